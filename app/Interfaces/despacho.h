@@ -1,0 +1,24 @@
+#pragma once
+
+// Records of truck dispatch, and the failure its endpoints raise.
+
+#include "falha_api.h"
+
+namespace dromik {
+
+// Raised by the dispatch endpoints; the dispatch screens catch it and show its message.
+class FalhaApiDespacho : public FalhaApi
+{
+public:
+    explicit FalhaApiDespacho(std::optional<QString> mensagem = std::nullopt)
+        : FalhaApi("FalhaApiDespacho", std::move(mensagem))
+    {
+    }
+
+    [[nodiscard]] static FalhaApiDespacho deResposta(const std::optional<Json> &body)
+    {
+        return FalhaApiDespacho(mensagemDeResposta(body));
+    }
+};
+
+} // namespace dromik

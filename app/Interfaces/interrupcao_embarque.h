@@ -1,0 +1,24 @@
+#pragma once
+
+// Records of loading interruptions, and the failure their endpoints raise.
+
+#include "falha_api.h"
+
+namespace dromik {
+
+// Raised by the loading-interruption endpoints; their screens catch it and show its message.
+class FalhaApiInterrupcao : public FalhaApi
+{
+public:
+    explicit FalhaApiInterrupcao(std::optional<QString> mensagem = std::nullopt)
+        : FalhaApi("FalhaApiInterrupcao", std::move(mensagem))
+    {
+    }
+
+    [[nodiscard]] static FalhaApiInterrupcao deResposta(const std::optional<Json> &body)
+    {
+        return FalhaApiInterrupcao(mensagemDeResposta(body));
+    }
+};
+
+} // namespace dromik

@@ -1,0 +1,47 @@
+#pragma once
+
+// The wire JSON layer. Replies and request bodies are nlohmann::ordered_json values: key order is kept
+// as the back end sent it, 5 and 5.0 stay apart, and 2.0 is written back as "2.0".
+
+#include "json_fwd.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace dromik::wire {
+
+// Decodes JSON text. Text that is not JSON (or not valid UTF-8) throws RecordError.
+[[nodiscard]] Json parse(std::string_view text);
+[[nodiscard]] Json parse(const QByteArray &text);
+[[nodiscard]] Json parse(const QString &text);
+
+// Compact JSON text: no blanks, keys in map order, non-ASCII written as it is, quotation mark, backslash and
+// control characters escaped, reals in their shortest round-trip form with ".0" when integral.
+[[nodiscard]] std::string dump(const Json &value);
+[[nodiscard]] QString dumpText(const Json &value);
+
+[[nodiscard]] inline QString toQString(const std::string &utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+[[nodiscard]] inline std::string toUtf8(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), size_t(bytes.size()));
+}
+
+// The readable form of a raw JSON value inside a record's text form: texts without quotes, objects as
+// "{key: value, ...}", arrays as "[a, b]", null as "null".
+void appendReadable(QString &out, const Json &value);
+
+// Value equality of raw JSON where numbers compare by value (2 equals 2.0), and a hash consistent with it.
+[[nodiscard]] bool sameValue(const Json &a, const Json &b);
+[[nodiscard]] size_t valueHash(const Json &value);
+
+} // namespace dromik::wire

@@ -1,0 +1,269 @@
+#pragma once
+
+// The reading rules of the wire records. Each rule names the C++ type it stores (Value) and reads one JSON
+// value into it; `value` is null when the key is missing. A value that breaks the rule throws RecordError.
+//
+// The back end's documents use two vocabularies for the same rules; both map onto this one set:
+//   text                      Text
+//   nullable / optional text  NullableText
+//   strict / required text    StrictText
+//   integer                   Integer                (any number, a real truncated toward zero)
+//   required integer          RequiredInteger
+//   strict integer,
+//     required whole integer  StrictInteger          (an integer only; missing fails)
+//   plain / whole integer     PlainInteger           (an integer only; missing gives 0)
+//   nullable / optional int.  NullableInteger
+//   nullable strict integer,
+//     optional whole integer  NullableStrictInteger
+//   number                    Number                 (integer or real, kept as read)
+//   real, fractional number   Real
+//   flag                      Flag
+//   1-flag                    OneFlag                (never fails)
+//   date                      Date
+//   date or year one          DateOrYearOne
+//   list of X                 ListOf<X>              (missing gives an empty list unless told otherwise)
+//   required list of R        ListOf<R, Missing::Fails>
+//   raw list                  RawList
+//   record X                  RecordOf<X>            (missing gives X read from an empty map unless told)
+
+#include "json.h"
+#include "json_number.h"
+#include "record_error.h"
+#include "utils/iso_date_time.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dromik::record::rule {
+
+// What a missing or null key gives for the rules whose Part decides it.
+enum class Missing { Empty, Fails, Absent };
+
+[[noreturn]] void fail(const char *expected, const Json *value);
+[[noreturn]] void failMissing();
+
+[[nodiscard]] inline bool isMissing(const Json *value)
+{
+    return value == nullptr || value->is_null();
+}
+
+// The integer a JSON number truncates to; throws when it is not a number or lies outside 64 bits.
+[[nodiscard]] qint64 truncatedInteger(const Json &value);
+// The integer of a JSON integer; throws for a real (5.0 included) and for anything else.
+[[nodiscard]] qint64 exactInteger(const Json &value);
+[[nodiscard]] JsonNumber number(const Json &value);
+[[nodiscard]] QString text(const Json &value);
+
+struct Text {
+    using Value = QString;
+    static Value read(const Json *value) { return isMissing(value) ? QString() : text(*value); }
+};
+
+struct NullableText {
+    using Value = std::optional<QString>;
+    static Value read(const Json *value)
+    {
+        if (isMissing(value))
+            return std::nullopt;
+        return text(*value);
+    }
+};
+
+struct StrictText {
+    using Value = QString;
+    static Value read(const Json *value)
+    {
+        if (isMissing(value))
+            failMissing();
+        return text(*value);
+    }
+};
+
+struct Integer {
+    using Value = qint64;
+    static Value read(const Json *value) { return isMissing(value) ? 0 : truncatedInteger(*value); }
+};
+
+struct RequiredInteger {
+    using Value = qint64;
+    static Value read(const Json *value)
+    {
+        if (isMissing(value))
+            failMissing();
+        return truncatedInteger(*value);
+    }
+};
+
+struct StrictInteger {
+    using Value = qint64;
+    static Value read(const Json *value)
+    {
+        if (isMissing(value))
+            failMissing();
+        return exactInteger(*value);
+    }
+};
+
+struct PlainInteger {
+    using Value = qint64;
+    static Value read(const Json *value) { return isMissing(value) ? 0 : exactInteger(*value); }
+};
+
+struct NullableInteger {
+    using Value = std::optional<qint64>;
+    static Value read(const Json *value)
+    {
+        if (isMissing(value))
+            return std::nullopt;
+        return truncatedInteger(*value);
+    }
+};
+
+struct NullableStrictInteger {
+    using Value = std::optional<qint64>;
+    static Value read(const Json *value)
+    {
+        if (isMissing(value))
+            return std::nullopt;
+        return exactInteger(*value);
+    }
+};
+
+struct Number {
+    using Value = JsonNumber;
+    static Value read(const Json *value) { return isMissing(value) ? JsonNumber(qint64(0)) : number(*value); }
+};
+
+struct Real {
+    using Value = double;
+    static Value read(const Json *value) { return isMissing(value) ? 0.0 : number(*value).toReal(); }
+};
+
+struct Flag {
+    using Value = bool;
+    static Value read(const Json *value)
+    {
+        if (isMissing(value))
+            return false;
+        if (!value->is_boolean())
+            fail("true or false", value);
+        return value->get<bool>();
+    }
+};
+
+// True for true, 1 or 1.0; anything else is false.
+struct OneFlag {
+    using Value = bool;
+    static Value read(const Json *value)
+    {
+        if (value == nullptr)
+            return false;
+        if (value->is_boolean())
+            return value->get<bool>();
+        return value->is_number() && number(*value) == JsonNumber(qint64(1));
+    }
+};
+
+struct Date {
+    using Value = std::optional<IsoDateTime>;
+    static Value read(const Json *value)
+    {
+        if (isMissing(value))
+            return std::nullopt;
+        return IsoDateTime::parse(text(*value));
+    }
+};
+
+struct DateOrYearOne {
+    using Value = std::optional<IsoDateTime>;
+    static Value read(const Json *value)
+    {
+        if (isMissing(value))
+            return IsoDateTime(); // 1 January of year 1, local time
+        return IsoDateTime::parse(text(*value));
+    }
+};
+
+struct RawList {
+    using Value = QList<Json>;
+    static Value read(const Json *value)
+    {
+        if (isMissing(value))
+            return {};
+        if (!value->is_array())
+            fail("an array", value);
+        return Value(value->begin(), value->end());
+    }
+};
+
+// Reads every element of a JSON array as record X; one bad element fails the whole list.
+template<class X>
+QList<X> readRecordList(const Json &array)
+{
+    if (!array.is_array())
+        fail("an array", &array);
+    QList<X> list;
+    list.reserve(qsizetype(array.size()));
+    for (size_t i = 0; i < array.size(); ++i) {
+        const Json &element = array[i];
+        if (!element.is_object())
+            fail("an array of objects", &array);
+        try {
+            list.push_back(X::fromMap(element));
+        } catch (const std::exception &error) {
+            throw RecordError::at("[" + std::to_string(i) + "]", error);
+        }
+    }
+    return list;
+}
+
+template<class X, Missing IfMissing = Missing::Empty>
+struct ListOf {
+    static_assert(IfMissing != Missing::Absent, "a missing list is either empty or a failure");
+    using Value = QList<X>;
+    static Value read(const Json *value)
+    {
+        if (isMissing(value)) {
+            if constexpr (IfMissing == Missing::Fails)
+                failMissing();
+            return {};
+        }
+        return readRecordList<X>(*value);
+    }
+};
+
+template<class X, Missing IfMissing = Missing::Empty>
+struct RecordOf {
+    using Value = std::conditional_t<IfMissing == Missing::Absent, std::optional<X>, X>;
+    static Value read(const Json *value)
+    {
+        if (isMissing(value)) {
+            if constexpr (IfMissing == Missing::Fails)
+                failMissing();
+            else if constexpr (IfMissing == Missing::Absent)
+                return std::nullopt;
+            else
+                return X::fromMap(Json::object());
+        }
+        if (!value->is_object())
+            fail("an object", value);
+        return X::fromMap(*value);
+    }
+};
+
+// The same rules under the other vocabulary.
+using OptionalText = NullableText;
+using RequiredText = StrictText;
+using OptionalInteger = NullableInteger;
+using WholeInteger = PlainInteger;
+using OptionalWholeInteger = NullableStrictInteger;
+using RequiredWholeInteger = StrictInteger;
+using FractionalNumber = Real;
+template<class X>
+using RequiredListOf = ListOf<X, Missing::Fails>;
+
+} // namespace dromik::record::rule

@@ -1,0 +1,244 @@
+#pragma once
+
+// How each kind of field value is written to JSON, printed in a record's text form, compared and hashed.
+// Reading differs per rule (rules.h); these four do not.
+
+#include "json.h"
+#include "json_number.h"
+#include "utils/iso_date_time.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <concepts>
+#include <functional>
+#include <optional>
+
+namespace dromik::record {
+
+// A nested record: anything with a map writer.
+template<class T>
+concept NestedRecord = requires(const T &value) {
+    { value.toMap() } -> std::same_as<Json>;
+};
+
+// --- integers
+inline Json toJsonValue(qint64 value)
+{
+    return Json(value);
+}
+inline void appendText(QString &out, qint64 value)
+{
+    out += QString::number(value);
+}
+inline bool sameValue(qint64 a, qint64 b)
+{
+    return a == b;
+}
+inline size_t valueHash(qint64 value)
+{
+    return integerHash(value);
+}
+
+// --- reals
+inline Json toJsonValue(double value)
+{
+    return Json(value);
+}
+inline void appendText(QString &out, double value)
+{
+    out += wire::dumpText(Json(value));
+}
+inline bool sameValue(double a, double b)
+{
+    return a == b;
+}
+inline size_t valueHash(double value)
+{
+    return realHash(value);
+}
+
+// --- numbers kept as read
+inline Json toJsonValue(const JsonNumber &value)
+{
+    return value.isReal() ? Json(value.real()) : Json(value.integer());
+}
+inline void appendText(QString &out, const JsonNumber &value)
+{
+    out += wire::dumpText(toJsonValue(value));
+}
+inline bool sameValue(const JsonNumber &a, const JsonNumber &b)
+{
+    return a == b;
+}
+inline size_t valueHash(const JsonNumber &value)
+{
+    return value.hash();
+}
+
+// --- texts
+inline Json toJsonValue(const QString &value)
+{
+    return Json(wire::toUtf8(value));
+}
+inline void appendText(QString &out, const QString &value)
+{
+    out += value;
+}
+inline bool sameValue(const QString &a, const QString &b)
+{
+    return a == b;
+}
+inline size_t valueHash(const QString &value)
+{
+    return qHash(value);
+}
+
+// --- booleans
+inline Json toJsonValue(bool value)
+{
+    return Json(value);
+}
+inline void appendText(QString &out, bool value)
+{
+    out += value ? QLatin1StringView("true") : QLatin1StringView("false");
+}
+inline bool sameValue(bool a, bool b)
+{
+    return a == b;
+}
+inline size_t valueHash(bool value)
+{
+    return value ? 1231 : 1237;
+}
+
+// --- dates
+inline Json toJsonValue(const IsoDateTime &value)
+{
+    return Json(wire::toUtf8(value.toIsoString()));
+}
+inline void appendText(QString &out, const IsoDateTime &value)
+{
+    out += value.toDisplayString();
+}
+inline bool sameValue(const IsoDateTime &a, const IsoDateTime &b)
+{
+    return a == b;
+}
+inline size_t valueHash(const IsoDateTime &value)
+{
+    return value.hash();
+}
+
+// --- raw JSON values (elements of raw lists)
+inline Json toJsonValue(const Json &value)
+{
+    return value;
+}
+inline void appendText(QString &out, const Json &value)
+{
+    wire::appendReadable(out, value);
+}
+inline bool sameValue(const Json &a, const Json &b)
+{
+    return wire::sameValue(a, b);
+}
+inline size_t valueHash(const Json &value)
+{
+    return wire::valueHash(value);
+}
+
+// --- nested records
+template<NestedRecord R>
+Json toJsonValue(const R &value)
+{
+    return value.toMap();
+}
+template<NestedRecord R>
+void appendText(QString &out, const R &value)
+{
+    out += value.toString();
+}
+template<NestedRecord R>
+bool sameValue(const R &a, const R &b)
+{
+    return a == b;
+}
+template<NestedRecord R>
+size_t valueHash(const R &value)
+{
+    return value.hashCode();
+}
+
+// --- absent-able values: JSON null, "null", equal only to another absence
+constexpr size_t absentHash = 0x9e3779b9;
+
+template<class T>
+Json toJsonValue(const std::optional<T> &value)
+{
+    return value ? toJsonValue(*value) : Json(nullptr);
+}
+template<class T>
+void appendText(QString &out, const std::optional<T> &value)
+{
+    if (value)
+        appendText(out, *value);
+    else
+        out += QLatin1StringView("null");
+}
+template<class T>
+bool sameValue(const std::optional<T> &a, const std::optional<T> &b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return sameValue(*a, *b);
+}
+template<class T>
+size_t valueHash(const std::optional<T> &value)
+{
+    return value ? valueHash(*value) : absentHash;
+}
+
+// --- lists: element by element, in order
+template<class T>
+Json toJsonValue(const QList<T> &list)
+{
+    Json array = Json::array();
+    array.get_ref<Json::array_t &>().reserve(size_t(list.size()));
+    for (const T &element : list)
+        array.push_back(toJsonValue(element));
+    return array;
+}
+template<class T>
+void appendText(QString &out, const QList<T> &list)
+{
+    out += QLatin1Char('[');
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (i > 0)
+            out += QLatin1StringView(", ");
+        appendText(out, list[i]);
+    }
+    out += QLatin1Char(']');
+}
+template<class T>
+bool sameValue(const QList<T> &a, const QList<T> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (!sameValue(a[i], b[i]))
+            return false;
+    }
+    return true;
+}
+template<class T>
+size_t valueHash(const QList<T> &list)
+{
+    size_t h = 1;
+    for (const T &element : list)
+        h = h * 31 + valueHash(element);
+    return h;
+}
+
+} // namespace dromik::record

@@ -1,0 +1,11 @@
+#pragma once
+
+class QQmlApplicationEngine;
+
+namespace dromik {
+
+// Entry point of the application library: sets up the process-wide objects and loads the root view
+// into the engine the host made. Returns false when the root view could not be loaded.
+[[nodiscard]] bool startApp(QQmlApplicationEngine &engine);
+
+} // namespace dromik

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs Dromik on Debian 12.
+#   ./build.sh run    install what is missing, build, start the sandbox back end and the program
+#   ./build.sh test   install what is missing, build, run every test headless
+#   ./build.sh build  install what is missing and build only
+set -euo pipefail
+
+cd "$(dirname "$0")"
+ROOT=$(pwd)
+PRESET=${DROMIK_PRESET:-dev}
+BUILD_DIR="$ROOT/build/$PRESET"
+
+PACKAGES=(
+  g++ cmake ninja-build ccache pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+  qt6-declarative-dev qt6-declarative-dev-tools
+  qml6-module-qtquick qml6-module-qtqml qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
+  qml6-module-qtquick-dialogs qml6-module-qttest
+  qcoro-qt6-dev nlohmann-json3-dev zlib1g-dev
+  qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-good
+  libquazip1-qt6-dev fonts-material-design-icons-iconfont libcpp-httplib-dev
+  xvfb xauth libgl1-mesa-dri
+)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() {
+  cmake --preset "$PRESET"
+  cmake --build --preset "$PRESET"
+}
+
+cmd=${1:-}
+case "$cmd" in
+  build)
+    install_missing
+    configure_and_build
+    ;;
+  test)
+    install_missing
+    configure_and_build
+    export QT_QPA_PLATFORM=offscreen
+    ctest --preset "$PRESET"
+    ;;
+  run)
+    install_missing
+    configure_and_build
+    exec "$BUILD_DIR/host/dromik" "${@:2}"
+    ;;
+  *)
+    echo "usage: $0 run|test|build" >&2
+    exit 2
+    ;;
+esac
