@@ -3,6 +3,7 @@
 #   ./build.sh run    install what is missing, build, start the sandbox back end and the program
 #   ./build.sh test   install what is missing, build, run every test headless
 #   ./build.sh build  install what is missing and build only
+#   ./build.sh bench  install what is missing, build optimised and run the benchmarks
 set -euo pipefail
 
 cd "$(dirname "$0")"
@@ -53,13 +54,22 @@ case "$cmd" in
     export QT_QPA_PLATFORM=offscreen
     ctest --preset "$PRESET"
     ;;
+  bench)
+    install_missing
+    PRESET=release
+    BUILD_DIR="$ROOT/build/$PRESET"
+    configure_and_build
+    for b in "$BUILD_DIR"/bench/bench_*; do
+      [ -f "$b" ] && [ -x "$b" ] && "$b"
+    done
+    ;;
   run)
     install_missing
     configure_and_build
     exec "$BUILD_DIR/host/dromik" "${@:2}"
     ;;
   *)
-    echo "usage: $0 run|test|build" >&2
+    echo "usage: $0 run|test|build|bench" >&2
     exit 2
     ;;
 esac

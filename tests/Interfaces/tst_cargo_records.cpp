@@ -22,7 +22,8 @@ namespace {
 const QString fails = u"FAIL"_s;
 
 struct RecordOps {
-    std::function<Json(std::string_view)> readWrite; // JSON text -> record -> its map
+    std::function<Json(std::string_view)> readWrite;    // JSON text -> record -> its map
+    std::function<QString(std::string_view)> jsonText; // JSON text -> record -> its JSON text
     std::function<QString(std::string_view)> text;   // JSON text -> record -> its text form
 };
 
@@ -31,6 +32,7 @@ RecordOps opsOf()
 {
     RecordOps ops;
     ops.readWrite = [](std::string_view json) { return R::fromJson(json).toMap(); };
+    ops.jsonText = [](std::string_view json) { return R::fromJson(json).toJson(); };
     if constexpr (requires(const R &r) { r.toString(); })
         ops.text = [](std::string_view json) { return R::fromJson(json).toString(); };
     return ops;
@@ -109,6 +111,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, json);
         const Json once = ops(record).readWrite(view(json));
         QCOMPARE(QByteArray::fromStdString(wire::dump(once)), json);
+        QCOMPARE(ops(record).jsonText(view(json)).toUtf8(), json); // the direct writer agrees with the map
         // Reading what was written gives the same record again.
         QCOMPARE(wire::dump(ops(record).readWrite(wire::dump(once))), wire::dump(once));
     }
@@ -241,12 +244,18 @@ private Q_SLOTS:
 
     void oneBadElementFailsTheList()
     {
-        const auto units = record::listFromJsonText<Unit>(R"([{"id":1},{"id":2,"leu":"ana"}])");
+        const auto units = record::listFromJsonText<Unit>(R"([{"id":1},{"id":2,"leu":"ana","id":3}])");
         QCOMPARE(units.size(), 2);
         QCOMPARE(units[1].leu, u"ana"_s);
+        QCOMPARE(units[1].id, 3); // a repeated key: the last value counts
+        QCOMPARE(record::listFromJsonText<Unit>("[]").size(), 0);
+        QCOMPARE(QByteArray::fromStdString(record::listToJsonText(units)),
+                 QByteArray::fromStdString(wire::dump(record::toJsonValue(units))));
         QVERIFY_THROWS_EXCEPTION(RecordError, (void)record::listFromJsonText<Unit>(R"([{"id":1},{"id":"2"}])"));
         QVERIFY_THROWS_EXCEPTION(RecordError, (void)record::listFromJsonText<Unit>(R"([{"id":1},7])"));
         QVERIFY_THROWS_EXCEPTION(RecordError, (void)record::listFromJsonText<Unit>(R"({"id":1})"));
+        QVERIFY_THROWS_EXCEPTION(RecordError, (void)record::listFromJsonText<Unit>(R"([{"id":1}] x)"));
+        QVERIFY_THROWS_EXCEPTION(RecordError, (void)record::listFromJsonText<Unit>(R"([[{"id":1}]])"));
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,10 +21,18 @@ namespace dromik::wire {
 [[nodiscard]] Json parse(const QByteArray &text);
 [[nodiscard]] Json parse(const QString &text);
 
+// Decodes JSON text that must hold an array and hands its elements over one by one, in order, each with
+// its index. Only one element is held in memory at a time, which keeps long replies cheap to read.
+void forEachElement(std::string_view text, const std::function<void(const Json &element, size_t index)> &use);
+
 // Compact JSON text: no blanks, keys in map order, non-ASCII written as it is, quotation mark, backslash and
 // control characters escaped, reals in their shortest round-trip form with ".0" when integral.
 [[nodiscard]] std::string dump(const Json &value);
 [[nodiscard]] QString dumpText(const Json &value);
+
+// Appends a text as a JSON string, escaped exactly as dump() escapes it.
+void appendQuoted(std::string &out, std::string_view utf8);
+void appendQuoted(std::string &out, const QString &text);
 
 [[nodiscard]] inline QString toQString(const std::string &utf8)
 {

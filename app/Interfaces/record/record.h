@@ -165,6 +165,30 @@ Json toMap(const R &record, const Table<Fields> &table)
     return map;
 }
 
+// The JSON text of toMap(), written straight from the fields.
+template<class R, class Fields>
+void writeJson(std::string &out, const R &record, const Table<Fields> &table)
+{
+    out += '{';
+    bool first = true;
+    std::apply(
+        [&](const auto &...fields) {
+            const auto writeOne = [&](const auto &f) {
+                if (!f.has(Written))
+                    return;
+                if (!first)
+                    out += ',';
+                first = false;
+                wire::appendQuoted(out, f.writeKey);
+                out += ':';
+                appendJson(out, record.*(f.member));
+            };
+            (writeOne(fields), ...);
+        },
+        table.fields);
+    out += '}';
+}
+
 template<class R, class Fields>
 QString toText(const R &record, const Table<Fields> &table)
 {
@@ -221,11 +245,31 @@ R fromJsonText(std::string_view text)
     return R::fromMap(value);
 }
 
-// Reads JSON text that must hold an array of objects.
+// The JSON text of a list of records, as an array.
+template<class R>
+std::string listToJsonText(const QList<R> &list)
+{
+    std::string out;
+    out.reserve(size_t(list.size()) * 256); // a guess that saves most regrowths of long lists
+    appendJson(out, list);
+    return out;
+}
+
+// Reads JSON text that must hold an array of objects; one bad element fails the whole list.
 template<class R>
 QList<R> listFromJsonText(std::string_view text)
 {
-    return rule::readRecordList<R>(wire::parse(text));
+    QList<R> list;
+    wire::forEachElement(text, [&list](const Json &element, size_t index) {
+        try {
+            if (!element.is_object())
+                rule::fail("an object", &element);
+            list.push_back(R::fromMap(element));
+        } catch (const std::exception &error) {
+            throw RecordError::at("[" + std::to_string(index) + "]", error);
+        }
+    });
+    return list;
 }
 
 } // namespace dromik::record
@@ -235,7 +279,13 @@ QList<R> listFromJsonText(std::string_view text)
 #define DROMIK_RECORD_DEFINE_IO(T, table)                                                                  \
     T T::fromMap(const ::dromik::Json &map) { return ::dromik::record::fromMap<T>(map, table); }          \
     ::dromik::Json T::toMap() const { return ::dromik::record::toMap(*this, table); }                    \
-    QString T::toJson() const { return ::dromik::wire::dumpText(toMap()); }                              \
+    void T::writeJson(std::string &out) const { ::dromik::record::writeJson(out, *this, table); }      \
+    QString T::toJson() const                                                                              \
+    {                                                                                                      \
+        std::string out;                                                                                   \
+        writeJson(out);                                                                                    \
+        return ::dromik::wire::toQString(out);                                                             \
+    }                                                                                                      \
     T T::fromJson(std::string_view text) { return ::dromik::record::fromJsonText<T>(text); }
 
 #define DROMIK_RECORD_DEFINE_TEXT(T, table)                                                                \

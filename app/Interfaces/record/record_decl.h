@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // --- declarations inside a record's struct
@@ -16,7 +17,8 @@
     [[nodiscard]] static T fromMap(const ::dromik::Json &map);                                         \
     [[nodiscard]] static T fromJson(std::string_view text);                                            \
     [[nodiscard]] ::dromik::Json toMap() const;                                                         \
-    [[nodiscard]] QString toJson() const;
+    [[nodiscard]] QString toJson() const;                                                               \
+    void writeJson(std::string &out) const; /* appends the JSON text */
 
 #define DROMIK_RECORD_TEXT(T) [[nodiscard]] QString toString() const;
 

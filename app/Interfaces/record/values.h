@@ -1,7 +1,8 @@
 #pragma once
 
-// How each kind of field value is written to JSON, printed in a record's text form, compared and hashed.
-// Reading differs per rule (rules.h); these four do not.
+// How each kind of field value is written to JSON (as a map value, and straight into JSON text), printed in
+// a record's text form, compared and hashed. Reading differs per rule (rules.h); these do not. The two
+// writers must agree byte for byte; the record tests hold them to it.
 
 #include "json.h"
 #include "json_number.h"
@@ -11,22 +12,31 @@
 #include <QList>
 #include <QString>
 
+#include <charconv>
 #include <concepts>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace dromik::record {
 
 // A nested record: anything with a map writer.
 template<class T>
-concept NestedRecord = requires(const T &value) {
+concept NestedRecord = requires(const T &value, std::string &out) {
     { value.toMap() } -> std::same_as<Json>;
+    value.writeJson(out);
 };
 
 // --- integers
 inline Json toJsonValue(qint64 value)
 {
     return Json(value);
+}
+inline void appendJson(std::string &out, qint64 value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
 }
 inline void appendText(QString &out, qint64 value)
 {
@@ -46,6 +56,10 @@ inline Json toJsonValue(double value)
 {
     return Json(value);
 }
+inline void appendJson(std::string &out, double value)
+{
+    out += wire::dump(Json(value));
+}
 inline void appendText(QString &out, double value)
 {
     out += wire::dumpText(Json(value));
@@ -63,6 +77,13 @@ inline size_t valueHash(double value)
 inline Json toJsonValue(const JsonNumber &value)
 {
     return value.isReal() ? Json(value.real()) : Json(value.integer());
+}
+inline void appendJson(std::string &out, const JsonNumber &value)
+{
+    if (value.isReal())
+        appendJson(out, value.real());
+    else
+        appendJson(out, value.integer());
 }
 inline void appendText(QString &out, const JsonNumber &value)
 {
@@ -82,6 +103,10 @@ inline Json toJsonValue(const QString &value)
 {
     return Json(wire::toUtf8(value));
 }
+inline void appendJson(std::string &out, const QString &value)
+{
+    wire::appendQuoted(out, value);
+}
 inline void appendText(QString &out, const QString &value)
 {
     out += value;
@@ -99,6 +124,10 @@ inline size_t valueHash(const QString &value)
 inline Json toJsonValue(bool value)
 {
     return Json(value);
+}
+inline void appendJson(std::string &out, bool value)
+{
+    out += value ? "true" : "false";
 }
 inline void appendText(QString &out, bool value)
 {
@@ -118,6 +147,10 @@ inline Json toJsonValue(const IsoDateTime &value)
 {
     return Json(wire::toUtf8(value.toIsoString()));
 }
+inline void appendJson(std::string &out, const IsoDateTime &value)
+{
+    wire::appendQuoted(out, value.toIsoString());
+}
 inline void appendText(QString &out, const IsoDateTime &value)
 {
     out += value.toDisplayString();
@@ -135,6 +168,10 @@ inline size_t valueHash(const IsoDateTime &value)
 inline Json toJsonValue(const Json &value)
 {
     return value;
+}
+inline void appendJson(std::string &out, const Json &value)
+{
+    out += wire::dump(value);
 }
 inline void appendText(QString &out, const Json &value)
 {
@@ -154,6 +191,11 @@ template<NestedRecord R>
 Json toJsonValue(const R &value)
 {
     return value.toMap();
+}
+template<NestedRecord R>
+void appendJson(std::string &out, const R &value)
+{
+    value.writeJson(out);
 }
 template<NestedRecord R>
 void appendText(QString &out, const R &value)
@@ -178,6 +220,14 @@ template<class T>
 Json toJsonValue(const std::optional<T> &value)
 {
     return value ? toJsonValue(*value) : Json(nullptr);
+}
+template<class T>
+void appendJson(std::string &out, const std::optional<T> &value)
+{
+    if (value)
+        appendJson(out, *value);
+    else
+        out += "null";
 }
 template<class T>
 void appendText(QString &out, const std::optional<T> &value)
@@ -209,6 +259,17 @@ Json toJsonValue(const QList<T> &list)
     for (const T &element : list)
         array.push_back(toJsonValue(element));
     return array;
+}
+template<class T>
+void appendJson(std::string &out, const QList<T> &list)
+{
+    out += '[';
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendJson(out, list[i]);
+    }
+    out += ']';
 }
 template<class T>
 void appendText(QString &out, const QList<T> &list)

@@ -39,6 +39,17 @@ private Q_SLOTS:
         QCOMPARE(QByteArray::fromStdString(wire::dump(wire::parse(input))), written);
     }
 
+    void quotesTextsAsTheWriterDoes()
+    {
+        const QByteArray parts = "\"\\/\b\f\n\r\t\x01\x1f\x7f ção €";
+        for (int cut = 0; cut < 12; ++cut) { // the ASCII part: every suffix stays valid UTF-8
+            const std::string text = parts.mid(cut).toStdString();
+            std::string quoted;
+            wire::appendQuoted(quoted, text);
+            QCOMPARE(quoted, wire::dump(Json(text)));
+        }
+    }
+
     void refusesWhatIsNotJson_data()
     {
         QTest::addColumn<QByteArray>("input");
