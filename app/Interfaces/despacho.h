@@ -12,8 +12,7 @@ class FalhaApiDespacho : public FalhaApi
 public:
     explicit FalhaApiDespacho(std::optional<QString> mensagem = std::nullopt)
         : FalhaApi("FalhaApiDespacho", std::move(mensagem))
-    {
-    }
+    { }
 
     [[nodiscard]] static FalhaApiDespacho deResposta(const std::optional<Json> &body)
     {

@@ -8,8 +8,7 @@ FalhaApi::FalhaApi(const char *nome, std::optional<QString> mensagem)
     : m_nome(nome)
     , m_mensagem(std::move(mensagem))
     , m_what(wire::toUtf8(toString()))
-{
-}
+{ }
 
 QString FalhaApi::toString() const
 {

@@ -12,8 +12,7 @@ class FalhaApiInterrupcao : public FalhaApi
 public:
     explicit FalhaApiInterrupcao(std::optional<QString> mensagem = std::nullopt)
         : FalhaApi("FalhaApiInterrupcao", std::move(mensagem))
-    {
-    }
+    { }
 
     [[nodiscard]] static FalhaApiInterrupcao deResposta(const std::optional<Json> &body)
     {

@@ -39,8 +39,7 @@ IsoDateTime::IsoDateTime(QDate date, qint64 microsecondOfDay, bool utc)
     : m_date(date)
     , m_microsecondOfDay(microsecondOfDay)
     , m_utc(utc)
-{
-}
+{ }
 
 std::optional<IsoDateTime> IsoDateTime::parse(QStringView text)
 {
@@ -59,7 +58,7 @@ std::optional<IsoDateTime> IsoDateTime::parse(QStringView text)
     if (hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     qint64 micros = hour * microsPerHour + minute * microsPerMinute + second * microsPerSecond
-                    + fractionMicros(match.capturedView(7));
+        + fractionMicros(match.capturedView(7));
 
     if (match.capturedView(8).isEmpty())
         return IsoDateTime(date, micros, false);

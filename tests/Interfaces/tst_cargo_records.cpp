@@ -22,13 +22,12 @@ namespace {
 const QString fails = u"FAIL"_s;
 
 struct RecordOps {
-    std::function<Json(std::string_view)> readWrite;    // JSON text -> record -> its map
+    std::function<Json(std::string_view)> readWrite; // JSON text -> record -> its map
     std::function<QString(std::string_view)> jsonText; // JSON text -> record -> its JSON text
-    std::function<QString(std::string_view)> text;   // JSON text -> record -> its text form
+    std::function<QString(std::string_view)> text; // JSON text -> record -> its text form
 };
 
-template<class R>
-RecordOps opsOf()
+template<class R> RecordOps opsOf()
 {
     RecordOps ops;
     ops.readWrite = [](std::string_view json) { return R::fromJson(json).toMap(); };
@@ -73,11 +72,11 @@ std::string_view view(const QByteArray &bytes)
     return {bytes.constData(), size_t(bytes.size())};
 }
 
-const QString emptyBlocoJson =
-    uR"({"id":0,"descricao":"","idtipooperacao":0,"descricaotipooperacao":"","descricaoarmazem":"","idstatusoperacao":0,)"
-    uR"("descricaostatusoperacao":"","sigla":"","mascara":"","sequencia":0,"nome":"","bufferinfinalizado":0,"idlotebufferin":0,)"
-    uR"("identificacaolote":"","idarmazem":0,"qtdunits":0,"saldosobra":0,"capacidade":0,"idtipospreader":0,)"
-    uR"("operavelporponte":0,"ip":"","tipospreader":"","porcentagemquebra":0,"isheaparea":null,"isrestrito":null})"_s;
+const QString emptyBlocoJson
+    = uR"({"id":0,"descricao":"","idtipooperacao":0,"descricaotipooperacao":"","descricaoarmazem":"","idstatusoperacao":0,)"
+      uR"("descricaostatusoperacao":"","sigla":"","mascara":"","sequencia":0,"nome":"","bufferinfinalizado":0,"idlotebufferin":0,)"
+      uR"("identificacaolote":"","idarmazem":0,"qtdunits":0,"saldosobra":0,"capacidade":0,"idtipospreader":0,)"
+      uR"("operavelporponte":0,"ip":"","tipospreader":"","porcentagemquebra":0,"isheaparea":null,"isrestrito":null})"_s;
 
 } // namespace
 
@@ -96,13 +95,14 @@ private Q_SLOTS:
         QTest::newRow("Unit") << u"Unit"_s << fixture(u"unit.json"_s);
         QTest::newRow("UnitsNF") << u"UnitsNF"_s << fixture(u"units_nf.json"_s);
         QTest::newRow("Produto") << u"Produto"_s << fixture(u"produto.json"_s);
-        QTest::newRow("ProdutoSimplesUnit") << u"ProdutoSimplesUnit"_s
-                                            << QByteArray(R"({"idproduto":3,"descricao":"Celulose","sigla":"CEL"})");
+        QTest::newRow("ProdutoSimplesUnit")
+            << u"ProdutoSimplesUnit"_s << QByteArray(R"({"idproduto":3,"descricao":"Celulose","sigla":"CEL"})");
         QTest::newRow("ModalModel") << u"ModalModel"_s << QByteArray(R"({"id":2,"descricao":"FERROVIARIO"})");
         QTest::newRow("TipoOperacao") << u"TipoOperacao"_s
-                                      << QByteArray(R"({"id":4,"descricao":"AVARIA","useradd":null,"dtadd":"2024-01-02"})");
-        QTest::newRow("TipoOperacao of nulls") << u"TipoOperacao"_s
-                                               << QByteArray(R"({"id":null,"descricao":null,"useradd":null,"dtadd":null})");
+                                      << QByteArray(
+                                             R"({"id":4,"descricao":"AVARIA","useradd":null,"dtadd":"2024-01-02"})");
+        QTest::newRow("TipoOperacao of nulls")
+            << u"TipoOperacao"_s << QByteArray(R"({"id":null,"descricao":null,"useradd":null,"dtadd":null})");
     }
 
     void writesBackByteExactly()
@@ -124,10 +124,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("written");
 
-        const auto row = [](const char *name, const QString &record, const char *input, const QString &key,
-                            const QString &written) {
-            QTest::newRow(name) << record << QByteArray(input) << key << written;
-        };
+        const auto row
+            = [](const char *name, const QString &record, const char *input, const QString &key,
+                 const QString &written) { QTest::newRow(name) << record << QByteArray(input) << key << written; };
         row("Bloco capacidade real", u"Bloco"_s, R"({"capacidade":37.9})", u"capacidade"_s, u"37"_s);
         row("Bloco capacidade negative real", u"Bloco"_s, R"({"capacidade":-1.5})", u"capacidade"_s, u"-1"_s);
         row("Bloco capacidade text", u"Bloco"_s, R"({"capacidade":"37"})", u"capacidade"_s, fails);
@@ -146,8 +145,8 @@ private Q_SLOTS:
         row("Unit leu missing", u"Unit"_s, R"({})", u"leu"_s, u"\"\""_s);
         row("Produto peso real", u"Produto"_s, R"({"peso":12.9})", u"peso"_s, u"12"_s);
         row("Produto peso text", u"Produto"_s, R"({"peso":"12"})", u"peso"_s, fails);
-        row("ProdutoSimplesUnit without idproduto", u"ProdutoSimplesUnit"_s, R"({"descricao":"x"})",
-            u"idproduto"_s, fails);
+        row("ProdutoSimplesUnit without idproduto", u"ProdutoSimplesUnit"_s, R"({"descricao":"x"})", u"idproduto"_s,
+            fails);
         row("ModalModel id 2.0", u"ModalModel"_s, R"({"id":2.0,"descricao":"MARITIMO"})", u"id"_s, u"2"_s);
         row("ModalModel without id", u"ModalModel"_s, R"({"descricao":"MARITIMO"})", u"id"_s, fails);
         row("ModalModel without descricao", u"ModalModel"_s, R"({"id":2})", u"id"_s, fails);
@@ -192,7 +191,8 @@ private Q_SLOTS:
                                        "idblocodescarga: 0, dtdescarga: , idnfitens: 0, dtadd: , useradd: , dtupd: , "
                                        "userupd: , dtdel: , userdel: , ativo: 0, idlote: 0, iditemembarque: 0, "
                                        "dtembarque: , leu: )"_s;
-        QTest::newRow("UnitsNF") << u"UnitsNF"_s << QByteArray("{\"id\":1,\"codigobarra\":\"\\\"A\\\"\",\"ativo\":\"1\"}")
+        QTest::newRow("UnitsNF") << u"UnitsNF"_s
+                                 << QByteArray("{\"id\":1,\"codigobarra\":\"\\\"A\\\"\",\"ativo\":\"1\"}")
                                  << u"UnitsNF(id: 1, codigobarra: \"A\", status: , idproduto: , idnfxml: , "
                                     "idblocodescarga: , dtdescarga: , idnfitens: , dtadd: , useradd: , dtupd: , "
                                     "userupd: , dtdel: , userdel: , ativo: 1)"_s;

@@ -21,9 +21,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("interrupcao");
 
         QTest::newRow("no reply") << false << QByteArray() << u"FalhaApiDespacho()"_s << u"FalhaApiInterrupcao()"_s;
-        QTest::newRow("text kept untrimmed") << true << QByteArray(R"(" Saldo insuficiente")")
-                                             << u"FalhaApiDespacho( Saldo insuficiente)"_s
-                                             << u"FalhaApiInterrupcao( Saldo insuficiente)"_s;
+        QTest::newRow("text kept untrimmed")
+            << true << QByteArray(R"(" Saldo insuficiente")") << u"FalhaApiDespacho( Saldo insuficiente)"_s
+            << u"FalhaApiInterrupcao( Saldo insuficiente)"_s;
         QTest::newRow("blank text") << true << QByteArray(R"(" \n\t ")") << u"FalhaApiDespacho()"_s
                                     << u"FalhaApiInterrupcao()"_s;
         QTest::newRow("empty text") << true << QByteArray(R"("")") << u"FalhaApiDespacho()"_s

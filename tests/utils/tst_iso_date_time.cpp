@@ -21,17 +21,17 @@ private Q_SLOTS:
         QTest::newRow("blank before time, no seconds") << u"2024-03-05 07:08"_s << u"2024-03-05T07:08:00.000"_s;
         QTest::newRow("hours only") << u"2024-03-05T07"_s << u"2024-03-05T07:00:00.000"_s;
         QTest::newRow("time without colons") << u"2024-03-05T070809"_s << u"2024-03-05T07:08:09.000"_s;
-        QTest::newRow("comma fraction, microseconds kept") << u"2024-03-05T07:08:09,123456"_s
-                                                           << u"2024-03-05T07:08:09.123456"_s;
-        QTest::newRow("fraction beyond microseconds dropped") << u"2024-03-05T07:08:09.1234569"_s
-                                                              << u"2024-03-05T07:08:09.123456"_s;
+        QTest::newRow("comma fraction, microseconds kept")
+            << u"2024-03-05T07:08:09,123456"_s << u"2024-03-05T07:08:09.123456"_s;
+        QTest::newRow("fraction beyond microseconds dropped")
+            << u"2024-03-05T07:08:09.1234569"_s << u"2024-03-05T07:08:09.123456"_s;
         QTest::newRow("short fraction") << u"2024-03-05T07:08:09.5"_s << u"2024-03-05T07:08:09.500"_s;
         QTest::newRow("upper Z") << u"2024-03-05T07:08:09Z"_s << u"2024-03-05T07:08:09.000Z"_s;
         QTest::newRow("lower z") << u"2024-03-05T07:08:09z"_s << u"2024-03-05T07:08:09.000Z"_s;
         QTest::newRow("+HHMM to UTC") << u"2024-03-05T07:08:09+0130"_s << u"2024-03-05T05:38:09.000Z"_s;
         QTest::newRow("-HH:MM across midnight") << u"2024-03-05T23:30:00-03:00"_s << u"2024-03-06T02:30:00.000Z"_s;
-        QTest::newRow("+HH back a day and a year") << u"2025-01-01T01:00:00.000001+02"_s
-                                                   << u"2024-12-31T23:00:00.000001Z"_s;
+        QTest::newRow("+HH back a day and a year")
+            << u"2025-01-01T01:00:00.000001+02"_s << u"2024-12-31T23:00:00.000001Z"_s;
 
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("day first") << u"05/03/2024"_s << QString();

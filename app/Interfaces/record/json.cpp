@@ -32,8 +32,7 @@ class ElementReader : public nlohmann::json_sax<Json>
 public:
     explicit ElementReader(const std::function<void(const Json &, size_t)> &use)
         : m_use(use)
-    {
-    }
+    { }
 
     bool null() override { return place(Json(nullptr)); }
     bool boolean(bool value) override { return place(Json(value)); }
@@ -318,7 +317,7 @@ size_t valueHash(const Json &value)
         // Key order does not take part in equality, so it must not take part in the hash either.
         size_t h = 7;
         for (const auto &[key, element] : value.items())
-            h ^= std::hash<std::string>{}(key) * 31 + valueHash(element);
+            h ^= std::hash<std::string>{}(key)*31 + valueHash(element);
         return h;
     }
     default:

@@ -5,10 +5,10 @@
 
 #include "json_fwd.h"
 
-#include <nlohmann/json.hpp>
-
 #include <QByteArray>
 #include <QString>
+
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <string>

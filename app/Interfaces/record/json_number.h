@@ -14,17 +14,15 @@ public:
     constexpr JsonNumber() = default;
     constexpr JsonNumber(qint64 integer) // NOLINT(google-explicit-constructor): a number is a number
         : m_integer(integer)
-    {
-    }
+    { }
     constexpr JsonNumber(double real) // NOLINT(google-explicit-constructor)
         : m_real(real)
         , m_isReal(true)
-    {
-    }
+    { }
 
     [[nodiscard]] constexpr bool isReal() const { return m_isReal; }
     [[nodiscard]] constexpr qint64 integer() const { return m_integer; } // meaningful when !isReal()
-    [[nodiscard]] constexpr double real() const { return m_real; }       // meaningful when isReal()
+    [[nodiscard]] constexpr double real() const { return m_real; } // meaningful when isReal()
     [[nodiscard]] double toReal() const { return m_isReal ? m_real : double(m_integer); }
 
     friend bool operator==(const JsonNumber &a, const JsonNumber &b);

@@ -42,14 +42,13 @@ enum FieldFlag : unsigned {
     Everything = Read | Written | Printed | Compared,
 };
 
-template<class R, class Rule>
-struct Field {
+template<class R, class Rule> struct Field {
     using Value = typename Rule::Value;
     using RuleType = Rule;
 
     Value R::*member;
-    std::string_view key;       // read from
-    std::string_view writeKey;  // written under
+    std::string_view key; // read from
+    std::string_view writeKey; // written under
     std::string_view printName; // name in the text form
     unsigned flags = Everything;
 
@@ -75,8 +74,7 @@ struct Field {
 };
 
 // field<Rule>(&Record::member, "key"): read and written under `key`, printed as `key`, compared.
-template<class Rule, class R>
-constexpr Field<R, Rule> field(typename Rule::Value R::*member, std::string_view key)
+template<class Rule, class R> constexpr Field<R, Rule> field(typename Rule::Value R::*member, std::string_view key)
 {
     return {member, key, key, key, Everything};
 }
@@ -88,8 +86,7 @@ struct TextStyle {
     std::string_view close = ")";
 };
 
-template<class Fields>
-struct Table {
+template<class Fields> struct Table {
     std::string_view label;
     Fields fields;
     TextStyle style = {};
@@ -121,8 +118,7 @@ std::string where(std::string_view label, std::string_view key);
 
 } // namespace detail
 
-template<class R, class Fields>
-R fromMap(const Json &map, const Table<Fields> &table)
+template<class R, class Fields> R fromMap(const Json &map, const Table<Fields> &table)
 {
     if (!map.is_object())
         throw RecordError(std::string(table.label) + ": expected an object");
@@ -147,8 +143,7 @@ R fromMap(const Json &map, const Table<Fields> &table)
     return record;
 }
 
-template<class R, class Fields>
-Json toMap(const R &record, const Table<Fields> &table)
+template<class R, class Fields> Json toMap(const R &record, const Table<Fields> &table)
 {
     Json map = Json::object();
     auto &object = map.get_ref<Json::object_t &>();
@@ -166,8 +161,7 @@ Json toMap(const R &record, const Table<Fields> &table)
 }
 
 // The JSON text of toMap(), written straight from the fields.
-template<class R, class Fields>
-void writeJson(std::string &out, const R &record, const Table<Fields> &table)
+template<class R, class Fields> void writeJson(std::string &out, const R &record, const Table<Fields> &table)
 {
     out += '{';
     bool first = true;
@@ -189,8 +183,7 @@ void writeJson(std::string &out, const R &record, const Table<Fields> &table)
     out += '}';
 }
 
-template<class R, class Fields>
-QString toText(const R &record, const Table<Fields> &table)
+template<class R, class Fields> QString toText(const R &record, const Table<Fields> &table)
 {
     QString out = detail::latin1(table.label);
     out += detail::latin1(table.style.open);
@@ -214,8 +207,7 @@ QString toText(const R &record, const Table<Fields> &table)
     return out;
 }
 
-template<class R, class Fields>
-bool equal(const R &a, const R &b, const Table<Fields> &table)
+template<class R, class Fields> bool equal(const R &a, const R &b, const Table<Fields> &table)
 {
     if (&a == &b)
         return true;
@@ -227,8 +219,7 @@ bool equal(const R &a, const R &b, const Table<Fields> &table)
 }
 
 // Exclusive or of the compared fields' hashes: equal records hash alike, whatever the field order.
-template<class R, class Fields>
-size_t hash(const R &record, const Table<Fields> &table)
+template<class R, class Fields> size_t hash(const R &record, const Table<Fields> &table)
 {
     return std::apply(
         [&](const auto &...fields) {
@@ -238,16 +229,14 @@ size_t hash(const R &record, const Table<Fields> &table)
 }
 
 // Reads JSON text that must hold one object.
-template<class R>
-R fromJsonText(std::string_view text)
+template<class R> R fromJsonText(std::string_view text)
 {
     const Json value = wire::parse(text);
     return R::fromMap(value);
 }
 
 // The JSON text of a list of records, as an array.
-template<class R>
-std::string listToJsonText(const QList<R> &list)
+template<class R> std::string listToJsonText(const QList<R> &list)
 {
     std::string out;
     out.reserve(size_t(list.size()) * 256); // a guess that saves most regrowths of long lists
@@ -256,8 +245,7 @@ std::string listToJsonText(const QList<R> &list)
 }
 
 // Reads JSON text that must hold an array of objects; one bad element fails the whole list.
-template<class R>
-QList<R> listFromJsonText(std::string_view text)
+template<class R> QList<R> listFromJsonText(std::string_view text)
 {
     QList<R> list;
     wire::forEachElement(text, [&list](const Json &element, size_t index) {
@@ -276,26 +264,47 @@ QList<R> listFromJsonText(std::string_view text)
 
 // --- definitions in the record's source file, from its table
 
-#define DROMIK_RECORD_DEFINE_IO(T, table)                                                                  \
-    T T::fromMap(const ::dromik::Json &map) { return ::dromik::record::fromMap<T>(map, table); }          \
-    ::dromik::Json T::toMap() const { return ::dromik::record::toMap(*this, table); }                    \
-    void T::writeJson(std::string &out) const { ::dromik::record::writeJson(out, *this, table); }      \
-    QString T::toJson() const                                                                              \
-    {                                                                                                      \
-        std::string out;                                                                                   \
-        writeJson(out);                                                                                    \
-        return ::dromik::wire::toQString(out);                                                             \
-    }                                                                                                      \
-    T T::fromJson(std::string_view text) { return ::dromik::record::fromJsonText<T>(text); }
+#define DROMIK_RECORD_DEFINE_IO(T, table)                                                                              \
+    T T::fromMap(const ::dromik::Json &map)                                                                            \
+    {                                                                                                                  \
+        return ::dromik::record::fromMap<T>(map, table);                                                               \
+    }                                                                                                                  \
+    ::dromik::Json T::toMap() const                                                                                    \
+    {                                                                                                                  \
+        return ::dromik::record::toMap(*this, table);                                                                  \
+    }                                                                                                                  \
+    void T::writeJson(std::string &out) const                                                                          \
+    {                                                                                                                  \
+        ::dromik::record::writeJson(out, *this, table);                                                                \
+    }                                                                                                                  \
+    QString T::toJson() const                                                                                          \
+    {                                                                                                                  \
+        std::string out;                                                                                               \
+        writeJson(out);                                                                                                \
+        return ::dromik::wire::toQString(out);                                                                         \
+    }                                                                                                                  \
+    T T::fromJson(std::string_view text)                                                                               \
+    {                                                                                                                  \
+        return ::dromik::record::fromJsonText<T>(text);                                                                \
+    }
 
-#define DROMIK_RECORD_DEFINE_TEXT(T, table)                                                                \
-    QString T::toString() const { return ::dromik::record::toText(*this, table); }
+#define DROMIK_RECORD_DEFINE_TEXT(T, table)                                                                            \
+    QString T::toString() const                                                                                        \
+    {                                                                                                                  \
+        return ::dromik::record::toText(*this, table);                                                                 \
+    }
 
-#define DROMIK_RECORD_DEFINE_EQUALITY(T, table)                                                            \
-    bool operator==(const T &a, const T &b) { return ::dromik::record::equal(a, b, table); }             \
-    size_t T::hashCode() const { return ::dromik::record::hash(*this, table); }
+#define DROMIK_RECORD_DEFINE_EQUALITY(T, table)                                                                        \
+    bool operator==(const T &a, const T &b)                                                                            \
+    {                                                                                                                  \
+        return ::dromik::record::equal(a, b, table);                                                                   \
+    }                                                                                                                  \
+    size_t T::hashCode() const                                                                                         \
+    {                                                                                                                  \
+        return ::dromik::record::hash(*this, table);                                                                   \
+    }
 
-#define DROMIK_RECORD_DEFINE(T, table)                                                                     \
-    DROMIK_RECORD_DEFINE_IO(T, table)                                                                      \
-    DROMIK_RECORD_DEFINE_TEXT(T, table)                                                                    \
+#define DROMIK_RECORD_DEFINE(T, table)                                                                                 \
+    DROMIK_RECORD_DEFINE_IO(T, table)                                                                                  \
+    DROMIK_RECORD_DEFINE_TEXT(T, table)                                                                                \
     DROMIK_RECORD_DEFINE_EQUALITY(T, table)

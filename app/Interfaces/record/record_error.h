@@ -13,8 +13,7 @@ class RecordError : public std::runtime_error
 public:
     explicit RecordError(const std::string &message)
         : std::runtime_error(message)
-    {
-    }
+    { }
 
     // Prefixes the place where the failure happened ("Unit.id: ...", "Bloco[3]: ...").
     [[nodiscard]] static RecordError at(std::string_view where, const std::exception &inner)

@@ -201,8 +201,7 @@ struct RawList {
 };
 
 // Reads every element of a JSON array as record X; one bad element fails the whole list.
-template<class X>
-QList<X> readRecordList(const Json &array)
+template<class X> QList<X> readRecordList(const Json &array)
 {
     if (!array.is_array())
         fail("an array", &array);
@@ -221,8 +220,7 @@ QList<X> readRecordList(const Json &array)
     return list;
 }
 
-template<class X, Missing IfMissing = Missing::Empty>
-struct ListOf {
+template<class X, Missing IfMissing = Missing::Empty> struct ListOf {
     static_assert(IfMissing != Missing::Absent, "a missing list is either empty or a failure");
     using Value = QList<X>;
     static Value read(const Json *value)
@@ -236,8 +234,7 @@ struct ListOf {
     }
 };
 
-template<class X, Missing IfMissing = Missing::Empty>
-struct RecordOf {
+template<class X, Missing IfMissing = Missing::Empty> struct RecordOf {
     using Value = std::conditional_t<IfMissing == Missing::Absent, std::optional<X>, X>;
     static Value read(const Json *value)
     {
@@ -263,7 +260,6 @@ using WholeInteger = PlainInteger;
 using OptionalWholeInteger = NullableStrictInteger;
 using RequiredWholeInteger = StrictInteger;
 using FractionalNumber = Real;
-template<class X>
-using RequiredListOf = ListOf<X, Missing::Fails>;
+template<class X> using RequiredListOf = ListOf<X, Missing::Fails>;
 
 } // namespace dromik::record::rule

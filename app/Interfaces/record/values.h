@@ -22,8 +22,11 @@ namespace dromik::record {
 
 // A nested record: anything with a map writer.
 template<class T>
-concept NestedRecord = requires(const T &value, std::string &out) {
-    { value.toMap() } -> std::same_as<Json>;
+concept NestedRecord = requires(const T &value, std::string &out)
+{
+    {
+        value.toMap()
+        } -> std::same_as<Json>;
     value.writeJson(out);
 };
 
@@ -187,28 +190,23 @@ inline size_t valueHash(const Json &value)
 }
 
 // --- nested records
-template<NestedRecord R>
-Json toJsonValue(const R &value)
+template<NestedRecord R> Json toJsonValue(const R &value)
 {
     return value.toMap();
 }
-template<NestedRecord R>
-void appendJson(std::string &out, const R &value)
+template<NestedRecord R> void appendJson(std::string &out, const R &value)
 {
     value.writeJson(out);
 }
-template<NestedRecord R>
-void appendText(QString &out, const R &value)
+template<NestedRecord R> void appendText(QString &out, const R &value)
 {
     out += value.toString();
 }
-template<NestedRecord R>
-bool sameValue(const R &a, const R &b)
+template<NestedRecord R> bool sameValue(const R &a, const R &b)
 {
     return a == b;
 }
-template<NestedRecord R>
-size_t valueHash(const R &value)
+template<NestedRecord R> size_t valueHash(const R &value)
 {
     return value.hashCode();
 }
@@ -216,43 +214,37 @@ size_t valueHash(const R &value)
 // --- absent-able values: JSON null, "null", equal only to another absence
 constexpr size_t absentHash = 0x9e3779b9;
 
-template<class T>
-Json toJsonValue(const std::optional<T> &value)
+template<class T> Json toJsonValue(const std::optional<T> &value)
 {
     return value ? toJsonValue(*value) : Json(nullptr);
 }
-template<class T>
-void appendJson(std::string &out, const std::optional<T> &value)
+template<class T> void appendJson(std::string &out, const std::optional<T> &value)
 {
     if (value)
         appendJson(out, *value);
     else
         out += "null";
 }
-template<class T>
-void appendText(QString &out, const std::optional<T> &value)
+template<class T> void appendText(QString &out, const std::optional<T> &value)
 {
     if (value)
         appendText(out, *value);
     else
         out += QLatin1StringView("null");
 }
-template<class T>
-bool sameValue(const std::optional<T> &a, const std::optional<T> &b)
+template<class T> bool sameValue(const std::optional<T> &a, const std::optional<T> &b)
 {
     if (!a || !b)
         return !a && !b;
     return sameValue(*a, *b);
 }
-template<class T>
-size_t valueHash(const std::optional<T> &value)
+template<class T> size_t valueHash(const std::optional<T> &value)
 {
     return value ? valueHash(*value) : absentHash;
 }
 
 // --- lists: element by element, in order
-template<class T>
-Json toJsonValue(const QList<T> &list)
+template<class T> Json toJsonValue(const QList<T> &list)
 {
     Json array = Json::array();
     array.get_ref<Json::array_t &>().reserve(size_t(list.size()));
@@ -260,8 +252,7 @@ Json toJsonValue(const QList<T> &list)
         array.push_back(toJsonValue(element));
     return array;
 }
-template<class T>
-void appendJson(std::string &out, const QList<T> &list)
+template<class T> void appendJson(std::string &out, const QList<T> &list)
 {
     out += '[';
     for (qsizetype i = 0; i < list.size(); ++i) {
@@ -271,8 +262,7 @@ void appendJson(std::string &out, const QList<T> &list)
     }
     out += ']';
 }
-template<class T>
-void appendText(QString &out, const QList<T> &list)
+template<class T> void appendText(QString &out, const QList<T> &list)
 {
     out += QLatin1Char('[');
     for (qsizetype i = 0; i < list.size(); ++i) {
@@ -282,8 +272,7 @@ void appendText(QString &out, const QList<T> &list)
     }
     out += QLatin1Char(']');
 }
-template<class T>
-bool sameValue(const QList<T> &a, const QList<T> &b)
+template<class T> bool sameValue(const QList<T> &a, const QList<T> &b)
 {
     if (a.size() != b.size())
         return false;
@@ -293,8 +282,7 @@ bool sameValue(const QList<T> &a, const QList<T> &b)
     }
     return true;
 }
-template<class T>
-size_t valueHash(const QList<T> &list)
+template<class T> size_t valueHash(const QList<T> &list)
 {
     size_t h = 1;
     for (const T &element : list)

@@ -18,8 +18,7 @@ const QString missing = u"<missing>"_s;
 const QString fails = u"FAIL"_s;
 
 // Reads `input` (JSON text, or <missing>) with Rule and answers the stored value written as JSON, or FAIL.
-template<class Rule>
-QString readAs(const QString &input)
+template<class Rule> QString readAs(const QString &input)
 {
     std::optional<Json> value;
     if (input != missing)

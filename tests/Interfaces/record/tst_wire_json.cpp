@@ -22,14 +22,15 @@ private Q_SLOTS:
 
         QTest::newRow("key order as read") << QByteArray(R"({ "z": 1, "a": 2, "m": {"y": null, "b": []} })")
                                            << QByteArray(R"({"z":1,"a":2,"m":{"y":null,"b":[]}})");
-        QTest::newRow("integral real keeps .0") << QByteArray("[2.0, -0.0, 2, 1e2]") << QByteArray("[2.0,-0.0,2,100.0]");
+        QTest::newRow("integral real keeps .0")
+            << QByteArray("[2.0, -0.0, 2, 1e2]") << QByteArray("[2.0,-0.0,2,100.0]");
         QTest::newRow("shortest real") << QByteArray("[0.1, 37.9, 1.5e-3]") << QByteArray("[0.1,37.9,0.0015]");
-        QTest::newRow("huge and tiny reals in exponent form") << QByteArray("[1e300, 5e-324]")
-                                                              << QByteArray("[1e+300,5e-324]");
+        QTest::newRow("huge and tiny reals in exponent form")
+            << QByteArray("[1e300, 5e-324]") << QByteArray("[1e+300,5e-324]");
         const QByteArray escaped("[\"q\\\" b\\\\ \\b\\f\\n\\r\\t \\u0001 \\u001f\"]");
         QTest::newRow("escapes") << escaped << escaped;
-        QTest::newRow("accents and slash raw") << QByteArray(R"(["Armaz\u00e9m / São Paulo \u007f"])")
-                                               << QByteArray("[\"Armazém / São Paulo \x7f\"]");
+        QTest::newRow("accents and slash raw")
+            << QByteArray(R"(["Armaz\u00e9m / São Paulo \u007f"])") << QByteArray("[\"Armazém / São Paulo \x7f\"]");
     }
 
     void writesCompactText()
@@ -76,8 +77,8 @@ private Q_SLOTS:
         QTest::newRow("2 and 2.5") << JsonNumber(qint64(2)) << JsonNumber(2.5) << false;
         QTest::newRow("2^53+1 and 2^53 as real")
             << JsonNumber(qint64(9007199254740993)) << JsonNumber(9007199254740992.0) << false;
-        QTest::newRow("int64 max and 2^63 real") << JsonNumber(qint64(std::numeric_limits<qint64>::max()))
-                                                 << JsonNumber(9223372036854775808.0) << false;
+        QTest::newRow("int64 max and 2^63 real")
+            << JsonNumber(qint64(std::numeric_limits<qint64>::max())) << JsonNumber(9223372036854775808.0) << false;
         QTest::newRow("reals") << JsonNumber(0.5) << JsonNumber(0.5) << true;
     }
 

@@ -1,0 +1,129 @@
+// The record framework on a small fixture record that uses what the cargo records of today do not:
+// a number kept as read, an absent-able nested record, lists, a raw list, a date, a key written under another name,
+// and fields left out of the text form or of equality.
+#include "Interfaces/modal_model.h"
+#include "Interfaces/record/record.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace dromik;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Amostra {
+    JsonNumber peso;
+    std::optional<ModalModel> modal;
+    QList<ModalModel> modais;
+    QList<Json> extras;
+    std::optional<IsoDateTime> quando;
+    QString nome; // read as "nomeLido", written as "nome"
+    QString interno; // neither printed nor compared
+    bool ativo = false;
+
+    DROMIK_RECORD(Amostra)
+};
+
+using namespace record::rule;
+using record::field;
+
+constexpr record::Table amostraTable{
+    "Amostra",
+    std::tuple{
+        field<Number>(&Amostra::peso, "peso"),
+        field<RecordOf<ModalModel, Missing::Absent>>(&Amostra::modal, "modal"),
+        field<ListOf<ModalModel>>(&Amostra::modais, "modais"),
+        field<RawList>(&Amostra::extras, "extras"),
+        field<Date>(&Amostra::quando, "quando"),
+        field<Text>(&Amostra::nome, "nomeLido").writtenAs("nome"),
+        field<Text>(&Amostra::interno, "interno").without(record::Printed | record::Compared),
+        field<OneFlag>(&Amostra::ativo, "ativo"),
+    },
+};
+
+DROMIK_RECORD_DEFINE(Amostra, amostraTable)
+
+} // namespace
+
+class TestRecordFramework : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void writesEveryKindOfValue()
+    {
+        const Amostra a = Amostra::fromJson(
+            R"({"ativo":1.0,"nomeLido":"Zé","peso":2.0,"modal":{"id":1,"descricao":"MARITIMO"},
+                "modais":[{"id":2,"descricao":"FERROVIARIO"}],"extras":[1,"a",{"b":null}],
+                "quando":"2024-03-05T07:08:09+01:00","interno":"x"})");
+        const QByteArray expected = R"({"peso":2.0,"modal":{"id":1,"descricao":"MARITIMO"},)"
+                                    R"("modais":[{"id":2,"descricao":"FERROVIARIO"}],"extras":[1,"a",{"b":null}],)"
+                                    R"("quando":"2024-03-05T06:08:09.000Z","nome":"Zé","interno":"x","ativo":true})";
+        QCOMPARE(QByteArray::fromStdString(wire::dump(a.toMap())), expected);
+        QCOMPARE(a.toJson().toUtf8(), expected);
+    }
+
+    void printsNestedValues()
+    {
+        const Amostra a = Amostra::fromJson(
+            R"({"peso":0.5,"modais":[{"id":2,"descricao":"F"},{"id":3,"descricao":"M"}],"extras":[{"k":[1,null]}],"interno":"x"})");
+        QCOMPARE(a.toString(),
+                 u"Amostra(peso: 0.5, modal: null, "
+                 "modais: [ModalModel id: 2, descricao: F, ModalModel id: 3, descricao: M], "
+                 "extras: [{k: [1, null]}], quando: null, nomeLido: , ativo: false)"_s);
+    }
+
+    void comparesAndHashesByValue_data()
+    {
+        QTest::addColumn<QByteArray>("a");
+        QTest::addColumn<QByteArray>("b");
+        QTest::addColumn<bool>("equal");
+
+        QTest::newRow("2 and 2.0 in a number field")
+            << QByteArray(R"({"peso":2})") << QByteArray(R"({"peso":2.0})") << true;
+        QTest::newRow("2 and 2.5") << QByteArray(R"({"peso":2})") << QByteArray(R"({"peso":2.5})") << false;
+        QTest::newRow("field outside equality")
+            << QByteArray(R"({"interno":"a"})") << QByteArray(R"({"interno":"b"})") << true;
+        QTest::newRow("nested record differs") << QByteArray(R"({"modal":{"id":1,"descricao":"A"}})")
+                                               << QByteArray(R"({"modal":{"id":1,"descricao":"a"}})") << false;
+        QTest::newRow("list order counts")
+            << QByteArray(R"({"modais":[{"id":1,"descricao":"A"},{"id":2,"descricao":"B"}]})")
+            << QByteArray(R"({"modais":[{"id":2,"descricao":"B"},{"id":1,"descricao":"A"}]})") << false;
+        QTest::newRow("raw numbers by value")
+            << QByteArray(R"({"extras":[1,{"x":2}]})") << QByteArray(R"({"extras":[1.0,{"x":2.0}]})") << true;
+        QTest::newRow("same instant, other zone") << QByteArray(R"({"quando":"2024-03-05T07:00:00+01:00"})")
+                                                  << QByteArray(R"({"quando":"2024-03-05T06:00:00Z"})") << true;
+        QTest::newRow("no date and unparsable date")
+            << QByteArray(R"({})") << QByteArray(R"({"quando":"ontem"})") << true;
+        QTest::newRow("no date and a date") << QByteArray(R"({})") << QByteArray(R"({"quando":"2024-03-05"})") << false;
+    }
+
+    void comparesAndHashesByValue()
+    {
+        QFETCH(QByteArray, a);
+        QFETCH(QByteArray, b);
+        QFETCH(bool, equal);
+        const Amostra first = Amostra::fromJson(a.toStdString());
+        const Amostra second = Amostra::fromJson(b.toStdString());
+        QCOMPARE(first == second, equal);
+        if (equal) {
+            QCOMPARE(first.hashCode(), second.hashCode());
+            QCOMPARE(QSet<Amostra>({first, second}).size(), 1);
+        }
+    }
+
+    void nestedFailureNamesThePath()
+    {
+        try {
+            (void)Amostra::fromJson(R"({"modais":[{"id":1,"descricao":"A"},{"id":2}]})");
+            QFAIL("a modal without description must not read");
+        } catch (const RecordError &error) {
+            QCOMPARE(QString::fromUtf8(error.what()),
+                     u"Amostra.modais: [1]: ModalModel.descricao: required value is missing"_s);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordFramework)
+#include "tst_record_framework.moc"
