@@ -12,14 +12,18 @@
 //   };
 //
 //   // bloco.cpp
-//   constexpr record::Table blocoTable{"Bloco", std::tuple{
-//       field<Integer>(&Bloco::id, "id"),
-//       field<Text>(&Bloco::descricao, "descricao"),
-//   }};
+//   constexpr record::Table blocoTable{
+//       "Bloco",
+//       std::tuple{
+//           field<Integer>(&Bloco::id, "id"),
+//           field<Text>(&Bloco::descricao, "descricao"),
+//       },
+//   };
 //   DROMIK_RECORD_DEFINE(Bloco, blocoTable)
 //
-// A record that departs from the common shape uses the finer macros (_IO, _TEXT, _EQUALITY) and writes
-// only what differs itself.
+// A record that departs from the common shape uses the finer macros (_READ, _WRITE, _IO = both, _TEXT,
+// _EQUALITY) and writes only what differs itself: a request record that is only sent declares _WRITE, a
+// record without a text form leaves out _TEXT, one compared by nothing leaves out _EQUALITY.
 
 #include "json.h"
 #include "record_decl.h"
@@ -264,29 +268,23 @@ template<class R> QList<R> listFromJsonText(std::string_view text)
 
 // --- definitions in the record's source file, from its table
 
-#define DROMIK_RECORD_DEFINE_IO(T, table)                                                                              \
-    T T::fromMap(const ::dromik::Json &map)                                                                            \
-    {                                                                                                                  \
-        return ::dromik::record::fromMap<T>(map, table);                                                               \
-    }                                                                                                                  \
-    ::dromik::Json T::toMap() const                                                                                    \
-    {                                                                                                                  \
-        return ::dromik::record::toMap(*this, table);                                                                  \
-    }                                                                                                                  \
-    void T::writeJson(std::string &out) const                                                                          \
-    {                                                                                                                  \
-        ::dromik::record::writeJson(out, *this, table);                                                                \
-    }                                                                                                                  \
-    QString T::toJson() const                                                                                          \
-    {                                                                                                                  \
-        std::string out;                                                                                               \
-        writeJson(out);                                                                                                \
-        return ::dromik::wire::toQString(out);                                                                         \
-    }                                                                                                                  \
-    T T::fromJson(std::string_view text)                                                                               \
-    {                                                                                                                  \
-        return ::dromik::record::fromJsonText<T>(text);                                                                \
+#define DROMIK_RECORD_DEFINE_READ(T, table)                                                                \
+    T T::fromMap(const ::dromik::Json &map) { return ::dromik::record::fromMap<T>(map, table); }           \
+    T T::fromJson(std::string_view text) { return ::dromik::record::fromJsonText<T>(text); }
+
+#define DROMIK_RECORD_DEFINE_WRITE(T, table)                                                               \
+    ::dromik::Json T::toMap() const { return ::dromik::record::toMap(*this, table); }                      \
+    void T::writeJson(std::string &out) const { ::dromik::record::writeJson(out, *this, table); }          \
+    QString T::toJson() const                                                                              \
+    {                                                                                                      \
+        std::string out;                                                                                   \
+        writeJson(out);                                                                                    \
+        return ::dromik::wire::toQString(out);                                                             \
     }
+
+#define DROMIK_RECORD_DEFINE_IO(T, table)                                                                  \
+    DROMIK_RECORD_DEFINE_READ(T, table)                                                                    \
+    DROMIK_RECORD_DEFINE_WRITE(T, table)
 
 #define DROMIK_RECORD_DEFINE_TEXT(T, table)                                                                            \
     QString T::toString() const                                                                                        \

@@ -23,7 +23,7 @@
 //   date or year one          DateOrYearOne
 //   list of X                 ListOf<X>              (missing gives an empty list unless told otherwise)
 //   required list of R        ListOf<R, Missing::Fails>
-//   raw list                  RawList
+//   raw list                  RawList                (RawListOf<Missing::Fails> when missing fails)
 //   record X                  RecordOf<X>            (missing gives X read from an empty map unless told)
 
 #include "json.h"
@@ -188,17 +188,23 @@ struct DateOrYearOne {
     }
 };
 
-struct RawList {
+template<Missing IfMissing = Missing::Empty>
+struct RawListOf {
+    static_assert(IfMissing != Missing::Absent, "a missing list is either empty or a failure");
     using Value = QList<Json>;
     static Value read(const Json *value)
     {
-        if (isMissing(value))
+        if (isMissing(value)) {
+            if constexpr (IfMissing == Missing::Fails)
+                failMissing();
             return {};
+        }
         if (!value->is_array())
             fail("an array", value);
         return Value(value->begin(), value->end());
     }
 };
+using RawList = RawListOf<>;
 
 // Reads every element of a JSON array as record X; one bad element fails the whole list.
 template<class X> QList<X> readRecordList(const Json &array)

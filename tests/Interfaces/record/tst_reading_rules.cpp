@@ -49,6 +49,7 @@ const std::map<QString, std::function<QString(const QString &)>> &rules()
         {u"date"_s, readAs<Date>},
         {u"date or year one"_s, readAs<DateOrYearOne>},
         {u"raw list"_s, readAs<RawList>},
+        {u"required raw list"_s, readAs<RawListOf<Missing::Fails>>},
         {u"list of modals"_s, readAs<ListOf<ModalModel>>},
         {u"required list of modals"_s, readAs<RequiredListOf<ModalModel>>},
         {u"record product"_s, readAs<RecordOf<Produto>>},
@@ -157,6 +158,9 @@ private Q_SLOTS:
         row(u"raw list"_s, uR"([1,2.0,"a",{"b":null},[true]])"_s, uR"([1,2.0,"a",{"b":null},[true]])"_s);
         row(u"raw list"_s, u"{}"_s, fails);
         row(u"raw list"_s, u"\"a\""_s, fails);
+        row(u"required raw list"_s, missing, fails);
+        row(u"required raw list"_s, u"null"_s, fails);
+        row(u"required raw list"_s, u"[]"_s, u"[]"_s);
         row(u"list of modals"_s, missing, u"[]"_s);
         row(u"list of modals"_s, uR"([{"descricao":"MARITIMO","id":1}])"_s, uR"([{"id":1,"descricao":"MARITIMO"}])"_s);
         row(u"list of modals"_s, uR"([{"id":1,"descricao":"A"},3])"_s, fails);
