@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QQmlApplicationEngine;
 
 namespace dromik {
@@ -7,5 +9,8 @@ namespace dromik {
 // Entry point of the application library: sets up the process-wide objects and loads the root view
 // into the engine the host made. Returns false when the root view could not be loaded.
 [[nodiscard]] bool startApp(QQmlApplicationEngine &engine);
+
+// The folder "data" next to the program: the environment file and the sounds.
+[[nodiscard]] QString dataDirectory();
 
 } // namespace dromik

@@ -268,22 +268,34 @@ template<class R> QList<R> listFromJsonText(std::string_view text)
 
 // --- definitions in the record's source file, from its table
 
-#define DROMIK_RECORD_DEFINE_READ(T, table)                                                                \
-    T T::fromMap(const ::dromik::Json &map) { return ::dromik::record::fromMap<T>(map, table); }           \
-    T T::fromJson(std::string_view text) { return ::dromik::record::fromJsonText<T>(text); }
-
-#define DROMIK_RECORD_DEFINE_WRITE(T, table)                                                               \
-    ::dromik::Json T::toMap() const { return ::dromik::record::toMap(*this, table); }                      \
-    void T::writeJson(std::string &out) const { ::dromik::record::writeJson(out, *this, table); }          \
-    QString T::toJson() const                                                                              \
-    {                                                                                                      \
-        std::string out;                                                                                   \
-        writeJson(out);                                                                                    \
-        return ::dromik::wire::toQString(out);                                                             \
+#define DROMIK_RECORD_DEFINE_READ(T, table)                                                                            \
+    T T::fromMap(const ::dromik::Json &map)                                                                            \
+    {                                                                                                                  \
+        return ::dromik::record::fromMap<T>(map, table);                                                               \
+    }                                                                                                                  \
+    T T::fromJson(std::string_view text)                                                                               \
+    {                                                                                                                  \
+        return ::dromik::record::fromJsonText<T>(text);                                                                \
     }
 
-#define DROMIK_RECORD_DEFINE_IO(T, table)                                                                  \
-    DROMIK_RECORD_DEFINE_READ(T, table)                                                                    \
+#define DROMIK_RECORD_DEFINE_WRITE(T, table)                                                                           \
+    ::dromik::Json T::toMap() const                                                                                    \
+    {                                                                                                                  \
+        return ::dromik::record::toMap(*this, table);                                                                  \
+    }                                                                                                                  \
+    void T::writeJson(std::string &out) const                                                                          \
+    {                                                                                                                  \
+        ::dromik::record::writeJson(out, *this, table);                                                                \
+    }                                                                                                                  \
+    QString T::toJson() const                                                                                          \
+    {                                                                                                                  \
+        std::string out;                                                                                               \
+        writeJson(out);                                                                                                \
+        return ::dromik::wire::toQString(out);                                                                         \
+    }
+
+#define DROMIK_RECORD_DEFINE_IO(T, table)                                                                              \
+    DROMIK_RECORD_DEFINE_READ(T, table)                                                                                \
     DROMIK_RECORD_DEFINE_WRITE(T, table)
 
 #define DROMIK_RECORD_DEFINE_TEXT(T, table)                                                                            \

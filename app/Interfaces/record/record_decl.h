@@ -13,13 +13,13 @@
 
 // --- declarations inside a record's struct
 
-#define DROMIK_RECORD_READ(T)                                                                              \
-    [[nodiscard]] static T fromMap(const ::dromik::Json &map);                                             \
+#define DROMIK_RECORD_READ(T)                                                                                          \
+    [[nodiscard]] static T fromMap(const ::dromik::Json &map);                                                         \
     [[nodiscard]] static T fromJson(std::string_view text);
 
-#define DROMIK_RECORD_WRITE(T)                                                                             \
-    [[nodiscard]] ::dromik::Json toMap() const;                                                            \
-    [[nodiscard]] QString toJson() const;                                                                  \
+#define DROMIK_RECORD_WRITE(T)                                                                                         \
+    [[nodiscard]] ::dromik::Json toMap() const;                                                                        \
+    [[nodiscard]] QString toJson() const;                                                                              \
     void writeJson(std::string &out) const; /* appends the JSON text */
 
 #define DROMIK_RECORD_IO(T) DROMIK_RECORD_READ(T) DROMIK_RECORD_WRITE(T)

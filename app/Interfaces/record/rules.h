@@ -188,8 +188,7 @@ struct DateOrYearOne {
     }
 };
 
-template<Missing IfMissing = Missing::Empty>
-struct RawListOf {
+template<Missing IfMissing = Missing::Empty> struct RawListOf {
     static_assert(IfMissing != Missing::Absent, "a missing list is either empty or a failure");
     using Value = QList<Json>;
     static Value read(const Json *value)

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace dromik {
+
+// The text of the application's current language out of a screen's own three-language table.
+[[nodiscard]] QString tr3(const QString &pt, const QString &es, const QString &en);
+
+} // namespace dromik

@@ -1,0 +1,55 @@
+// The three catalogues: every message exists in each language, and unknown languages are refused.
+#include "localization/app_localizations.h"
+
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace dromik;
+using namespace Qt::StringLiterals;
+
+class TestAppLocalizations : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void givesEachLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("failure");
+
+        QTest::newRow("pt") << u"pt"_s << u"Entrar"_s << u"Versão: 3.0"_s << u"Falha no Login"_s;
+        QTest::newRow("es") << u"es"_s << u"Entrar"_s << u"Versión: 3.0"_s << u"Fallo en el Inicio de Sesión"_s;
+        QTest::newRow("en") << u"en"_s << u"Sign In"_s << u"Version: 3.0"_s << u"Login Failure"_s;
+    }
+
+    void givesEachLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, button);
+        QFETCH(QString, version);
+        QFETCH(QString, failure);
+        const AppLocalizations &texts = lookupAppLocalizations(code);
+        QCOMPARE(texts.localeName(), code);
+        QCOMPARE(texts.loginButtonLabel(), button);
+        QCOMPARE(texts.loginVersionLabel(3.0), version);
+        QCOMPARE(texts.loginFailureTitle(), failure);
+        QCOMPARE(texts.okLabel(), u"Ok"_s);
+    }
+
+    void refusesOtherLanguages()
+    {
+        try {
+            (void)lookupAppLocalizations(u"fr"_s);
+            QFAIL("fr has no catalogue");
+        } catch (const std::invalid_argument &error) {
+            QVERIFY(QString::fromUtf8(error.what())
+                        .startsWith(u"AppLocalizations.delegate failed to load unsupported locale \"fr\"."_s));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppLocalizations)
+#include "tst_app_localizations.moc"
