@@ -66,7 +66,23 @@ case "$cmd" in
   run)
     install_missing
     configure_and_build
-    exec "$BUILD_DIR/host/dromik" "${@:2}"
+    # The local sandbox back end that assets/.env points at; stopped when the program exits.
+    SANDBOX_PORT=8731
+    sandbox_answers() { (exec 3<>"/dev/tcp/127.0.0.1/$SANDBOX_PORT") 2>/dev/null; }
+    if sandbox_answers; then
+      echo "Port $SANDBOX_PORT is already in use (an earlier sandbox?); the program will talk to it."
+    else
+      "$BUILD_DIR/tests/fakebackend/dromik_sandbox" --port "$SANDBOX_PORT" &
+      sandbox_pid=$!
+      trap 'kill "$sandbox_pid" 2>/dev/null; wait "$sandbox_pid" 2>/dev/null || true' EXIT
+      for _ in $(seq 50); do
+        sandbox_answers && break
+        kill -0 "$sandbox_pid" 2>/dev/null || break
+        sleep 0.1
+      done
+      sandbox_answers || echo "The sandbox back end does not answer on port $SANDBOX_PORT; starting the program anyway." >&2
+    fi
+    "$BUILD_DIR/host/dromik" "${@:2}"
     ;;
   *)
     echo "usage: $0 run|test|build|bench" >&2

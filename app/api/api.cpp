@@ -1,6 +1,20 @@
 #include "api.h"
 
+#include "Interfaces/despacho.h"
+#include "Interfaces/interrupcao_embarque.h"
+#include "environment/flavor_config.h"
+#include "localization/app_localizations.h"
+
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+
 #include <memory>
+
+Q_LOGGING_CATEGORY(lcApi, "dromik.api")
+Q_LOGGING_CATEGORY(lcDespacho, "despacho")
+Q_LOGGING_CATEGORY(lcInterrupcao, "interrupcao_embarque")
+
+using namespace Qt::StringLiterals;
 
 namespace dromik {
 
@@ -12,23 +26,187 @@ std::unique_ptr<Api> &single()
     return api;
 }
 
+QString cabecalhosComoTexto(const Cabecalhos &headers)
+{
+    QStringList lines;
+    for (const auto &[name, value] : headers)
+        lines << QString::fromLatin1(name) + u": "_s + QString::fromLatin1(value);
+    return lines.join(u"; "_s);
+}
+
 } // namespace
 
-Api::Api(LoginCompletoV3 dados, QObject *parent)
+Api::Api(LoginCompletoV3 dados, QNetworkAccessManager *manager, std::optional<Enderecos> enderecos, QObject *parent)
     : QObject(parent)
     , dados(std::move(dados))
+    , m_http(manager ? manager : new QNetworkAccessManager(this))
+    , m_enderecos(std::move(enderecos))
+    , m_enderecosFixos(m_enderecos.has_value())
 { }
 
 Api &Api::create(const LoginCompletoV3 &dados)
 {
     if (!single())
-        single() = std::make_unique<Api>(dados);
+        single() = std::make_unique<Api>(dados, nullptr);
     return *single();
 }
 
 Api *Api::instance()
 {
     return single().get();
+}
+
+const Api::Enderecos &Api::enderecos() const
+{
+    // Read once, at the first use, and kept for the life of the client.
+    if (!m_enderecos) {
+        const FlavorConfig *flavor = FlavorConfig::instance();
+        Enderecos e;
+        if (flavor) {
+            const FlavorValues &v = flavor->values;
+            e = Enderecos{v.loginUrl,        v.wmsCadastroRead,    v.wmsCadastroCrud,    v.wmsEmbarqueRead,
+                          v.wmsEmbarqueCrud, v.wmsRecebimentoRead, v.wmsRecebimentoCrud, v.wmsArmazemRead,
+                          v.planejadorUrl,   v.agendamentoUrl,     v.relatoriosUrl};
+        }
+        m_enderecos = e;
+    }
+    return *m_enderecos;
+}
+
+QString Api::loginBase() const
+{
+    // The login service's address is read at each call.
+    if (m_enderecosFixos || !FlavorConfig::instance())
+        return enderecos().login;
+    return FlavorConfig::instance()->values.loginUrl;
+}
+
+Cabecalhos Api::requestHeaders() const
+{
+    if (!tokenV3)
+        throw SemToken();
+    return {{"Content-type", "application/json"}, {"Authorization", tokenV3->usertoken.token.toUtf8()}};
+}
+
+Cabecalhos Api::loginHeaders()
+{
+    return {{"Content-type", "application/json"}, {"accept", "*/*"}};
+}
+
+bool Api::verificarRecursoUsuario(const QString &chave) const
+{
+    for (const Sistema &sistema : dados.usuario.sistemas) {
+        for (const Recurso &recurso : sistema.recursos) {
+            if (recurso.chave == chave)
+                return true;
+        }
+    }
+    return false;
+}
+
+QString Api::mensagemRecursoIndisponivel()
+{
+    const QString idioma = textosDoDromik().localeName();
+    if (idioma == u"pt")
+        return u"Recurso não encontrado ou indisponível para concluir a operação."_s;
+    if (idioma == u"es")
+        return u"Recurso no encontrado o no disponible para completar la operación."_s;
+    return u"Resource not found or unavailable to complete the operation."_s;
+}
+
+QString Api::_corpoErroComoTexto(const Corpo &body)
+{
+    return resposta::textoJson(body);
+}
+
+Requisicao Api::requisicao(const char *verbo, const QString &base, const QString &caminho, Consulta consulta,
+                           std::optional<QByteArray> corpo) const
+{
+    return Requisicao{.verbo = verbo,
+                      .base = base,
+                      .caminho = caminho,
+                      .consulta = std::move(consulta),
+                      .cabecalhos = requestHeaders(),
+                      .corpo = std::move(corpo)};
+}
+
+Requisicao Api::requisicaoLogin(const char *caminho, std::optional<QByteArray> corpo) const
+{
+    return Requisicao{.verbo = "POST",
+                      .base = loginBase(),
+                      .caminho = QString::fromLatin1(caminho),
+                      .cabecalhos = loginHeaders(),
+                      .corpo = std::move(corpo)};
+}
+
+QCoro::Task<RespostaHttp> Api::enviar(Requisicao requisicao) const
+{
+    const QByteArray endereco = requisicao.endereco();
+    RespostaHttp r = co_await m_http.enviar(std::move(requisicao));
+    // Diagnostics for the developer only; request headers and bodies (tokens, passwords) are never written.
+    if (r.resultado == RespostaHttp::Resultado::ErroHttp)
+        qCWarning(lcApi).noquote() << "Falha em" << endereco << ": status" << r.status << "body"
+                                   << resposta::textoJson(r.corpo) << "headers" << cabecalhosComoTexto(r.cabecalhos);
+    else if (r.resultado == RespostaHttp::Resultado::SemResposta)
+        qCWarning(lcApi).noquote() << "Falha em" << endereco << ": no response:" << r.mensagemFalha;
+    co_return r;
+}
+
+QCoro::Task<QString> Api::textoDeErro(Requisicao requisicao) const
+{
+    const RespostaHttp r = co_await enviar(std::move(requisicao));
+    if (!r.temResposta())
+        co_return u"Erro."_s;
+    co_return resposta::formaTexto(r.corpo);
+}
+
+QCoro::Task<QString> Api::textoDoServidor(Requisicao requisicao) const
+{
+    const RespostaHttp r = co_await enviar(std::move(requisicao));
+    if (!r.temResposta())
+        co_return r.mensagemFalha;
+    co_return resposta::texto(r.corpo);
+}
+
+QString Api::_diaDespacho(const QDateTime &momento)
+{
+    return momento.date().toString(u"yyyy-MM-dd"_s);
+}
+
+QCoro::Task<RespostaHttp> Api::respostaBruta(Requisicao requisicao) const
+{
+    co_return co_await enviar(std::move(requisicao));
+}
+
+std::optional<QString> Api::textoDaResposta(const RespostaHttp &r)
+{
+    if (!r.temResposta())
+        return r.mensagemFalha.isEmpty() ? std::nullopt : std::optional(r.mensagemFalha);
+    if (!r.sucesso() && r.corpo && r.corpo->is_object())
+        return resposta::textoJson(r.corpo);
+    return resposta::formaTexto(r.corpo);
+}
+
+QCoro::Task<RespostaHttp> Api::_requisicaoDespacho(Requisicao requisicao) const
+{
+    const QByteArray endereco = requisicao.endereco();
+    const RespostaHttp r = co_await m_http.enviar(std::move(requisicao));
+    if (r.sucesso())
+        co_return r;
+    qCWarning(lcDespacho).noquote() << "Falha em " + endereco + ": "
+            + (r.temResposta() ? QByteArray::number(r.status) : QByteArray("null"));
+    throw FalhaApiDespacho::deResposta(r.temResposta() ? r.corpo : std::nullopt);
+}
+
+QCoro::Task<RespostaHttp> Api::_requisicaoInterrupcao(Requisicao requisicao) const
+{
+    const QByteArray endereco = requisicao.endereco();
+    const RespostaHttp r = co_await m_http.enviar(std::move(requisicao));
+    if (r.sucesso())
+        co_return r;
+    qCWarning(lcInterrupcao).noquote() << "Falha em " + endereco + ": "
+            + (r.temResposta() ? QByteArray::number(r.status) : QByteArray("null"));
+    throw FalhaApiInterrupcao::deResposta(r.temResposta() ? r.corpo : std::nullopt);
 }
 
 } // namespace dromik

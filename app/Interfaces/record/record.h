@@ -96,6 +96,10 @@ template<class Fields> struct Table {
     TextStyle style = {};
 };
 
+// Spelled out for tools whose compiler predates deduction for aggregates (clang-tidy 14).
+template<class Fields> Table(std::string_view, Fields) -> Table<Fields>;
+template<class Fields> Table(std::string_view, Fields, TextStyle) -> Table<Fields>;
+
 namespace detail {
 
 // Looks a key up in an object, trying first the slot where the record's field order expects it.

@@ -1,0 +1,195 @@
+#include "http_client.h"
+
+#include "Interfaces/record/record_error.h"
+#include "api_errors.h"
+
+#include <QCoroNetworkReply>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcHttp, "dromik.http")
+
+namespace dromik {
+
+namespace {
+
+bool isUnreserved(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
+        || c == '_' || c == '~';
+}
+
+void appendPercent(QByteArray &out, unsigned char byte)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    out += '%';
+    out += hex[byte >> 4];
+    out += hex[byte & 0xF];
+}
+
+// Path literals are written as they are, but for what an address cannot hold plainly (a blank, say).
+QByteArray codificarCaminho(const QString &path)
+{
+    QByteArray out;
+    for (const char c : path.toUtf8()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte >= 0x7F || c == '"' || c == '<' || c == '>' || c == '\\' || c == '^' || c == '`'
+            || c == '{' || c == '|' || c == '}')
+            appendPercent(out, byte);
+        else
+            out += c;
+    }
+    return out;
+}
+
+void appendConsulta(QByteArray &out, const Consulta &pairs, bool &first)
+{
+    for (const auto &[key, value] : pairs) {
+        out += first ? '?' : '&';
+        first = false;
+        out += codificarConsulta(key);
+        out += '=';
+        out += codificarConsulta(value);
+    }
+}
+
+bool isJsonType(const QByteArray &contentType)
+{
+    const QByteArray type = contentType.split(';').first().trimmed().toLower();
+    return type == "application/json" || type == "text/json" || type.endsWith("+json");
+}
+
+struct DeleteLater {
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+
+// Cookies set by one reply must not travel with the next request.
+class NoCookies : public QNetworkCookieJar
+{
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
+    QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
+};
+
+} // namespace
+
+QByteArray corpo::lista(const QStringList &items)
+{
+    Json array = Json::array();
+    for (const QString &item : items)
+        array.push_back(wire::toUtf8(item));
+    return QByteArray::fromStdString(wire::dump(array));
+}
+
+QByteArray corpo::objeto(const Json &object)
+{
+    return QByteArray::fromStdString(wire::dump(object));
+}
+
+QByteArray codificarConsulta(const QString &value)
+{
+    QByteArray out;
+    for (const char c : value.toUtf8()) {
+        if (isUnreserved(c))
+            out += c;
+        else if (c == ' ')
+            out += '+';
+        else
+            appendPercent(out, static_cast<unsigned char>(c));
+    }
+    return out;
+}
+
+QByteArray Requisicao::endereco() const
+{
+    QByteArray out = base.toUtf8() + codificarCaminho(caminho);
+    bool first = !caminho.contains(u'?');
+    appendConsulta(out, consulta, first);
+    return out;
+}
+
+QByteArray Requisicao::enderecoCompleto() const
+{
+    QByteArray out = endereco();
+    bool first = !out.contains('?');
+    appendConsulta(out, mapaConsulta, first);
+    return out;
+}
+
+Corpo decodificarCorpo(const QByteArray &contentType, const QByteArray &body)
+{
+    if (!isJsonType(contentType))
+        return Json(wire::toUtf8(QString::fromUtf8(body)));
+    if (body.trimmed().isEmpty())
+        return std::nullopt;
+    try {
+        Json value = wire::parse(body);
+        if (value.is_null())
+            return std::nullopt;
+        return value;
+    } catch (const RecordError &error) {
+        throw RespostaInvalida(std::string("reply declared as JSON is not JSON: ") + error.what());
+    }
+}
+
+ClienteHttp::ClienteHttp(QNetworkAccessManager *manager)
+    : m_manager(manager)
+{
+    m_manager->setCookieJar(new NoCookies(m_manager));
+    m_manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+}
+
+QCoro::Task<RespostaHttp> ClienteHttp::enviar(Requisicao requisicao) const
+{
+    QNetworkAccessManager *manager = m_manager.data();
+    if (!manager)
+        co_return RespostaHttp{.mensagemFalha = QStringLiteral("no network access")};
+
+    QNetworkRequest request(QUrl::fromEncoded(requisicao.enderecoCompleto(), QUrl::StrictMode));
+    request.setMaximumRedirectsAllowed(5);
+    request.setTransferTimeout(0);
+    for (const auto &[name, value] : std::as_const(requisicao.cabecalhos))
+        request.setRawHeader(name, value);
+    if (requisicao.corpo && !request.hasRawHeader("Content-Type"))
+        request.setRawHeader("Content-Type", "application/json");
+
+    // A PUT or POST without a body still says so (Content-Length: 0), or the server would wait for one.
+    QNetworkReply *sent
+        = manager->sendCustomRequest(request, requisicao.verbo, requisicao.corpo.value_or(QByteArray()));
+    co_await sent;
+    const std::unique_ptr<QNetworkReply, DeleteLater> reply(sent);
+
+    RespostaHttp resposta;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        resposta.resultado = RespostaHttp::Resultado::SemResposta;
+        resposta.mensagemFalha = reply->errorString();
+        co_return resposta;
+    }
+    resposta.status = status.toInt();
+    resposta.cabecalhos = reply->rawHeaderPairs();
+    resposta.resultado = resposta.status >= 200 && resposta.status <= 299 ? RespostaHttp::Resultado::Sucesso
+                                                                          : RespostaHttp::Resultado::ErroHttp;
+    const QByteArray body = reply->readAll();
+    if (resposta.sucesso()) {
+        resposta.corpo = decodificarCorpo(reply->rawHeader("Content-Type"), body);
+    } else {
+        // An error body that claims to be JSON but is not is still worth showing: keep it as text.
+        try {
+            resposta.corpo = decodificarCorpo(reply->rawHeader("Content-Type"), body);
+        } catch (const RespostaInvalida &) {
+            resposta.corpo = Json(wire::toUtf8(QString::fromUtf8(body)));
+        }
+    }
+    co_return resposta;
+}
+
+} // namespace dromik

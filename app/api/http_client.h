@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Interfaces/record/json.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QNetworkAccessManager;
+
+namespace dromik {
+
+using Cabecalhos = QList<QPair<QByteArray, QByteArray>>;
+using Consulta = QList<QPair<QString, QString>>;
+
+// A decoded reply body: a JSON value for JSON replies, a JSON text for every other body, nothing for an
+// empty JSON reply.
+using Corpo = std::optional<Json>;
+
+// One request to a back-end service: base address, literal path and query, headers and body.
+struct Requisicao {
+    QByteArray verbo; // "GET", "POST", "PUT", "DELETE"
+    QString base; // a base address, used as written
+    QString caminho; // literal path beginning "/api/"
+    Consulta consulta; // the query written into the address, in order
+    Consulta mapaConsulta; // the query passed as a map, appended after it
+    Cabecalhos cabecalhos;
+    std::optional<QByteArray> corpo; // JSON text in UTF-8, or no body
+
+    // Base, path and the address's own query: what the failure logs name.
+    [[nodiscard]] QByteArray endereco() const;
+    // The whole address as it goes on the wire.
+    [[nodiscard]] QByteArray enderecoCompleto() const;
+};
+
+// What came back: a reply with a status in 200-299, a reply with any other status, or no reply at all.
+struct RespostaHttp {
+    enum class Resultado { Sucesso, ErroHttp, SemResposta };
+
+    Resultado resultado = Resultado::SemResposta;
+    int status = 0; // 0 without a reply
+    Cabecalhos cabecalhos;
+    Corpo corpo;
+    QString mensagemFalha; // the network failure's message, without a reply
+
+    [[nodiscard]] bool sucesso() const { return resultado == Resultado::Sucesso; }
+    [[nodiscard]] bool temResposta() const { return resultado != Resultado::SemResposta; }
+};
+
+// The body forms of the requests, as JSON text in UTF-8.
+namespace corpo {
+template<class R> QByteArray registro(const R &record) // the record's JSON text
+{
+    return record.toJson().toUtf8();
+}
+template<class R> QByteArray registroEmColchetes(const R &record) // an array of the one record
+{
+    return '[' + record.toJson().toUtf8() + ']';
+}
+[[nodiscard]] QByteArray lista(const QStringList &items); // a JSON array of texts
+[[nodiscard]] QByteArray objeto(const Json &object); // a literal object built by the method
+} // namespace corpo
+
+// Form-encodes a query key or value: UTF-8; letters, digits and "-._~" plain; blank as "+"; the rest %XX.
+[[nodiscard]] QByteArray codificarConsulta(const QString &value);
+
+// Reads a body by its content type: JSON types ("application/json", "text/json", "...+json") are decoded
+// (an empty one is nothing), any other body is UTF-8 text with malformed bytes replaced.
+[[nodiscard]] Corpo decodificarCorpo(const QByteArray &contentType, const QByteArray &body);
+
+// Sends requests with no time-out, following at most five redirects and only within the same origin, so
+// the token never travels to another host. No cookies are kept between calls.
+class ClienteHttp
+{
+public:
+    explicit ClienteHttp(QNetworkAccessManager *manager);
+
+    [[nodiscard]] QCoro::Task<RespostaHttp> enviar(Requisicao requisicao) const;
+
+private:
+    QPointer<QNetworkAccessManager> m_manager;
+};
+
+} // namespace dromik

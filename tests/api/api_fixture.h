@@ -1,0 +1,77 @@
+#pragma once
+
+// What the REST client's tests share: a client pointed at the fake back end, one path prefix per base
+// address so that a test sees which base a call used, and a way to run a call to its end.
+
+#include "api/api.h"
+#include "fake_backend.h"
+
+#include <QCoroTask>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+namespace dromik::testing {
+
+inline Api::Enderecos enderecosDe(const QString &base)
+{
+    return Api::Enderecos{.login = base + QStringLiteral("/login"),
+                          .wmsCadastroRead = base + QStringLiteral("/cadastroread"),
+                          .wmsCadastroCrud = base + QStringLiteral("/cadastrocrud"),
+                          .wmsEmbarqueRead = base + QStringLiteral("/embarqueread"),
+                          .wmsEmbarqueCrud = base + QStringLiteral("/embarquecrud"),
+                          .wmsRecebimentoRead = base + QStringLiteral("/recebimentoread"),
+                          .wmsRecebimentoCrud = base + QStringLiteral("/recebimentocrud"),
+                          .wmsArmazemRead = base + QStringLiteral("/armazemread"),
+                          .planejadorUrl = base + QStringLiteral("/planejador"),
+                          .agendamentoUrl = base + QStringLiteral("/agendamento"),
+                          .relatoriosUrl = base + QStringLiteral("/relatorios")};
+}
+
+inline QString closedBase()
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(fake::FakeBackend::closedPort());
+}
+
+// A client against `base` with a token in place, as after a login.
+struct ApiDeTeste {
+    explicit ApiDeTeste(const QString &base, bool logado = true)
+        : api(sessaoVazia(), &manager, enderecosDe(base))
+    {
+        if (logado)
+            api.tokenV3 = TokenV3{.usertoken = UsertokenV3{.token = QStringLiteral("tok.en.x"), .expiration = {}}};
+    }
+
+    QNetworkAccessManager manager;
+    Api api;
+};
+
+// Runs a call to its end in a nested event loop (tests only) and gives its result, or raises what the call
+// raised. QCoro::waitFor is not used: it never returns from a call that raises.
+template<class T> T aguardar(QCoro::Task<T> &&task)
+{
+    QEventLoop loop;
+    std::optional<T> result;
+    std::exception_ptr error;
+    bool done = false;
+    const auto run = [&](QCoro::Task<T> call) -> QCoro::Task<> {
+        try {
+            result.emplace(co_await std::move(call));
+        } catch (...) {
+            error = std::current_exception();
+        }
+        done = true;
+        loop.quit();
+    };
+    auto running = run(std::move(task));
+    if (!done)
+        loop.exec();
+    if (error)
+        std::rethrow_exception(error);
+    return std::move(*result);
+}
+
+} // namespace dromik::testing

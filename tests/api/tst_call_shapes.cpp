@@ -1,0 +1,258 @@
+// The shapes endpoint methods are made of, on the wire: the dispatch and interruption runners, the raw
+// reply, paged lists, status rules, body forms, and what never reaches the console.
+#include "Interfaces/despacho.h"
+#include "Interfaces/interrupcao_embarque.h"
+#include "Interfaces/modal_model.h"
+#include "api/regras_status.h"
+#include "api_fixture.h"
+#include "environment/flavor_config.h"
+#include "settings/settings_controller.h"
+
+#include <QTest>
+
+using namespace dromik;
+using namespace dromik::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The client with its shared shapes in reach, as an endpoint method has them.
+class ApiExposta : public Api
+{
+public:
+    using Api::Api;
+    using Api::requisicao;
+    using Api::respostaBruta;
+    using Api::textoDaResposta;
+};
+
+struct ApiExpostaDeTeste {
+    explicit ApiExpostaDeTeste(const QString &base)
+        : api(sessaoVazia(), &manager, enderecosDe(base))
+    {
+        api.tokenV3 = TokenV3{.usertoken = UsertokenV3{.token = u"segredo.do.token"_s, .expiration = {}}};
+    }
+    QNetworkAccessManager manager;
+    ApiExposta api;
+};
+
+QStringList *capturedLog = nullptr;
+
+void capture(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (capturedLog)
+        capturedLog->append(QString::fromLatin1(context.category) + u": "_s + message);
+}
+
+Corpo json(const char *text)
+{
+    return wire::parse(std::string_view(text));
+}
+
+} // namespace
+
+class TestCallShapes : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<fake::FakeBackend> m_server;
+
+private Q_SLOTS:
+    void initTestCase() { m_server = std::make_unique<fake::FakeBackend>(); }
+
+    void dispatchRunnerRaisesTheFamilyFailure_data()
+    {
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("log");
+
+        QTest::newRow("text body") << true << 400 << QByteArray("text/plain") << QByteArray(" Placa sem agendamento")
+                                   << u"FalhaApiDespacho( Placa sem agendamento)"_s << u"400"_s;
+        QTest::newRow("object body") << true << 500 << QByteArray("application/json") << QByteArray(R"({"m":1})")
+                                     << u"FalhaApiDespacho()"_s << u"500"_s;
+        QTest::newRow("no response") << false << 0 << QByteArray() << QByteArray() << u"FalhaApiDespacho()"_s
+                                     << u"null"_s;
+    }
+
+    void dispatchRunnerRaisesTheFamilyFailure()
+    {
+        QFETCH(bool, reachable);
+        QFETCH(int, status);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, failure);
+        QFETCH(QString, log);
+        m_server->setReply("GET", "/embarqueread/api/Despacho/x",
+                           {.status = status, .contentType = contentType.toStdString(), .body = body.toStdString()});
+        const QString base = reachable ? QString::fromStdString(m_server->baseUrl()) : closedBase();
+        ApiExpostaDeTeste t(base);
+        Requisicao req = t.api.requisicao("GET", t.api.wmsEmbarqueRead(), u"/api/Despacho/x"_s, {{u"id"_s, u"1"_s}});
+        req.mapaConsulta = {{u"dia"_s, u"2026-03-05"_s}};
+
+        QStringList lines;
+        capturedLog = &lines;
+        const QtMessageHandler previous = qInstallMessageHandler(capture);
+        try {
+            (void)aguardar(t.api._requisicaoDespacho(req));
+            QFAIL("a failed dispatch request must raise");
+        } catch (const FalhaApiDespacho &error) {
+            QCOMPARE(error.toString(), failure);
+        }
+        qInstallMessageHandler(previous);
+        capturedLog = nullptr;
+        // The address as the step gave it: its own query, not the query map.
+        QVERIFY2(lines.contains(u"despacho: Falha em "_s + base + u"/embarqueread/api/Despacho/x?id=1: "_s + log),
+                 qPrintable(lines.join(u'\n')));
+    }
+
+    void interruptionRunner()
+    {
+        m_server->setReply("PUT", "/planejador/api/Interrupcao/y",
+                           {.status = 409, .contentType = "text/plain", .body = "Porão já paralisado"});
+        ApiExpostaDeTeste t(QString::fromStdString(m_server->baseUrl()));
+        Requisicao req = t.api.requisicao("PUT", t.api.planejadorUrl(), u"/api/Interrupcao/y"_s);
+        QVERIFY_THROWS_EXCEPTION(FalhaApiInterrupcao, (void)aguardar(t.api._requisicaoInterrupcao(req)));
+
+        m_server->setReply("PUT", "/planejador/api/Interrupcao/y",
+                           {.status = 201, .contentType = "text/plain", .body = "ok"});
+        QCOMPARE(aguardar(t.api._requisicaoInterrupcao(req)).status, 201);
+    }
+
+    void rawReplyReadAsText_data()
+    {
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("success object, readable form") << true << 200 << QByteArray(R"({"id":2.0})") << u"{id: 2.0}"_s;
+        QTest::newRow("error object, its JSON text")
+            << true << 400 << QByteArray(R"({"id":2.0})") << uR"({"id":2.0})"_s;
+        QTest::newRow("error text") << true << 500 << QByteArray(R"("Falhou")") << u"Falhou"_s;
+        QTest::newRow("no response, the failure's message") << false << 0 << QByteArray() << u"<message>"_s;
+    }
+
+    void rawReplyReadAsText()
+    {
+        QFETCH(bool, reachable);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, text);
+        m_server->setReply("POST", "/recebimentocrud/api/Tally/z",
+                           {.status = status, .contentType = "application/json", .body = body.toStdString()});
+        ApiExpostaDeTeste t(reachable ? QString::fromStdString(m_server->baseUrl()) : closedBase());
+        const RespostaHttp r = aguardar(
+            t.api.respostaBruta(t.api.requisicao("POST", t.api.wmsRecebimentoCrud(), u"/api/Tally/z"_s, {}, "{}")));
+        const std::optional<QString> read = ApiExposta::textoDaResposta(r);
+        QVERIFY(read);
+        if (text == u"<message>")
+            QVERIFY(!read->isEmpty());
+        else
+            QCOMPARE(*read, text);
+        if (reachable)
+            QCOMPARE(r.status, status);
+    }
+
+    void statusRules()
+    {
+        RespostaHttp ok{.resultado = RespostaHttp::Resultado::Sucesso, .status = 200};
+        RespostaHttp created{.resultado = RespostaHttp::Resultado::Sucesso, .status = 201};
+        RespostaHttp noContent{.resultado = RespostaHttp::Resultado::Sucesso, .status = 204};
+        RespostaHttp precondition{.resultado = RespostaHttp::Resultado::ErroHttp, .status = 412};
+        RespostaHttp failed{.resultado = RespostaHttp::Resultado::ErroHttp, .status = 500};
+        QCOMPARE(regra::okEm200(ok, u"Buffer liberado"_s), u"OK"_s);
+        QCOMPARE(regra::okEm200(created, u"Buffer liberado"_s), u"Buffer liberado"_s);
+        QVERIFY(regra::verdadeiroEm200(ok));
+        QVERIFY(!regra::verdadeiroEm200(created));
+        QVERIFY(regra::semConteudo(noContent));
+        QVERIFY(regra::respostaOu412(precondition));
+        QVERIFY(regra::respostaOu412(created));
+        QVERIFY(!regra::respostaOu412(failed));
+    }
+
+    void pagedLists_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("items");
+        QTest::addColumn<int>("count");
+        QTest::newRow("array") << QByteArray(R"([{},{}])") << false << 2;
+        QTest::newRow("data") << QByteArray(R"({"data":[{}],"total":9})") << false << 1;
+        QTest::newRow("items allowed") << QByteArray(R"({"items":[{},{},{}]})") << true << 3;
+        QTest::newRow("items not allowed") << QByteArray(R"({"items":[{}]})") << false << 0;
+        QTest::newRow("data not a list") << QByteArray(R"({"data":{}})") << true << 0;
+        QTest::newRow("a text") << QByteArray(R"("x")") << true << 0;
+    }
+
+    void pagedLists()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, items);
+        QFETCH(int, count);
+        QCOMPARE(resposta::listaPaginada<Produto>(json(body.constData()), items).size(), count);
+    }
+
+    void dispatchDayKeepsTheValuesOwnDate()
+    {
+        QCOMPARE(Api::_diaDespacho(QDateTime(QDate(2026, 3, 5), QTime(23, 30))), u"2026-03-05"_s);
+        QCOMPARE(Api::_diaDespacho(QDateTime(QDate(2026, 3, 5), QTime(23, 30), Qt::OffsetFromUTC, -3 * 3600)),
+                 u"2026-03-05"_s);
+    }
+
+    void bodyForms()
+    {
+        ModalModel modal{.id = 2, .descricao = u"FERROVIARIO"_s};
+        QCOMPARE(corpo::registro(modal), QByteArray(R"({"id":2,"descricao":"FERROVIARIO"})"));
+        QCOMPARE(corpo::registroEmColchetes(modal), QByteArray(R"([{"id":2,"descricao":"FERROVIARIO"}])"));
+        QCOMPARE(corpo::lista({u"A1"_s, u"B\"2"_s}), QByteArray("[\"A1\",\"B\\\"2\"]"));
+    }
+
+    void secretsNeverReachTheConsole()
+    {
+        m_server->setReply("POST", "/login/api/Login/verificaLogin",
+                           {.status = 500, .contentType = "text/plain", .body = "x"});
+        m_server->setReply("PUT", "/login/api/Usuario/AtualizarPerfilPreferencias",
+                           {.status = 500, .contentType = "text/plain", .body = "x"});
+        ApiExpostaDeTeste t(QString::fromStdString(m_server->baseUrl()));
+        QStringList lines;
+        capturedLog = &lines;
+        const QtMessageHandler previous = qInstallMessageHandler(capture);
+        (void)aguardar(t.api.VerificaLoginV3(
+            UserLoginV3{.usuarioLogin = UsuarioLogin{.usuario = u"ana"_s, .senha = u"U2VuaGFTZWNyZXRh"_s}}));
+        const Json profile = wire::parse(std::string_view(R"({"senhaAtual":"U2VuaGFTZWNyZXRh"})"));
+        (void)aguardar(t.api.AtualizarPerfilPreferencias(profile));
+        qInstallMessageHandler(previous);
+        capturedLog = nullptr;
+        QVERIFY(!lines.isEmpty()); // the failures were logged...
+        const QString all = lines.join(u'\n');
+        QVERIFY2(!all.contains(u"U2VuaGFTZWNyZXRh"_s), qPrintable(all)); // ...without the password
+        QVERIFY2(!all.contains(u"segredo.do.token"_s), qPrintable(all)); // ...or the token
+    }
+
+    void unavailableResourceInSpanish()
+    {
+        // The language the operator chose is the language of the error.
+        FlavorValues values;
+        static SettingsService service;
+        static SettingsController settings(&service, u"es"_s);
+        values.settingsController = &settings;
+        FlavorConfig::create(Flavor::QA, u"QA"_s, Qt::green, 1.0, values);
+        m_server->setReply("GET", "/recebimentoread/api/Dromik/GetConsultaDromikUnit",
+                           {.status = 401, .contentType = "text/plain", .body = ""});
+        ApiExpostaDeTeste t(QString::fromStdString(m_server->baseUrl()));
+        try {
+            (void)aguardar(t.api.getConsultaUnit(u"A"_s));
+            QFAIL("401 must raise");
+        } catch (const ApiException &error) {
+            QCOMPARE(error.toString(),
+                     u"Exception: Recurso no encontrado o no disponible para completar la operación."_s);
+        }
+        QCOMPARE(aguardar(t.api.getDadosUnitByCodigobarra(u"A"_s)).descricao, u"Error al buscar datos de la unit."_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCallShapes)
+#include "tst_call_shapes.moc"

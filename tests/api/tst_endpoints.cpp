@@ -1,0 +1,314 @@
+// Every endpoint method on the wire: one row per method (verb, base, raw path and query, body, failure
+// label), each run against a success, a 500 with a text body, a 400 with a JSON body and no response at
+// all. What the method gives in each case follows from its label. New endpoint methods add rows here.
+#include "api_fixture.h"
+
+#include <QTest>
+
+#include <functional>
+
+using namespace dromik;
+using namespace dromik::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum class Rotulo { ListaVazia, Nulo, TextoDeErro, TextoDoServidor, DadosUnit };
+
+struct Endpoint {
+    const char *nome;
+    std::function<QCoro::Task<QString>(Api &)> chamar; // the result written as text
+    const char *verbo;
+    const char *alvo; // the raw target the server must see, base prefix included
+    const char *corpo; // the request body, "" for none
+    Rotulo rotulo;
+    fake::ScriptedReply sucesso;
+    QString resultadoSucesso;
+};
+
+template<class R> QString comoTexto(const QList<R> &items)
+{
+    QStringList parts;
+    for (const R &item : items)
+        parts << item.toJson();
+    return u'[' + parts.join(u',') + u']';
+}
+
+template<class R> QString comoTexto(const std::optional<R> &item)
+{
+    return item ? item->toJson() : u"absent"_s;
+}
+
+fake::ScriptedReply json(std::string body)
+{
+    return fake::ScriptedReply{.status = 200, .contentType = "application/json", .body = std::move(body)};
+}
+
+const char *const nfxmlJson = R"({"id":3301,"danfe":"D1","placacavalo":"ABC1D23"})";
+
+QString nfxmlLista()
+{
+    return comoTexto(QList<Nfxml>{Nfxml::fromJson(nfxmlJson)});
+}
+
+DromikRecebimento recebimento()
+{
+    DromikRecebimento r;
+    r.idblocorecebimento = 5;
+    r.idloterecebimento = 41;
+    r.codigobarraunit = u"7891 A&B"_s;
+    r.idnfxml = 3301;
+    r.usuario = u"Ana"_s;
+    return r;
+}
+
+const QList<Endpoint> &endpoints()
+{
+    static const QList<Endpoint> table{
+        {"ColetarUnit",
+         [](Api &api) -> QCoro::Task<QString> { co_return co_await api.ColetarUnit(recebimento(), u"N"_s); }, "PUT",
+         "/recebimentocrud/api/DromikRecebimento/ColetarUnit?coletada=N", nullptr, Rotulo::TextoDeErro,
+         fake::ScriptedReply{.contentType = "text/plain", .body = "OK"}, "OK"},
+        {"ColetarUnitsMassa",
+         [](Api &api) -> QCoro::Task<QString> {
+             DromikRecebimentoMassa massa;
+             massa.idnfxml = 3301;
+             co_return co_await api.ColetarUnitsMassa(massa);
+         },
+         "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnitsByNotaEmMassa", nullptr, Rotulo::TextoDeErro,
+         json("\"OK\""), "OK"},
+        {"LimparUnitArmazenada",
+         [](Api &api) -> QCoro::Task<QString> {
+             co_return co_await api.LimparUnitArmazenada(u"78+9"_s, u"Ana Maria"_s);
+         },
+         "PUT", "/recebimentocrud/api/DromikRecebimento/LimparUnitArmazenada?codigoBarraUnit=78%2B9&usuario=Ana+Maria",
+         "", Rotulo::TextoDoServidor, fake::ScriptedReply{.contentType = "text/plain", .body = "OK"}, "OK"},
+        {"getNFXMLById", [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.getNFXMLById(3301)); },
+         "GET", "/recebimentoread/api/Nfxml/3301", "", Rotulo::ListaVazia, json(std::string("[") + nfxmlJson + "]"),
+         nfxmlLista()},
+        {"getNFXMLByIdLight",
+         [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.getNFXMLByIdLight(3301)); }, "GET",
+         "/recebimentoread/api/Nfxml/GetNfxmlByID/3301", "", Rotulo::ListaVazia,
+         json(std::string("[") + nfxmlJson + "]"), nfxmlLista()},
+        {"getNfXmlByCodigoBarra",
+         [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.getNfXmlByCodigoBarra(u"78 9"_s)); },
+         "GET", "/recebimentoread/api/Nfxml/NfxmlGetByCodigobarraUnit?codigobarra=78+9", "", Rotulo::ListaVazia,
+         json(std::string("[") + nfxmlJson + "]"), nfxmlLista()},
+        {"GetNfxmlByDANFEComUnits",
+         [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.GetNfxmlByDANFEComUnits(u"42"_s)); },
+         "GET", "/recebimentoread/api/Nfxml/GetNfxmlByDANFEComUnits?danfe=42", "", Rotulo::Nulo,
+         fake::ScriptedReply{.contentType = "application/json", .body = ""}, "absent"},
+        {"UnitNotaByNfxml",
+         [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.UnitNotaByNfxml(3301)); }, "GET",
+         "/recebimentoread/api/Dromik/GetUnitsNFXML?idNFXML=3301", "", Rotulo::ListaVazia,
+         json(R"([{"id":1,"codigobarra":"A","idnfxml":"3301"}])"),
+         comoTexto(QList<UnitsNF>{UnitsNF::fromJson(R"({"id":1,"codigobarra":"A","idnfxml":"3301"})")})},
+        {"getConsultaUnit",
+         [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.getConsultaUnit(u"A#1"_s)); }, "GET",
+         "/recebimentoread/api/Dromik/GetConsultaDromikUnit?codigobarra=A%231", "", Rotulo::ListaVazia, json("[{}]"),
+         comoTexto(QList<ConsultaUnit>{ConsultaUnit::fromMap(Json::object())})},
+        {"getDadosUnitByCodigobarra",
+         [](Api &api) -> QCoro::Task<QString> { co_return (co_await api.getDadosUnitByCodigobarra(u"A1"_s)).toJson(); },
+         "GET", "/recebimentoread/api/Dromik/GetProdutoUnitByCodigoBarra?codigobarra=A1", "", Rotulo::DadosUnit,
+         json(R"({"idproduto":3,"descricao":"Celulose","sigla":"CEL"})"),
+         uR"({"idproduto":3,"descricao":"Celulose","sigla":"CEL"})"_s},
+        {"ProdutoByCodigoBarraUnit",
+         [](Api &api) -> QCoro::Task<QString> {
+             const auto produto = co_await api.ProdutoByCodigoBarraUnit(u"A1"_s);
+             co_return produto ? produto->toJson() : u"absent"_s;
+         },
+         "GET", "/recebimentoread/api/Dromik/GetProdutoUnitByCodigoBarra?codigobarra=A1", "", Rotulo::Nulo,
+         json(R"({"idproduto":3,"descricao":"Celulose","sigla":"CEL"})"),
+         R"({"idproduto":3,"descricao":"Celulose","sigla":"CEL"})"},
+        {"PesquisarNFs",
+         [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.PesquisarNFs(u"abc 1d"_s)); }, "GET",
+         "/recebimentoread/api/Nfxml/GetNfxmlPorPlaca?_placa=%25ABC+1D%25", "", Rotulo::ListaVazia, json("[]"), "[]"},
+        {"PesquisarNFsEmOperacao",
+         [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.PesquisarNFsEmOperacao(u"x"_s)); },
+         "GET", "/recebimentoread/api/Nfxml/GetNfxmlEmOperacaoPorPlaca?_placa=%25X%25", "", Rotulo::ListaVazia,
+         json("[]"), "[]"},
+        {"PesquisarNFsEmOperacaoFerro",
+         [](Api &api) -> QCoro::Task<QString> {
+             co_return comoTexto(co_await api.PesquisarNFsEmOperacaoFerro(u"x"_s));
+         },
+         "GET", "/recebimentoread/api/Nfxml/GetNfxmlEmOperacaoPorPlacaFerro?_placa=%25X%25", "", Rotulo::ListaVazia,
+         json("[]"), "[]"},
+    };
+    return table;
+}
+
+enum class Caso { Sucesso, Erro500Texto, Erro400Json, SemResposta };
+
+// What the method gives when the call fails, by its label. "<message>" is the network failure's message.
+QString esperadoNaFalha(Rotulo rotulo, Caso caso)
+{
+    switch (rotulo) {
+    case Rotulo::ListaVazia:
+        return u"[]"_s;
+    case Rotulo::Nulo:
+        return u"absent"_s;
+    case Rotulo::TextoDeErro:
+        return caso == Caso::Erro500Texto ? u"servidor caiu"_s
+            : caso == Caso::Erro400Json   ? u"{message: Unit já recebida, code: 7}"_s
+                                          : u"Erro."_s;
+    case Rotulo::TextoDoServidor:
+        return caso == Caso::Erro500Texto ? u"servidor caiu"_s
+            : caso == Caso::Erro400Json   ? u"raised"_s // the error body must be text
+                                          : u"<message>"_s;
+    case Rotulo::DadosUnit:
+        return uR"({"idproduto":0,"descricao":"Erro ao buscar dados da unit.","sigla":""})"_s;
+    }
+    return {};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Caso)
+
+class TestEndpoints : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<fake::FakeBackend> m_server;
+
+private Q_SLOTS:
+    void initTestCase() { m_server = std::make_unique<fake::FakeBackend>(); }
+
+    void answersByItsLabel_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<Caso>("caso");
+        for (int i = 0; i < endpoints().size(); ++i) {
+            const char *nome = endpoints()[i].nome;
+            QTest::addRow("%s: success", nome) << i << Caso::Sucesso;
+            QTest::addRow("%s: 500 text", nome) << i << Caso::Erro500Texto;
+            QTest::addRow("%s: 400 JSON", nome) << i << Caso::Erro400Json;
+            QTest::addRow("%s: no response", nome) << i << Caso::SemResposta;
+        }
+    }
+
+    void answersByItsLabel()
+    {
+        QFETCH(int, index);
+        QFETCH(Caso, caso);
+        const Endpoint &e = endpoints()[index];
+        const std::string path = std::string(e.alvo).substr(0, std::string(e.alvo).find('?'));
+        switch (caso) {
+        case Caso::Sucesso:
+            m_server->setReply(e.verbo, path, e.sucesso);
+            break;
+        case Caso::Erro500Texto:
+            m_server->setReply(e.verbo, path, {.status = 500, .contentType = "text/plain", .body = "servidor caiu"});
+            break;
+        case Caso::Erro400Json:
+            m_server->setReply(e.verbo, path,
+                               {.status = 400,
+                                .contentType = "application/json",
+                                .body = R"({"message":"Unit já recebida","code":7})"});
+            break;
+        case Caso::SemResposta:
+            break;
+        }
+        m_server->clearRequests();
+
+        ApiDeTeste t(caso == Caso::SemResposta ? closedBase() : QString::fromStdString(m_server->baseUrl()));
+        QString outcome;
+        try {
+            outcome = aguardar(e.chamar(t.api));
+        } catch (const std::exception &) {
+            outcome = u"raised"_s;
+        }
+
+        const QString expected = caso == Caso::Sucesso ? e.resultadoSucesso : esperadoNaFalha(e.rotulo, caso);
+        if (expected == u"<message>")
+            QVERIFY2(!outcome.isEmpty() && outcome != u"Erro."_s, qPrintable(outcome));
+        else
+            QCOMPARE(outcome, expected);
+
+        if (caso == Caso::SemResposta)
+            return;
+        const auto requests = m_server->requests();
+        QCOMPARE(requests.size(), size_t(1));
+        const fake::RecordedRequest &r = requests.front();
+        QCOMPARE(QByteArray::fromStdString(r.method), QByteArray(e.verbo));
+        QCOMPARE(QByteArray::fromStdString(r.target), QByteArray(e.alvo));
+        QCOMPARE(QByteArray::fromStdString(r.header("Authorization").value_or("<none>")), QByteArray("tok.en.x"));
+        QCOMPARE(QByteArray::fromStdString(r.header("Content-type").value_or("<none>")),
+                 QByteArray("application/json"));
+        if (e.corpo)
+            QCOMPARE(QByteArray::fromStdString(r.body), QByteArray(e.corpo));
+    }
+
+    void collectedUnitTravelsAsItsJsonText()
+    {
+        m_server->setReply("PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnit",
+                           {.contentType = "text/plain", .body = "OK"});
+        m_server->clearRequests();
+        ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
+        QCOMPARE(aguardar(t.api.ColetarUnit(recebimento(), u"S"_s)), u"OK"_s);
+        const auto request = m_server->lastRequest();
+        QVERIFY(request);
+        QCOMPARE(QByteArray::fromStdString(request->target),
+                 QByteArray("/recebimentocrud/api/DromikRecebimento/ColetarUnit?coletada=S"));
+        QCOMPARE(QString::fromStdString(request->body), recebimento().toJson());
+    }
+
+    void unavailableResourceIsRaisedInTheCurrentLanguage()
+    {
+        m_server->setReply("GET", "/recebimentoread/api/Dromik/GetConsultaDromikUnit",
+                           {.status = 401, .contentType = "text/plain", .body = "no"});
+        m_server->setReply("GET", "/recebimentoread/api/Nfxml/NfxmlGetByCodigobarraUnit",
+                           {.status = 401, .contentType = "text/plain", .body = "no"});
+        ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
+        for (const auto &call : {std::function([&] { (void)aguardar(t.api.getConsultaUnit(u"A"_s)); }),
+                                 std::function([&] { (void)aguardar(t.api.getNfXmlByCodigoBarra(u"A"_s)); })}) {
+            try {
+                call();
+                QFAIL("a 401 answer must be raised");
+            } catch (const ApiException &error) {
+                QCOMPARE(error.toString(),
+                         u"Exception: Recurso não encontrado ou indisponível para concluir a operação."_s);
+            }
+        }
+    }
+
+    void replyOfTheWrongKindIsRaised_data()
+    {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("object for a list") << QByteArray("application/json") << QByteArray(R"({"id":1})");
+        QTest::newRow("null element") << QByteArray("application/json") << QByteArray("[null]");
+        QTest::newRow("text for a list") << QByteArray("text/plain") << QByteArray("[]");
+        QTest::newRow("empty JSON for a list") << QByteArray("application/json") << QByteArray("");
+    }
+
+    void replyOfTheWrongKindIsRaised()
+    {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        m_server->setReply("GET", "/recebimentoread/api/Dromik/GetConsultaDromikUnit",
+                           {.contentType = contentType.toStdString(), .body = body.toStdString()});
+        ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
+        QVERIFY_THROWS_EXCEPTION(RespostaInvalida, (void)aguardar(t.api.getConsultaUnit(u"A"_s)));
+    }
+
+    void danfeLookupNeedsAJsonBodyOrNothing()
+    {
+        m_server->setReply("GET", "/recebimentoread/api/Nfxml/GetNfxmlByDANFEComUnits",
+                           {.contentType = "text/plain", .body = ""});
+        ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
+        QVERIFY_THROWS_EXCEPTION(RespostaInvalida, (void)aguardar(t.api.GetNfxmlByDANFEComUnits(u"1"_s)));
+    }
+
+    void callsBeforeTheFirstLoginAreRaised()
+    {
+        ApiDeTeste t(QString::fromStdString(m_server->baseUrl()), false);
+        m_server->clearRequests();
+        QVERIFY_THROWS_EXCEPTION(SemToken, (void)aguardar(t.api.getConsultaUnit(u"A"_s)));
+        QVERIFY(m_server->requests().empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEndpoints)
+#include "tst_endpoints.moc"

@@ -1,0 +1,107 @@
+// dromik_sandbox: the local back end that `./build.sh run` starts next to the program.
+#include "fake_backend.h"
+#include "sandbox.h"
+#include "sandbox_seed.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <pthread.h>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr int defaultPort = 8731;
+
+void usage(std::ostream &out)
+{
+    out << "usage: dromik_sandbox [--port N] [--seed FILE]\n"
+           "  Serves every service of assets/.env on http://127.0.0.1:N (default "
+        << defaultPort
+        << "),\n"
+           "  answering from the seed file (default " DROMIK_SANDBOX_SEED ").\n";
+}
+
+std::optional<int> portNumber(std::string_view text)
+{
+    int port = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9' || port > 65535)
+            return std::nullopt;
+        port = port * 10 + (c - '0');
+    }
+    if (text.empty() || port < 1 || port > 65535)
+        return std::nullopt;
+    return port;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int port = defaultPort;
+    std::string seedPath = DROMIK_SANDBOX_SEED;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            usage(std::cout);
+            return 0;
+        }
+        if ((arg == "--port" || arg == "--seed") && i + 1 < argc) {
+            const std::string_view value = argv[++i];
+            if (arg == "--seed") {
+                seedPath = value;
+                continue;
+            }
+            const std::optional<int> number = portNumber(value);
+            if (!number) {
+                std::cerr << "dromik_sandbox: not a port number: " << value << "\n";
+                return 2;
+            }
+            port = *number;
+            continue;
+        }
+        std::cerr << "dromik_sandbox: unexpected argument: " << arg << "\n";
+        usage(std::cerr);
+        return 2;
+    }
+
+    // Signals are taken by sigwait below, so every server thread must start with them blocked.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    try {
+        dromik::sandbox::Sandbox sandbox(dromik::sandbox::loadSeed(seedPath));
+        std::optional<dromik::fake::FakeBackend> backend;
+        try {
+            backend.emplace(port);
+        } catch (const std::runtime_error &e) {
+            std::cerr << "dromik_sandbox: " << e.what() << " (is another sandbox running?)\n";
+            return 1;
+        }
+        std::mutex logMutex;
+        // One line per request; never a query, a header or a body: they carry tokens and passwords.
+        backend->setHandler([&](const dromik::fake::RecordedRequest &request) {
+            dromik::fake::ScriptedReply reply = sandbox.answer(request);
+            std::lock_guard lock(logMutex);
+            std::cout << request.method << ' ' << request.path() << ' ' << reply.status << std::endl;
+            return reply;
+        });
+        std::cout << "dromik_sandbox: listening on " << backend->baseUrl() << " (seed " << seedPath
+                  << "); log in as operador / operador" << std::endl;
+
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        std::cout << "dromik_sandbox: stopping" << std::endl;
+    } catch (const std::exception &e) {
+        std::cerr << "dromik_sandbox: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

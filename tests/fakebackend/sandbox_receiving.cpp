@@ -1,0 +1,131 @@
+#include "sandbox_receiving.h"
+
+#include "sandbox_codec.h"
+#include "sandbox_reply.h"
+#include "sandbox_token.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+namespace dromik::sandbox {
+
+ReceivingRoutes::ReceivingRoutes(const Seed &seed)
+    : invoices_(seed.invoices)
+    , products_(seed.products)
+    , blocks_(seed.blocks)
+{
+    for (const SeedUnit &unit : seed.units)
+        units_.push_back({unit, unit.status, 0, 0, {}, {}});
+}
+
+std::optional<fake::ScriptedReply> ReceivingRoutes::answer(const fake::RecordedRequest &request,
+                                                           std::string_view service, std::string_view path)
+{
+    if (service == "recebimentoread" && request.method == "GET")
+        return read(path, request.query());
+    if (service == "recebimentocrud" && request.method == "PUT")
+        return write(path, request);
+    return std::nullopt;
+}
+
+std::optional<fake::ScriptedReply> ReceivingRoutes::write(std::string_view path, const fake::RecordedRequest &request)
+{
+    if (path == "/api/DromikRecebimento/ColetarUnit")
+        return coletarUnit(request);
+    if (path == "/api/DromikRecebimento/ColetarUnitsByNotaEmMassa")
+        return coletarUnitsMassa(request);
+    if (path == "/api/DromikRecebimento/LimparUnitArmazenada")
+        return limparUnitArmazenada(request);
+    return std::nullopt;
+}
+
+fake::ScriptedReply ReceivingRoutes::coletarUnit(const fake::RecordedRequest &request)
+{
+    const std::optional<std::string> coletada = queryValue(request.query(), "coletada");
+    if (coletada != "S" && coletada != "N")
+        return textReply(400, "Parâmetro coletada inválido");
+    const Json body = Json::parse(request.body, nullptr, false);
+    if (!body.is_object() || !body.contains("codigobarraunit") || !body["codigobarraunit"].is_string()
+        || !body.contains("idnfxml") || !body["idnfxml"].is_number_integer())
+        return textReply(400, "corpo inválido");
+
+    UnitState *found = unit(body["codigobarraunit"].get<std::string>());
+    if (!found)
+        return textReply(400, "Unit não encontrada");
+    if (found->seed.idnfxml != body["idnfxml"].get<std::int64_t>())
+        return textReply(400, "Unit não pertence à nota");
+    if (!found->recebidaEm.empty())
+        return textReply(400, "Unit já recebida");
+    receive(*found, body);
+    return textReply(200, "OK");
+}
+
+fake::ScriptedReply ReceivingRoutes::coletarUnitsMassa(const fake::RecordedRequest &request)
+{
+    const Json body = Json::parse(request.body, nullptr, false);
+    if (!body.is_object() || !body.contains("idnfxml") || !body["idnfxml"].is_number_integer())
+        return textReply(400, "corpo inválido");
+    const std::int64_t id = body["idnfxml"].get<std::int64_t>();
+    if (!invoice(id))
+        return textReply(400, "Nota não encontrada");
+    int received = 0;
+    for (UnitState &candidate : units_) {
+        if (candidate.seed.idnfxml == id && candidate.recebidaEm.empty()) {
+            receive(candidate, body);
+            ++received;
+        }
+    }
+    if (received == 0)
+        return textReply(400, "Todas as units da nota já foram recebidas");
+    return textReply(200, "OK");
+}
+
+fake::ScriptedReply ReceivingRoutes::limparUnitArmazenada(const fake::RecordedRequest &request)
+{
+    const std::optional<std::string> code = queryValue(request.query(), "codigoBarraUnit");
+    if (!code)
+        return textReply(400, "Parâmetro codigoBarraUnit obrigatório");
+    UnitState *found = unit(*code);
+    if (!found)
+        return textReply(400, "Unit não encontrada");
+    if (found->recebidaEm.empty())
+        return textReply(400, "Unit não está armazenada");
+    *found = {found->seed, found->seed.status, 0, 0, {}, {}};
+    return textReply(200, "OK");
+}
+
+const Json *ReceivingRoutes::invoice(std::int64_t id) const
+{
+    const auto it = std::find_if(invoices_.begin(), invoices_.end(),
+                                 [&](const Json &candidate) { return candidate.at("id").get<std::int64_t>() == id; });
+    return it == invoices_.end() ? nullptr : &*it;
+}
+
+const ReceivingRoutes::UnitState *ReceivingRoutes::unit(std::string_view codigobarra) const
+{
+    const auto it = std::find_if(units_.begin(), units_.end(),
+                                 [&](const UnitState &candidate) { return candidate.seed.codigobarra == codigobarra; });
+    return it == units_.end() ? nullptr : &*it;
+}
+
+ReceivingRoutes::UnitState *ReceivingRoutes::unit(std::string_view codigobarra)
+{
+    return const_cast<UnitState *>(std::as_const(*this).unit(codigobarra));
+}
+
+void ReceivingRoutes::receive(UnitState &unit, const Json &body)
+{
+    const auto number = [&](const char *key) {
+        const auto it = body.find(key);
+        return it != body.end() && it->is_number_integer() ? it->get<std::int64_t>() : std::int64_t{0};
+    };
+    unit.status = "ARMAZENADA";
+    unit.idblocorecebimento = number("idblocorecebimento");
+    unit.idloterecebimento = number("idloterecebimento");
+    unit.recebidaEm = isoTime(std::chrono::system_clock::now());
+    const auto usuario = body.find("usuario");
+    unit.usuario = usuario != body.end() && usuario->is_string() ? usuario->get<std::string>() : std::string();
+}
+
+} // namespace dromik::sandbox

@@ -1,0 +1,153 @@
+#include "sandbox_seed.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+
+namespace dromik::sandbox {
+
+namespace {
+
+[[noreturn]] void invalid(const std::string &what)
+{
+    throw std::runtime_error("invalid seed: " + what);
+}
+
+template<typename T> T field(const Json &object, const char *key, const std::string &where)
+{
+    if (!object.contains(key))
+        invalid(where + " has no \"" + key + "\"");
+    try {
+        return object.at(key).get<T>();
+    } catch (const Json::exception &) {
+        invalid(where + ": \"" + key + "\" has the wrong type");
+    }
+}
+
+template<typename T> T optionalField(const Json &object, const char *key, T fallback)
+{
+    return object.contains(key) ? object.at(key).get<T>() : fallback;
+}
+
+SeedSystem readSystem(const Json &json)
+{
+    SeedSystem system;
+    system.idsistema = field<std::int64_t>(json, "idsistema", "a system");
+    const std::string where = "system " + std::to_string(system.idsistema);
+    system.resources = field<std::vector<std::string>>(json, "resources", where);
+    system.fields = json;
+    system.fields.erase("resources");
+    return system;
+}
+
+SeedUser readUser(const Json &json)
+{
+    SeedUser user;
+    user.username = field<std::string>(json, "username", "a user");
+    const std::string where = "user " + user.username;
+    user.id = field<std::int64_t>(json, "id", where);
+    user.password = field<std::string>(json, "password", where);
+    user.nome = field<std::string>(json, "nome", where);
+    user.email = optionalField<std::string>(json, "email", "");
+    user.idtipousuario = optionalField<std::int64_t>(json, "idtipousuario", 1);
+    user.idioma = optionalField<std::string>(json, "idioma", "pt");
+    user.darkmode = optionalField<std::int64_t>(json, "darkmode", 0);
+    user.systems = field<std::vector<std::int64_t>>(json, "systems", where);
+    user.blocked = optionalField(json, "blocked", false);
+    user.mustChangePassword = optionalField(json, "mustChangePassword", false);
+    user.ldap = optionalField(json, "ldap", false);
+    return user;
+}
+
+SeedUnit readUnit(const Json &json)
+{
+    SeedUnit unit;
+    unit.codigobarra = field<std::string>(json, "codigobarra", "a unit");
+    const std::string where = "unit " + unit.codigobarra;
+    unit.id = field<std::int64_t>(json, "id", where);
+    unit.idnfxml = field<std::int64_t>(json, "idnfxml", where);
+    unit.idproduto = field<std::int64_t>(json, "idproduto", where);
+    unit.idblocodescarga = field<std::int64_t>(json, "idblocodescarga", where);
+    unit.idnfitens = optionalField<std::int64_t>(json, "idnfitens", 0);
+    unit.dtdescarga = optionalField<std::string>(json, "dtdescarga", "");
+    unit.dtadd = optionalField<std::string>(json, "dtadd", "");
+    unit.useradd = optionalField<std::string>(json, "useradd", "");
+    unit.status = field<std::string>(json, "status", where);
+    return unit;
+}
+
+void checkReferences(const Seed &seed)
+{
+    std::set<std::int64_t> systems;
+    for (const SeedSystem &system : seed.systems)
+        systems.insert(system.idsistema);
+    std::set<std::string> logins;
+    for (const SeedUser &user : seed.users) {
+        if (!logins.insert(user.username).second)
+            invalid("user " + user.username + " appears twice");
+        for (const std::int64_t id : user.systems) {
+            if (!systems.count(id))
+                invalid("user " + user.username + " names the unknown system " + std::to_string(id));
+        }
+    }
+    std::set<std::int64_t> invoices;
+    for (const Json &invoice : seed.invoices) {
+        if (!seed.products.count(invoice.value("idproduto", std::int64_t{0})))
+            invalid("invoice " + invoice.at("id").dump() + " names an unknown product");
+        invoices.insert(invoice.at("id").get<std::int64_t>());
+    }
+    std::set<std::string> codes;
+    for (const SeedUnit &unit : seed.units) {
+        if (!codes.insert(unit.codigobarra).second)
+            invalid("unit " + unit.codigobarra + " appears twice");
+        if (!invoices.count(unit.idnfxml))
+            invalid("unit " + unit.codigobarra + " names the unknown invoice " + std::to_string(unit.idnfxml));
+        if (!seed.products.count(unit.idproduto))
+            invalid("unit " + unit.codigobarra + " names the unknown product " + std::to_string(unit.idproduto));
+        if (!seed.blocks.count(unit.idblocodescarga))
+            invalid("unit " + unit.codigobarra + " names the unknown block " + std::to_string(unit.idblocodescarga));
+    }
+}
+
+} // namespace
+
+Seed seedFromJson(const Json &json)
+{
+    if (!json.is_object())
+        invalid("the document is not a JSON object");
+    Seed seed;
+    seed.session = field<Json>(json, "session", "the seed");
+    for (const Json &system : field<Json>(json, "systems", "the seed"))
+        seed.systems.push_back(readSystem(system));
+    for (const Json &user : field<Json>(json, "users", "the seed"))
+        seed.users.push_back(readUser(user));
+    for (const Json &block : field<Json>(json, "blocks", "the seed"))
+        seed.blocks[field<std::int64_t>(block, "id", "a block")] = field<std::string>(block, "descricao", "a block");
+    for (const Json &product : field<Json>(json, "products", "the seed"))
+        seed.products[field<std::int64_t>(product, "id", "a product")] = product;
+    for (const Json &invoice : field<Json>(json, "invoices", "the seed")) {
+        field<std::int64_t>(invoice, "id", "an invoice");
+        seed.invoices.push_back(invoice);
+    }
+    for (const Json &unit : field<Json>(json, "units", "the seed"))
+        seed.units.push_back(readUnit(unit));
+    checkReferences(seed);
+    return seed;
+}
+
+Seed loadSeed(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("cannot read the seed file " + path);
+    try {
+        return seedFromJson(Json::parse(file));
+    } catch (const Json::exception &e) {
+        throw std::runtime_error(path + ": " + e.what());
+    } catch (const std::runtime_error &e) {
+        throw std::runtime_error(path + ": " + e.what());
+    }
+}
+
+} // namespace dromik::sandbox

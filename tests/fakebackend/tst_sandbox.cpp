@@ -1,0 +1,633 @@
+// The sandbox back end's answers, driven with the client's own request bodies and read back with the client's
+// own record readers: tokens, the login flows, lot receiving and its state, the seed's checks.
+#include "Interfaces/consulta_unit.h"
+#include "Interfaces/nfxml.h"
+#include "Interfaces/produto.h"
+#include "Interfaces/record/record.h"
+#include "Interfaces/unit.h"
+#include "class/login_completo_v3.h"
+#include "class/session.h"
+#include "class/token_v3.h"
+#include "class/user_login.h"
+#include "fake_backend.h"
+#include "sandbox.h"
+#include "sandbox_seed.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <zlib.h>
+
+using namespace dromik;
+using namespace dromik::fake;
+using sandbox::Json;
+using sandbox::Sandbox;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+sandbox::Seed seed()
+{
+    static const sandbox::Seed loaded = sandbox::loadSeed(DROMIK_SANDBOX_SEED);
+    return loaded;
+}
+
+ScriptedReply call(Sandbox &box, const std::string &method, const std::string &target, const std::string &body = {},
+                   std::vector<std::pair<std::string, std::string>> headers = {})
+{
+    return box.answer({method, target, std::move(headers), body});
+}
+
+Json json(const ScriptedReply &reply)
+{
+    return Json::parse(reply.body);
+}
+
+std::string b64(const QString &text)
+{
+    return text.toUtf8().toBase64().toStdString();
+}
+
+std::string credentials(const QString &login, const QString &password)
+{
+    return UserLoginV3{{login, QString::fromStdString(b64(password))}}.toJson().toStdString();
+}
+
+std::string sessionBody(const QString &login, const QString &password)
+{
+    return UserLogin{{}, login, QString::fromStdString(b64(password)), 12, 12}.toJson().toStdString();
+}
+
+std::string gunzip(const QByteArray &compressed)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, 15 + 32) != Z_OK)
+        throw std::runtime_error("inflateInit2");
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
+    stream.avail_in = uInt(compressed.size());
+    std::string out;
+    char chunk[4096];
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef *>(chunk);
+        stream.avail_out = sizeof chunk;
+        status = inflate(&stream, Z_NO_FLUSH);
+        out.append(chunk, sizeof chunk - stream.avail_out);
+    }
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END)
+        throw std::runtime_error("not one gzip stream");
+    return out;
+}
+
+// What the client does with a token: three parts, the second base64url JSON whose first member is base64 of
+// gzip of the session record's JSON. Says why on the test's log when that fails.
+std::optional<LoginCompletoV3> sessionOf(const std::string &token)
+{
+    try {
+        const QList<QByteArray> parts = QByteArray::fromStdString(token).split('.');
+        if (parts.size() != 3)
+            throw std::runtime_error("not three parts");
+        const auto payload = QByteArray::fromBase64Encoding(
+            parts[1],
+            QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals | QByteArray::AbortOnBase64DecodingErrors);
+        if (!payload)
+            throw std::runtime_error("payload is not base64url");
+        const Json object = Json::parse((*payload).toStdString());
+        if (!object.is_object() || object.empty() || !object.begin()->is_string())
+            throw std::runtime_error("the payload's first member is not text");
+        const auto compressed = QByteArray::fromBase64Encoding(
+            QByteArray::fromStdString(object.begin()->get<std::string>()), QByteArray::AbortOnBase64DecodingErrors);
+        if (!compressed)
+            throw std::runtime_error("the first member is not base64");
+        return LoginCompletoV3::fromJson(gunzip(*compressed));
+    } catch (const std::exception &e) {
+        qWarning("token not readable: %s", e.what());
+        return std::nullopt;
+    }
+}
+
+std::string tokenOf(const ScriptedReply &reply)
+{
+    return TokenV3::fromJson(reply.body).usertoken.token.toStdString();
+}
+
+bool holdsResource(const LoginCompletoV3 &session, qint64 idsistema, const QString &key)
+{
+    for (const Sistema &sistema : session.usuario.sistemas) {
+        if (sistema.idsistema != idsistema)
+            continue;
+        for (const Recurso &recurso : sistema.recursos) {
+            if (recurso.chave == key)
+                return true;
+        }
+    }
+    return false;
+}
+
+Json invoice(Sandbox &box, int id)
+{
+    const Json list = json(call(box, "GET", "/recebimentoread/api/Nfxml/GetNfxmlByID/" + std::to_string(id)));
+    return list.size() == 1 ? list[0] : Json();
+}
+
+std::string unitStatus(Sandbox &box, const std::string &code)
+{
+    const Json list = json(call(box, "GET", "/recebimentoread/api/Dromik/GetConsultaDromikUnit?codigobarra=" + code));
+    return list.size() == 1 ? list[0].value("status", "") : "";
+}
+
+std::string coleta(const std::string &code, int idnfxml)
+{
+    Json body;
+    body["idblocorecebimento"] = 3;
+    body["idloterecebimento"] = 12;
+    body["codigobarraunit"] = code;
+    body["seqvagao"] = nullptr;
+    body["idnfxml"] = idnfxml;
+    body["usuario"] = "Operador Sandbox";
+    return body.dump();
+}
+
+// Read with the client's record and written back: equal only when every key is there, typed and in order.
+template<class R> std::string listRoundTrip(std::string_view text)
+{
+    Json list = Json::array();
+    for (const R &record : record::listFromJsonText<R>(text))
+        list.push_back(record.toMap());
+    return list.dump();
+}
+
+template<class R> std::string objectRoundTrip(std::string_view text)
+{
+    return R::fromJson(text).toMap().dump();
+}
+
+} // namespace
+
+class TestSandbox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tokenCarriesTheSessionRecord_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<qint64>("darkmode");
+        QTest::addColumn<bool>("holdsThisSystem");
+
+        QTest::newRow("operador") << "operador"
+                                  << "Operador Sandbox"
+                                  << "pt" << qint64(0) << true;
+        QTest::newRow("supervisor") << "supervisor"
+                                    << "Supervisora Sandbox"
+                                    << "es" << qint64(1) << true;
+        QTest::newRow("without this system") << "semacesso"
+                                             << "Usuário Sem Acesso"
+                                             << "pt" << qint64(0) << false;
+    }
+
+    void tokenCarriesTheSessionRecord()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, nome);
+        QFETCH(QString, idioma);
+        QFETCH(qint64, darkmode);
+        QFETCH(bool, holdsThisSystem);
+
+        Sandbox box(seed());
+        const ScriptedReply reply = call(box, "POST", "/login/api/Login/sessao", sessionBody(login, login));
+        QCOMPARE(reply.status, 200);
+        const std::optional<LoginCompletoV3> decoded = sessionOf(tokenOf(reply));
+        QVERIFY(decoded);
+        const LoginCompletoV3 &session = *decoded;
+
+        QCOMPARE(session.usuario.username, login);
+        QCOMPARE(session.usuario.nome, nome);
+        QCOMPARE(session.usuario.sessao.idioma, idioma);
+        QCOMPARE(session.usuario.sessao.darkmode, darkmode);
+        QVERIFY(!session.usuario.sessao.identificadorsessao.isEmpty());
+        QVERIFY(!session.usuario.sistemas.isEmpty());
+        QCOMPARE(holdsResource(session, 12, u"tela-menu"_s), holdsThisSystem);
+        QCOMPARE(holdsResource(session, 12, u"func-mascara-unit-dez-digitos"_s), holdsThisSystem);
+        QCOMPARE(holdsResource(session, 12, u"embarque-duas-etapas"_s), holdsThisSystem);
+    }
+
+    void credentialCheck_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+
+        const QByteArray refused = R"({"isCredentialsValid":false,"isTwoFactor":false,"idUsuario":""})";
+        QTest::newRow("valid") << "operador"
+                               << "operador" << 200
+                               << QByteArray(R"({"isCredentialsValid":true,"isTwoFactor":false,"idUsuario":"101"})");
+        QTest::newRow("wrong password") << "operador"
+                                        << "Operador" << 200 << refused;
+        QTest::newRow("unknown user") << "ninguem"
+                                      << "ninguem" << 200 << refused;
+        QTest::newRow("login in capitals") << "OPERADOR"
+                                           << "operador" << 200 << refused;
+        QTest::newRow("blocked, right password") << "bloqueado"
+                                                 << "bloqueado" << 403 << QByteArray(R"("blocked-user")");
+        QTest::newRow("blocked, any password") << "bloqueado"
+                                               << "x" << 403 << QByteArray(R"("blocked-user")");
+        QTest::newRow("must change") << "trocar"
+                                     << "trocar" << 403 << QByteArray(R"("change-password-required")");
+        QTest::newRow("must change, wrong password") << "trocar"
+                                                     << "errada" << 200 << refused;
+    }
+
+    void credentialCheck()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+
+        Sandbox box(seed());
+        const ScriptedReply reply = call(box, "POST", "/login/api/Login/verificaLogin", credentials(login, password));
+        QCOMPARE(reply.status, status);
+        QCOMPARE(QByteArray::fromStdString(reply.body), body);
+        QVERIFY(reply.contentType.starts_with("application/json"));
+        if (status == 200)
+            QCOMPARE(RespostaVerificaLoginV3::fromJson(reply.body).toJson().toUtf8(), body);
+    }
+
+    void forcedPasswordChange()
+    {
+        Sandbox box(seed());
+        const auto change = [&](const QString &current, const QString &novo) {
+            Json body;
+            body["usuario"] = "trocar";
+            body["senha"] = b64(current);
+            body["senhanova"] = b64(novo);
+            return call(box, "POST", "/login/api/Login/trocarSenhaObrigatoria", body.dump());
+        };
+        const auto check = [&](const QString &password) {
+            return call(box, "POST", "/login/api/Login/verificaLogin", credentials(u"trocar"_s, password)).body;
+        };
+
+        QCOMPARE(change(u"errada"_s, u"Nova@Senha1"_s).body, std::string(R"("invalid-credentials")"));
+        QCOMPARE(change(u"trocar"_s, u"trocar"_s).body, std::string(R"("already-used-password")"));
+        QCOMPARE(change(u"trocar"_s, u"Ab1$xyz"_s).body, std::string(R"("weak-password")"));
+        QCOMPARE(call(box, "POST", "/login/api/Login/sessao", sessionBody(u"trocar"_s, u"trocar"_s)).status, 403);
+
+        const ScriptedReply accepted = change(u"trocar"_s, u"Senha@2026"_s);
+        QCOMPARE(accepted.status, 200);
+        QCOMPARE(accepted.body, std::string("OK"));
+
+        QVERIFY(Json::parse(check(u"Senha@2026"_s)).at("isCredentialsValid").get<bool>());
+        QVERIFY(!Json::parse(check(u"trocar"_s)).at("isCredentialsValid").get<bool>());
+        const ScriptedReply token
+            = call(box, "POST", "/login/api/Login/sessao", sessionBody(u"trocar"_s, u"Senha@2026"_s));
+        const std::optional<LoginCompletoV3> session = sessionOf(tokenOf(token));
+        QVERIFY(session);
+        QCOMPARE(session->usuario.username, u"trocar"_s);
+        QCOMPARE(change(u"Senha@2026"_s, u"trocar"_s).body, std::string(R"("already-used-password")"));
+    }
+
+    void ldapLogin()
+    {
+        Sandbox box(seed());
+        const auto ldap = [&](const char *login, const QString &password) {
+            Json body;
+            body["usuario"] = login;
+            body["senha"] = b64(password);
+            return call(box, "POST", "/login/api/Login/GetLDAPToken", body.dump());
+        };
+        const auto access = [&](const QString &sessao, qint64 idsistema) {
+            return call(box, "POST", "/login/api/Login/accessSystem",
+                        SessionLogin{idsistema, sessao}.toJson().toStdString());
+        };
+
+        const ldap::Session session = ldap::Session::fromJson(ldap("operador", u"operador"_s).body);
+        QVERIFY(!session.sessao.isEmpty());
+        QCOMPARE(session.sistemas.size(), 1);
+        QCOMPARE(session.sistemas[0].id, 12);
+
+        const ScriptedReply token = access(session.sessao, 12);
+        QCOMPARE(token.status, 200);
+        const std::optional<LoginCompletoV3> granted = sessionOf(tokenOf(token));
+        QVERIFY(granted);
+        QVERIFY(holdsResource(*granted, 12, u"tela-menu"_s));
+
+        QCOMPARE(access(session.sessao, 7).status, 403);
+        QCOMPARE(access(u"ldap-unknown"_s, 12).status, 401);
+        QCOMPARE(ldap("operador", u"errada"_s).status, 401);
+        QCOMPARE(ldap("supervisor", u"supervisor"_s).status, 401); // not in the directory
+    }
+
+    void profileUpdateAndLogout()
+    {
+        Sandbox box(seed());
+        const std::string token
+            = tokenOf(call(box, "POST", "/login/api/Login/sessao", sessionBody(u"operador"_s, u"operador"_s)));
+        const std::optional<LoginCompletoV3> first = sessionOf(token);
+        QVERIFY(first);
+        const QString sessionId = first->usuario.sessao.identificadorsessao;
+        const std::string preferences
+            = R"({"idUsuario":101,"darkMode":true,"idioma":"en","changePassword":false,"senhaAtual":"","senhaNova":""})";
+        const std::string path = "/login/api/Usuario/AtualizarPerfilPreferencias";
+
+        QCOMPARE(call(box, "PUT", path, preferences).status, 401);
+        QCOMPARE(call(box, "PUT", path, preferences, {{"Authorization", token}}).status, 200);
+        const std::optional<LoginCompletoV3> next = sessionOf(
+            tokenOf(call(box, "POST", "/login/api/Login/sessao", sessionBody(u"operador"_s, u"operador"_s))));
+        QVERIFY(next);
+        QCOMPARE(next->usuario.sessao.idioma, u"en"_s);
+        QCOMPARE(next->usuario.sessao.darkmode, 1);
+
+        const ScriptedReply out = call(box, "POST", "/login/api/Login/logout?sessionID=" + sessionId.toStdString());
+        QCOMPARE(out.status, 200);
+        QCOMPARE(out.body, std::string("OK"));
+        QCOMPARE(call(box, "PUT", path, preferences, {{"Authorization", token}}).status, 401);
+        QCOMPARE(call(box, "POST", "/login/api/Login/logout?sessionID=nunca%20existiu").body, std::string("OK"));
+    }
+
+    void receivingChangesState()
+    {
+        Sandbox box(seed());
+        const QList<UnitsNF> units = record::listFromJsonText<UnitsNF>(
+            call(box, "GET", "/recebimentoread/api/Dromik/GetUnitsNFXML?idNFXML=9001").body);
+        QCOMPARE(units.size(), 4);
+        QCOMPARE(units[0].idnfxml, u"9001"_s);
+        QCOMPARE(invoice(box, 9001).value("quantidadeunit", 0), 4);
+        QCOMPARE(invoice(box, 9001).value("quantidadeunitrecebida", 0), 0);
+
+        const std::string put = "/recebimentocrud/api/DromikRecebimento/ColetarUnit?coletada=S";
+        const ScriptedReply ok = call(box, "PUT", put, coleta("SBX0000001", 9001));
+        QCOMPARE(ok.status, 200);
+        QCOMPARE(ok.body, std::string("OK"));
+        QCOMPARE(unitStatus(box, "SBX0000001"), std::string("ARMAZENADA"));
+        QCOMPARE(invoice(box, 9001).value("quantidadeunitrecebida", 0), 1);
+        const Json lookup
+            = json(call(box, "GET", "/recebimentoread/api/Dromik/GetConsultaDromikUnit?codigobarra=SBX0000001"))[0];
+        QVERIFY(!lookup.value("recebimento", "").empty());
+        QCOMPARE(lookup.value("posicao", ""), std::string("Armazém 3 - Lote 12"));
+
+        const ScriptedReply again = call(box, "PUT", put, coleta("SBX0000001", 9001));
+        QCOMPARE(again.status, 400);
+        QCOMPARE(again.body, std::string("Unit já recebida"));
+
+        QCOMPARE(call(box, "PUT",
+                      "/recebimentocrud/api/DromikRecebimento/"
+                      "LimparUnitArmazenada?codigoBarraUnit=SBX0000001&usuario=Operador+Sandbox")
+                     .body,
+                 std::string("OK"));
+        QCOMPARE(unitStatus(box, "SBX0000001"), std::string("AGUARDANDO RECEBIMENTO"));
+        QCOMPARE(invoice(box, 9001).value("quantidadeunitrecebida", 0), 0);
+
+        const std::string massa
+            = R"({"idblocorecebimento":3,"idloterecebimento":12,"idnfxml":9001,"seqvagao":0,"usuario":"x"})";
+        QCOMPARE(call(box, "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnitsByNotaEmMassa", massa).body,
+                 std::string("OK"));
+        QCOMPARE(invoice(box, 9001).value("quantidadeunitrecebida", 0), 4);
+        QCOMPARE(invoice(box, 9001).value("notafinalizada", ""), std::string("1"));
+        QCOMPARE(invoice(box, 9002).value("quantidadeunitrecebida", 0), 0);
+        QCOMPARE(call(box, "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnitsByNotaEmMassa", massa).status,
+                 400);
+    }
+
+    void repliesReadAsTheClientsRecords_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<int>("elements"); // -1 for a single object
+
+        const QString read = u"/recebimentoread/api"_s;
+        QTest::newRow("invoice by id") << read + "/Nfxml/9001"
+                                       << "Nfxml" << 1;
+        QTest::newRow("invoice by id, light") << read + "/Nfxml/GetNfxmlByID/9002"
+                                              << "Nfxml" << 1;
+        QTest::newRow("unknown invoice") << read + "/Nfxml/1"
+                                         << "Nfxml" << 0;
+        QTest::newRow("invoice of a unit") << read + "/Nfxml/NfxmlGetByCodigobarraUnit?codigobarra=SBX0000005"
+                                           << "Nfxml" << 1;
+        QTest::newRow("invoices by plate") << read + "/Nfxml/GetNfxmlPorPlaca?_placa=%25%25"
+                                           << "Nfxml" << 2;
+        QTest::newRow("units of an invoice") << read + "/Dromik/GetUnitsNFXML?idNFXML=9002"
+                                             << "UnitsNF" << 3;
+        QTest::newRow("unit lookup, received") << read + "/Dromik/GetConsultaDromikUnit?codigobarra=SBX0000001"
+                                               << "ConsultaUnit" << 1;
+        QTest::newRow("unit lookup, unknown") << read + "/Dromik/GetConsultaDromikUnit?codigobarra=X"
+                                              << "ConsultaUnit" << 0;
+        QTest::newRow("unit product, details") << read + "/Dromik/GetProdutoUnitByCodigoBarra?codigobarra=SBX0000001"
+                                               << "DetalhesUnit" << -1;
+        QTest::newRow("unit product, simple") << read + "/Dromik/GetProdutoUnitByCodigoBarra?codigobarra=SBX0000006"
+                                              << "ProdutoSimplesUnit" << -1;
+    }
+
+    void repliesReadAsTheClientsRecords()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, record);
+        QFETCH(int, elements);
+
+        static const std::map<QString, std::function<std::string(std::string_view)>> readers{
+            {u"Nfxml"_s, listRoundTrip<Nfxml>},
+            {u"UnitsNF"_s, listRoundTrip<UnitsNF>},
+            {u"ConsultaUnit"_s, listRoundTrip<ConsultaUnit>},
+            {u"DetalhesUnit"_s, objectRoundTrip<DetalhesUnit>},
+            {u"ProdutoSimplesUnit"_s, objectRoundTrip<ProdutoSimplesUnit>},
+        };
+        Sandbox box(seed());
+        QCOMPARE(call(box, "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnit?coletada=N",
+                      coleta("SBX0000001", 9001))
+                     .status,
+                 200);
+        const ScriptedReply reply = call(box, "GET", target.toStdString());
+        QCOMPARE(reply.status, 200);
+        QVERIFY(reply.contentType.starts_with("application/json"));
+        const Json sent = Json::parse(reply.body);
+        QCOMPARE(elements < 0 ? -1 : int(sent.size()), elements);
+        QCOMPARE(readers.at(record)(reply.body), sent.dump());
+    }
+
+    void invoiceWithUnitsReadsAsTheClientsRecord()
+    {
+        Sandbox box(seed());
+        call(box, "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnit?coletada=S", coleta("SBX0000006", 9002));
+        const ScriptedReply reply = call(
+            box, "GET",
+            "/recebimentoread/api/Nfxml/GetNfxmlByDANFEComUnits?danfe=35260312345678000190550010001234571000123457");
+        QCOMPARE(reply.status, 200);
+        const NfxmlComUnits nota = NfxmlComUnits::fromJson(reply.body);
+        QCOMPARE(nota.id, 9002);
+        QCOMPARE(nota.quantidadeUnitsAssociadas, 3);
+        QCOMPARE(nota.quantidadeunitrecebida, 1);
+        QCOMPARE(nota.placavagao, u"VGO4521"_s);
+        QCOMPARE(call(box, "GET", "/recebimentoread/api/Nfxml/GetNfxmlByDANFEComUnits?danfe=0").status, 404);
+    }
+
+    void coletarUnitRefusals_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("idnfxml");
+        QTest::addColumn<QString>("refusal");
+
+        const QString put = u"/recebimentocrud/api/DromikRecebimento/ColetarUnit?coletada="_s;
+        QTest::newRow("unknown unit") << put + "N"
+                                      << "SBX9999999" << 9001 << "Unit não encontrada";
+        QTest::newRow("unit of another invoice") << put + "S"
+                                                 << "SBX0000005" << 9001 << "Unit não pertence à nota";
+        QTest::newRow("already received") << put + "S"
+                                          << "SBX0000002" << 9001 << "Unit já recebida";
+        QTest::newRow("bad marker") << put + "X"
+                                    << "SBX0000003" << 9001 << "Parâmetro coletada inválido";
+        QTest::newRow("no marker") << u"/recebimentocrud/api/DromikRecebimento/ColetarUnit"_s << "SBX0000003" << 9001
+                                   << "Parâmetro coletada inválido";
+    }
+
+    void coletarUnitRefusals()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, code);
+        QFETCH(int, idnfxml);
+        QFETCH(QString, refusal);
+
+        Sandbox box(seed());
+        QCOMPARE(call(box, "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnit?coletada=S",
+                      coleta("SBX0000002", 9001))
+                     .status,
+                 200);
+        const ScriptedReply reply = call(box, "PUT", target.toStdString(), coleta(code.toStdString(), idnfxml));
+        QCOMPARE(reply.status, 400);
+        QCOMPARE(QString::fromStdString(reply.body), refusal);
+        QCOMPARE(invoice(box, 9001).value("quantidadeunitrecebida", 0), 1);
+    }
+
+    void invoicesByPlate_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("firstInvoiceFinished");
+        QTest::addColumn<QList<int>>("ids");
+
+        const QString all = u"/recebimentoread/api/Nfxml/GetNfxmlPorPlaca?_placa="_s;
+        const QString open = u"/recebimentoread/api/Nfxml/GetNfxmlEmOperacaoPorPlaca?_placa="_s;
+        const QString rail = u"/recebimentoread/api/Nfxml/GetNfxmlEmOperacaoPorPlacaFerro?_placa="_s;
+        QTest::newRow("tractor plate, lower case") << all + "%25abc1d23%25" << false << QList<int>{9001};
+        QTest::newRow("part of a trailer plate") << all + "%25Z9K%25" << false << QList<int>{9001};
+        QTest::newRow("every plate") << all + "%25%25" << false << QList<int>{9001, 9002};
+        QTest::newRow("exact plate without wildcards") << all + "VGO4521" << false << QList<int>{9002};
+        QTest::newRow("prefix without wildcards") << all + "VGO" << false << QList<int>{};
+        QTest::newRow("finished invoices too") << all + "%25ABC%25" << true << QList<int>{9001};
+        QTest::newRow("in operation") << open + "%25ABC%25" << false << QList<int>{9001};
+        QTest::newRow("finished is not in operation") << open + "%25ABC%25" << true << QList<int>{};
+        QTest::newRow("rail only") << rail + "%25%25" << false << QList<int>{9002};
+        QTest::newRow("road plate is not rail") << rail + "%25ABC%25" << false << QList<int>{};
+    }
+
+    void invoicesByPlate()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, firstInvoiceFinished);
+        QFETCH(QList<int>, ids);
+
+        Sandbox box(seed());
+        if (firstInvoiceFinished) {
+            call(box, "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnitsByNotaEmMassa",
+                 R"({"idblocorecebimento":3,"idloterecebimento":12,"idnfxml":9001,"seqvagao":0,"usuario":"x"})");
+        }
+        QList<int> found;
+        for (const Json &nota : json(call(box, "GET", target.toStdString())))
+            found.append(nota.at("id").get<int>());
+        QCOMPARE(found, ids);
+    }
+
+    void answersOnlyItsRoutes_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("target");
+
+        QTest::newRow("service not served yet") << QByteArray("GET") << "/cadastroread/api/Bloco";
+        QTest::newRow("login route, wrong verb") << QByteArray("GET") << "/login/api/Login/verificaLogin";
+        QTest::newRow("read on the write service") << QByteArray("GET") << "/recebimentocrud/api/Nfxml/9001";
+        QTest::newRow("write on the read service")
+            << QByteArray("PUT") << "/recebimentoread/api/DromikRecebimento/ColetarUnit";
+        QTest::newRow("invoice id not a number") << QByteArray("GET") << "/recebimentoread/api/Nfxml/abc";
+        QTest::newRow("no service") << QByteArray("GET") << "/";
+    }
+
+    void answersOnlyItsRoutes()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QString, target);
+
+        Sandbox box(seed());
+        const ScriptedReply reply = call(box, method.toStdString(), target.toStdString(), "{}");
+        QCOMPARE(reply.status, 404);
+        QVERIFY(reply.contentType.starts_with("text/plain"));
+    }
+
+    void refusesABrokenSeed_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("named");
+
+        QTest::newRow("unit of an unknown invoice") << "unit"
+                                                    << "SBX0000001";
+        QTest::newRow("user of an unknown system") << "user"
+                                                   << "operador";
+        QTest::newRow("user twice") << "twice"
+                                    << "operador";
+    }
+
+    void refusesABrokenSeed()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, named);
+
+        QFile file(QStringLiteral(DROMIK_SANDBOX_SEED));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        Json document = Json::parse(file.readAll().toStdString());
+        if (change == u"unit")
+            document["units"][0]["idnfxml"] = 1;
+        else if (change == u"user")
+            document["users"][0]["systems"].push_back(99);
+        else
+            document["users"].push_back(document["users"][0]);
+        try {
+            (void)sandbox::seedFromJson(document);
+            QFAIL("the seed was accepted");
+        } catch (const std::runtime_error &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(named), e.what());
+        }
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, sandbox::loadSeed("/nonexistent/seed.json"));
+    }
+
+    // The wiring the program uses: the sandbox as the handler of a backend, reached over HTTP.
+    void servesThroughTheFakeBackend()
+    {
+        Sandbox box(seed());
+        FakeBackend backend;
+        backend.setHandler([&box](const RecordedRequest &request) { return box.answer(request); });
+
+        QNetworkAccessManager nam;
+        QNetworkRequest request(QUrl(QString::fromStdString(backend.baseUrl() + "/login/api/Login/verificaLogin")));
+        request.setRawHeader("Content-type", "application/json");
+        request.setRawHeader("accept", "*/*");
+        std::unique_ptr<QNetworkReply> reply(
+            nam.post(request, QByteArray::fromStdString(credentials(u"operador"_s, u"operador"_s))));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        QVERIFY(RespostaVerificaLoginV3::fromJson(reply->readAll().toStdString()).isCredentialsValid);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSandbox)
+#include "tst_sandbox.moc"
