@@ -157,6 +157,30 @@ private Q_SLOTS:
             QCOMPARE(r.status, status);
     }
 
+    void redirectsStayOnTheSameOrigin()
+    {
+        const std::string base = m_server->baseUrl();
+        m_server->setReply("GET", "/recebimentoread/api/Nfxml/1",
+                           {.status = 302,
+                            .contentType = "text/plain",
+                            .headers = {{"Location", base + "/recebimentoread/api/Nfxml/2"}}});
+        m_server->setReply("GET", "/recebimentoread/api/Nfxml/2", {.body = "[{}]"});
+        // The same service on another origin: 127.0.0.1 and localhost are two hosts to the client.
+        m_server->setReply(
+            "GET", "/recebimentoread/api/Nfxml/3",
+            {.status = 302,
+             .contentType = "text/plain",
+             .headers = {{"Location",
+                          "http://localhost:" + std::to_string(m_server->port()) + "/recebimentoread/api/Nfxml/2"}}});
+        ApiExpostaDeTeste t(QString::fromStdString(base));
+        QCOMPARE(aguardar(t.api.getNFXMLById(1)).size(), 1);
+
+        m_server->clearRequests();
+        QCOMPARE(aguardar(t.api.getNFXMLById(3)).size(), 0);
+        for (const fake::RecordedRequest &request : m_server->requests())
+            QVERIFY(request.path() != "/recebimentoread/api/Nfxml/2"); // the token never went to the other origin
+    }
+
     void statusRules()
     {
         RespostaHttp ok{.resultado = RespostaHttp::Resultado::Sucesso, .status = 200};

@@ -31,6 +31,7 @@ struct ScriptedReply {
     std::string body;
     std::chrono::milliseconds delay{0}; // wait before answering
     bool dropConnection = false; // close the connection without writing a single byte
+    std::vector<std::pair<std::string, std::string>> headers; // further reply headers, e.g. a Location
 };
 
 class FakeBackend
