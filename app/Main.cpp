@@ -1,12 +1,19 @@
 #include "Main.h"
 
+#include "components/qml_ui_port.h"
 #include "environment/config_error.h"
+#include "environment/flavor_config.h"
+#include "settings/settings_controller.h"
 #include "startup.h"
+#include "theme/app_theme.h"
 #include "utils/sound_player.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
+#include <QSettings>
 #include <QQuickStyle>
 #include <QUrl>
 
@@ -19,6 +26,14 @@ namespace dromik {
 QString dataDirectory()
 {
     return QCoreApplication::applicationDirPath() + u"/data"_s;
+}
+
+void carregarFonteDeIcones()
+{
+    // Debian's icon font package; fontconfig usually knows it already, loading it makes sure.
+    const QString font = u"/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"_s;
+    if (QFile::exists(font) && QFontDatabase::addApplicationFont(font) < 0)
+        qCWarning(lcStartup) << "the icon font could not be loaded:" << font;
 }
 
 bool startApp(QQmlApplicationEngine &engine)
@@ -35,10 +50,18 @@ bool startApp(QQmlApplicationEngine &engine)
     // 8. The sound player of the feature screens' alert sounds, for the life of the process.
     static SoundPlayer soundPlayer(dataDir);
 
+    // 9. The root view under the theme switcher, which restores the stored theme before the first screen.
+    static AppTheme theme(std::make_unique<QSettings>());
+    AppTheme::setInstance(&theme);
+    FlavorConfig::instance()->values.settingsController->setThemeSwitcher(&theme);
+    static QmlUiPort uiPort(&soundPlayer);
+    QmlUiPort::setInstance(&uiPort);
+    carregarFonteDeIcones();
+
     QQuickStyle::setStyle(u"Material"_s);
     // The module's QML files live in the library's resources under its URI.
     engine.addImportPath(u"qrc:/"_s);
-    engine.load(QUrl(u"qrc:/Dromik/Main.qml"_s));
+    engine.load(QUrl(u"qrc:/Dromik/MyApp.qml"_s));
     if (engine.rootObjects().isEmpty()) {
         qCCritical(lcStartup) << "the root view could not be loaded";
         return false;

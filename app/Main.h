@@ -10,6 +10,9 @@ namespace dromik {
 // into the engine the host made. Returns false when the root view could not be loaded.
 [[nodiscard]] bool startApp(QQmlApplicationEngine &engine);
 
+// Makes the Material icon font available to the views.
+void carregarFonteDeIcones();
+
 // The folder "data" next to the program: the environment file and the sounds.
 [[nodiscard]] QString dataDirectory();
 

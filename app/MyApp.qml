@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Dromik
+
+// The root view: the window, its theme, the navigator, and the places where the UI port's toasts,
+// dialogs, spinner and notices appear.
+ApplicationWindow {
+    id: window
+
+    // Finds an item by objectName on the current page, for the UI port's focus requests.
+    function findItem(item: Item, name: string): Item {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findItem(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    title: "Tarvelin - Dromik"
+    x: 10
+    y: 10
+    width: 1280
+    height: 720
+    visible: true
+
+    Material.theme: AppTheme.materialTheme
+    Material.primary: AppTheme.color
+    Material.accent: AppTheme.color
+
+    StackView {
+        id: navigator
+        objectName: "navigator"
+        anchors.fill: parent
+        // A URL value is not taken as a page here; its text is.
+        initialItem: Qt.resolvedUrl("screens/login/LoginScreen.qml").toString()
+    }
+
+    ToastHost {
+        id: toasts
+        parent: Overlay.overlay
+        anchors.fill: parent
+        z: 1000
+    }
+
+    DialogHost {
+        id: dialogs
+    }
+
+    BusyOverlay {}
+
+    Notice {
+        id: notice
+    }
+
+    Connections {
+        target: UiPort
+        function onToastRequested(color: color, text: string, width: real, height: real, durationMs: int,
+                                  position: int, keepOthers: bool, fillWindow: bool) {
+            toasts.show(color, text, width, height, durationMs, position, keepOthers, fillWindow)
+        }
+        function onDialogRequested(request: DialogRequest) { dialogs.open(request) }
+        function onNoticeRequested(text: string) { notice.show(text) }
+        function onFocusRequested(objectName: string) {
+            const item = window.findItem(navigator.currentItem, objectName)
+            if (item)
+                item.forceActiveFocus()
+        }
+        function onPushRequested(page: url, properties: var) { navigator.push(page, properties) }
+        function onReplaceRequested(page: url, properties: var) { navigator.replace(page, properties) }
+        function onPopRequested() { navigator.pop() }
+    }
+}

@@ -1,0 +1,91 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Dromik
+
+// Opens one modal dialog per request of the UI port, stacked in the order they came. A message closes on
+// its button or a tap outside; a question counts anything but its "yes" as no; the result dialog closes
+// only on OK.
+Item {
+    id: host
+
+    function open(request: DialogRequest) {
+        dialog.createObject(Overlay.overlay, { "request": request })
+    }
+
+    Component {
+        id: dialog
+
+        Dialog {
+            id: popup
+
+            required property DialogRequest request
+            property bool answered: false
+
+            function answer(accepted: bool) {
+                if (answered)
+                    return
+                answered = true
+                request.finish(accepted)
+                close()
+            }
+
+            parent: Overlay.overlay
+            anchors.centerIn: parent
+            width: Math.min(parent ? parent.width - 48 : 400, 460)
+            modal: true
+            title: request.title
+            closePolicy: request.kind === "result" ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
+            Component.onCompleted: open()
+            onClosed: {
+                if (!answered) {
+                    answered = true
+                    request.finish(false)
+                }
+                destroy()
+            }
+
+            contentItem: ScrollView {
+                implicitHeight: Math.min(message.implicitHeight, 360)
+                clip: true
+                Label {
+                    id: message
+                    width: popup.availableWidth
+                    text: popup.request.text
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+
+            footer: RowLayout {
+                spacing: 8
+                Item { Layout.fillWidth: true }
+                Button {
+                    visible: popup.request.kind === "confirm"
+                    flat: true
+                    text: popup.request.rejectText
+                    onClicked: popup.answer(false)
+                    Accessible.name: text
+                }
+                Button {
+                    visible: !popup.request.raisedButton || popup.request.kind !== "result"
+                    flat: true
+                    text: popup.request.acceptText
+                    onClicked: popup.answer(true)
+                    Accessible.name: text
+                }
+                RaisedButton {
+                    visible: popup.request.raisedButton && popup.request.kind === "result"
+                    text: popup.request.acceptText
+                    onClicked: popup.answer(true)
+                }
+                Item { implicitWidth: 8 }
+            }
+        }
+    }
+}

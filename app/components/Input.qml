@@ -1,0 +1,150 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Dromik
+
+// The shared outlined text field: the label always floats above in the flavor colour, the outline has
+// corners of radius 5 and takes the flavor colour while focused. `password` starts hidden and shows an eye
+// button that toggles it; later changes of `password` do not reset what the eye chose. With `digitsOnly`
+// every character but 0-9 is dropped from what is typed or pasted.
+FocusScope {
+    id: root
+
+    property string hint
+    property string label
+    property string text
+    property bool uppercase: false
+    property bool multiline: false
+    property bool readOnly: false
+    property bool password: false
+    property bool digitsOnly: false
+    property string prefixIcon
+    property string suffixIcon
+    property bool obscured: false
+    readonly property Item editor: multiline ? areaField : lineField
+
+    signal textEdited(string text)
+    signal editingFinished()
+    signal tapped()
+
+    function userEdited(edited: string) {
+        const accepted = digitsOnly ? StringUtils.somenteDigitos(edited) : edited
+        if (accepted !== edited)
+            editor.text = accepted
+        if (accepted !== text) {
+            text = accepted
+            textEdited(accepted)
+        }
+    }
+
+    implicitWidth: 280
+    implicitHeight: (multiline ? Math.max(56, areaField.implicitHeight + 8) : 48) + labelText.height / 2
+    activeFocusOnTab: true
+    Component.onCompleted: obscured = password
+
+    Rectangle {
+        id: outline
+        anchors.fill: parent
+        anchors.topMargin: labelText.height / 2
+        radius: AppTheme.light.fieldRadius
+        color: "transparent"
+        border.width: 1
+        border.color: !root.enabled ? Qt.rgba(0.5, 0.5, 0.5, 0.4)
+                    : root.editor.activeFocus ? AppTheme.color
+                    : (root.Material.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.38) : Qt.rgba(0, 0, 0, 0.38))
+    }
+
+    // The floating label sits on the outline, over a strip of the page's colour.
+    Rectangle {
+        x: 8
+        width: labelText.width + 8
+        height: labelText.height
+        color: root.Material.backgroundColor
+        visible: root.label.length > 0
+        Text {
+            id: labelText
+            x: 4
+            text: root.label
+            color: root.enabled ? AppTheme.color : Qt.rgba(0.5, 0.5, 0.5, 0.8)
+            font.pixelSize: 12
+        }
+    }
+
+    Row {
+        id: content
+        anchors.fill: outline
+        anchors.leftMargin: AppTheme.light.fieldHorizontalPadding + 4
+        anchors.rightMargin: AppTheme.light.fieldHorizontalPadding
+        spacing: 4
+
+        readonly property real editorWidth: width - (prefix.visible ? prefix.width + spacing : 0)
+                                            - (suffix.visible ? suffix.width + spacing : 0)
+
+        Icon {
+            id: prefix
+            visible: root.prefixIcon.length > 0
+            name: root.prefixIcon
+            color: AppTheme.color
+            anchors.verticalCenter: parent.verticalCenter
+        }
+
+        TextField {
+            id: lineField
+            visible: !root.multiline
+            width: content.editorWidth
+            anchors.verticalCenter: parent.verticalCenter
+            focus: !root.multiline
+            background: null
+            text: root.text
+            placeholderText: root.hint
+            readOnly: root.readOnly
+            echoMode: root.obscured ? TextInput.Password : TextInput.Normal
+            passwordCharacter: "•"
+            inputMethodHints: root.digitsOnly ? Qt.ImhDigitsOnly : root.uppercase ? Qt.ImhUppercaseOnly : Qt.ImhNone
+            selectByMouse: !(root.readOnly && root.obscured)
+            topPadding: 8
+            bottomPadding: 8
+            leftPadding: 0
+            rightPadding: 0
+            onTextEdited: root.userEdited(text)
+            onAccepted: root.editingFinished()
+            Accessible.name: root.label.length > 0 ? root.label : root.hint
+            Accessible.passwordEdit: root.obscured
+        }
+
+        TextArea {
+            id: areaField
+            visible: root.multiline
+            width: content.editorWidth
+            height: parent.height
+            focus: root.multiline
+            background: null
+            text: root.text
+            placeholderText: root.hint
+            readOnly: root.readOnly
+            wrapMode: TextEdit.Wrap
+            selectByMouse: true
+            onTextChanged: if (activeFocus) root.userEdited(text)
+            Accessible.name: root.label.length > 0 ? root.label : root.hint
+        }
+
+        ToolButton {
+            id: suffix
+            visible: root.password || root.suffixIcon.length > 0
+            width: 36
+            height: 36
+            anchors.verticalCenter: parent.verticalCenter
+            contentItem: Icon {
+                name: root.password ? (root.obscured ? "visibility_off" : "visibility") : root.suffixIcon
+                color: AppTheme.color
+            }
+            onClicked: if (root.password) root.obscured = !root.obscured
+            Accessible.name: root.obscured ? L.t("Mostrar senha", "Mostrar contraseña", "Show password")
+                                           : L.t("Ocultar senha", "Ocultar contraseña", "Hide password")
+        }
+    }
+
+    TapHandler {
+        onTapped: root.tapped()
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Dromik
+
+// The numeric twin of Input: digits only (anything else typed or pasted is dropped), no icons.
+Input {
+    digitsOnly: true
+}

@@ -1,0 +1,154 @@
+#include "qml_ui_port.h"
+
+#include "localization/tr3.h"
+#include "utils/sound_player.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJSEngine>
+#include <QQmlEngine>
+
+#include <QCoroSignal>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+QmlUiPort *processPort = nullptr;
+
+} // namespace
+
+void DialogRequest::finish(bool accepted)
+{
+    if (m_done)
+        return;
+    m_done = true;
+    Q_EMIT finished(accepted);
+}
+
+QmlUiPort::QmlUiPort(SoundPlayer *sound, QObject *parent)
+    : QObject(parent)
+    , m_sound(sound)
+{
+}
+
+void QmlUiPort::tocarSom(const QString &asset)
+{
+    if (m_sound)
+        m_sound->play(asset);
+}
+
+void QmlUiPort::mostrarToast(const Toast &toast)
+{
+    Q_EMIT toastRequested(toast.cor, toast.texto, toast.janelaInteira ? 0 : toast.largura,
+                          toast.janelaInteira ? 0 : toast.altura, toast.duracaoMs,
+                          toast.posicao == Toast::Posicao::Centro ? 1 : 0, toast.manterOutros, toast.janelaInteira);
+}
+
+void QmlUiPort::toast(const QColor &color, const QString &text, int durationMs)
+{
+    mostrarToast(Toast{.cor = color, .texto = text, .duracaoMs = durationMs});
+}
+
+QCoro::Task<bool> QmlUiPort::abrirDialogo(DialogRequest *request)
+{
+    QPointer<DialogRequest> guard(request);
+    Q_EMIT dialogRequested(request);
+    const bool accepted = co_await qCoro(request, &DialogRequest::finished);
+    if (guard)
+        guard->deleteLater();
+    co_return accepted;
+}
+
+QCoro::Task<> QmlUiPort::mensagem(QString titulo, QString texto, QString botao)
+{
+    auto *request = new DialogRequest(this);
+    request->kind = u"message"_s;
+    request->title = titulo;
+    request->text = texto;
+    request->acceptText = botao;
+    (void)co_await abrirDialogo(request);
+}
+
+QCoro::Task<bool> QmlUiPort::confirmar(QString titulo, QString texto, QString sim, QString nao)
+{
+    auto *request = new DialogRequest(this);
+    request->kind = u"confirm"_s;
+    request->title = titulo;
+    request->text = texto;
+    request->acceptText = sim;
+    request->rejectText = nao;
+    co_return co_await abrirDialogo(request);
+}
+
+QCoro::Task<> QmlUiPort::resultado(QString texto, EstiloResultado estilo)
+{
+    auto *request = new DialogRequest(this);
+    request->kind = u"result"_s;
+    request->title = tr3(u"Resultado"_s, u"Resultado"_s, u"Result"_s);
+    request->text = texto;
+    request->acceptText = u"OK"_s;
+    request->raisedButton = estilo == EstiloResultado::BotaoElevado;
+    (void)co_await abrirDialogo(request);
+}
+
+void QmlUiPort::abrirCarregando()
+{
+    if (m_busy++ == 0)
+        Q_EMIT busyChanged();
+}
+
+void QmlUiPort::fecharCarregando()
+{
+    if (m_busy > 0 && --m_busy == 0)
+        Q_EMIT busyChanged();
+}
+
+void QmlUiPort::pedirFoco(const QString &alvo)
+{
+    Q_EMIT focusRequested(alvo);
+}
+
+QCoro::Task<> QmlUiPort::copiarParaAreaDeTransferencia(QString texto)
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(texto);
+    Q_EMIT noticeRequested(tr3(u"Copiado!"_s, u"¡Copiado!"_s, u"Copied!"_s));
+    co_return;
+}
+
+void QmlUiPort::empilhar(const QUrl &pagina, const QVariantMap &propriedades)
+{
+    Q_EMIT pushRequested(pagina, propriedades);
+}
+
+void QmlUiPort::substituir(const QUrl &pagina, const QVariantMap &propriedades)
+{
+    Q_EMIT replaceRequested(pagina, propriedades);
+}
+
+void QmlUiPort::voltar()
+{
+    Q_EMIT popRequested();
+}
+
+QmlUiPort *QmlUiPort::instance()
+{
+    return processPort;
+}
+
+void QmlUiPort::setInstance(QmlUiPort *port)
+{
+    processPort = port;
+}
+
+QmlUiPort *QmlUiPort::create(QQmlEngine *, QJSEngine *)
+{
+    if (processPort)
+        QJSEngine::setObjectOwnership(processPort, QJSEngine::CppOwnership);
+    return processPort;
+}
+
+} // namespace dromik

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "ui_port.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQmlIntegration>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace dromik {
+
+class SoundPlayer;
+
+// One dialog the window shows for a model: what to show, and the answer the window gives back.
+class DialogRequest : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the UI port")
+    Q_PROPERTY(QString kind MEMBER kind CONSTANT) // "message", "confirm" or "result"
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
+    Q_PROPERTY(QString acceptText MEMBER acceptText CONSTANT)
+    Q_PROPERTY(QString rejectText MEMBER rejectText CONSTANT)
+    Q_PROPERTY(bool raisedButton MEMBER raisedButton CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    QString kind;
+    QString title;
+    QString text;
+    QString acceptText;
+    QString rejectText;
+    bool raisedButton = true;
+
+    // Called once by the window when the dialog closes; later calls are ignored.
+    Q_INVOKABLE void finish(bool accepted);
+
+Q_SIGNALS:
+    void finished(bool accepted);
+
+private:
+    bool m_done = false;
+};
+
+// The UI port as the QML window implements it: requests go out as signals that the root view turns into
+// toasts, dialogs, a spinner, focus and navigation; dialog answers come back through DialogRequest.
+class QmlUiPort : public QObject, public UiPort
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(UiPort)
+    QML_SINGLETON
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+
+public:
+    explicit QmlUiPort(SoundPlayer *sound, QObject *parent = nullptr);
+
+    void tocarSom(const QString &asset) override;
+    void mostrarToast(const Toast &toast) override;
+    [[nodiscard]] QCoro::Task<> mensagem(QString titulo, QString texto, QString botao) override;
+    [[nodiscard]] QCoro::Task<bool> confirmar(QString titulo, QString texto, QString sim, QString nao) override;
+    [[nodiscard]] QCoro::Task<> resultado(QString texto, EstiloResultado estilo) override;
+    void abrirCarregando() override;
+    void fecharCarregando() override;
+    void pedirFoco(const QString &alvo) override;
+    [[nodiscard]] QCoro::Task<> copiarParaAreaDeTransferencia(QString texto) override;
+    void empilhar(const QUrl &pagina, const QVariantMap &propriedades) override;
+    void substituir(const QUrl &pagina, const QVariantMap &propriedades) override;
+    void voltar() override;
+
+    [[nodiscard]] bool busy() const { return m_busy > 0; }
+
+    // For QML code that needs the same feedback as the models (e.g. a component's own refusal toast).
+    Q_INVOKABLE void toast(const QColor &color, const QString &text, int durationMs = 3000);
+    Q_INVOKABLE void playAlert() { tocarAlerta(); }
+
+    static QmlUiPort *instance();
+    static void setInstance(QmlUiPort *port);
+    static QmlUiPort *create(QQmlEngine *, QJSEngine *);
+
+Q_SIGNALS:
+    // position: 0 bottom centre, 1 centre; a window-sized toast has width and height 0 and fillWindow set.
+    void toastRequested(const QColor &color, const QString &text, qreal width, qreal height, int durationMs,
+                        int position, bool keepOthers, bool fillWindow);
+    void dialogRequested(dromik::DialogRequest *request);
+    void busyChanged();
+    void focusRequested(const QString &objectName);
+    void noticeRequested(const QString &text);
+    void pushRequested(const QUrl &page, const QVariantMap &properties);
+    void replaceRequested(const QUrl &page, const QVariantMap &properties);
+    void popRequested();
+
+private:
+    [[nodiscard]] QCoro::Task<bool> abrirDialogo(DialogRequest *request);
+
+    QPointer<SoundPlayer> m_sound;
+    int m_busy = 0;
+};
+
+} // namespace dromik

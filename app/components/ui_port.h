@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <QCoroTask>
+
+namespace dromik {
+
+// A toast: a coloured card shown over the current page for a while. A new toast dismisses the ones on
+// screen unless it asks to keep them; toasts never take pointer input.
+struct Toast {
+    enum class Posicao { BaixoCentro, Centro };
+
+    QColor cor;
+    QString texto;
+    qreal altura = 100;
+    qreal largura = 300;
+    int duracaoMs = 3000;
+    Posicao posicao = Posicao::BaixoCentro;
+    bool manterOutros = false;
+    bool janelaInteira = false; // as large as the window, whatever altura and largura say
+};
+
+// How the result dialog's OK button looks: raised in the flavor colour, or a plain text button.
+enum class EstiloResultado { BotaoElevado, BotaoTexto };
+
+// Everything a screen's model may ask of the user interface. Models reach the user only through it: the
+// application wires the QML implementation, tests a recording fake.
+class UiPort
+{
+public:
+    static inline const QString somAlerta = QStringLiteral("lib/assets/alert4.mp3");
+    static inline const QString somNotificacao = QStringLiteral("lib/assets/notification.mp3");
+
+    virtual ~UiPort() = default;
+
+    virtual void tocarSom(const QString &asset) = 0;
+    void tocarAlerta() { tocarSom(somAlerta); }
+
+    virtual void mostrarToast(const Toast &toast) = 0;
+    void toastSucesso(const QString &texto, int duracaoMs = 3000);
+    void toastFalha(const QString &texto, int duracaoMs = 3000);
+
+    // A message with one button; completes when the dialog closes (by its button or a tap outside).
+    [[nodiscard]] virtual QCoro::Task<> mensagem(QString titulo, QString texto, QString botao) = 0;
+    // A yes/no question; closing the dialog in any other way than "yes" counts as no.
+    [[nodiscard]] virtual QCoro::Task<bool> confirmar(QString titulo, QString texto, QString sim, QString nao) = 0;
+    // The result dialog "Resultado" with the text and one OK button; only OK closes it, then it completes.
+    [[nodiscard]] virtual QCoro::Task<> resultado(QString texto, EstiloResultado estilo) = 0;
+
+    // A spinner that blocks the window until the model closes it. Opens nest: each open needs its close.
+    virtual void abrirCarregando() = 0;
+    virtual void fecharCarregando() = 0;
+
+    // Gives the keyboard focus to the control whose objectName is `alvo`.
+    virtual void pedirFoco(const QString &alvo) = 0;
+    // Puts the text on the clipboard, then shows the short notice "Copiado!".
+    [[nodiscard]] virtual QCoro::Task<> copiarParaAreaDeTransferencia(QString texto) = 0;
+
+    virtual void empilhar(const QUrl &pagina, const QVariantMap &propriedades = {}) = 0;
+    virtual void substituir(const QUrl &pagina, const QVariantMap &propriedades = {}) = 0;
+    virtual void voltar() = 0;
+};
+
+} // namespace dromik

@@ -1,0 +1,98 @@
+// Loads every QML file of the application's module offscreen, as the program would, and fails on any
+// error or warning. New screens and components join by being in the module.
+#include "components/qml_ui_port.h"
+#include "environment/flavor_config.h"
+#include "settings/settings_controller.h"
+#include "startup.h"
+#include "theme/app_theme.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace dromik;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList *captured = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (captured && type != QtDebugMsg && type != QtInfoMsg)
+        captured->append(message);
+    else if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+class TestQmlLoad : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppTheme> m_theme;
+    std::unique_ptr<QmlUiPort> m_ui;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(QFile::copy(QStringLiteral(DROMIK_SOURCE_DIR "/assets/.env"), m_dir.filePath(u".env"_s)));
+        iniciarConfiguracao(m_dir.path());
+        m_theme = std::make_unique<AppTheme>(
+            std::make_unique<QSettings>(m_dir.filePath(u"theme.ini"_s), QSettings::IniFormat));
+        AppTheme::setInstance(m_theme.get());
+        FlavorConfig::instance()->values.settingsController->setThemeSwitcher(m_theme.get());
+        m_ui = std::make_unique<QmlUiPort>(nullptr);
+        QmlUiPort::setInstance(m_ui.get());
+        QQuickStyle::setStyle(u"Material"_s);
+    }
+
+    void loadsWithoutWarnings_data()
+    {
+        QTest::addColumn<QString>("url");
+        QDirIterator files(u":/Dromik"_s, {u"*.qml"_s}, QDir::Files, QDirIterator::Subdirectories);
+        QStringList urls;
+        while (files.hasNext())
+            urls << files.next();
+        urls.sort();
+        QVERIFY2(urls.size() > 5, "the module's QML files were not found");
+        for (const QString &path : std::as_const(urls)) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains("pragma Singleton"))
+                continue; // singletons are made by the engine, and every other file uses them
+            QTest::newRow(qPrintable(path.mid(QStringLiteral(":/Dromik/").size()))) << u"qrc"_s + path;
+        }
+    }
+
+    void loadsWithoutWarnings()
+    {
+        QFETCH(QString, url);
+        QStringList warnings;
+        captured = &warnings;
+        previousHandler = qInstallMessageHandler(capture);
+        {
+            QQmlEngine engine;
+            engine.addImportPath(u"qrc:/"_s);
+            QQmlComponent component(&engine, QUrl(url));
+            std::unique_ptr<QObject> object(component.create());
+            if (!object)
+                warnings << component.errorString();
+            QTest::qWait(50); // let deferred bindings and animations start
+        }
+        qInstallMessageHandler(previousHandler);
+        captured = nullptr;
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TestQmlLoad)
+#include "tst_qml_load.moc"
