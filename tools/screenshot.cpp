@@ -43,7 +43,8 @@ int main(int argc, char *argv[])
     static dromik::SoundPlayer sound(dromik::dataDirectory());
     // A preference store of its own: a screenshot must not change the user's stored theme.
     QTemporaryDir settingsDir;
-    static dromik::AppTheme theme(std::make_unique<QSettings>(settingsDir.filePath(u"theme.ini"_s), QSettings::IniFormat));
+    static dromik::AppTheme theme(
+        std::make_unique<QSettings>(settingsDir.filePath(u"theme.ini"_s), QSettings::IniFormat));
     dromik::AppTheme::setInstance(&theme);
     auto *settings = dromik::FlavorConfig::instance()->values.settingsController;
     settings->setThemeSwitcher(&theme);

@@ -47,6 +47,8 @@ Item {
                 }
                 destroy()
             }
+            // The request lives as long as its dialog: the closing animation still reads it.
+            Component.onDestruction: request.release()
 
             contentItem: ScrollView {
                 implicitHeight: Math.min(message.implicitHeight, 360)

@@ -10,17 +10,19 @@ Item {
 
     function show(color: color, text: string, width: real, height: real, durationMs: int, position: int,
                   keepOthers: bool, fillWindow: bool) {
-        if (!keepOthers) {
-            for (let i = toasts.count - 1; i >= 0; --i)
-                toasts.get(i).leaving = true
-        }
+        const generation = ++lastGeneration
+        if (!keepOthers)
+            dismissedBefore = generation
         toasts.append({ "toastColor": color, "toastText": text, "toastWidth": width, "toastHeight": height,
                         "durationMs": durationMs, "position": position, "fillWindow": fillWindow,
-                        "leaving": false })
+                        "generation": generation })
     }
 
     // What is on screen, for tests and screen readers.
     readonly property int visibleCount: repeater.count
+    // Toasts older than this one are on their way out.
+    property int dismissedBefore: 0
+    property int lastGeneration: 0
 
     enabled: false // never takes input
 
@@ -41,7 +43,8 @@ Item {
             required property int durationMs
             required property int position
             required property bool fillWindow
-            required property bool leaving
+            required property int generation
+            readonly property bool leaving: generation < host.dismissedBefore
 
             color: toastColor
             text: toastText
@@ -49,24 +52,37 @@ Item {
             height: fillWindow ? host.height : toastHeight
             x: (host.width - width) / 2
             y: position === 1 || fillWindow ? (host.height - height) / 2 : host.height - height
-            scale: 0
             transformOrigin: Item.Center
 
             property bool closing: false
 
             function close() {
-                if (!closing) {
-                    closing = true
-                    scale = 0
-                }
+                if (closing)
+                    return
+                closing = true
+                growIn.stop()
+                shrinkOut.start()
             }
 
-            Component.onCompleted: scale = 1
             onLeavingChanged: if (leaving) close()
-            // Removed once, when it has shrunk away: at the end of its time or when a newer toast replaces it.
-            onScaleChanged: if (closing && scale === 0) toasts.remove(index)
 
-            Behavior on scale { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
+            // Grows in and shrinks out over 400 ms; removed once it has shrunk away.
+            NumberAnimation on scale {
+                id: growIn
+                from: 0
+                to: 1
+                duration: 400
+                easing.type: Easing.OutCubic
+            }
+            NumberAnimation {
+                id: shrinkOut
+                target: toast
+                property: "scale"
+                to: 0
+                duration: 400
+                easing.type: Easing.InCubic
+                onFinished: toasts.remove(toast.index)
+            }
 
             Timer {
                 interval: toast.durationMs

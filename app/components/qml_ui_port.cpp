@@ -4,11 +4,10 @@
 #include "utils/sound_player.h"
 
 #include <QClipboard>
+#include <QCoroSignal>
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QQmlEngine>
-
-#include <QCoroSignal>
 
 using namespace Qt::StringLiterals;
 
@@ -31,8 +30,7 @@ void DialogRequest::finish(bool accepted)
 QmlUiPort::QmlUiPort(SoundPlayer *sound, QObject *parent)
     : QObject(parent)
     , m_sound(sound)
-{
-}
+{ }
 
 void QmlUiPort::tocarSom(const QString &asset)
 {
@@ -54,12 +52,8 @@ void QmlUiPort::toast(const QColor &color, const QString &text, int durationMs)
 
 QCoro::Task<bool> QmlUiPort::abrirDialogo(DialogRequest *request)
 {
-    QPointer<DialogRequest> guard(request);
     Q_EMIT dialogRequested(request);
-    const bool accepted = co_await qCoro(request, &DialogRequest::finished);
-    if (guard)
-        guard->deleteLater();
-    co_return accepted;
+    co_return co_await qCoro(request, &DialogRequest::finished);
 }
 
 QCoro::Task<> QmlUiPort::mensagem(QString titulo, QString texto, QString botao)

@@ -38,6 +38,8 @@ public:
 
     // Called once by the window when the dialog closes; later calls are ignored.
     Q_INVOKABLE void finish(bool accepted);
+    // Called by the window when the dialog is gone; the request goes with it.
+    Q_INVOKABLE void release() { deleteLater(); }
 
 Q_SIGNALS:
     void finished(bool accepted);

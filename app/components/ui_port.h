@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QCoroTask>
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
-
-#include <QCoroTask>
 
 namespace dromik {
 

@@ -1,0 +1,130 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Dromik
+
+// The first step of CustomDateTimePicker: a month calendar in the flavor colour, opened on the starting day.
+// Not a bound component: Qt 6.4's MonthGrid sets context properties on its delegates, which a bound one refuses.
+PickerDialog {
+    id: dialog
+
+    readonly property string localeName: L.t("pt_BR", "es_ES", "en_US")
+
+    step: DateTimePickerModel.ChoosingDate
+    onAccepted: picker.acceptDate()
+
+    contentItem: Item {
+        implicitWidth: dialog.bodyWidth
+        implicitHeight: dialog.bodyWidth
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 4
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                ToolButton {
+                    id: previousMonth
+
+                    enabled: dialog.picker.canShowPreviousMonth
+                    contentItem: Icon {
+                        name: "chevron_left"
+                        color: previousMonth.enabled ? dialog.accent : dialog.Material.hintTextColor
+                    }
+                    onClicked: dialog.picker.showPreviousMonth()
+                    Accessible.name: L.t("Mês anterior", "Mes anterior", "Previous month")
+                }
+
+                Label {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: Qt.locale(dialog.localeName).standaloneMonthName(dialog.picker.calendarMonth - 1)
+                          + " " + dialog.picker.calendarYear
+                    font.capitalization: Font.Capitalize
+                    font.bold: true
+                    font.pixelSize: 16
+                    color: dialog.accent
+                }
+
+                ToolButton {
+                    id: nextMonth
+
+                    enabled: dialog.picker.canShowNextMonth
+                    contentItem: Icon {
+                        name: "chevron_right"
+                        color: nextMonth.enabled ? dialog.accent : dialog.Material.hintTextColor
+                    }
+                    onClicked: dialog.picker.showNextMonth()
+                    Accessible.name: L.t("Próximo mês", "Mes siguiente", "Next month")
+                }
+            }
+
+            DayOfWeekRow {
+                Layout.fillWidth: true
+                locale: Qt.locale(dialog.localeName)
+                delegate: Label {
+                    required property string shortName
+
+                    text: shortName
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: 12
+                    font.capitalization: Font.Capitalize
+                    color: dialog.Material.hintTextColor
+                }
+            }
+
+            MonthGrid {
+                id: grid
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                month: dialog.picker.calendarMonth - 1
+                year: dialog.picker.calendarYear
+                locale: Qt.locale(dialog.localeName)
+
+                delegate: AbstractButton {
+                    id: dayButton
+
+                    required property int day
+                    required property int month
+                    required property int year
+                    required property bool today
+                    readonly property bool chosen: day === dialog.picker.draftDay && month + 1 === dialog.picker.draftMonth
+                                                   && year === dialog.picker.draftYear
+
+                    // Only the shown month's days, as on a printed calendar.
+                    visible: month === grid.month
+                    text: day
+                    enabled: dialog.picker.isSelectable(year, month + 1, day)
+                    onClicked: dialog.picker.chooseDay(year, month + 1, day)
+                    Accessible.name: dialog.picker.formatDay(year, month + 1, day)
+                    Accessible.selected: chosen
+
+                    background: Rectangle {
+                        anchors.centerIn: parent
+                        width: Math.min(dayButton.width, dayButton.height) - 4
+                        height: width
+                        radius: width / 2
+                        color: dayButton.chosen ? AppTheme.color
+                             : dayButton.hovered ? Qt.rgba(dialog.accent.r, dialog.accent.g, dialog.accent.b, 0.15) : "transparent"
+                        border.width: dayButton.today && !dayButton.chosen ? 1 : 0
+                        border.color: dialog.accent
+                    }
+
+                    contentItem: Label {
+                        text: dayButton.text
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.bold: dayButton.chosen || dayButton.today
+                        color: dayButton.chosen ? AppTheme.raisedButton.foreground
+                             : !dayButton.enabled ? dialog.Material.hintTextColor
+                             : dayButton.today ? dialog.accent : dialog.Material.foreground
+                    }
+                }
+            }
+        }
+    }
+}

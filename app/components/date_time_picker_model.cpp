@@ -1,0 +1,230 @@
+#include "date_time_picker_model.h"
+
+#include <QTime>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+QDate firstSelectableDay()
+{
+    return {2000, 1, 1};
+}
+QDate lastSelectableDay()
+{
+    return {2100, 1, 1};
+}
+
+// A starting moment outside the calendar's range opens it at the nearest day it has.
+QDate clampToRange(QDate day)
+{
+    return std::clamp(day, firstSelectableDay(), lastSelectableDay());
+}
+
+QDate firstOfMonth(QDate day)
+{
+    return {day.year(), day.month(), 1};
+}
+
+} // namespace
+
+DateTimePickerModel::DateTimePickerModel(QObject *parent)
+    : QObject(parent)
+    , m_clock([] { return QDateTime::currentDateTime(); })
+{
+    // The calendar needs a month even before the first tap.
+    m_draftDate = clampToRange(m_clock().date());
+    m_calendarMonth = firstOfMonth(m_draftDate);
+}
+
+void DateTimePickerModel::setSelectedDateTime(const QDateTime &value)
+{
+    // A value may come in as UTC from QML's Date; the field always shows local time.
+    const QDateTime local = value.isValid() ? value.toLocalTime() : QDateTime();
+    // Compared as moments, all invalid values equal: the same value again keeps what the clerk chose since.
+    if (local == m_selected)
+        return;
+    m_selected = local;
+    Q_EMIT selectedDateTimeChanged();
+    show(local);
+}
+
+void DateTimePickerModel::setPlaceholder(const QString &placeholder)
+{
+    if (placeholder == m_placeholder)
+        return;
+    m_placeholder = placeholder;
+    Q_EMIT placeholderChanged();
+    if (!hasValue())
+        Q_EMIT displayTextChanged();
+}
+
+QString DateTimePickerModel::displayText() const
+{
+    return hasValue() ? format(m_dateTime) : m_placeholder;
+}
+
+void DateTimePickerModel::setDraftHour(int hour)
+{
+    if (hour < 0 || hour > 23 || hour == m_draftHour)
+        return;
+    m_draftHour = hour;
+    Q_EMIT draftHourChanged();
+    updateDraftText();
+}
+
+void DateTimePickerModel::setDraftMinute(int minute)
+{
+    if (minute < 0 || minute > 59 || minute == m_draftMinute)
+        return;
+    m_draftMinute = minute;
+    Q_EMIT draftMinuteChanged();
+    updateDraftText();
+}
+
+bool DateTimePickerModel::canShowPreviousMonth() const
+{
+    return m_calendarMonth > firstOfMonth(firstSelectableDay());
+}
+
+bool DateTimePickerModel::canShowNextMonth() const
+{
+    return m_calendarMonth < firstOfMonth(lastSelectableDay());
+}
+
+QString DateTimePickerModel::format(const QDateTime &moment)
+{
+    return moment.isValid() ? moment.toString(u"dd/MM/yyyy HH:mm"_s) : QString();
+}
+
+bool DateTimePickerModel::isSelectable(int year, int month, int day)
+{
+    const QDate date(year, month, day);
+    return date.isValid() && date >= firstSelectableDay() && date <= lastSelectableDay();
+}
+
+QString DateTimePickerModel::formatDay(int year, int month, int day)
+{
+    return QDate(year, month, day).toString(u"dd/MM/yyyy"_s);
+}
+
+void DateTimePickerModel::open()
+{
+    if (m_step != Step::Idle)
+        return;
+    m_start = hasValue() ? m_dateTime : m_clock();
+    setDraftDate(clampToRange(m_start.date()));
+    setCalendarMonth(firstOfMonth(m_draftDate));
+    setStep(Step::ChoosingDate);
+}
+
+void DateTimePickerModel::chooseDay(int year, int month, int day)
+{
+    if (m_step != Step::ChoosingDate || !isSelectable(year, month, day))
+        return;
+    setDraftDate(QDate(year, month, day));
+    // The title takes the clock's time anew with each day picked.
+    updateDraftText();
+}
+
+void DateTimePickerModel::showPreviousMonth()
+{
+    if (canShowPreviousMonth())
+        setCalendarMonth(m_calendarMonth.addMonths(-1));
+}
+
+void DateTimePickerModel::showNextMonth()
+{
+    if (canShowNextMonth())
+        setCalendarMonth(m_calendarMonth.addMonths(1));
+}
+
+void DateTimePickerModel::acceptDate()
+{
+    if (m_step != Step::ChoosingDate)
+        return;
+    // Set before the step changes, so that the time dialog opens on the starting time.
+    setDraftHour(m_start.time().hour());
+    setDraftMinute(m_start.time().minute());
+    setStep(Step::ChoosingTime);
+}
+
+void DateTimePickerModel::acceptTime()
+{
+    if (m_step != Step::ChoosingTime)
+        return;
+    const QDateTime chosen(m_draftDate, QTime(m_draftHour, m_draftMinute), Qt::LocalTime);
+    setStep(Step::Idle);
+    show(chosen);
+    Q_EMIT edited(chosen);
+}
+
+void DateTimePickerModel::cancel()
+{
+    setStep(Step::Idle);
+}
+
+void DateTimePickerModel::setNow()
+{
+    const QDateTime now = m_clock();
+    show(now);
+    Q_EMIT edited(now);
+}
+
+void DateTimePickerModel::clear()
+{
+    if (!hasValue())
+        return;
+    show(QDateTime());
+    Q_EMIT edited(QDateTime());
+}
+
+void DateTimePickerModel::show(const QDateTime &moment)
+{
+    if (moment == m_dateTime)
+        return;
+    m_dateTime = moment;
+    Q_EMIT dateTimeChanged();
+    Q_EMIT displayTextChanged();
+}
+
+void DateTimePickerModel::setStep(Step step)
+{
+    if (step == m_step)
+        return;
+    m_step = step;
+    updateDraftText();
+    Q_EMIT stepChanged();
+}
+
+void DateTimePickerModel::setDraftDate(QDate day)
+{
+    if (day == m_draftDate)
+        return;
+    m_draftDate = day;
+    Q_EMIT draftDateChanged();
+}
+
+void DateTimePickerModel::setCalendarMonth(QDate firstOfMonth)
+{
+    if (firstOfMonth == m_calendarMonth)
+        return;
+    m_calendarMonth = firstOfMonth;
+    Q_EMIT calendarChanged();
+}
+
+void DateTimePickerModel::updateDraftText()
+{
+    const QTime time = m_step == Step::ChoosingTime ? QTime(m_draftHour, m_draftMinute) : m_clock().time();
+    const QString text = m_step == Step::Idle ? QString() : format(QDateTime(m_draftDate, time, Qt::LocalTime));
+    if (text == m_draftText)
+        return;
+    m_draftText = text;
+    Q_EMIT draftTextChanged();
+}
+
+} // namespace dromik

@@ -1,0 +1,367 @@
+// The date and time picker: the two-step choice, the timer and clear buttons, the owner's value, and the
+// QML component showing what its model holds.
+#include "components/date_time_picker_model.h"
+#include "components/qml_ui_port.h"
+#include "environment/flavor_config.h"
+#include "settings/settings_controller.h"
+#include "startup.h"
+#include "theme/app_theme.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace dromik;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QDateTime local(int year, int month, int day, int hour, int minute, int second = 0, int ms = 0)
+{
+    return {QDate(year, month, day), QTime(hour, minute, second, ms), Qt::LocalTime};
+}
+
+// A picker on a fixed clock, with a record of what it reported.
+struct Picker {
+    DateTimePickerModel model;
+    QSignalSpy edited{&model, &DateTimePickerModel::edited};
+    QDateTime now = local(2025, 6, 1, 14, 30, 59, 250);
+
+    Picker()
+    {
+        model.setClock([this] { return now; });
+    }
+
+    void choose(QDate day, int hour, int minute)
+    {
+        model.open();
+        model.chooseDay(day.year(), day.month(), day.day());
+        model.acceptDate();
+        model.setDraftHour(hour);
+        model.setDraftMinute(minute);
+        model.acceptTime();
+    }
+};
+
+// The shown items under `root` (popups included) that `match`.
+QList<QQuickItem *> shownItems(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
+{
+    QList<QQuickItem *> found;
+    if (!root->isVisible())
+        return found;
+    if (match(root))
+        found << root;
+    for (QQuickItem *child : root->childItems())
+        found << shownItems(child, match);
+    return found;
+}
+
+void click(QQuickWindow *window, QQuickItem *item)
+{
+    QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+}
+
+} // namespace
+
+class TestDateTimePicker : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppTheme> m_theme;
+    std::unique_ptr<QmlUiPort> m_ui;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(QFile::copy(QStringLiteral(DROMIK_SOURCE_DIR "/assets/.env"), m_dir.filePath(u".env"_s)));
+        iniciarConfiguracao(m_dir.path());
+        m_theme = std::make_unique<AppTheme>(
+            std::make_unique<QSettings>(m_dir.filePath(u"theme.ini"_s), QSettings::IniFormat));
+        AppTheme::setInstance(m_theme.get());
+        m_ui = std::make_unique<QmlUiPort>(nullptr);
+        QmlUiPort::setInstance(m_ui.get());
+        QQuickStyle::setStyle(u"Material"_s);
+    }
+
+    void choosingDayThenTimeShowsAndReportsItOnce()
+    {
+        Picker picker;
+        picker.model.setPlaceholder(u"Selecione uma Data"_s);
+        QCOMPARE(picker.model.displayText(), u"Selecione uma Data"_s);
+
+        picker.choose(QDate(2025, 3, 10), 7, 5);
+
+        QCOMPARE(picker.model.displayText(), u"10/03/2025 07:05"_s);
+        QCOMPARE(picker.model.step(), DateTimePickerModel::Step::Idle);
+        QCOMPARE(picker.edited.count(), 1);
+        const auto reported = picker.edited.first().first().toDateTime();
+        QCOMPARE(reported, local(2025, 3, 10, 7, 5));
+        QCOMPARE(reported.time().second(), 0);
+        QCOMPARE(reported.time().msec(), 0);
+        QCOMPARE(picker.model.dateTime(), reported);
+    }
+
+    // Each dialog starts where the shown moment is, or at the clock's moment when none is shown.
+    void choiceStartsAtTheShownMomentOrNow_data()
+    {
+        QTest::addColumn<QDateTime>("shown");
+        QTest::addColumn<QDate>("startDay");
+        QTest::addColumn<int>("startHour");
+        QTest::addColumn<int>("startMinute");
+
+        QTest::newRow("nothing shown: now") << QDateTime() << QDate(2025, 6, 1) << 14 << 30;
+        QTest::newRow("a moment shown") << local(2024, 2, 29, 8, 15) << QDate(2024, 2, 29) << 8 << 15;
+        QTest::newRow("before the calendar: its first day")
+            << local(1999, 12, 31, 23, 0) << QDate(2000, 1, 1) << 23 << 0;
+        QTest::newRow("after the calendar: its last day") << local(2100, 1, 2, 6, 45) << QDate(2100, 1, 1) << 6 << 45;
+    }
+
+    void choiceStartsAtTheShownMomentOrNow()
+    {
+        QFETCH(QDateTime, shown);
+        QFETCH(QDate, startDay);
+        QFETCH(int, startHour);
+        QFETCH(int, startMinute);
+        Picker picker;
+        picker.model.setSelectedDateTime(shown);
+
+        picker.model.open();
+        QCOMPARE(picker.model.step(), DateTimePickerModel::Step::ChoosingDate);
+        QCOMPARE(QDate(picker.model.draftYear(), picker.model.draftMonth(), picker.model.draftDay()), startDay);
+        QCOMPARE(picker.model.calendarYear(), startDay.year());
+        QCOMPARE(picker.model.calendarMonth(), startDay.month());
+        // The date dialog's title takes the clock's time of day, not the starting moment's.
+        QCOMPARE(picker.model.draftText(), startDay.toString(u"dd/MM/yyyy"_s) + u" 14:30"_s);
+
+        picker.model.acceptDate();
+        QCOMPARE(picker.model.step(), DateTimePickerModel::Step::ChoosingTime);
+        QCOMPARE(picker.model.draftHour(), startHour);
+        QCOMPARE(picker.model.draftMinute(), startMinute);
+        QCOMPARE(picker.model.draftText(),
+                 QDateTime(startDay, QTime(startHour, startMinute)).toString(u"dd/MM/yyyy HH:mm"_s));
+    }
+
+    void cancellingEitherDialogChangesNothing_data()
+    {
+        QTest::addColumn<bool>("dayAccepted");
+        QTest::newRow("in the date dialog") << false;
+        QTest::newRow("in the time dialog") << true;
+    }
+
+    void cancellingEitherDialogChangesNothing()
+    {
+        QFETCH(bool, dayAccepted);
+        Picker picker;
+        picker.model.setSelectedDateTime(local(2025, 1, 2, 3, 4));
+        QSignalSpy shownChanged(&picker.model, &DateTimePickerModel::dateTimeChanged);
+
+        picker.model.open();
+        picker.model.chooseDay(2025, 3, 10);
+        if (dayAccepted) {
+            picker.model.acceptDate();
+            picker.model.setDraftHour(7);
+        }
+        picker.model.cancel();
+
+        QCOMPARE(picker.model.step(), DateTimePickerModel::Step::Idle);
+        QCOMPARE(picker.model.displayText(), u"02/01/2025 03:04"_s);
+        QCOMPARE(shownChanged.count(), 0);
+        QCOMPARE(picker.edited.count(), 0);
+        // A late OK of the closed dialog must not bring the dropped choice back.
+        picker.model.acceptTime();
+        QCOMPARE(picker.edited.count(), 0);
+        // The next tap starts again from the moment shown.
+        picker.model.open();
+        QCOMPARE(picker.model.draftDay(), 2);
+    }
+
+    void calendarKeepsToItsRange()
+    {
+        Picker picker;
+        picker.model.setSelectedDateTime(local(2000, 2, 15, 0, 0));
+        picker.model.open();
+
+        picker.model.showPreviousMonth();
+        QCOMPARE(picker.model.calendarMonth(), 1);
+        QVERIFY(!picker.model.canShowPreviousMonth());
+        picker.model.showPreviousMonth();
+        QCOMPARE(picker.model.calendarYear(), 2000);
+        QCOMPARE(picker.model.calendarMonth(), 1);
+
+        picker.model.chooseDay(1999, 12, 31);
+        QCOMPARE(picker.model.draftDay(), 15); // outside the range: not taken
+
+        picker.model.cancel();
+        picker.model.setSelectedDateTime(local(2099, 12, 31, 0, 0));
+        picker.model.open();
+        picker.model.showNextMonth();
+        QCOMPARE(picker.model.calendarYear(), 2100);
+        QVERIFY(!picker.model.canShowNextMonth());
+        picker.model.showNextMonth();
+        QCOMPARE(picker.model.calendarYear(), 2100);
+        QCOMPARE(picker.model.calendarMonth(), 1);
+    }
+
+    void timerButtonShowsAndReportsTheClocksMoment()
+    {
+        Picker picker;
+        picker.model.setSelectedDateTime(local(2025, 1, 2, 3, 4));
+
+        picker.model.setNow();
+
+        QCOMPARE(picker.model.displayText(), u"01/06/2025 14:30"_s);
+        QCOMPARE(picker.edited.count(), 1);
+        QCOMPARE(picker.edited.first().first().toDateTime(), picker.now); // seconds and all
+    }
+
+    void clearReportsNoneOnlyWhenSomethingWasShown()
+    {
+        Picker picker;
+        picker.model.setPlaceholder(u"Agora"_s);
+        picker.model.clear();
+        QCOMPARE(picker.edited.count(), 0);
+
+        picker.model.setNow();
+        picker.edited.clear();
+        picker.model.clear();
+        picker.model.clear();
+
+        QVERIFY(!picker.model.hasValue());
+        QCOMPARE(picker.model.displayText(), u"Agora"_s);
+        QCOMPARE(picker.edited.count(), 1);
+        QVERIFY(!picker.edited.first().first().toDateTime().isValid());
+    }
+
+    // The owner's value replaces what is shown only when it differs from the value it gave before.
+    void ownersValueAtARebuild_data()
+    {
+        QTest::addColumn<QDateTime>("first");
+        QTest::addColumn<QDateTime>("second");
+        QTest::addColumn<QString>("shown");
+
+        const QDateTime a = local(2025, 1, 2, 3, 4);
+        const QDateTime b = local(2025, 5, 6, 7, 8);
+        QTest::newRow("new value") << a << b << u"06/05/2025 07:08"_s;
+        QTest::newRow("new value: none") << a << QDateTime() << u"(vazio)"_s;
+        QTest::newRow("same value: keeps the clerk's") << a << a << u"10/03/2025 07:05"_s;
+        QTest::newRow("same moment in UTC: keeps the clerk's") << a << a.toUTC() << u"10/03/2025 07:05"_s;
+        QTest::newRow("none again: keeps the clerk's") << QDateTime() << QDateTime() << u"10/03/2025 07:05"_s;
+    }
+
+    void ownersValueAtARebuild()
+    {
+        QFETCH(QDateTime, first);
+        QFETCH(QDateTime, second);
+        QFETCH(QString, shown);
+        Picker picker;
+        picker.model.setPlaceholder(u"(vazio)"_s);
+        picker.model.setSelectedDateTime(first);
+        picker.choose(QDate(2025, 3, 10), 7, 5);
+        picker.edited.clear();
+
+        picker.model.setSelectedDateTime(second);
+
+        QCOMPARE(picker.model.displayText(), shown);
+        QCOMPARE(picker.edited.count(), 0);
+    }
+
+    // The component shows its model's text (the owner's value, else the default hint in the screen's language)
+    // and passes the clerk's changes on, none as an invalid date.
+    void componentShowsTheOwnersValueAndPassesEditsOn()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/"_s);
+        QQmlComponent component(&engine);
+        component.setData("import Dromik\nCustomDateTimePicker { selectedDateTime: new Date(2025, 2, 10, 7, 5, 42) }",
+                          QUrl(u"qrc:/test/Picker.qml"_s));
+        std::unique_ptr<QObject> picker(component.create());
+        QVERIFY2(picker, qPrintable(component.errorString()));
+        auto *shown = picker->findChild<QQuickItem *>(u"shownText"_s);
+        QVERIFY(shown);
+        QSignalSpy edited(picker.get(), SIGNAL(edited(QDateTime)));
+
+        QCOMPARE(shown->property("text").toString(), u"10/03/2025 07:05"_s);
+        auto *model = picker->findChild<DateTimePickerModel *>();
+        QVERIFY(model);
+        model->clear();
+        QCOMPARE(edited.count(), 1);
+        QVERIFY(!edited.first().first().toDateTime().isValid());
+        edited.clear();
+
+        auto *settings = FlavorConfig::instance()->values.settingsController;
+        settings->changeLocale(u"es"_s);
+        picker->setProperty("selectedDateTime", QDateTime());
+        QCOMPARE(shown->property("text").toString(), u"Seleccione una Fecha"_s);
+        settings->changeLocale(u"pt"_s);
+        QCOMPARE(shown->property("text").toString(), u"Selecione uma Data"_s);
+        QCOMPARE(edited.count(), 0);
+    }
+
+    // As a clerk drives it: a tap, a day, OK, OK; then a tap, OK, and Escape in the time dialog.
+    void clerkChoosesThroughTheDialogs()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/"_s);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick.Controls\nimport Dromik\nApplicationWindow { width: 800; height: 600; "
+                          "visible: true; CustomDateTimePicker { width: 300; "
+                          "selectedDateTime: new Date(2025, 2, 10, 7, 5) } }",
+                          QUrl(u"qrc:/test/Window.qml"_s));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *model = root->findChild<DateTimePickerModel *>();
+        QVERIFY(model);
+        QSignalSpy edited(model, &DateTimePickerModel::edited);
+        const auto shownText = [&] {
+            return shownItems(window->contentItem(),
+                              [](QQuickItem *item) { return item->objectName() == u"shownText"_s; })
+                .value(0);
+        };
+        const auto buttons = [&](const QString &text) {
+            return shownItems(window->contentItem(), [&](QQuickItem *item) {
+                return item->inherits("QQuickAbstractButton") && item->property("text").toString() == text;
+            });
+        };
+
+        click(window, shownText());
+        QTRY_COMPARE(buttons(u"15"_s).size(), 1);
+        click(window, buttons(u"15"_s).first());
+        QCOMPARE(model->draftDay(), 15);
+        click(window, buttons(u"OK"_s).first());
+        QCOMPARE(model->step(), DateTimePickerModel::Step::ChoosingTime);
+        QTRY_COMPARE(buttons(u"OK"_s).size(), 1); // the date dialog has gone
+        click(window, buttons(u"OK"_s).first());
+
+        QCOMPARE(model->step(), DateTimePickerModel::Step::Idle);
+        QCOMPARE(shownText()->property("text").toString(), u"15/03/2025 07:05"_s);
+        QCOMPARE(edited.count(), 1);
+        QTRY_COMPARE(buttons(u"OK"_s).size(), 0);
+
+        click(window, shownText());
+        QTRY_COMPARE(buttons(u"OK"_s).size(), 1);
+        click(window, buttons(u"OK"_s).first());
+        QTRY_COMPARE(buttons(u"OK"_s).size(), 1);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCOMPARE(model->step(), DateTimePickerModel::Step::Idle);
+        QTRY_COMPARE(buttons(u"OK"_s).size(), 0);
+        QCOMPARE(shownText()->property("text").toString(), u"15/03/2025 07:05"_s);
+        QCOMPARE(edited.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestDateTimePicker)
+#include "tst_date_time_picker.moc"

@@ -1,0 +1,204 @@
+// The shared UI kit driven offscreen as a clerk would: toasts that replace or keep each other, dialogs that
+// close (or not) on a click outside, the result dialog that completes only on OK, the password eye, the
+// digits-only field, and the stored theme.
+#include "api/api_fixture.h"
+#include "components/qml_ui_port.h"
+#include "environment/flavor_config.h"
+#include "settings/settings_controller.h"
+#include "startup.h"
+#include "theme/app_theme.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStyleHints>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace dromik;
+using namespace dromik::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
+{
+    if (!root)
+        return nullptr;
+    if (match(root))
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, match))
+            return found;
+    }
+    return nullptr;
+}
+
+void click(QQuickWindow *window, QQuickItem *item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+// A visible button whose text is `text`, anywhere in the window (dialogs live in the overlay).
+QQuickItem *button(QQuickWindow *window, const QString &text)
+{
+    return findItem(window->contentItem(), [&](QQuickItem *item) {
+        return item->inherits("QQuickAbstractButton") && item->isVisible() && item->property("text").toString() == text;
+    });
+}
+
+} // namespace
+
+class TestUiKit : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppTheme> m_theme;
+    std::unique_ptr<QmlUiPort> m_ui;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+
+    QQuickItem *load(const QByteArray &qml)
+    {
+        QQmlComponent component(m_engine.get());
+        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Dromik\n" + qml, QUrl(u"qrc:/test.qml"_s));
+        auto *item = qobject_cast<QQuickItem *>(component.create());
+        if (!item)
+            qWarning() << component.errorString();
+        else
+            item->setParentItem(m_window->contentItem());
+        return item;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(QFile::copy(QStringLiteral(DROMIK_SOURCE_DIR "/assets/.env"), m_dir.filePath(u".env"_s)));
+        iniciarConfiguracao(m_dir.path());
+        m_theme = std::make_unique<AppTheme>(
+            std::make_unique<QSettings>(m_dir.filePath(u"theme.ini"_s), QSettings::IniFormat));
+        AppTheme::setInstance(m_theme.get());
+        m_ui = std::make_unique<QmlUiPort>(nullptr);
+        QmlUiPort::setInstance(m_ui.get());
+        QQuickStyle::setStyle(u"Material"_s);
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->addImportPath(u"qrc:/"_s);
+        m_engine->load(QUrl(u"qrc:/Dromik/MyApp.qml"_s));
+        QVERIFY(!m_engine->rootObjects().isEmpty());
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        QVERIFY(m_window);
+        m_window->resize(800, 600);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+
+    void toastReplacesOthersUnlessKept()
+    {
+        QQuickItem *host = findItem(m_window->contentItem(),
+                                    [](QQuickItem *item) { return item->property("visibleCount").isValid(); });
+        QVERIFY(host);
+        m_ui->toastSucesso(u"Unit Coletada com sucesso"_s);
+        m_ui->toastFalha(u"Unit inválida"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(host->property("visibleCount").toInt(), 1, 2000);
+
+        m_ui->mostrarToast(Toast{.cor = Qt::blue, .texto = u"mantido"_s, .manterOutros = true});
+        QCOMPARE(host->property("visibleCount").toInt(), 2);
+        // A toast never takes the click: the page beneath gets it.
+        QVERIFY(!host->isEnabled());
+    }
+
+    void resultCompletesOnlyOnOk()
+    {
+        bool done = false;
+        auto running = [&]() -> QCoro::Task<> {
+            co_await m_ui->resultado(u"Unit já recebida"_s, EstiloResultado::BotaoElevado);
+            done = true;
+        }();
+        QTRY_VERIFY(button(m_window, u"OK"_s));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(5, 5)); // outside the dialog
+        QTest::qWait(100);
+        QVERIFY(!done);
+        QVERIFY(button(m_window, u"OK"_s));
+        click(m_window, button(m_window, u"OK"_s));
+        QTRY_VERIFY(done);
+    }
+
+    void questionClosedOutsideIsNo()
+    {
+        std::optional<bool> answer;
+        auto running = [&]() -> QCoro::Task<> {
+            answer = co_await m_ui->confirmar(u"Sair"_s, u"Deseja sair?"_s, u"Sim"_s, u"Não"_s);
+        }();
+        QTRY_VERIFY(button(m_window, u"Sim"_s));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(answer, std::optional<bool>(false));
+
+        answer.reset();
+        auto again = [&]() -> QCoro::Task<> {
+            answer = co_await m_ui->confirmar(u"Sair"_s, u"Deseja sair?"_s, u"Sim"_s, u"Não"_s);
+        }();
+        QTRY_VERIFY(button(m_window, u"Sim"_s));
+        click(m_window, button(m_window, u"Sim"_s));
+        QTRY_COMPARE(answer, std::optional<bool>(true));
+    }
+
+    void passwordEyeToggles()
+    {
+        std::unique_ptr<QQuickItem> input(load("Input { label: \"Senha\"; password: true; width: 300 }"));
+        QVERIFY(input);
+        QVERIFY(input->property("obscured").toBool());
+        QQuickItem *eye = findItem(
+            input.get(), [](QQuickItem *item) { return item->inherits("QQuickAbstractButton") && item->isVisible(); });
+        QVERIFY(eye);
+        QTRY_VERIFY(eye->width() > 0);
+        click(m_window, eye);
+        QVERIFY(!input->property("obscured").toBool());
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20); // two clicks, not a double click
+        click(m_window, eye);
+        QVERIFY(input->property("obscured").toBool());
+    }
+
+    void numberFieldDropsPastedLetters()
+    {
+        std::unique_ptr<QQuickItem> input(load("InputNumber { label: \"Quantidade\"; width: 300 }"));
+        QVERIFY(input);
+        QSignalSpy edited(input.get(), SIGNAL(textEdited(QString)));
+        auto *editor = input->property("editor").value<QQuickItem *>();
+        QVERIFY(editor);
+        editor->forceActiveFocus();
+        QGuiApplication::clipboard()->setText(u"12a3"_s);
+        QTest::keySequence(m_window, QKeySequence::Paste);
+        QTRY_COMPARE(input->property("text").toString(), u"123"_s);
+        QCOMPARE(editor->property("text").toString(), u"123"_s);
+        QCOMPARE(edited.count(), 1);
+        QTest::keyClick(m_window, Qt::Key_X);
+        QCOMPARE(input->property("text").toString(), u"123"_s);
+    }
+
+    void themeChoiceIsStoredForTheNextRun()
+    {
+        const QString file = m_dir.filePath(u"other.ini"_s);
+        {
+            AppTheme first(std::make_unique<QSettings>(file, QSettings::IniFormat));
+            QCOMPARE(first.mode(), AppTheme::Mode::System); // nothing stored yet
+            first.applyAndStore(true);
+            QCOMPARE(first.mode(), AppTheme::Mode::Dark);
+        }
+        AppTheme next(std::make_unique<QSettings>(file, QSettings::IniFormat));
+        QCOMPARE(next.mode(), AppTheme::Mode::Dark);
+        next.applyAndStore(false);
+        AppTheme third(std::make_unique<QSettings>(file, QSettings::IniFormat));
+        QCOMPARE(third.mode(), AppTheme::Mode::Light);
+    }
+};
+
+QTEST_MAIN(TestUiKit)
+#include "tst_ui_kit.moc"

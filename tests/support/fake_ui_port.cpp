@@ -1,0 +1,106 @@
+#include "fake_ui_port.h"
+
+#include <QCoroSignal>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik::testing {
+
+void FakeUiPort::tocarSom(const QString &asset)
+{
+    sons << asset;
+    eventos << u"som "_s + asset;
+}
+
+void FakeUiPort::mostrarToast(const Toast &toast)
+{
+    toasts << toast;
+    eventos << u"toast "_s + toast.cor.name() + u": "_s + toast.texto;
+}
+
+QCoro::Task<bool> FakeUiPort::esperarResposta(bool padrao)
+{
+    if (!segurarDialogos)
+        co_return padrao;
+    ++m_abertos;
+    const bool aceito = co_await qCoro(this, &FakeUiPort::respondido);
+    --m_abertos;
+    co_return aceito;
+}
+
+void FakeUiPort::responder(bool aceito)
+{
+    Q_EMIT respondido(aceito);
+}
+
+QCoro::Task<> FakeUiPort::mensagem(QString titulo, QString texto, QString)
+{
+    dialogos << Dialogo{u"mensagem"_s, titulo, texto};
+    eventos << u"mensagem "_s + titulo + u": "_s + texto;
+    (void)co_await esperarResposta(true);
+}
+
+QCoro::Task<bool> FakeUiPort::confirmar(QString titulo, QString texto, QString, QString)
+{
+    dialogos << Dialogo{u"confirmar"_s, titulo, texto};
+    eventos << u"confirmar "_s + titulo + u": "_s + texto;
+    bool padrao = false;
+    if (!respostas.empty()) {
+        padrao = respostas.front();
+        respostas.pop_front();
+    }
+    co_return co_await esperarResposta(padrao);
+}
+
+QCoro::Task<> FakeUiPort::resultado(QString texto, EstiloResultado estilo)
+{
+    dialogos << Dialogo{u"resultado"_s, u"Resultado"_s, texto, estilo};
+    eventos << u"resultado: "_s + texto;
+    (void)co_await esperarResposta(true);
+}
+
+void FakeUiPort::abrirCarregando()
+{
+    ++carregandoAbertos;
+    maximoCarregando = std::max(maximoCarregando, carregandoAbertos);
+    eventos << u"carregando"_s;
+}
+
+void FakeUiPort::fecharCarregando()
+{
+    --carregandoAbertos;
+    eventos << u"carregado"_s;
+}
+
+void FakeUiPort::pedirFoco(const QString &alvo)
+{
+    focos << alvo;
+    eventos << u"foco "_s + alvo;
+}
+
+QCoro::Task<> FakeUiPort::copiarParaAreaDeTransferencia(QString texto)
+{
+    areaDeTransferencia << texto;
+    eventos << u"copiado "_s + texto;
+    co_return;
+}
+
+void FakeUiPort::empilhar(const QUrl &pagina, const QVariantMap &)
+{
+    navegacao << u"empilhar "_s + pagina.toString();
+    eventos << navegacao.last();
+}
+
+void FakeUiPort::substituir(const QUrl &pagina, const QVariantMap &)
+{
+    navegacao << u"substituir "_s + pagina.toString();
+    eventos << navegacao.last();
+}
+
+void FakeUiPort::voltar()
+{
+    navegacao << u"voltar"_s;
+    eventos << navegacao.last();
+}
+
+} // namespace dromik::testing

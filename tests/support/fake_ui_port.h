@@ -1,0 +1,70 @@
+#pragma once
+
+// The UI port of the models' tests: it records everything a model asks of the user interface and answers
+// dialogs on cue, at once or when the test says so.
+
+#include "components/ui_port.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <deque>
+
+namespace dromik::testing {
+
+class FakeUiPort : public QObject, public UiPort
+{
+    Q_OBJECT
+
+public:
+    struct Dialogo {
+        QString tipo; // "mensagem", "confirmar", "resultado"
+        QString titulo;
+        QString texto;
+        EstiloResultado estilo = EstiloResultado::BotaoElevado;
+    };
+
+    // What happened, in order, one line each ("som lib/assets/alert4.mp3", "toast #ff...: texto", ...).
+    QStringList eventos;
+    QStringList sons;
+    QList<Toast> toasts;
+    QList<Dialogo> dialogos;
+    QStringList focos;
+    QStringList areaDeTransferencia;
+    QStringList navegacao; // "empilhar <url>", "substituir <url>", "voltar"
+    int carregandoAbertos = 0;
+    int maximoCarregando = 0;
+
+    // Answers of the next yes/no questions, in order; without one a question is answered no.
+    std::deque<bool> respostas;
+    // When set, dialogs stay open until responder() is called.
+    bool segurarDialogos = false;
+
+    void tocarSom(const QString &asset) override;
+    void mostrarToast(const Toast &toast) override;
+    [[nodiscard]] QCoro::Task<> mensagem(QString titulo, QString texto, QString botao) override;
+    [[nodiscard]] QCoro::Task<bool> confirmar(QString titulo, QString texto, QString sim, QString nao) override;
+    [[nodiscard]] QCoro::Task<> resultado(QString texto, EstiloResultado estilo) override;
+    void abrirCarregando() override;
+    void fecharCarregando() override;
+    void pedirFoco(const QString &alvo) override;
+    [[nodiscard]] QCoro::Task<> copiarParaAreaDeTransferencia(QString texto) override;
+    void empilhar(const QUrl &pagina, const QVariantMap &propriedades) override;
+    void substituir(const QUrl &pagina, const QVariantMap &propriedades) override;
+    void voltar() override;
+
+    // Closes the oldest dialog still held open, with this answer.
+    void responder(bool aceito);
+    [[nodiscard]] int dialogosAbertos() const { return m_abertos; }
+
+Q_SIGNALS:
+    void respondido(bool aceito);
+
+private:
+    [[nodiscard]] QCoro::Task<bool> esperarResposta(bool padrao);
+
+    int m_abertos = 0;
+};
+
+} // namespace dromik::testing

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Renders the root view and the component gallery to PNG under Xvfb, in both themes and the three
+# languages, for review (not an assertion). Output: screenshots/ at the top of the repository.
+#   tools/screenshots.sh [extra-qml-file ...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+OUT="$ROOT/screenshots"
+TOOL="$ROOT/build/dev/tools/dromik_screenshot"
+mkdir -p "$OUT"
+[ -x "$TOOL" ] || ./build.sh build
+
+shoot() { # name, extra arguments...
+  local name=$1
+  shift
+  xvfb-run -a -s "-screen 0 1600x1000x24" "$TOOL" "$OUT/$name.png" "$@" 2>&1 | grep -v XDG_RUNTIME_DIR || true
+}
+
+for theme in light dark; do
+  dark=()
+  [ "$theme" = dark ] && dark=(--dark)
+  shoot "root-$theme" "${dark[@]}"
+  shoot "gallery-$theme" --qml "$ROOT/tools/Gallery.qml" --size 1100x720 "${dark[@]}"
+done
+for lang in es en; do
+  shoot "gallery-$lang" --qml "$ROOT/tools/Gallery.qml" --size 1100x720 --lang "$lang"
+done
+for extra in "$@"; do
+  shoot "$(basename "$extra" .qml)" --qml "$extra"
+done
+echo "Screenshots in $OUT"
