@@ -74,10 +74,21 @@ ApplicationWindow {
         ColumnLayout {
             Layout.alignment: Qt.AlignTop
             spacing: 16
+            Label { text: L.t("Data e hora", "Fecha y hora", "Date and time"); font.bold: true }
+            CustomDateTimePicker {
+                labelDate: L.t("Chegada", "Llegada", "Arrival")
+                selectedDateTime: new Date(2025, 2, 10, 7, 5)
+                Layout.preferredWidth: 300
+            }
+            CustomDateTimePicker {
+                labelDate: L.t("Saída", "Salida", "Departure")
+                iconPosition: DateTimePickerModel.Left
+                Layout.preferredWidth: 300
+            }
             Label { text: "Toasts"; font.bold: true }
             CustomToast { color: AppTheme.successColor; text: "Unit Coletada com sucesso" }
             CustomToast { color: AppTheme.failureColor; text: "Unit inválida: use de 1 a 30 caracteres, sem tab ou quebra de linha." }
-            CustomToast { color: AppTheme.failureColor; text: "" }
+            CustomToast { color: AppTheme.failureColor; text: ""; implicitHeight: 40 }
         }
     }
 }

@@ -5,9 +5,11 @@
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "startup.h"
+#include "support/qml_environment.h"
 #include "theme/app_theme.h"
 
 #include <QAbstractItemModel>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlComponent>
@@ -83,9 +85,7 @@ class TestFlavorBanner : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<AppTheme> m_theme;
-    std::unique_ptr<QmlUiPort> m_ui;
+    std::unique_ptr<testing::QmlEnvironment> m_env;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
 
@@ -97,14 +97,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(QFile::copy(QStringLiteral(DROMIK_SOURCE_DIR "/assets/.env"), m_dir.filePath(u".env"_s)));
-        iniciarConfiguracao(m_dir.path());
-        m_theme = std::make_unique<AppTheme>(
-            std::make_unique<QSettings>(m_dir.filePath(u"theme.ini"_s), QSettings::IniFormat));
-        AppTheme::setInstance(m_theme.get());
-        m_ui = std::make_unique<QmlUiPort>(nullptr);
-        QmlUiPort::setInstance(m_ui.get());
-        QQuickStyle::setStyle(u"Material"_s);
+        m_env = std::make_unique<testing::QmlEnvironment>();
         // Before any login every check fails at once: nothing goes on the network. Those failures log.
         QLoggingCategory::setFilterRules(u"dromik.deviceinfo.warning=false"_s);
         QGuiApplication::styleHints()->setMousePressAndHoldInterval(100);

@@ -6,9 +6,11 @@
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "startup.h"
+#include "support/qml_environment.h"
 #include "theme/app_theme.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -61,9 +63,7 @@ class TestUiKit : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<AppTheme> m_theme;
-    std::unique_ptr<QmlUiPort> m_ui;
+    std::unique_ptr<testing::QmlEnvironment> m_env;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
 
@@ -82,14 +82,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(QFile::copy(QStringLiteral(DROMIK_SOURCE_DIR "/assets/.env"), m_dir.filePath(u".env"_s)));
-        iniciarConfiguracao(m_dir.path());
-        m_theme = std::make_unique<AppTheme>(
-            std::make_unique<QSettings>(m_dir.filePath(u"theme.ini"_s), QSettings::IniFormat));
-        AppTheme::setInstance(m_theme.get());
-        m_ui = std::make_unique<QmlUiPort>(nullptr);
-        QmlUiPort::setInstance(m_ui.get());
-        QQuickStyle::setStyle(u"Material"_s);
+        m_env = std::make_unique<testing::QmlEnvironment>();
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->addImportPath(u"qrc:/"_s);
         m_engine->load(QUrl(u"qrc:/Dromik/MyApp.qml"_s));
@@ -105,11 +98,11 @@ private Q_SLOTS:
         QQuickItem *host = findItem(m_window->contentItem(),
                                     [](QQuickItem *item) { return item->property("visibleCount").isValid(); });
         QVERIFY(host);
-        m_ui->toastSucesso(u"Unit Coletada com sucesso"_s);
-        m_ui->toastFalha(u"Unit inválida"_s);
+        m_env->ui().toastSucesso(u"Unit Coletada com sucesso"_s);
+        m_env->ui().toastFalha(u"Unit inválida"_s);
         QTRY_COMPARE_WITH_TIMEOUT(host->property("visibleCount").toInt(), 1, 2000);
 
-        m_ui->mostrarToast(Toast{.cor = Qt::blue, .texto = u"mantido"_s, .manterOutros = true});
+        m_env->ui().mostrarToast(Toast{.cor = Qt::blue, .texto = u"mantido"_s, .manterOutros = true});
         QCOMPARE(host->property("visibleCount").toInt(), 2);
         // A toast never takes the click: the page beneath gets it.
         QVERIFY(!host->isEnabled());
@@ -119,7 +112,7 @@ private Q_SLOTS:
     {
         bool done = false;
         auto running = [&]() -> QCoro::Task<> {
-            co_await m_ui->resultado(u"Unit já recebida"_s, EstiloResultado::BotaoElevado);
+            co_await m_env->ui().resultado(u"Unit já recebida"_s, EstiloResultado::BotaoElevado);
             done = true;
         }();
         QTRY_VERIFY(button(m_window, u"OK"_s));
@@ -135,7 +128,7 @@ private Q_SLOTS:
     {
         std::optional<bool> answer;
         auto running = [&]() -> QCoro::Task<> {
-            answer = co_await m_ui->confirmar(u"Sair"_s, u"Deseja sair?"_s, u"Sim"_s, u"Não"_s);
+            answer = co_await m_env->ui().confirmar(u"Sair"_s, u"Deseja sair?"_s, u"Sim"_s, u"Não"_s);
         }();
         QTRY_VERIFY(button(m_window, u"Sim"_s));
         QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(5, 5));
@@ -143,7 +136,7 @@ private Q_SLOTS:
 
         answer.reset();
         auto again = [&]() -> QCoro::Task<> {
-            answer = co_await m_ui->confirmar(u"Sair"_s, u"Deseja sair?"_s, u"Sim"_s, u"Não"_s);
+            answer = co_await m_env->ui().confirmar(u"Sair"_s, u"Deseja sair?"_s, u"Sim"_s, u"Não"_s);
         }();
         QTRY_VERIFY(button(m_window, u"Sim"_s));
         click(m_window, button(m_window, u"Sim"_s));
@@ -185,7 +178,7 @@ private Q_SLOTS:
 
     void themeChoiceIsStoredForTheNextRun()
     {
-        const QString file = m_dir.filePath(u"other.ini"_s);
+        const QString file = QDir(m_env->dataDir()).filePath(u"other.ini"_s);
         {
             AppTheme first(std::make_unique<QSettings>(file, QSettings::IniFormat));
             QCOMPARE(first.mode(), AppTheme::Mode::System); // nothing stored yet

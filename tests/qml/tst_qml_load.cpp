@@ -4,8 +4,10 @@
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "startup.h"
+#include "support/qml_environment.h"
 #include "theme/app_theme.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QQmlComponent>
@@ -38,23 +40,10 @@ class TestQmlLoad : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<AppTheme> m_theme;
-    std::unique_ptr<QmlUiPort> m_ui;
+    std::unique_ptr<testing::QmlEnvironment> m_env;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(QFile::copy(QStringLiteral(DROMIK_SOURCE_DIR "/assets/.env"), m_dir.filePath(u".env"_s)));
-        iniciarConfiguracao(m_dir.path());
-        m_theme = std::make_unique<AppTheme>(
-            std::make_unique<QSettings>(m_dir.filePath(u"theme.ini"_s), QSettings::IniFormat));
-        AppTheme::setInstance(m_theme.get());
-        FlavorConfig::instance()->values.settingsController->setThemeSwitcher(m_theme.get());
-        m_ui = std::make_unique<QmlUiPort>(nullptr);
-        QmlUiPort::setInstance(m_ui.get());
-        QQuickStyle::setStyle(u"Material"_s);
-    }
+    void initTestCase() { m_env = std::make_unique<testing::QmlEnvironment>(); }
 
     void loadsWithoutWarnings_data()
     {

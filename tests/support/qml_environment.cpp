@@ -1,0 +1,36 @@
+#include "qml_environment.h"
+
+#include "environment/flavor_config.h"
+#include "settings/settings_controller.h"
+#include "startup.h"
+
+#include <QFile>
+#include <QQuickStyle>
+#include <QSettings>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik::testing {
+
+QmlEnvironment::QmlEnvironment()
+{
+    if (!QFile::copy(QStringLiteral(DROMIK_SOURCE_DIR "/assets/.env"), m_dir.filePath(u".env"_s)))
+        qFatal("the shipped environment file could not be copied");
+    iniciarConfiguracao(m_dir.path());
+    m_theme
+        = std::make_unique<AppTheme>(std::make_unique<QSettings>(m_dir.filePath(u"theme.ini"_s), QSettings::IniFormat));
+    AppTheme::setInstance(m_theme.get());
+    FlavorConfig::instance()->values.settingsController->setThemeSwitcher(m_theme.get());
+    m_ui = std::make_unique<QmlUiPort>(nullptr);
+    QmlUiPort::setInstance(m_ui.get());
+    QQuickStyle::setStyle(u"Material"_s);
+}
+
+QmlEnvironment::~QmlEnvironment()
+{
+    FlavorConfig::instance()->values.settingsController->setThemeSwitcher(nullptr);
+    QmlUiPort::setInstance(nullptr);
+    AppTheme::setInstance(nullptr);
+}
+
+} // namespace dromik::testing
