@@ -13,7 +13,25 @@ Item {
     id: host
 
     function open(request: DialogRequest) {
-        dialog.createObject(Overlay.overlay, { "request": request })
+        if (request.kind !== "custom") {
+            dialog.createObject(Overlay.overlay, { "request": request })
+            return
+        }
+        // A feature's own dialog: it answers through request.finishWith() and closes itself.
+        const component = Qt.createComponent(request.dialog)
+        if (component.status !== Component.Ready) {
+            console.warn("dialog could not be loaded:", request.dialog, component.errorString())
+            request.finish(false)
+            return
+        }
+        const properties = Object.assign({ "request": request }, request.properties)
+        const custom = component.createObject(Overlay.overlay, properties)
+        custom.closed.connect(() => {
+            request.finish(false)
+            custom.destroy()
+            request.release()
+        })
+        custom.open()
     }
 
     Component {

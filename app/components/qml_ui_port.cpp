@@ -27,6 +27,14 @@ void DialogRequest::finish(bool accepted)
     Q_EMIT finished(accepted);
 }
 
+void DialogRequest::finishWith(const QVariant &value)
+{
+    if (m_done)
+        return;
+    m_value = value;
+    finish(value.isValid());
+}
+
 QmlUiPort::QmlUiPort(SoundPlayer *sound, QObject *parent)
     : QObject(parent)
     , m_sound(sound)
@@ -86,6 +94,17 @@ QCoro::Task<> QmlUiPort::resultado(QString texto, EstiloResultado estilo)
     request->acceptText = u"OK"_s;
     request->raisedButton = estilo == EstiloResultado::BotaoElevado;
     (void)co_await abrirDialogo(request);
+}
+
+QCoro::Task<QVariant> QmlUiPort::abrirDialogo(QUrl dialogo, QVariantMap propriedades)
+{
+    auto *request = new DialogRequest(this);
+    request->kind = u"custom"_s;
+    request->dialog = dialogo;
+    request->properties = propriedades;
+    QPointer<DialogRequest> guard(request);
+    (void)co_await abrirDialogo(request);
+    co_return guard ? guard->value() : QVariant();
 }
 
 void QmlUiPort::abrirCarregando()

@@ -19,12 +19,14 @@ class DialogRequest : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the UI port")
-    Q_PROPERTY(QString kind MEMBER kind CONSTANT) // "message", "confirm" or "result"
+    Q_PROPERTY(QString kind MEMBER kind CONSTANT) // "message", "confirm", "result" or "custom"
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(QString text MEMBER text CONSTANT)
     Q_PROPERTY(QString acceptText MEMBER acceptText CONSTANT)
     Q_PROPERTY(QString rejectText MEMBER rejectText CONSTANT)
     Q_PROPERTY(bool raisedButton MEMBER raisedButton CONSTANT)
+    Q_PROPERTY(QUrl dialog MEMBER dialog CONSTANT)
+    Q_PROPERTY(QVariantMap properties MEMBER properties CONSTANT)
 
 public:
     using QObject::QObject;
@@ -35,9 +37,14 @@ public:
     QString acceptText;
     QString rejectText;
     bool raisedButton = true;
+    QUrl dialog;               // a custom dialog's QML file
+    QVariantMap properties;    // and what it is given
 
     // Called once by the window when the dialog closes; later calls are ignored.
     Q_INVOKABLE void finish(bool accepted);
+    // A custom dialog's answer; an invalid value means it was closed without one.
+    Q_INVOKABLE void finishWith(const QVariant &value);
+    [[nodiscard]] const QVariant &value() const { return m_value; }
     // Called by the window when the dialog is gone; the request goes with it.
     Q_INVOKABLE void release() { deleteLater(); }
 
@@ -46,6 +53,7 @@ Q_SIGNALS:
 
 private:
     bool m_done = false;
+    QVariant m_value;
 };
 
 // The UI port as the QML window implements it: requests go out as signals that the root view turns into
@@ -65,6 +73,7 @@ public:
     [[nodiscard]] QCoro::Task<> mensagem(QString titulo, QString texto, QString botao) override;
     [[nodiscard]] QCoro::Task<bool> confirmar(QString titulo, QString texto, QString sim, QString nao) override;
     [[nodiscard]] QCoro::Task<> resultado(QString texto, EstiloResultado estilo) override;
+    [[nodiscard]] QCoro::Task<QVariant> abrirDialogo(QUrl dialogo, QVariantMap propriedades) override;
     void abrirCarregando() override;
     void fecharCarregando() override;
     void pedirFoco(const QString &alvo) override;

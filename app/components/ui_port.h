@@ -50,6 +50,10 @@ public:
     // The result dialog "Resultado" with the text and one OK button; only OK closes it, then it completes.
     [[nodiscard]] virtual QCoro::Task<> resultado(QString texto, EstiloResultado estilo) = 0;
 
+    // A dialog of a feature's own (a QML file taking `request` and the given properties) that answers with
+    // a value through request.finishWith(); closing it in any other way answers an invalid QVariant.
+    [[nodiscard]] virtual QCoro::Task<QVariant> abrirDialogo(QUrl dialogo, QVariantMap propriedades) = 0;
+
     // A spinner that blocks the window until the model closes it. Opens nest: each open needs its close.
     virtual void abrirCarregando() = 0;
     virtual void fecharCarregando() = 0;

@@ -59,6 +59,19 @@ QCoro::Task<> FakeUiPort::resultado(QString texto, EstiloResultado estilo)
     (void)co_await esperarResposta(true);
 }
 
+QCoro::Task<QVariant> FakeUiPort::abrirDialogo(QUrl dialogo, QVariantMap propriedades)
+{
+    dialogos << Dialogo{u"dialogo"_s, dialogo.toString(), QString()};
+    propriedadesDialogo << propriedades;
+    eventos << u"dialogo "_s + dialogo.toString();
+    QVariant valor;
+    if (!valoresDialogo.empty()) {
+        valor = valoresDialogo.front();
+        valoresDialogo.pop_front();
+    }
+    co_return valor;
+}
+
 void FakeUiPort::abrirCarregando()
 {
     ++carregandoAbertos;

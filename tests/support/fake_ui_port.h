@@ -38,6 +38,9 @@ public:
 
     // Answers of the next yes/no questions, in order; without one a question is answered no.
     std::deque<bool> respostas;
+    // Answers of the next custom dialogs, in order; without one a dialog answers an invalid QVariant.
+    std::deque<QVariant> valoresDialogo;
+    QList<QVariantMap> propriedadesDialogo;
     // When set, dialogs stay open until responder() is called.
     bool segurarDialogos = false;
 
@@ -46,6 +49,7 @@ public:
     [[nodiscard]] QCoro::Task<> mensagem(QString titulo, QString texto, QString botao) override;
     [[nodiscard]] QCoro::Task<bool> confirmar(QString titulo, QString texto, QString sim, QString nao) override;
     [[nodiscard]] QCoro::Task<> resultado(QString texto, EstiloResultado estilo) override;
+    [[nodiscard]] QCoro::Task<QVariant> abrirDialogo(QUrl dialogo, QVariantMap propriedades) override;
     void abrirCarregando() override;
     void fecharCarregando() override;
     void pedirFoco(const QString &alvo) override;
