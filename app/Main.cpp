@@ -13,8 +13,8 @@
 #include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
-#include <QSettings>
 #include <QQuickStyle>
+#include <QSettings>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;

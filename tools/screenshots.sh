@@ -24,6 +24,7 @@ for theme in light dark; do
 done
 for lang in es en; do
   shoot "gallery-$lang" --qml "$ROOT/tools/Gallery.qml" --size 1100x720 --lang "$lang"
+  shoot "root-$lang" --lang "$lang"
 done
 for extra in "$@"; do
   shoot "$(basename "$extra" .qml)" --qml "$extra"

@@ -21,6 +21,8 @@ FocusScope {
     property string prefixIcon
     property string suffixIcon
     property bool obscured: false
+    // What is behind the field: the floating label sits on the outline over a strip of it.
+    property color labelBackground: Material.backgroundColor
     readonly property Item editor: multiline ? areaField : lineField
 
     signal textEdited(string text)
@@ -50,7 +52,7 @@ FocusScope {
         color: "transparent"
         border.width: 1
         border.color: !root.enabled ? Qt.rgba(0.5, 0.5, 0.5, 0.4)
-                    : root.editor.activeFocus ? AppTheme.color
+                    : root.editor.activeFocus ? AppTheme.accentText
                     : (root.Material.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.38) : Qt.rgba(0, 0, 0, 0.38))
     }
 
@@ -59,13 +61,13 @@ FocusScope {
         x: 8
         width: labelText.width + 8
         height: labelText.height
-        color: root.Material.backgroundColor
+        color: root.labelBackground
         visible: root.label.length > 0
         Text {
             id: labelText
             x: 4
             text: root.label
-            color: root.enabled ? AppTheme.color : Qt.rgba(0.5, 0.5, 0.5, 0.8)
+            color: root.enabled ? AppTheme.accentText : Qt.rgba(0.5, 0.5, 0.5, 0.8)
             font.pixelSize: 12
         }
     }
@@ -84,7 +86,7 @@ FocusScope {
             id: prefix
             visible: root.prefixIcon.length > 0
             name: root.prefixIcon
-            color: AppTheme.color
+            color: AppTheme.accentText
             anchors.verticalCenter: parent.verticalCenter
         }
 
@@ -136,7 +138,7 @@ FocusScope {
             anchors.verticalCenter: parent.verticalCenter
             contentItem: Icon {
                 name: root.password ? (root.obscured ? "visibility_off" : "visibility") : root.suffixIcon
-                color: AppTheme.color
+                color: AppTheme.accentText
             }
             onClicked: if (root.password) root.obscured = !root.obscured
             Accessible.name: root.obscured ? L.t("Mostrar senha", "Mostrar contraseña", "Show password")

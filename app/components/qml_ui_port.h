@@ -37,8 +37,8 @@ public:
     QString acceptText;
     QString rejectText;
     bool raisedButton = true;
-    QUrl dialog;               // a custom dialog's QML file
-    QVariantMap properties;    // and what it is given
+    QUrl dialog; // a custom dialog's QML file
+    QVariantMap properties; // and what it is given
 
     // Called once by the window when the dialog closes; later calls are ignored.
     Q_INVOKABLE void finish(bool accepted);

@@ -44,6 +44,11 @@ QColor AppTheme::background() const
     return dromik::lighten(color(), 20);
 }
 
+QColor AppTheme::accentText() const
+{
+    return m_mode == Mode::Dark ? dromik::lighten(color(), 45) : color();
+}
+
 QColor AppTheme::successColor()
 {
     return dromik::darken(QColor::fromRgba(0xFF69F0AE), 30);

@@ -29,6 +29,9 @@ class AppTheme : public QObject, public ThemeSwitcher
     Q_PROPERTY(QColor color READ color CONSTANT)
     Q_PROPERTY(QString flavorName READ flavorName CONSTANT)
     Q_PROPERTY(QColor background READ background CONSTANT)
+    // The flavor colour for text, icons and outlines: lightened in the dark theme, where the flavor's dark
+    // green would vanish against the dark surfaces.
+    Q_PROPERTY(QColor accentText READ accentText NOTIFY modeChanged)
     Q_PROPERTY(dromik::ThemeData light READ light CONSTANT)
     Q_PROPERTY(dromik::ThemeData dark READ dark CONSTANT)
     Q_PROPERTY(dromik::ButtonStyle raisedButton READ raisedButton CONSTANT)
@@ -47,6 +50,7 @@ public:
     [[nodiscard]] QColor color() const;
     [[nodiscard]] QString flavorName() const;
     [[nodiscard]] QColor background() const; // the flavor colour lightened by 20: every screen's background
+    [[nodiscard]] QColor accentText() const;
     [[nodiscard]] ThemeData light() const { return Themes::light(); }
     [[nodiscard]] ThemeData dark() const { return Themes::dark(); }
     [[nodiscard]] ButtonStyle raisedButton() const { return raisedButtonStyle(color()); }

@@ -74,4 +74,26 @@ template<class T> T aguardar(QCoro::Task<T> &&task)
     return std::move(*result);
 }
 
+// The same for a call without a result.
+inline void aguardar(QCoro::Task<> &&task)
+{
+    QEventLoop loop;
+    std::exception_ptr error;
+    bool done = false;
+    const auto run = [&](QCoro::Task<> call) -> QCoro::Task<> {
+        try {
+            co_await std::move(call);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        done = true;
+        loop.quit();
+    };
+    auto running = run(std::move(task));
+    if (!done)
+        loop.exec();
+    if (error)
+        std::rethrow_exception(error);
+}
+
 } // namespace dromik::testing

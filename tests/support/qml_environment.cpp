@@ -12,10 +12,28 @@ using namespace Qt::StringLiterals;
 
 namespace dromik::testing {
 
-QmlEnvironment::QmlEnvironment()
+namespace {
+
+QByteArray shippedEnvFile()
 {
-    if (!QFile::copy(QStringLiteral(DROMIK_SOURCE_DIR "/assets/.env"), m_dir.filePath(u".env"_s)))
-        qFatal("the shipped environment file could not be copied");
+    QFile file(QStringLiteral(DROMIK_SOURCE_DIR "/assets/.env"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the shipped environment file could not be read");
+    return file.readAll();
+}
+
+} // namespace
+
+QmlEnvironment::QmlEnvironment()
+    : QmlEnvironment(shippedEnvFile())
+{ }
+
+QmlEnvironment::QmlEnvironment(const QByteArray &envFile)
+{
+    QFile env(m_dir.filePath(u".env"_s));
+    if (!env.open(QIODevice::WriteOnly) || env.write(envFile) != envFile.size())
+        qFatal("the environment file could not be written");
+    env.close();
     iniciarConfiguracao(m_dir.path());
     m_theme
         = std::make_unique<AppTheme>(std::make_unique<QSettings>(m_dir.filePath(u"theme.ini"_s), QSettings::IniFormat));

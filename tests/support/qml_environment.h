@@ -17,6 +17,8 @@ class QmlEnvironment
 {
 public:
     QmlEnvironment();
+    // With an environment file of the test's own (e.g. the addresses of a fake back end).
+    explicit QmlEnvironment(const QByteArray &envFile);
     ~QmlEnvironment();
 
     [[nodiscard]] QString dataDir() const { return m_dir.path(); }

@@ -1,0 +1,169 @@
+#include "trocar_senha_model.h"
+
+#include "localization/tr3.h"
+
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+#include <exception>
+
+Q_LOGGING_CATEGORY(lcTrocarSenha, "dromik.trocarsenha")
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+// The texts of the language in force when the clerk pressed save: a refusal that comes back after a
+// language change is still told in the language of the attempt.
+struct TrocarSenhaModel::Textos {
+    QString regra
+        = tr3(u"Mínimo de 8 caracteres, com letra maiúscula, minúscula, número e um caractere especial ($*&@#)"_s,
+              u"Mínimo 8 caracteres, con mayúscula, minúscula, número y un carácter especial ($*&@#)"_s,
+              u"At least 8 characters, with upper and lower case letters, a number and a special character ($*&@#)"_s);
+    QString diferentes
+        = tr3(u"As senhas devem ser iguais"_s, u"Las contraseñas deben ser iguales"_s, u"Passwords must match"_s);
+    QString senhaJaUsada = tr3(u"Senha já utilizada anteriormente. Use uma senha nova."_s,
+                               u"Contraseña ya utilizada anteriormente. Use una contraseña nueva."_s,
+                               u"Password already used before. Use a new password."_s);
+    QString generica = tr3(u"Não foi possível trocar a senha. Tente novamente."_s,
+                           u"No fue posible cambiar la contraseña. Intente nuevamente."_s,
+                           u"Could not change the password. Try again."_s);
+
+    [[nodiscard]] QString deCodigo(const QString &codigo) const
+    {
+        if (codigo == u"weak-password")
+            return regra;
+        if (codigo == u"already-used-password")
+            return senhaJaUsada;
+        return generica;
+    }
+};
+
+TrocarSenhaModel::TrocarSenhaModel(QObject *parent)
+    : TrocarSenhaModel(Api::instance(), parent)
+{ }
+
+TrocarSenhaModel::TrocarSenhaModel(Api *api, QObject *parent)
+    : QObject(parent)
+    , m_api(api)
+{ }
+
+void TrocarSenhaModel::setUsuario(const QString &usuario)
+{
+    if (m_usuario == usuario)
+        return;
+    m_usuario = usuario;
+    Q_EMIT usuarioChanged();
+}
+
+void TrocarSenhaModel::setSenhaAtual(const QString &senhaAtual)
+{
+    if (m_senhaAtual == senhaAtual)
+        return;
+    m_senhaAtual = senhaAtual;
+    Q_EMIT senhaAtualChanged();
+}
+
+void TrocarSenhaModel::setNovaSenha(const QString &novaSenha)
+{
+    if (m_novaSenha == novaSenha)
+        return;
+    m_novaSenha = novaSenha;
+    Q_EMIT novaSenhaChanged();
+}
+
+void TrocarSenhaModel::setConfirmacao(const QString &confirmacao)
+{
+    if (m_confirmacao == confirmacao)
+        return;
+    m_confirmacao = confirmacao;
+    Q_EMIT confirmacaoChanged();
+}
+
+void TrocarSenhaModel::alternarVisibilidade()
+{
+    m_senhaOculta = !m_senhaOculta;
+    Q_EMIT senhaOcultaChanged();
+}
+
+bool TrocarSenhaModel::atendeRegra(const QString &senha)
+{
+    // \A and \z around the pattern: a plain "$" would also accept a password ending in a line break.
+    static const QRegularExpression regra(
+        QRegularExpression::anchoredPattern(uR"(^(?=.*\d)(?=.*[a-z])(?=.*[A-Z])(?=.*[$*&@#])[0-9a-zA-Z$*&@#]{8,}$)"_s));
+    return regra.match(senha).hasMatch();
+}
+
+QString TrocarSenhaModel::mensagemErro(const QString &codigo)
+{
+    return Textos{}.deCodigo(codigo);
+}
+
+QString TrocarSenhaModel::base64(const QString &texto)
+{
+    return QString::fromLatin1(texto.toUtf8().toBase64());
+}
+
+void TrocarSenhaModel::salvar()
+{
+    if (m_salvando)
+        return;
+    Textos textos;
+    const QString nova = m_novaSenha;
+    if (!atendeRegra(nova)) {
+        setErro(textos.regra);
+        return;
+    }
+    if (nova != m_confirmacao) {
+        setErro(textos.diferentes);
+        return;
+    }
+    setSalvando(true);
+    setErro({});
+    // Fire and forget: the task checks after its wait that the model is still there.
+    [[maybe_unused]] auto envio = enviar(m_usuario, m_senhaAtual, nova, std::move(textos));
+}
+
+QCoro::Task<> TrocarSenhaModel::enviar(QString usuario, QString senhaAtual, QString novaSenha, Textos textos)
+{
+    const QPointer<TrocarSenhaModel> self(this);
+    const QPointer<Api> api = m_api;
+    QString resposta;
+    try {
+        if (api)
+            resposta = co_await api->TrocarSenhaObrigatoria(usuario, base64(senhaAtual), base64(novaSenha));
+        else
+            qCWarning(lcTrocarSenha) << "no REST client to send the password change to";
+    } catch (const std::exception &error) {
+        // Counts as no reply: the clerk may try again.
+        qCWarning(lcTrocarSenha).noquote() << "the password change failed:" << error.what();
+    }
+    // The dialog went away meanwhile: nobody waits for this answer any more.
+    if (!self)
+        co_return;
+    if (resposta == u"OK") {
+        // `salvando` stays set: the dialog closes now and must not send a second time.
+        Q_EMIT self->concluido(novaSenha);
+        co_return;
+    }
+    self->setSalvando(false);
+    self->setErro(textos.deCodigo(resposta));
+}
+
+void TrocarSenhaModel::setSalvando(bool salvando)
+{
+    if (m_salvando == salvando)
+        return;
+    m_salvando = salvando;
+    Q_EMIT salvandoChanged();
+}
+
+void TrocarSenhaModel::setErro(const QString &erro)
+{
+    if (m_erro == erro)
+        return;
+    m_erro = erro;
+    Q_EMIT erroChanged();
+}
+
+} // namespace dromik

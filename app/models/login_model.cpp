@@ -1,0 +1,297 @@
+#include "login_model.h"
+
+#include "api/api.h"
+#include "components/qml_ui_port.h"
+#include "environment/env_info.h"
+#include "environment/flavor_config.h"
+#include "localization/app_localizations.h"
+#include "settings/settings_controller.h"
+#include "utils/idioma.h"
+#include "utils/token_sessao.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcLogin, "dromik.login")
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+QString base64(const QString &text)
+{
+    return QString::fromLatin1(text.toUtf8().toBase64());
+}
+
+SettingsController *processSettings()
+{
+    const FlavorConfig *flavor = FlavorConfig::instance();
+    return flavor ? flavor->values.settingsController : nullptr;
+}
+
+} // namespace
+
+LoginModel::LoginModel(QObject *parent)
+    : LoginModel(Api::instance(), QmlUiPort::instance(), processSettings(), EnvInfo::instance().systemId(),
+                 EnvInfo::instance().loginLDAP() == u"true", EnvInfo::instance().loginOffline() == u"true", parent)
+{ }
+
+LoginModel::LoginModel(Api *api, UiPort *ui, SettingsController *settings, qint64 idSistema, bool ldap, bool offline,
+                       QObject *parent)
+    : QObject(parent)
+    , m_api(api)
+    , m_ui(ui)
+    , m_settings(settings)
+    , m_idSistema(idSistema)
+    , m_mostrarLdap(ldap)
+    , m_mostrarOffline(offline)
+{
+    if (m_settings)
+        connect(m_settings, &SettingsController::localeChanged, this, &LoginModel::textosChanged);
+}
+
+QString LoginModel::tituloTexto() const
+{
+    return textosDoDromik().loginTitle().toUpper();
+}
+
+QString LoginModel::usuarioTexto() const
+{
+    return textosDoDromik().loginUserLabel();
+}
+
+QString LoginModel::senhaTexto() const
+{
+    return textosDoDromik().loginPasswordLabel();
+}
+
+QString LoginModel::versaoTexto() const
+{
+    const FlavorConfig *flavor = FlavorConfig::instance();
+    return textosDoDromik().loginVersionLabel(flavor ? flavor->version : 0.0);
+}
+
+QString LoginModel::entrarTexto() const
+{
+    return textosDoDromik().loginButtonLabel();
+}
+
+QString LoginModel::entrarLdapTexto() const
+{
+    return textosDoDromik().loginLdapButtonLabel();
+}
+
+QString LoginModel::leituraOfflineTexto() const
+{
+    return textosDoDromik().loginOfflineReadingLabel();
+}
+
+void LoginModel::setUsuario(const QString &usuario)
+{
+    m_usuario = usuario;
+    Q_EMIT changed();
+}
+
+void LoginModel::setSenha(const QString &senha)
+{
+    m_senha = senha;
+    Q_EMIT changed();
+}
+
+void LoginModel::setVisibilidadeSenha(bool oculta)
+{
+    m_senhaOculta = oculta;
+    Q_EMIT changed();
+}
+
+void LoginModel::setMouseSobreOffline(bool sobre)
+{
+    m_mouseSobreOffline = sobre;
+    Q_EMIT changed();
+}
+
+void LoginModel::setUsuarioLdap(const QString &usuario)
+{
+    m_usuarioLdap = usuario;
+    Q_EMIT changed();
+}
+
+void LoginModel::setSenhaLdap(const QString &senha)
+{
+    m_senhaLdap = senha;
+    Q_EMIT changed();
+}
+
+void LoginModel::entrar()
+{
+    (void)loginFunction(false);
+}
+
+void LoginModel::entrarLdap()
+{
+    (void)loginFunction(true);
+}
+
+void LoginModel::abrirLeituraOffline()
+{
+    qCInfo(lcLogin) << "Botão de leitura offline pressionado";
+    if (m_ui)
+        m_ui->empilhar(QUrl(paginaLeituraOffline));
+}
+
+void LoginModel::falha(const QString &mensagem)
+{
+    if (!m_ui)
+        return;
+    m_ui->tocarAlerta();
+    // Opened, not waited for: the attempt ends here.
+    (void)m_ui->mensagem(textosDoDromik().loginFailureTitle(), mensagem, textosDoDromik().okLabel());
+}
+
+bool LoginModel::temSistema() const
+{
+    for (const Sistema &sistema : m_api->dados.usuario.sistemas) {
+        if (sistema.idsistema == m_idSistema)
+            return true;
+    }
+    return false;
+}
+
+bool LoginModel::temRotaMenu() const
+{
+    // The menu is a route of the first of the user's systems with this application's id.
+    for (const Sistema &sistema : m_api->dados.usuario.sistemas) {
+        if (sistema.idsistema != m_idSistema)
+            continue;
+        for (const Recurso &recurso : sistema.recursos) {
+            if (recurso.chave == u"tela-menu")
+                return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+QCoro::Task<> LoginModel::loginFunction(bool ldap)
+{
+    // A second Enter or click while an attempt runs would send the credentials twice.
+    if (m_emAndamento || !m_api)
+        co_return;
+    QPointer<LoginModel> self(this);
+    m_emAndamento = true;
+    Q_EMIT changed();
+    try {
+        co_await tentativa(ldap);
+    } catch (const std::exception &error) {
+        qCWarning(lcLogin) << "login attempt failed:" << error.what();
+        if (self)
+            self->falha(textosDoDromik().loginAccessErrorMessage());
+    }
+    if (self && self->m_emAndamento) {
+        self->m_emAndamento = false;
+        Q_EMIT self->changed();
+    }
+}
+
+QCoro::Task<> LoginModel::tentativa(bool ldap)
+{
+    QPointer<LoginModel> self(this);
+    const AppLocalizations &textos = textosDoDromik();
+
+    // 1. Both fields, as typed.
+    const bool vazio
+        = ldap ? (m_usuarioLdap.isEmpty() || m_senhaLdap.isEmpty()) : (m_usuario.isEmpty() || m_senha.isEmpty());
+    if (vazio) {
+        falha(textos.loginEmptyFieldsMessage());
+        co_return;
+    }
+
+    // 2. The requests.
+    if (ldap)
+        co_await ExecuteLoginLDAP();
+    else
+        co_await ExecuteLogin();
+    if (!self || !m_api)
+        co_return;
+
+    // 3.-4. The session inside the token: language and theme follow it.
+    const QString token = m_api->tokenV3 ? m_api->tokenV3->usertoken.token : QString();
+    if (!token.isEmpty()) {
+        if (const std::optional<LoginCompletoV3> dados = lerSessaoDoToken(token)) {
+            m_api->dados = *dados;
+            if (m_settings) {
+                m_settings->changeLocale(idiomaDoLogin(*dados, m_idSistema));
+                m_settings->updateTheme(dados->usuario.sessao.darkmode == 1);
+            }
+        }
+        // 5. This application's system, with its menu.
+        if (temSistema() && temRotaMenu()) {
+            if (ldap) {
+                m_ui->empilhar(QUrl(paginaMenu));
+                Q_EMIT ldapConcluido();
+            } else {
+                m_ui->substituir(QUrl(paginaMenu));
+            }
+            co_return;
+        }
+        // 6. Refused: the refused user's session does not stay behind (language and theme do).
+        falha(textosDoDromik().loginAccessErrorMessage());
+        m_api->dados = sessaoVazia();
+        m_api->tokenV3 = TokenV3{};
+        co_return;
+    }
+
+    // 7. The service asks for a new password first.
+    const QString codigo = m_api->loginErrorCode;
+    if (!ldap && (codigo == u"change-password-required" || codigo == u"change-password")) {
+        const QString usuario = m_usuario.toLower().trimmed();
+        QVariantMap propriedades{{u"senhaAtual"_s, m_senha}, {u"usuario"_s, usuario}};
+        const QVariant nova = co_await m_ui->abrirDialogo(QUrl(dialogoTrocarSenha), std::move(propriedades));
+        if (!self || !nova.isValid())
+            co_return;
+        setSenha(nova.toString());
+        m_emAndamento = false; // the new attempt is this one's last step
+        co_await loginFunction(false);
+        if (self)
+            m_emAndamento = true; // cleared again by the attempt that started this one
+        co_return;
+    }
+
+    // 8. Refused.
+    falha(codigo == u"blocked-user" ? textos.loginBlockedUserMessage() : textos.loginInvalidCredentialsMessage());
+}
+
+QCoro::Task<> LoginModel::ExecuteLogin()
+{
+    QPointer<LoginModel> self(this);
+    const QString p = base64(m_senha);
+    const QString u = m_usuario.toLower().trimmed();
+    // Built before the co_await: g++ 12 miscompiles temporaries with string literals inside one.
+    UserLoginV3 verificacao{.usuarioLogin = UsuarioLogin{.usuario = u, .senha = p}};
+    const RespostaVerificaLoginV3 resposta = co_await m_api->VerificaLoginV3(std::move(verificacao));
+    if (!self || !m_api)
+        co_return;
+    if (!resposta.isCredentialsValid) {
+        m_api->tokenV3 = TokenV3{};
+        m_api->dados = sessaoVazia();
+        co_return;
+    }
+    UserLogin sessao{.chave = QString(), .usuario = u, .senha = p, .sistemaid = m_idSistema, .idsistema = m_idSistema};
+    const TokenV3 token = co_await m_api->LoginRequestV3(std::move(sessao));
+    if (self && m_api)
+        m_api->tokenV3 = token;
+}
+
+QCoro::Task<> LoginModel::ExecuteLoginLDAP()
+{
+    QPointer<LoginModel> self(this);
+    const ldap::Session session = co_await m_api->LoginRequestLDAP(m_usuarioLdap, base64(m_senhaLdap));
+    if (!self || !m_api)
+        co_return;
+    const TokenV3 token = co_await m_api->SystemRequest(session.sessao, m_idSistema);
+    if (self && m_api)
+        m_api->tokenV3 = token;
+}
+
+} // namespace dromik

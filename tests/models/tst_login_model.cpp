@@ -1,0 +1,319 @@
+// One login attempt after another, against the fake back end with the recording UI port: field checks,
+// the session read from the token, language and theme, the system check, refusals, the forced password
+// change and LDAP.
+#include "api/api_fixture.h"
+#include "environment/flavor_config.h"
+#include "models/login_model.h"
+#include "sandbox_token.h"
+#include "settings/settings_controller.h"
+#include "support/fake_ui_port.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace dromik;
+using namespace dromik::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char *const verificaLogin = "/login/api/Login/verificaLogin";
+const char *const sessao = "/login/api/Login/sessao";
+
+// A session record of user "ana" with one system of `idsistema` granting `recursos`.
+std::string sessionJson(qint64 idsistema, const QString &idioma, int darkmode, const QStringList &recursos,
+                        const QString &idiomasistema = QString())
+{
+    Json recursosJson = Json::array();
+    for (const QString &chave : recursos)
+        recursosJson.push_back({{"chave", wire::toUtf8(chave)}});
+    Json sistema = {{"idsistema", idsistema},        {"idiomasistema", wire::toUtf8(idiomasistema)},
+                    {"recursos", recursosJson},      {"usuarios", Json::array()},
+                    {"USERSDELETED", Json::array()}, {"USERSINSERTED", Json::array()}};
+    Json record = {{"usuario",
+                    {{"nome", "Ana"},
+                     {"username", "ana"},
+                     {"sistemas", Json::array({sistema})},
+                     {"sessao", {{"idioma", wire::toUtf8(idioma)}, {"darkmode", darkmode}}}}}};
+    return wire::dump(record);
+}
+
+std::string tokenFor(const std::string &session)
+{
+    return sandbox::makeToken(wire::parse(std::string_view(session)), "ana", std::chrono::system_clock::now());
+}
+
+std::string tokenReply(const std::string &token)
+{
+    return wire::dump(Json{{"usertoken", {{"token", token}, {"expiration", ""}}}, {"tenant", ""}});
+}
+
+std::string base64Url(const std::string &text)
+{
+    return QByteArray::fromStdString(text)
+        .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)
+        .toStdString();
+}
+
+fake::ScriptedReply json(int status, std::string body)
+{
+    return fake::ScriptedReply{.status = status, .contentType = "application/json", .body = std::move(body)};
+}
+
+const fake::ScriptedReply valid = json(200, R"({"isCredentialsValid":true,"isTwoFactor":false,"idUsuario":"7"})");
+const fake::ScriptedReply invalid = json(200, R"({"isCredentialsValid":false,"isTwoFactor":false,"idUsuario":""})");
+
+} // namespace
+
+class TestLoginModel : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<fake::FakeBackend> m_server;
+    std::unique_ptr<ApiDeTeste> m_api;
+    std::unique_ptr<FakeUiPort> m_ui;
+    SettingsController *m_settings = nullptr;
+    std::unique_ptr<LoginModel> m_model;
+
+    void tentar(const QString &usuario, const QString &senha)
+    {
+        m_model->setUsuario(usuario);
+        m_model->setSenha(senha);
+        aguardar(m_model->loginFunction(false));
+    }
+
+    int count(const char *path)
+    {
+        int n = 0;
+        for (const fake::RecordedRequest &r : m_server->requests())
+            n += r.path() == path ? 1 : 0;
+        return n;
+    }
+
+    QString ultimaMensagem() const { return m_ui->dialogos.isEmpty() ? QString() : m_ui->dialogos.last().texto; }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The texts follow the process's settings, as in the program.
+        static SettingsService service;
+        static SettingsController settings(&service, u"pt"_s);
+        FlavorValues values;
+        values.settingsController = &settings;
+        FlavorConfig::create(Flavor::QA, u"QA"_s, QColor(0xFF1B5E20), 2.2, values);
+        m_settings = &settings;
+    }
+
+    void init()
+    {
+        m_server = std::make_unique<fake::FakeBackend>();
+        m_api = std::make_unique<ApiDeTeste>(QString::fromStdString(m_server->baseUrl()), false);
+        m_ui = std::make_unique<FakeUiPort>();
+        m_settings->changeLocale(u"pt"_s);
+        m_settings->updateTheme(false);
+        m_model = std::make_unique<LoginModel>(&m_api->api, m_ui.get(), m_settings, 12, true, true);
+    }
+
+    void emptyFieldsSendNothing_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("senha");
+        QTest::newRow("no user") << QString() << u"x"_s;
+        QTest::newRow("no password") << u"ana"_s << QString();
+    }
+
+    void emptyFieldsSendNothing()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, senha);
+        tentar(usuario, senha);
+        QVERIFY(m_server->requests().empty());
+        QCOMPARE(m_ui->sons, QStringList{UiPort::somAlerta});
+        QCOMPARE(ultimaMensagem(), u"Informe usuário e senha!"_s);
+        QCOMPARE(m_ui->dialogos.last().titulo, u"Falha no Login"_s);
+    }
+
+    void loginShowsTheMenuInTheSessionsLanguageAndTheme_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("idiomaSistema");
+        QTest::addColumn<int>("darkmode");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("PT-BR, dark") << u"PT-BR"_s << QString() << 1 << u"pt"_s << true;
+        QTest::newRow("system's es-AR, darkmode 2 is light") << QString() << u"es-AR"_s << 2 << u"es"_s << false;
+        QTest::newRow("english") << u"en"_s << u"es"_s << 0 << u"en"_s << false;
+    }
+
+    void loginShowsTheMenuInTheSessionsLanguageAndTheme()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, idiomaSistema);
+        QFETCH(int, darkmode);
+        QFETCH(QString, locale);
+        QFETCH(bool, dark);
+        m_server->setReply("POST", verificaLogin, valid);
+        m_server->setReply(
+            "POST", sessao,
+            json(200, tokenReply(tokenFor(sessionJson(12, idioma, darkmode, {u"tela-menu"_s}, idiomaSistema)))));
+        tentar(u"  ANA "_s, u"sénha"_s);
+
+        QCOMPARE(m_ui->navegacao, QStringList{u"substituir "_s + LoginModel::paginaMenu});
+        QCOMPARE(m_api->api.dados.usuario.nome, u"Ana"_s);
+        QCOMPARE(m_settings->locale(), locale);
+        QCOMPARE(m_settings->isDarkMode(), dark);
+        QVERIFY(m_ui->sons.isEmpty());
+        // Lower-cased and trimmed user; the password as base64 of its UTF-8 bytes.
+        const auto requests = m_server->requests();
+        QCOMPARE(QByteArray::fromStdString(requests.front().body),
+                 QByteArray(R"({"usuarioLogin":{"usuario":"ana","senha":"c8Opbmhh","idsistema":"3"}})"));
+        QCOMPARE(QByteArray::fromStdString(requests.back().body),
+                 QByteArray(R"({"chave":"","usuario":"ana","senha":"c8Opbmhh","sistemaid":12,"idsistema":12})"));
+        QVERIFY(!m_model->emAndamento());
+    }
+
+    void unreadableTokensAreAccessFailures_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::newRow("two parts") << u"a.b"_s;
+        QTest::newRow("payload not an object") << QString::fromStdString("h." + base64Url("[1]") + ".s");
+        QTest::newRow("payload not base64") << u"h.@@@.s"_s;
+        QTest::newRow("first member not gzip") << QString::fromStdString("h." + base64Url(R"({"x":"QUJD"})") + ".s");
+        QTest::newRow("first member a number") << QString::fromStdString("h." + base64Url(R"({"x":5})") + ".s");
+        QTest::newRow("empty payload object") << QString::fromStdString("h." + base64Url("{}") + ".s");
+    }
+
+    void unreadableTokensAreAccessFailures()
+    {
+        QFETCH(QString, token);
+        m_server->setReply("POST", verificaLogin, valid);
+        m_server->setReply("POST", sessao, json(200, tokenReply(token.toStdString())));
+        tentar(u"ana"_s, u"x"_s);
+        QCOMPARE(ultimaMensagem(), u"Erro ao validar acessos"_s);
+        QCOMPARE(m_ui->sons, QStringList{UiPort::somAlerta});
+        QVERIFY(m_ui->navegacao.isEmpty());
+        QCOMPARE(m_api->api.dados, sessaoVazia());
+    }
+
+    void refusedUsersLeaveNoSessionBehind_data()
+    {
+        QTest::addColumn<qint64>("idsistema");
+        QTest::addColumn<QStringList>("recursos");
+        QTest::newRow("another system") << qint64(7) << QStringList{u"tela-menu"_s};
+        QTest::newRow("this system without the menu") << qint64(12) << QStringList{u"tela-estorno"_s};
+    }
+
+    void refusedUsersLeaveNoSessionBehind()
+    {
+        QFETCH(qint64, idsistema);
+        QFETCH(QStringList, recursos);
+        m_server->setReply("POST", verificaLogin, valid);
+        m_server->setReply("POST", sessao,
+                           json(200, tokenReply(tokenFor(sessionJson(idsistema, u"es"_s, 1, recursos)))));
+        tentar(u"ana"_s, u"x"_s);
+        QCOMPARE(ultimaMensagem(), u"Error al validar accesos"_s); // in the refused user's language
+        QVERIFY(m_settings->isDarkMode());
+        QCOMPARE(m_api->api.dados, sessaoVazia());
+        QCOMPARE(m_api->api.tokenV3, TokenV3{});
+        QVERIFY(!m_api->api.verificarRecursoUsuario(u"tela-menu"_s));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("blocked") << true << 403 << QByteArray("\"blocked-user\"")
+                                 << u"Usuário bloqueado. Entre em contato com o administrador."_s;
+        QTest::newRow("wrong password") << true << 200 << QByteArray(invalid.body.c_str())
+                                        << u"Usuário/senha incorreta ou o usuário não possui acesso"_s;
+        QTest::newRow("service down") << false << 0 << QByteArray()
+                                      << u"Usuário/senha incorreta ou o usuário não possui acesso"_s;
+    }
+
+    void refusals()
+    {
+        QFETCH(bool, reachable);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        if (!reachable) {
+            m_api = std::make_unique<ApiDeTeste>(closedBase(), false);
+            m_model = std::make_unique<LoginModel>(&m_api->api, m_ui.get(), m_settings, 12, true, true);
+        }
+        m_server->setReply("POST", verificaLogin, json(status, body.toStdString()));
+        tentar(u"ana"_s, u"x"_s);
+        QCOMPARE(ultimaMensagem(), message);
+        QCOMPARE(m_ui->sons, QStringList{UiPort::somAlerta});
+        QCOMPARE(count(sessao), 0);
+    }
+
+    void forcedChangeLogsInWithTheNewPassword()
+    {
+        const std::string token = tokenReply(tokenFor(sessionJson(12, u"pt"_s, 0, {u"tela-menu"_s})));
+        const std::string nova = QByteArray("Nova@123").toBase64().toStdString();
+        m_server->setHandler([&](const fake::RecordedRequest &r) {
+            if (r.path() == verificaLogin)
+                return r.body.find(nova) != std::string::npos ? valid : json(403, "\"change-password-required\"");
+            return json(200, token);
+        });
+        m_ui->valoresDialogo.push_back(u"Nova@123"_s);
+        tentar(u" Ana"_s, u"velha"_s);
+
+        QCOMPARE(m_ui->propriedadesDialogo.size(), 1);
+        QCOMPARE(m_ui->propriedadesDialogo[0].value(u"senhaAtual"_s).toString(), u"velha"_s);
+        QCOMPARE(m_ui->propriedadesDialogo[0].value(u"usuario"_s).toString(), u"ana"_s);
+        QCOMPARE(m_model->senha(), u"Nova@123"_s);
+        QCOMPARE(m_ui->navegacao, QStringList{u"substituir "_s + LoginModel::paginaMenu});
+        QVERIFY(m_ui->sons.isEmpty());
+        QVERIFY(!m_model->emAndamento());
+    }
+
+    void cancelledChangeEndsQuietly()
+    {
+        m_server->setReply("POST", verificaLogin, json(403, R"({"code":"change-password"})"));
+        tentar(u"ana"_s, u"velha"_s);
+        QCOMPARE(m_ui->dialogos.size(), 1); // only the change dialog
+        QVERIFY(m_ui->sons.isEmpty());
+        QCOMPARE(m_model->senha(), u"velha"_s);
+        QVERIFY(!m_model->emAndamento());
+    }
+
+    void secondEnterDuringAnAttemptSendsNothing()
+    {
+        fake::ScriptedReply slow = invalid;
+        slow.delay = std::chrono::milliseconds(150);
+        m_server->setReply("POST", verificaLogin, slow);
+        m_model->setUsuario(u"ana"_s);
+        m_model->setSenha(u"x"_s);
+        auto first = m_model->loginFunction(false);
+        QVERIFY(m_model->emAndamento());
+        m_model->entrar(); // a second Enter
+        m_model->entrar();
+        aguardar(std::move(first));
+        QCOMPARE(count(verificaLogin), 1);
+        QVERIFY(!m_model->emAndamento());
+        m_model->entrar(); // once over, a new attempt goes out
+        QTRY_COMPARE(count(verificaLogin), 2);
+    }
+
+    void ldapLoginPushesTheMenu()
+    {
+        m_server->setReply("POST", "/login/api/Login/GetLDAPToken", json(200, R"({"sessao":"S1","sistemas":[]})"));
+        m_server->setReply("POST", "/login/api/Login/accessSystem",
+                           json(200, tokenReply(tokenFor(sessionJson(12, u"pt"_s, 0, {u"tela-menu"_s})))));
+        QSignalSpy concluded(m_model.get(), &LoginModel::ldapConcluido);
+        m_model->setUsuarioLdap(u" Ana.Souza "_s);
+        m_model->setSenhaLdap(u"p"_s);
+        aguardar(m_model->loginFunction(true));
+        QCOMPARE(m_ui->navegacao, QStringList{u"empilhar "_s + LoginModel::paginaMenu});
+        QCOMPARE(concluded.count(), 1);
+        QCOMPARE(QByteArray::fromStdString(m_server->requests().front().body),
+                 QByteArray(R"({"usuario":" Ana.Souza ","senha":"cA=="})")); // the LDAP user as typed
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLoginModel)
+#include "tst_login_model.moc"
