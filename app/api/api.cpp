@@ -2,6 +2,7 @@
 
 #include "Interfaces/despacho.h"
 #include "Interfaces/interrupcao_embarque.h"
+#include "environment/env_info.h"
 #include "environment/flavor_config.h"
 #include "localization/app_localizations.h"
 
@@ -91,6 +92,11 @@ Cabecalhos Api::requestHeaders() const
 Cabecalhos Api::loginHeaders()
 {
     return {{"Content-type", "application/json"}, {"accept", "*/*"}};
+}
+
+QList<Rota> Api::getRotas() const
+{
+    return getRotas(EnvInfo::instance().systemId());
 }
 
 bool Api::verificarRecursoUsuario(const QString &chave) const

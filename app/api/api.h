@@ -12,6 +12,7 @@
 #include "class/user_login.h"
 #include "http_client.h"
 #include "leitura_resposta.h"
+#include "routes/rota.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -77,6 +78,11 @@ public:
     // "Content-type: application/json" and "Authorization: <raw token>", made anew at each call so that a
     // new login's token is used at once. Throws SemToken before the first login attempt.
     [[nodiscard]] Cabecalhos requestHeaders() const;
+
+    // The routes the logged-in user may open, in menu order: those granted by the first of the user's
+    // systems with this application's id (QV_SYSTEM_ID, or the id given).
+    [[nodiscard]] QList<Rota> getRotas() const;
+    [[nodiscard]] QList<Rota> getRotas(qint64 idSistema) const { return rotasPermitidas(dados, idSistema); }
 
     // Whether any of the user's systems grants the key (exact, case-sensitive).
     [[nodiscard]] Q_INVOKABLE bool verificarRecursoUsuario(const QString &chave) const;

@@ -158,19 +158,13 @@ bool LoginModel::temSistema() const
     return false;
 }
 
-bool LoginModel::temRotaMenu() const
+std::optional<QUrl> LoginModel::paginaDoMenu() const
 {
-    // The menu is a route of the first of the user's systems with this application's id.
-    for (const Sistema &sistema : m_api->dados.usuario.sistemas) {
-        if (sistema.idsistema != m_idSistema)
-            continue;
-        for (const Recurso &recurso : sistema.recursos) {
-            if (recurso.chave == u"tela-menu")
-                return true;
-        }
-        return false;
+    for (const Rota &rota : m_api->getRotas(m_idSistema)) {
+        if (rota.code == u"tela-menu")
+            return rota.tela;
     }
-    return false;
+    return std::nullopt;
 }
 
 QCoro::Task<> LoginModel::loginFunction(bool ldap)
@@ -225,13 +219,14 @@ QCoro::Task<> LoginModel::tentativa(bool ldap)
                 m_settings->updateTheme(dados->usuario.sessao.darkmode == 1);
             }
         }
-        // 5. This application's system, with its menu.
-        if (temSistema() && temRotaMenu()) {
+        // 5. This application's system, with its menu route.
+        const std::optional<QUrl> menu = temSistema() ? paginaDoMenu() : std::nullopt;
+        if (menu) {
             if (ldap) {
-                m_ui->empilhar(QUrl(paginaMenu));
+                m_ui->empilhar(*menu);
                 Q_EMIT ldapConcluido();
             } else {
-                m_ui->substituir(QUrl(paginaMenu));
+                m_ui->substituir(*menu);
             }
             co_return;
         }

@@ -4,7 +4,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QtQmlIntegration>
+
+#include <optional>
 
 namespace dromik {
 
@@ -96,7 +99,7 @@ private:
     [[nodiscard]] QCoro::Task<> ExecuteLoginLDAP();
     void falha(const QString &mensagem);
     [[nodiscard]] bool temSistema() const;
-    [[nodiscard]] bool temRotaMenu() const;
+    [[nodiscard]] std::optional<QUrl> paginaDoMenu() const;
 
     QPointer<Api> m_api;
     UiPort *m_ui;

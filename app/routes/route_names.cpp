@@ -1,0 +1,12 @@
+#include "route_names.h"
+
+#include "rota.h"
+
+namespace dromik {
+
+QString RouteNames::name(const QString &code)
+{
+    return getLocalizedRouteName(code);
+}
+
+} // namespace dromik

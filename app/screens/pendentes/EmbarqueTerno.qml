@@ -1,0 +1,7 @@
+import Dromik
+
+// Temporary page until this screen is built.
+TelaEmConstrucao {
+    objectName: "EmbarqueTerno"
+    codigo: "tela-embarque-terno"
+}

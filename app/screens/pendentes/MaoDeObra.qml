@@ -1,0 +1,7 @@
+import Dromik
+
+// Temporary page until this screen is built.
+TelaEmConstrucao {
+    objectName: "MaoDeObra"
+    codigo: "tela-mao-de-obra"
+}
