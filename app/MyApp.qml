@@ -74,5 +74,9 @@ ApplicationWindow {
         function onPushRequested(page: url, properties: var) { navigator.push(page, properties) }
         function onReplaceRequested(page: url, properties: var) { navigator.replace(page, properties) }
         function onPopRequested() { navigator.pop() }
+        function onResetRequested(page: url) {
+            navigator.clear()
+            navigator.push(page.toString())
+        }
     }
 }

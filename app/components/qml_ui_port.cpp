@@ -147,6 +147,11 @@ void QmlUiPort::voltar()
     Q_EMIT popRequested();
 }
 
+void QmlUiPort::reiniciar(const QUrl &pagina)
+{
+    Q_EMIT resetRequested(pagina);
+}
+
 QmlUiPort *QmlUiPort::instance()
 {
     return processPort;

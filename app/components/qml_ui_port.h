@@ -81,6 +81,7 @@ public:
     void empilhar(const QUrl &pagina, const QVariantMap &propriedades) override;
     void substituir(const QUrl &pagina, const QVariantMap &propriedades) override;
     void voltar() override;
+    void reiniciar(const QUrl &pagina) override;
 
     [[nodiscard]] bool busy() const { return m_busy > 0; }
 
@@ -103,6 +104,7 @@ Q_SIGNALS:
     void pushRequested(const QUrl &page, const QVariantMap &properties);
     void replaceRequested(const QUrl &page, const QVariantMap &properties);
     void popRequested();
+    void resetRequested(const QUrl &page);
 
 private:
     [[nodiscard]] QCoro::Task<bool> abrirDialogo(DialogRequest *request);

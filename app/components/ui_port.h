@@ -66,6 +66,8 @@ public:
     virtual void empilhar(const QUrl &pagina, const QVariantMap &propriedades = {}) = 0;
     virtual void substituir(const QUrl &pagina, const QVariantMap &propriedades = {}) = 0;
     virtual void voltar() = 0;
+    // The page alone, with nothing beneath it (the login after a logout).
+    virtual void reiniciar(const QUrl &pagina) = 0;
 };
 
 } // namespace dromik

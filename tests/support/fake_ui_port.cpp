@@ -116,4 +116,10 @@ void FakeUiPort::voltar()
     eventos << navegacao.last();
 }
 
+void FakeUiPort::reiniciar(const QUrl &pagina)
+{
+    navegacao << u"reiniciar "_s + pagina.toString();
+    eventos << navegacao.last();
+}
+
 } // namespace dromik::testing

@@ -57,6 +57,7 @@ public:
     void empilhar(const QUrl &pagina, const QVariantMap &propriedades) override;
     void substituir(const QUrl &pagina, const QVariantMap &propriedades) override;
     void voltar() override;
+    void reiniciar(const QUrl &pagina) override;
 
     // Closes the oldest dialog still held open, with this answer.
     void responder(bool aceito);

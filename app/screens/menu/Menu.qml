@@ -1,35 +1,85 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
 
-// Temporary page: the main menu is not built yet. It says so, in the current language.
-Page {
+// The main menu: one card per route the user may open, in table order, and the red logout card. A back
+// request (Escape) asks before leaving.
+FlavorBanner {
+    id: menu
+
     objectName: "Menu"
 
-    FlavorBanner {
-        anchors.fill: parent
+    readonly property MenuModel model: MenuModel {
+        onSaidaConfirmada: UiPort.voltar()
+    }
 
-        Rectangle {
-            color: AppTheme.background
+    focus: true
+    Keys.onEscapePressed: model.pedirSaida()
+    Keys.onBackPressed: model.pedirSaida()
 
-            ColumnLayout {
+    Page {
+        header: ToolBar {
+            Material.background: AppTheme.color
+            height: Math.max(48, menu.height * 0.08)
+            Label {
                 anchors.centerIn: parent
+                text: menu.model.titulo
+                color: "white"
+                font.pixelSize: 20
+            }
+        }
+
+        background: Rectangle { color: AppTheme.background }
+
+        Flickable {
+            anchors.centerIn: parent
+            width: parent.width * 0.9
+            height: parent.height * 0.9
+            contentHeight: cards.implicitHeight
+            clip: true
+
+            Flow {
+                id: cards
+                width: parent.width
                 spacing: 12
 
-                Label {
-                    Layout.alignment: Qt.AlignHCenter
-                    text: "MENU"
-                    font.pixelSize: 32
-                    font.weight: Font.ExtraBold
-                    color: AppTheme.color
+                readonly property real cardWidth: menu.width / 3
+                readonly property real cardHeight: menu.height * 0.15
+                // Centred rows: the left margin that centres as many cards as fit in a row.
+                readonly property int perRow: Math.max(1, Math.floor((width + spacing) / (cardWidth + spacing)))
+                readonly property int inFirstRow: Math.min(perRow, routes.count + 1) // the logout card too
+                leftPadding: Math.max(0, (width - inFirstRow * cardWidth - (inFirstRow - 1) * spacing) / 2)
+
+                Repeater {
+                    id: routes
+                    model: menu.model
+
+                    delegate: MenuCard {
+                        required property int index
+                        required property string routeName
+                        required property string routeIcon
+
+                        width: cards.cardWidth
+                        height: cards.cardHeight
+                        text: routeName
+                        iconName: routeIcon
+                        onClicked: menu.model.abrir(index)
+                    }
                 }
-                Label {
-                    Layout.alignment: Qt.AlignHCenter
-                    text: L.t("Tela temporária: o menu ainda não está disponível nesta versão.",
-                              "Pantalla temporal: el menú aún no está disponible en esta versión.",
-                              "Temporary page: the menu is not available in this version yet.")
+
+                MenuCard {
+                    objectName: "sair"
+                    width: cards.cardWidth
+                    height: cards.cardHeight
+                    text: menu.model.sairTexto
+                    iconName: "logout"
+                    fill: "#D32F2F"
+                    foreground: "white"
+                    onClicked: menu.model.sair()
                 }
             }
         }
