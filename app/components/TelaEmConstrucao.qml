@@ -21,6 +21,11 @@ FlavorBanner {
                     onClicked: UiPort.voltar()
                     Accessible.name: L.t("Voltar", "Volver", "Back")
                 }
+                ToolButton {
+                    contentItem: Icon { name: "menu"; color: "white" }
+                    onClicked: sidebar.open()
+                    Accessible.name: L.t("Abrir menu lateral", "Abrir menú lateral", "Open side menu")
+                }
                 Label {
                     Layout.fillWidth: true
                     // Reading L.idioma makes the name follow a change of language.
@@ -42,6 +47,10 @@ FlavorBanner {
             text: L.t("Tela temporária: esta tela ainda não está disponível nesta versão.",
                       "Pantalla temporal: esta pantalla aún no está disponible en esta versión.",
                       "Temporary page: this screen is not available in this version yet.")
+        }
+
+        Sidebar {
+            id: sidebar
         }
     }
 }

@@ -1,0 +1,110 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Dromik
+
+// The navigation drawer of a screen: the greeting, the routes the user may open and logout. It is part of
+// its page, not a window overlay, so a page pushed from it covers it and it is still open when that page
+// closes.
+Item {
+    id: sidebar
+
+    property bool opened: false
+    readonly property MenuModel model: MenuModel {}
+
+    function open() { opened = true }
+    function close() { opened = false }
+
+    anchors.fill: parent
+    visible: opened || panel.x > -panel.width
+    z: 100
+
+    // The page beneath dims and a tap on it closes the drawer.
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+        opacity: sidebar.opened ? 0.4 : 0
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+        TapHandler { onTapped: sidebar.close() }
+    }
+
+    Pane {
+        id: panel
+
+        width: Math.min(320, sidebar.width * 0.8)
+        height: sidebar.height
+        x: sidebar.opened ? 0 : -width
+        padding: 0
+        Material.elevation: 16
+        Behavior on x { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: greeting.implicitHeight + 48
+                color: AppTheme.color
+                Label {
+                    id: greeting
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.margins: 16
+                    text: sidebar.model.saudacao
+                    color: "white"
+                    font.bold: true
+                    font.pixelSize: Qt.application.font.pixelSize * 2
+                    wrapMode: Text.Wrap
+                }
+            }
+
+            ListView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: sidebar.model
+
+                delegate: ItemDelegate {
+                    id: tile
+
+                    required property int index
+                    required property string routeName
+                    required property string routeIcon
+
+                    width: ListView.view.width
+                    text: routeName
+                    font.pixelSize: Qt.application.font.pixelSize * 1.1
+                    contentItem: Row {
+                        spacing: 20
+                        Icon {
+                            name: tile.routeIcon
+                            color: AppTheme.accentText
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        Label {
+                            text: tile.routeName
+                            font: tile.font
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                    }
+                    onClicked: sidebar.model.abrir(tile.index)
+                    Accessible.name: routeName
+                }
+            }
+
+            RaisedButton {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.margins: 16
+                objectName: "logout"
+                text: sidebar.model.logoutTexto
+                font.pixelSize: Qt.application.font.pixelSize * 1.2
+                onClicked: sidebar.model.sair()
+            }
+        }
+    }
+}
