@@ -7,6 +7,7 @@
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "support/qml_environment.h"
+#include "support/quick_helpers.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -40,25 +41,6 @@ const QString genericaPt = u"Não foi possível trocar a senha. Tente novamente.
 fake::ScriptedReply respostaJson(int status, std::string body)
 {
     return fake::ScriptedReply{.status = status, .contentType = "application/json", .body = std::move(body)};
-}
-
-QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
-{
-    if (!root)
-        return nullptr;
-    if (match(root))
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, match))
-            return found;
-    }
-    return nullptr;
-}
-
-void click(QQuickWindow *window, QQuickItem *item)
-{
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "settings/settings_controller.h"
 #include "startup.h"
 #include "support/qml_environment.h"
+#include "support/quick_helpers.h"
 #include "theme/app_theme.h"
 
 #include <QClipboard>
@@ -28,25 +29,6 @@ using namespace dromik::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
-{
-    if (!root)
-        return nullptr;
-    if (match(root))
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, match))
-            return found;
-    }
-    return nullptr;
-}
-
-void click(QQuickWindow *window, QQuickItem *item)
-{
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-}
 
 // A visible button whose text is `text`, anywhere in the window (dialogs live in the overlay).
 QQuickItem *button(QQuickWindow *window, const QString &text)

@@ -7,6 +7,7 @@
 #include "sandbox_token.h"
 #include "settings/settings_controller.h"
 #include "support/fake_ui_port.h"
+#include "support/session_fixture.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -97,12 +98,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         // The texts follow the process's settings, as in the program.
-        static SettingsService service;
-        static SettingsController settings(&service, u"pt"_s);
-        FlavorValues values;
-        values.settingsController = &settings;
-        FlavorConfig::create(Flavor::QA, u"QA"_s, QColor(0xFF1B5E20), 2.2, values);
-        m_settings = &settings;
+        m_settings = &configuracoesDoProcesso();
     }
 
     void init()

@@ -4,6 +4,7 @@
 #include "models/menu_model.h"
 #include "settings/settings_controller.h"
 #include "support/fake_ui_port.h"
+#include "support/session_fixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -14,18 +15,6 @@ using namespace dromik::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-Sistema sistema(qint64 idsistema, const QStringList &chaves)
-{
-    Sistema s;
-    s.idsistema = idsistema;
-    for (const QString &chave : chaves) {
-        Recurso r;
-        r.chave = chave;
-        s.recursos << r;
-    }
-    return s;
-}
 
 QStringList column(const QAbstractItemModel &model, int role)
 {
@@ -45,15 +34,7 @@ private:
     SettingsController *m_settings = nullptr;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        static SettingsService service;
-        static SettingsController settings(&service, u"pt"_s);
-        FlavorValues values;
-        values.settingsController = &settings;
-        FlavorConfig::create(Flavor::QA, u"QA"_s, QColor(0xFF1B5E20), 1.0, values);
-        m_settings = &settings;
-    }
+    void initTestCase() { m_settings = &testing::configuracoesDoProcesso(); }
 
     void offersThePermittedRoutesInTableOrder()
     {

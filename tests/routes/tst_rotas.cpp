@@ -4,6 +4,7 @@
 #include "environment/flavor_config.h"
 #include "routes/rota.h"
 #include "settings/settings_controller.h"
+#include "support/session_fixture.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -11,23 +12,12 @@
 #include <QTest>
 
 using namespace dromik;
+using dromik::testing::sistema;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(QList<dromik::Sistema>)
 
 namespace {
-
-Sistema sistema(qint64 idsistema, const QStringList &chaves)
-{
-    Sistema s;
-    s.idsistema = idsistema;
-    for (const QString &chave : chaves) {
-        Recurso r;
-        r.chave = chave;
-        s.recursos << r;
-    }
-    return s;
-}
 
 QStringList codes(const QList<Rota> &rotas)
 {
@@ -47,15 +37,7 @@ private:
     SettingsController *m_settings = nullptr;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        static SettingsService service;
-        static SettingsController settings(&service, u"pt"_s);
-        FlavorValues values;
-        values.settingsController = &settings;
-        FlavorConfig::create(Flavor::QA, u"QA"_s, QColor(0xFF1B5E20), 1.0, values);
-        m_settings = &settings;
-    }
+    void initTestCase() { m_settings = &testing::configuracoesDoProcesso(); }
 
     void tableHasEveryRouteOnceWithItsPage()
     {
