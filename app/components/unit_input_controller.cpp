@@ -1,0 +1,142 @@
+#include "unit_input_controller.h"
+
+#include "api/api.h"
+#include "components/qml_ui_port.h"
+#include "localization/tr3.h"
+#include "utils/unit_code.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <exception>
+
+Q_LOGGING_CATEGORY(lcUnitInput, "dromik.unitinput")
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+// A failing owner is logged, not shown: the owner tells the clerk itself, and the codes behind must go on.
+QCoro::Task<> executar(UnitInputController::AoConfirmar aoConfirmar, QString codigo)
+{
+    try {
+        co_await aoConfirmar(codigo);
+    } catch (const std::exception &erro) {
+        qCWarning(lcUnitInput) << "confirmation of" << codigo << "failed:" << erro.what();
+    } catch (...) {
+        qCWarning(lcUnitInput) << "confirmation of" << codigo << "failed";
+    }
+}
+
+constexpr qsizetype caracteresDaMascara = 10;
+
+} // namespace
+
+UnitInputController::UnitInputController(QObject *parent)
+    : UnitInputController(Api::instance(), QmlUiPort::instance(), parent)
+{ }
+
+UnitInputController::UnitInputController(Api *api, UiPort *ui, QObject *parent)
+    : UnitInputController(api && api->verificarRecursoUsuario(recursoDezDigitos), ui, parent)
+{ }
+
+UnitInputController::UnitInputController(bool confirmarAosDezCaracteres, UiPort *ui, QObject *parent)
+    : QObject(parent)
+    , m_ui(ui)
+    , m_dezCaracteres(confirmarAosDezCaracteres)
+{ }
+
+QString UnitInputController::textoUnitInvalida()
+{
+    return tr3(u"Unit inválida: use de 1 a 30 caracteres, sem tab ou quebra de linha."_s,
+               u"Unit inválida: use de 1 a 30 caracteres, sin tabulación ni salto de línea."_s,
+               u"Invalid unit: use 1 to 30 characters, with no tab or line break."_s);
+}
+
+void UnitInputController::setConfirmOnChange(bool confirmOnChange)
+{
+    if (m_confirmOnChange == confirmOnChange)
+        return;
+    m_confirmOnChange = confirmOnChange;
+    Q_EMIT confirmOnChangeChanged();
+}
+
+void UnitInputController::setText(const QString &texto)
+{
+    if (m_text == texto)
+        return;
+    m_text = texto;
+    Q_EMIT textChanged(m_text);
+}
+
+void UnitInputController::editar(const QString &texto)
+{
+    setText(texto);
+    if (m_aoMudar)
+        m_aoMudar(texto);
+    Q_EMIT editado(texto);
+    if (!m_aoConfirmar)
+        return;
+    // The raw text counts: blanks a scanner sends before the code are part of its ten characters.
+    if ((m_dezCaracteres && texto.size() == caracteresDaMascara) || (m_confirmOnChange && !texto.isEmpty()))
+        confirmar();
+}
+
+void UnitInputController::terminarEdicao()
+{
+    if (!m_aoConfirmar) {
+        if (const std::optional<QString> codigo = normalizarCodigoUnit(m_text))
+            setText(*codigo);
+        else
+            avisarUnitInvalida();
+        return;
+    }
+    if (m_confirmOnChange && m_text.isEmpty())
+        return;
+    // With the ten-character mask a scanner's trailing Enter would confirm the now empty field.
+    if (m_dezCaracteres)
+        return;
+    confirmar();
+}
+
+void UnitInputController::confirmar()
+{
+    const std::optional<QString> codigo = normalizarCodigoUnit(m_text);
+    setText(QString());
+    if (!codigo) {
+        avisarUnitInvalida();
+        return;
+    }
+    m_fila.push_back(*codigo);
+    [[maybe_unused]] auto fila = processarFila();
+}
+
+void UnitInputController::avisarUnitInvalida()
+{
+    if (m_ui)
+        m_ui->toastFalha(textoUnitInvalida(), 3000);
+}
+
+QCoro::Task<> UnitInputController::processarFila()
+{
+    if (m_processando)
+        co_return; // the pass already running takes the new code
+    m_processando = true;
+    const QPointer<UnitInputController> self(this);
+    while (!m_fila.empty()) {
+        // Taken anew for each code: the owner may have replaced it meanwhile.
+        AoConfirmar aoConfirmar = m_aoConfirmar;
+        if (!aoConfirmar)
+            break;
+        QString codigo = m_fila.front();
+        m_fila.pop_front();
+        co_await executar(std::move(aoConfirmar), std::move(codigo));
+        if (!self)
+            co_return; // the field went away: its queued codes are dropped
+    }
+    m_processando = false;
+}
+
+} // namespace dromik

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "components/ui_port.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QtQmlIntegration>
+
+#include <deque>
+#include <functional>
+
+namespace dromik {
+
+class Api;
+
+// The logic of the unit bar-code field: it turns what a scanner or the clerk types into clean unit codes,
+// refuses bad ones with a toast, clears itself at each confirmation and hands the codes to its owner one at
+// a time, in arrival order, however fast they come.
+class UnitInputController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // The field's raw text; every change, the clearing at a confirmation included, is notified.
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    // Confirm at every user edit that leaves text in the field.
+    Q_PROPERTY(bool confirmOnChange READ confirmOnChange WRITE setConfirmOnChange NOTIFY confirmOnChangeChanged)
+    // Fixed at creation: a change of rights applies to fields made afterwards.
+    Q_PROPERTY(bool confirmarAosDezCaracteres READ confirmarAosDezCaracteres CONSTANT)
+
+public:
+    static inline const QString recursoDezDigitos = QStringLiteral("func-mascara-unit-dez-digitos");
+
+    using AoMudar = std::function<void(QString)>;
+    using AoConfirmar = std::function<QCoro::Task<>(QString)>;
+
+    // Against the process's client and UI port.
+    explicit UnitInputController(QObject *parent = nullptr);
+    UnitInputController(Api *api, UiPort *ui, QObject *parent = nullptr);
+    UnitInputController(bool confirmarAosDezCaracteres, UiPort *ui, QObject *parent = nullptr);
+
+    [[nodiscard]] QString text() const { return m_text; }
+    [[nodiscard]] bool confirmOnChange() const { return m_confirmOnChange; }
+    void setConfirmOnChange(bool confirmOnChange);
+    [[nodiscard]] bool confirmarAosDezCaracteres() const { return m_dezCaracteres; }
+
+    // Called with the raw text at every user edit, before anything else.
+    void setAoMudar(AoMudar aoMudar) { m_aoMudar = std::move(aoMudar); }
+    // Receives each accepted code; the next one waits until it finishes. Without it Enter only trims.
+    void setAoConfirmar(AoConfirmar aoConfirmar) { m_aoConfirmar = std::move(aoConfirmar); }
+
+    // An edit by the user; `texto` is the field's whole new text.
+    Q_INVOKABLE void editar(const QString &texto);
+    // Enter (editing finished).
+    Q_INVOKABLE void terminarEdicao();
+
+    [[nodiscard]] static QString textoUnitInvalida();
+
+Q_SIGNALS:
+    void textChanged(const QString &text);
+    void confirmOnChangeChanged();
+    // A user edit, for owners in QML; the field's own changes do not count.
+    void editado(const QString &text);
+
+private:
+    void setText(const QString &texto);
+    void confirmar();
+    void avisarUnitInvalida();
+    [[nodiscard]] QCoro::Task<> processarFila();
+
+    UiPort *m_ui = nullptr;
+    bool m_dezCaracteres = false;
+    bool m_confirmOnChange = false;
+    QString m_text;
+    AoMudar m_aoMudar;
+    AoConfirmar m_aoConfirmar;
+    std::deque<QString> m_fila;
+    bool m_processando = false;
+};
+
+} // namespace dromik
