@@ -24,17 +24,12 @@ QString base64(const QString &text)
     return QString::fromLatin1(text.toUtf8().toBase64());
 }
 
-SettingsController *processSettings()
-{
-    const FlavorConfig *flavor = FlavorConfig::instance();
-    return flavor ? flavor->values.settingsController : nullptr;
-}
-
 } // namespace
 
 LoginModel::LoginModel(QObject *parent)
-    : LoginModel(Api::instance(), QmlUiPort::instance(), processSettings(), EnvInfo::instance().systemId(),
-                 EnvInfo::instance().loginLDAP() == u"true", EnvInfo::instance().loginOffline() == u"true", parent)
+    : LoginModel(Api::instance(), QmlUiPort::instance(), SettingsController::doProcesso(),
+                 EnvInfo::instance().systemId(), EnvInfo::instance().loginLDAP() == u"true",
+                 EnvInfo::instance().loginOffline() == u"true", parent)
 { }
 
 LoginModel::LoginModel(Api *api, UiPort *ui, SettingsController *settings, qint64 idSistema, bool ldap, bool offline,

@@ -11,18 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-namespace {
-
-SettingsController *processSettings()
-{
-    const FlavorConfig *flavor = FlavorConfig::instance();
-    return flavor ? flavor->values.settingsController : nullptr;
-}
-
-} // namespace
-
 MenuModel::MenuModel(QObject *parent)
-    : MenuModel(Api::instance(), QmlUiPort::instance(), processSettings(), EnvInfo::instance().systemId(), parent)
+    : MenuModel(Api::instance(), QmlUiPort::instance(), SettingsController::doProcesso(),
+                EnvInfo::instance().systemId(), parent)
 { }
 
 MenuModel::MenuModel(Api *api, UiPort *ui, SettingsController *settings, qint64 idSistema, QObject *parent)

@@ -34,10 +34,15 @@ void SettingsController::updateTheme(bool dark)
         m_service->updateThemeMode(m_themeMode);
 }
 
+SettingsController *SettingsController::doProcesso()
+{
+    const FlavorConfig *flavor = FlavorConfig::instance();
+    return flavor ? flavor->values.settingsController : nullptr;
+}
+
 SettingsController *SettingsController::create(QQmlEngine *, QJSEngine *)
 {
-    FlavorConfig *flavor = FlavorConfig::instance();
-    SettingsController *controller = flavor ? flavor->values.settingsController : nullptr;
+    SettingsController *controller = doProcesso();
     if (controller)
         QJSEngine::setObjectOwnership(controller, QJSEngine::CppOwnership);
     return controller;

@@ -42,6 +42,9 @@ public:
 
     void setThemeSwitcher(ThemeSwitcher *switcher) { m_switcher = switcher; }
 
+    // The process-wide controller held by FlavorConfig; null before the start-up made it.
+    [[nodiscard]] static SettingsController *doProcesso();
+
     // The QML singleton is the process-wide controller held by FlavorConfig.
     static SettingsController *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 

@@ -21,6 +21,10 @@ FlavorBanner {
     Keys.onEscapePressed: model.pedirSaida()
     Keys.onBackPressed: model.pedirSaida()
 
+    ConsultaUnitSheet {
+        id: consultaUnit
+    }
+
     Page {
         header: ToolBar {
             Material.background: AppTheme.color
@@ -30,6 +34,13 @@ FlavorBanner {
                 text: menu.model.titulo
                 color: "white"
                 font.pixelSize: 20
+            }
+            ToolButton {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                contentItem: Icon { name: "my_location"; color: "white" }
+                onClicked: consultaUnit.open()
+                Accessible.name: L.t("Consultar unit", "Consultar unit", "Look up unit")
             }
         }
 

@@ -1,0 +1,84 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Dromik
+
+// The unit lookup: the unit field, then the details of the unit last found, one bold label and its value
+// per line. The panel is read-only and its values cannot be selected.
+Item {
+    id: screen
+
+    objectName: "ConsultaUnitScreen"
+
+    // What is behind the screen: the field's floating label sits on a strip of it.
+    property color fundo: "white"
+
+    readonly property ConsultaUnitModel model: ConsultaUnitModel {
+        onFocoNaUnit: unitField.forceActiveFocus()
+    }
+
+    // The field takes the focus as the sheet opens.
+    function focarUnit() {
+        unitField.forceActiveFocus()
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        anchors.topMargin: 30
+        contentHeight: content.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: content
+            width: parent.width
+            spacing: 16
+
+            UnitStandardInput {
+                id: unitField
+                objectName: "unit"
+                width: parent.width
+                controller: screen.model.unitController
+                uppercase: true
+                focus: true
+                labelBackground: screen.fundo
+            }
+
+            Column {
+                id: panel
+                width: parent.width
+                spacing: 4
+
+                Repeater {
+                    model: screen.model.rotulos
+
+                    delegate: Row {
+                        id: line
+                        required property int index
+                        required property string modelData
+
+                        width: panel.width
+
+                        Label {
+                            id: rotulo
+                            text: line.modelData
+                            font.bold: true
+                            font.pixelSize: Qt.application.font.pixelSize * 1.1
+                        }
+                        Label {
+                            width: line.width - rotulo.width
+                            anchors.baseline: rotulo.baseline
+                            text: screen.model.valores[line.index] ?? ""
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,94 @@
+// The unit lookup sheet in a window: its size, the focus on the unit field, upper-casing as typed, and a
+// fresh lookup screen at every opening.
+#include "models/consulta_unit_model.h"
+#include "support/qml_environment.h"
+#include "support/quick_helpers.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+using namespace dromik;
+using namespace dromik::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray cena = "import QtQuick\n"
+                        "import QtQuick.Controls\n"
+                        "import Dromik\n"
+                        "ApplicationWindow {\n"
+                        "    width: 800; height: 600; visible: true\n"
+                        "    property alias sheet: sheet\n"
+                        "    ConsultaUnitSheet { id: sheet }\n"
+                        "}\n";
+
+QQuickItem *porNome(QQuickWindow *window, const QString &nome)
+{
+    return findItem(window->contentItem(),
+                    [&](QQuickItem *item) { return item->objectName() == nome && item->isVisible(); });
+}
+
+} // namespace
+
+class TestConsultaUnitSheet : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QmlEnvironment> m_env;
+
+private Q_SLOTS:
+    void initTestCase() { m_env = std::make_unique<QmlEnvironment>(); }
+
+    void eachOpeningStartsAFreshLookup()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/"_s);
+        QQmlComponent component(&engine);
+        component.setData(cena, QUrl(u"qrc:/tst/Cena.qml"_s));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *sheet = root->property("sheet").value<QObject *>();
+        QVERIFY(sheet);
+
+        QMetaObject::invokeMethod(sheet, "open");
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QCOMPARE(sheet->property("height").toReal(), 450.0);
+        QQuickItem *tela = porNome(window, u"ConsultaUnitScreen"_s);
+        QVERIFY(tela);
+        QQuickItem *campo = porNome(window, u"unit"_s);
+        QVERIFY(campo);
+        QTRY_VERIFY(campo->hasActiveFocus());
+
+        QPointer<ConsultaUnitModel> primeiro = tela->property("model").value<ConsultaUnitModel *>();
+        QVERIFY(primeiro);
+        for (const char letra : {'a', '1', '1', 'b'})
+            QTest::keyClick(window, letra);
+        QCOMPARE(primeiro->unitController()->text(), u"A11B"_s);
+        QCOMPARE(campo->property("text").toString(), u"A11B"_s);
+
+        QMetaObject::invokeMethod(sheet, "close");
+        QTRY_VERIFY(!sheet->property("visible").toBool());
+        QTRY_VERIFY(!primeiro); // nothing survives the closing
+
+        QMetaObject::invokeMethod(sheet, "open");
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        tela = porNome(window, u"ConsultaUnitScreen"_s);
+        QVERIFY(tela);
+        auto *segundo = tela->property("model").value<ConsultaUnitModel *>();
+        QVERIFY(segundo);
+        QCOMPARE(segundo->unitController()->text(), QString());
+        QCOMPARE(segundo->valores().at(0), QString());
+        QTRY_VERIFY(porNome(window, u"unit"_s)->hasActiveFocus());
+    }
+};
+
+QTEST_MAIN(TestConsultaUnitSheet)
+#include "tst_consulta_unit_sheet.moc"
