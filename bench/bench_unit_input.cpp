@@ -1,0 +1,79 @@
+// From the scanner's last key (Enter) to the confirm callback being called: the client's own time on the
+// scan path, with a UI port that does nothing. Budget: under 1 ms.
+#include "components/ui_port.h"
+#include "components/unit_input_controller.h"
+#include "utils/medidor_leitura_unit.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace dromik;
+
+namespace {
+
+class SilentUi : public UiPort
+{
+public:
+    void tocarSom(const QString &) override { }
+    void mostrarToast(const Toast &) override { }
+    QCoro::Task<> mensagem(QString, QString, QString) override { co_return; }
+    QCoro::Task<bool> confirmar(QString, QString, QString, QString) override { co_return false; }
+    QCoro::Task<> resultado(QString, EstiloResultado) override { co_return; }
+    QCoro::Task<QVariant> abrirDialogo(QUrl, QVariantMap) override { co_return QVariant(); }
+    void abrirCarregando() override { }
+    void fecharCarregando() override { }
+    void pedirFoco(const QString &) override { }
+    QCoro::Task<> copiarParaAreaDeTransferencia(QString) override { co_return; }
+    void empilhar(const QUrl &, const QVariantMap &) override { }
+    void substituir(const QUrl &, const QVariantMap &) override { }
+    void voltar() override { }
+    void reiniciar(const QUrl &) override { }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    SilentUi ui;
+    UnitInputController controller(false, &ui);
+    MedidorLeituraUnit medidor;
+    QObject::connect(&controller, &UnitInputController::textChanged, &controller,
+                     [&medidor](const QString &text) { medidor.registrarTexto(text); });
+
+    QElapsedTimer timer;
+    qint64 confirmedAt = 0;
+    controller.setAoConfirmar([&](QString code) -> QCoro::Task<> {
+        confirmedAt = timer.nsecsElapsed();
+        (void)medidor.foiDigitada(code, MedidorLeituraUnit::limitePadraoMs);
+        co_return;
+    });
+
+    constexpr int runs = 2000;
+    std::vector<double> micros;
+    micros.reserve(runs);
+    const QString code = QStringLiteral("A11B0101%1");
+    for (int i = 0; i < runs; ++i) {
+        const QString text = code.arg(i % 100, 2, 10, QLatin1Char('0'));
+        for (qsizetype n = 1; n <= text.size(); ++n) // the scanner's keystrokes
+            controller.editar(text.left(n));
+        timer.start();
+        confirmedAt = -1;
+        controller.terminarEdicao(); // Enter
+        QCoreApplication::processEvents();
+        if (confirmedAt < 0) {
+            std::fprintf(stderr, "the confirm callback was not called\n");
+            return 1;
+        }
+        micros.push_back(double(confirmedAt) / 1000.0);
+    }
+    std::sort(micros.begin(), micros.end());
+    std::printf("Enter to confirm callback, %d reads: median %.1f us, 99th percentile %.1f us, worst %.1f us "
+                "(budget 1000 us)\n",
+                runs, micros[micros.size() / 2], micros[micros.size() * 99 / 100], micros.back());
+    return 0;
+}
