@@ -61,6 +61,13 @@ Item {
                     font.pixelSize: Qt.application.font.pixelSize * 2
                     wrapMode: Text.Wrap
                 }
+                ToolButton {
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    contentItem: Icon { name: "settings"; color: "white" }
+                    onClicked: UiPort.empilhar("qrc:/Dromik/screens/perfil/Perfil.qml", {})
+                    Accessible.name: L.t("Perfil", "Perfil", "Profile")
+                }
             }
 
             ListView {

@@ -78,9 +78,10 @@ public:
     void fecharCarregando() override;
     void pedirFoco(const QString &alvo) override;
     [[nodiscard]] QCoro::Task<> copiarParaAreaDeTransferencia(QString texto) override;
-    void empilhar(const QUrl &pagina, const QVariantMap &propriedades) override;
-    void substituir(const QUrl &pagina, const QVariantMap &propriedades) override;
-    void voltar() override;
+    // Also for QML: a page's own back arrow, a header's profile button.
+    Q_INVOKABLE void empilhar(const QUrl &pagina, const QVariantMap &propriedades) override;
+    Q_INVOKABLE void substituir(const QUrl &pagina, const QVariantMap &propriedades) override;
+    Q_INVOKABLE void voltar() override;
     void reiniciar(const QUrl &pagina) override;
 
     [[nodiscard]] bool busy() const { return m_busy > 0; }

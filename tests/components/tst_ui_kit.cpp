@@ -158,6 +158,27 @@ private Q_SLOTS:
         QCOMPARE(input->property("text").toString(), u"123"_s);
     }
 
+    void pagesNavigateFromQml()
+    {
+        QQuickItem *navigator
+            = findItem(m_window->contentItem(), [](QQuickItem *item) { return item->objectName() == u"navigator"_s; });
+        QVERIFY(navigator);
+        const int depth = navigator->property("depth").toInt();
+        // As a page's own buttons call it.
+        QQmlComponent caller(m_engine.get());
+        caller.setData(
+            "import QtQuick\nimport Dromik\nQtObject {\n"
+            "  function open() { UiPort.empilhar(\"qrc:/Dromik/screens/leitura_offline/LeituraOffline.qml\", {}) }\n"
+            "  function back() { UiPort.voltar() }\n}",
+            QUrl(u"qrc:/caller.qml"_s));
+        std::unique_ptr<QObject> object(caller.create());
+        QVERIFY2(object, qPrintable(caller.errorString()));
+        QVERIFY(QMetaObject::invokeMethod(object.get(), "open"));
+        QTRY_COMPARE(navigator->property("depth").toInt(), depth + 1);
+        QVERIFY(QMetaObject::invokeMethod(object.get(), "back"));
+        QTRY_COMPARE(navigator->property("depth").toInt(), depth);
+    }
+
     void themeChoiceIsStoredForTheNextRun()
     {
         const QString file = QDir(m_env->dataDir()).filePath(u"other.ini"_s);

@@ -35,12 +35,19 @@ FlavorBanner {
                 color: "white"
                 font.pixelSize: 20
             }
-            ToolButton {
+            Row {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                contentItem: Icon { name: "my_location"; color: "white" }
-                onClicked: consultaUnit.open()
-                Accessible.name: L.t("Consultar unit", "Consultar unit", "Look up unit")
+                ToolButton {
+                    contentItem: Icon { name: "settings"; color: "white" }
+                    onClicked: UiPort.empilhar("qrc:/Dromik/screens/perfil/Perfil.qml", {})
+                    Accessible.name: L.t("Perfil", "Perfil", "Profile")
+                }
+                ToolButton {
+                    contentItem: Icon { name: "my_location"; color: "white" }
+                    onClicked: consultaUnit.open()
+                    Accessible.name: L.t("Consultar unit", "Consultar unit", "Look up unit")
+                }
             }
         }
 

@@ -1,0 +1,265 @@
+#include "perfil_model.h"
+
+#include "api/api.h"
+#include "components/qml_ui_port.h"
+#include "components/trocar_senha_model.h"
+#include "localization/tr3.h"
+#include "settings/settings_controller.h"
+
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+Q_LOGGING_CATEGORY(lcPerfil, "dromik.perfil")
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+struct Idioma {
+    QString code;
+    QString nome;
+};
+
+const std::array<Idioma, 3> &idiomas()
+{
+    static const std::array<Idioma, 3> tabela{Idioma{u"en"_s, u"English"_s}, Idioma{u"es"_s, u"Español"_s},
+                                              Idioma{u"pt"_s, u"Português"_s}};
+    return tabela;
+}
+
+bool contemEntre(const QString &texto, char16_t de, char16_t ate)
+{
+    return std::any_of(texto.begin(), texto.end(), [=](QChar c) { return c.unicode() >= de && c.unicode() <= ate; });
+}
+
+// The toast facility's plain toasts of this screen.
+Toast toastPerfil(QColor cor, QString texto, int duracaoMs)
+{
+    return Toast{.cor = cor, .texto = std::move(texto), .duracaoMs = duracaoMs};
+}
+
+constexpr QRgb vermelho = 0xFFF44336;
+constexpr QRgb verde = 0xFF4CAF50;
+constexpr int duracaoPadraoMs = 2300;
+constexpr int duracaoResultadoMs = 5000;
+
+} // namespace
+
+PerfilModel::PerfilModel(QObject *parent)
+    : PerfilModel(Api::instance(), QmlUiPort::instance(), SettingsController::doProcesso(), parent)
+{ }
+
+PerfilModel::PerfilModel(Api *api, UiPort *ui, SettingsController *settings, QObject *parent)
+    : QObject(parent)
+    , m_api(api)
+    , m_ui(ui)
+    , m_settings(settings)
+{
+    if (m_settings) {
+        connect(m_settings, &SettingsController::localeChanged, this, &PerfilModel::preferenciasChanged);
+        connect(m_settings, &SettingsController::themeModeChanged, this, &PerfilModel::preferenciasChanged);
+    }
+}
+
+void PerfilModel::setCurrentPassword(const QString &texto)
+{
+    if (texto == m_currentPassword)
+        return;
+    m_currentPassword = texto;
+    Q_EMIT camposChanged();
+}
+
+void PerfilModel::setNewPassword(const QString &texto)
+{
+    if (texto == m_newPassword)
+        return;
+    m_newPassword = texto;
+    Q_EMIT camposChanged();
+    validatePassword(texto);
+}
+
+void PerfilModel::setConfirmPassword(const QString &texto)
+{
+    if (texto == m_confirmPassword)
+        return;
+    m_confirmPassword = texto;
+    Q_EMIT camposChanged();
+}
+
+bool PerfilModel::isDarkMode() const
+{
+    return m_settings && m_settings->isDarkMode();
+}
+
+QString PerfilModel::idioma() const
+{
+    return m_settings ? m_settings->locale() : u"pt"_s;
+}
+
+int PerfilModel::languageIndex() const
+{
+    const QString code = idioma();
+    for (int i = 0; i < int(idiomas().size()); ++i) {
+        if (idiomas()[size_t(i)].code == code)
+            return i;
+    }
+    return int(idiomas().size()) - 1;
+}
+
+QStringList PerfilModel::languageNames()
+{
+    QStringList nomes;
+    for (const Idioma &i : idiomas())
+        nomes << i.nome;
+    return nomes;
+}
+
+QString PerfilModel::nome() const
+{
+    return m_api ? m_api->dados.usuario.nome : QString();
+}
+
+QString PerfilModel::username() const
+{
+    return m_api ? m_api->dados.usuario.username : QString();
+}
+
+QString PerfilModel::email() const
+{
+    return m_api ? m_api->dados.usuario.email : QString();
+}
+
+QString PerfilModel::grupo() const
+{
+    if (!m_api || m_api->dados.usuario.sistemas.isEmpty())
+        return {};
+    return m_api->dados.usuario.sistemas.first().descricao;
+}
+
+void PerfilModel::onThemeChanged(bool isDark)
+{
+    if (m_settings)
+        m_settings->updateTheme(isDark);
+    Q_EMIT preferenciasChanged();
+}
+
+void PerfilModel::onLanguageChanged(const QString &code)
+{
+    const bool conhecido
+        = std::any_of(idiomas().begin(), idiomas().end(), [&](const Idioma &i) { return i.code == code; });
+    if (conhecido && m_settings)
+        m_settings->changeLocale(code);
+    Q_EMIT preferenciasChanged();
+}
+
+void PerfilModel::onLanguageNameChosen(const QString &name)
+{
+    const auto achado
+        = std::find_if(idiomas().begin(), idiomas().end(), [&](const Idioma &i) { return i.nome == name; });
+    onLanguageChanged(achado != idiomas().end() ? achado->code : u"pt"_s);
+}
+
+void PerfilModel::validatePassword(const QString &password)
+{
+    static const QString especiais = u"!@#$%^&*(),.?\":{}|<>"_s;
+    m_hasMinLength = password.size() >= 8;
+    m_hasUppercase = contemEntre(password, u'A', u'Z');
+    m_hasLowercase = contemEntre(password, u'a', u'z');
+    m_hasNumber = contemEntre(password, u'0', u'9');
+    m_hasSpecialChar = std::any_of(password.begin(), password.end(), [](QChar c) { return especiais.contains(c); });
+    Q_EMIT requisitosChanged();
+}
+
+void PerfilModel::clearFields()
+{
+    m_currentPassword.clear();
+    m_newPassword.clear();
+    m_confirmPassword.clear();
+    Q_EMIT camposChanged();
+}
+
+bool PerfilModel::atendeRequisitos() const
+{
+    return m_hasMinLength && m_hasUppercase && m_hasLowercase && m_hasNumber && m_hasSpecialChar;
+}
+
+void PerfilModel::setLoading(bool loading)
+{
+    if (loading == m_isLoading)
+        return;
+    m_isLoading = loading;
+    Q_EMIT isLoadingChanged();
+}
+
+void PerfilModel::salvar()
+{
+    if (!m_isLoading)
+        (void)saveProfile();
+}
+
+QCoro::Task<> PerfilModel::saveProfile()
+{
+    if (!m_newPassword.isEmpty()) {
+        validatePassword(m_newPassword);
+        if (!atendeRequisitos()) {
+            if (m_ui)
+                m_ui->mostrarToast(toastPerfil(QColor::fromRgba(vermelho),
+                                               tr3(u"A senha não atende aos requisitos de segurança."_s,
+                                                   u"La contraseña no cumple con los requisitos de seguridad."_s,
+                                                   u"Password does not meet security requirements."_s),
+                                               duracaoPadraoMs));
+            co_return;
+        }
+    }
+    if (m_newPassword != m_confirmPassword) {
+        if (m_ui)
+            m_ui->mostrarToast(toastPerfil(
+                QColor::fromRgba(vermelho),
+                tr3(u"As senhas não coincidem"_s, u"Las contraseñas no coinciden"_s, u"Passwords do not match"_s),
+                duracaoPadraoMs));
+        co_return;
+    }
+
+    setLoading(true);
+    Json corpo = Json::object();
+    corpo["idUsuario"] = m_api ? m_api->dados.usuario.id : qint64(0);
+    corpo["darkMode"] = isDarkMode();
+    corpo["idioma"] = idioma().toStdString();
+    corpo["changePassword"] = !m_newPassword.isEmpty();
+    corpo["senhaAtual"] = TrocarSenhaModel::base64(m_currentPassword).toStdString();
+    corpo["senhaNova"] = TrocarSenhaModel::base64(m_newPassword).toStdString();
+
+    const QPointer<PerfilModel> self(this);
+    UiPort *ui = m_ui;
+    bool ok = false;
+    try {
+        if (m_api)
+            ok = co_await m_api->AtualizarPerfilPreferencias(std::move(corpo));
+    } catch (const std::exception &e) {
+        qCWarning(lcPerfil) << "profile save failed:" << e.what();
+    }
+    if (!self)
+        co_return; // the page closed meanwhile
+    setLoading(false);
+    if (!ui)
+        co_return;
+    if (ok) {
+        ui->mostrarToast(toastPerfil(QColor::fromRgba(verde),
+                                     tr3(u"Perfil atualizado com sucesso"_s, u"Perfil actualizado con éxito"_s,
+                                         u"Profile updated successfully"_s),
+                                     duracaoResultadoMs));
+        clearFields();
+    } else {
+        ui->mostrarToast(toastPerfil(
+            QColor::fromRgba(vermelho),
+            tr3(u"Erro ao atualizar perfil"_s, u"Error al actualizar perfil"_s, u"Error updating profile"_s),
+            duracaoResultadoMs));
+    }
+}
+
+} // namespace dromik
