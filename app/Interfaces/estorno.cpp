@@ -1,0 +1,48 @@
+#include "estorno.h"
+
+#include "record/record.h"
+
+namespace dromik {
+
+namespace {
+using namespace record::rule;
+using record::field;
+
+// The unit list is only ever written, so its rule needs no reader.
+struct Texts {
+    using Value = QList<QString>;
+};
+
+constexpr record::Table estornoUnitarioTable{
+    "EstornoUnitario",
+    std::tuple{
+        field<Integer>(&EstornoUnitario::idblocorecebimento, "idblocorecebimento"),
+        field<Integer>(&EstornoUnitario::idsubblocorecebimento, "idsubblocorecebimento"),
+        field<Text>(&EstornoUnitario::codigobarraunit, "codigobarraunit"),
+        field<Texts>(&EstornoUnitario::units, "units"),
+        field<Text>(&EstornoUnitario::usuario, "usuario"),
+    },
+};
+
+constexpr record::Table estornoUnitTable{
+    "EstornoUnit",
+    std::tuple{
+        field<Integer>(&EstornoUnit::idblocorecebimento, "idblocorecebimento"),
+        field<Integer>(&EstornoUnit::idloterecebimento, "idloterecebimento"),
+        field<Text>(&EstornoUnit::codigobarraunit, "codigobarraunit"),
+        field<Text>(&EstornoUnit::observacao, "observacao"),
+        field<Text>(&EstornoUnit::usuario, "usuario"),
+        field<Text>(&EstornoUnit::nomeposicao, "nomeposicao"),
+    },
+};
+} // namespace
+
+DROMIK_RECORD_DEFINE_WRITE(EstornoUnitario, estornoUnitarioTable)
+DROMIK_RECORD_DEFINE_TEXT(EstornoUnitario, estornoUnitarioTable)
+DROMIK_RECORD_DEFINE_EQUALITY(EstornoUnitario, estornoUnitarioTable)
+
+DROMIK_RECORD_DEFINE_WRITE(EstornoUnit, estornoUnitTable)
+DROMIK_RECORD_DEFINE_TEXT(EstornoUnit, estornoUnitTable)
+DROMIK_RECORD_DEFINE_EQUALITY(EstornoUnit, estornoUnitTable)
+
+} // namespace dromik
