@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTest>
 
 #include <functional>
 #include <map>
@@ -92,6 +93,57 @@ inline QString writtenUnder(const RecordOps &ops, const Json &input, const QStri
     } catch (const RecordError &) {
         return fails;
     }
+}
+
+// --- the two table-driven checks every record test program runs
+
+// Columns record, input, written: reading `input` writes `written`, byte for byte, through the map and
+// through the JSON text, and reading that again writes the same.
+inline void addWriteBackColumns()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("written");
+}
+
+// How a test program finds a record's operations by name.
+using OpsLookup = std::function<const RecordOps &(const QString &)>;
+
+inline void checkWritesBack(const OpsLookup &lookup)
+{
+    QFETCH(QString, record);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, written);
+    const RecordOps &ops = lookup(record);
+    const Json once = ops.readWrite(wire::parse(input));
+    QCOMPARE(dumped(once), written);
+    QCOMPARE(ops.jsonText(wire::parse(input)).toUtf8(), written);
+    QCOMPARE(dumped(ops.readWrite(once)), written);
+}
+
+// Columns record, key, sent, written: a valid object of the record with `key` as sent (or left out), and
+// what the record then writes under it (or `fails`).
+inline void addKeyRuleColumns()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("written");
+}
+
+inline void keyRow(const char *name, const QString &record, const QString &key, const QString &sent,
+                   const QString &written)
+{
+    QTest::newRow(name) << record << key << sent << written;
+}
+
+inline void checkKeyRule(const OpsLookup &lookup, const std::function<Json(const QString &)> &valid)
+{
+    QFETCH(QString, record);
+    QFETCH(QString, key);
+    QFETCH(QString, sent);
+    QFETCH(QString, written);
+    QCOMPARE(writtenUnder(lookup(record), withKey(valid(record), key, sent), key), written);
 }
 
 } // namespace dromik::test

@@ -99,9 +99,7 @@ class TestAvariaRecords : public QObject
 private Q_SLOTS:
     void writesBackByteExactly_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<QByteArray>("written");
+        addWriteBackColumns();
 
         for (const char *name : {"TipoAvaria", "TipoNaoConformidade", "TipoNivelAvaria", "ResponsavelAvaria",
                                  "ProdutoCargaSolta", "AvariaCargaSoltas"}) {
@@ -124,26 +122,12 @@ private Q_SLOTS:
             << QByteArray("{\"id\":9,\"responsavel\":\"R\",\"descricao\":\"D\",\"sigla\":\"S\",\"modalidade\":\"\"}");
     }
 
-    void writesBackByteExactly()
-    {
-        QFETCH(QString, record);
-        QFETCH(QByteArray, input);
-        QFETCH(QByteArray, written);
-        const Json once = ops(record).readWrite(wire::parse(input));
-        QCOMPARE(dumped(once), written);
-        QCOMPARE(ops(record).jsonText(wire::parse(input)).toUtf8(), written);
-        QCOMPARE(dumped(ops(record).readWrite(once)), written);
-    }
+    void writesBackByteExactly() { checkWritesBack(ops); }
 
     void readsEachKeyByItsRule_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("sent");
-        QTest::addColumn<QString>("written");
-
-        const auto row = [](const char *name, const QString &record, const QString &key, const QString &sent,
-                            const QString &written) { QTest::newRow(name) << record << key << sent << written; };
+        addKeyRuleColumns();
+        const auto row = keyRow;
         const QString tipo = u"TipoAvaria"_s;
         row("TipoAvaria id 2.9", tipo, u"id"_s, u"2.9"_s, u"2"_s);
         row("TipoAvaria id missing", tipo, u"id"_s, absent, fails);
@@ -188,14 +172,7 @@ private Q_SLOTS:
         row("AvariaCargaSoltas nome missing", sub, u"nome"_s, absent, u"\"\""_s);
     }
 
-    void readsEachKeyByItsRule()
-    {
-        QFETCH(QString, record);
-        QFETCH(QString, key);
-        QFETCH(QString, sent);
-        QFETCH(QString, written);
-        QCOMPARE(writtenUnder(ops(record), withKey(valid(record), key, sent), key), written);
-    }
+    void readsEachKeyByItsRule() { checkKeyRule(ops, valid); }
 
     void aBadElementFailsTheWholeList()
     {

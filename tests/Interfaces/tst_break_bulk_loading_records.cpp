@@ -79,13 +79,8 @@ private Q_SLOTS:
 
     void readsEachKeyByItsRule_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("sent");
-        QTest::addColumn<QString>("written");
-
-        const auto row = [](const char *name, const QString &record, const QString &key, const QString &sent,
-                            const QString &written) { QTest::newRow(name) << record << key << sent << written; };
+        addKeyRuleColumns();
+        const auto row = keyRow;
         const QString operacao = u"EmbarqueOperacaoCargaSolta"_s;
         const QString carga = u"Carga"_s;
         row("cargas missing", operacao, u"cargas"_s, absent, fails);
@@ -106,14 +101,7 @@ private Q_SLOTS:
         row("line id flag", carga, u"id"_s, u"false"_s, fails);
     }
 
-    void readsEachKeyByItsRule()
-    {
-        QFETCH(QString, record);
-        QFETCH(QString, key);
-        QFETCH(QString, sent);
-        QFETCH(QString, written);
-        QCOMPARE(writtenUnder(ops(record), withKey(valid(record), key, sent), key), written);
-    }
+    void readsEachKeyByItsRule() { checkKeyRule(ops, valid); }
 
     void printsTextForm()
     {

@@ -68,9 +68,7 @@ class TestDesembarqueImportacaoRecords : public QObject
 private Q_SLOTS:
     void writesBackByteExactly_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<QByteArray>("written");
+        addWriteBackColumns();
 
         const QByteArray remessa = fixture(u"remessa_importacao.json"_s);
         QTest::newRow("RemessaImportacao") << u"RemessaImportacao"_s << remessa << remessa;
@@ -82,26 +80,12 @@ private Q_SLOTS:
             << u"ProdutoImportacao"_s << QByteArray("{}") << emptyProdutoJson;
     }
 
-    void writesBackByteExactly()
-    {
-        QFETCH(QString, record);
-        QFETCH(QByteArray, input);
-        QFETCH(QByteArray, written);
-        const Json once = ops(record).readWrite(wire::parse(input));
-        QCOMPARE(dumped(once), written);
-        QCOMPARE(ops(record).jsonText(wire::parse(input)).toUtf8(), written);
-        QCOMPARE(dumped(ops(record).readWrite(once)), written);
-    }
+    void writesBackByteExactly() { checkWritesBack(ops); }
 
     void readsEachKeyByItsRule_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("sent");
-        QTest::addColumn<QString>("written");
-
-        const auto row = [](const char *name, const QString &record, const QString &key, const QString &sent,
-                            const QString &written) { QTest::newRow(name) << record << key << sent << written; };
+        addKeyRuleColumns();
+        const auto row = keyRow;
         const QString rem = u"RemessaImportacao"_s;
         row("pesoproduto 1234.9", rem, u"pesoproduto"_s, u"1234.9"_s, u"1234"_s);
         row("tonelagem -7.5", rem, u"tonelagem"_s, u"-7.5"_s, u"-7"_s);
@@ -129,14 +113,7 @@ private Q_SLOTS:
         row("ProdutoImportacao idfabrica boolean", prod, u"idfabrica"_s, u"false"_s, fails);
     }
 
-    void readsEachKeyByItsRule()
-    {
-        QFETCH(QString, record);
-        QFETCH(QString, key);
-        QFETCH(QString, sent);
-        QFETCH(QString, written);
-        QCOMPARE(writtenUnder(ops(record), withKey(valid(record), key, sent), key), written);
-    }
+    void readsEachKeyByItsRule() { checkKeyRule(ops, valid); }
 
     void writesAllKeysWithTheNestedProduct()
     {

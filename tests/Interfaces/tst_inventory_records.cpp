@@ -116,13 +116,8 @@ private Q_SLOTS:
 
     void readsEachKeyByItsRule_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("sent");
-        QTest::addColumn<QString>("written");
-
-        const auto row = [](const char *name, const QString &record, const QString &key, const QString &sent,
-                            const QString &written) { QTest::newRow(name) << record << key << sent << written; };
+        addKeyRuleColumns();
+        const auto row = keyRow;
         const QString produto = u"InventarioProduto"_s;
         const QString quadra = u"QuadraByBloco"_s;
         row("produto units 3.9", produto, u"units"_s, u"3.9"_s, u"3"_s);
@@ -139,14 +134,7 @@ private Q_SLOTS:
         row("quadra quantidade null", quadra, u"quantidade"_s, u"null"_s, u"0"_s);
     }
 
-    void readsEachKeyByItsRule()
-    {
-        QFETCH(QString, record);
-        QFETCH(QString, key);
-        QFETCH(QString, sent);
-        QFETCH(QString, written);
-        QCOMPARE(writtenUnder(ops(record), withKey(valid(record), key, sent), key), written);
-    }
+    void readsEachKeyByItsRule() { checkKeyRule(ops, valid); }
 
     void failsTheWholeList()
     {

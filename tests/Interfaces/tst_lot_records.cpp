@@ -82,9 +82,7 @@ class TestLotRecords : public QObject
 private Q_SLOTS:
     void writesBackByteExactly_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<QByteArray>("written");
+        addWriteBackColumns();
 
         const QByteArray lote = fixture(u"lote.json"_s);
         const QByteArray subVao = fixture(u"sub_vao_model.json"_s);
@@ -110,27 +108,13 @@ private Q_SLOTS:
                           "\"superlotado\":false}");
     }
 
-    void writesBackByteExactly()
-    {
-        QFETCH(QString, record);
-        QFETCH(QByteArray, input);
-        QFETCH(QByteArray, written);
-        const Json once = ops(record).readWrite(wire::parse(input));
-        QCOMPARE(dumped(once), written);
-        QCOMPARE(ops(record).jsonText(wire::parse(input)).toUtf8(), written);
-        QCOMPARE(dumped(ops(record).readWrite(once)), written);
-    }
+    void writesBackByteExactly() { checkWritesBack(ops); }
 
     // One key of a valid object as the back end may send it, and what the record then writes under it.
     void readsEachKeyByItsRule_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("sent");
-        QTest::addColumn<QString>("written");
-
-        const auto row = [](const char *name, const QString &record, const QString &key, const QString &sent,
-                            const QString &written) { QTest::newRow(name) << record << key << sent << written; };
+        addKeyRuleColumns();
+        const auto row = keyRow;
         const QString lote = u"Lote"_s;
         row("Lote id 12.0", lote, u"id"_s, u"12.0"_s, fails);
         row("Lote id null", lote, u"id"_s, u"null"_s, u"0"_s);
@@ -226,14 +210,7 @@ private Q_SLOTS:
         row("SugestaoSubVao idSubVao text", sugestao, u"idSubVao"_s, u"\"61\""_s, fails);
     }
 
-    void readsEachKeyByItsRule()
-    {
-        QFETCH(QString, record);
-        QFETCH(QString, key);
-        QFETCH(QString, sent);
-        QFETCH(QString, written);
-        QCOMPARE(writtenUnder(ops(record), withKey(valid(record), key, sent), key), written);
-    }
+    void readsEachKeyByItsRule() { checkKeyRule(ops, valid); }
 
     void aBadTierFailsTheWholeList()
     {

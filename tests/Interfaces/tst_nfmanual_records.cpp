@@ -82,9 +82,7 @@ class TestNfmanualRecords : public QObject
 private Q_SLOTS:
     void writesBackByteExactly_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<QByteArray>("written");
+        addWriteBackColumns();
 
         const QByteArray nfmanual = fixture(u"nfmanual.json"_s);
         QTest::newRow("Nfmanual") << u"Nfmanual"_s << nfmanual << nfmanual;
@@ -100,26 +98,12 @@ private Q_SLOTS:
                           "\"qtdRecebida\":0,\"complanejamento\":false}");
     }
 
-    void writesBackByteExactly()
-    {
-        QFETCH(QString, record);
-        QFETCH(QByteArray, input);
-        QFETCH(QByteArray, written);
-        const Json once = ops(record).readWrite(wire::parse(input));
-        QCOMPARE(dumped(once), written);
-        QCOMPARE(ops(record).jsonText(wire::parse(input)).toUtf8(), written);
-        QCOMPARE(dumped(ops(record).readWrite(once)), written);
-    }
+    void writesBackByteExactly() { checkWritesBack(ops); }
 
     void readsEachKeyByItsRule_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("sent");
-        QTest::addColumn<QString>("written");
-
-        const auto row = [](const char *name, const QString &record, const QString &key, const QString &sent,
-                            const QString &written) { QTest::newRow(name) << record << key << sent << written; };
+        addKeyRuleColumns();
+        const auto row = keyRow;
         const QString nf = u"Nfmanual"_s;
         row("Nfmanual item missing", nf, u"item"_s, absent, fails);
         row("Nfmanual item null", nf, u"item"_s, u"null"_s, fails);
@@ -155,14 +139,7 @@ private Q_SLOTS:
         row("PlacaNotaPendente placa number", u"PlacaNotaPendente"_s, u"placa"_s, u"1"_s, fails);
     }
 
-    void readsEachKeyByItsRule()
-    {
-        QFETCH(QString, record);
-        QFETCH(QString, key);
-        QFETCH(QString, sent);
-        QFETCH(QString, written);
-        QCOMPARE(writtenUnder(ops(record), withKey(valid(record), key, sent), key), written);
-    }
+    void readsEachKeyByItsRule() { checkKeyRule(ops, valid); }
 
     void platesAreWrittenInMixedCase()
     {

@@ -67,13 +67,8 @@ private Q_SLOTS:
 
     void readsEachKeyByItsRule_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("sent");
-        QTest::addColumn<QString>("written");
-
-        const auto row = [](const char *name, const QString &record, const QString &key, const QString &sent,
-                            const QString &written) { QTest::newRow(name) << record << key << sent << written; };
+        addKeyRuleColumns();
+        const auto row = keyRow;
         const QString consulta = u"ConsultaUnit"_s;
         row("porao 3.0", consulta, u"porao"_s, u"3.0"_s, u"3"_s);
         row("porao digits", consulta, u"porao"_s, u"\"3\""_s, fails);
