@@ -1,7 +1,7 @@
 // From the scanner's last key (Enter) to the confirm callback being called: the client's own time on the
 // scan path, with a UI port that does nothing. Budget: under 1 ms.
-#include "components/ui_port.h"
 #include "components/unit_input_controller.h"
+#include "silent_ui.h"
 #include "utils/medidor_leitura_unit.h"
 
 #include <QCoreApplication>
@@ -12,29 +12,7 @@
 #include <vector>
 
 using namespace dromik;
-
-namespace {
-
-class SilentUi : public UiPort
-{
-public:
-    void tocarSom(const QString &) override { }
-    void mostrarToast(const Toast &) override { }
-    QCoro::Task<> mensagem(QString, QString, QString) override { co_return; }
-    QCoro::Task<bool> confirmar(QString, QString, QString, QString) override { co_return false; }
-    QCoro::Task<> resultado(QString, EstiloResultado) override { co_return; }
-    QCoro::Task<QVariant> abrirDialogo(QUrl, QVariantMap) override { co_return QVariant(); }
-    void abrirCarregando() override { }
-    void fecharCarregando() override { }
-    void pedirFoco(const QString &) override { }
-    QCoro::Task<> copiarParaAreaDeTransferencia(QString) override { co_return; }
-    void empilhar(const QUrl &, const QVariantMap &) override { }
-    void substituir(const QUrl &, const QVariantMap &) override { }
-    void voltar() override { }
-    void reiniciar(const QUrl &) override { }
-};
-
-} // namespace
+using dromik::bench::SilentUi;
 
 int main(int argc, char *argv[])
 {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
+import DromikTools
 
 // The shared components side by side, for review in both themes (tools/screenshots.sh). Not shipped.
 ApplicationWindow {
@@ -69,6 +70,14 @@ ApplicationWindow {
                     Text { text: "Conferente"; color: "white"; font.pixelSize: 14 }
                 }
             }
+            Label { text: L.t("Lista com busca", "Lista con búsqueda", "Searchable list"); font.bold: true }
+            GaleriaDropdown { id: semLote }
+            GaleriaDropdown { id: loteEscolhido; estado: GaleriaDropdown.Escolhido }
+            GaleriaDropdown { id: loteVazio; estado: GaleriaDropdown.RegistroVazio }
+            SearchableDropdown { label: "Veiculo"; controller: semLote.controlador; Layout.preferredWidth: 300 }
+            SearchableDropdown { label: "Lote"; controller: loteEscolhido.controlador; Layout.preferredWidth: 300 }
+            SearchableDropdown { label: "Lote"; controller: loteVazio.controlador; Layout.preferredWidth: 300 }
+            SearchableDropdown { label: "Lote"; controller: loteEscolhido.controlador; enabled: false; Layout.preferredWidth: 300 }
         }
 
         ColumnLayout {

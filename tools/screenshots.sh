@@ -21,6 +21,8 @@ for theme in light dark; do
   [ "$theme" = dark ] && dark=(--dark)
   shoot "root-$theme" "${dark[@]}"
   shoot "gallery-$theme" --qml "$ROOT/tools/Gallery.qml" --size 1100x720 "${dark[@]}"
+  shoot "dropdown-menu-$theme" --qml "$ROOT/tools/DropdownGallery.qml" --size 900x640 "${dark[@]}"
+  shoot "dropdown-dialog-$theme" --qml "$ROOT/tools/DropdownDialogGallery.qml" --size 900x640 "${dark[@]}"
 done
 for lang in es en; do
   shoot "gallery-$lang" --qml "$ROOT/tools/Gallery.qml" --size 1100x720 --lang "$lang"

@@ -2,6 +2,7 @@
 
 #include "Interfaces/consulta_unit.h"
 #include "Interfaces/dromik_recebimento.h"
+#include "Interfaces/lote.h"
 #include "Interfaces/nfxml.h"
 #include "Interfaces/produto.h"
 #include "Interfaces/unit.h"
@@ -119,6 +120,11 @@ public:
     [[nodiscard]] QCoro::Task<QList<Nfxml>> PesquisarNFs(QString placa);
     [[nodiscard]] QCoro::Task<QList<Nfxml>> PesquisarNFsEmOperacao(QString placa);
     [[nodiscard]] QCoro::Task<QList<Nfxml>> PesquisarNFsEmOperacaoFerro(QString placa);
+
+    // --- registry: storage lots
+    [[nodiscard]] QCoro::Task<QList<Lote>> CarregarLotes();
+    // A list holding the lot, empty when it is unknown or the call failed.
+    [[nodiscard]] QCoro::Task<QList<Lote>> getLoteById(qint64 idLote);
 
     // The error code of a login-service error body: a text without its quotes, an object's "code",
     // "error" or "message", anything else's readable form.

@@ -79,9 +79,15 @@ void UnitInputController::editar(const QString &texto)
     Q_EMIT editado(texto);
     if (!m_aoConfirmar)
         return;
-    // The raw text counts: blanks a scanner sends before the code are part of its ten characters.
-    if ((m_dezCaracteres && texto.size() == caracteresDaMascara) || (m_confirmOnChange && !texto.isEmpty()))
+    // The text as the owner left it (capitals, say) is what gets confirmed. Untrimmed: blanks a scanner
+    // sends before the code are part of its ten characters.
+    if ((m_dezCaracteres && m_text.size() == caracteresDaMascara) || (m_confirmOnChange && !m_text.isEmpty()))
         confirmar();
+}
+
+void UnitInputController::reescrever(const QString &texto)
+{
+    setText(texto);
 }
 
 void UnitInputController::terminarEdicao()

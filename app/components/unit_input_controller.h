@@ -53,6 +53,9 @@ public:
     Q_INVOKABLE void editar(const QString &texto);
     // Enter (editing finished).
     Q_INVOKABLE void terminarEdicao();
+    // The owner's own change of the text (its capitals, from the change callback): no callback runs and
+    // nothing is confirmed by it.
+    void reescrever(const QString &texto);
 
     [[nodiscard]] static QString textoUnitInvalida();
 

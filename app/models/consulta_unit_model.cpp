@@ -90,14 +90,9 @@ QString ConsultaUnitModel::dataExibida(const QString &iso)
 void ConsultaUnitModel::setUnit(const QString &texto)
 {
     const QString maiusculas = texto.toUpper();
-    if (maiusculas == texto || m_unit->text() != texto)
+    if (maiusculas == texto)
         return;
-    // The field confirms this very edit and clears itself; the code is upper-cased at the lookup instead.
-    const bool vaiConfirmar = (m_unit->confirmarAosDezCaracteres() && texto.size() == 10)
-        || (m_unit->confirmOnChange() && !texto.isEmpty());
-    if (vaiConfirmar)
-        return;
-    m_unit->editar(maiusculas);
+    m_unit->reescrever(maiusculas);
     Q_EMIT changed();
 }
 

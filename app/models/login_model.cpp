@@ -276,7 +276,8 @@ QCoro::Task<> LoginModel::ExecuteLogin()
 QCoro::Task<> LoginModel::ExecuteLoginLDAP()
 {
     QPointer<LoginModel> self(this);
-    const ldap::Session session = co_await m_api->LoginRequestLDAP(m_usuarioLdap, base64(m_senhaLdap));
+    const QString senha = base64(m_senhaLdap);
+    const ldap::Session session = co_await m_api->LoginRequestLDAP(m_usuarioLdap, senha);
     if (!self || !m_api)
         co_return;
     const TokenV3 token = co_await m_api->SystemRequest(session.sessao, m_idSistema);

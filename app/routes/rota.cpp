@@ -130,10 +130,14 @@ const QList<Entrada> &tabela()
     return entradas;
 }
 
+// The folder of each screen that is built; the others have a temporary page under pendentes/.
 QUrl paginaDe(const QString &tela)
 {
-    return tela == u"Menu" ? QUrl(u"qrc:/Dromik/screens/menu/Menu.qml"_s)
-                           : QUrl(u"qrc:/Dromik/screens/pendentes/"_s + tela + u".qml"_s);
+    static const QHash<QString, QString> pastas{
+        {u"Menu"_s, u"menu"_s},
+        {u"Recebimento"_s, u"recebimento"_s},
+    };
+    return QUrl(u"qrc:/Dromik/screens/"_s + pastas.value(tela, u"pendentes"_s) + u'/' + tela + u".qml"_s);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <functional>
+#include <initializer_list>
 
 using namespace dromik;
 using namespace dromik::testing;
@@ -49,6 +50,17 @@ const char *const nfxmlJson = R"({"id":3301,"danfe":"D1","placacavalo":"ABC1D23"
 QString nfxmlLista()
 {
     return comoTexto(QList<Nfxml>{Nfxml::fromJson(nfxmlJson)});
+}
+
+const char *const loteJson = R"({"id":12,"descricao":"Lote A-01","idbloco":3,"qtdunits":8,"qtdposicoes":20})";
+const char *const loteGenericoJson = R"({"id":14,"descricao":"Lote G-01","idbloco":3,"generico":1})";
+
+QString loteLista(std::initializer_list<const char *> lotes)
+{
+    QList<Lote> list;
+    for (const char *lote : lotes)
+        list << Lote::fromJson(lote);
+    return comoTexto(list);
 }
 
 DromikRecebimento recebimento()
@@ -133,6 +145,12 @@ const QList<Endpoint> &endpoints()
          },
          "GET", "/recebimentoread/api/Nfxml/GetNfxmlEmOperacaoPorPlacaFerro?_placa=%25X%25", "", Rotulo::ListaVazia,
          json("[]"), "[]"},
+        {"CarregarLotes", [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.CarregarLotes()); },
+         "GET", "/cadastroread/api/Lote/GetTodos", "", Rotulo::ListaVazia,
+         json(std::string("[") + loteJson + "," + loteGenericoJson + "]"), loteLista({loteJson, loteGenericoJson})},
+        {"getLoteById", [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.getLoteById(12)); },
+         "GET", "/cadastroread/api/Lote/GetById?idLote=12", "", Rotulo::ListaVazia,
+         json(std::string("[") + loteJson + "]"), loteLista({loteJson})},
     };
     return table;
 }

@@ -8,7 +8,9 @@ namespace dromik::sandbox {
 
 Sandbox::Sandbox(const Seed &seed)
     : login_(seed)
-    , receiving_(seed)
+    , lots_(seed)
+    , receiving_(seed, lots_)
+    , registry_(lots_, receiving_)
 { }
 
 fake::ScriptedReply Sandbox::answer(const fake::RecordedRequest &request)
@@ -28,6 +30,8 @@ fake::ScriptedReply Sandbox::answer(const fake::RecordedRequest &request)
             reply = login_.answer(request, rest);
         else if (service == "recebimentoread" || service == "recebimentocrud")
             reply = receiving_.answer(request, service, rest);
+        else if (service == "cadastroread")
+            reply = registry_.answer(request, rest);
     }
     if (!reply)
         return textReply(404, "no route: " + request.method + " " + path);

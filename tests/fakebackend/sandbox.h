@@ -5,7 +5,9 @@
 
 #include "fake_backend.h"
 #include "sandbox_login.h"
+#include "sandbox_lots.h"
 #include "sandbox_receiving.h"
+#include "sandbox_registry.h"
 #include "sandbox_seed.h"
 
 #include <mutex>
@@ -23,7 +25,10 @@ public:
 private:
     std::mutex mutex_;
     LoginRoutes login_;
+    // Declared in this order: the routes below keep references to the ones above.
+    Lots lots_;
     ReceivingRoutes receiving_;
+    RegistryRoutes registry_;
 };
 
 } // namespace dromik::sandbox

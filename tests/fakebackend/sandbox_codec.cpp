@@ -1,6 +1,7 @@
 #include "sandbox_codec.h"
 
 #include <array>
+#include <charconv>
 #include <stdexcept>
 #include <zlib.h>
 
@@ -144,6 +145,15 @@ std::optional<std::string> queryValue(std::string_view query, std::string_view k
             return std::move(value);
     }
     return std::nullopt;
+}
+
+std::optional<std::int64_t> decimalInteger(std::string_view text)
+{
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
 }
 
 } // namespace dromik::sandbox

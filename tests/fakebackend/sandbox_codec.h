@@ -1,7 +1,9 @@
 #pragma once
 
-// Byte-level helpers of the sandbox: base64 both ways, gzip, and the form decoding of query strings.
+// Byte-level helpers of the sandbox: base64 both ways, gzip, the form decoding of query strings and the reading
+// of numbers in paths and queries.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,5 +24,8 @@ enum class Base64 { Standard, UrlUnpadded };
 // "a=b%26c&d=+e" gives {a, b&c} and {d, " e"}: "+" is a blank, "%XX" a byte; a bad escape stays as it is.
 [[nodiscard]] std::vector<std::pair<std::string, std::string>> parseQuery(std::string_view query);
 [[nodiscard]] std::optional<std::string> queryValue(std::string_view query, std::string_view key);
+
+// "42" or "-7"; nullopt for "", " 42", "4x", "+4" or a value beyond 64 bits.
+[[nodiscard]] std::optional<std::int64_t> decimalInteger(std::string_view text);
 
 } // namespace dromik::sandbox

@@ -10,8 +10,20 @@
 
 namespace dromik::sandbox {
 
-ReceivingRoutes::ReceivingRoutes(const Seed &seed)
-    : invoices_(seed.invoices)
+namespace {
+
+// A body's id field; 0, which names nothing, when it is missing or not an integer.
+std::int64_t idIn(const Json &body, const char *key)
+{
+    const auto it = body.find(key);
+    return it != body.end() && it->is_number_integer() ? it->get<std::int64_t>() : std::int64_t{0};
+}
+
+} // namespace
+
+ReceivingRoutes::ReceivingRoutes(const Seed &seed, const Lots &lots)
+    : lots_(lots)
+    , invoices_(seed.invoices)
     , products_(seed.products)
     , blocks_(seed.blocks)
 {
@@ -57,6 +69,9 @@ fake::ScriptedReply ReceivingRoutes::coletarUnit(const fake::RecordedRequest &re
         return textReply(400, "Unit não pertence à nota");
     if (!found->recebidaEm.empty())
         return textReply(400, "Unit já recebida");
+    const std::int64_t lot = idIn(body, "idloterecebimento");
+    if (const auto refusal = lots_.refusal(lot, unitsInLot(lot), 1))
+        return textReply(400, *refusal);
     receive(*found, body);
     return textReply(200, "OK");
 }
@@ -69,15 +84,19 @@ fake::ScriptedReply ReceivingRoutes::coletarUnitsMassa(const fake::RecordedReque
     const std::int64_t id = body["idnfxml"].get<std::int64_t>();
     if (!invoice(id))
         return textReply(400, "Nota não encontrada");
-    int received = 0;
-    for (UnitState &candidate : units_) {
-        if (candidate.seed.idnfxml == id && candidate.recebidaEm.empty()) {
-            receive(candidate, body);
-            ++received;
-        }
-    }
-    if (received == 0)
+    const auto pending
+        = [&](const UnitState &candidate) { return candidate.seed.idnfxml == id && candidate.recebidaEm.empty(); };
+    const std::int64_t count = std::count_if(units_.begin(), units_.end(), pending);
+    if (count == 0)
         return textReply(400, "Todas as units da nota já foram recebidas");
+    // All or nothing: a lot without room for every pending unit takes none of them.
+    const std::int64_t lot = idIn(body, "idloterecebimento");
+    if (const auto refusal = lots_.refusal(lot, unitsInLot(lot), count))
+        return textReply(400, *refusal);
+    for (UnitState &candidate : units_) {
+        if (pending(candidate))
+            receive(candidate, body);
+    }
     return textReply(200, "OK");
 }
 
@@ -93,6 +112,13 @@ fake::ScriptedReply ReceivingRoutes::limparUnitArmazenada(const fake::RecordedRe
         return textReply(400, "Unit não está armazenada");
     *found = {found->seed, found->seed.status, 0, 0, {}, {}};
     return textReply(200, "OK");
+}
+
+std::int64_t ReceivingRoutes::unitsInLot(std::int64_t idlote) const
+{
+    return std::count_if(units_.begin(), units_.end(), [&](const UnitState &candidate) {
+        return !candidate.recebidaEm.empty() && candidate.idloterecebimento == idlote;
+    });
 }
 
 const Json *ReceivingRoutes::invoice(std::int64_t id) const
@@ -116,13 +142,9 @@ ReceivingRoutes::UnitState *ReceivingRoutes::unit(std::string_view codigobarra)
 
 void ReceivingRoutes::receive(UnitState &unit, const Json &body)
 {
-    const auto number = [&](const char *key) {
-        const auto it = body.find(key);
-        return it != body.end() && it->is_number_integer() ? it->get<std::int64_t>() : std::int64_t{0};
-    };
     unit.status = "ARMAZENADA";
-    unit.idblocorecebimento = number("idblocorecebimento");
-    unit.idloterecebimento = number("idloterecebimento");
+    unit.idblocorecebimento = idIn(body, "idblocorecebimento");
+    unit.idloterecebimento = idIn(body, "idloterecebimento");
     unit.recebidaEm = isoTime(std::chrono::system_clock::now());
     const auto usuario = body.find("usuario");
     unit.usuario = usuario != body.end() && usuario->is_string() ? usuario->get<std::string>() : std::string();

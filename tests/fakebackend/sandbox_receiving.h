@@ -4,6 +4,7 @@
 // writes that receive units into a lot or undo that. Not thread-safe: the sandbox serialises calls.
 
 #include "fake_backend.h"
+#include "sandbox_lots.h"
 #include "sandbox_seed.h"
 
 #include <cstdint>
@@ -18,12 +19,16 @@ namespace dromik::sandbox {
 class ReceivingRoutes
 {
 public:
-    explicit ReceivingRoutes(const Seed &seed);
+    // `lots` must outlive the routes: a receive is refused when the lot is unknown or lacks room.
+    ReceivingRoutes(const Seed &seed, const Lots &lots);
 
     // `service` is the prefix without its slash ("recebimentoread" or "recebimentocrud"), `path` what follows
     // it; nullopt when it is no route of these services.
     [[nodiscard]] std::optional<fake::ScriptedReply> answer(const fake::RecordedRequest &request,
                                                             std::string_view service, std::string_view path);
+
+    // How many units are received into the lot now (beyond those the seed puts there).
+    [[nodiscard]] std::int64_t unitsInLot(std::int64_t idlote) const;
 
 private:
     struct UnitState {
@@ -56,6 +61,7 @@ private:
     [[nodiscard]] UnitState *unit(std::string_view codigobarra);
     void receive(UnitState &unit, const Json &body);
 
+    const Lots &lots_;
     std::vector<Json> invoices_;
     std::vector<UnitState> units_;
     std::map<std::int64_t, Json> products_;

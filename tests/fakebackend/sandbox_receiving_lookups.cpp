@@ -2,20 +2,15 @@
 #include "sandbox_codec.h"
 #include "sandbox_receiving.h"
 #include "sandbox_reply.h"
+#include "sandbox_wire.h"
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 
 namespace dromik::sandbox {
 
 namespace {
 
-enum class Kind { Integer, Text };
-struct Key {
-    const char *name;
-    Kind kind;
-};
 constexpr Kind I = Kind::Integer;
 constexpr Kind T = Kind::Text;
 
@@ -101,18 +96,6 @@ constexpr Key nfxmlComUnitsKeys[] = {
 
 constexpr const char *plateKeys[] = {"placavagao", "placacavalo", "placacarretA1", "placacarretA2"};
 
-template<size_t N> Json pick(const Json &facts, const Key (&keys)[N])
-{
-    Json record;
-    for (const Key &key : keys) {
-        if (key.kind == Kind::Integer)
-            record[key.name] = facts.value(key.name, std::int64_t{0});
-        else
-            record[key.name] = facts.value(key.name, "");
-    }
-    return record;
-}
-
 std::string upper(std::string_view text)
 {
     std::string out(text);
@@ -146,15 +129,6 @@ bool like(std::string_view pattern, std::string_view text)
     }
 }
 
-std::optional<std::int64_t> integer(std::string_view text)
-{
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
-}
-
 std::string placaValida(const Json &invoice)
 {
     for (const char *key : plateKeys) {
@@ -162,11 +136,6 @@ std::string placaValida(const Json &invoice)
             return plate;
     }
     return {};
-}
-
-fake::ScriptedReply missingParameter(std::string_view name)
-{
-    return textReply(400, "Parâmetro " + std::string(name) + " obrigatório");
 }
 
 } // namespace
@@ -183,7 +152,7 @@ std::optional<fake::ScriptedReply> ReceivingRoutes::read(std::string_view path, 
 
     for (const std::string_view prefix : {"/api/Nfxml/GetNfxmlByID/", "/api/Nfxml/"}) {
         if (path.substr(0, prefix.size()) == prefix) {
-            if (const auto id = integer(path.substr(prefix.size())))
+            if (const auto id = decimalInteger(path.substr(prefix.size())))
                 return invoiceList(id);
         }
     }
@@ -213,7 +182,7 @@ std::optional<fake::ScriptedReply> ReceivingRoutes::read(std::string_view path, 
     }
     if (path == "/api/Dromik/GetUnitsNFXML") {
         const auto id = parameter("idNFXML");
-        const std::optional<std::int64_t> number = id ? integer(*id) : std::nullopt;
+        const std::optional<std::int64_t> number = id ? decimalInteger(*id) : std::nullopt;
         if (!number)
             return missingParameter("idNFXML");
         Json list = Json::array();

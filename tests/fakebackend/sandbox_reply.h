@@ -1,11 +1,13 @@
 #pragma once
 
-// The three kinds of answer the back-end services give: a JSON document, a bare text, an error code.
+// The kinds of answer the back-end services give: a JSON document, a bare text, an error code; and their
+// refusal of a call that lacks a query parameter.
 
 #include "fake_backend.h"
 #include "sandbox_seed.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace dromik::sandbox {
@@ -24,6 +26,11 @@ namespace dromik::sandbox {
 [[nodiscard]] inline fake::ScriptedReply codeReply(int status, const std::string &code)
 {
     return jsonReply(status, Json(code));
+}
+
+[[nodiscard]] inline fake::ScriptedReply missingParameter(std::string_view name)
+{
+    return textReply(400, "Parâmetro " + std::string(name) + " obrigatório");
 }
 
 } // namespace dromik::sandbox

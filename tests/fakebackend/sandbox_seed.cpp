@@ -77,6 +77,48 @@ SeedUnit readUnit(const Json &json)
     return unit;
 }
 
+Json readLot(const Json &json)
+{
+    const std::string where = "lot " + std::to_string(field<std::int64_t>(json, "id", "a lot"));
+    // Read for their types only: the lot stays the seed's JSON, written out by the registry routes.
+    (void)field<std::string>(json, "descricao", where);
+    (void)field<std::int64_t>(json, "idbloco", where);
+    (void)field<std::int64_t>(json, "qtdposicoes", where);
+    for (const char *key : {"idproduto", "qtdunits", "generico"}) {
+        if (json.contains(key))
+            (void)field<std::int64_t>(json, key, where);
+    }
+    for (const char *key : {"lotetier", "lotecarga"}) {
+        if (json.contains(key) && !json.at(key).is_array())
+            invalid(where + ": \"" + key + "\" is not a list");
+    }
+    return json;
+}
+
+// A generic lot takes any product, so it names none; any other lot names the product it stores.
+void checkLots(const Seed &seed)
+{
+    std::set<std::int64_t> ids;
+    for (const Json &lot : seed.lots) {
+        const std::int64_t id = lot.at("id").get<std::int64_t>();
+        const std::string where = "lot " + std::to_string(id);
+        if (!ids.insert(id).second)
+            invalid(where + " appears twice");
+        if (!seed.blocks.count(lot.at("idbloco").get<std::int64_t>()))
+            invalid(where + " names an unknown block");
+        const std::int64_t product = lot.value("idproduto", std::int64_t{0});
+        if (lot.value("generico", std::int64_t{0}) == 1) {
+            if (product != 0)
+                invalid(where + " is generic but names a product");
+        } else if (!seed.products.count(product)) {
+            invalid(where + " names an unknown product");
+        }
+        const std::int64_t units = lot.value("qtdunits", std::int64_t{0});
+        if (units < 0 || units > lot.at("qtdposicoes").get<std::int64_t>())
+            invalid(where + " holds more units than it has positions");
+    }
+}
+
 void checkReferences(const Seed &seed)
 {
     std::set<std::int64_t> systems;
@@ -132,7 +174,10 @@ Seed seedFromJson(const Json &json)
     }
     for (const Json &unit : field<Json>(json, "units", "the seed"))
         seed.units.push_back(readUnit(unit));
+    for (const Json &lot : field<Json>(json, "lots", "the seed"))
+        seed.lots.push_back(readLot(lot));
     checkReferences(seed);
+    checkLots(seed);
     return seed;
 }
 

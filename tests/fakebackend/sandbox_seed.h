@@ -1,6 +1,7 @@
 #pragma once
 
-// The sandbox's starting data: users with their systems and rights, invoices with their units and products.
+// The sandbox's starting data: users with their systems and rights, invoices with their units and products,
+// the storage lots of the blocks.
 
 #include <nlohmann/json.hpp>
 
@@ -56,6 +57,9 @@ struct Seed {
     std::map<std::int64_t, Json> products; // id → {descricao, sigla, codigo}
     std::vector<Json> invoices; // the invoice's own fields; counts and product texts are derived
     std::vector<SeedUnit> units;
+    // The lot's own fields; block and product texts are derived, and its qtdunits is where it starts before
+    // any unit is received into it.
+    std::vector<Json> lots;
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.

@@ -1,6 +1,7 @@
 // The sandbox back end's answers, driven with the client's own request bodies and read back with the client's
-// own record readers: tokens, the login flows, lot receiving and its state, the seed's checks.
+// own record readers: tokens, the login flows, lot receiving and its state, the storage lots, the seed's checks.
 #include "Interfaces/consulta_unit.h"
+#include "Interfaces/lote.h"
 #include "Interfaces/nfxml.h"
 #include "Interfaces/produto.h"
 #include "Interfaces/record/record.h"
@@ -145,16 +146,55 @@ std::string unitStatus(Sandbox &box, const std::string &code)
     return list.size() == 1 ? list[0].value("status", "") : "";
 }
 
-std::string coleta(const std::string &code, int idnfxml)
+std::string coleta(const std::string &code, int idnfxml, int idlote = 12)
 {
     Json body;
     body["idblocorecebimento"] = 3;
-    body["idloterecebimento"] = 12;
+    body["idloterecebimento"] = idlote;
     body["codigobarraunit"] = code;
     body["seqvagao"] = nullptr;
     body["idnfxml"] = idnfxml;
     body["usuario"] = "Operador Sandbox";
     return body.dump();
+}
+
+std::string massa(int idnfxml, int idlote)
+{
+    Json body;
+    body["idblocorecebimento"] = 3;
+    body["idloterecebimento"] = idlote;
+    body["idnfxml"] = idnfxml;
+    body["seqvagao"] = 0;
+    body["usuario"] = "Operador Sandbox";
+    return body.dump();
+}
+
+const std::string coletarUnit = "/recebimentocrud/api/DromikRecebimento/ColetarUnit?coletada=N";
+const std::string coletarMassa = "/recebimentocrud/api/DromikRecebimento/ColetarUnitsByNotaEmMassa";
+
+std::string limpar(const std::string &code)
+{
+    return "/recebimentocrud/api/DromikRecebimento/LimparUnitArmazenada?codigoBarraUnit=" + code
+        + "&usuario=Operador+Sandbox";
+}
+
+// The lot as the client reads it; a default lot (id 0) when the lookup does not give exactly one.
+Lote lote(Sandbox &box, int id)
+{
+    const QList<Lote> found = record::listFromJsonText<Lote>(
+        call(box, "GET", "/cadastroread/api/Lote/GetById?idLote=" + std::to_string(id)).body);
+    return found.size() == 1 ? found[0] : Lote();
+}
+
+// The seed with `free` positions left in lot 12 (product 301, the product of invoice 9001's four units).
+sandbox::Seed seedWithRoomInLot12(int free)
+{
+    sandbox::Seed changed = seed();
+    for (Json &lot : changed.lots) {
+        if (lot.at("id") == 12)
+            lot["qtdunits"] = lot.at("qtdposicoes").get<int>() - free;
+    }
+    return changed;
 }
 
 // Read with the client's record and written back: equal only when every key is there, typed and in order.
@@ -428,6 +468,10 @@ private Q_SLOTS:
                                                << "DetalhesUnit" << -1;
         QTest::newRow("unit product, simple") << read + "/Dromik/GetProdutoUnitByCodigoBarra?codigobarra=SBX0000006"
                                               << "ProdutoSimplesUnit" << -1;
+        QTest::newRow("every lot") << u"/cadastroread/api/Lote/GetTodos"_s << "Lote" << 4;
+        QTest::newRow("lot by id, holding a received unit")
+            << u"/cadastroread/api/Lote/GetById?idLote=12"_s << "Lote" << 1;
+        QTest::newRow("generic lot by id") << u"/cadastroread/api/Lote/GetById?idLote=14"_s << "Lote" << 1;
     }
 
     void repliesReadAsTheClientsRecords()
@@ -442,6 +486,7 @@ private Q_SLOTS:
             {u"ConsultaUnit"_s, listRoundTrip<ConsultaUnit>},
             {u"DetalhesUnit"_s, objectRoundTrip<DetalhesUnit>},
             {u"ProdutoSimplesUnit"_s, objectRoundTrip<ProdutoSimplesUnit>},
+            {u"Lote"_s, listRoundTrip<Lote>},
         };
         Sandbox box(seed());
         QCOMPARE(call(box, "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnit?coletada=N",
@@ -548,12 +593,184 @@ private Q_SLOTS:
         QCOMPARE(found, ids);
     }
 
+    void lotLookups_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::addColumn<QString>("refusal");
+
+        const QString byId = u"/cadastroread/api/Lote/GetById"_s;
+        QTest::newRow("every lot") << u"/cadastroread/api/Lote/GetTodos"_s << 200 << QList<int>{12, 13, 14, 21}
+                                   << QString();
+        QTest::newRow("lot by id") << byId + "?idLote=21" << 200 << QList<int>{21} << QString();
+        QTest::newRow("unknown lot") << byId + "?idLote=99" << 200 << QList<int>{} << QString();
+        QTest::newRow("no idLote") << byId << 400 << QList<int>{} << u"Parâmetro idLote obrigatório"_s;
+        QTest::newRow("idLote of another case")
+            << byId + "?idlote=12" << 400 << QList<int>{} << u"Parâmetro idLote obrigatório"_s;
+        QTest::newRow("idLote not a number")
+            << byId + "?idLote=abc" << 400 << QList<int>{} << u"Parâmetro idLote inválido"_s;
+        QTest::newRow("idLote with trailing text")
+            << byId + "?idLote=12x" << 400 << QList<int>{} << u"Parâmetro idLote inválido"_s;
+        QTest::newRow("idLote empty") << byId + "?idLote=" << 400 << QList<int>{} << u"Parâmetro idLote inválido"_s;
+    }
+
+    void lotLookups()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, status);
+        QFETCH(QList<int>, ids);
+        QFETCH(QString, refusal);
+
+        Sandbox box(seed());
+        const ScriptedReply reply = call(box, "GET", target.toStdString());
+        QCOMPARE(reply.status, status);
+        if (status != 200) {
+            QVERIFY(reply.contentType.starts_with("text/plain"));
+            QCOMPARE(QString::fromStdString(reply.body), refusal);
+            return;
+        }
+        QVERIFY(reply.contentType.starts_with("application/json"));
+        QList<int> found;
+        for (const Lote &lot : record::listFromJsonText<Lote>(reply.body))
+            found.append(int(lot.id));
+        QCOMPARE(found, ids);
+    }
+
+    void lotIsDescribedFromTheSeed_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("nomebloco");
+        QTest::addColumn<QString>("codigoproduto");
+        QTest::addColumn<QString>("descricaoproduto");
+        QTest::addColumn<qint64>("generico");
+        QTest::addColumn<qint64>("freePositions");
+
+        QTest::newRow("steel coils, room for a dozen")
+            << 12 << u"Armazém 3"_s << u"P-301"_s << u"Bobina de aço laminado"_s << qint64(0) << qint64(12);
+        QTest::newRow("steel coils, full")
+            << 13 << u"Armazém 3"_s << u"P-301"_s << u"Bobina de aço laminado"_s << qint64(0) << qint64(0);
+        QTest::newRow("generic") << 14 << u"Armazém 3"_s << QString() << QString() << qint64(1) << qint64(38);
+        QTest::newRow("pulp bales, rail yard")
+            << 21 << u"Pátio Ferroviário 5"_s << u"P-302"_s << u"Celulose em fardos"_s << qint64(0) << qint64(30);
+    }
+
+    void lotIsDescribedFromTheSeed()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, nomebloco);
+        QFETCH(QString, codigoproduto);
+        QFETCH(QString, descricaoproduto);
+        QFETCH(qint64, generico);
+        QFETCH(qint64, freePositions);
+
+        Sandbox box(seed());
+        const Lote lot = lote(box, id);
+        QCOMPARE(lot.id, id);
+        QVERIFY(lot.descricao.startsWith(u"Lote "_s));
+        QCOMPARE(lot.nomebloco, nomebloco);
+        QCOMPARE(lot.codigoproduto, codigoproduto);
+        QCOMPARE(lot.descricaoproduto, descricaoproduto);
+        QCOMPARE(lot.generico, generico);
+        QCOMPARE(lot.idproduto == 0, generico == 1);
+        QCOMPARE(lot.qtdposicoes - lot.qtdunits, freePositions);
+        QVERIFY(!lot.lotetier.isEmpty());
+        for (const Lotetier &tier : lot.lotetier)
+            QCOMPARE(tier.idlote, id);
+    }
+
+    void lotFollowsTheUnitsReceivedIntoIt()
+    {
+        Sandbox box(seed());
+        const qint64 coils = lote(box, 12).qtdunits;
+        const qint64 pulp = lote(box, 21).qtdunits;
+        const auto inTheList = [&](int id) {
+            for (const Lote &lot :
+                 record::listFromJsonText<Lote>(call(box, "GET", "/cadastroread/api/Lote/GetTodos").body)) {
+                if (lot.id == id)
+                    return lot.qtdunits;
+            }
+            return qint64(-1);
+        };
+
+        QCOMPARE(call(box, "PUT", coletarUnit, coleta("SBX0000001", 9001, 12)).status, 200);
+        QCOMPARE(call(box, "PUT", coletarUnit, coleta("SBX0000002", 9001, 12)).status, 200);
+        QCOMPARE(lote(box, 12).qtdunits, coils + 2);
+        QCOMPARE(inTheList(12), coils + 2);
+
+        QCOMPARE(call(box, "PUT", limpar("SBX0000001")).status, 200);
+        QCOMPARE(lote(box, 12).qtdunits, coils + 1);
+        QCOMPARE(inTheList(12), coils + 1);
+
+        QCOMPARE(call(box, "PUT", coletarMassa, massa(9002, 21)).status, 200);
+        QCOMPARE(lote(box, 21).qtdunits, pulp + 3);
+        QCOMPARE(lote(box, 12).qtdunits, coils + 1);
+        QCOMPARE(call(box, "PUT", limpar("SBX0000006")).status, 200);
+        QCOMPARE(inTheList(21), pulp + 2);
+    }
+
+    void receivingIntoALotWithoutRoomIsRefused_data()
+    {
+        QTest::addColumn<bool>("mass");
+        QTest::addColumn<int>("idlote");
+        QTest::addColumn<int>("freeInLot12");
+        QTest::addColumn<QString>("refusal");
+
+        QTest::newRow("unit, full lot") << false << 13 << 3 << u"Lote cheio"_s;
+        QTest::newRow("unit, lot made full") << false << 12 << 0 << u"Lote cheio"_s;
+        QTest::newRow("unit, unknown lot") << false << 99 << 3 << u"Lote não encontrado"_s;
+        QTest::newRow("unit, no lot") << false << 0 << 3 << u"Lote não encontrado"_s;
+        QTest::newRow("mass, full lot") << true << 13 << 3 << u"Lote cheio"_s;
+        QTest::newRow("mass, unknown lot") << true << 99 << 3 << u"Lote não encontrado"_s;
+        QTest::newRow("mass of four, three free") << true << 12 << 3 << u"Lote com apenas 3 posições livres"_s;
+        QTest::newRow("mass of four, one free") << true << 12 << 1 << u"Lote com apenas 1 posição livre"_s;
+    }
+
+    void receivingIntoALotWithoutRoomIsRefused()
+    {
+        QFETCH(bool, mass);
+        QFETCH(int, idlote);
+        QFETCH(int, freeInLot12);
+        QFETCH(QString, refusal);
+
+        Sandbox box(seedWithRoomInLot12(freeInLot12));
+        const std::string lotsBefore = call(box, "GET", "/cadastroread/api/Lote/GetTodos").body;
+        const ScriptedReply reply = mass ? call(box, "PUT", coletarMassa, massa(9001, idlote))
+                                         : call(box, "PUT", coletarUnit, coleta("SBX0000001", 9001, idlote));
+        QCOMPARE(reply.status, 400);
+        QVERIFY(reply.contentType.starts_with("text/plain"));
+        QCOMPARE(QString::fromStdString(reply.body), refusal);
+        QCOMPARE(invoice(box, 9001).value("quantidadeunitrecebida", -1), 0);
+        QCOMPARE(unitStatus(box, "SBX0000001"), std::string("AGUARDANDO RECEBIMENTO"));
+        QCOMPARE(call(box, "GET", "/cadastroread/api/Lote/GetTodos").body, lotsBefore);
+    }
+
+    void lotTakesUnitsUpToItsLastPosition()
+    {
+        Sandbox box(seedWithRoomInLot12(3));
+        for (const char *code : {"SBX0000001", "SBX0000002", "SBX0000003"})
+            QCOMPARE(call(box, "PUT", coletarUnit, coleta(code, 9001, 12)).status, 200);
+        const Lote full = lote(box, 12);
+        QCOMPARE(full.qtdunits, full.qtdposicoes);
+
+        const ScriptedReply refused = call(box, "PUT", coletarUnit, coleta("SBX0000004", 9001, 12));
+        QCOMPARE(refused.status, 400);
+        QCOMPARE(refused.body, std::string("Lote cheio"));
+
+        QCOMPARE(call(box, "PUT", limpar("SBX0000002")).status, 200);
+        QCOMPARE(call(box, "PUT", coletarUnit, coleta("SBX0000004", 9001, 12)).status, 200);
+        QCOMPARE(lote(box, 12).qtdunits, full.qtdposicoes);
+    }
+
     void answersOnlyItsRoutes_data()
     {
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<QString>("target");
 
-        QTest::newRow("service not served yet") << QByteArray("GET") << "/cadastroread/api/Bloco";
+        QTest::newRow("registry route not served") << QByteArray("GET") << "/cadastroread/api/Bloco";
+        QTest::newRow("lot list, wrong verb") << QByteArray("POST") << "/cadastroread/api/Lote/GetTodos";
+        QTest::newRow("lot list on another service") << QByteArray("GET") << "/recebimentoread/api/Lote/GetTodos";
+        QTest::newRow("service not served yet") << QByteArray("GET") << "/cadastrocrud/api/Lote/GetTodos";
         QTest::newRow("login route, wrong verb") << QByteArray("GET") << "/login/api/Login/verificaLogin";
         QTest::newRow("read on the write service") << QByteArray("GET") << "/recebimentocrud/api/Nfxml/9001";
         QTest::newRow("write on the read service")
@@ -584,6 +801,16 @@ private Q_SLOTS:
                                                    << "operador";
         QTest::newRow("user twice") << "twice"
                                     << "operador";
+        QTest::newRow("lot of an unknown block") << "lot block"
+                                                 << "lot 12";
+        QTest::newRow("lot holding more than its positions") << "lot units"
+                                                             << "lot 12";
+        QTest::newRow("generic lot naming a product") << "generic product"
+                                                      << "lot 14";
+        QTest::newRow("lot of an unknown product") << "lot product"
+                                                   << "lot 21";
+        QTest::newRow("lot twice") << "lot twice"
+                                   << "lot 12";
     }
 
     void refusesABrokenSeed()
@@ -598,8 +825,18 @@ private Q_SLOTS:
             document["units"][0]["idnfxml"] = 1;
         else if (change == u"user")
             document["users"][0]["systems"].push_back(99);
-        else
+        else if (change == u"twice")
             document["users"].push_back(document["users"][0]);
+        else if (change == u"lot block")
+            document["lots"][0]["idbloco"] = 9;
+        else if (change == u"lot units")
+            document["lots"][0]["qtdunits"] = document["lots"][0]["qtdposicoes"].get<int>() + 1;
+        else if (change == u"generic product")
+            document["lots"][2]["idproduto"] = 301;
+        else if (change == u"lot product")
+            document["lots"][3]["idproduto"] = 999;
+        else
+            document["lots"].push_back(document["lots"][0]);
         try {
             (void)sandbox::seedFromJson(document);
             QFAIL("the seed was accepted");

@@ -78,11 +78,13 @@ FlavorBanner {
 
                     delegate: MenuCard {
                         required property int index
+                        required property string code
                         required property string routeName
                         required property string routeIcon
 
                         width: cards.cardWidth
                         height: cards.cardHeight
+                        objectName: code
                         text: routeName
                         iconName: routeIcon
                         onClicked: menu.model.abrir(index)

@@ -1,0 +1,263 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Dromik
+
+// The searchable drop-down field the feature screens pick server records from, over a DropdownBusca
+// that the screen's model owns. Closed, it is an outlined field like Input, with the list's name as its
+// floating label and the chosen value inside ("no item selected" for the empty record, nothing before
+// any choice). A tap opens the list as a menu below the field or, with `formaDialogo`, as a dialog;
+// each opening loads the entries anew, and a tap on an enabled entry chooses it and closes the list.
+//
+// Screens may draw entries and the chosen value themselves: `delegateEntrada` and `delegateEscolhido`
+// are Components whose root declares the required properties
+//     required property string titulo
+//     required property string subtitulo
+//     required property bool habilitado
+//     required property bool selecionado
+//     required property int index
+// and takes its width from its parent (`width: parent ? parent.width : 0`). The list takes the taps, so
+// an entry delegate holds no buttons or mouse areas of its own.
+FocusScope {
+    id: root
+
+    property DropdownBusca controller
+    property string label
+    property bool formaDialogo: false
+    property Component delegateEntrada
+    property Component delegateEscolhido
+    // What is behind the field: the floating label sits on the outline over a strip of it.
+    property color labelBackground: Material.backgroundColor
+    readonly property bool aberto: menu.visible || dialogo.visible
+    readonly property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",
+                                              "No item selected")
+
+    function abrir() {
+        if (!enabled || !controller)
+            return
+        if (formaDialogo)
+            dialogo.open()
+        else
+            menu.open()
+    }
+
+    function fechar() {
+        menu.close()
+        dialogo.close()
+    }
+
+    implicitWidth: 280
+    implicitHeight: Math.max(48, valor.implicitHeight + 24) + rotulo.height / 2
+    activeFocusOnTab: true
+    Accessible.role: Accessible.ComboBox
+    Accessible.name: label
+    Accessible.description: !controller ? "" : controller.escolhaVazia ? textoNenhum : controller.tituloEscolhido
+    Accessible.onPressAction: abrir()
+    Keys.onSpacePressed: abrir()
+    Keys.onReturnPressed: abrir()
+    Keys.onEnterPressed: abrir()
+    Keys.onDownPressed: abrir()
+
+    Rectangle {
+        id: contorno
+        anchors.fill: parent
+        anchors.topMargin: rotulo.height / 2
+        radius: AppTheme.light.fieldRadius
+        color: "transparent"
+        border.width: root.activeFocus || root.aberto ? 2 : 1
+        border.color: !root.enabled ? Qt.rgba(0.5, 0.5, 0.5, 0.4)
+                    : root.activeFocus || root.aberto ? AppTheme.accentText
+                    : (root.Material.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.38) : Qt.rgba(0, 0, 0, 0.38))
+    }
+
+    // The floating label sits on the outline, over a strip of the page's colour.
+    Rectangle {
+        x: 8
+        width: rotulo.width + 8
+        height: rotulo.height
+        color: root.labelBackground
+        visible: root.label.length > 0
+        Text {
+            id: rotulo
+            x: 4
+            text: root.label
+            color: root.enabled ? AppTheme.accentText : Qt.rgba(0.5, 0.5, 0.5, 0.8)
+            font.pixelSize: 12
+        }
+    }
+
+    Item {
+        id: valor
+        anchors.left: contorno.left
+        anchors.right: seta.left
+        anchors.verticalCenter: contorno.verticalCenter
+        anchors.leftMargin: AppTheme.light.fieldHorizontalPadding + 4
+        anchors.rightMargin: 4
+        implicitHeight: Math.max(escolhido.implicitHeight, nenhum.implicitHeight)
+        height: implicitHeight
+
+        Column {
+            id: escolhido
+            width: parent.width
+
+            Repeater {
+                model: root.controller ? root.controller.escolha : null
+                delegate: root.delegateEscolhido ? root.delegateEscolhido : escolhidoPadrao
+            }
+        }
+
+        Label {
+            id: nenhum
+            objectName: "nenhumItem"
+            width: parent.width
+            visible: root.controller !== null && root.controller.escolhaVazia
+            text: root.textoNenhum
+            font.pixelSize: 15
+            elide: Text.ElideRight
+            color: root.Material.hintTextColor
+        }
+    }
+
+    Icon {
+        id: seta
+        anchors.right: contorno.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: contorno.verticalCenter
+        name: root.aberto ? "arrow_drop_up" : "arrow_drop_down"
+        color: root.enabled ? AppTheme.accentText : root.Material.hintTextColor
+    }
+
+    TapHandler {
+        onTapped: {
+            root.forceActiveFocus()
+            root.abrir()
+        }
+    }
+
+    // The default chosen value: a title over a subtitle.
+    component EscolhidoPadrao: Column {
+        id: valorEscolhido
+
+        required property string titulo
+        required property string subtitulo
+        required property bool habilitado
+        required property bool selecionado
+        required property int index
+
+        width: parent ? parent.width : implicitWidth
+        spacing: 1
+
+        Label {
+            width: parent.width
+            text: valorEscolhido.titulo
+            font.pixelSize: 15
+            elide: Text.ElideRight
+            color: valorEscolhido.enabled ? valorEscolhido.Material.foreground : valorEscolhido.Material.hintTextColor
+        }
+
+        Label {
+            width: parent.width
+            visible: valorEscolhido.subtitulo.length > 0
+            text: valorEscolhido.subtitulo
+            font.pixelSize: 12
+            elide: Text.ElideRight
+            color: valorEscolhido.enabled ? valorEscolhido.Material.secondaryTextColor : valorEscolhido.Material.hintTextColor
+        }
+    }
+
+    Component {
+        id: escolhidoPadrao
+        EscolhidoPadrao {}
+    }
+
+    Popup {
+        id: menu
+
+        property bool ativo: false
+
+        y: root.height + 2
+        width: root.width
+        height: Math.min(350, implicitHeight)
+        margins: 8
+        padding: 0
+        topPadding: 8
+        bottomPadding: 0
+        Material.elevation: 8
+        Material.background: root.Material.dialogColor
+        onAboutToShow: {
+            ativo = true
+            root.controller.abrir()
+        }
+        onOpened: (contentItem as SearchableDropdownPanel).focar()
+        onClosed: {
+            ativo = false
+            if (root.controller)
+                root.controller.fechar()
+        }
+
+        contentItem: SearchableDropdownPanel {
+            controller: root.controller
+            delegateEntrada: root.delegateEntrada
+            label: root.label
+            ativo: menu.ativo
+        }
+    }
+
+    Dialog {
+        id: dialogo
+
+        property bool ativo: false
+        readonly property real larguraJanela: parent ? parent.width : 500
+        readonly property real alturaJanela: parent ? parent.height : 600
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        width: Math.min(500, larguraJanela - 32)
+        height: Math.min(600, alturaJanela - 32, implicitHeight)
+        title: root.label
+        padding: 0
+        topPadding: 0
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        onAboutToShow: {
+            ativo = true
+            root.controller.abrir()
+        }
+        onOpened: (contentItem as SearchableDropdownPanel).focar()
+        onClosed: {
+            ativo = false
+            if (root.controller)
+                root.controller.fechar()
+        }
+
+        contentItem: SearchableDropdownPanel {
+            controller: root.controller
+            delegateEntrada: root.delegateEntrada
+            label: root.label
+            ativo: dialogo.ativo
+        }
+
+        footer: Item {
+            implicitHeight: cancelar.implicitHeight + 8
+
+            Button {
+                id: cancelar
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                flat: true
+                text: L.t("Cancelar", "Cancelar", "Cancel")
+                Material.foreground: AppTheme.accentText
+                onClicked: dialogo.reject()
+                Accessible.name: text
+            }
+        }
+    }
+
+    Connections {
+        target: root.controller
+        function onEscolhidoPeloUsuario() { root.fechar() }
+    }
+}

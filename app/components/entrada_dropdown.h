@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <any>
+
+namespace dromik {
+
+// One entry of a searchable drop-down list: the record it stands for and how the list shows it.
+struct EntradaDropdown {
+    std::any valor; // the record the entry stands for (the owner's type)
+    QString chave; // entries with the same key are the same choice
+    QString titulo;
+    QString subtitulo; // may hold line breaks
+    bool habilitado = true;
+    bool vazia = false; // the "no record" value (id 0), shown as "no item selected"
+    QString textoFiltro; // what the local filter searches; fill it when the filter is on
+};
+
+} // namespace dromik

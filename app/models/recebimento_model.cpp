@@ -1,0 +1,433 @@
+#include "recebimento_model.h"
+
+#include "Interfaces/dromik_recebimento.h"
+#include "api/api.h"
+#include "components/qml_ui_port.h"
+#include "environment/flavor_config.h"
+#include "localization/tr3.h"
+#include "utils/acao_tela.h"
+#include "utils/iso_date_time.h"
+
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <exception>
+
+Q_LOGGING_CATEGORY(lcRecebimento, "dromik.recebimento")
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+const QUrl dialogoUnitsLidas(u"qrc:/Dromik/screens/recebimento/UnitsLidasDialog.qml"_s);
+
+qint64 posicoesLivres(const Lote &lote)
+{
+    return lote.qtdposicoes - lote.qtdunits;
+}
+
+QString tituloFalha()
+{
+    return tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s);
+}
+
+// The invoice lists show the XML send date; a text that is no date-time is shown as it came.
+QString dataEnvio(const QString &iso)
+{
+    if (iso.isEmpty())
+        return {};
+    const std::optional<IsoDateTime> data = IsoDateTime::parse(iso);
+    return data ? data->toQDateTime().toString(u"dd/MM/yyyy - HH:mm"_s) : iso;
+}
+
+} // namespace
+
+RecebimentoModel::RecebimentoModel(QObject *parent)
+    : RecebimentoModel(Api::instance(), QmlUiPort::instance(), parent)
+{ }
+
+RecebimentoModel::RecebimentoModel(Api *api, UiPort *ui, QObject *parent, MedidorLeituraUnit::Relogio relogio)
+    : QObject(parent)
+    , m_api(api)
+    , m_ui(ui)
+    , m_nfs(this)
+    , m_lotes(this)
+    , m_unit(new UnitInputController(api, ui, this))
+    , m_unitsNFModel(new UnitsNFModel(this))
+    , m_filaEnvio(new FilaSerial(this))
+    , m_medidor(std::move(relogio))
+{
+    m_unit->setAoMudar([this](const QString &) { setUnit(); });
+    m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
+    connect(m_unit, &UnitInputController::textChanged, this, &RecebimentoModel::onTextChanged);
+
+    m_nfs.setDescricao(&RecebimentoModel::entradaNF);
+    m_nfs.setCarregador([this](QString placa, qsizetype) { return carregarNFs(std::move(placa)); });
+    m_nfs.setAoEscolher([this](const std::optional<Nfxml> &nf) {
+        if (nf)
+            escolherNF(*nf);
+    });
+
+    m_lotes.setDescricao(&RecebimentoModel::entradaLote);
+    m_lotes.setCarregador([this](QString, qsizetype) { return carregarLotes(); });
+    m_lotes.controlador()->setFiltroLocal(true);
+    m_lotes.setAoEscolher([this](const std::optional<Lote> &lote) { setLote(lote.value_or(Lote::empty)); });
+}
+
+bool RecebimentoModel::copiaHabilitada() const
+{
+    return !FlavorConfig::isProduction();
+}
+
+EntradaDropdown RecebimentoModel::entradaNF(const Nfxml &nf)
+{
+    EntradaDropdown entrada;
+    entrada.chave = nf.toJson();
+    entrada.titulo = nf.placaValida();
+    entrada.subtitulo = dataEnvio(nf.dtenvioxml);
+    entrada.vazia = nf.id == 0;
+    entrada.textoFiltro = nf.toString();
+    return entrada;
+}
+
+EntradaDropdown RecebimentoModel::entradaLote(const Lote &lote)
+{
+    EntradaDropdown entrada;
+    entrada.chave = lote.toJson();
+    entrada.titulo = lote.descricao;
+    entrada.subtitulo = lote.descricaoproduto + u" - "_s + lote.nomebloco + u'\n'
+        + tr3(u"Posições Livres: "_s, u"Posiciones Libres: "_s, u"Free Positions: "_s)
+        + QString::number(posicoesLivres(lote));
+    entrada.vazia = lote.id == 0;
+    entrada.textoFiltro = lote.toString();
+    return entrada;
+}
+
+QCoro::Task<QList<Nfxml>> RecebimentoModel::carregarNFs(QString placa)
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return {};
+    if (api->verificarRecursoUsuario(u"func-filtro-nota-fiscal-recebimento"_s))
+        co_return co_await api->PesquisarNFs(placa);
+    QList<Nfxml> nfs = co_await api->PesquisarNFsEmOperacao(placa);
+    // Without the right, only vehicles inside the terminal: through the gate in and not yet out.
+    nfs.removeIf([](const Nfxml &nf) { return nf.dtentradaportaria.isEmpty() || !nf.dtsaidaportaria.isEmpty(); });
+    co_return nfs;
+}
+
+QCoro::Task<QList<Lote>> RecebimentoModel::carregarLotes()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return {};
+    // The invoice chosen when the list opened decides, whatever is chosen by the time the lots arrive.
+    const qint64 idproduto = m_nf.idproduto;
+    QList<Lote> lotes = co_await api->CarregarLotes();
+    lotes.removeIf([idproduto](const Lote &lote) { return lote.idproduto != idproduto && lote.generico != 1; });
+    co_return lotes;
+}
+
+void RecebimentoModel::setUnit()
+{
+    if (!m_editandoUnit) {
+        m_editandoUnit = true;
+        m_unit->reescrever(m_unit->text().toUpper());
+        Q_EMIT changed();
+    }
+    m_editandoUnit = false;
+    Q_EMIT focoNaUnit();
+    Q_EMIT changed();
+}
+
+void RecebimentoModel::onTextChanged(const QString &texto)
+{
+    m_medidor.registrarTexto(texto);
+}
+
+QCoro::Task<> RecebimentoModel::onEnterUnit(QString codigo)
+{
+    // Asked first: the read's time is used up even when the read is refused below.
+    const bool digitada = m_medidor.foiDigitada(codigo, limiteLeituraMs);
+    const QList<UnitsNF> &units = m_unitsNFModel->units();
+    const bool daNota
+        = std::any_of(units.begin(), units.end(), [&](const UnitsNF &unit) { return unit.codigobarra == codigo; });
+
+    if (!daNota) {
+        recusar(tr3(u"Unit Não Pertence a essa NF"_s, u"Unit no pertenece a esta GD"_s,
+                    u"Unit does not belong to this NF"_s));
+    } else if (m_unitsLidas.contains(codigo)) {
+        recusar(tr3(u"Unit Já Coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s));
+    } else if (m_saldo < 1 || posicoesLivres(m_lote) < 1) {
+        recusar(tr3(u"saldo da nota fiscal atingido ou Lote cheio"_s, u"saldo de la guía alcanzado o Lote lleno"_s,
+                    u"invoice balance reached or Batch full"_s));
+    } else {
+        m_leituraIniciada = true;
+        Q_EMIT changed();
+        DromikRecebimento registro;
+        registro.idblocorecebimento = m_lote.idbloco;
+        registro.idloterecebimento = m_lote.id;
+        registro.codigobarraunit = codigo;
+        registro.idnfxml = m_nf.id;
+        registro.usuario = m_api ? m_api->dados.usuario.nome : QString();
+        const QString coletada = digitada ? u"N"_s : u"S"_s;
+
+        const QPointer<RecebimentoModel> self(this);
+        // Built before the await: g++ 12 mishandles temporaries inside a co_await expression.
+        FilaSerial::Trabalho envio = [this, registro, coletada] { return enviar(registro, coletada); };
+        co_await m_filaEnvio->executar(std::move(envio));
+        if (!self)
+            co_return;
+    }
+    m_editandoUnit = false;
+    Q_EMIT focoNaUnit();
+    Q_EMIT changed();
+}
+
+void RecebimentoModel::recusar(const QString &texto)
+{
+    if (!m_ui)
+        return;
+    m_ui->tocarAlerta();
+    // Not waited for: a refusal here holds nothing back.
+    [[maybe_unused]] auto dialogo = m_ui->mensagem(tituloFalha(), texto, u"Ok"_s);
+}
+
+QCoro::Task<> RecebimentoModel::enviar(DromikRecebimento registro, QString coletada)
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    UiPort *ui = m_ui;
+    const GuardaResposta guardaNf(this, &m_escolhaNf);
+    const GuardaResposta guardaLote(this, &m_escolhaLote);
+
+    const QString resposta = co_await api->ColetarUnit(registro, coletada);
+    if (!guardaNf.vivo())
+        co_return;
+    if (resposta != u"OK") {
+        ui->tocarAlerta();
+        const QString texto
+            = tr3(u"Falha ao coletar unit"_s, u"Fallo al recolectar unit"_s, u"Failed to collect unit"_s) + u": "_s
+            + resposta;
+        const QString titulo = tituloFalha();
+        const QString botao = u"Ok"_s;
+        co_await ui->mensagem(titulo, texto, botao);
+        if (!guardaNf.vivo())
+            co_return;
+        setLeituraIniciada();
+        co_return;
+    }
+
+    m_unitsLidas.append(registro.codigobarraunit);
+    const QList<Nfxml> nfs = co_await api->getNFXMLByIdLight(registro.idnfxml);
+    if (!guardaNf.vivo())
+        co_return;
+    // The balance of an invoice the clerk has left must not show under the new one.
+    if (guardaNf.atual() && !nfs.isEmpty())
+        aplicarNF(nfs.first());
+    else if (!guardaNf.atual())
+        qCDebug(lcRecebimento) << "balance of invoice" << registro.idnfxml << "dropped: another invoice is chosen";
+
+    const QList<Lote> lotes = co_await api->getLoteById(registro.idloterecebimento);
+    if (!guardaLote.vivo())
+        co_return;
+    if (guardaLote.atual() && !lotes.isEmpty())
+        m_lotes.escolher(lotes.first());
+
+    ui->toastSucesso(
+        tr3(u"Unit Coletada com sucesso"_s, u"Unit Recolectada con éxito"_s, u"Unit Collected successfully"_s));
+    Q_EMIT focoNaUnit();
+    Q_EMIT changed();
+}
+
+void RecebimentoModel::aplicarNF(const Nfxml &lida)
+{
+    setSaldo(lida.quantidadeunit - lida.quantidadeunitrecebida);
+    setRecebida(lida.quantidadeunitrecebida);
+}
+
+void RecebimentoModel::escolherNF(const Nfxml &nf)
+{
+    setLeituraIniciada();
+    m_nfe = nf.numserie;
+    m_produto = nf.descricaoproduto;
+    m_saldoTexto = QString::number(nf.quantidadeunit);
+    m_recebidaTexto = QString::number(nf.quantidadeunitrecebida);
+    setNF(nf);
+    aplicarNF(nf);
+}
+
+void RecebimentoModel::setNF(const Nfxml &nf)
+{
+    m_escolhaNf.avancar();
+    m_nf = nf;
+    // Until the new invoice's units arrive no read may pass against the previous invoice's.
+    mostrarUnitsNF({});
+    iniciarAcao(this, "units of the invoice", [this] { return CarregarUnitsNF(); });
+    Q_EMIT changed();
+}
+
+QCoro::Task<> RecebimentoModel::CarregarUnitsNF()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const GuardaResposta guarda(this, &m_escolhaNf);
+    const qint64 id = m_nf.id;
+    QList<UnitsNF> units = co_await api->UnitNotaByNfxml(id);
+    if (!guarda) {
+        if (guarda.vivo())
+            qCDebug(lcRecebimento) << "units of invoice" << id << "dropped: another invoice is chosen";
+        co_return;
+    }
+    mostrarUnitsNF(std::move(units));
+    Q_EMIT changed();
+}
+
+void RecebimentoModel::mostrarUnitsNF(QList<UnitsNF> units)
+{
+    m_unitsNFModel->setUnits(std::move(units));
+    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
+}
+
+void RecebimentoModel::setLote(const Lote &lote)
+{
+    // The same lot read again from the server is no new choice: its answers still hold.
+    if (lote.id != m_lote.id)
+        m_escolhaLote.avancar();
+    m_lote = lote;
+    Q_EMIT changed();
+}
+
+void RecebimentoModel::setSaldo(qint64 saldo)
+{
+    m_saldo = saldo;
+    m_saldoTexto = QString::number(saldo);
+    Q_EMIT changed();
+}
+
+void RecebimentoModel::setRecebida(qint64 recebida)
+{
+    m_recebidaTexto = QString::number(recebida);
+    Q_EMIT changed();
+}
+
+void RecebimentoModel::setLeituraIniciada()
+{
+    m_leituraIniciada = false;
+    Q_EMIT changed();
+}
+
+void RecebimentoModel::selecionarUnit(const QString &codigo)
+{
+    m_unitsSelecionadas.append(codigo);
+    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
+    Q_EMIT changed();
+}
+
+void RecebimentoModel::desSelecionarUnit(const QString &codigo)
+{
+    m_unitsSelecionadas.removeOne(codigo);
+    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
+    Q_EMIT changed();
+}
+
+void RecebimentoModel::alternarSelecao(const QString &codigo)
+{
+    if (m_unitsSelecionadas.contains(codigo))
+        desSelecionarUnit(codigo);
+    else
+        selecionarUnit(codigo);
+}
+
+void RecebimentoModel::copiarUnit(const QString &codigo)
+{
+    if (!copiaHabilitada() || !m_ui)
+        return;
+    [[maybe_unused]] auto copia = m_ui->copiarParaAreaDeTransferencia(codigo);
+}
+
+void RecebimentoModel::abrirUnitsLidas()
+{
+    iniciarAcao(this, "units dialog", [this]() -> QCoro::Task<> {
+        const QPointer<RecebimentoModel> self(this);
+        co_await CarregarUnitsNF();
+        if (!self || !m_ui)
+            co_return;
+        QVariantMap propriedades{{u"model"_s, QVariant::fromValue(this)}};
+        [[maybe_unused]] auto dialogo = m_ui->abrirDialogo(dialogoUnitsLidas, std::move(propriedades));
+    });
+}
+
+void RecebimentoModel::limparSelecionadas()
+{
+    if (m_limpando || m_unitsSelecionadas.isEmpty())
+        return;
+    m_limpando = true;
+    Q_EMIT changed();
+    iniciarAcao(
+        this, "clearing of selected units", [this] { return limparUnitsSelecionadas(); },
+        [this] {
+            m_limpando = false;
+            Q_EMIT changed();
+        });
+}
+
+QCoro::Task<> RecebimentoModel::limparUnitsSelecionadas()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    UiPort *ui = m_ui;
+    const GuardaResposta guardaNf(this, &m_escolhaNf);
+    const GuardaResposta guardaLote(this, &m_escolhaLote);
+    const QStringList codigos = m_unitsSelecionadas;
+    const QString usuario = api->dados.usuario.nome;
+
+    QStringList respostas;
+    for (const QString &codigo : codigos) {
+        QString resposta;
+        try {
+            resposta = co_await api->LimparUnitArmazenada(codigo, usuario);
+        } catch (const std::exception &e) {
+            // A reply of an unexpected shape is this unit's refusal, not the end of the others.
+            resposta = QString::fromUtf8(e.what());
+        }
+        if (!guardaNf.vivo())
+            co_return;
+        respostas.append(resposta);
+    }
+
+    for (qsizetype i = 0; i < codigos.size(); ++i) {
+        if (respostas.at(i) != u"OK") {
+            ui->tocarAlerta();
+            [[maybe_unused]] auto dialogo = ui->resultado(respostas.at(i), EstiloResultado::BotaoElevado);
+            continue;
+        }
+        m_unitsSelecionadas.removeOne(codigos.at(i));
+        m_unitsLidas.removeOne(codigos.at(i)); // it may be read again
+    }
+    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
+    Q_EMIT changed();
+
+    const qint64 idNf = m_nf.id;
+    const qint64 idLote = m_lote.id;
+    const QList<Nfxml> nfs = co_await api->getNFXMLById(idNf);
+    if (!guardaNf.vivo())
+        co_return;
+    if (guardaNf.atual() && !nfs.isEmpty())
+        aplicarNF(nfs.first());
+
+    const QList<Lote> lotes = co_await api->getLoteById(idLote);
+    if (!guardaLote.vivo())
+        co_return;
+    if (guardaLote.atual() && !lotes.isEmpty())
+        m_lotes.escolher(lotes.first());
+
+    co_await CarregarUnitsNF();
+}
+
+} // namespace dromik

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "Interfaces/dromik_recebimento.h"
+#include "Interfaces/lote.h"
+#include "Interfaces/nfxml.h"
+#include "Interfaces/unit.h"
+#include "components/dropdown_de.h"
+#include "components/unit_input_controller.h"
+#include "models/units_nf_model.h"
+#include "utils/fila_serial.h"
+#include "utils/guarda_resposta.h"
+#include "utils/medidor_leitura_unit.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QtQmlIntegration>
+
+namespace dromik {
+
+class Api;
+class UiPort;
+
+// Lot receiving: the clerk picks an invoice by its vehicle plate and a storage lot, then reads the invoice's
+// units one by one. Each read is checked here, sent through a serial queue, and the balance and the lot's
+// free positions follow the server's answers. Selected units can be taken out of storage again ("Limpar").
+class RecebimentoModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(dromik::DropdownBusca *nfDropdown READ nfDropdown CONSTANT)
+    Q_PROPERTY(dromik::DropdownBusca *loteDropdownKey READ loteDropdownKey CONSTANT)
+    Q_PROPERTY(dromik::UnitInputController *unitController READ unitController CONSTANT)
+    Q_PROPERTY(dromik::UnitsNFModel *unitsNF READ unitsNFModel CONSTANT)
+    Q_PROPERTY(QString nfeController READ nfeController NOTIFY changed)
+    Q_PROPERTY(QString produtoController READ produtoController NOTIFY changed)
+    Q_PROPERTY(QString saldoController READ saldoController NOTIFY changed)
+    Q_PROPERTY(QString recebidaController READ recebidaController NOTIFY changed)
+    Q_PROPERTY(bool leituraIniciada READ leituraIniciada NOTIFY changed)
+    Q_PROPERTY(bool editandoUnit READ editandoUnit NOTIFY changed)
+    Q_PROPERTY(QStringList unitsSelecionadas READ unitsSelecionadas NOTIFY changed)
+    // A clearing is running: "Limpar" waits for it.
+    Q_PROPERTY(bool limpando READ limpando NOTIFY changed)
+    // Tapping a code in the units dialog copies it, except in production.
+    Q_PROPERTY(bool copiaHabilitada READ copiaHabilitada CONSTANT)
+
+public:
+    static constexpr qint64 limiteLeituraMs = 100;
+
+    explicit RecebimentoModel(QObject *parent = nullptr);
+    RecebimentoModel(Api *api, UiPort *ui, QObject *parent = nullptr,
+                     MedidorLeituraUnit::Relogio relogio = MedidorLeituraUnit::relogioMonotonico());
+
+    [[nodiscard]] DropdownBusca *nfDropdown() const { return m_nfs.controlador(); }
+    [[nodiscard]] DropdownBusca *loteDropdownKey() const { return m_lotes.controlador(); }
+    [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
+    [[nodiscard]] UnitsNFModel *unitsNFModel() const { return m_unitsNFModel; }
+    [[nodiscard]] QString nfeController() const { return m_nfe; }
+    [[nodiscard]] QString produtoController() const { return m_produto; }
+    [[nodiscard]] QString saldoController() const { return m_saldoTexto; }
+    [[nodiscard]] QString recebidaController() const { return m_recebidaTexto; }
+    [[nodiscard]] bool leituraIniciada() const { return m_leituraIniciada; }
+    [[nodiscard]] bool editandoUnit() const { return m_editandoUnit; }
+    [[nodiscard]] QStringList unitsSelecionadas() const { return m_unitsSelecionadas; }
+    [[nodiscard]] bool limpando() const { return m_limpando; }
+    [[nodiscard]] bool copiaHabilitada() const;
+
+    [[nodiscard]] const Nfxml &nf() const { return m_nf; }
+    [[nodiscard]] const Lote &lote() const { return m_lote; }
+    [[nodiscard]] qint64 saldo() const { return m_saldo; }
+    [[nodiscard]] const QStringList &unitsLidas() const { return m_unitsLidas; }
+    [[nodiscard]] const QList<UnitsNF> &unitsNF() const { return m_unitsNFModel->units(); }
+
+    // One read of a confirmed code; completes once it was refused here or its send has run.
+    [[nodiscard]] QCoro::Task<> onEnterUnit(QString codigo);
+    // At every change of the unit field: its text in capitals and the focus back on it.
+    void setUnit();
+    // Every value of the unit field's text, for the read-time meter.
+    void onTextChanged(const QString &texto);
+
+    void escolherNF(const Nfxml &nf);
+    void setNF(const Nfxml &nf);
+    // The chosen invoice's units, as the server has them now.
+    [[nodiscard]] QCoro::Task<> CarregarUnitsNF();
+    void setLote(const Lote &lote);
+    void setSaldo(qint64 saldo);
+    void setRecebida(qint64 recebida);
+    void setLeituraIniciada();
+
+    Q_INVOKABLE void selecionarUnit(const QString &codigo);
+    Q_INVOKABLE void desSelecionarUnit(const QString &codigo);
+    // A tap on a row of the units dialog.
+    Q_INVOKABLE void alternarSelecao(const QString &codigo);
+    // A tap on a code of the units dialog.
+    Q_INVOKABLE void copiarUnit(const QString &codigo);
+    // "Qtde Rec": reloads the invoice's units, then opens the units dialog.
+    Q_INVOKABLE void abrirUnitsLidas();
+    // "Limpar" of the units dialog: takes every selected unit out of storage, one after another.
+    Q_INVOKABLE void limparSelecionadas();
+    [[nodiscard]] QCoro::Task<> limparUnitsSelecionadas();
+
+    // The texts of the invoice and lot entries of the two lists.
+    [[nodiscard]] static EntradaDropdown entradaNF(const Nfxml &nf);
+    [[nodiscard]] static EntradaDropdown entradaLote(const Lote &lote);
+
+Q_SIGNALS:
+    void changed();
+    // The unit field takes the focus back, ready for the next code.
+    void focoNaUnit();
+
+private:
+    [[nodiscard]] QCoro::Task<QList<Nfxml>> carregarNFs(QString placa);
+    [[nodiscard]] QCoro::Task<QList<Lote>> carregarLotes();
+    [[nodiscard]] QCoro::Task<> enviar(DromikRecebimento registro, QString coletada);
+    void recusar(const QString &texto);
+    void aplicarNF(const Nfxml &lida);
+    void mostrarUnitsNF(QList<UnitsNF> units);
+
+    QPointer<Api> m_api;
+    UiPort *m_ui;
+    DropdownDe<Nfxml> m_nfs;
+    DropdownDe<Lote> m_lotes;
+    UnitInputController *m_unit;
+    UnitsNFModel *m_unitsNFModel;
+    FilaSerial *m_filaEnvio;
+    MedidorLeituraUnit m_medidor;
+
+    QString m_nfe;
+    QString m_produto;
+    QString m_saldoTexto;
+    QString m_recebidaTexto;
+    bool m_leituraIniciada = false;
+    bool m_editandoUnit = false;
+    bool m_limpando = false;
+    Lote m_lote = Lote::empty;
+    QStringList m_unitsLidas;
+    QStringList m_unitsSelecionadas;
+    Nfxml m_nf;
+    qint64 m_saldo = 0;
+
+    // A new generation at each invoice and each lot choice: answers for a choice left are dropped.
+    GeracaoEscolha m_escolhaNf;
+    GeracaoEscolha m_escolhaLote;
+};
+
+} // namespace dromik

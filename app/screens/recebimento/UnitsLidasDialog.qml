@@ -1,0 +1,89 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Dromik
+
+// "Units Lidas": every unit of the chosen invoice, coloured by how far it got (stored green, in a buffer
+// black, else red). A tap on a row selects it for "Limpar"; a tap on the code copies it outside production.
+// A tap outside closes the dialog.
+Dialog {
+    id: dialog
+
+    objectName: "unitsLidasDialog"
+
+    property DialogRequest request: null
+    property RecebimentoModel model: null
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    title: L.t("Units Lidas", "Units Leídas", "Read Units")
+    // On white, as every dialog of the receiving screens.
+    Material.theme: Material.Light
+    Material.accent: AppTheme.color
+
+    contentItem: ListView {
+        id: list
+
+        objectName: "unitsLidas"
+        implicitWidth: dialog.parent ? dialog.parent.width * 0.7 : 400
+        implicitHeight: dialog.parent ? dialog.parent.height * 0.7 : 400
+        clip: true
+        model: dialog.model ? dialog.model.unitsNF : null
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: ItemDelegate {
+            id: row
+
+            required property string codigobarra
+            required property int situacao
+            required property bool selecionada
+
+            width: ListView.view.width
+            highlighted: selecionada
+            onClicked: dialog.model.alternarSelecao(codigobarra)
+            Accessible.name: codigobarra
+            Accessible.checkable: true
+            Accessible.checked: selecionada
+
+            background: Rectangle {
+                color: row.selecionada ? "#E0E0E0" : row.hovered ? "#E3F2FD" : "transparent"
+            }
+
+            contentItem: Item {
+                implicitHeight: code.implicitHeight + 8
+                Label {
+                    id: code
+                    anchors.centerIn: parent
+                    text: row.codigobarra
+                    font.pixelSize: 16
+                    color: row.situacao === UnitsNFModel.Armazenada ? "#2E7D32"
+                         : row.situacao === UnitsNFModel.RecebidaBuffer ? "black" : "#C62828"
+                    TapHandler {
+                        enabled: dialog.model && dialog.model.copiaHabilitada
+                        onTapped: dialog.model.copiarUnit(row.codigobarra)
+                    }
+                }
+            }
+        }
+    }
+
+    footer: DialogButtonBox {
+        alignment: Qt.AlignRight
+        Button {
+            objectName: "limpar"
+            visible: dialog.model !== null && dialog.model.unitsSelecionadas.length > 0
+            enabled: dialog.model !== null && !dialog.model.limpando
+            text: L.t("Limpar", "Limpiar", "Clear")
+            Material.background: "#D32F2F"
+            Material.foreground: "white"
+            highlighted: true
+            onClicked: dialog.model.limparSelecionadas()
+            Accessible.name: text
+        }
+    }
+}

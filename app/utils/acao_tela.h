@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+
+#include <functional>
+
+namespace dromik {
+
+// Runs an action a clerk started on a screen to its end without the caller waiting: whatever it raises is
+// logged under `nome`, never passed on, and `fim` (which clears the busy flag the action set) always runs
+// afterwards while `dono` lives. A failing step never ends the program nor leaves a screen locked.
+void iniciarAcao(QObject *dono, const char *nome, std::function<QCoro::Task<>()> acao, std::function<void()> fim = {});
+
+// The same, for a caller that waits: completes when the action and `fim` have run.
+[[nodiscard]] QCoro::Task<> executarAcao(QObject *dono, const char *nome, std::function<QCoro::Task<>()> acao,
+                                         std::function<void()> fim = {});
+
+} // namespace dromik

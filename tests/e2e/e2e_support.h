@@ -1,0 +1,140 @@
+#pragma once
+
+// What the end-to-end tests share: the program's root view against the sandbox back end on a loopback
+// port, found items and keystrokes as a clerk makes them.
+
+#include "fake_backend.h"
+#include "sandbox.h"
+#include "sandbox_seed.h"
+#include "support/qml_environment.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace dromik::testing {
+
+// The environment file of a sandbox on `port`: one path prefix per service, as the shipped file has them.
+inline QByteArray envDoSandbox(int port)
+{
+    QByteArray env;
+    const char *keys[][2] = {{"QV_LOGIN", "login"},
+                             {"QV_WMS_CADASTROREAD", "cadastroread"},
+                             {"QV_WMS_CADASTROCRUD", "cadastrocrud"},
+                             {"QV_WMS_EMBARQUEREAD", "embarqueread"},
+                             {"QV_WMS_EMBARQUECRUD", "embarquecrud"},
+                             {"QV_WMS_RECEBIMENTOREAD", "recebimentoread"},
+                             {"QV_WMS_RECEBIMENTOCRUD", "recebimentocrud"},
+                             {"QV_WMS_ARMAZEMREAD", "armazemread"},
+                             {"QV_APIPLANEJADOR", "planejador"},
+                             {"QV_APIAGENDAMENTO", "agendamento"},
+                             {"QV_APIRELATORIOS", "relatorios"}};
+    for (const auto &[key, prefix] : keys)
+        env += QByteArray(key) + "=http://127.0.0.1:" + QByteArray::number(port) + "/" + prefix + "\n";
+    env += "QV_VERSAO=2.20\nQV_SYSTEM_ID=12\nQV_LOGIN_WITH_LDAP=true\nQV_LEITURA_OFFLINE=true\n";
+    return env;
+}
+
+// A visible item of the scene that matches.
+inline QQuickItem *acharItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (match(root))
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = acharItem(child, match))
+            return found;
+    }
+    return nullptr;
+}
+
+inline QQuickItem *acharPorNome(QQuickItem *root, const QString &name)
+{
+    return acharItem(root, [&](QQuickItem *item) { return item->objectName() == name; });
+}
+
+// A visible item showing exactly this text (a label, a delegate's title).
+inline QQuickItem *acharPorTexto(QQuickItem *root, const QString &text)
+{
+    return acharItem(root, [&](QQuickItem *item) { return item->property("text").toString() == text; });
+}
+
+// Keystrokes into the focused field, `intervaloMs` of real time apart (a window's key delay only stamps
+// the events).
+inline void digitar(QWindow *window, const QString &text, int intervaloMs = 0)
+{
+    for (const QChar c : text) {
+        if (intervaloMs > 0)
+            QTest::qWait(intervaloMs);
+        QTest::keyClick(window, c.toLatin1());
+    }
+}
+
+// The sandbox behind a fake back end that records what the client sent, and the process set up as the
+// program sets itself up against it.
+struct SandboxE2E {
+    SandboxE2E()
+        : sandbox(std::make_unique<sandbox::Sandbox>(sandbox::loadSeed(DROMIK_SANDBOX_SEED)))
+    {
+        server.setHandler([this](const fake::RecordedRequest &request) { return sandbox->answer(request); });
+        env = std::make_unique<QmlEnvironment>(envDoSandbox(server.port()));
+    }
+
+    fake::FakeBackend server;
+    std::unique_ptr<sandbox::Sandbox> sandbox;
+    std::unique_ptr<QmlEnvironment> env;
+};
+
+// Types user and password into the login screen of `window` and presses Enter; true once the menu shows.
+inline bool entrar(QQuickWindow *window, const QString &usuario, const QString &senha)
+{
+    QQuickItem *campoUsuario = nullptr;
+    if (!QTest::qWaitFor(
+            [&] { return (campoUsuario = acharPorNome(window->contentItem(), QStringLiteral("usuario"))); }))
+        return false;
+    campoUsuario->property("editor").value<QQuickItem *>()->forceActiveFocus();
+    digitar(window, usuario);
+    acharPorNome(window->contentItem(), QStringLiteral("senha"))
+        ->property("editor")
+        .value<QQuickItem *>()
+        ->forceActiveFocus();
+    digitar(window, senha);
+    QTest::keyClick(window, Qt::Key_Return);
+    return QTest::qWaitFor([&] { return acharPorNome(window->contentItem(), QStringLiteral("Menu")) != nullptr; },
+                           5000);
+}
+
+// The page named `nome` shown and its entrance finished: the navigator takes no input while it slides.
+inline bool esperarPagina(QQuickWindow *window, const QString &nome)
+{
+    QObject *navigator = window->findChild<QObject *>(QStringLiteral("navigator"));
+    return navigator
+        && QTest::qWaitFor(
+               [&] { return acharPorNome(window->contentItem(), nome) && !navigator->property("busy").toBool(); },
+               5000);
+}
+
+// With DROMIK_SHOTS_DIR set (tools/screenshots.sh sets it), the window as it is now, saved there as
+// <nome>.png for review; nothing otherwise.
+inline void fotografar(QQuickWindow *window, const QString &nome)
+{
+    const QString pasta = qEnvironmentVariable("DROMIK_SHOTS_DIR");
+    if (pasta.isEmpty())
+        return;
+    QTest::qWait(400); // animations and popups settle
+    window->grabWindow().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
+}
+
+inline void clicar(QQuickWindow *window, QQuickItem *item)
+{
+    const QPointF centro = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centro.toPoint());
+}
+
+} // namespace dromik::testing

@@ -1,0 +1,447 @@
+// Lot receiving against the fake back end with the recording UI port: the checks of a read and their order,
+// scanned or typed, what counts as the server's acceptance, the queue held by a refusal, clearing, the
+// invoice lists by right, and answers that arrive after the clerk moved on.
+#include "api/api_fixture.h"
+#include "models/recebimento_model.h"
+#include "support/fake_ui_port.h"
+#include "support/session_fixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+using namespace dromik;
+using namespace dromik::testing;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const char *const coletar = "/recebimentocrud/api/DromikRecebimento/ColetarUnit";
+const char *const limpar = "/recebimentocrud/api/DromikRecebimento/LimparUnitArmazenada";
+const char *const unitsDaNota = "/recebimentoread/api/Dromik/GetUnitsNFXML";
+const char *const loteById = "/cadastroread/api/Lote/GetById";
+
+fake::ScriptedReply json(std::string body, std::chrono::milliseconds delay = 0ms)
+{
+    return fake::ScriptedReply{
+        .status = 200, .contentType = "application/json", .body = std::move(body), .delay = delay};
+}
+
+fake::ScriptedReply texto(std::string body, int status = 200)
+{
+    return fake::ScriptedReply{.status = status, .contentType = "text/plain", .body = std::move(body)};
+}
+
+Nfxml nota(qint64 id, qint64 quantidadeunit, qint64 recebidas, qint64 idproduto = 301)
+{
+    Nfxml nf = Nfxml::fromJson(R"({"id":0})");
+    nf.id = id;
+    nf.numserie = u"NS-"_s + QString::number(id);
+    nf.descricaoproduto = u"Bobina"_s;
+    nf.idproduto = idproduto;
+    nf.quantidadeunit = quantidadeunit;
+    nf.quantidadeunitrecebida = recebidas;
+    nf.placacavalo = u"ABC1D23"_s;
+    return nf;
+}
+
+Lote lote(qint64 id, qint64 posicoes, qint64 ocupadas)
+{
+    Lote l = Lote::empty;
+    l.id = id;
+    l.idbloco = 3;
+    l.descricao = u"Lote A-01"_s;
+    l.descricaoproduto = u"Bobina"_s;
+    l.nomebloco = u"Armazém 3"_s;
+    l.idproduto = 301;
+    l.qtdposicoes = posicoes;
+    l.qtdunits = ocupadas;
+    return l;
+}
+
+std::string unitsJson(const QStringList &codigos, const QString &status = u"AGUARDANDO"_s)
+{
+    QStringList itens;
+    for (const QString &codigo : codigos)
+        itens << uR"({"codigobarra":"%1","status":"%2"})"_s.arg(codigo, status);
+    return (u'[' + itens.join(u',') + u']').toStdString();
+}
+
+std::string lista(const QString &registroJson)
+{
+    return (u'[' + registroJson + u']').toStdString();
+}
+
+} // namespace
+
+class TestRecebimentoModel : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<fake::FakeBackend> m_server;
+    std::unique_ptr<ApiDeTeste> m_api;
+    std::unique_ptr<FakeUiPort> m_ui;
+    std::unique_ptr<RecebimentoModel> m_model;
+    qint64 m_agora = 0;
+
+    [[nodiscard]] std::vector<fake::RecordedRequest> pedidos(const char *path) const
+    {
+        std::vector<fake::RecordedRequest> achados;
+        for (const fake::RecordedRequest &r : m_server->requests()) {
+            if (r.path() == path)
+                achados.push_back(r);
+        }
+        return achados;
+    }
+
+    // An invoice chosen, its units loaded, and a lot with room.
+    void prepararLeitura(const QStringList &codigos, qint64 saldo = 5, const Lote &escolhido = lote(41, 10, 2))
+    {
+        m_server->setReply("GET", unitsDaNota, json(unitsJson(codigos)));
+        m_model->escolherNF(nota(9001, saldo + 1, 1));
+        QTRY_COMPARE(m_model->unitsNF().size(), codigos.size());
+        m_model->setLote(escolhido);
+    }
+
+    // The clerk's keystrokes: the first character, then the whole code `duracaoMs` later, then Enter.
+    void digitar(const QString &codigo, qint64 duracaoMs)
+    {
+        UnitInputController *campo = m_model->unitController();
+        campo->editar(codigo.left(1));
+        m_agora += duracaoMs;
+        campo->editar(codigo);
+        campo->terminarEdicao();
+    }
+
+    void ler(const QString &codigo) { aguardar(m_model->onEnterUnit(codigo)); }
+
+private Q_SLOTS:
+    void initTestCase() { configuracoesDoProcesso(); }
+
+    void init()
+    {
+        m_server = std::make_unique<fake::FakeBackend>();
+        m_server->setReply("PUT", coletar, texto("OK"));
+        m_server->setReply("GET", "/recebimentoread/api/Nfxml/GetNfxmlByID/9001",
+                           json(lista(nota(9001, 6, 2).toJson())));
+        m_server->setReply("GET", loteById, json(lista(lote(41, 10, 3).toJson())));
+        m_api = std::make_unique<ApiDeTeste>(u"http://127.0.0.1:%1"_s.arg(m_server->port()));
+        m_api->api.dados.usuario.nome = u"Operador Sandbox"_s;
+        m_ui = std::make_unique<FakeUiPort>();
+        m_agora = 1000;
+        m_model = std::make_unique<RecebimentoModel>(&m_api->api, m_ui.get(), nullptr, [this] { return m_agora; });
+    }
+
+    void cleanup()
+    {
+        m_model.reset();
+        m_ui.reset();
+        m_api.reset();
+        m_server.reset();
+    }
+
+    void readsAreCheckedInOrder_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<qint64>("saldo");
+        QTest::addColumn<qint64>("posicoes");
+        QTest::addColumn<qint64>("ocupadas");
+        QTest::addColumn<QString>("mensagem");
+
+        const QString naoPertence = u"Unit Não Pertence a essa NF"_s;
+        const QString semSaldo = u"saldo da nota fiscal atingido ou Lote cheio"_s;
+        QTest::newRow("not on the invoice") << u"OUTRA"_s << qint64(5) << qint64(10) << qint64(0) << naoPertence;
+        QTest::newRow("other letter case") << u"sbx0000001"_s << qint64(5) << qint64(10) << qint64(0) << naoPertence;
+        // Membership comes before the balance: a stranger is a stranger even on a full lot.
+        QTest::newRow("stranger on a full lot") << u"OUTRA"_s << qint64(0) << qint64(1) << qint64(1) << naoPertence;
+        QTest::newRow("balance 0") << u"SBX0000001"_s << qint64(0) << qint64(10) << qint64(0) << semSaldo;
+        QTest::newRow("lot full") << u"SBX0000001"_s << qint64(5) << qint64(4) << qint64(4) << semSaldo;
+        QTest::newRow("no lot chosen") << u"SBX0000001"_s << qint64(5) << qint64(0) << qint64(0) << semSaldo;
+    }
+
+    void readsAreCheckedInOrder()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(qint64, saldo);
+        QFETCH(qint64, posicoes);
+        QFETCH(qint64, ocupadas);
+        QFETCH(QString, mensagem);
+
+        prepararLeitura({u"SBX0000001"_s, u"SBX0000002"_s}, saldo,
+                        posicoes == 0 ? Lote::empty : lote(41, posicoes, ocupadas));
+        ler(codigo);
+
+        QCOMPARE(m_ui->sons, QStringList{UiPort::somAlerta});
+        QCOMPARE(m_ui->dialogos.size(), 1);
+        QCOMPARE(m_ui->dialogos.at(0).titulo, u"Falha ao Coletar"_s);
+        QCOMPARE(m_ui->dialogos.at(0).texto, mensagem);
+        QVERIFY(pedidos(coletar).empty());
+        QVERIFY(!m_model->leituraIniciada());
+    }
+
+    void aCodeAcceptedOnceIsRefusedTheSecondTime()
+    {
+        prepararLeitura({u"SBX0000001"_s});
+        ler(u"SBX0000001"_s);
+        QCOMPARE(m_model->unitsLidas(), QStringList{u"SBX0000001"_s});
+        ler(u"SBX0000001"_s);
+        QCOMPARE(pedidos(coletar).size(), size_t(1));
+        QCOMPARE(m_ui->dialogos.last().texto, u"Unit Já Coletada"_s);
+    }
+
+    void anAcceptedReadIsSentAndFollowedByTheServer()
+    {
+        prepararLeitura({u"SBX0000001"_s});
+        ler(u"SBX0000001"_s);
+
+        const std::vector<fake::RecordedRequest> enviados = pedidos(coletar);
+        QCOMPARE(enviados.size(), size_t(1));
+        QCOMPARE(enviados[0].body,
+                 std::string(R"({"idblocorecebimento":3,"idloterecebimento":41,"codigobarraunit":"SBX0000001",)"
+                             R"("seqvagao":null,"idnfxml":9001,"usuario":"Operador Sandbox"})"));
+        QCOMPARE(enviados[0].header("Authorization"), std::optional<std::string>("tok.en.x"));
+        QCOMPARE(enviados[0].header("Content-type"), std::optional<std::string>("application/json"));
+
+        // Balance and lot as the server has them now; the lot stays locked.
+        QCOMPARE(m_model->saldo(), qint64(4));
+        QCOMPARE(m_model->saldoController(), u"4"_s);
+        QCOMPARE(m_model->recebidaController(), u"2"_s);
+        QCOMPARE(m_model->lote().qtdunits, qint64(3));
+        QCOMPARE(m_model->loteDropdownKey()->escolhida()->chave, lote(41, 10, 3).toJson());
+        QVERIFY(m_model->leituraIniciada());
+        QCOMPARE(m_ui->toasts.size(), 1);
+        QCOMPARE(m_ui->toasts.at(0).texto, u"Unit Coletada com sucesso"_s);
+        QVERIFY(m_ui->sons.isEmpty());
+    }
+
+    void scannedOrTypedFromTheReadTime_data()
+    {
+        QTest::addColumn<qint64>("duracaoMs");
+        QTest::addColumn<QString>("coletada");
+        QTest::newRow("99 ms: scanned") << qint64(99) << u"S"_s;
+        QTest::newRow("100 ms: typed") << qint64(100) << u"N"_s;
+        QTest::newRow("2 s: typed") << qint64(2000) << u"N"_s;
+    }
+
+    void scannedOrTypedFromTheReadTime()
+    {
+        QFETCH(qint64, duracaoMs);
+        QFETCH(QString, coletada);
+        prepararLeitura({u"SBX0000001"_s});
+        // Typed in small letters: the field holds capitals, and so does the code sent.
+        digitar(u"sbx0000001"_s, duracaoMs);
+        QTRY_COMPARE(pedidos(coletar).size(), size_t(1));
+        QCOMPARE(QString::fromStdString(pedidos(coletar)[0].query()), u"coletada="_s + coletada);
+        QVERIFY(pedidos(coletar)[0].body.find("\"SBX0000001\"") != std::string::npos);
+    }
+
+    void theReadTimeIsUsedUpByARefusedRead()
+    {
+        prepararLeitura({u"SBX0000001"_s}, 0); // no balance: refused
+        digitar(u"SBX0000001"_s, 10);
+        QTRY_COMPARE(m_ui->dialogos.size(), 1);
+        m_model->setSaldo(3);
+        ler(u"SBX0000001"_s); // no keystrokes of its own: nothing recorded left
+        QCOMPARE(QString::fromStdString(pedidos(coletar).at(0).query()), u"coletada=N"_s);
+    }
+
+    void onlyAnExactOkIsAcceptance_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("resposta");
+        QTest::addColumn<QString>("mostrado");
+        QTest::newRow("lower case") << 200 << u"ok"_s << u"ok"_s;
+        QTest::newRow("blanks around") << 200 << u" OK "_s << u" OK "_s;
+        QTest::newRow("server refusal") << 400 << u"Unit já recebida"_s << u"Unit já recebida"_s;
+        QTest::newRow("no reply") << -1 << QString() << u"Erro."_s;
+    }
+
+    void onlyAnExactOkIsAcceptance()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, resposta);
+        QFETCH(QString, mostrado);
+        if (status < 0)
+            m_server->setReply("PUT", coletar, fake::ScriptedReply{.dropConnection = true});
+        else
+            m_server->setReply("PUT", coletar, texto(resposta.toStdString(), status));
+        prepararLeitura({u"SBX0000001"_s});
+        ler(u"SBX0000001"_s);
+
+        QCOMPARE(m_ui->sons, QStringList{UiPort::somAlerta});
+        QCOMPARE(m_ui->dialogos.size(), 1);
+        QCOMPARE(m_ui->dialogos.at(0).texto, u"Falha ao coletar unit: "_s + mostrado);
+        QVERIFY(m_model->unitsLidas().isEmpty());
+        QVERIFY(m_ui->toasts.isEmpty());
+        QVERIFY(!m_model->leituraIniciada()); // the lot may be changed again
+        // Refused by the server, so it may be read again at once.
+        m_server->setReply("PUT", coletar, texto("OK"));
+        ler(u"SBX0000001"_s);
+        QCOMPARE(m_model->unitsLidas(), QStringList{u"SBX0000001"_s});
+    }
+
+    void aServerRefusalHoldsTheNextReadUntilClosed()
+    {
+        m_server->setReply("PUT", coletar, texto("Lote bloqueado", 400));
+        prepararLeitura({u"SBX0000001"_s, u"SBX0000002"_s});
+        m_ui->segurarDialogos = true;
+        digitar(u"SBX0000001"_s, 500);
+        digitar(u"SBX0000002"_s, 500);
+        QTRY_COMPARE(m_ui->dialogosAbertos(), 1);
+        QTest::qWait(50); // time enough for a second request, were it let go
+        QCOMPARE(pedidos(coletar).size(), size_t(1));
+        QVERIFY(m_model->leituraIniciada()); // cleared only once the clerk closed the dialog
+
+        m_ui->responder(true);
+        QTRY_COMPARE(pedidos(coletar).size(), size_t(2));
+        QVERIFY(pedidos(coletar)[1].body.find("SBX0000002") != std::string::npos);
+    }
+
+    void clearingJudgesEachUnitOnItsOwn()
+    {
+        prepararLeitura({u"SBX0000001"_s, u"SBX0000002"_s});
+        ler(u"SBX0000001"_s);
+        ler(u"SBX0000002"_s);
+        m_server->setHandler([](const fake::RecordedRequest &r) {
+            if (r.path() == limpar)
+                return r.query().find("SBX0000001") != std::string::npos ? texto("OK")
+                                                                         : texto("Unit não está armazenada", 400);
+            return texto("no route", 404);
+        });
+        m_server->setReply("GET", "/recebimentoread/api/Nfxml/9001", json(lista(nota(9001, 6, 1).toJson())));
+        m_model->selecionarUnit(u"SBX0000001"_s);
+        m_model->selecionarUnit(u"SBX0000002"_s);
+        m_ui->sons.clear();
+
+        aguardar(m_model->limparUnitsSelecionadas());
+
+        const std::vector<fake::RecordedRequest> limpezas = pedidos(limpar);
+        QCOMPARE(limpezas.size(), size_t(2));
+        QCOMPARE(limpezas[0].query(), std::string("codigoBarraUnit=SBX0000001&usuario=Operador+Sandbox"));
+        QCOMPARE(m_model->unitsSelecionadas(), QStringList{u"SBX0000002"_s});
+        QCOMPARE(m_model->unitsLidas(), QStringList{u"SBX0000002"_s});
+        QCOMPARE(m_ui->sons, QStringList{UiPort::somAlerta});
+        QCOMPARE(m_ui->dialogos.last().tipo, u"resultado"_s);
+        QCOMPARE(m_ui->dialogos.last().texto, u"Unit não está armazenada"_s);
+        QCOMPARE(m_model->saldoController(), u"5"_s); // from the full invoice re-read
+
+        // The cleared unit can be read again.
+        m_server->setReply("PUT", coletar, texto("OK"));
+        ler(u"SBX0000001"_s);
+        QCOMPARE(pedidos(coletar).size(), size_t(3));
+    }
+
+    void invoicesOfferedDependOnTheFilterRight_data()
+    {
+        QTest::addColumn<bool>("comDireito");
+        QTest::addColumn<QString>("caminho");
+        QTest::addColumn<QStringList>("placas");
+        QTest::newRow("without the right: inside the terminal only")
+            << false << u"/recebimentoread/api/Nfxml/GetNfxmlEmOperacaoPorPlaca"_s << QStringList{u"DENTRO1"_s};
+        QTest::newRow("with the right: all the server gives")
+            << true << u"/recebimentoread/api/Nfxml/GetNfxmlPorPlaca"_s
+            << QStringList{u"FORA001"_s, u"DENTRO1"_s, u"SAIU001"_s};
+    }
+
+    void invoicesOfferedDependOnTheFilterRight()
+    {
+        QFETCH(bool, comDireito);
+        QFETCH(QString, caminho);
+        QFETCH(QStringList, placas);
+        if (comDireito)
+            m_api->api.dados.usuario.sistemas = {sistema(12, {u"func-filtro-nota-fiscal-recebimento"_s})};
+        const std::string notas
+            = R"([{"id":1,"placacavalo":"FORA001","dtentradaportaria":"","dtsaidaportaria":""},)"
+              R"({"id":2,"placacavalo":"DENTRO1","dtentradaportaria":"2026-03-02T07:40:00","dtsaidaportaria":""},)"
+              R"({"id":3,"placacavalo":"SAIU001","dtentradaportaria":"2026-03-02T07:40:00",)"
+              R"("dtsaidaportaria":"2026-03-02T11:00:00"}])";
+        m_server->setReply("GET", caminho.toStdString(), json(notas));
+
+        DropdownBusca *veiculo = m_model->nfDropdown();
+        veiculo->setBusca(u"abc"_s);
+        veiculo->abrir();
+        QTRY_VERIFY(!veiculo->carregando() && veiculo->itens()->rowCount() > 0);
+        QStringList vistas;
+        for (int i = 0; i < veiculo->itens()->rowCount(); ++i)
+            vistas << veiculo->itens()->index(i, 0).data(veiculo->itens()->roleNames().key("titulo")).toString();
+        QCOMPARE(vistas, placas);
+        QCOMPARE(pedidos(caminho.toUtf8().constData()).back().query(), std::string("_placa=%25ABC%25"));
+    }
+
+    void lotsOfferedFollowTheInvoiceProduct()
+    {
+        m_server->setReply("GET", "/cadastroread/api/Lote/GetTodos",
+                           json(R"([{"id":1,"descricao":"Bobinas","idproduto":301,"generico":0},)"
+                                R"({"id":2,"descricao":"Celulose","idproduto":302,"generico":0},)"
+                                R"({"id":3,"descricao":"Geral","idproduto":0,"generico":1}])"));
+        m_server->setReply("GET", unitsDaNota, json("[]"));
+        m_model->escolherNF(nota(9001, 4, 0, 302));
+        DropdownBusca *lotes = m_model->loteDropdownKey();
+        lotes->abrir();
+        QTRY_COMPARE(lotes->itens()->rowCount(), 2);
+        const int titulo = lotes->itens()->roleNames().key("titulo");
+        QCOMPARE(lotes->itens()->index(0, 0).data(titulo).toString(), u"Celulose"_s);
+        QCOMPARE(lotes->itens()->index(1, 0).data(titulo).toString(), u"Geral"_s);
+    }
+
+    void unitsOfAnInvoiceLeftBehindAreDropped()
+    {
+        m_server->setHandler([](const fake::RecordedRequest &r) {
+            if (r.path() != unitsDaNota)
+                return texto("no route", 404);
+            // The first invoice's units come late, after the clerk chose the second.
+            if (r.query() == "idNFXML=1")
+                return json(unitsJson({u"DA-PRIMEIRA"_s}), 150ms);
+            return json(unitsJson({u"DA-SEGUNDA"_s}));
+        });
+        m_model->escolherNF(nota(1, 3, 0));
+        m_model->escolherNF(nota(2, 3, 0));
+        QTRY_COMPARE(m_model->unitsNF().size(), 1);
+        QTest::qWait(250);
+        QCOMPARE(m_model->unitsNF().at(0).codigobarra, u"DA-SEGUNDA"_s);
+        QCOMPARE(m_model->nf().id, qint64(2));
+    }
+
+    void theBalanceOfAnInvoiceLeftBehindIsNotShown()
+    {
+        m_server->setReply("GET", "/recebimentoread/api/Nfxml/GetNfxmlByID/9001",
+                           json(lista(nota(9001, 6, 2).toJson()), 150ms));
+        prepararLeitura({u"SBX0000001"_s});
+        bool terminou = false;
+        // Named: a coroutine lambda's captures live in the lambda object, which must outlive the read.
+        const auto lerEMarcar = [&]() -> QCoro::Task<> {
+            co_await m_model->onEnterUnit(u"SBX0000001"_s);
+            terminou = true;
+        };
+        auto leitura = lerEMarcar();
+        QTRY_COMPARE(pedidos("/recebimentoread/api/Nfxml/GetNfxmlByID/9001").size(), size_t(1));
+        m_server->setReply("GET", unitsDaNota, json("[]"));
+        m_model->escolherNF(nota(9002, 7, 0));
+        QTRY_VERIFY(terminou);
+        QCOMPARE(m_model->saldoController(), u"7"_s);
+        QCOMPARE(m_model->unitsLidas(), QStringList{u"SBX0000001"_s}); // accepted all the same
+        QCOMPARE(m_ui->toasts.size(), 1);
+    }
+
+    void aModelGoneDuringASendIsLeftAlone()
+    {
+        m_server->setReply("PUT", coletar,
+                           fake::ScriptedReply{.contentType = "text/plain", .body = "OK", .delay = 100ms});
+        prepararLeitura({u"SBX0000001"_s, u"SBX0000002"_s});
+        digitar(u"SBX0000001"_s, 500);
+        digitar(u"SBX0000002"_s, 500);
+        QTRY_COMPARE(pedidos(coletar).size(), size_t(1));
+        m_model.reset();
+        QTest::qWait(200);
+        QCOMPARE(pedidos(coletar).size(), size_t(1));
+        QVERIFY(m_ui->toasts.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecebimentoModel)
+#include "tst_recebimento_model.moc"

@@ -1,0 +1,4 @@
+// The searchable drop-down's dialog form, for review. Not shipped.
+DropdownGallery {
+    formaDialogo: true
+}
