@@ -26,11 +26,9 @@ Item {
         }
         const properties = Object.assign({ "request": request }, request.properties)
         const custom = component.createObject(Overlay.overlay, properties)
-        custom.closed.connect(() => {
-            request.finish(false)
-            custom.destroy()
-            request.release()
-        })
+        // Bound methods, not a closure: a closure over `custom` loses it in this Qt version.
+        custom.closed.connect(request.release)
+        custom.closed.connect(custom.destroy)
         custom.open()
     }
 

@@ -13,7 +13,8 @@ Item {
         const generation = ++lastGeneration
         if (!keepOthers)
             dismissedBefore = generation
-        toasts.append({ "toastColor": color, "toastText": text, "toastWidth": width, "toastHeight": height,
+        // A ListModel keeps no colour values: the colour travels as its text.
+        toasts.append({ "toastColor": color.toString(), "toastText": text, "toastWidth": width, "toastHeight": height,
                         "durationMs": durationMs, "position": position, "fillWindow": fillWindow,
                         "generation": generation })
     }
@@ -36,7 +37,7 @@ Item {
             id: toast
 
             required property int index
-            required property color toastColor
+            required property string toastColor
             required property string toastText
             required property real toastWidth
             required property real toastHeight

@@ -45,8 +45,13 @@ public:
     // A custom dialog's answer; an invalid value means it was closed without one.
     Q_INVOKABLE void finishWith(const QVariant &value);
     [[nodiscard]] const QVariant &value() const { return m_value; }
-    // Called by the window when the dialog is gone; the request goes with it.
-    Q_INVOKABLE void release() { deleteLater(); }
+    // Called by the window when the dialog is gone; the request goes with it, answered "closed" if it was
+    // not answered yet.
+    Q_INVOKABLE void release()
+    {
+        finish(false);
+        deleteLater();
+    }
 
 Q_SIGNALS:
     void finished(bool accepted);

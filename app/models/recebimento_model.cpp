@@ -357,7 +357,7 @@ void RecebimentoModel::abrirUnitsLidas()
         co_await CarregarUnitsNF();
         if (!self || !m_ui)
             co_return;
-        QVariantMap propriedades{{u"model"_s, QVariant::fromValue(this)}};
+        QVariantMap propriedades{{u"modelo"_s, QVariant::fromValue(this)}};
         [[maybe_unused]] auto dialogo = m_ui->abrirDialogo(dialogoUnitsLidas, std::move(propriedades));
     });
 }

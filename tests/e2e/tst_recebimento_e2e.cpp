@@ -11,8 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Opens the drop-down and taps the entry whose title is `titulo`.
-bool escolher(QQuickWindow *window, const QString &campo, const QString &titulo)
+// Opens the drop-down and taps the entry whose title is `titulo`; `foto` names the open list's screenshot.
+bool escolher(QQuickWindow *window, const QString &campo, const QString &titulo, const QString &foto)
 {
     QQuickItem *dropdown = acharPorNome(window->contentItem(), campo);
     if (!dropdown)
@@ -30,6 +30,7 @@ bool escolher(QQuickWindow *window, const QString &campo, const QString &titulo)
     });
     if (!achou)
         return false;
+    fotografar(window, foto);
     clicar(window, entrada);
     return QTest::qWaitFor([&] { return !acharPorNome(window->contentItem(), u"listaDropdown"_s); });
 }
@@ -46,38 +47,72 @@ private:
 private Q_SLOTS:
     void initTestCase() { m_sandbox = std::make_unique<SandboxE2E>(); }
 
+    // Two clerks one after the other on the same sandbox: each receives a unit of the same invoice. The
+    // second works in Spanish and the dark theme (her preferences), which the screenshots also show.
+    void aTypedUnitIsReceivedIntoTheChosenLot_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<int>("saldoAntes");
+        QTest::addColumn<QString>("sucesso");
+        QTest::addColumn<QString>("naoPertence");
+        QTest::addColumn<QString>("copiado");
+        QTest::addColumn<QString>("fotos");
+        QTest::newRow("operador") << u"operador"_s << u"Operador Sandbox"_s << u"SBX0000001"_s << 4
+                                  << u"Unit Coletada com sucesso"_s << u"Unit Não Pertence a essa NF"_s << u"Copiado!"_s
+                                  << u"recebimento-claro"_s;
+        QTest::newRow("supervisor") << u"supervisor"_s << u"Supervisora Sandbox"_s << u"SBX0000002"_s << 3
+                                    << u"Unit Recolectada con éxito"_s << u"Unit no pertenece a esta GD"_s
+                                    << u"¡Copiado!"_s << u"recebimento-escuro"_s;
+    }
+
     void aTypedUnitIsReceivedIntoTheChosenLot()
     {
+        QFETCH(QString, usuario);
+        QFETCH(QString, nome);
+        QFETCH(QString, codigo);
+        QFETCH(int, saldoAntes);
+        QFETCH(QString, sucesso);
+        QFETCH(QString, naoPertence);
+        QFETCH(QString, copiado);
+        QFETCH(QString, fotos);
+
         QQmlApplicationEngine engine;
         engine.addImportPath(u"qrc:/"_s);
         engine.load(QUrl(u"qrc:/Dromik/MyApp.qml"_s));
         QVERIFY(!engine.rootObjects().isEmpty());
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(entrar(window, u"operador"_s, u"operador"_s));
+        QVERIFY(entrar(window, usuario, usuario));
 
         QVERIFY(esperarPagina(window, u"Menu"_s));
+        window->resize(800, 700); // a clerk's terminal rather than the login's narrow window
         QQuickItem *cartao = acharPorNome(window->contentItem(), u"tela-recebimento"_s);
         QVERIFY(cartao);
         clicar(window, cartao);
         QVERIFY(esperarPagina(window, u"Recebimento"_s));
-        fotografar(window, u"recebimento-vazio"_s);
+        fotografar(window, fotos + u"-vazio"_s);
 
-        QVERIFY(escolher(window, u"veiculo"_s, u"ABC1D23"_s));
+        QVERIFY(escolher(window, u"veiculo"_s, u"ABC1D23"_s, fotos + u"-veiculos"_s));
         QQuickItem *saldo = acharPorNome(window->contentItem(), u"saldo"_s);
-        QTRY_COMPARE(saldo->property("text").toString(), u"4"_s);
-        QVERIFY(escolher(window, u"lote"_s, u"Lote A-01 Bobinas"_s));
+        QTRY_COMPARE(saldo->property("text").toString(), QString::number(saldoAntes));
+        QVERIFY(escolher(window, u"lote"_s, u"Lote A-01 Bobinas"_s, fotos + u"-lotes"_s));
 
-        // Slow typing: a clerk's keystrokes, sent as typed ("N"). The sandbox user confirms at ten
+        // Slow typing: a clerk's keystrokes, sent as typed ("N"). The sandbox users confirm at ten
         // characters; the Enter after them confirms nothing more.
         m_sandbox->server.clearRequests();
-        acharPorNome(window->contentItem(), u"unit"_s)->property("editor").value<QQuickItem *>()->forceActiveFocus();
-        digitar(window, u"sbx0000001"_s, 20);
+        QQuickItem *unit = acharPorNome(window->contentItem(), u"unit"_s)->property("editor").value<QQuickItem *>();
+        unit->forceActiveFocus();
+        digitar(window, codigo.toLower(), 20);
         QTest::keyClick(window, Qt::Key_Return);
 
-        QTRY_VERIFY(acharPorTexto(window->contentItem(), u"Unit Coletada com sucesso"_s));
-        QTRY_COMPARE(saldo->property("text").toString(), u"3"_s);
-        QCOMPARE(acharPorNome(window->contentItem(), u"recebida"_s)->property("text").toString(), u"1"_s);
+        QTRY_VERIFY(acharPorTexto(window->contentItem(), sucesso));
+        QTRY_COMPARE(saldo->property("text").toString(), QString::number(saldoAntes - 1));
+        QCOMPARE(acharPorNome(window->contentItem(), u"recebida"_s)->property("text").toString(),
+                 QString::number(5 - saldoAntes));
+        QCOMPARE(acharPorNome(window->contentItem(), u"lote"_s)->property("enabled").toBool(), false);
+        fotografar(window, fotos + u"-lida"_s);
 
         std::vector<fake::RecordedRequest> envios;
         for (const fake::RecordedRequest &r : m_sandbox->server.requests()) {
@@ -88,13 +123,35 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(envios[0].target),
                  u"/recebimentocrud/api/DromikRecebimento/ColetarUnit?coletada=N"_s);
         const nlohmann::ordered_json corpo = nlohmann::ordered_json::parse(envios[0].body);
-        QCOMPARE(corpo.dump(),
-                 nlohmann::ordered_json::parse(R"({"idblocorecebimento":3,"idloterecebimento":12,)"
-                                               R"("codigobarraunit":"SBX0000001","seqvagao":null,)"
-                                               R"("idnfxml":9001,"usuario":"Operador Sandbox"})")
-                     .dump());
+        const nlohmann::ordered_json esperado{
+            {"idblocorecebimento", 3}, {"idloterecebimento", 12}, {"codigobarraunit", codigo.toStdString()},
+            {"seqvagao", nullptr},     {"idnfxml", 9001},         {"usuario", nome.toStdString()}};
+        QCOMPARE(corpo.dump(), esperado.dump());
         QCOMPARE(envios[0].header("Content-type"), std::optional<std::string>("application/json"));
         QVERIFY(!envios[0].header("Authorization").value_or("").empty());
+
+        // The units of the invoice, the one just received among them.
+        clicar(window, acharPorNome(window->contentItem(), u"recebida"_s));
+        QQuickItem *linha = nullptr;
+        QTRY_VERIFY((linha = acharItem(window->contentItem(), [&](QQuickItem *item) {
+                         return item->property("codigobarra").toString() == codigo;
+                     })));
+        // A tap on the code copies it (not the production flavor); a tap beside it selects the row.
+        clicar(window, acharPorTexto(linha, codigo));
+        QTRY_VERIFY(acharPorTexto(window->contentItem(), copiado));
+        QVERIFY(!acharPorNome(window->contentItem(), u"limpar"_s));
+        QTest::mouseClick(window, Qt::LeftButton, {}, linha->mapToScene(QPointF(12, linha->height() / 2)).toPoint());
+        QTRY_VERIFY(acharPorNome(window->contentItem(), u"limpar"_s));
+        fotografar(window, fotos + u"-units"_s);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!acharPorNome(window->contentItem(), u"unitsLidasDialog"_s));
+
+        // A code of no unit of the invoice is refused loudly, and nothing is sent.
+        unit->forceActiveFocus();
+        digitar(window, u"XYZ9999999"_s);
+        QTRY_VERIFY(acharPorTexto(window->contentItem(), naoPertence));
+        fotografar(window, fotos + u"-recusa"_s);
+        QCOMPARE(m_sandbox->server.requests().back().method, std::string("GET"));
     }
 };
 

@@ -15,10 +15,11 @@ Dialog {
     objectName: "unitsLidasDialog"
 
     property DialogRequest request: null
-    property RecebimentoModel model: null
+    property RecebimentoModel modelo: null
 
     parent: Overlay.overlay
     anchors.centerIn: parent
+    width: parent ? parent.width * 0.7 + leftPadding + rightPadding : 400
     modal: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     title: L.t("Units Lidas", "Units Leídas", "Read Units")
@@ -30,10 +31,9 @@ Dialog {
         id: list
 
         objectName: "unitsLidas"
-        implicitWidth: dialog.parent ? dialog.parent.width * 0.7 : 400
         implicitHeight: dialog.parent ? dialog.parent.height * 0.7 : 400
         clip: true
-        model: dialog.model ? dialog.model.unitsNF : null
+        model: dialog.modelo ? dialog.modelo.unitsNF : null
         ScrollBar.vertical: ScrollBar {}
 
         delegate: ItemDelegate {
@@ -45,7 +45,7 @@ Dialog {
 
             width: ListView.view.width
             highlighted: selecionada
-            onClicked: dialog.model.alternarSelecao(codigobarra)
+            onClicked: dialog.modelo.alternarSelecao(codigobarra)
             Accessible.name: codigobarra
             Accessible.checkable: true
             Accessible.checked: selecionada
@@ -63,26 +63,31 @@ Dialog {
                     font.pixelSize: 16
                     color: row.situacao === UnitsNFModel.Armazenada ? "#2E7D32"
                          : row.situacao === UnitsNFModel.RecebidaBuffer ? "black" : "#C62828"
-                    TapHandler {
-                        enabled: dialog.model && dialog.model.copiaHabilitada
-                        onTapped: dialog.model.copiarUnit(row.codigobarra)
+                    // Takes the tap for itself: a tap on the code copies it and leaves the selection alone.
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: dialog.modelo !== null && dialog.modelo.copiaHabilitada
+                        cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        onClicked: dialog.modelo.copiarUnit(row.codigobarra)
                     }
                 }
             }
         }
     }
 
-    footer: DialogButtonBox {
-        alignment: Qt.AlignRight
+    footer: Item {
+        implicitHeight: 60
         Button {
             objectName: "limpar"
-            visible: dialog.model !== null && dialog.model.unitsSelecionadas.length > 0
-            enabled: dialog.model !== null && !dialog.model.limpando
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            visible: dialog.modelo !== null && dialog.modelo.unitsSelecionadas.length > 0
+            enabled: dialog.modelo !== null && !dialog.modelo.limpando
             text: L.t("Limpar", "Limpiar", "Clear")
             Material.background: "#D32F2F"
             Material.foreground: "white"
-            highlighted: true
-            onClicked: dialog.model.limparSelecionadas()
+            onClicked: dialog.modelo.limparSelecionadas()
             Accessible.name: text
         }
     }
