@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the root view and the component gallery to PNG under Xvfb, in both themes and the three
-# languages, for review (not an assertion). Output: screenshots/ at the top of the repository.
+# languages, and the feature screens along their end-to-end runs, for review (not an assertion).
+# Output: screenshots/ at the top of the repository.
 #   tools/screenshots.sh [extra-qml-file ...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,6 +28,11 @@ done
 for lang in es en; do
   shoot "gallery-$lang" --qml "$ROOT/tools/Gallery.qml" --size 1100x720 --lang "$lang"
   shoot "root-$lang" --lang "$lang"
+done
+# The feature screens as the end-to-end tests drive them against the sandbox, step by step (a light
+# Portuguese clerk and a dark Spanish one).
+for e2e in "$ROOT"/build/dev/tests/tst_*_e2e; do
+  DROMIK_SHOTS_DIR="$OUT" xvfb-run -a -s "-screen 0 1600x1000x24" "$e2e" >/dev/null 2>&1 || echo "$(basename "$e2e") failed" >&2
 done
 for extra in "$@"; do
   shoot "$(basename "$extra" .qml)" --qml "$extra"

@@ -6,6 +6,7 @@
 #include "components/dropdown_de.h"
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
+#include "support/portao.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
 
@@ -36,17 +37,6 @@ using Pagina = DropdownBusca::Pagina;
 using Pedido = std::pair<QString, qsizetype>;
 
 // Lets a test decide when an answer arrives.
-class Portao : public QObject
-{
-    Q_OBJECT
-
-public:
-    void abrir() { Q_EMIT aberto(); }
-
-Q_SIGNALS:
-    void aberto();
-};
-
 EntradaDropdown entrada(const QString &titulo, const QString &filtro = {}, bool habilitado = true)
 {
     EntradaDropdown resultado;

@@ -4,6 +4,7 @@
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "support/fake_ui_port.h"
+#include "support/portao.h"
 #include "support/qml_environment.h"
 #include "utils/medidor_leitura_unit.h"
 #include "utils/unit_code.h"
@@ -26,17 +27,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Lets a test decide when an owner's confirmation finishes.
-class Portao : public QObject
-{
-    Q_OBJECT
-
-public:
-    void abrir() { Q_EMIT aberto(); }
-
-Q_SIGNALS:
-    void aberto();
-};
-
 // A meter script: at each instant in milliseconds, the field's text.
 using Passos = QList<QPair<qint64, QString>>;
 

@@ -7,6 +7,7 @@
 #include "sandbox.h"
 #include "sandbox_seed.h"
 #include "support/qml_environment.h"
+#include "support/quick_helpers.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -42,16 +43,7 @@ inline QByteArray envDoSandbox(int port)
 // A visible item of the scene that matches.
 inline QQuickItem *acharItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
 {
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (match(root))
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = acharItem(child, match))
-            return found;
-    }
-    return nullptr;
+    return findItem(root, [&](QQuickItem *item) { return item->isVisible() && match(item); });
 }
 
 inline QQuickItem *acharPorNome(QQuickItem *root, const QString &name)
@@ -89,6 +81,22 @@ struct SandboxE2E {
     fake::FakeBackend server;
     std::unique_ptr<sandbox::Sandbox> sandbox;
     std::unique_ptr<QmlEnvironment> env;
+};
+
+// The program's root view, loaded and shown as the program shows it.
+struct JanelaDoPrograma {
+    JanelaDoPrograma()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.load(QUrl(QStringLiteral("qrc:/Dromik/MyApp.qml")));
+        if (!engine.rootObjects().isEmpty())
+            window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    }
+
+    [[nodiscard]] bool exposta() const { return window && QTest::qWaitForWindowExposed(window); }
+
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
 };
 
 // Types user and password into the login screen of `window` and presses Enter; true once the menu shows.
@@ -133,8 +141,7 @@ inline void fotografar(QQuickWindow *window, const QString &nome)
 
 inline void clicar(QQuickWindow *window, QQuickItem *item)
 {
-    const QPointF centro = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centro.toPoint());
+    click(window, item);
 }
 
 } // namespace dromik::testing

@@ -18,12 +18,9 @@ private Q_SLOTS:
 
     void typedLoginReachesTheMenu()
     {
-        QQmlApplicationEngine engine;
-        engine.addImportPath(u"qrc:/"_s);
-        engine.load(QUrl(u"qrc:/Dromik/MyApp.qml"_s));
-        QVERIFY(!engine.rootObjects().isEmpty());
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
         QCOMPARE(window->size(), QSize(480, 800)); // the login's window size
 
         QVERIFY(entrar(window, u"operador"_s, u"operador"_s));

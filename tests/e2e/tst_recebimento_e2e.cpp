@@ -78,12 +78,9 @@ private Q_SLOTS:
         QFETCH(QString, copiado);
         QFETCH(QString, fotos);
 
-        QQmlApplicationEngine engine;
-        engine.addImportPath(u"qrc:/"_s);
-        engine.load(QUrl(u"qrc:/Dromik/MyApp.qml"_s));
-        QVERIFY(!engine.rootObjects().isEmpty());
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
         QVERIFY(entrar(window, usuario, usuario));
 
         QVERIFY(esperarPagina(window, u"Menu"_s));
