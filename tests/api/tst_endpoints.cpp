@@ -91,9 +91,9 @@ const QList<Endpoint> &endpoints()
          json("\"OK\""), "OK"},
         {"LimparUnitArmazenada",
          [](Api &api) -> QCoro::Task<QString> {
-             co_return co_await api.LimparUnitArmazenada(u"78+9"_s, u"Ana Maria"_s);
+             co_return co_await api.LimparUnitArmazenada(u"78+9&1"_s, u"Ana Maria"_s);
          },
-         "PUT", "/recebimentocrud/api/DromikRecebimento/LimparUnitArmazenada?codigoBarraUnit=78%2B9&usuario=Ana+Maria",
+         "PUT", "/recebimentocrud/api/DromikRecebimento/LimparUnitArmazenada?codigoBarraUnit=78%2B9%261&usuario=Ana+Maria",
          "", Rotulo::TextoDoServidor, fake::ScriptedReply{.contentType = "text/plain", .body = "OK"}, "OK"},
         {"getNFXMLById", [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.getNFXMLById(3301)); },
          "GET", "/recebimentoread/api/Nfxml/3301", "", Rotulo::ListaVazia, json(std::string("[") + nfxmlJson + "]"),
