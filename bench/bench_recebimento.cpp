@@ -63,6 +63,14 @@ std::string codigo(int i)
     return texto;
 }
 
+// The code as it stands quoted in a JSON body.
+std::string codigoJson(int i)
+{
+    char texto[20];
+    std::snprintf(texto, sizeof texto, "\"BEN%07d\"", i);
+    return texto;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -71,8 +79,11 @@ int main(int argc, char *argv[])
 
     fake::FakeBackend servidor;
     std::string units = "[";
-    for (int i = 0; i < leituras; ++i)
-        units += (i ? ",{\"codigobarra\":\"" : "{\"codigobarra\":\"") + codigo(i) + "\",\"status\":\"\"}";
+    for (int i = 0; i < leituras; ++i) {
+        units += i ? ",{\"codigobarra\":" : "{\"codigobarra\":";
+        units += codigoJson(i);
+        units += ",\"status\":\"\"}";
+    }
     units += "]";
     const auto json = [](std::string body) { return fake::ScriptedReply{.body = std::move(body)}; };
     servidor.setReply("GET", "/recebimentoread/api/Dromik/GetUnitsNFXML", json(units));
@@ -137,7 +148,7 @@ int main(int argc, char *argv[])
     for (const auto &pedido : pedidos) {
         if (pedido.path() != "/recebimentocrud/api/DromikRecebimento/ColetarUnit")
             continue;
-        emOrdem = emOrdem && pedido.body.find("\"" + codigo(k) + "\"") != std::string::npos;
+        emOrdem = emOrdem && pedido.body.find(codigoJson(k)) != std::string::npos;
         ++k;
     }
     emOrdem = emOrdem && k == leituras && model.unitsLidas().size() == leituras;

@@ -300,6 +300,9 @@ private Q_SLOTS:
         m_ui->responder(true);
         QTRY_COMPARE(pedidos(coletar).size(), size_t(2));
         QVERIFY(pedidos(coletar)[1].body.find("SBX0000002") != std::string::npos);
+        QTRY_COMPARE(m_ui->dialogosAbertos(), 1);
+        m_ui->responder(true);
+        QTRY_COMPARE(m_ui->dialogosAbertos(), 0);
     }
 
     void clearingJudgesEachUnitOnItsOwn()

@@ -86,7 +86,7 @@ private Q_SLOTS:
         QVERIFY(segundo);
     }
 
-    void waitingJobsNeverStartOnceTheQueueIsGone()
+    void waitingJobsEndWithoutStartingOnceTheQueueIsGone()
     {
         auto fila = std::make_unique<FilaSerial>();
         bool segundo = false;
@@ -96,6 +96,7 @@ private Q_SLOTS:
             co_return;
         });
         fila.reset();
+        QVERIFY(outro.isReady()); // ended at once, not left suspended
         QTest::qWait(60);
         QVERIFY(!segundo);
     }
