@@ -18,20 +18,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray cena = "import QtQuick\n"
-                        "import QtQuick.Controls\n"
-                        "import Dromik\n"
-                        "ApplicationWindow {\n"
-                        "    width: 800; height: 600; visible: true\n"
-                        "    property alias sheet: sheet\n"
-                        "    ConsultaUnitSheet { id: sheet }\n"
-                        "}\n";
-
-QQuickItem *porNome(QQuickWindow *window, const QString &nome)
-{
-    return findItem(window->contentItem(),
-                    [&](QQuickItem *item) { return item->objectName() == nome && item->isVisible(); });
-}
+const QByteArray folha = "import QtQuick\n"
+                         "import QtQuick.Controls\n"
+                         "import Dromik\n"
+                         "ApplicationWindow {\n"
+                         "    width: 800; height: 600; visible: true\n"
+                         "    property alias sheet: sheet\n"
+                         "    ConsultaUnitSheet { id: sheet }\n"
+                         "}\n";
 
 } // namespace
 
@@ -47,23 +41,18 @@ private Q_SLOTS:
 
     void eachOpeningStartsAFreshLookup()
     {
-        QQmlEngine engine;
-        engine.addImportPath(u"qrc:/"_s);
-        QQmlComponent component(&engine);
-        component.setData(cena, QUrl(u"qrc:/tst/Cena.qml"_s));
-        std::unique_ptr<QObject> root(component.create());
-        QVERIFY2(root, qPrintable(component.errorString()));
-        auto *window = qobject_cast<QQuickWindow *>(root.get());
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        auto *sheet = root->property("sheet").value<QObject *>();
+        CenaQml cena(folha);
+        QVERIFY2(cena.exposta(), qPrintable(cena.erro));
+        QQuickWindow *window = cena.window;
+        auto *sheet = cena.root->property("sheet").value<QObject *>();
         QVERIFY(sheet);
 
         QMetaObject::invokeMethod(sheet, "open");
         QTRY_VERIFY(sheet->property("opened").toBool());
         QCOMPARE(sheet->property("height").toReal(), 450.0);
-        QQuickItem *tela = porNome(window, u"ConsultaUnitScreen"_s);
+        QQuickItem *tela = visivelPorNome(window, u"ConsultaUnitScreen"_s);
         QVERIFY(tela);
-        QQuickItem *campo = porNome(window, u"unit"_s);
+        QQuickItem *campo = visivelPorNome(window, u"unit"_s);
         QVERIFY(campo);
         QTRY_VERIFY(campo->hasActiveFocus());
 
@@ -80,13 +69,13 @@ private Q_SLOTS:
 
         QMetaObject::invokeMethod(sheet, "open");
         QTRY_VERIFY(sheet->property("opened").toBool());
-        tela = porNome(window, u"ConsultaUnitScreen"_s);
+        tela = visivelPorNome(window, u"ConsultaUnitScreen"_s);
         QVERIFY(tela);
         auto *segundo = tela->property("model").value<ConsultaUnitModel *>();
         QVERIFY(segundo);
         QCOMPARE(segundo->unitController()->text(), QString());
         QCOMPARE(segundo->valores().at(0), QString());
-        QTRY_VERIFY(porNome(window, u"unit"_s)->hasActiveFocus());
+        QTRY_VERIFY(visivelPorNome(window, u"unit"_s)->hasActiveFocus());
     }
 };
 

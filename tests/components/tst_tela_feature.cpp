@@ -17,23 +17,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray cena = "import QtQuick\n"
-                        "import QtQuick.Controls\n"
-                        "import Dromik\n"
-                        "ApplicationWindow {\n"
-                        "    width: 800; height: 600; visible: true\n"
-                        "    TelaFeature {\n"
-                        "        anchors.fill: parent\n"
-                        "        titulo: \"RECEBIMENTO\"\n"
-                        "        Rectangle { objectName: \"conteudo\"; anchors.fill: parent; color: \"transparent\" }\n"
-                        "    }\n"
-                        "}\n";
-
-QQuickItem *porNome(QQuickWindow *window, const QString &nome)
-{
-    return findItem(window->contentItem(),
-                    [&](QQuickItem *item) { return item->objectName() == nome && item->isVisible(); });
-}
+const QByteArray moldura
+    = "import QtQuick\n"
+      "import QtQuick.Controls\n"
+      "import Dromik\n"
+      "ApplicationWindow {\n"
+      "    width: 800; height: 600; visible: true\n"
+      "    TelaFeature {\n"
+      "        anchors.fill: parent\n"
+      "        titulo: \"RECEBIMENTO\"\n"
+      "        Rectangle { objectName: \"conteudo\"; anchors.fill: parent; color: \"transparent\" }\n"
+      "    }\n"
+      "}\n";
 
 } // namespace
 
@@ -49,19 +44,15 @@ private Q_SLOTS:
 
     void frameOpensTheLookupSheetAndTheSideMenu()
     {
-        QQmlEngine engine;
-        engine.addImportPath(u"qrc:/"_s);
-        QQmlComponent component(&engine);
-        component.setData(cena, QUrl(u"qrc:/tst/Cena.qml"_s));
-        std::unique_ptr<QObject> root(component.create());
-        QVERIFY2(root, qPrintable(component.errorString()));
-        auto *window = qobject_cast<QQuickWindow *>(root.get());
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        CenaQml cena(moldura);
+        QVERIFY2(cena.exposta(), qPrintable(cena.erro));
+        QQuickWindow *window = cena.window;
+        const auto porNome = [&](const QString &nome) { return visivelPorNome(window, nome); };
 
         QVERIFY(findItem(window->contentItem(),
                          [](QQuickItem *item) { return item->property("text").toString() == u"RECEBIMENTO"; }));
         // The screen's items sit below the app bar, on the page in the flavor colour lightened by 20.
-        QQuickItem *conteudo = porNome(window, u"conteudo"_s);
+        QQuickItem *conteudo = porNome(u"conteudo"_s);
         QVERIFY(conteudo);
         QCOMPARE(conteudo->mapToScene(QPointF(0, 0)).y(), 56.0);
         QVERIFY(findItem(window->contentItem(), [](QQuickItem *item) {
@@ -70,15 +61,15 @@ private Q_SLOTS:
                 && item->width() == 800;
         }));
 
-        QVERIFY(!porNome(window, u"ConsultaUnitScreen"_s));
-        click(window, porNome(window, u"consultarUnit"_s));
-        QTRY_VERIFY(porNome(window, u"ConsultaUnitScreen"_s));
+        QVERIFY(!porNome(u"ConsultaUnitScreen"_s));
+        click(window, porNome(u"consultarUnit"_s));
+        QTRY_VERIFY(porNome(u"ConsultaUnitScreen"_s));
         QTest::keyClick(window, Qt::Key_Escape);
-        QTRY_VERIFY(!porNome(window, u"ConsultaUnitScreen"_s));
+        QTRY_VERIFY(!porNome(u"ConsultaUnitScreen"_s));
 
-        QVERIFY(!porNome(window, u"logout"_s));
-        click(window, porNome(window, u"abrirMenu"_s));
-        QTRY_VERIFY(porNome(window, u"logout"_s)); // the side menu's logout button
+        QVERIFY(!porNome(u"logout"_s));
+        click(window, porNome(u"abrirMenu"_s));
+        QTRY_VERIFY(porNome(u"logout"_s)); // the side menu's logout button
     }
 };
 
