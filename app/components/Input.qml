@@ -27,6 +27,7 @@ FocusScope {
 
     signal textEdited(string text)
     signal editingFinished()
+    // A tap on a read-only field.
     signal tapped()
 
     function userEdited(edited: string) {
@@ -146,7 +147,13 @@ FocusScope {
         }
     }
 
-    TapHandler {
-        onTapped: root.tapped()
+    // A read-only field is tapped as a whole: over the editor, which would take the press for itself, but
+    // not over a password's eye, which still shows and hides the text.
+    MouseArea {
+        anchors.fill: parent
+        anchors.rightMargin: root.password ? suffix.width + AppTheme.light.fieldHorizontalPadding : 0
+        enabled: root.readOnly && root.enabled
+        visible: enabled
+        onClicked: root.tapped()
     }
 }

@@ -141,6 +141,31 @@ private Q_SLOTS:
         QVERIFY(input->property("obscured").toBool());
     }
 
+    void readOnlyFieldIsTappedAsAWhole()
+    {
+        std::unique_ptr<QQuickItem> leitura(
+            load("Input { label: \"Qtde Rec\"; text: \"3\"; readOnly: true; width: 300 }"));
+        std::unique_ptr<QQuickItem> edicao(load("Input { label: \"Unit\"; y: 100; width: 300 }"));
+        QVERIFY(leitura && edicao);
+        QSignalSpy tocadoLeitura(leitura.get(), SIGNAL(tapped()));
+        QSignalSpy tocadoEdicao(edicao.get(), SIGNAL(tapped()));
+        // On the text itself, where the editor would take the press.
+        click(m_window, leitura->property("editor").value<QQuickItem *>());
+        QCOMPARE(tocadoLeitura.count(), 1);
+        click(m_window, edicao->property("editor").value<QQuickItem *>());
+        QCOMPARE(tocadoEdicao.count(), 0);
+        QVERIFY(edicao->property("editor").value<QQuickItem *>()->hasActiveFocus()); // it edits instead
+
+        // A read-only password keeps its eye.
+        std::unique_ptr<QQuickItem> senha(
+            load("Input { label: \"Senha\"; password: true; readOnly: true; y: 200; width: 300 }"));
+        QQuickItem *eye = findItem(
+            senha.get(), [](QQuickItem *item) { return item->inherits("QQuickAbstractButton") && item->isVisible(); });
+        QTRY_VERIFY(eye && eye->width() > 0);
+        click(m_window, eye);
+        QVERIFY(!senha->property("obscured").toBool());
+    }
+
     void numberFieldDropsPastedLetters()
     {
         std::unique_ptr<QQuickItem> input(load("InputNumber { label: \"Quantidade\"; width: 300 }"));

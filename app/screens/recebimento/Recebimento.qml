@@ -106,17 +106,10 @@ TelaFeature {
                         readOnly: true
                         suffixIcon: "list"
                         labelBackground: card.Material.background
+                        onTapped: screen.model.abrirUnitsLidas()
                         Accessible.role: Accessible.Button
                         Accessible.name: label
                         Accessible.onPressAction: screen.model.abrirUnitsLidas()
-
-                        // Over the whole field: its text would take the press for itself.
-                        MouseArea {
-                            anchors.fill: parent
-                            z: 1
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: screen.model.abrirUnitsLidas()
-                        }
                     }
                 }
 
