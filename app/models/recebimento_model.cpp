@@ -88,8 +88,7 @@ EntradaDropdown RecebimentoModel::entradaNF(const Nfxml &nf)
     entrada.titulo = nf.placaValida();
     entrada.subtitulo = dataEnvio(nf.dtenvioxml);
     entrada.vazia = nf.id == 0;
-    entrada.textoFiltro = nf.toString();
-    return entrada;
+    return entrada; // searched by the server: no filter text
 }
 
 EntradaDropdown RecebimentoModel::entradaLote(const Lote &lote)
@@ -352,14 +351,22 @@ void RecebimentoModel::copiarUnit(const QString &codigo)
 
 void RecebimentoModel::abrirUnitsLidas()
 {
-    iniciarAcao(this, "units dialog", [this]() -> QCoro::Task<> {
-        const QPointer<RecebimentoModel> self(this);
-        co_await CarregarUnitsNF();
-        if (!self || !m_ui)
-            co_return;
-        QVariantMap propriedades{{u"modelo"_s, QVariant::fromValue(this)}};
-        [[maybe_unused]] auto dialogo = m_ui->abrirDialogo(dialogoUnitsLidas, std::move(propriedades));
-    });
+    // One dialog at a time: a second tap while the units load would open a second one over it.
+    if (m_unitsLidasAberta)
+        return;
+    m_unitsLidasAberta = true;
+    iniciarAcao(
+        this, "units dialog",
+        [this]() -> QCoro::Task<> {
+            const QPointer<RecebimentoModel> self(this);
+            co_await CarregarUnitsNF();
+            if (!self || !m_ui)
+                co_return;
+            UiPort *ui = m_ui;
+            const QVariantMap propriedades{{u"modelo"_s, QVariant::fromValue(this)}};
+            co_await ui->abrirDialogo(dialogoUnitsLidas, propriedades);
+        },
+        [this] { m_unitsLidasAberta = false; });
 }
 
 void RecebimentoModel::limparSelecionadas()

@@ -134,6 +134,7 @@ private:
     bool m_leituraIniciada = false;
     bool m_editandoUnit = false;
     bool m_limpando = false;
+    bool m_unitsLidasAberta = false; // from the tap until the dialog closes
     Lote m_lote = Lote::empty;
     QStringList m_unitsLidas;
     QStringList m_unitsSelecionadas;

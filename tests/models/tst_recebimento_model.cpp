@@ -339,6 +339,23 @@ private Q_SLOTS:
         QCOMPARE(pedidos(coletar).size(), size_t(3));
     }
 
+    void theUnitsDialogOpensOnceOverTheReloadedUnits()
+    {
+        prepararLeitura({u"SBX0000001"_s});
+        m_server->setReply("GET", unitsDaNota, json(unitsJson({u"SBX0000001"_s, u"SBX0000002"_s}, u"ARMAZENADA"_s)));
+        m_model->abrirUnitsLidas();
+        m_model->abrirUnitsLidas(); // a second tap while the units load
+        QTRY_COMPARE(m_ui->propriedadesDialogo.size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(m_ui->propriedadesDialogo.size(), 1);
+        QCOMPARE(m_ui->dialogos.last().titulo, u"qrc:/Dromik/screens/recebimento/UnitsLidasDialog.qml"_s);
+        QCOMPARE(m_model->unitsNF().size(), 2); // reloaded before it opened
+        QCOMPARE(UnitsNFModel::situacaoDe(m_model->unitsNF().at(0).status), UnitsNFModel::Situacao::Armazenada);
+        // Closed (the fake answers at once): the next tap opens it again.
+        m_model->abrirUnitsLidas();
+        QTRY_COMPARE(m_ui->propriedadesDialogo.size(), 2);
+    }
+
     void invoicesOfferedDependOnTheFilterRight_data()
     {
         QTest::addColumn<bool>("comDireito");
