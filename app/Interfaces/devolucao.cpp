@@ -8,11 +8,6 @@ namespace {
 using namespace record::rule;
 using record::field;
 
-// The unit list is only ever written, so its rule needs no reader.
-struct Texts {
-    using Value = QList<QString>;
-};
-
 constexpr record::Table devolucaoColetaTable{
     "DevolucaoColetaSubBloco",
     std::tuple{
@@ -31,7 +26,7 @@ constexpr record::Table devolucaoSequenciaTable{
         field<Integer>(&DevolucaoSubBlocoSequencia::idsubblocorecebimento, "idsubblocorecebimento"),
         field<Integer>(&DevolucaoSubBlocoSequencia::idsequencia, "idsequencia"),
         field<Text>(&DevolucaoSubBlocoSequencia::codigobarraunit, "codigobarraunit"),
-        field<Texts>(&DevolucaoSubBlocoSequencia::units, "units"),
+        field<WrittenTexts>(&DevolucaoSubBlocoSequencia::units, "units"),
         field<Text>(&DevolucaoSubBlocoSequencia::usuario, "usuario"),
     },
 };

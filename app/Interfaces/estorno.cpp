@@ -8,18 +8,13 @@ namespace {
 using namespace record::rule;
 using record::field;
 
-// The unit list is only ever written, so its rule needs no reader.
-struct Texts {
-    using Value = QList<QString>;
-};
-
 constexpr record::Table estornoUnitarioTable{
     "EstornoUnitario",
     std::tuple{
         field<Integer>(&EstornoUnitario::idblocorecebimento, "idblocorecebimento"),
         field<Integer>(&EstornoUnitario::idsubblocorecebimento, "idsubblocorecebimento"),
         field<Text>(&EstornoUnitario::codigobarraunit, "codigobarraunit"),
-        field<Texts>(&EstornoUnitario::units, "units"),
+        field<WrittenTexts>(&EstornoUnitario::units, "units"),
         field<Text>(&EstornoUnitario::usuario, "usuario"),
     },
 };

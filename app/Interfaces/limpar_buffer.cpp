@@ -8,17 +8,12 @@ namespace {
 using namespace record::rule;
 using record::field;
 
-// The list of sides is only ever written, so its rule needs no reader.
-struct Texts {
-    using Value = QList<QString>;
-};
-
 constexpr record::Table limparBufferTable{
     "LimparBuffer",
     std::tuple{
         field<Integer>(&LimparBuffer::idBloco, "idBloco"),
         field<Integer>(&LimparBuffer::sequenciaQuadra, "sequenciaQuadra"),
-        field<Texts>(&LimparBuffer::lados, "lados"),
+        field<WrittenTexts>(&LimparBuffer::lados, "lados"),
         field<Text>(&LimparBuffer::usuario, "usuario"),
     },
 };

@@ -188,6 +188,11 @@ struct DateOrYearOne {
     }
 };
 
+// A list of texts that request bodies carry and no reply brings back: it is only written, so it has no reader.
+struct WrittenTexts {
+    using Value = QList<QString>;
+};
+
 template<Missing IfMissing = Missing::Empty> struct RawListOf {
     static_assert(IfMissing != Missing::Absent, "a missing list is either empty or a failure");
     using Value = QList<Json>;
