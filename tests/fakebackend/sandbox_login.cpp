@@ -157,13 +157,8 @@ fake::ScriptedReply LoginRoutes::trocarSenhaObrigatoria(const Json &body)
         return codeReply(403, "blocked-user");
     if (!found || !passwordMatches(*found, body.value("senha", Json())))
         return codeReply(401, "invalid-credentials");
-    const std::optional<std::string> nova = base64Decode(text(body, "senhanova"));
-    if (!nova)
-        return badBody;
-    if (std::optional<fake::ScriptedReply> refusal = refuseNewPassword(*found, *nova))
+    if (std::optional<fake::ScriptedReply> refusal = changePassword(*found, text(body, "senhanova")))
         return *refusal;
-    found->usedPasswords.push_back(found->user.password);
-    found->user.password = *nova;
     found->user.mustChangePassword = false;
     return textReply(200, "OK");
 }
@@ -198,13 +193,8 @@ fake::ScriptedReply LoginRoutes::atualizarPreferencias(const fake::RecordedReque
         change != body.end() && change->is_boolean() && change->get<bool>()) {
         if (!passwordMatches(*found, body.value("senhaAtual", Json())))
             return codeReply(400, "invalid-password");
-        const std::optional<std::string> nova = base64Decode(text(body, "senhaNova"));
-        if (!nova)
-            return badBody;
-        if (std::optional<fake::ScriptedReply> refusal = refuseNewPassword(*found, *nova))
+        if (std::optional<fake::ScriptedReply> refusal = changePassword(*found, text(body, "senhaNova")))
             return *refusal;
-        found->usedPasswords.push_back(found->user.password);
-        found->user.password = *nova;
     }
     if (const std::string idioma = text(body, "idioma"); !idioma.empty())
         found->user.idioma = idioma;
@@ -226,6 +216,18 @@ bool LoginRoutes::passwordMatches(const Account &account, const Json &base64)
         return false;
     const std::optional<std::string> password = base64Decode(base64.get<std::string>());
     return password && *password == account.user.password;
+}
+
+std::optional<fake::ScriptedReply> LoginRoutes::changePassword(Account &account, const std::string &encoded)
+{
+    const std::optional<std::string> nova = base64Decode(encoded);
+    if (!nova)
+        return badBody;
+    if (std::optional<fake::ScriptedReply> refusal = refuseNewPassword(account, *nova))
+        return refusal;
+    account.usedPasswords.push_back(account.user.password);
+    account.user.password = *nova;
+    return std::nullopt;
 }
 
 std::optional<fake::ScriptedReply> LoginRoutes::refuseNewPassword(const Account &account, const std::string &password)
