@@ -41,10 +41,10 @@ private:
 
     Account *account(std::string_view username);
     [[nodiscard]] static bool passwordMatches(const Account &account, const Json &base64);
-    // nullopt when the new password is accepted, else the refusal
     // The new password (base64) replaces the old one, which joins the used ones; the refusal otherwise.
     [[nodiscard]] static std::optional<fake::ScriptedReply> changePassword(Account &account,
                                                                            const std::string &encoded);
+    // nullopt when the new password is accepted, else the refusal
     [[nodiscard]] static std::optional<fake::ScriptedReply> refuseNewPassword(const Account &account,
                                                                               const std::string &password);
     fake::ScriptedReply issueToken(Account &account);
