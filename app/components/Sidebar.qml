@@ -47,13 +47,14 @@ Item {
 
             Rectangle {
                 Layout.fillWidth: true
-                implicitHeight: greeting.implicitHeight + 48
+                // Tall enough that the greeting sits below the flavor ribbon across the corner.
+                implicitHeight: greeting.implicitHeight + 72
                 color: AppTheme.color
                 Label {
                     id: greeting
                     anchors.left: parent.left
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.bottom: parent.bottom
                     anchors.margins: 16
                     text: sidebar.model.saudacao
                     color: "white"

@@ -74,10 +74,11 @@ FlavorBanner {
             id: corpo
             anchors.fill: parent
         }
+    }
 
-        Sidebar {
-            id: sidebar
-        }
+    // Over the whole screen, the app bar included, as a drawer slides over it.
+    Sidebar {
+        id: sidebar
     }
 
     ConsultaUnitSheet {
