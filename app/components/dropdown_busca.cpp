@@ -91,21 +91,21 @@ void DropdownBusca::fechar()
 {
     m_aberto = false;
     m_timerBusca.stop();
-    ++m_geracao;
+    m_carga.avancar();
     setCarregando(false);
 }
 
 void DropdownBusca::recarregar()
 {
     m_timerBusca.stop();
-    const quint64 geracao = ++m_geracao;
+    m_carga.avancar();
     m_buscaCarregada = m_busca;
     // Loading before emptying: the view must not take the emptied list for a scroll to the top.
     setCarregando(true);
     m_carregadas.clear();
     m_itens->definir({});
     setTemMais(false);
-    [[maybe_unused]] auto tarefa = carregar(geracao, m_busca, 0);
+    [[maybe_unused]] auto tarefa = carregar(m_busca, 0);
 }
 
 void DropdownBusca::carregarMais()
@@ -113,12 +113,12 @@ void DropdownBusca::carregarMais()
     if (!m_aberto || m_carregando || !m_temMais)
         return;
     setCarregando(true);
-    [[maybe_unused]] auto tarefa = carregar(m_geracao, m_buscaCarregada, m_carregadas.size());
+    [[maybe_unused]] auto tarefa = carregar(m_buscaCarregada, m_carregadas.size());
 }
 
-QCoro::Task<> DropdownBusca::carregar(quint64 geracao, QString busca, qsizetype inicio)
+QCoro::Task<> DropdownBusca::carregar(QString busca, qsizetype inicio)
 {
-    const QPointer<DropdownBusca> self(this);
+    const GuardaResposta guarda(this, &m_carga);
     // A copy: the loader's captures must outlive the wait even if the owner replaces it meanwhile.
     const Carregador carregador = m_carregador;
     Pagina pagina;
@@ -134,7 +134,7 @@ QCoro::Task<> DropdownBusca::carregar(quint64 geracao, QString busca, qsizetype 
             falhou = true;
         }
     }
-    if (!self || geracao != m_geracao)
+    if (!guarda)
         co_return; // the list went away, or a newer load or the closing made this answer stale
     receber(std::move(pagina), inicio, falhou);
 }

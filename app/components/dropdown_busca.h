@@ -2,6 +2,7 @@
 
 #include "components/entrada_dropdown.h"
 #include "components/itens_dropdown.h"
+#include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -97,7 +98,7 @@ Q_SIGNALS:
 
 private:
     void recarregar();
-    [[nodiscard]] QCoro::Task<> carregar(quint64 geracao, QString busca, qsizetype inicio);
+    [[nodiscard]] QCoro::Task<> carregar(QString busca, qsizetype inicio);
     void receber(Pagina pagina, qsizetype inicio, bool falhou);
     [[nodiscard]] Pagina filtrar(const Pagina &entradas) const;
     void definirEscolha(std::optional<EntradaDropdown> entrada);
@@ -115,7 +116,7 @@ private:
     QString m_buscaCarregada; // the text of the load on screen: the local filter uses it
     Pagina m_carregadas; // everything loaded since the last reload, before the local filter
     std::optional<EntradaDropdown> m_escolhida;
-    quint64 m_geracao = 0; // one per load from offset 0 and per closing: older answers are dropped
+    GeracaoEscolha m_carga; // one per load from offset 0 and per closing: older answers are dropped
     bool m_aberto = false;
     bool m_carregando = false;
     bool m_temMais = false;

@@ -98,8 +98,8 @@ void ConsultaUnitModel::setUnit(const QString &texto)
 
 QCoro::Task<> ConsultaUnitModel::onEnterUnit(QString codigo)
 {
-    const quint64 geracao = ++m_geracao;
-    const QPointer<ConsultaUnitModel> self(this);
+    m_consulta.avancar();
+    const GuardaResposta guarda(this, &m_consulta);
     QString erro;
     std::optional<ConsultaUnit> achada;
     bool vazia = false;
@@ -117,9 +117,9 @@ QCoro::Task<> ConsultaUnitModel::onEnterUnit(QString codigo)
     } catch (const std::exception &e) {
         erro = QString::fromStdString(e.what());
     }
-    if (!self)
+    if (!guarda.vivo())
         co_return; // the sheet closed meanwhile
-    if (geracao != m_geracao) {
+    if (!guarda.atual()) {
         qCDebug(lcConsultaUnit) << "answer for" << codigo << "dropped: a newer lookup started";
         co_return;
     }

@@ -2,6 +2,7 @@
 
 #include "Interfaces/consulta_unit.h"
 #include "components/unit_input_controller.h"
+#include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -59,7 +60,7 @@ private:
     UnitInputController *m_unit;
     ConsultaUnit m_consultaUnit;
     // Bumped at each lookup: an answer to an older one is dropped.
-    quint64 m_geracao = 0;
+    GeracaoEscolha m_consulta;
 };
 
 } // namespace dromik
