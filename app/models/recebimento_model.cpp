@@ -131,14 +131,10 @@ QCoro::Task<QList<Lote>> RecebimentoModel::carregarLotes()
 
 void RecebimentoModel::setUnit()
 {
-    if (!m_editandoUnit) {
-        m_editandoUnit = true;
-        m_unit->reescrever(m_unit->text().toUpper());
-        Q_EMIT changed();
-    }
-    m_editandoUnit = false;
+    // The field's own rewrite runs no change callback, so it cannot come back here: no guard is needed,
+    // and nothing else of the model changes at a keystroke.
+    m_unit->reescrever(m_unit->text().toUpper());
     Q_EMIT focoNaUnit();
-    Q_EMIT changed();
 }
 
 void RecebimentoModel::onTextChanged(const QString &texto)
@@ -180,7 +176,6 @@ QCoro::Task<> RecebimentoModel::onEnterUnit(QString codigo)
         if (!self)
             co_return;
     }
-    m_editandoUnit = false;
     Q_EMIT focoNaUnit();
     Q_EMIT changed();
 }

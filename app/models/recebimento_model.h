@@ -39,7 +39,6 @@ class RecebimentoModel : public QObject
     Q_PROPERTY(QString saldoController READ saldoController NOTIFY changed)
     Q_PROPERTY(QString recebidaController READ recebidaController NOTIFY changed)
     Q_PROPERTY(bool leituraIniciada READ leituraIniciada NOTIFY changed)
-    Q_PROPERTY(bool editandoUnit READ editandoUnit NOTIFY changed)
     Q_PROPERTY(QStringList unitsSelecionadas READ unitsSelecionadas NOTIFY changed)
     // A clearing is running: "Limpar" waits for it.
     Q_PROPERTY(bool limpando READ limpando NOTIFY changed)
@@ -62,7 +61,6 @@ public:
     [[nodiscard]] QString saldoController() const { return m_saldoTexto; }
     [[nodiscard]] QString recebidaController() const { return m_recebidaTexto; }
     [[nodiscard]] bool leituraIniciada() const { return m_leituraIniciada; }
-    [[nodiscard]] bool editandoUnit() const { return m_editandoUnit; }
     [[nodiscard]] QStringList unitsSelecionadas() const { return m_unitsSelecionadas; }
     [[nodiscard]] bool limpando() const { return m_limpando; }
     [[nodiscard]] bool copiaHabilitada() const;
@@ -132,7 +130,6 @@ private:
     QString m_saldoTexto;
     QString m_recebidaTexto;
     bool m_leituraIniciada = false;
-    bool m_editandoUnit = false;
     bool m_limpando = false;
     bool m_unitsLidasAberta = false; // from the tap until the dialog closes
     Lote m_lote = Lote::empty;

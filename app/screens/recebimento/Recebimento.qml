@@ -119,8 +119,6 @@ TelaFeature {
                     Layout.fillWidth: true
                     controller: screen.model.unitController
                     uppercase: true
-                    enabled: !screen.model.editandoUnit
-                    readOnly: screen.model.editandoUnit
                     labelBackground: card.Material.background
                 }
             }
