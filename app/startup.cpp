@@ -23,19 +23,8 @@ void iniciarConfiguracao(const QString &dataDir)
     const BaseConfig &config = *Environment::instance().config();
 
     // 3. and 4. The flavor with its values; the first construction is the one instance.
-    const Urls urls = config.urls();
     FlavorValues values;
-    values.loginUrl = urls.loginUrl;
-    values.wmsCadastroRead = urls.wmsCadastroRead;
-    values.wmsCadastroCrud = urls.wmsCadastroCrud;
-    values.wmsEmbarqueRead = urls.wmsEmbarqueRead;
-    values.wmsEmbarqueCrud = urls.wmsEmbarqueCrud;
-    values.wmsRecebimentoRead = urls.wmsRecebimentoRead;
-    values.wmsRecebimentoCrud = urls.wmsRecebimentoCrud;
-    values.planejadorUrl = urls.planejadorUrl;
-    values.agendamentoUrl = urls.agendamentoUrl;
-    values.relatoriosUrl = urls.relatoriosUrl;
-    values.wmsArmazemRead = urls.wmsArmazemRead;
+    values.setUrls(config.urls());
     values.locale = config.locale();
     FlavorConfig &flavor
         = FlavorConfig::create(config.flavor(), config.name(), config.color(), config.version(), values);

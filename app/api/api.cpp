@@ -62,13 +62,7 @@ const Api::Enderecos &Api::enderecos() const
     // Read once, at the first use, and kept for the life of the client.
     if (!m_enderecos) {
         const FlavorConfig *flavor = FlavorConfig::instance();
-        Enderecos e;
-        if (flavor) {
-            const FlavorValues &v = flavor->values;
-            e = Enderecos{v.loginUrl,        v.wmsCadastroRead,    v.wmsCadastroCrud,    v.wmsEmbarqueRead,
-                          v.wmsEmbarqueCrud, v.wmsRecebimentoRead, v.wmsRecebimentoCrud, v.wmsArmazemRead,
-                          v.planejadorUrl,   v.agendamentoUrl,     v.relatoriosUrl};
-        }
+        const Enderecos e = flavor ? flavor->values.urls() : Enderecos{};
         m_enderecos = e;
     }
     return *m_enderecos;
@@ -78,7 +72,7 @@ QString Api::loginBase() const
 {
     // The login service's address is read at each call.
     if (m_enderecosFixos || !FlavorConfig::instance())
-        return enderecos().login;
+        return enderecos().loginUrl;
     return FlavorConfig::instance()->values.loginUrl;
 }
 

@@ -11,6 +11,7 @@
 #include "class/session.h"
 #include "class/token_v3.h"
 #include "class/user_login.h"
+#include "environment/env_info.h"
 #include "http_client.h"
 #include "leitura_resposta.h"
 #include "routes/rota.h"
@@ -36,19 +37,7 @@ class Api : public QObject
 
 public:
     // The base addresses: the login service's, then the ten of the feature services.
-    struct Enderecos {
-        QString login;
-        QString wmsCadastroRead;
-        QString wmsCadastroCrud;
-        QString wmsEmbarqueRead;
-        QString wmsEmbarqueCrud;
-        QString wmsRecebimentoRead;
-        QString wmsRecebimentoCrud;
-        QString wmsArmazemRead;
-        QString planejadorUrl;
-        QString agendamentoUrl;
-        QString relatoriosUrl;
-    };
+    using Enderecos = Urls;
 
     // Without addresses the client takes them from FlavorConfig at their first use.
     Api(LoginCompletoV3 dados, QNetworkAccessManager *manager, std::optional<Enderecos> enderecos = std::nullopt,

@@ -50,17 +50,8 @@ std::optional<Dispositivo> lerDispositivo()
 Api::Enderecos enderecosDaConfiguracao()
 {
     static std::optional<Api::Enderecos> lidos;
-    if (!lidos && FlavorConfig::instance()) {
-        const FlavorValues &v = FlavorConfig::instance()->values;
-        lidos = Api::Enderecos{.login = v.loginUrl,
-                               .wmsCadastroRead = v.wmsCadastroRead,
-                               .wmsEmbarqueRead = v.wmsEmbarqueRead,
-                               .wmsEmbarqueCrud = v.wmsEmbarqueCrud,
-                               .wmsRecebimentoRead = v.wmsRecebimentoRead,
-                               .wmsRecebimentoCrud = v.wmsRecebimentoCrud,
-                               .planejadorUrl = v.planejadorUrl,
-                               .agendamentoUrl = v.agendamentoUrl};
-    }
+    if (!lidos && FlavorConfig::instance())
+        lidos = FlavorConfig::instance()->values.urls();
     return lidos.value_or(Api::Enderecos{});
 }
 
@@ -139,7 +130,7 @@ QCoro::Task<> DeviceInfoModel::verificar(quint64 rodada)
 
     QList<Linha> linhas;
     const QString caminhoLogin = u"/swagger/index.html"_s;
-    const Medida login = co_await medir(api, relogio, e.login, caminhoLogin);
+    const Medida login = co_await medir(api, relogio, e.loginUrl, caminhoLogin);
     if (!valendo())
         co_return;
     linhas << linha(tr3(u"Conexão de Login"_s, u"Conexión de Inicio de Sesión"_s, u"Login Connection"_s), login,
@@ -147,7 +138,7 @@ QCoro::Task<> DeviceInfoModel::verificar(quint64 rodada)
 
     // The login service is checked a second time here, by its address.
     const QStringList bases{e.wmsCadastroRead,    e.wmsEmbarqueRead, e.wmsEmbarqueCrud, e.wmsRecebimentoRead,
-                            e.wmsRecebimentoCrud, e.login,           e.planejadorUrl,   e.agendamentoUrl};
+                            e.wmsRecebimentoCrud, e.loginUrl,        e.planejadorUrl,   e.agendamentoUrl};
     for (const QString &base : bases) {
         const QString caminho = u"/swagger"_s;
         const Medida medida = co_await medir(api, relogio, base, caminho);

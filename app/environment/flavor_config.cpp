@@ -6,6 +6,28 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
+Urls FlavorValues::urls() const
+{
+    return Urls{loginUrl,        wmsCadastroRead,    wmsCadastroCrud,    wmsEmbarqueRead,
+                wmsEmbarqueCrud, wmsRecebimentoRead, wmsRecebimentoCrud, wmsArmazemRead,
+                planejadorUrl,   agendamentoUrl,     relatoriosUrl};
+}
+
+void FlavorValues::setUrls(const Urls &urls)
+{
+    loginUrl = urls.loginUrl;
+    wmsCadastroRead = urls.wmsCadastroRead;
+    wmsCadastroCrud = urls.wmsCadastroCrud;
+    wmsEmbarqueRead = urls.wmsEmbarqueRead;
+    wmsEmbarqueCrud = urls.wmsEmbarqueCrud;
+    wmsRecebimentoRead = urls.wmsRecebimentoRead;
+    wmsRecebimentoCrud = urls.wmsRecebimentoCrud;
+    wmsArmazemRead = urls.wmsArmazemRead;
+    planejadorUrl = urls.planejadorUrl;
+    agendamentoUrl = urls.agendamentoUrl;
+    relatoriosUrl = urls.relatoriosUrl;
+}
+
 namespace {
 
 std::unique_ptr<FlavorConfig> &single()

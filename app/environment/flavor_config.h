@@ -1,5 +1,7 @@
 #pragma once
 
+#include "env_info.h"
+
 #include <QColor>
 #include <QString>
 
@@ -29,6 +31,9 @@ struct FlavorValues {
     QString wmsArmazemRead;
     QString locale = QStringLiteral("pt");
     SettingsController *settingsController = nullptr; // not owned
+
+    [[nodiscard]] Urls urls() const;
+    void setUrls(const Urls &urls);
 };
 
 // The process-wide flavor: its name and colour (the accent colour of the whole interface), the version

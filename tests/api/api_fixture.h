@@ -18,7 +18,7 @@ namespace dromik::testing {
 
 inline Api::Enderecos enderecosDe(const QString &base)
 {
-    return Api::Enderecos{.login = base + QStringLiteral("/login"),
+    return Api::Enderecos{.loginUrl = base + QStringLiteral("/login"),
                           .wmsCadastroRead = base + QStringLiteral("/cadastroread"),
                           .wmsCadastroCrud = base + QStringLiteral("/cadastrocrud"),
                           .wmsEmbarqueRead = base + QStringLiteral("/embarqueread"),

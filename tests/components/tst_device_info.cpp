@@ -211,7 +211,7 @@ private Q_SLOTS:
                                   semSeparadores(enderecos.wmsEmbarqueCrud),
                                   semSeparadores(enderecos.wmsRecebimentoRead),
                                   semSeparadores(enderecos.wmsRecebimentoCrud),
-                                  semSeparadores(enderecos.login),
+                                  semSeparadores(enderecos.loginUrl),
                                   semSeparadores(enderecos.planejadorUrl),
                                   semSeparadores(enderecos.agendamentoUrl)};
         QCOMPARE(rotulos[1], u"http127.0.0.1%1cadastroread"_s.arg(m_server->port()));
