@@ -13,6 +13,8 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <variant>
 
 namespace dromik::testing {
 
@@ -54,12 +56,15 @@ struct ApiDeTeste {
 template<class T> T aguardar(QCoro::Task<T> &&task)
 {
     QEventLoop loop;
-    std::optional<T> result;
+    std::conditional_t<std::is_void_v<T>, std::monostate, std::optional<T>> result;
     std::exception_ptr error;
     bool done = false;
     const auto run = [&](QCoro::Task<T> call) -> QCoro::Task<> {
         try {
-            result.emplace(co_await std::move(call));
+            if constexpr (std::is_void_v<T>)
+                co_await std::move(call);
+            else
+                result.emplace(co_await std::move(call));
         } catch (...) {
             error = std::current_exception();
         }
@@ -71,29 +76,8 @@ template<class T> T aguardar(QCoro::Task<T> &&task)
         loop.exec();
     if (error)
         std::rethrow_exception(error);
-    return std::move(*result);
-}
-
-// The same for a call without a result.
-inline void aguardar(QCoro::Task<> &&task)
-{
-    QEventLoop loop;
-    std::exception_ptr error;
-    bool done = false;
-    const auto run = [&](QCoro::Task<> call) -> QCoro::Task<> {
-        try {
-            co_await std::move(call);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-        loop.quit();
-    };
-    auto running = run(std::move(task));
-    if (!done)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*result);
 }
 
 } // namespace dromik::testing
