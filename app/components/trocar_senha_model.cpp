@@ -130,8 +130,11 @@ QCoro::Task<> TrocarSenhaModel::enviar(QString usuario, QString senhaAtual, QStr
     const QPointer<Api> api = m_api;
     QString resposta;
     try {
+        // In locals: g++ 12 mishandles temporaries inside a co_await expression.
+        const QString atualBase64 = base64(senhaAtual);
+        const QString novaBase64 = base64(novaSenha);
         if (api)
-            resposta = co_await api->TrocarSenhaObrigatoria(usuario, base64(senhaAtual), base64(novaSenha));
+            resposta = co_await api->TrocarSenhaObrigatoria(usuario, atualBase64, novaBase64);
         else
             qCWarning(lcTrocarSenha) << "no REST client to send the password change to";
     } catch (const std::exception &error) {
