@@ -246,12 +246,9 @@ void RecebimentoModel::aplicarNF(const Nfxml &lida)
 void RecebimentoModel::escolherNF(const Nfxml &nf)
 {
     setLeituraIniciada();
-    m_nfe = nf.numserie;
-    m_produto = nf.descricaoproduto;
-    m_saldoTexto = QString::number(nf.quantidadeunit);
-    m_recebidaTexto = QString::number(nf.quantidadeunitrecebida);
     setNF(nf);
-    aplicarNF(nf);
+    aplicarNF(nf); // the balance and the received count as the invoice has them
+
 }
 
 void RecebimentoModel::setNF(const Nfxml &nf)

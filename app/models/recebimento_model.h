@@ -56,8 +56,8 @@ public:
     [[nodiscard]] DropdownBusca *loteDropdownKey() const { return m_lotes.controlador(); }
     [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
     [[nodiscard]] UnitsNFModel *unitsNFModel() const { return m_unitsNFModel; }
-    [[nodiscard]] QString nfeController() const { return m_nfe; }
-    [[nodiscard]] QString produtoController() const { return m_produto; }
+    [[nodiscard]] QString nfeController() const { return m_nf.numserie; }
+    [[nodiscard]] QString produtoController() const { return m_nf.descricaoproduto; }
     [[nodiscard]] QString saldoController() const { return m_saldoTexto; }
     [[nodiscard]] QString recebidaController() const { return m_recebidaTexto; }
     [[nodiscard]] bool leituraIniciada() const { return m_leituraIniciada; }
@@ -125,8 +125,6 @@ private:
     FilaSerial *m_filaEnvio;
     MedidorLeituraUnit m_medidor;
 
-    QString m_nfe;
-    QString m_produto;
     QString m_saldoTexto;
     QString m_recebidaTexto;
     bool m_leituraIniciada = false;
