@@ -59,9 +59,15 @@ case "$cmd" in
     PRESET=release
     BUILD_DIR="$ROOT/build/$PRESET"
     configure_and_build
+    failed=()
     for b in "$BUILD_DIR"/bench/bench_*; do
-      [ -f "$b" ] && [ -x "$b" ] && "$b"
+      [ -f "$b" ] && [ -x "$b" ] || continue # the glob also matches the benchmarks' build folders
+      "$b" || failed+=("$(basename "$b")")
     done
+    if [ ${#failed[@]} -gt 0 ]; then
+      echo "Benchmarks that failed: ${failed[*]}" >&2
+      exit 1
+    fi
     ;;
   run)
     install_missing

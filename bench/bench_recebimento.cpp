@@ -5,6 +5,7 @@
 #include "api/api.h"
 #include "fake_backend.h"
 #include "models/recebimento_model.h"
+#include "quiet_log.h"
 #include "silent_ui.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,7 @@ std::string codigoJson(int i)
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    bench::quietLogging();
 
     fake::FakeBackend servidor;
     std::string units = "[";

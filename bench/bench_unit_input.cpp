@@ -1,6 +1,7 @@
 // From the scanner's last key (Enter) to the confirm callback being called: the client's own time on the
 // scan path, with a UI port that does nothing. Budget: under 1 ms.
 #include "components/unit_input_controller.h"
+#include "quiet_log.h"
 #include "silent_ui.h"
 #include "utils/medidor_leitura_unit.h"
 
@@ -17,6 +18,7 @@ using dromik::bench::SilentUi;
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    bench::quietLogging();
     SilentUi ui;
     UnitInputController controller(false, &ui);
     MedidorLeituraUnit medidor;
