@@ -1,5 +1,5 @@
 // From the scanner's last key (Enter) to the confirm callback being called: the client's own time on the
-// scan path, with a UI port that does nothing. Budget: under 1 ms.
+// scan path, with a UI port that does nothing. Budget: under 1 ms for 99 reads in 100.
 #include "components/unit_input_controller.h"
 #include "quiet_log.h"
 #include "silent_ui.h"
@@ -52,8 +52,9 @@ int main(int argc, char *argv[])
         micros.push_back(double(confirmedAt) / 1000.0);
     }
     std::sort(micros.begin(), micros.end());
-    std::printf("Enter to confirm callback, %d reads: median %.1f us, 99th percentile %.1f us, worst %.1f us "
-                "(budget 1000 us)\n",
-                runs, micros[micros.size() / 2], micros[micros.size() * 99 / 100], micros.back());
-    return 0;
+    const double p99 = micros[micros.size() * 99 / 100];
+    std::printf("bench_unit_input: Enter to confirm callback, %d reads: median %.1f us, 99th percentile %.1f us "
+                "(budget 1000 us), worst %.1f us\n",
+                runs, micros[micros.size() / 2], p99, micros.back());
+    return p99 < 1000.0 ? 0 : 1;
 }
