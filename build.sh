@@ -59,10 +59,15 @@ case "$cmd" in
     PRESET=release
     BUILD_DIR="$ROOT/build/$PRESET"
     configure_and_build
+    # The start-up and screen benchmarks draw real frames: on a virtual display when there is none. Without
+    # -noreset, the server signals xvfb-run each time its last client leaves, which can turn a benchmark's
+    # exit code into xvfb-run's 5 ("problem while cleaning up").
+    display=()
+    [ -z "${DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ] && display=(xvfb-run -a -s "-screen 0 1600x1000x24 -noreset")
     failed=()
     for b in "$BUILD_DIR"/bench/bench_*; do
       [ -f "$b" ] && [ -x "$b" ] || continue # the glob also matches the benchmarks' build folders
-      "$b" || failed+=("$(basename "$b")")
+      "${display[@]}" "$b" || failed+=("$(basename "$b")")
     done
     if [ ${#failed[@]} -gt 0 ]; then
       echo "Benchmarks that failed: ${failed[*]}" >&2
