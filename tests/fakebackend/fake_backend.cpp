@@ -104,8 +104,10 @@ std::string responseBytes(const ScriptedReply &reply, bool head)
         out += "Content-Type: " + reply.contentType + "\r\n";
     for (const auto &[name, value] : reply.headers)
         out += name + ": " + value + "\r\n";
+    const size_t announced
+        = reply.cutOff ? reply.body.size() + std::max<size_t>(reply.body.size(), 1) : reply.body.size();
     if (!bodyless)
-        out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+        out += "Content-Length: " + std::to_string(announced) + "\r\n";
     out += "Connection: close\r\n\r\n";
     if (!bodyless && !head)
         out += reply.body;

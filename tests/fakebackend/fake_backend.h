@@ -31,6 +31,9 @@ struct ScriptedReply {
     std::string body;
     std::chrono::milliseconds delay{0}; // wait before answering
     bool dropConnection = false; // close the connection without writing a single byte
+    // Announce a body twice as long as `body` (at least one byte), send `body` and close: a reply cut off
+    // mid-body, after its headers.
+    bool cutOff = false;
     std::vector<std::pair<std::string, std::string>> headers; // further reply headers, e.g. a Location
 };
 

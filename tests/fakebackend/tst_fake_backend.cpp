@@ -233,6 +233,18 @@ private Q_SLOTS:
         }
     }
 
+    void cutsTheReplyOffAfterItsHeaders()
+    {
+        FakeBackend backend;
+        backend.setReply("PUT", "/api/x", {.contentType = "text/plain", .body = "OK", .cutOff = true});
+        const Exchange answer = exchange(backend.baseUrl() + "/api/x", "PUT", "{}");
+
+        QCOMPARE(answer.error, QNetworkReply::RemoteHostClosedError);
+        QCOMPARE(answer.status.toInt(), 200); // the headers came
+        QCOMPARE(answer.body, QByteArray("OK")); // and the part of the body sent before the cut
+        QCOMPARE(backend.requests().size(), size_t(1));
+    }
+
     void closedPortRefusesConnections()
     {
         const int port = FakeBackend::closedPort();
