@@ -66,6 +66,24 @@ bool isJsonType(const QByteArray &contentType)
     return type == "application/json" || type == "text/json" || type.endsWith("+json");
 }
 
+// Whether a reply that has a status arrived whole. Qt reports no error, or one that only restates a status
+// of 400 or more, or a redirect it would not follow: the response is all there. Any other error (the
+// connection dropped after the headers, a broken body) leaves a part that must not pass for the answer.
+bool chegouInteira(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::NoError:
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::InsecureRedirectError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+        return true;
+    default:
+        return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
+            || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+    }
+}
+
 struct DeleteLater {
     void operator()(QObject *object) const { object->deleteLater(); }
 };
@@ -169,7 +187,7 @@ QCoro::Task<RespostaHttp> ClienteHttp::enviar(Requisicao requisicao) const
 
     RespostaHttp resposta;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
+    if (!status.isValid() || !chegouInteira(reply->error())) {
         resposta.resultado = RespostaHttp::Resultado::SemResposta;
         resposta.mensagemFalha = reply->errorString();
         co_return resposta;

@@ -39,7 +39,8 @@ struct Requisicao {
     [[nodiscard]] QByteArray enderecoCompleto() const;
 };
 
-// What came back: a reply with a status in 200-299, a reply with any other status, or no reply at all.
+// What came back: a reply with a status in 200-299, a reply with any other status, or no reply at all (a
+// reply cut off before its end is none: its part must never pass for the answer).
 struct RespostaHttp {
     enum class Resultado { Sucesso, ErroHttp, SemResposta };
 

@@ -1,12 +1,15 @@
 // Every endpoint method on the wire: one row per method (verb, base, raw path and query, body, failure
-// label), each run against a success, a 500 with a text body, a 400 with a JSON body and no response at
-// all. What the method gives in each case follows from its label. New endpoint methods add rows here.
+// label), each run against a success, a 500 with a text body, a 400 with a JSON body, no response at all
+// and its success cut off mid-body. What the method gives in each case follows from its label. New
+// endpoint methods add rows here.
 #include "api_fixture.h"
 
 #include <QTest>
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <string>
 
 using namespace dromik;
 using namespace dromik::testing;
@@ -93,8 +96,9 @@ const QList<Endpoint> &endpoints()
          [](Api &api) -> QCoro::Task<QString> {
              co_return co_await api.LimparUnitArmazenada(u"78+9&1"_s, u"Ana Maria"_s);
          },
-         "PUT", "/recebimentocrud/api/DromikRecebimento/LimparUnitArmazenada?codigoBarraUnit=78%2B9%261&usuario=Ana+Maria",
-         "", Rotulo::TextoDoServidor, fake::ScriptedReply{.contentType = "text/plain", .body = "OK"}, "OK"},
+         "PUT",
+         "/recebimentocrud/api/DromikRecebimento/LimparUnitArmazenada?codigoBarraUnit=78%2B9%261&usuario=Ana+Maria", "",
+         Rotulo::TextoDoServidor, fake::ScriptedReply{.contentType = "text/plain", .body = "OK"}, "OK"},
         {"getNFXMLById", [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.getNFXMLById(3301)); },
          "GET", "/recebimentoread/api/Nfxml/3301", "", Rotulo::ListaVazia, json(std::string("[") + nfxmlJson + "]"),
          nfxmlLista()},
@@ -155,9 +159,32 @@ const QList<Endpoint> &endpoints()
     return table;
 }
 
-enum class Caso { Sucesso, Erro500Texto, Erro400Json, SemResposta };
+enum class Caso { Sucesso, Erro500Texto, Erro400Json, SemResposta, Cortada };
 
-// What the method gives when the call fails, by its label. "<message>" is the network failure's message.
+// What the server answers in each case; nothing for no response at all.
+std::optional<fake::ScriptedReply> respostaDoServidor(const Endpoint &e, Caso caso)
+{
+    switch (caso) {
+    case Caso::Sucesso:
+        return e.sucesso;
+    case Caso::Erro500Texto:
+        return fake::ScriptedReply{.status = 500, .contentType = "text/plain", .body = "servidor caiu"};
+    case Caso::Erro400Json:
+        return fake::ScriptedReply{
+            .status = 400, .contentType = "application/json", .body = R"({"message":"Unit já recebida","code":7})"};
+    case Caso::SemResposta:
+        return std::nullopt;
+    case Caso::Cortada: {
+        fake::ScriptedReply cut = e.sucesso;
+        cut.cutOff = true;
+        return cut;
+    }
+    }
+    return std::nullopt;
+}
+
+// What the method gives when the call fails, by its label. "<message>" is the network failure's message. A
+// reply cut off mid-body is no response at all.
 QString esperadoNaFalha(Rotulo rotulo, Caso caso)
 {
     switch (rotulo) {
@@ -165,16 +192,23 @@ QString esperadoNaFalha(Rotulo rotulo, Caso caso)
         return u"[]"_s;
     case Rotulo::Nulo:
         return u"absent"_s;
-    case Rotulo::TextoDeErro:
-        return caso == Caso::Erro500Texto ? u"servidor caiu"_s
-            : caso == Caso::Erro400Json   ? u"{message: Unit já recebida, code: 7}"_s
-                                          : u"Erro."_s;
-    case Rotulo::TextoDoServidor:
-        return caso == Caso::Erro500Texto ? u"servidor caiu"_s
-            : caso == Caso::Erro400Json   ? u"raised"_s // the error body must be text
-                                          : u"<message>"_s;
     case Rotulo::DadosUnit:
         return uR"({"idproduto":0,"descricao":"Erro ao buscar dados da unit.","sigla":""})"_s;
+    case Rotulo::TextoDeErro:
+    case Rotulo::TextoDoServidor:
+        break;
+    }
+    const bool textoDeErro = rotulo == Rotulo::TextoDeErro;
+    switch (caso) {
+    case Caso::Erro500Texto:
+        return u"servidor caiu"_s;
+    case Caso::Erro400Json: // server text: the error body must be text
+        return textoDeErro ? u"{message: Unit já recebida, code: 7}"_s : u"raised"_s;
+    case Caso::SemResposta:
+    case Caso::Cortada:
+        return textoDeErro ? u"Erro."_s : u"<message>"_s;
+    case Caso::Sucesso:
+        break;
     }
     return {};
 }
@@ -203,6 +237,7 @@ private Q_SLOTS:
             QTest::addRow("%s: 500 text", nome) << i << Caso::Erro500Texto;
             QTest::addRow("%s: 400 JSON", nome) << i << Caso::Erro400Json;
             QTest::addRow("%s: no response", nome) << i << Caso::SemResposta;
+            QTest::addRow("%s: cut off mid-body", nome) << i << Caso::Cortada;
         }
     }
 
@@ -212,25 +247,12 @@ private Q_SLOTS:
         QFETCH(Caso, caso);
         const Endpoint &e = endpoints()[index];
         const std::string path = std::string(e.alvo).substr(0, std::string(e.alvo).find('?'));
-        switch (caso) {
-        case Caso::Sucesso:
-            m_server->setReply(e.verbo, path, e.sucesso);
-            break;
-        case Caso::Erro500Texto:
-            m_server->setReply(e.verbo, path, {.status = 500, .contentType = "text/plain", .body = "servidor caiu"});
-            break;
-        case Caso::Erro400Json:
-            m_server->setReply(e.verbo, path,
-                               {.status = 400,
-                                .contentType = "application/json",
-                                .body = R"({"message":"Unit já recebida","code":7})"});
-            break;
-        case Caso::SemResposta:
-            break;
-        }
+        const std::optional<fake::ScriptedReply> reply = respostaDoServidor(e, caso);
+        if (reply)
+            m_server->setReply(e.verbo, path, *reply);
         m_server->clearRequests();
 
-        ApiDeTeste t(caso == Caso::SemResposta ? closedBase() : QString::fromStdString(m_server->baseUrl()));
+        ApiDeTeste t(reply ? QString::fromStdString(m_server->baseUrl()) : closedBase());
         QString outcome;
         try {
             outcome = aguardar(e.chamar(t.api));
@@ -240,11 +262,11 @@ private Q_SLOTS:
 
         const QString expected = caso == Caso::Sucesso ? e.resultadoSucesso : esperadoNaFalha(e.rotulo, caso);
         if (expected == u"<message>")
-            QVERIFY2(!outcome.isEmpty() && outcome != u"Erro."_s, qPrintable(outcome));
+            QVERIFY2(!outcome.isEmpty() && outcome != u"Erro."_s && outcome != e.resultadoSucesso, qPrintable(outcome));
         else
             QCOMPARE(outcome, expected);
 
-        if (caso == Caso::SemResposta)
+        if (!reply)
             return;
         const auto requests = m_server->requests();
         QCOMPARE(requests.size(), size_t(1));
