@@ -200,7 +200,8 @@ QCoro::Task<RespostaHttp> ClienteHttp::enviar(Requisicao requisicao) const
     if (resposta.sucesso()) {
         resposta.corpo = decodificarCorpo(reply->rawHeader("Content-Type"), body);
     } else {
-        // An error body that claims to be JSON but is not is still worth showing: keep it as text.
+        // An error body that claims to be JSON but does not read (not JSON, too deep, a number beyond a
+        // double) is still worth showing, and the failure rule still applies: keep it as text.
         try {
             resposta.corpo = decodificarCorpo(reply->rawHeader("Content-Type"), body);
         } catch (const RespostaInvalida &) {

@@ -1,7 +1,7 @@
 // Every endpoint method on the wire: one row per method (verb, base, raw path and query, body, failure
-// label), each run against a success, a 500 with a text body, a 400 with a JSON body, no response at all
-// and its success cut off mid-body. What the method gives in each case follows from its label. New
-// endpoint methods add rows here.
+// label), each run against a success, a 500 with a text body, a 400 with a JSON body, 400s whose JSON body
+// does not read, no response at all and its success cut off mid-body. What the method gives in each case
+// follows from its label. New endpoint methods add rows here.
 #include "api_fixture.h"
 
 #include <QTest>
@@ -159,7 +159,25 @@ const QList<Endpoint> &endpoints()
     return table;
 }
 
-enum class Caso { Sucesso, Erro500Texto, Erro400Json, SemResposta, Cortada };
+enum class Caso { Sucesso, Erro500Texto, Erro400Json, Erro400NumeroEnorme, Erro400Profundo, SemResposta, Cortada };
+
+// Error bodies declared as JSON that must not be read as JSON: a number beyond a double, and objects nested
+// far deeper than any reply needs. They reach the label as the text they are.
+const std::string numeroEnorme = R"({"message":"Unit já recebida","peso":1e400})";
+
+const std::string &profundo()
+{
+    static const std::string text = [] {
+        constexpr int levels = 20000;
+        std::string out;
+        for (int i = 0; i < levels; ++i)
+            out += R"({"a":)";
+        out += '1';
+        out.append(levels, '}');
+        return out;
+    }();
+    return text;
+}
 
 // What the server answers in each case; nothing for no response at all.
 std::optional<fake::ScriptedReply> respostaDoServidor(const Endpoint &e, Caso caso)
@@ -172,6 +190,10 @@ std::optional<fake::ScriptedReply> respostaDoServidor(const Endpoint &e, Caso ca
     case Caso::Erro400Json:
         return fake::ScriptedReply{
             .status = 400, .contentType = "application/json", .body = R"({"message":"Unit já recebida","code":7})"};
+    case Caso::Erro400NumeroEnorme:
+        return fake::ScriptedReply{.status = 400, .contentType = "application/json", .body = numeroEnorme};
+    case Caso::Erro400Profundo:
+        return fake::ScriptedReply{.status = 400, .contentType = "application/json", .body = profundo()};
     case Caso::SemResposta:
         return std::nullopt;
     case Caso::Cortada: {
@@ -184,7 +206,7 @@ std::optional<fake::ScriptedReply> respostaDoServidor(const Endpoint &e, Caso ca
 }
 
 // What the method gives when the call fails, by its label. "<message>" is the network failure's message. A
-// reply cut off mid-body is no response at all.
+// reply cut off mid-body is no response at all; an error body that does not read is kept as text.
 QString esperadoNaFalha(Rotulo rotulo, Caso caso)
 {
     switch (rotulo) {
@@ -204,6 +226,10 @@ QString esperadoNaFalha(Rotulo rotulo, Caso caso)
         return u"servidor caiu"_s;
     case Caso::Erro400Json: // server text: the error body must be text
         return textoDeErro ? u"{message: Unit já recebida, code: 7}"_s : u"raised"_s;
+    case Caso::Erro400NumeroEnorme:
+        return QString::fromStdString(numeroEnorme);
+    case Caso::Erro400Profundo:
+        return QString::fromStdString(profundo());
     case Caso::SemResposta:
     case Caso::Cortada:
         return textoDeErro ? u"Erro."_s : u"<message>"_s;
@@ -236,6 +262,8 @@ private Q_SLOTS:
             QTest::addRow("%s: success", nome) << i << Caso::Sucesso;
             QTest::addRow("%s: 500 text", nome) << i << Caso::Erro500Texto;
             QTest::addRow("%s: 400 JSON", nome) << i << Caso::Erro400Json;
+            QTest::addRow("%s: 400 JSON beyond a double", nome) << i << Caso::Erro400NumeroEnorme;
+            QTest::addRow("%s: 400 JSON nested too deep", nome) << i << Caso::Erro400Profundo;
             QTest::addRow("%s: no response", nome) << i << Caso::SemResposta;
             QTest::addRow("%s: cut off mid-body", nome) << i << Caso::Cortada;
         }
@@ -321,6 +349,10 @@ private Q_SLOTS:
         QTest::newRow("null element") << QByteArray("application/json") << QByteArray("[null]");
         QTest::newRow("text for a list") << QByteArray("text/plain") << QByteArray("[]");
         QTest::newRow("empty JSON for a list") << QByteArray("application/json") << QByteArray("");
+        QTest::newRow("number beyond a double")
+            << QByteArray("application/json") << QByteArray(R"([{"codigobarra":"A","peso":1e400}])");
+        QTest::newRow("nested too deep") << QByteArray("application/json")
+                                         << QByteArray::fromStdString("[" + profundo() + "]");
     }
 
     void replyOfTheWrongKindIsRaised()

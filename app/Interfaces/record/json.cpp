@@ -5,51 +5,47 @@
 
 namespace dromik::wire {
 
-Json parse(std::string_view text)
-{
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error &error) {
-        throw RecordError(std::string("invalid JSON: ") + error.what());
-    }
-}
-
-Json parse(const QByteArray &text)
-{
-    return parse(std::string_view(text.constData(), size_t(text.size())));
-}
-
-Json parse(const QString &text)
-{
-    return parse(text.toUtf8());
-}
-
 namespace {
 
-// Builds each element of a top-level array as its own small document and hands it over.
-class ElementReader : public nlohmann::json_sax<Json>
+// Builds values from the parser's events: either the whole document, or, for a top-level array, each
+// element on its own, handed over as soon as it is complete. Nesting deeper than maxNesting and every
+// failure of the text (nlohmann raises a number beyond a double as out_of_range) become RecordError. The
+// parser takes it as a template argument, so its calls need no virtual dispatch.
+class ValueReader
 {
 public:
-    explicit ElementReader(const std::function<void(const Json &, size_t)> &use)
+    using Use = std::function<void(const Json &, size_t)>;
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    // Without `use` the whole document is built; with it the text must hold an array.
+    explicit ValueReader(const Use *use = nullptr)
         : m_use(use)
     { }
 
-    bool null() override { return place(Json(nullptr)); }
-    bool boolean(bool value) override { return place(Json(value)); }
-    bool number_integer(number_integer_t value) override { return place(Json(value)); }
-    bool number_unsigned(number_unsigned_t value) override { return place(Json(value)); }
-    bool number_float(number_float_t value, const string_t &) override { return place(Json(value)); }
-    bool string(string_t &value) override { return place(Json(std::move(value))); }
-    bool binary(binary_t &) override { return false; } // JSON text has no binary values
+    [[nodiscard]] Json takeDocument() { return std::move(m_element); }
 
-    bool start_object(std::size_t) override
+    bool null() { return place(nullptr); }
+    bool boolean(bool value) { return place(value); }
+    bool number_integer(number_integer_t value) { return place(value); }
+    bool number_unsigned(number_unsigned_t value) { return place(value); }
+    bool number_float(number_float_t value, const string_t &) { return place(value); }
+    bool string(string_t &value) { return place(std::move(value)); }
+    bool binary(binary_t &) { return false; } // JSON text has no binary values
+
+    bool start_object(std::size_t)
     {
-        Json *object = open(Json::object());
-        // Most records have a few dozen keys: one allocation instead of several regrowths.
-        object->get_ref<Json::object_t &>().reserve(32);
-        return object != nullptr;
+        Json *object = open(Json::value_t::object);
+        // Most records have a few dozen keys: one allocation instead of several regrowths. Only for elements,
+        // which live until they are handed over; a whole document keeps its objects at their own size.
+        if (m_use)
+            object->get_ref<Json::object_t &>().reserve(32);
+        return true;
     }
-    bool key(string_t &name) override
+    bool key(string_t &name)
     {
         auto &object = m_open.back()->get_ref<Json::object_t &>();
         // A repeated key keeps its first place and takes the last value, as the map type does.
@@ -63,91 +59,121 @@ public:
         m_slot = &object.back().second;
         return true;
     }
-    bool end_object() override { return close(); }
+    bool end_object() { return close(); }
 
-    bool start_array(std::size_t) override
+    bool start_array(std::size_t)
     {
-        if (!m_seenTop) {
+        if (m_use && !m_seenTop) { // the top-level array itself is never built
             m_seenTop = true;
+            enter();
             return true;
         }
-        return open(Json::array()) != nullptr;
+        open(Json::value_t::array);
+        return true;
     }
-    bool end_array() override
+    bool end_array()
     {
-        if (m_open.empty()) // the top-level array itself
+        if (m_use && m_open.empty()) { // the top-level array itself
+            --m_depth;
             return true;
+        }
         return close();
     }
 
-    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &error) override
+    bool parse_error(std::size_t, const std::string &, const Json::exception &error)
     {
         throw RecordError(std::string("invalid JSON: ") + error.what());
     }
 
 private:
-    // A scalar: either a whole element or a value inside the element being built.
-    bool place(Json value)
+    // A scalar: a whole document or element, or a value inside the one being built.
+    template<class V> bool place(V &&value)
     {
-        if (!m_seenTop)
-            throw RecordError("expected an array");
         if (m_open.empty()) {
-            m_use(value, m_index++);
+            if (!m_use)
+                m_element = Json(std::forward<V>(value));
+            else if (!m_seenTop)
+                throw RecordError("expected an array");
+            else
+                (*m_use)(Json(std::forward<V>(value)), m_index++);
             return true;
         }
-        target() = std::move(value);
+        insert(std::forward<V>(value));
         return true;
     }
 
-    Json *open(Json container)
+    void enter()
     {
-        if (!m_seenTop)
+        if (++m_depth > maxNesting)
+            throw RecordError("invalid JSON: nested deeper than " + std::to_string(maxNesting) + " levels");
+    }
+
+    Json *open(Json::value_t container)
+    {
+        if (m_use && !m_seenTop)
             throw RecordError("expected an array");
+        enter();
         if (m_open.empty()) {
-            m_element = std::move(container);
+            m_element = Json(container);
             m_open.push_back(&m_element);
         } else {
-            Json &slot = target();
-            slot = std::move(container);
-            m_open.push_back(&slot);
+            m_open.push_back(&insert(container));
         }
         return m_open.back();
     }
 
     bool close()
     {
+        --m_depth;
         m_open.pop_back();
-        if (m_open.empty()) {
-            m_use(m_element, m_index++);
+        if (m_open.empty() && m_use) {
+            (*m_use)(m_element, m_index++);
             m_element = Json();
         }
         return true;
     }
 
-    // Where the next value goes inside the element being built.
-    Json &target()
+    // Puts a value into the innermost open container, at the end of an array or under the last key.
+    template<class V> Json &insert(V &&value)
     {
         Json *parent = m_open.back();
-        if (parent->is_array()) {
-            parent->push_back(nullptr);
-            return parent->back();
-        }
+        if (parent->is_array())
+            return parent->get_ref<Json::array_t &>().emplace_back(std::forward<V>(value));
+        *m_slot = Json(std::forward<V>(value));
         return *m_slot;
     }
 
-    const std::function<void(const Json &, size_t)> &m_use;
+    const Use *m_use;
     std::vector<Json *> m_open;
     Json m_element;
     Json *m_slot = nullptr;
     size_t m_index = 0;
+    int m_depth = 0;
     bool m_seenTop = false;
 };
 
 } // namespace
 
+Json parse(std::string_view text)
+{
+    ValueReader reader;
+    Json::sax_parse(text.begin(), text.end(), &reader);
+    return reader.takeDocument();
+}
+
+Json parse(const QByteArray &text)
+{
+    return parse(std::string_view(text.constData(), size_t(text.size())));
+}
+
+Json parse(const QString &text)
+{
+    return parse(text.toUtf8());
+}
+
 void forEachElement(std::string_view text, const std::function<void(const Json &element, size_t index)> &use)
 {
-    ElementReader reader(use);
+    ValueReader reader(&use);
     Json::sax_parse(text.begin(), text.end(), &reader);
 }
 

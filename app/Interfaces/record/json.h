@@ -16,13 +16,19 @@
 
 namespace dromik::wire {
 
-// Decodes JSON text. Text that is not JSON (or not valid UTF-8) throws RecordError.
+// The deepest nesting of arrays and objects the readers accept. Printing, comparing and writing raw values
+// recurse, so a value nested deeper must never exist: deeper text is refused like text that is not JSON.
+inline constexpr int maxNesting = 512;
+
+// Decodes JSON text. Text that is not JSON (or not valid UTF-8), a number beyond a double and nesting deeper
+// than maxNesting throw RecordError.
 [[nodiscard]] Json parse(std::string_view text);
 [[nodiscard]] Json parse(const QByteArray &text);
 [[nodiscard]] Json parse(const QString &text);
 
 // Decodes JSON text that must hold an array and hands its elements over one by one, in order, each with
-// its index. Only one element is held in memory at a time, which keeps long replies cheap to read.
+// its index. Only one element is held in memory at a time, which keeps long replies cheap to read. Fails as
+// parse() does, the array itself counting as one level of nesting.
 void forEachElement(std::string_view text, const std::function<void(const Json &element, size_t index)> &use);
 
 // Compact JSON text: no blanks, keys in map order, non-ASCII written as it is, quotation mark, backslash and

@@ -10,6 +10,15 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(dromik::JsonNumber)
 
+namespace {
+
+QByteArray nestedArrays(int levels)
+{
+    return QByteArray(levels, '[') + QByteArray(levels, ']');
+}
+
+} // namespace
+
 class TestWireJson : public QObject
 {
     Q_OBJECT
@@ -31,6 +40,7 @@ private Q_SLOTS:
         QTest::newRow("escapes") << escaped << escaped;
         QTest::newRow("accents and slash raw")
             << QByteArray(R"(["Armaz\u00e9m / São Paulo \u007f"])") << QByteArray("[\"Armazém / São Paulo \x7f\"]");
+        QTest::newRow("nested to the limit") << nestedArrays(wire::maxNesting) << nestedArrays(wire::maxNesting);
     }
 
     void writesCompactText()
@@ -58,12 +68,17 @@ private Q_SLOTS:
         QTest::newRow("truncated") << QByteArray(R"({"a":)");
         QTest::newRow("trailing garbage") << QByteArray("{} x");
         QTest::newRow("invalid UTF-8") << QByteArray("[\"\xff\"]");
+        QTest::newRow("number beyond a double") << QByteArray("[1e400]");
+        QTest::newRow("nested deeper than the limit") << nestedArrays(wire::maxNesting + 1);
+        QTest::newRow("nested 20,000 deep") << nestedArrays(20000);
     }
 
+    // Both readers: the whole document, and the elements of a list one by one.
     void refusesWhatIsNotJson()
     {
         QFETCH(QByteArray, input);
         QVERIFY_THROWS_EXCEPTION(RecordError, (void)wire::parse(input));
+        QVERIFY_THROWS_EXCEPTION(RecordError, wire::forEachElement(input.toStdString(), [](const Json &, size_t) {}));
     }
 
     void numbersCompareByValue_data()
