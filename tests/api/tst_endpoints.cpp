@@ -24,7 +24,7 @@ struct Endpoint {
     std::function<QCoro::Task<QString>(Api &)> chamar; // the result written as text
     const char *verbo;
     const char *alvo; // the raw target the server must see, base prefix included
-    const char *corpo; // the request body, "" for none
+    const char *corpo; // the request body as it goes on the wire, "" for none
     Rotulo rotulo;
     fake::ScriptedReply sucesso;
     QString resultadoSucesso;
@@ -82,16 +82,19 @@ const QList<Endpoint> &endpoints()
     static const QList<Endpoint> table{
         {"ColetarUnit",
          [](Api &api) -> QCoro::Task<QString> { co_return co_await api.ColetarUnit(recebimento(), u"N"_s); }, "PUT",
-         "/recebimentocrud/api/DromikRecebimento/ColetarUnit?coletada=N", nullptr, Rotulo::TextoDeErro,
-         fake::ScriptedReply{.contentType = "text/plain", .body = "OK"}, "OK"},
+         "/recebimentocrud/api/DromikRecebimento/ColetarUnit?coletada=N",
+         R"({"idblocorecebimento":5,"idloterecebimento":41,"codigobarraunit":"7891 A&B","seqvagao":null,)"
+         R"("idnfxml":3301,"usuario":"Ana"})",
+         Rotulo::TextoDeErro, fake::ScriptedReply{.contentType = "text/plain", .body = "OK"}, "OK"},
         {"ColetarUnitsMassa",
          [](Api &api) -> QCoro::Task<QString> {
-             DromikRecebimentoMassa massa;
-             massa.idnfxml = 3301;
+             const DromikRecebimentoMassa massa{
+                 .idblocorecebimento = 5, .idloterecebimento = 41, .idnfxml = 3301, .seqvagao = 2, .usuario = u"Zé"_s};
              co_return co_await api.ColetarUnitsMassa(massa);
          },
-         "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnitsByNotaEmMassa", nullptr, Rotulo::TextoDeErro,
-         json("\"OK\""), "OK"},
+         "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnitsByNotaEmMassa",
+         R"({"idblocorecebimento":5,"idloterecebimento":41,"idnfxml":3301,"seqvagao":2,"usuario":"Zé"})",
+         Rotulo::TextoDeErro, json("\"OK\""), "OK"},
         {"LimparUnitArmazenada",
          [](Api &api) -> QCoro::Task<QString> {
              co_return co_await api.LimparUnitArmazenada(u"78+9&1"_s, u"Ana Maria"_s);
@@ -304,8 +307,7 @@ private Q_SLOTS:
         QCOMPARE(QByteArray::fromStdString(r.header("Authorization").value_or("<none>")), QByteArray("tok.en.x"));
         QCOMPARE(QByteArray::fromStdString(r.header("Content-type").value_or("<none>")),
                  QByteArray("application/json"));
-        if (e.corpo)
-            QCOMPARE(QByteArray::fromStdString(r.body), QByteArray(e.corpo));
+        QCOMPARE(QByteArray::fromStdString(r.body), QByteArray(e.corpo));
     }
 
     void collectedUnitTravelsAsItsJsonText()
