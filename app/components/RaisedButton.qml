@@ -4,12 +4,14 @@ import QtQuick.Controls.Material
 import Dromik
 
 // The filled button of most screens: `fill` as background (the flavor colour unless told), white text,
-// grey when disabled, at least 88 by 36, rectangular with corners of radius 2.
+// grey when disabled, at least 88 by 36, rectangular with corners of radius 2. An `icon.name` is drawn
+// from the icon font before the text.
 Button {
     id: control
 
     property color fill: AppTheme.color
     readonly property buttonStyle buttonStyle: AppTheme.buttonStyle(fill)
+    readonly property bool hasIcon: icon.name.length > 0
 
     leftPadding: buttonStyle.horizontalPadding
     rightPadding: buttonStyle.horizontalPadding
@@ -18,13 +20,41 @@ Button {
     implicitWidth: Math.max(buttonStyle.minimumWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(buttonStyle.minimumHeight, implicitContentHeight + topPadding + bottomPadding)
 
-    contentItem: Text {
-        text: control.text
-        font: control.font
-        color: control.enabled ? control.buttonStyle.foreground : control.buttonStyle.disabledForeground
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+    contentItem: Item {
+        id: content
+
+        readonly property color foreground: control.enabled ? control.buttonStyle.foreground
+                                                            : control.buttonStyle.disabledForeground
+        readonly property real iconWidth: control.hasIcon ? glyph.implicitWidth + control.spacing : 0
+
+        implicitWidth: iconWidth + caption.implicitWidth
+        implicitHeight: Math.max(control.hasIcon ? glyph.implicitHeight : 0, caption.implicitHeight)
+
+        Row {
+            anchors.centerIn: parent
+            spacing: control.spacing
+
+            Icon {
+                id: glyph
+                visible: control.hasIcon
+                name: control.icon.name
+                size: Math.round(control.font.pixelSize * 1.3)
+                color: content.foreground
+                anchors.verticalCenter: parent.verticalCenter
+            }
+
+            Text {
+                id: caption
+                width: Math.min(implicitWidth, control.availableWidth - content.iconWidth)
+                text: control.text
+                font: control.font
+                color: content.foreground
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
     }
 
     background: Rectangle {

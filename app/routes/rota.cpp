@@ -26,7 +26,8 @@ const QList<Entrada> &tabela()
 {
     static const QList<Entrada> entradas{
         {u"tela-menu"_s, u"Menu"_s, u"menu"_s, u""_s, u"Menu"_s, u"MENU"_s, u"MENÚ"_s, u"MENU"_s},
-        {u"tela-recebimento-automatico"_s, u"RecebimentoAutomatico"_s, u"barcode_reader"_s, u""_s,
+        // The icon font has no bar-code reader; its code scanner is the nearest glyph.
+        {u"tela-recebimento-automatico"_s, u"RecebimentoAutomatico"_s, u"qr_code_scanner"_s, u""_s,
          u"Recebimento Automático"_s, u"Recebimento Automático"_s, u"Recepción Automática"_s, u"Automatic Receipt"_s},
         {u"tela-recebimento"_s, u"Recebimento"_s, u"input"_s, u""_s, u"Recebimento"_s, u"Recebimento"_s, u"Recepción"_s,
          u"Receipt"_s},

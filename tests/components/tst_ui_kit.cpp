@@ -1,6 +1,6 @@
 // The shared UI kit driven offscreen as a clerk would: toasts that replace or keep each other, dialogs that
-// close (or not) on a click outside, the result dialog that completes only on OK, the password eye, the
-// digits-only field, and the stored theme.
+// close (or not) on a click outside, the result dialog that completes only on OK, the filled button's
+// icon, the password eye, the digits-only field, and the stored theme.
 #include "api/api_fixture.h"
 #include "components/qml_ui_port.h"
 #include "environment/flavor_config.h"
@@ -123,6 +123,27 @@ private Q_SLOTS:
         QTRY_VERIFY(button(m_window, u"Sim"_s));
         click(m_window, button(m_window, u"Sim"_s));
         QTRY_COMPARE(answer, std::optional<bool>(true));
+    }
+
+    // The filled button draws the icon it is given before its caption.
+    void raisedButtonShowsItsIcon()
+    {
+        std::unique_ptr<QQuickItem> botao(
+            load("RaisedButton { y: 300; text: \"Entrar com LDAP\"; icon.name: \"key\" }"));
+        QVERIFY(botao);
+        QQuickItem *icone = findItem(botao.get(), [](QQuickItem *item) {
+            return item->isVisible() && item->property("name").toString() == u"key"_s && item->inherits("QQuickText");
+        });
+        QQuickItem *legenda = findItem(botao.get(), [](QQuickItem *item) {
+            return item->isVisible() && item->property("text").toString() == u"Entrar com LDAP"_s
+                && item->inherits("QQuickText");
+        });
+        QVERIFY(icone);
+        QVERIFY(legenda);
+        QTRY_VERIFY(icone->width() > 0);
+        QVERIFY(icone->mapToItem(botao.get(), QPointF(icone->width(), 0)).x()
+                <= legenda->mapToItem(botao.get(), QPointF(0, 0)).x());
+        QVERIFY(botao->width() >= icone->width() + legenda->implicitWidth());
     }
 
     void passwordEyeToggles()
