@@ -32,6 +32,9 @@ ApplicationWindow {
     Material.theme: AppTheme.materialTheme
     Material.primary: AppTheme.color
     Material.accent: AppTheme.color
+    // Captions show as their texts write them ("Entrar", "Ok"); the style would put buttons in capitals.
+    // Every control and dialog of the window inherits this.
+    font.capitalization: Font.MixedCase
 
     StackView {
         id: navigator

@@ -19,6 +19,7 @@ ApplicationWindow {
     Material.theme: AppTheme.materialTheme
     Material.primary: AppTheme.color
     Material.accent: AppTheme.color
+    font.capitalization: Font.MixedCase // captions as written, as in the program's window
 
     header: ToolBar {
         Material.background: AppTheme.color

@@ -1,6 +1,6 @@
 // The shared UI kit driven offscreen as a clerk would: toasts that replace or keep each other, dialogs that
-// close (or not) on a click outside, the result dialog that completes only on OK, the filled button's
-// icon, the password eye, the digits-only field, and the stored theme.
+// close (or not) on a click outside, the result dialog that completes only on OK, captions as written,
+// the filled button's icon, the password eye, the digits-only field, and the stored theme.
 #include "api/api_fixture.h"
 #include "components/qml_ui_port.h"
 #include "environment/flavor_config.h"
@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFont>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -23,6 +24,8 @@
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace dromik;
 using namespace dromik::testing;
@@ -38,7 +41,12 @@ QQuickItem *button(QQuickWindow *window, const QString &text)
     });
 }
 
+// Where a caption is looked for: the first page, a dialog of the UI port, the profile page.
+enum class Onde { Login, Mensagem, Pergunta, Perfil };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Onde)
 
 class TestUiKit : public QObject
 {
@@ -123,6 +131,45 @@ private Q_SLOTS:
         QTRY_VERIFY(button(m_window, u"Sim"_s));
         click(m_window, button(m_window, u"Sim"_s));
         QTRY_COMPARE(answer, std::optional<bool>(true));
+    }
+
+    // Captions show as the texts write them, whatever the style would make of them.
+    void captionsShowAsWritten_data()
+    {
+        QTest::addColumn<Onde>("onde");
+        QTest::addColumn<QString>("legenda");
+        QTest::newRow("login button") << Onde::Login << u"Entrar"_s;
+        QTest::newRow("message dialog") << Onde::Mensagem << u"Ok"_s;
+        QTest::newRow("question dialog") << Onde::Pergunta << u"Não"_s;
+        QTest::newRow("profile, clear") << Onde::Perfil << u"Limpar"_s;
+        QTest::newRow("profile, save") << Onde::Perfil << u"Salvar"_s;
+    }
+
+    void captionsShowAsWritten()
+    {
+        QFETCH(Onde, onde);
+        QFETCH(QString, legenda);
+        std::optional<QCoro::Task<>> mensagem;
+        std::optional<QCoro::Task<bool>> pergunta;
+        if (onde == Onde::Mensagem)
+            mensagem = m_env->ui().mensagem(u"Falha no Login"_s, u"Informe usuário e senha!"_s, legenda);
+        else if (onde == Onde::Pergunta)
+            pergunta = m_env->ui().confirmar(u"Tem certeza?"_s, u"Você deseja sair do app?"_s, u"Sim"_s, legenda);
+        else if (onde == Onde::Perfil)
+            m_env->ui().empilhar(QUrl(u"qrc:/Dromik/screens/perfil/Perfil.qml"_s), {});
+        QTRY_VERIFY(button(m_window, legenda));
+        QQuickItem *botao = button(m_window, legenda);
+        // The text item that draws the caption, whatever the button's content is made of.
+        QQuickItem *desenho = findItem(botao, [&](QQuickItem *item) {
+            return item->inherits("QQuickText") && item->property("text").toString() == legenda;
+        });
+        QVERIFY(desenho);
+        const QFont fonte = desenho->property("font").value<QFont>();
+        if (onde == Onde::Perfil)
+            m_env->ui().voltar();
+        else if (onde != Onde::Login)
+            click(m_window, botao);
+        QCOMPARE(fonte.capitalization(), QFont::MixedCase);
     }
 
     // The filled button draws the icon it is given before its caption.
