@@ -111,8 +111,8 @@ FocusScope {
             rightPadding: 0
             onTextEdited: root.userEdited(text)
             onAccepted: root.editingFinished()
+            // The hidden echo already makes it a password edit; saying so again would blank its name.
             Accessible.name: root.label.length > 0 ? root.label : root.hint
-            Accessible.passwordEdit: root.obscured
         }
 
         TextArea {
@@ -131,19 +131,33 @@ FocusScope {
             Accessible.name: root.label.length > 0 ? root.label : root.hint
         }
 
-        ToolButton {
+        Item {
             id: suffix
             visible: root.password || root.suffixIcon.length > 0
             width: 36
             height: 36
             anchors.verticalCenter: parent.verticalCenter
-            contentItem: Icon {
-                name: root.password ? (root.obscured ? "visibility_off" : "visibility") : root.suffixIcon
+
+            // A password's eye shows and hides it.
+            ToolButton {
+                anchors.fill: parent
+                visible: root.password
+                contentItem: Icon {
+                    name: root.obscured ? "visibility_off" : "visibility"
+                    color: AppTheme.accentText
+                }
+                onClicked: root.obscured = !root.obscured
+                Accessible.name: root.obscured ? L.t("Mostrar senha", "Mostrar contraseña", "Show password")
+                                               : L.t("Ocultar senha", "Ocultar contraseña", "Hide password")
+            }
+
+            // Any other icon only marks the field: a read-only field takes the tap as a whole.
+            Icon {
+                anchors.centerIn: parent
+                visible: !root.password
+                name: root.suffixIcon
                 color: AppTheme.accentText
             }
-            onClicked: if (root.password) root.obscured = !root.obscured
-            Accessible.name: root.obscured ? L.t("Mostrar senha", "Mostrar contraseña", "Show password")
-                                           : L.t("Ocultar senha", "Ocultar contraseña", "Hide password")
         }
     }
 

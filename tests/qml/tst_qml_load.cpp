@@ -1,5 +1,6 @@
 // Loads every QML file of the application's module offscreen, as the program would, and fails on any
-// error or warning. New screens and components join by being in the module.
+// error or warning, or on a control that a screen reader would announce without a meaningful name. New
+// screens and components join by being in the module.
 #include "components/qml_ui_port.h"
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
@@ -7,11 +8,13 @@
 #include "support/qml_environment.h"
 #include "theme/app_theme.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -31,6 +34,86 @@ void capture(QtMsgType type, const QMessageLogContext &context, const QString &m
         captured->append(message);
     else if (previousHandler)
         previousHandler(type, context, message);
+}
+
+// Every item of a loaded object, those of its popups (which hang from the popup's own item) included.
+void coletarItens(QObject *objeto, QSet<QQuickItem *> &itens)
+{
+    if (auto *item = qobject_cast<QQuickItem *>(objeto)) {
+        if (itens.contains(item))
+            return;
+        itens.insert(item);
+        const QList<QQuickItem *> filhos = item->childItems();
+        for (QQuickItem *filho : filhos)
+            coletarItens(filho, itens);
+    }
+    if (objeto->inherits("QQuickPopup")) {
+        if (auto *conteudo = objeto->property("contentItem").value<QQuickItem *>()) {
+            QQuickItem *doPopup = conteudo->parentItem() ? conteudo->parentItem() : conteudo;
+            // Shown, not opened: its controls count as the clerk will see them once it opens.
+            doPopup->setVisible(true);
+            coletarItens(doPopup, itens);
+        }
+    }
+    const QObjectList filhos = objeto->children();
+    for (QObject *filho : filhos)
+        coletarItens(filho, itens);
+}
+
+// What the clerk operates: buttons of every kind, delegates, text fields, lists to pick from, and any item
+// that says it is one of those. The parts of a drop-down list or a spin box are the control's own.
+bool interativo(QQuickItem *item, const QAccessibleInterface *acessivel)
+{
+    for (QQuickItem *acima = item->parentItem(); acima; acima = acima->parentItem()) {
+        if (acima->inherits("QQuickComboBox") || acima->inherits("QQuickSpinBox"))
+            return false;
+    }
+    static const char *const tipos[] = {"QQuickAbstractButton", "QQuickTextInput", "QQuickTextEdit",
+                                        "QQuickComboBox",       "QQuickSpinBox",   "QQuickSlider"};
+    for (const char *tipo : tipos) {
+        if (item->inherits(tipo))
+            return true;
+    }
+    if (!acessivel)
+        return false;
+    switch (acessivel->role()) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::ListItem:
+    case QAccessible::MenuItem:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The names of the password eye's two actions, in the three languages: they belong to a password field.
+const QStringList nomesDoOlho{u"Mostrar senha"_s,      u"Ocultar senha"_s, u"Mostrar contraseña"_s,
+                              u"Ocultar contraseña"_s, u"Show password"_s, u"Hide password"_s};
+
+bool dentroDeSenha(QQuickItem *item)
+{
+    for (QQuickItem *acima = item; acima; acima = acima->parentItem()) {
+        const QVariant senha = acima->property("password");
+        if (senha.isValid())
+            return senha.toBool();
+    }
+    return false;
+}
+
+QString descrever(QQuickItem *item)
+{
+    QString texto = QString::fromLatin1(item->metaObject()->className());
+    if (!item->objectName().isEmpty())
+        texto += u" \""_s + item->objectName() + u'"';
+    for (QQuickItem *acima = item->parentItem(); acima; acima = acima->parentItem()) {
+        if (!acima->objectName().isEmpty())
+            return texto + u" in \""_s + acima->objectName() + u'"';
+    }
+    return texto;
 }
 
 } // namespace
@@ -80,6 +163,42 @@ private Q_SLOTS:
         qInstallMessageHandler(previousHandler);
         captured = nullptr;
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
+    // Each control has a name of its own: not empty, and not the password eye's away from a password. The
+    // name is read as a screen reader reads it; a control that sets none has none here, where Qt would fall
+    // back on a caption only while an assistive tool runs: every control names itself.
+    void controlsHaveMeaningfulNames_data() { loadsWithoutWarnings_data(); }
+
+    void controlsHaveMeaningfulNames()
+    {
+        QFETCH(QString, url);
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/"_s);
+        QQmlComponent component(&engine, QUrl(url));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        // A component is named by the screen that uses it: it gets a caption as a screen would give it.
+        for (const char *legenda : {"text", "label", "hint", "titulo"}) {
+            const QVariant valor = object->property(legenda);
+            if (valor.typeId() == QMetaType::QString && valor.toString().isEmpty())
+                object->setProperty(legenda, u"Legenda"_s);
+        }
+        QSet<QQuickItem *> itens;
+        coletarItens(object.get(), itens);
+        QStringList faltas;
+        for (QQuickItem *item : std::as_const(itens)) {
+            QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(item);
+            if (!item->isVisible() || !interativo(item, acessivel))
+                continue;
+            const QString nome = acessivel ? acessivel->text(QAccessible::Name) : QString();
+            if (nome.trimmed().isEmpty())
+                faltas << descrever(item) + u": no name"_s;
+            else if (nomesDoOlho.contains(nome) && !dentroDeSenha(item))
+                faltas << descrever(item) + u": named \""_s + nome + u"\" away from a password"_s;
+        }
+        faltas.sort();
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
     }
 };
 
