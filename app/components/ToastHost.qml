@@ -21,6 +21,8 @@ Item {
 
     // What is on screen, for tests and screen readers.
     readonly property int visibleCount: repeater.count
+    // Between a bottom toast and the window's edge.
+    readonly property real bottomMargin: 20
     // Toasts older than this one are on their way out.
     property int dismissedBefore: 0
     property int lastGeneration: 0
@@ -52,7 +54,7 @@ Item {
             width: fillWindow ? host.width : toastWidth
             height: fillWindow ? host.height : toastHeight
             x: (host.width - width) / 2
-            y: position === 1 || fillWindow ? (host.height - height) / 2 : host.height - height
+            y: position === 1 || fillWindow ? (host.height - height) / 2 : host.height - height - host.bottomMargin
             transformOrigin: Item.Center
 
             property bool closing: false

@@ -1,6 +1,7 @@
-// The shared UI kit driven offscreen as a clerk would: toasts that replace or keep each other, dialogs that
-// close (or not) on a click outside, the result dialog that completes only on OK, captions as written,
-// the filled button's icon, the password eye, the digits-only field, and the stored theme.
+// The shared UI kit driven offscreen as a clerk would: toasts that replace or keep each other and stand
+// clear of the window's edge, dialogs that close (or not) on a click outside, the result dialog that
+// completes only on OK, captions as written, the filled button's icon, the password eye, the digits-only
+// field, and the stored theme.
 #include "api/api_fixture.h"
 #include "components/qml_ui_port.h"
 #include "environment/flavor_config.h"
@@ -96,6 +97,21 @@ private Q_SLOTS:
         QCOMPARE(host->property("visibleCount").toInt(), 2);
         // A toast never takes the click: the page beneath gets it.
         QVERIFY(!host->isEnabled());
+    }
+
+    // A bottom toast stands clear of the window's edge.
+    void toastKeepsClearOfTheBottomEdge()
+    {
+        QQuickItem *host = findItem(m_window->contentItem(),
+                                    [](QQuickItem *item) { return item->property("visibleCount").isValid(); });
+        QVERIFY(host);
+        m_env->ui().toastFalha(u"Unit fora da margem"_s);
+        QQuickItem *toast = nullptr;
+        QTRY_VERIFY((toast = findItem(host, [](QQuickItem *item) {
+                         return item->property("toastText").toString() == u"Unit fora da margem"_s;
+                     })));
+        const qreal folga = host->height() - (toast->y() + toast->height());
+        QVERIFY2(folga >= 16, qPrintable(u"%1 px between the toast and the window's bottom edge"_s.arg(folga)));
     }
 
     void resultCompletesOnlyOnOk()
