@@ -93,6 +93,11 @@ void DropdownBusca::fechar()
     m_timerBusca.stop();
     m_carga.avancar();
     setCarregando(false);
+    // A search belongs to the opening it was typed in: the next one starts from the whole list, at the top.
+    if (!m_busca.isEmpty()) {
+        setBusca({});
+        setPosicaoRolagem(0);
+    }
 }
 
 void DropdownBusca::recarregar()

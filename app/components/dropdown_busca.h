@@ -78,7 +78,7 @@ public:
 
     // (Re)loads from offset 0 with the current search text; answers of earlier loads are dropped.
     Q_INVOKABLE void abrir();
-    // Drops the answers still on their way and a pending search.
+    // Drops the answers still on their way and a pending search, and forgets the search text.
     Q_INVOKABLE void fechar();
     // The user's tap on an entry of `itens`; disabled entries are not chosen.
     Q_INVOKABLE void escolherIndice(int indice);

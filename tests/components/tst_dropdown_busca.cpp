@@ -1,6 +1,7 @@
 // The searchable drop-down: a load at each opening, the pause before a search, late answers dropped, the
 // local filter, pages, keys and choices, failing loaders and lists that go away while a load waits; then
-// the field in a window: a tap on an entry, the scroll position between openings, the empty record's text.
+// the field in a window: a tap on an entry, the scroll position between openings, the search forgotten at
+// closing, the empty record's text.
 #include "Interfaces/lote.h"
 #include "components/dropdown_busca.h"
 #include "components/dropdown_de.h"
@@ -718,6 +719,38 @@ private Q_SLOTS:
         QTRY_VERIFY(janela.dropdown->property("aberto").toBool());
         QCOMPARE(servidor.pedidos.size(), 2);
         QTRY_COMPARE(lista->property("contentY").toReal(), 400.0);
+    }
+
+    // A search belongs to the opening it was typed in: the next opening shows the whole list again.
+    void buscaApagadaAoFechar_data() { toqueNaEntrada_data(); }
+
+    void buscaApagadaAoFechar()
+    {
+        QFETCH(bool, formaDialogo);
+        Servidor servidor;
+        servidor.dados = entradas({u"A1"_s, u"B1"_s, u"B2"_s});
+        DropdownBusca controlador;
+        controlador.setCarregador(servidor.carregador());
+        controlador.setAtrasoBusca(0ms);
+        Janela janela;
+        QVERIFY(mostrar(janela, &controlador, formaDialogo));
+
+        click(janela.window, qobject_cast<QQuickItem *>(janela.dropdown));
+        QTRY_VERIFY(entradaNaTela(janela, u"A1"_s));
+        QQuickItem *busca = porNome(janela, u"buscaDropdown"_s);
+        QVERIFY(busca);
+        QTRY_VERIFY(busca->hasActiveFocus());
+        QTest::keyClick(janela.window, 'B');
+        QTRY_VERIFY(!entradaNaTela(janela, u"A1"_s));
+        QCOMPARE(servidor.pedidos.last(), Pedido(u"B"_s, 0));
+
+        QTest::keyClick(janela.window, Qt::Key_Escape);
+        QTRY_VERIFY(!janela.dropdown->property("aberto").toBool());
+        click(janela.window, qobject_cast<QQuickItem *>(janela.dropdown));
+        QTRY_VERIFY(janela.dropdown->property("aberto").toBool());
+        QCOMPARE(servidor.pedidos.last(), Pedido(QString(), 0));
+        QTRY_VERIFY(entradaNaTela(janela, u"A1"_s));
+        QCOMPARE(busca->property("text").toString(), QString());
     }
 
     void textoDoRegistroVazio_data()
