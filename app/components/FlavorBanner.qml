@@ -11,6 +11,8 @@ Item {
     // The screen's page; it fills the banner.
     default property alias child: pressArea.data
     property BannerConfig bannerConfig: BannerConfig {}
+    // How far from the start edge an app bar's first button sits clear of the ribbon.
+    readonly property real ribbonClearance: 40
 
     function openDeviceInfo() {
         const dialog = deviceInfoDialog.createObject(banner.Overlay.overlay)

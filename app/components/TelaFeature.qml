@@ -32,7 +32,7 @@ FlavorBanner {
                 anchors.fill: parent
                 spacing: 0
                 // Clear of the flavor ribbon across the corner.
-                Item { implicitWidth: 34 }
+                Item { implicitWidth: tela.ribbonClearance }
                 ToolButton {
                     objectName: "voltar"
                     contentItem: Icon { name: "arrow_back"; color: "white" }

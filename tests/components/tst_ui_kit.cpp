@@ -1,7 +1,7 @@
 // The shared UI kit driven offscreen as a clerk would: toasts that replace or keep each other and stand
 // clear of the window's edge, dialogs that close (or not) on a click outside, the result dialog that
-// completes only on OK, captions as written, the filled button's icon, the password eye, the digits-only
-// field, and the stored theme.
+// completes only on OK, captions as written, the filled button's icon, app bars clear of the flavor
+// ribbon, the password eye, the digits-only field, and the stored theme.
 #include "api/api_fixture.h"
 #include "components/qml_ui_port.h"
 #include "environment/flavor_config.h"
@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
+#include <QPolygonF>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -207,6 +208,65 @@ private Q_SLOTS:
         QVERIFY(icone->mapToItem(botao.get(), QPointF(icone->width(), 0)).x()
                 <= legenda->mapToItem(botao.get(), QPointF(0, 0)).x());
         QVERIFY(botao->width() >= icone->width() + legenda->implicitWidth());
+    }
+
+    // The buttons of a page's app bar stand clear of the flavor ribbon across its corner.
+    void appBarClearOfTheRibbon_data()
+    {
+        QTest::addColumn<QString>("pagina");
+        QTest::newRow("profile") << u"qrc:/Dromik/screens/perfil/Perfil.qml"_s;
+        QTest::newRow("feature screen") << u"qrc:/Dromik/screens/recebimento/Recebimento.qml"_s;
+    }
+
+    void appBarClearOfTheRibbon()
+    {
+        QFETCH(QString, pagina);
+        QQuickItem *navigator
+            = findItem(m_window->contentItem(), [](QQuickItem *item) { return item->objectName() == u"navigator"_s; });
+        QVERIFY(navigator);
+        const int depth = navigator->property("depth").toInt();
+        m_env->ui().empilhar(QUrl(pagina), {});
+        QTRY_COMPARE(navigator->property("depth").toInt(), depth + 1);
+        QQuickItem *page = navigator->property("currentItem").value<QQuickItem *>();
+        QTRY_VERIFY(!navigator->property("busy").toBool());
+        QQuickItem *canto
+            = findItem(page, [](QQuickItem *item) { return item->objectName() == u"flavorBannerCorner"_s; });
+        QVERIFY(canto);
+        QList<QPolygonF> faixas;
+        const QList<QQuickItem *> partes = canto->childItems();
+        for (QQuickItem *parte : partes) {
+            faixas << QPolygonF({parte->mapToScene(QPointF(0, 0)), parte->mapToScene(QPointF(parte->width(), 0)),
+                                 parte->mapToScene(QPointF(parte->width(), parte->height())),
+                                 parte->mapToScene(QPointF(0, parte->height()))});
+        }
+        QVERIFY(!faixas.isEmpty());
+        QStringList cobertos;
+        findItem(page, [&](QQuickItem *item) {
+            if (item->inherits("QQuickAbstractButton") && item->isVisible()) {
+                // What the button draws: an icon's glyph sits centred in its item.
+                auto *conteudo = item->property("contentItem").value<QQuickItem *>();
+                const qreal largura = conteudo->property("contentWidth").isValid()
+                    ? conteudo->property("contentWidth").toReal()
+                    : conteudo->width();
+                const qreal altura = conteudo->property("contentHeight").isValid()
+                    ? conteudo->property("contentHeight").toReal()
+                    : conteudo->height();
+                const QRectF area = conteudo->mapRectToScene(
+                    QRectF((conteudo->width() - largura) / 2, (conteudo->height() - altura) / 2, largura, altura));
+                for (const QPolygonF &faixa : std::as_const(faixas)) {
+                    if (faixa.intersects(QPolygonF(area)))
+                        cobertos << u"%1 at %2,%3 %4x%5"_s.arg(item->objectName())
+                                        .arg(area.x())
+                                        .arg(area.y())
+                                        .arg(area.width())
+                                        .arg(area.height());
+                }
+            }
+            return false;
+        });
+        m_env->ui().voltar();
+        QTRY_COMPARE(navigator->property("depth").toInt(), depth);
+        QVERIFY2(cobertos.isEmpty(), qPrintable(cobertos.join(u'\n')));
     }
 
     void passwordEyeToggles()

@@ -61,7 +61,10 @@ FlavorBanner {
             Material.background: AppTheme.color
             height: Math.max(48, perfil.height * 0.08)
             ToolButton {
+                objectName: "voltar"
                 anchors.left: parent.left
+                // Clear of the flavor ribbon across the corner.
+                anchors.leftMargin: perfil.ribbonClearance
                 anchors.verticalCenter: parent.verticalCenter
                 contentItem: Icon { name: "arrow_back"; color: "white" }
                 onClicked: UiPort.voltar()
