@@ -1,10 +1,9 @@
-// The break-bulk loading operation and its own cargo line: byte-exact round trip with nested lines, the
-// required line list, each key's rule, the text form with its nested lines, and equality over line order.
+// The break-bulk loading operation and its own cargo line: byte-exact round trip with nested lines, each field
+// by its rule (the line list required), the text form with its nested lines, and equality over line order.
 #include "Interfaces/embarque_operacao_carga_solta.h"
 #include "record_cases.h"
 
 #include <QSet>
-#include <QTest>
 
 using namespace dromik;
 using namespace dromik::carga_solta;
@@ -13,24 +12,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Registry &records()
+Registry registry()
 {
-    static const Registry registry{
-        {u"EmbarqueOperacaoCargaSolta"_s, opsOf<EmbarqueOperacaoCargaSolta>()},
-        {u"Carga"_s, opsOf<Carga>()},
+    const Json operacao = fixtureJson(u"records/embarque_operacao_carga_solta.json"_s);
+    return {
+        {u"EmbarqueOperacaoCargaSolta"_s,
+         caseOf<EmbarqueOperacaoCargaSolta>(operacao, lenient).reads("cargas", u"required list of records"_s)},
+        {u"Carga"_s, caseOf<Carga>(operacao.at("cargas").at(0), lenient)},
     };
-    return registry;
-}
-
-const RecordOps &ops(const QString &name)
-{
-    return opsIn(records(), name);
-}
-
-Json valid(const QString &record)
-{
-    const Json operacao = wire::parse(view(fixture(u"embarque_operacao_carga_solta.json"_s)));
-    return record == u"Carga" ? operacao.at("cargas").at(0) : operacao;
 }
 
 const QByteArray emptyCarga = "{\"id\":0,\"descricaoporto\":\"\",\"idproduto\":0,\"quantidade\":0,\"idembarque\":0,"
@@ -39,69 +28,43 @@ const QByteArray emptyCarga = "{\"id\":0,\"descricaoporto\":\"\",\"idproduto\":0
 
 } // namespace
 
-class TestBreakBulkLoadingRecords : public QObject
+class TestBreakBulkLoadingRecords : public RecordCases
 {
     Q_OBJECT
 
+public:
+    TestBreakBulkLoadingRecords()
+        : RecordCases(registry())
+    { }
+
+protected:
+    void addWriteBackRows() override
+    {
+        writeBackRow(
+            "operation with only an empty line list", u"EmbarqueOperacaoCargaSolta"_s, "{\"cargas\":[]}",
+            "{\"id\":0,\"imonavio\":0,\"documento\":\"\",\"terminal\":\"\",\"cnpj\":\"\",\"numeroviagem\":\"\","
+            "\"berco\":\"\",\"dtiniciooperacao\":\"\",\"dtfinaloperacao\":\"\",\"idplanoembarque\":0,"
+            "\"datahorarecebeembarque\":\"\",\"mark\":\"\",\"nomenavio\":\"\",\"quantidade\":0,\"cargas\":[]}");
+        writeBackRow("line from an empty object", u"Carga"_s, "{}", emptyCarga);
+        writeBackRow("line without qtdembarcado, reals truncated", u"Carga"_s,
+                     "{\"id\":301.9,\"saldo\":-0.5,\"remessa\":\"R-1\"}",
+                     "{\"id\":301,\"descricaoporto\":\"\",\"idproduto\":0,\"quantidade\":0,\"idembarque\":0,"
+                     "\"porao\":0,\"porto\":\"\",\"remessa\":\"R-1\",\"bigrama\":\"\",\"codigoproduto\":\"\","
+                     "\"complemento\":\"\",\"qtdembarcado\":0,\"descricao\":\"\",\"saldo\":0}");
+    }
+
 private Q_SLOTS:
-    void writesBackByteExactly_data()
+    void readsKeysAsSent_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<QByteArray>("written");
-
-        const QByteArray operacao = fixture(u"embarque_operacao_carga_solta.json"_s);
-        QTest::newRow("operation with two lines") << u"EmbarqueOperacaoCargaSolta"_s << operacao << operacao;
-        QTest::newRow("operation with only an empty line list")
-            << u"EmbarqueOperacaoCargaSolta"_s << QByteArray("{\"cargas\":[]}")
-            << QByteArray("{\"id\":0,\"imonavio\":0,\"documento\":\"\",\"terminal\":\"\",\"cnpj\":\"\","
-                          "\"numeroviagem\":\"\",\"berco\":\"\",\"dtiniciooperacao\":\"\",\"dtfinaloperacao\":\"\","
-                          "\"idplanoembarque\":0,\"datahorarecebeembarque\":\"\",\"mark\":\"\",\"nomenavio\":\"\","
-                          "\"quantidade\":0,\"cargas\":[]}");
-        QTest::newRow("line from an empty object") << u"Carga"_s << QByteArray("{}") << emptyCarga;
-        QTest::newRow("line without qtdembarcado, reals truncated")
-            << u"Carga"_s << QByteArray("{\"id\":301.9,\"saldo\":-0.5,\"remessa\":\"R-1\"}")
-            << QByteArray("{\"id\":301,\"descricaoporto\":\"\",\"idproduto\":0,\"quantidade\":0,\"idembarque\":0,"
-                          "\"porao\":0,\"porto\":\"\",\"remessa\":\"R-1\",\"bigrama\":\"\",\"codigoproduto\":\"\","
-                          "\"complemento\":\"\",\"qtdembarcado\":0,\"descricao\":\"\",\"saldo\":0}");
-    }
-
-    void writesBackByteExactly()
-    {
-        QFETCH(QString, record);
-        QFETCH(QByteArray, input);
-        QFETCH(QByteArray, written);
-        const Json once = ops(record).readWrite(wire::parse(view(input)));
-        QCOMPARE(dumped(once), written);
-        QCOMPARE(ops(record).jsonText(wire::parse(view(input))).toUtf8(), written);
-        QCOMPARE(dumped(ops(record).readWrite(once)), written);
-    }
-
-    void readsEachKeyByItsRule_data()
-    {
-        addKeyRuleColumns();
-        const auto row = keyRow;
+        addKeyColumns();
         const QString operacao = u"EmbarqueOperacaoCargaSolta"_s;
-        const QString carga = u"Carga"_s;
-        row("cargas missing", operacao, u"cargas"_s, absent, fails);
-        row("cargas null", operacao, u"cargas"_s, u"null"_s, fails);
-        row("cargas an object", operacao, u"cargas"_s, u"{}"_s, fails);
-        row("cargas with a number among objects", operacao, u"cargas"_s, u"[{},3]"_s, fails);
-        row("cargas with a bad line", operacao, u"cargas"_s, u"[{\"porao\":\"2\"}]"_s, fails);
-        row("cargas one empty line", operacao, u"cargas"_s, u"[{}]"_s, u"["_s + QString::fromUtf8(emptyCarga) + u"]"_s);
-        row("imonavio real", operacao, u"imonavio"_s, u"9321483.7"_s, u"9321483"_s);
-        row("imonavio text", operacao, u"imonavio"_s, u"\"9321483\""_s, fails);
-        row("dtfinaloperacao null", operacao, u"dtfinaloperacao"_s, u"null"_s, u"\"\""_s);
-        row("dtiniciooperacao kept as sent", operacao, u"dtiniciooperacao"_s, u"\"01/03/2024\""_s, u"\"01/03/2024\""_s);
-        row("mark a number", operacao, u"mark"_s, u"12"_s, fails);
-        row("unknown key", operacao, u"extra"_s, u"1"_s, absent);
-        row("line qtdembarcado missing", carga, u"qtdembarcado"_s, absent, u"0"_s);
-        row("line qtdembarcado 120.9", carga, u"qtdembarcado"_s, u"120.9"_s, u"120"_s);
-        row("line bigrama number", carga, u"bigrama"_s, u"5"_s, fails);
-        row("line id flag", carga, u"id"_s, u"false"_s, fails);
+        keyRow("cargas with a bad line", operacao, u"cargas"_s, u"[{\"porao\":\"2\"}]"_s, fails);
+        keyRow("cargas one empty line", operacao, u"cargas"_s, u"[{}]"_s,
+               u"["_s + QString::fromUtf8(emptyCarga) + u"]"_s);
+        keyRow("unknown key", operacao, u"extra"_s, u"1"_s, absent);
     }
 
-    void readsEachKeyByItsRule() { checkKeyRule(ops, valid); }
+    void readsKeysAsSent() { checkKeyRow(); }
 
     void printsTextForm()
     {
@@ -151,7 +114,7 @@ private Q_SLOTS:
 
     void readsTheOperationList()
     {
-        const std::string one = fixture(u"embarque_operacao_carga_solta.json"_s).toStdString();
+        const std::string one = fixture(u"records/embarque_operacao_carga_solta.json"_s).toStdString();
         const QList<EmbarqueOperacaoCargaSolta> list
             = record::listFromJsonText<EmbarqueOperacaoCargaSolta>("[" + one + ",{\"cargas\":[]}]");
         QCOMPARE(list.size(), 2);

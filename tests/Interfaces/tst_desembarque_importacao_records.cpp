@@ -1,10 +1,9 @@
 // The import shipments with their product and the discharge request: a byte-exact round trip of a full
-// shipment, integers truncated from reals, strict flags, the nested product in equality and the request's keys.
+// shipment, each field by its rule, the nested product in equality and the request's keys.
 #include "Interfaces/desembarque_importacao.h"
 #include "record_cases.h"
 
 #include <QSet>
-#include <QTest>
 
 using namespace dromik;
 using namespace dromik::test;
@@ -12,28 +11,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Registry &records()
+Registry registry()
 {
-    static const Registry registry{
-        {u"RemessaImportacao"_s, opsOf<RemessaImportacao>()},
-        {u"ProdutoImportacao"_s, opsOf<ProdutoImportacao>()},
+    const Json remessa = fixtureJson(u"records/remessa_importacao.json"_s);
+    return {
+        {u"RemessaImportacao"_s, caseOf<RemessaImportacao>(remessa, lenient).reads("produto", u"required record"_s)},
+        {u"ProdutoImportacao"_s, caseOf<ProdutoImportacao>(remessa.at("produto"), lenient)},
     };
-    return registry;
-}
-
-const RecordOps &ops(const QString &name)
-{
-    return opsIn(records(), name);
-}
-
-Json valid(const QString &record)
-{
-    const Json remessa = wire::parse(fixture(u"remessa_importacao.json"_s));
-    if (record == u"RemessaImportacao")
-        return remessa;
-    if (record == u"ProdutoImportacao")
-        return remessa.at("produto");
-    qFatal("no valid object for %s", qPrintable(record));
 }
 
 const QByteArray emptyProdutoJson
@@ -61,59 +45,31 @@ DesembarqueImportacao request()
 
 } // namespace
 
-class TestDesembarqueImportacaoRecords : public QObject
+class TestDesembarqueImportacaoRecords : public RecordCases
 {
     Q_OBJECT
 
+public:
+    TestDesembarqueImportacaoRecords()
+        : RecordCases(registry())
+    { }
+
+protected:
+    void addWriteBackRows() override
+    {
+        writeBackRow("RemessaImportacao of only an empty product", u"RemessaImportacao"_s, "{\"produto\":{}}",
+                     emptyRemessaJson);
+        writeBackRow("ProdutoImportacao from an empty object", u"ProdutoImportacao"_s, "{}", emptyProdutoJson);
+    }
+
 private Q_SLOTS:
-    void writesBackByteExactly_data()
+    void readsKeysAsSent_data()
     {
-        addWriteBackColumns();
-
-        const QByteArray remessa = fixture(u"remessa_importacao.json"_s);
-        QTest::newRow("RemessaImportacao") << u"RemessaImportacao"_s << remessa << remessa;
-        QTest::newRow("ProdutoImportacao")
-            << u"ProdutoImportacao"_s << dumped(valid(u"ProdutoImportacao"_s)) << dumped(valid(u"ProdutoImportacao"_s));
-        QTest::newRow("RemessaImportacao of only an empty product")
-            << u"RemessaImportacao"_s << QByteArray("{\"produto\":{}}") << emptyRemessaJson;
-        QTest::newRow("ProdutoImportacao from an empty object")
-            << u"ProdutoImportacao"_s << QByteArray("{}") << emptyProdutoJson;
+        addKeyColumns();
+        keyRow("produto with a bad peso", u"RemessaImportacao"_s, u"produto"_s, u"{\"peso\":\"2500\"}"_s, fails);
     }
 
-    void writesBackByteExactly() { checkWritesBack(ops); }
-
-    void readsEachKeyByItsRule_data()
-    {
-        addKeyRuleColumns();
-        const auto row = keyRow;
-        const QString rem = u"RemessaImportacao"_s;
-        row("pesoproduto 1234.9", rem, u"pesoproduto"_s, u"1234.9"_s, u"1234"_s);
-        row("tonelagem -7.5", rem, u"tonelagem"_s, u"-7.5"_s, u"-7"_s);
-        row("quantidade text", rem, u"quantidade"_s, u"\"40\""_s, fails);
-        row("id missing", rem, u"id"_s, absent, u"0"_s);
-        row("id null", rem, u"id"_s, u"null"_s, u"0"_s);
-        row("statusdue text true", rem, u"statusdue"_s, u"\"true\""_s, fails);
-        row("statusdue 1", rem, u"statusdue"_s, u"1"_s, fails);
-        row("statusdue null", rem, u"statusdue"_s, u"null"_s, u"false"_s);
-        row("statusintegracao missing", rem, u"statusintegracao"_s, absent, u"false"_s);
-        row("remessa number", rem, u"remessa"_s, u"77"_s, fails);
-        row("bl null", rem, u"bl"_s, u"null"_s, u"\"\""_s);
-        row("descargaimportacao missing", rem, u"descargaimportacao"_s, absent, u"\"\""_s);
-        row("produto missing", rem, u"produto"_s, absent, fails);
-        row("produto null", rem, u"produto"_s, u"null"_s, fails);
-        row("produto an array", rem, u"produto"_s, u"[]"_s, fails);
-        row("produto a text", rem, u"produto"_s, u"\"BOB\""_s, fails);
-        row("produto with a bad peso", rem, u"produto"_s, u"{\"peso\":\"2500\"}"_s, fails);
-
-        const QString prod = u"ProdutoImportacao"_s;
-        row("ProdutoImportacao peso 2500.99", prod, u"peso"_s, u"2500.99"_s, u"2500"_s);
-        row("ProdutoImportacao altura missing", prod, u"altura"_s, absent, u"0"_s);
-        row("ProdutoImportacao sigla missing", prod, u"sigla"_s, absent, u"\"\""_s);
-        row("ProdutoImportacao sigla number", prod, u"sigla"_s, u"1"_s, fails);
-        row("ProdutoImportacao idfabrica boolean", prod, u"idfabrica"_s, u"false"_s, fails);
-    }
-
-    void readsEachKeyByItsRule() { checkKeyRule(ops, valid); }
+    void readsKeysAsSent() { checkKeyRow(); }
 
     void writesAllKeysWithTheNestedProduct()
     {
@@ -139,7 +95,7 @@ private Q_SLOTS:
               "altura: 120, largura: 150, comprimento: 200, peso: 2500, codigo: BOB-01, tipo: CARGA SOLTA, "
               "usuario: planner, idclientearmazem: 8, fabrica: Usina \"Sul\", idfabrica: 4)"_s;
         QCOMPARE(produto.toString(), produtoText);
-        const QString text = ops(u"RemessaImportacao"_s).text(valid(u"RemessaImportacao"_s));
+        const QString text = RemessaImportacao::fromMap(valid(u"RemessaImportacao"_s)).toString();
         QVERIFY2(
             text.startsWith(u"RemessaImportacao(id: 77, idviagemimportacao: 12, descricaoviagem: VIAGEM 12/2026, "_s),
             qPrintable(text));
@@ -150,13 +106,8 @@ private Q_SLOTS:
 
     void comparesAndHashes_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("other");
-        QTest::addColumn<bool>("equal");
-
-        const auto row = [](const char *name, const QString &record, const QString &key, const QString &other,
-                            bool equal) { QTest::newRow(name) << record << key << other << equal; };
+        addComparisonColumns();
+        const auto row = comparisonRow;
         const QString rem = u"RemessaImportacao"_s;
         row("read twice", rem, u"id"_s, u"77"_s, true);
         row("pesoproduto 98000.6", rem, u"pesoproduto"_s, u"98000.6"_s, true);
@@ -170,17 +121,7 @@ private Q_SLOTS:
         row("ProdutoImportacao read twice", u"ProdutoImportacao"_s, u"altura"_s, u"120.2"_s, true);
     }
 
-    void comparesAndHashes()
-    {
-        QFETCH(QString, record);
-        QFETCH(QString, key);
-        QFETCH(QString, other);
-        QFETCH(bool, equal);
-        const auto [same, sameHash] = ops(record).compare(valid(record), withKey(valid(record), key, other));
-        QCOMPARE(same, equal);
-        if (equal)
-            QVERIFY(sameHash);
-    }
+    void comparesAndHashes() { checkComparisonRow(); }
 
     void dischargeRequest()
     {

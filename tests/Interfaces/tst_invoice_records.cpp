@@ -1,10 +1,9 @@
-// The invoice records: byte-exact round trips, the associated-unit count read and written under two keys,
-// the optional fields of Nfxml, the valid plate, text forms and equality.
+// The invoice records: byte-exact round trips, each field by its rule, the associated-unit count read and
+// written under two keys, the optional fields of Nfxml, the valid plate, text forms and equality.
 #include "Interfaces/nfxml.h"
 #include "record_cases.h"
 
 #include <QSet>
-#include <QTest>
 
 using namespace dromik;
 using namespace dromik::test;
@@ -12,18 +11,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Registry &records()
+Registry registry()
 {
-    static const Registry registry{
-        {u"Nfxml"_s, opsOf<Nfxml>()},
-        {u"NfxmlComUnits"_s, opsOf<NfxmlComUnits>()},
+    const QByteArray comUnits = fixture(u"records/nfxml_com_units.json"_s);
+    return {
+        {u"Nfxml"_s, caseOf<Nfxml>(fixtureJson(u"records/nfxml.json"_s), lenient)},
+        // The count of associated units is read under its upper-case key and written under another.
+        {u"NfxmlComUnits"_s,
+         caseOf<NfxmlComUnits>(wire::parse(comUnits), lenient)
+             .reads("quantidadE_UNITS_ASSOCIADAS", u"integer"_s, "quantidadeUnitsAssociadas")
+             .writes(QByteArray(comUnits).replace("\"quantidadE_UNITS_ASSOCIADAS\"", "\"quantidadeUnitsAssociadas\""))},
     };
-    return registry;
-}
-
-Json valid(const QString &record)
-{
-    return wire::parse(fixture(record == u"Nfxml" ? u"nfxml.json"_s : u"nfxml_com_units.json"_s));
 }
 
 const QByteArray emptyReadJson
@@ -50,90 +48,28 @@ Nfxml withPlates(const char *vagao, const char *cavalo, const char *carretA1, co
 
 Q_DECLARE_METATYPE(dromik::Nfxml)
 
-class TestInvoiceRecords : public QObject
+class TestInvoiceRecords : public RecordCases
 {
     Q_OBJECT
 
+public:
+    TestInvoiceRecords()
+        : RecordCases(registry())
+    { }
+
+protected:
+    void addWriteBackRows() override { writeBackRow("Nfxml from an empty object", u"Nfxml"_s, "{}", emptyReadJson); }
+
 private Q_SLOTS:
-    void writesBack_data()
+    void readsKeysAsSent_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<QByteArray>("written");
-
-        const QByteArray nfxml = fixture(u"nfxml.json"_s);
-        const QByteArray comUnits = fixture(u"nfxml_com_units.json"_s);
-        QTest::newRow("Nfxml") << u"Nfxml"_s << nfxml << nfxml;
-        QTest::newRow("Nfxml from an empty object") << u"Nfxml"_s << QByteArray("{}") << emptyReadJson;
-        QTest::newRow("NfxmlComUnits, the count under its written key")
-            << u"NfxmlComUnits"_s << comUnits
-            << QByteArray(comUnits).replace("\"quantidadE_UNITS_ASSOCIADAS\"", "\"quantidadeUnitsAssociadas\"");
+        addKeyColumns();
+        keyRow("NfxmlComUnits no statusnota written", u"NfxmlComUnits"_s, u"statusnota"_s, u"\"X\""_s, absent);
+        keyRow("count not written under the key it is read by", u"NfxmlComUnits"_s, u"quantidadE_UNITS_ASSOCIADAS"_s,
+               u"12"_s, absent);
     }
 
-    void writesBack()
-    {
-        QFETCH(QString, record);
-        QFETCH(QByteArray, input);
-        QFETCH(QByteArray, written);
-        const RecordOps &ops = opsIn(records(), record);
-        QCOMPARE(dumped(ops.readWrite(wire::parse(input))), written);
-        QCOMPARE(ops.jsonText(wire::parse(input)).toUtf8(), written);
-    }
-
-    void readsEachKeyByItsRule_data()
-    {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("sent");
-        QTest::addColumn<QString>("writtenKey");
-        QTest::addColumn<QString>("written");
-
-        const auto row = [](const char *name, const QString &record, const QString &key, const QString &sent,
-                            const QString &written) { QTest::newRow(name) << record << key << sent << key << written; };
-        const QString nfxml = u"Nfxml"_s;
-        row("Nfxml peso 1250.9", nfxml, u"peso"_s, u"1250.9"_s, u"1250"_s);
-        row("Nfxml peso -0.5", nfxml, u"peso"_s, u"-0.5"_s, u"0"_s);
-        row("Nfxml peso digits", nfxml, u"peso"_s, u"\"1250\""_s, fails);
-        row("Nfxml idcliente boolean", nfxml, u"idcliente"_s, u"true"_s, fails);
-        row("Nfxml id null", nfxml, u"id"_s, u"null"_s, u"0"_s);
-        row("Nfxml numserie number", nfxml, u"numserie"_s, u"123"_s, fails);
-        row("Nfxml statusnota boolean", nfxml, u"statusnota"_s, u"false"_s, fails);
-        row("Nfxml danfe missing", nfxml, u"danfe"_s, absent, u"\"\""_s);
-        row("Nfxml seqvagao missing", nfxml, u"seqvagao"_s, absent, u"0"_s);
-        row("Nfxml seqvagao null", nfxml, u"seqvagao"_s, u"null"_s, u"0"_s);
-        row("Nfxml seqvagao 3.7", nfxml, u"seqvagao"_s, u"3.7"_s, u"3"_s);
-        row("Nfxml seqvagao digits", nfxml, u"seqvagao"_s, u"\"3\""_s, fails);
-        row("Nfxml predescarga missing", nfxml, u"predescarga"_s, absent, u"\"\""_s);
-        row("Nfxml dtfimdescarga null", nfxml, u"dtfimdescarga"_s, u"null"_s, u"\"\""_s);
-        row("Nfxml dtiniciodescarga number", nfxml, u"dtiniciodescarga"_s, u"20240301"_s, fails);
-
-        const QString comUnits = u"NfxmlComUnits"_s;
-        row("NfxmlComUnits seqvagao missing", comUnits, u"seqvagao"_s, absent, u"0"_s);
-        row("NfxmlComUnits predescarga null", comUnits, u"predescarga"_s, u"null"_s, u"\"\""_s);
-        row("NfxmlComUnits statuscct number", comUnits, u"statuscct"_s, u"1"_s, fails);
-        row("NfxmlComUnits cor missing", comUnits, u"cor"_s, absent, u"\"\""_s);
-        row("NfxmlComUnits quantidade 20.9", comUnits, u"quantidade"_s, u"20.9"_s, u"20"_s);
-        row("NfxmlComUnits no statusnota written", comUnits, u"statusnota"_s, u"\"X\""_s, absent);
-
-        const QString count = u"quantidadE_UNITS_ASSOCIADAS"_s;
-        const QString writtenCount = u"quantidadeUnitsAssociadas"_s;
-        QTest::newRow("count read under its upper-case key") << comUnits << count << u"12"_s << writtenCount << u"12"_s;
-        QTest::newRow("count not written under the key it is read by")
-            << comUnits << count << u"12"_s << count << absent;
-        QTest::newRow("count 12.9") << comUnits << count << u"12.9"_s << writtenCount << u"12"_s;
-        QTest::newRow("count digits") << comUnits << count << u"\"12\""_s << writtenCount << fails;
-        QTest::newRow("count missing") << comUnits << count << absent << writtenCount << u"0"_s;
-    }
-
-    void readsEachKeyByItsRule()
-    {
-        QFETCH(QString, record);
-        QFETCH(QString, key);
-        QFETCH(QString, sent);
-        QFETCH(QString, writtenKey);
-        QFETCH(QString, written);
-        QCOMPARE(writtenUnder(opsIn(records(), record), withKey(valid(record), key, sent), writtenKey), written);
-    }
+    void readsKeysAsSent() { checkKeyRow(); }
 
     // Written under one key and read under another: a map written and read back loses the count.
     void theAssociatedCountIsLostOnReadingBack()
@@ -236,36 +172,19 @@ private Q_SLOTS:
 
     void comparesAndHashes_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("other");
-        QTest::addColumn<bool>("equal");
-
-        QTest::newRow("Nfxml read twice") << u"Nfxml"_s << u"id"_s << u"3301"_s << true;
-        QTest::newRow("Nfxml peso 25000.4") << u"Nfxml"_s << u"peso"_s << u"25000.4"_s << true;
-        QTest::newRow("Nfxml idtiponotafiscal") << u"Nfxml"_s << u"idtiponotafiscal"_s << u"3"_s << false;
-        QTest::newRow("Nfxml statusnota case") << u"Nfxml"_s << u"statusnota"_s << u"\"em descarga\""_s << false;
-        QTest::newRow("Nfxml seqvagao") << u"Nfxml"_s << u"seqvagao"_s << u"1"_s << false;
-        QTest::newRow("Nfxml dtfimdescarga")
-            << u"Nfxml"_s << u"dtfimdescarga"_s << u"\"2024-03-01T12:00:00\""_s << false;
-        QTest::newRow("NfxmlComUnits read twice") << u"NfxmlComUnits"_s << u"id"_s << u"3301"_s << true;
-        QTest::newRow("NfxmlComUnits cor") << u"NfxmlComUnits"_s << u"cor"_s << u"\"#2E7D33\""_s << false;
-        QTest::newRow("NfxmlComUnits count")
-            << u"NfxmlComUnits"_s << u"quantidadE_UNITS_ASSOCIADAS"_s << u"13"_s << false;
+        addComparisonColumns();
+        comparisonRow("Nfxml read twice", u"Nfxml"_s, u"id"_s, u"3301"_s, true);
+        comparisonRow("Nfxml peso 25000.4", u"Nfxml"_s, u"peso"_s, u"25000.4"_s, true);
+        comparisonRow("Nfxml idtiponotafiscal", u"Nfxml"_s, u"idtiponotafiscal"_s, u"3"_s, false);
+        comparisonRow("Nfxml statusnota case", u"Nfxml"_s, u"statusnota"_s, u"\"em descarga\""_s, false);
+        comparisonRow("Nfxml seqvagao", u"Nfxml"_s, u"seqvagao"_s, u"1"_s, false);
+        comparisonRow("Nfxml dtfimdescarga", u"Nfxml"_s, u"dtfimdescarga"_s, u"\"2024-03-01T12:00:00\""_s, false);
+        comparisonRow("NfxmlComUnits read twice", u"NfxmlComUnits"_s, u"id"_s, u"3301"_s, true);
+        comparisonRow("NfxmlComUnits cor", u"NfxmlComUnits"_s, u"cor"_s, u"\"#2E7D33\""_s, false);
+        comparisonRow("NfxmlComUnits count", u"NfxmlComUnits"_s, u"quantidadE_UNITS_ASSOCIADAS"_s, u"13"_s, false);
     }
 
-    void comparesAndHashes()
-    {
-        QFETCH(QString, record);
-        QFETCH(QString, key);
-        QFETCH(QString, other);
-        QFETCH(bool, equal);
-        const auto [same, sameHash]
-            = opsIn(records(), record).compare(valid(record), withKey(valid(record), key, other));
-        QCOMPARE(same, equal);
-        if (equal)
-            QVERIFY(sameHash);
-    }
+    void comparesAndHashes() { checkComparisonRow(); }
 
     void sameTextFormIsNotSameInvoice()
     {

@@ -1,13 +1,12 @@
 // The movement, reversal and return request bodies and the movement's per-unit results: byte-exact bodies
-// (capital keys, "" never null, lists in order), text forms with their labels, reading of the results and
-// equality over unit lists.
+// (capital keys, "" never null, lists in order), text forms with their labels, each field of the results by
+// its rule and equality over unit lists.
 #include "Interfaces/devolucao.h"
 #include "Interfaces/estorno.h"
 #include "Interfaces/movimentacao.h"
 #include "record_cases.h"
 
 #include <QSet>
-#include <QTest>
 
 using namespace dromik;
 using namespace dromik::test;
@@ -15,18 +14,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The body as the REST client sends it, from the JSON text writer and from the map.
-template<class R> void bodyRow(const char *name, const R &record, const QByteArray &expected)
+Registry registry()
 {
-    QByteArray text;
-    QByteArray map;
-    if constexpr (std::is_same_v<decltype(record.toJson()), Json>) {
-        text = map = dumped(record.toJson());
-    } else {
-        text = record.toJson().toUtf8();
-        map = dumped(record.toMap());
-    }
-    QTest::newRow(name) << text << map << expected;
+    return {
+        {u"RetornoMovimentacao"_s,
+         caseOf<RetornoMovimentacao>({{"unit", "ABC"}, {"httpCode", 200}, {"response", "OK"}}, lenient)},
+    };
 }
 
 const DevolucaoSubBlocoSequencia sequencia{.idblocorecebimento = 12,
@@ -38,16 +31,28 @@ const DevolucaoSubBlocoSequencia sequencia{.idblocorecebimento = 12,
 
 } // namespace
 
-class TestMovementRecords : public QObject
+class TestMovementRecords : public RecordCases
 {
     Q_OBJECT
+
+public:
+    TestMovementRecords()
+        : RecordCases(registry())
+    { }
+
+protected:
+    void addWriteBackRows() override
+    {
+        const QByteArray empty = "{\"unit\":\"\",\"httpCode\":0,\"response\":\"\"}";
+        writeBackRow("result without keys", u"RetornoMovimentacao"_s, "{}", empty);
+        writeBackRow("result of nulls and unknown keys", u"RetornoMovimentacao"_s,
+                     "{\"unit\":null,\"extra\":1,\"httpCode\":null,\"response\":null}", empty);
+    }
 
 private Q_SLOTS:
     void writesTheRequestBodies_data()
     {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QByteArray>("map");
-        QTest::addColumn<QByteArray>("expected");
+        addBodyColumns();
 
         bodyRow("MovimentacaoCargaSoltaInterface",
                 MovimentacaoCargaSoltaInterface{.idvaoorigem = 12,
@@ -105,83 +110,42 @@ private Q_SLOTS:
                 "{\"IDITEMEMBARQUE\":907,\"QUANTIDADE\":3,\"USUARIO\":\"Ana\"}");
     }
 
-    void writesTheRequestBodies()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(QByteArray, map);
-        QFETCH(QByteArray, expected);
-        QCOMPARE(text, expected);
-        QCOMPARE(map, expected);
-    }
+    void writesTheRequestBodies() { checkBodyRow(); }
 
     void printsTextForm_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
+        addTextColumns();
 
-        QTest::newRow("MovimentacaoCargaSoltaInterface")
-            << MovimentacaoCargaSoltaInterface{.idvaoorigem = 12, .quantidademovimentada = 25, .usuario = u"ana"_s}
-                   .toString()
-            << u"MovimentacaoCargaSoltaInterface(idvaoorigem: 12, idsubvaoorigem: 0, idvaodestino: 0, "
-               "idsubvaodestino: 0, quantidademovimentada: 25, usuario: ana)"_s;
-        QTest::newRow("RetornoMovimentacao, lower-case second word")
-            << RetornoMovimentacao{.unit = u"ABC"_s, .httpCode = 409, .response = u"Unit \"bloqueada\""_s}.toString()
-            << u"Retornomovimentacao(unit: ABC, httpCode: 409, response: Unit \"bloqueada\")"_s;
-        QTest::newRow("EstornoUnitario")
-            << EstornoUnitario{.idblocorecebimento = 12, .units = {u"A"_s, u"B"_s}, .usuario = u"Ana"_s}.toString()
-            << u"EstornoUnitario(idblocorecebimento: 12, idsubblocorecebimento: 0, codigobarraunit: , "
-               "units: [A, B], usuario: Ana)"_s;
-        QTest::newRow("EstornoUnit")
-            << EstornoUnit{.idblocorecebimento = 5, .idloterecebimento = 44, .codigobarraunit = u"789"_s}.toString()
-            << u"EstornoUnit(idblocorecebimento: 5, idloterecebimento: 44, codigobarraunit: 789, observacao: , "
-               "usuario: , nomeposicao: )"_s;
-        QTest::newRow("DevolucaoSubBlocoSequencia")
-            << sequencia.toString()
-            << u"DevolucaoSubBlocoSequencia(idblocorecebimento: 12, idsubblocorecebimento: 61, idsequencia: 907, "
-               "codigobarraunit: B, units: [A, B], usuario: María López)"_s;
+        textRow("MovimentacaoCargaSoltaInterface",
+                MovimentacaoCargaSoltaInterface{.idvaoorigem = 12, .quantidademovimentada = 25, .usuario = u"ana"_s}
+                    .toString(),
+                u"MovimentacaoCargaSoltaInterface(idvaoorigem: 12, idsubvaoorigem: 0, idvaodestino: 0, "
+                "idsubvaodestino: 0, quantidademovimentada: 25, usuario: ana)"_s);
+        textRow("RetornoMovimentacao, lower-case second word",
+                RetornoMovimentacao{.unit = u"ABC"_s, .httpCode = 409, .response = u"Unit \"bloqueada\""_s}.toString(),
+                u"Retornomovimentacao(unit: ABC, httpCode: 409, response: Unit \"bloqueada\")"_s);
+        textRow("EstornoUnitario",
+                EstornoUnitario{.idblocorecebimento = 12, .units = {u"A"_s, u"B"_s}, .usuario = u"Ana"_s}.toString(),
+                u"EstornoUnitario(idblocorecebimento: 12, idsubblocorecebimento: 0, codigobarraunit: , "
+                "units: [A, B], usuario: Ana)"_s);
+        textRow("EstornoUnit",
+                EstornoUnit{.idblocorecebimento = 5, .idloterecebimento = 44, .codigobarraunit = u"789"_s}.toString(),
+                u"EstornoUnit(idblocorecebimento: 5, idloterecebimento: 44, codigobarraunit: 789, observacao: , "
+                "usuario: , nomeposicao: )"_s);
+        textRow("DevolucaoSubBlocoSequencia", sequencia.toString(),
+                u"DevolucaoSubBlocoSequencia(idblocorecebimento: 12, idsubblocorecebimento: 61, idsequencia: 907, "
+                "codigobarraunit: B, units: [A, B], usuario: María López)"_s);
     }
 
-    void printsTextForm()
+    void printsTextForm() { checkTextRow(); }
+
+    void readsKeysAsSent_data()
     {
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
-        QCOMPARE(text, expected);
+        addKeyColumns();
+        inputRow("result not an object", u"RetornoMovimentacao"_s, "[]", u"unit"_s, fails);
     }
 
-    void readsTheMovementResults_data()
-    {
-        QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<QByteArray>("written"); // "FAIL" when the read fails
-
-        const QByteArray full = "{\"unit\":\"ABC\",\"httpCode\":200,\"response\":\"OK\"}";
-        QTest::newRow("byte-exact round trip") << full << full;
-        QTest::newRow("httpCode as a real")
-            << QByteArray("{\"unit\":\"ABC\",\"httpCode\":200.0,\"response\":\"OK\"}") << full;
-        QTest::newRow("httpCode truncated")
-            << QByteArray("{\"httpCode\":-404.9}") << QByteArray("{\"unit\":\"\",\"httpCode\":-404,\"response\":\"\"}");
-        QTest::newRow("no keys") << QByteArray("{}") << QByteArray("{\"unit\":\"\",\"httpCode\":0,\"response\":\"\"}");
-        QTest::newRow("nulls and unknown keys")
-            << QByteArray("{\"unit\":null,\"extra\":1,\"httpCode\":null,\"response\":null}")
-            << QByteArray("{\"unit\":\"\",\"httpCode\":0,\"response\":\"\"}");
-        QTest::newRow("httpCode as text") << QByteArray("{\"httpCode\":\"200\"}") << QByteArray("FAIL");
-        QTest::newRow("unit as number") << QByteArray("{\"unit\":5}") << QByteArray("FAIL");
-        QTest::newRow("response as flag") << QByteArray("{\"response\":true}") << QByteArray("FAIL");
-        QTest::newRow("not an object") << QByteArray("[]") << QByteArray("FAIL");
-    }
-
-    void readsTheMovementResults()
-    {
-        QFETCH(QByteArray, input);
-        QFETCH(QByteArray, written);
-        try {
-            const RetornoMovimentacao result = RetornoMovimentacao::fromJson(view(input));
-            QCOMPARE(result.toJson().toUtf8(), written);
-            QCOMPARE(dumped(result.toMap()), written);
-            QCOMPARE(RetornoMovimentacao::fromMap(result.toMap()), result);
-        } catch (const RecordError &) {
-            QCOMPARE(written, QByteArray("FAIL"));
-        }
-    }
+    void readsKeysAsSent() { checkKeyRow(); }
 
     void readsTheResultListWhole()
     {

@@ -1,34 +1,16 @@
 // Manual invoices with their item, and the pending invoices, customers and plates of gate-in: a byte-exact
-// round trip, the reading rules, the exit status code, the plate rule, the mixed-case plate keys and the
+// round trip, each field by its rule, the exit status code, the plate rule, the mixed-case plate keys and the
 // 1-flag of the planned invoice.
 #include "Interfaces/nfmanual.h"
 #include "record_cases.h"
 
 #include <QSet>
-#include <QTest>
 
 using namespace dromik;
 using namespace dromik::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const Registry &records()
-{
-    static const Registry registry{
-        {u"Nfmanual"_s, opsOf<Nfmanual>()},
-        {u"Item"_s, opsOf<Item>()},
-        {u"NfPlanejadaGateIn"_s, opsOf<NfPlanejadaGateIn>()},
-        {u"ClienteNotaPendente"_s, opsOf<ClienteNotaPendente>()},
-        {u"PlacaNotaPendente"_s, opsOf<PlacaNotaPendente>()},
-    };
-    return registry;
-}
-
-const RecordOps &ops(const QString &name)
-{
-    return opsIn(records(), name);
-}
 
 const Json planejada = {
     {"id", 9},
@@ -50,19 +32,26 @@ const Json planejada = {
     {"complanejamento", 1},
 };
 
-Json valid(const QString &record)
+// The plates are read in lower case and written in mixed case; the planned flag is a 1-flag.
+Registry registry()
 {
-    if (record == u"Nfmanual")
-        return wire::parse(fixture(u"nfmanual.json"_s));
-    if (record == u"Item")
-        return wire::parse(fixture(u"nfmanual.json"_s)).at("item");
-    if (record == u"NfPlanejadaGateIn")
-        return planejada;
-    if (record == u"ClienteNotaPendente")
-        return {{"id", 8}, {"nome", "Cliente \"A\""}};
-    if (record == u"PlacaNotaPendente")
-        return {{"placa", "ABC1D23"}};
-    qFatal("no valid object for %s", qPrintable(record));
+    const Json nfmanual = fixtureJson(u"records/nfmanual.json"_s);
+    const QByteArray planejadaWritten = dumped(planejada)
+                                            .replace("\"placavagao\"", "\"placaVagao\"")
+                                            .replace("\"placaveiculo\"", "\"placaVeiculo\"")
+                                            .replace("\"complanejamento\":1", "\"complanejamento\":true");
+    return {
+        {u"Nfmanual"_s, caseOf<Nfmanual>(nfmanual, lenient).reads("item", u"required record"_s)},
+        {u"Item"_s, caseOf<Item>(nfmanual.at("item"), lenient)},
+        {u"NfPlanejadaGateIn"_s,
+         caseOf<NfPlanejadaGateIn>(planejada, lenient)
+             .reads("placavagao", u"text"_s, "placaVagao")
+             .reads("placaveiculo", u"text"_s, "placaVeiculo")
+             .reads("complanejamento", u"1-flag"_s)
+             .writes(planejadaWritten)},
+        {u"ClienteNotaPendente"_s, caseOf<ClienteNotaPendente>({{"id", 8}, {"nome", "Cliente \"A\""}}, lenient)},
+        {u"PlacaNotaPendente"_s, caseOf<PlacaNotaPendente>({{"placa", "ABC1D23"}}, lenient)},
+    };
 }
 
 Item itemWith(const QString &notafinalizada, qint64 quantidadecoletada)
@@ -75,71 +64,36 @@ Item itemWith(const QString &notafinalizada, qint64 quantidadecoletada)
 
 } // namespace
 
-class TestNfmanualRecords : public QObject
+class TestNfmanualRecords : public RecordCases
 {
     Q_OBJECT
 
+public:
+    TestNfmanualRecords()
+        : RecordCases(registry())
+    { }
+
+protected:
+    void addWriteBackRows() override
+    {
+        writeBackRow("PlacaNotaPendente from an empty object", u"PlacaNotaPendente"_s, "{}", "{\"placa\":\"\"}");
+        writeBackRow("NfPlanejadaGateIn from an empty object", u"NfPlanejadaGateIn"_s, "{}",
+                     "{\"id\":0,\"numserie\":\"\",\"danfe\":\"\",\"viagem\":\"\",\"modal\":\"\",\"dtgatein\":\"\","
+                     "\"fabrica\":\"\",\"produto\":\"\",\"vao\":\"\",\"subvao\":\"\",\"idsubvao\":0,\"qtdplanejada\":0,"
+                     "\"placaVagao\":\"\",\"placaVeiculo\":\"\",\"lote\":\"\",\"qtdRecebida\":0,"
+                     "\"complanejamento\":false}");
+    }
+
 private Q_SLOTS:
-    void writesBackByteExactly_data()
+    void readsKeysAsSent_data()
     {
-        addWriteBackColumns();
-
-        const QByteArray nfmanual = fixture(u"nfmanual.json"_s);
-        QTest::newRow("Nfmanual") << u"Nfmanual"_s << nfmanual << nfmanual;
-        QTest::newRow("ClienteNotaPendente") << u"ClienteNotaPendente"_s << dumped(valid(u"ClienteNotaPendente"_s))
-                                             << dumped(valid(u"ClienteNotaPendente"_s));
-        QTest::newRow("PlacaNotaPendente from an empty object")
-            << u"PlacaNotaPendente"_s << QByteArray("{}") << QByteArray("{\"placa\":\"\"}");
-        QTest::newRow("NfPlanejadaGateIn from an empty object")
-            << u"NfPlanejadaGateIn"_s << QByteArray("{}")
-            << QByteArray("{\"id\":0,\"numserie\":\"\",\"danfe\":\"\",\"viagem\":\"\",\"modal\":\"\",\"dtgatein\":\"\","
-                          "\"fabrica\":\"\",\"produto\":\"\",\"vao\":\"\",\"subvao\":\"\",\"idsubvao\":0,"
-                          "\"qtdplanejada\":0,\"placaVagao\":\"\",\"placaVeiculo\":\"\",\"lote\":\"\","
-                          "\"qtdRecebida\":0,\"complanejamento\":false}");
+        addKeyColumns();
+        keyRow("Nfmanual item with a text id", u"Nfmanual"_s, u"item"_s, u"{\"id\":\"5\"}"_s, fails);
+        keyRow("placavagao not written under its read key", u"NfPlanejadaGateIn"_s, u"placavagao"_s, u"\"W1\""_s,
+               absent);
     }
 
-    void writesBackByteExactly() { checkWritesBack(ops); }
-
-    void readsEachKeyByItsRule_data()
-    {
-        addKeyRuleColumns();
-        const auto row = keyRow;
-        const QString nf = u"Nfmanual"_s;
-        row("Nfmanual item missing", nf, u"item"_s, absent, fails);
-        row("Nfmanual item null", nf, u"item"_s, u"null"_s, fails);
-        row("Nfmanual item an array", nf, u"item"_s, u"[]"_s, fails);
-        row("Nfmanual item with a text id", nf, u"item"_s, u"{\"id\":\"5\"}"_s, fails);
-
-        const QString item = u"Item"_s;
-        row("Item valortotal 1500.75", item, u"valortotal"_s, u"1500.75"_s, u"1500"_s);
-        row("Item serie text of digits", item, u"serie"_s, u"\"3\""_s, fails);
-        row("Item idnfitens boolean", item, u"idnfitens"_s, u"true"_s, fails);
-        row("Item quantidadecoletada null", item, u"quantidadecoletada"_s, u"null"_s, u"0"_s);
-        row("Item ruc missing", item, u"ruc"_s, absent, u"\"\""_s);
-        row("Item cfop number", item, u"cfop"_s, u"5102"_s, fails);
-        row("Item notafinalizada boolean", item, u"notafinalizada"_s, u"true"_s, fails);
-
-        const QString gate = u"NfPlanejadaGateIn"_s;
-        row("complanejamento 1", gate, u"complanejamento"_s, u"1"_s, u"true"_s);
-        row("complanejamento 1.0", gate, u"complanejamento"_s, u"1.0"_s, u"true"_s);
-        row("complanejamento true", gate, u"complanejamento"_s, u"true"_s, u"true"_s);
-        row("complanejamento text 1", gate, u"complanejamento"_s, u"\"1\""_s, u"false"_s);
-        row("complanejamento 0", gate, u"complanejamento"_s, u"0"_s, u"false"_s);
-        row("complanejamento 2", gate, u"complanejamento"_s, u"2"_s, u"false"_s);
-        row("complanejamento false", gate, u"complanejamento"_s, u"false"_s, u"false"_s);
-        row("complanejamento null", gate, u"complanejamento"_s, u"null"_s, u"false"_s);
-        row("complanejamento missing", gate, u"complanejamento"_s, absent, u"false"_s);
-        row("placavagao not written under its read key", gate, u"placavagao"_s, u"\"W1\""_s, absent);
-        row("idsubvao text", gate, u"idsubvao"_s, u"\"61\""_s, fails);
-        row("qtdRecebida 3.7", gate, u"qtdRecebida"_s, u"3.7"_s, u"3"_s);
-        row("lote number", gate, u"lote"_s, u"7"_s, fails);
-
-        row("ClienteNotaPendente id text", u"ClienteNotaPendente"_s, u"id"_s, u"\"8\""_s, fails);
-        row("ClienteNotaPendente nome null", u"ClienteNotaPendente"_s, u"nome"_s, u"null"_s, u"\"\""_s);
-        row("PlacaNotaPendente placa number", u"PlacaNotaPendente"_s, u"placa"_s, u"1"_s, fails);
-    }
-
-    void readsEachKeyByItsRule() { checkKeyRule(ops, valid); }
+    void readsKeysAsSent() { checkKeyRow(); }
 
     void platesAreWrittenInMixedCase()
     {
@@ -215,7 +169,7 @@ private Q_SLOTS:
         QCOMPARE(read.item.placaValida(), QString());
         QVERIFY_THROWS_EXCEPTION(RecordError, (void)Nfmanual::fromMap(Json::object()));
 
-        const Nfmanual full = Nfmanual::fromJson(view(fixture(u"nfmanual.json"_s)));
+        const Nfmanual full = Nfmanual::fromJson(view(fixture(u"records/nfmanual.json"_s)));
         QVERIFY(full != Nfmanual::empty);
         QCOMPARE(full.item.placaValida(), u"ABC1D23"_s);
         QCOMPARE(full.item.statusSaidaCodigo(), u"EM_COLETA"_s);
@@ -226,13 +180,8 @@ private Q_SLOTS:
 
     void comparesAndHashes_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("other");
-        QTest::addColumn<bool>("equal");
-
-        const auto row = [](const char *name, const QString &record, const QString &key, const QString &other,
-                            bool equal) { QTest::newRow(name) << record << key << other << equal; };
+        addComparisonColumns();
+        const auto row = comparisonRow;
         Json item = valid(u"Item"_s);
         row("Nfmanual read twice", u"Nfmanual"_s, u"item"_s, wire::dumpText(item), true);
         item["usuario"] = "outro";
@@ -247,17 +196,7 @@ private Q_SLOTS:
         row("PlacaNotaPendente placa case", u"PlacaNotaPendente"_s, u"placa"_s, u"\"abc1d23\""_s, false);
     }
 
-    void comparesAndHashes()
-    {
-        QFETCH(QString, record);
-        QFETCH(QString, key);
-        QFETCH(QString, other);
-        QFETCH(bool, equal);
-        const auto [same, sameHash] = ops(record).compare(valid(record), withKey(valid(record), key, other));
-        QCOMPARE(same, equal);
-        if (equal)
-            QVERIFY(sameHash);
-    }
+    void comparesAndHashes() { checkComparisonRow(); }
 
     void aBadElementFailsTheWholeList()
     {

@@ -9,44 +9,12 @@
 #include "record_cases.h"
 
 #include <QSet>
-#include <QTest>
-
-#include <type_traits>
 
 using namespace dromik;
 using namespace dromik::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const Registry &records()
-{
-    static const Registry registry{
-        {u"PosicaoBuffer"_s, opsOf<PosicaoBuffer>()},
-        {u"BufferRecebimento"_s, opsOf<BufferRecebimento>()},
-    };
-    return registry;
-}
-
-Json valid(const QString &record)
-{
-    const Json buffer = wire::parse(fixture(u"buffer_recebimento.json"_s));
-    return record == u"PosicaoBuffer" ? buffer.at("posicao") : buffer;
-}
-
-// The body as the REST client sends it, from the JSON text writer and from the map.
-template<class R> void bodyRow(const char *name, const R &record, const QByteArray &expected)
-{
-    QByteArray text;
-    QByteArray map;
-    if constexpr (std::is_same_v<decltype(record.toJson()), Json>) {
-        text = map = dumped(record.toJson());
-    } else {
-        text = record.toJson().toUtf8();
-        map = dumped(record.toMap());
-    }
-    QTest::newRow(name) << text << map << expected;
-}
 
 const DromikRecebimento unidade{.idblocorecebimento = 5,
                                 .idloterecebimento = 44,
@@ -70,18 +38,48 @@ const QByteArray posicaoJson = "{\"nomeposicao\":\"BI-01-A\",\"idunit\":90017,\"
                                "\"naooperavelponte\":0,\"bloco\":5,\"quadra\":3,\"idQuadra\":812,\"lastro\":\"L2\","
                                "\"tier\":1,\"lado\":\"A\"}";
 
+// The unit id comes as text and the section id under another key than it is written.
+Registry registry()
+{
+    const Json buffer = fixtureJson(u"records/buffer_recebimento.json"_s);
+    return {
+        {u"PosicaoBuffer"_s,
+         caseOf<PosicaoBuffer>(buffer.at("posicao"), lenient)
+             .reads("idunit", ownRule)
+             .reads("idquadra", u"integer"_s, "idQuadra")
+             .writes(posicaoJson)},
+        {u"BufferRecebimento"_s,
+         caseOf<BufferRecebimento>(buffer, lenient)
+             .reads("posicao", u"required record"_s)
+             .writes("{\"posicao\":" + posicaoJson + ",\"idTipoPosicao\":2}")},
+    };
+}
+
 } // namespace
 
-class TestReceivingRecords : public QObject
+class TestReceivingRecords : public RecordCases
 {
     Q_OBJECT
+
+public:
+    TestReceivingRecords()
+        : RecordCases(registry())
+    { }
+
+protected:
+    void addWriteBackRows() override
+    {
+        writeBackRow("PosicaoBuffer with three keys", u"PosicaoBuffer"_s,
+                     "{\"nomeposicao\":\"A1\",\"idunit\":\"123\",\"idquadra\":7}",
+                     "{\"nomeposicao\":\"A1\",\"idunit\":123,\"codigobarra\":\"\",\"naooperavelponte\":0,\"bloco\":0,"
+                     "\"quadra\":0,\"idQuadra\":7,\"lastro\":\"\",\"tier\":0,\"lado\":\"\"}",
+                     false);
+    }
 
 private Q_SLOTS:
     void writesTheRequestBodies_data()
     {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QByteArray>("map");
-        QTest::addColumn<QByteArray>("expected");
+        addBodyColumns();
 
         bodyRow("DromikRecebimento", unidade,
                 "{\"idblocorecebimento\":5,\"idloterecebimento\":44,\"codigobarraunit\":\"7891000100103\","
@@ -135,141 +133,74 @@ private Q_SLOTS:
                 "{\"idBloco\":5,\"sequenciaQuadra\":0,\"lados\":[],\"usuario\":\"\"}");
     }
 
-    void writesTheRequestBodies()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(QByteArray, map);
-        QFETCH(QByteArray, expected);
-        QCOMPARE(text, expected);
-        QCOMPARE(map, expected);
-    }
+    void writesTheRequestBodies() { checkBodyRow(); }
 
     void printsTextForm_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
+        addTextColumns();
 
         DromikRecebimento semVagao = unidade;
         semVagao.seqvagao.reset();
-        QTest::newRow("DromikRecebimento without seqvagao")
-            << semVagao.toString()
-            << u"DromikDadosBuffer(idblocorecebimento: 5, idloterecebimento: 44, codigobarraunit: 7891000100103, "
-               "seqvagao: null, idnfxml: 3301, usuario: María López)"_s;
-        QTest::newRow("DromikRecebimentoMassa under the same label")
-            << DromikRecebimentoMassa{.idblocorecebimento = 5, .idloterecebimento = 44, .idnfxml = 3301}.toString()
-            << u"DromikDadosBuffer(idblocorecebimento: 5, idloterecebimento: 44, idnfxml: 3301, seqvagao: 0, "
-               "usuario: )"_s;
-        QTest::newRow("RecebimentoUnitarioDTO")
-            << RecebimentoUnitarioDTO{.idblocorecebimento = 12, .idsubblocorecebimento = 61, .idnfxml = 3301}.toString()
-            << u"RecebimentoUnitario(idblocorecebimento: 12, idsubblocorecebimento: 61, codigobarraunit: , "
-               "idnfxml: 3301, usuario: )"_s;
-        QTest::newRow("ColetarUnitBuffer")
-            << ColetarUnitBuffer{.posicao = u"BI-01-A"_s, .codigobarra = u"789"_s, .usuario = u"mlopez"_s}.toString()
-            << u"ColetarUnitBuffer(posicao: BI-01-A, codigobarra: 789, usuario: mlopez, force: false)"_s;
-        QTest::newRow("LimparBuffer")
-            << LimparBuffer{.idBloco = 5, .sequenciaQuadra = 3, .lados = {u"A"_s, u"B"_s}, .usuario = u"mlopez"_s}
-                   .toString()
-            << u"LimparBuffer(idBloco: 5, sequenciaQuadra: 3, lados: [A, B], usuario: mlopez)"_s;
-        QTest::newRow("PosicaoBuffer with the written section key")
-            << posicao.toString()
-            << u"Bufferin(nomeposicao: BI-01-A, idunit: 90017, codigobarra: 7891000100103, naooperavelponte: 0, "
-               "bloco: 5, quadra: 3, idQuadra: 812, lastro: L2, tier: 1, lado: A)"_s;
-        QTest::newRow("BufferRecebimento with its position")
-            << BufferRecebimento{.posicao = posicao, .idTipoPosicao = 2}.toString()
-            << u"BufferRecebimento(posicao: Bufferin(nomeposicao: BI-01-A, idunit: 90017, "
-               "codigobarra: 7891000100103, naooperavelponte: 0, bloco: 5, quadra: 3, idQuadra: 812, lastro: L2, "
-               "tier: 1, lado: A), idTipoPosicao: 2)"_s;
+        textRow("DromikRecebimento without seqvagao", semVagao.toString(),
+                u"DromikDadosBuffer(idblocorecebimento: 5, idloterecebimento: 44, codigobarraunit: 7891000100103, "
+                "seqvagao: null, idnfxml: 3301, usuario: María López)"_s);
+        textRow("DromikRecebimentoMassa under the same label",
+                DromikRecebimentoMassa{.idblocorecebimento = 5, .idloterecebimento = 44, .idnfxml = 3301}.toString(),
+                u"DromikDadosBuffer(idblocorecebimento: 5, idloterecebimento: 44, idnfxml: 3301, seqvagao: 0, "
+                "usuario: )"_s);
+        textRow(
+            "RecebimentoUnitarioDTO",
+            RecebimentoUnitarioDTO{.idblocorecebimento = 12, .idsubblocorecebimento = 61, .idnfxml = 3301}.toString(),
+            u"RecebimentoUnitario(idblocorecebimento: 12, idsubblocorecebimento: 61, codigobarraunit: , "
+            "idnfxml: 3301, usuario: )"_s);
+        textRow("ColetarUnitBuffer",
+                ColetarUnitBuffer{.posicao = u"BI-01-A"_s, .codigobarra = u"789"_s, .usuario = u"mlopez"_s}.toString(),
+                u"ColetarUnitBuffer(posicao: BI-01-A, codigobarra: 789, usuario: mlopez, force: false)"_s);
+        textRow("LimparBuffer",
+                LimparBuffer{.idBloco = 5, .sequenciaQuadra = 3, .lados = {u"A"_s, u"B"_s}, .usuario = u"mlopez"_s}
+                    .toString(),
+                u"LimparBuffer(idBloco: 5, sequenciaQuadra: 3, lados: [A, B], usuario: mlopez)"_s);
+        textRow("PosicaoBuffer with the written section key", posicao.toString(),
+                u"Bufferin(nomeposicao: BI-01-A, idunit: 90017, codigobarra: 7891000100103, naooperavelponte: 0, "
+                "bloco: 5, quadra: 3, idQuadra: 812, lastro: L2, tier: 1, lado: A)"_s);
+        textRow("BufferRecebimento with its position",
+                BufferRecebimento{.posicao = posicao, .idTipoPosicao = 2}.toString(),
+                u"BufferRecebimento(posicao: Bufferin(nomeposicao: BI-01-A, idunit: 90017, "
+                "codigobarra: 7891000100103, naooperavelponte: 0, bloco: 5, quadra: 3, idQuadra: 812, lastro: L2, "
+                "tier: 1, lado: A), idTipoPosicao: 2)"_s);
     }
 
-    void printsTextForm()
+    void printsTextForm() { checkTextRow(); }
+
+    void readsKeysAsSent_data()
     {
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
-        QCOMPARE(text, expected);
-    }
-
-    void readsTheBufferPositions_data()
-    {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<QByteArray>("written");
-
-        QTest::newRow("BufferRecebimento") << u"BufferRecebimento"_s << fixture(u"buffer_recebimento.json"_s)
-                                           << "{\"posicao\":" + posicaoJson + ",\"idTipoPosicao\":2}";
-        QTest::newRow("PosicaoBuffer with three keys")
-            << u"PosicaoBuffer"_s << QByteArray("{\"nomeposicao\":\"A1\",\"idunit\":\"123\",\"idquadra\":7}")
-            << QByteArray("{\"nomeposicao\":\"A1\",\"idunit\":123,\"codigobarra\":\"\",\"naooperavelponte\":0,"
-                          "\"bloco\":0,\"quadra\":0,\"idQuadra\":7,\"lastro\":\"\",\"tier\":0,\"lado\":\"\"}");
-    }
-
-    void readsTheBufferPositions()
-    {
-        QFETCH(QString, record);
-        QFETCH(QByteArray, input);
-        QFETCH(QByteArray, written);
-        const RecordOps &ops = opsIn(records(), record);
-        QCOMPARE(dumped(ops.readWrite(wire::parse(input))), written);
-        QCOMPARE(ops.jsonText(wire::parse(input)).toUtf8(), written);
-    }
-
-    void readsEachKeyByItsRule_data()
-    {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("sent");
-        QTest::addColumn<QString>("writtenKey");
-        QTest::addColumn<QString>("written");
-
-        const auto row = [](const char *name, const QString &record, const QString &key, const QString &sent,
-                            const QString &written) { QTest::newRow(name) << record << key << sent << key << written; };
+        addKeyColumns();
+        // A decimal integer in text gives its value; an empty text or anything else gives 0, no unit.
         const QString pos = u"PosicaoBuffer"_s;
-        row("idunit digits", pos, u"idunit"_s, u"\"123\""_s, u"123"_s);
-        row("idunit empty", pos, u"idunit"_s, u"\"\""_s, u"0"_s);
-        row("idunit letters", pos, u"idunit"_s, u"\"abc\""_s, u"0"_s);
-        row("idunit digits then letters", pos, u"idunit"_s, u"\"12ab\""_s, u"0"_s);
-        row("idunit a real in text", pos, u"idunit"_s, u"\"12.0\""_s, u"0"_s);
-        row("idunit negative", pos, u"idunit"_s, u"\"-4\""_s, u"-4"_s);
-        row("idunit beyond 64 bits", pos, u"idunit"_s, u"\"99999999999999999999\""_s, u"0"_s);
-        row("idunit null", pos, u"idunit"_s, u"null"_s, u"0"_s);
-        row("idunit missing", pos, u"idunit"_s, absent, u"0"_s);
-        row("idunit a number", pos, u"idunit"_s, u"123"_s, fails);
-        row("nomeposicao number", pos, u"nomeposicao"_s, u"1"_s, fails);
-        row("lado null", pos, u"lado"_s, u"null"_s, u"\"\""_s);
-        row("tier 1.9", pos, u"tier"_s, u"1.9"_s, u"1"_s);
-        row("naooperavelponte text", pos, u"naooperavelponte"_s, u"\"1\""_s, fails);
-        row("idquadra text", pos, u"idquadra"_s, u"\"812\""_s, fails);
-        QTest::newRow("idquadra written as idQuadra") << pos << u"idquadra"_s << u"9"_s << u"idQuadra"_s << u"9"_s;
-        QTest::newRow("idquadra not written under its read key")
-            << pos << u"idquadra"_s << u"9"_s << u"idquadra"_s << absent;
-        QTest::newRow("idquadra missing") << pos << u"idquadra"_s << absent << u"idQuadra"_s << u"0"_s;
+        keyRow("idunit digits", pos, u"idunit"_s, u"\"123\""_s, u"123"_s);
+        keyRow("idunit empty", pos, u"idunit"_s, u"\"\""_s, u"0"_s);
+        keyRow("idunit letters", pos, u"idunit"_s, u"\"abc\""_s, u"0"_s);
+        keyRow("idunit digits then letters", pos, u"idunit"_s, u"\"12ab\""_s, u"0"_s);
+        keyRow("idunit a real in text", pos, u"idunit"_s, u"\"12.0\""_s, u"0"_s);
+        keyRow("idunit negative", pos, u"idunit"_s, u"\"-4\""_s, u"-4"_s);
+        keyRow("idunit beyond 64 bits", pos, u"idunit"_s, u"\"99999999999999999999\""_s, u"0"_s);
+        keyRow("idunit null", pos, u"idunit"_s, u"null"_s, u"0"_s);
+        keyRow("idunit missing", pos, u"idunit"_s, absent, u"0"_s);
+        keyRow("idunit a number", pos, u"idunit"_s, u"123"_s, fails);
+        keyRow("idquadra not written under its read key", pos, u"idquadra"_s, u"9"_s, absent);
 
         const QString buffer = u"BufferRecebimento"_s;
-        row("idTipoPosicao 2.9", buffer, u"idTipoPosicao"_s, u"2.9"_s, u"2"_s);
-        row("idTipoPosicao text", buffer, u"idTipoPosicao"_s, u"\"2\""_s, fails);
-        row("idTipoPosicao missing", buffer, u"idTipoPosicao"_s, absent, u"0"_s);
-        row("posicao missing", buffer, u"posicao"_s, absent, fails);
-        row("posicao null", buffer, u"posicao"_s, u"null"_s, fails);
-        row("posicao an array", buffer, u"posicao"_s, u"[]"_s, fails);
-        row("posicao a text", buffer, u"posicao"_s, u"\"BI-01-A\""_s, fails);
-        row("posicao an empty object", buffer, u"posicao"_s, u"{}"_s,
-            u"{\"nomeposicao\":\"\",\"idunit\":0,\"codigobarra\":\"\",\"naooperavelponte\":0,\"bloco\":0,"
-            "\"quadra\":0,\"idQuadra\":0,\"lastro\":\"\",\"tier\":0,\"lado\":\"\"}"_s);
-        row("posicao with a numeric unit id", buffer, u"posicao"_s, u"{\"idunit\":123}"_s, fails);
+        keyRow("posicao an empty object", buffer, u"posicao"_s, u"{}"_s,
+               u"{\"nomeposicao\":\"\",\"idunit\":0,\"codigobarra\":\"\",\"naooperavelponte\":0,\"bloco\":0,"
+               "\"quadra\":0,\"idQuadra\":0,\"lastro\":\"\",\"tier\":0,\"lado\":\"\"}"_s);
+        keyRow("posicao with a numeric unit id", buffer, u"posicao"_s, u"{\"idunit\":123}"_s, fails);
     }
 
-    void readsEachKeyByItsRule()
-    {
-        QFETCH(QString, record);
-        QFETCH(QString, key);
-        QFETCH(QString, sent);
-        QFETCH(QString, writtenKey);
-        QFETCH(QString, written);
-        QCOMPARE(writtenUnder(opsIn(records(), record), withKey(valid(record), key, sent), writtenKey), written);
-    }
+    void readsKeysAsSent() { checkKeyRow(); }
 
     void readsTheBufferList()
     {
-        const QByteArray buffer = fixture(u"buffer_recebimento.json"_s);
+        const QByteArray buffer = fixture(u"records/buffer_recebimento.json"_s);
         const QList<BufferRecebimento> list
             = record::listFromJsonText<BufferRecebimento>(view("[" + buffer + "," + buffer + "]"));
         QCOMPARE(list.size(), 2);

@@ -1,10 +1,9 @@
-// The unit lookup records: round trips, the values the back end may send under each key, text forms and
-// equality, and the product details built by hand as the REST client does on a failed lookup.
+// The unit lookup records: round trips, each field by its rule, text forms and equality, and the product
+// details built by hand as the REST client does on a failed lookup.
 #include "Interfaces/consulta_unit.h"
 #include "record_cases.h"
 
 #include <QSet>
-#include <QTest>
 
 using namespace dromik;
 using namespace dromik::test;
@@ -12,94 +11,44 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Registry &records()
-{
-    static const Registry registry{
-        {u"ConsultaUnit"_s, opsOf<ConsultaUnit>()},
-        {u"DetalhesUnit"_s, opsOf<DetalhesUnit>()},
-    };
-    return registry;
-}
-
 const Json detalhes = {{"idproduto", 3}, {"descricao", "Celulose fardo"}, {"sigla", "CEL"}};
 
-Json valid(const QString &record)
+// Dates stay the server's text, whatever their form.
+Registry registry()
 {
-    return record == u"ConsultaUnit" ? wire::parse(fixture(u"consulta_unit.json"_s)) : detalhes;
+    return {
+        {u"ConsultaUnit"_s, caseOf<ConsultaUnit>(fixtureJson(u"records/consulta_unit.json"_s), lenient)},
+        {u"DetalhesUnit"_s, caseOf<DetalhesUnit>(detalhes, lenient)},
+    };
 }
 
 } // namespace
 
-class TestUnitLookupRecords : public QObject
+class TestUnitLookupRecords : public RecordCases
 {
     Q_OBJECT
 
+public:
+    TestUnitLookupRecords()
+        : RecordCases(registry())
+    { }
+
+protected:
+    void addWriteBackRows() override
+    {
+        writeBackRow(
+            "ConsultaUnit from an empty object", u"ConsultaUnit"_s, "{}",
+            "{\"unit\":\"\",\"material\":\"\",\"blocodescarga\":\"\",\"status\":\"\",\"nf\":\"\",\"viagem\":\"\","
+            "\"veiculo\":\"\",\"recebimento\":\"\",\"posicao\":\"\",\"bloqueada\":\"\",\"navio\":\"\",\"porao\":0,"
+            "\"tier\":0,\"sequencia\":0,\"remessa\":\"\",\"embarque\":\"\",\"tiponaoconformidade\":\"\"}");
+        writeBackRow("DetalhesUnit of nulls", u"DetalhesUnit"_s, "{\"idproduto\":null,\"descricao\":null}",
+                     "{\"idproduto\":0,\"descricao\":\"\",\"sigla\":\"\"}");
+    }
+
 private Q_SLOTS:
-    void writesBackByteExactly_data()
-    {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<QByteArray>("written");
-
-        const QByteArray consulta = fixture(u"consulta_unit.json"_s);
-        QTest::newRow("ConsultaUnit") << u"ConsultaUnit"_s << consulta << consulta;
-        QTest::newRow("ConsultaUnit from an empty object")
-            << u"ConsultaUnit"_s << QByteArray("{}")
-            << QByteArray("{\"unit\":\"\",\"material\":\"\",\"blocodescarga\":\"\",\"status\":\"\",\"nf\":\"\","
-                          "\"viagem\":\"\",\"veiculo\":\"\",\"recebimento\":\"\",\"posicao\":\"\",\"bloqueada\":\"\","
-                          "\"navio\":\"\",\"porao\":0,\"tier\":0,\"sequencia\":0,\"remessa\":\"\",\"embarque\":\"\","
-                          "\"tiponaoconformidade\":\"\"}");
-        QTest::newRow("DetalhesUnit") << u"DetalhesUnit"_s << dumped(detalhes) << dumped(detalhes);
-        QTest::newRow("DetalhesUnit of nulls")
-            << u"DetalhesUnit"_s << QByteArray("{\"idproduto\":null,\"descricao\":null}")
-            << QByteArray("{\"idproduto\":0,\"descricao\":\"\",\"sigla\":\"\"}");
-    }
-
-    void writesBackByteExactly()
-    {
-        QFETCH(QString, record);
-        QFETCH(QByteArray, input);
-        QFETCH(QByteArray, written);
-        const RecordOps &ops = opsIn(records(), record);
-        QCOMPARE(dumped(ops.readWrite(wire::parse(input))), written);
-        QCOMPARE(ops.jsonText(wire::parse(input)).toUtf8(), written);
-    }
-
-    void readsEachKeyByItsRule_data()
-    {
-        addKeyRuleColumns();
-        const auto row = keyRow;
-        const QString consulta = u"ConsultaUnit"_s;
-        row("porao 3.0", consulta, u"porao"_s, u"3.0"_s, u"3"_s);
-        row("porao digits", consulta, u"porao"_s, u"\"3\""_s, fails);
-        row("tier -1.9", consulta, u"tier"_s, u"-1.9"_s, u"-1"_s);
-        row("sequencia null", consulta, u"sequencia"_s, u"null"_s, u"0"_s);
-        row("embarque missing", consulta, u"embarque"_s, absent, u"\"\""_s);
-        // Dates stay the server's text, whatever their form.
-        row("recebimento kept as text", consulta, u"recebimento"_s, u"\"01/03/2024 11:20\""_s,
-            u"\"01/03/2024 11:20\""_s);
-        row("bloqueada boolean", consulta, u"bloqueada"_s, u"true"_s, fails);
-        row("unit number", consulta, u"unit"_s, u"7891000100103"_s, fails);
-
-        const QString detalhesRecord = u"DetalhesUnit"_s;
-        row("idproduto 3.9", detalhesRecord, u"idproduto"_s, u"3.9"_s, u"3"_s);
-        row("idproduto digits", detalhesRecord, u"idproduto"_s, u"\"3\""_s, fails);
-        row("sigla missing", detalhesRecord, u"sigla"_s, absent, u"\"\""_s);
-        row("descricao number", detalhesRecord, u"descricao"_s, u"1"_s, fails);
-    }
-
-    void readsEachKeyByItsRule()
-    {
-        QFETCH(QString, record);
-        QFETCH(QString, key);
-        QFETCH(QString, sent);
-        QFETCH(QString, written);
-        QCOMPARE(writtenUnder(opsIn(records(), record), withKey(valid(record), key, sent), key), written);
-    }
-
     void printsTextForm()
     {
-        QCOMPARE(ConsultaUnit::fromJson(view(fixture(u"consulta_unit.json"_s))).toString(),
+        QCOMPARE(ConsultaUnit::fromJson(view(fixture(u"records/consulta_unit.json"_s))).toString(),
                  u"ConsultaUnit(unit: 7891000100103, material: Celulose fardo, blocodescarga: Armazém 1, "
                  "status: ARMAZENADA, nf: 000123456-1, viagem: V-912, veiculo: ABC1D23, "
                  "recebimento: 2024-03-01T11:20:44, posicao: A1-Q03-T2, bloqueada: NÃO, navio: , porao: 0, tier: 0, "
@@ -132,7 +81,7 @@ private Q_SLOTS:
 
     void readsTheLookupReply()
     {
-        const QByteArray reply = "[" + fixture(u"consulta_unit.json"_s) + ",{\"unit\":\"7891000100110\"}]";
+        const QByteArray reply = "[" + fixture(u"records/consulta_unit.json"_s) + ",{\"unit\":\"7891000100110\"}]";
         const QList<ConsultaUnit> units = record::listFromJsonText<ConsultaUnit>(view(reply));
         QCOMPARE(units.size(), 2);
         QCOMPARE(units[0].material, u"Celulose fardo"_s);

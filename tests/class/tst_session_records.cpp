@@ -1,70 +1,24 @@
-// The login and session records: the session record's byte-exact round trip, which missing keys fail a read,
-// text forms that keep passwords, tokens and session values out while the wire still carries them, equality.
-#include "Interfaces/record/record.h"
+// The login and session records: the session record's byte-exact round trip, each field by its rule (which
+// missing keys fail a read), text forms that keep passwords, tokens and session values out while the wire
+// still carries them, equality.
 #include "class/login_completo_v3.h"
 #include "class/session.h"
 #include "class/token_v3.h"
 #include "class/user_login.h"
 #include "class/usuario_grupo_model.h"
+#include "record_cases.h"
 
-#include <QFile>
 #include <QSet>
-#include <QTest>
-
-#include <functional>
-#include <map>
 
 using namespace dromik;
+using namespace dromik::test;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString fails = u"FAIL"_s;
-
-QByteArray fixture(const QString &name)
-{
-    QFile file(QStringLiteral(DROMIK_TEST_DATA "/session/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return file.readAll();
-}
-
-std::string_view view(const QByteArray &bytes)
-{
-    return {bytes.constData(), size_t(bytes.size())};
-}
-
 Json parsed(std::string_view text)
 {
     return wire::parse(text);
-}
-
-QByteArray dumped(const Json &value)
-{
-    return QByteArray::fromStdString(wire::dump(value));
-}
-
-using Reader = std::function<Json(std::string_view)>;
-
-template<class R> Reader readerOf()
-{
-    return [](std::string_view json) { return R::fromJson(json).toMap(); };
-}
-
-// JSON text -> record -> its map, for each record that is both read and written.
-const std::map<QString, Reader> &readers()
-{
-    static const std::map<QString, Reader> table{
-        {u"LoginCompletoV3"_s, readerOf<LoginCompletoV3>()},
-        {u"Usuario"_s, readerOf<Usuario>()},
-        {u"Sistema"_s, readerOf<Sistema>()},
-        {u"Sessao"_s, readerOf<Sessao>()},
-        {u"Recurso"_s, readerOf<Recurso>()},
-        {u"TokenV3"_s, readerOf<TokenV3>()},
-        {u"RespostaVerificaLoginV3"_s, readerOf<RespostaVerificaLoginV3>()},
-        {u"ldap::Session"_s, readerOf<ldap::Session>()},
-    };
-    return table;
 }
 
 // A system with every key, its lists empty.
@@ -77,22 +31,51 @@ Json sistemaJson()
         R"("USERSDELETED":[],"USERSINSERTED":[]})");
 }
 
+// The session's lists and nested records are all required.
+Registry registry()
+{
+    const Json usuario = fixtureJson(u"session/login_completo.json"_s).at("usuario");
+    const Json ldapSession = parsed(
+        R"({"sessao":"S","sistemas":[{"id":3,"descricao":"Operação","endereco":"https://operacao.porto.example",)"
+        R"("nometoken":"token-operacao","usuario":"mlopez","interno":1}]})");
+    const Json token
+        = parsed(R"({"usertoken":{"token":"abc.def.ghi","expiration":"2025-06-30T23:59:59Z"},"tenant":"porto"})");
+    return {
+        {u"LoginCompletoV3"_s,
+         caseOf<LoginCompletoV3>({{"usuario", usuario}}, lenient).reads("usuario", u"required record"_s)},
+        {u"Usuario"_s,
+         caseOf<Usuario>(usuario, lenient)
+             .reads("sistemas", u"required list of records"_s)
+             .reads("sessao", u"required record"_s)},
+        {u"Sistema"_s,
+         caseOf<Sistema>(sistemaJson(), lenient)
+             .reads("recursos", u"required list of records"_s)
+             .reads("usuarios", u"required raw list"_s)
+             .reads("USERSDELETED", u"required raw list"_s)
+             .reads("USERSINSERTED", u"required raw list"_s)},
+        {u"Recurso"_s, caseOf<Recurso>(usuario.at("sistemas").at(0).at("recursos").at(0), lenient)},
+        {u"Sessao"_s, caseOf<Sessao>(usuario.at("sessao"), lenient)},
+        {u"TokenV3"_s, caseOf<TokenV3>(token, lenient).reads("usertoken", u"required record"_s)},
+        {u"UsertokenV3"_s, caseOf<UsertokenV3>(token.at("usertoken"), lenient)},
+        {u"RespostaVerificaLoginV3"_s,
+         caseOf<RespostaVerificaLoginV3>(
+             parsed(R"({"isCredentialsValid":true,"isTwoFactor":false,"idUsuario":"1042"})"), lenient)},
+        {u"ldap::Session"_s,
+         caseOf<ldap::Session>(ldapSession, lenient).reads("sistemas", u"required list of records"_s)},
+        {u"ldap::Sistema"_s, caseOf<ldap::Sistema>(ldapSession.at("sistemas").at(0), lenient)},
+    };
+}
+
 QByteArray without(Json object, const char *key)
 {
     object.erase(key);
     return dumped(object);
 }
 
-QByteArray with(Json object, const char *key, Json value)
-{
-    object[key] = std::move(value);
-    return dumped(object);
-}
-
 // The first resource of the fixture's first system.
 Json recursoJson()
 {
-    const Json session = wire::parse(fixture(u"login_completo.json"_s));
+    const Json session = fixtureJson(u"session/login_completo.json"_s);
     return session.at("usuario").at("sistemas").at(0).at("recursos").at(0);
 }
 
@@ -121,14 +104,19 @@ const UsertokenV3 token{.token = u"abc.def.ghi"_s, .expiration = u"2025-06-30T23
 
 } // namespace
 
-class TestSessionRecords : public QObject
+class TestSessionRecords : public RecordCases
 {
     Q_OBJECT
+
+public:
+    TestSessionRecords()
+        : RecordCases(registry())
+    { }
 
 private Q_SLOTS:
     void roundTripsTheSession()
     {
-        const QByteArray json = fixture(u"login_completo.json"_s);
+        const QByteArray json = fixture(u"session/login_completo.json"_s);
         const LoginCompletoV3 session = LoginCompletoV3::fromJson(view(json));
         QCOMPARE(session.toJson().toUtf8(), json);
         QCOMPARE(dumped(session.toMap()), json);
@@ -157,77 +145,20 @@ private Q_SLOTS:
     }
 
     // What the back end may send, and what the record then writes under `key` (or that the read fails).
-    void readsOrRefuses_data()
+    void readsKeysAsSent_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("written");
-
-        const Json sistema = sistemaJson();
-        const auto row = [](const char *name, const QString &record, const QByteArray &input, const QString &key,
-                            const QString &written) { QTest::newRow(name) << record << input << key << written; };
-
-        row("Sistema with empty lists", u"Sistema"_s, dumped(sistema), u"USERSDELETED"_s, u"[]"_s);
-        row("Sistema without USERSDELETED", u"Sistema"_s, without(sistema, "USERSDELETED"), {}, fails);
-        row("Sistema without USERSINSERTED", u"Sistema"_s, without(sistema, "USERSINSERTED"), {}, fails);
-        row("Sistema without usuarios", u"Sistema"_s, without(sistema, "usuarios"), {}, fails);
-        row("Sistema without recursos", u"Sistema"_s, without(sistema, "recursos"), {}, fails);
-        row("Sistema with USERSINSERTED null", u"Sistema"_s, with(sistema, "USERSINSERTED", nullptr), {}, fails);
-        row("Sistema with usuarios an object", u"Sistema"_s, with(sistema, "usuarios", Json::object()), {}, fails);
-        row("Sistema keeps raw entries as sent", u"Sistema"_s,
-            with(sistema, "usuarios", parsed(R"([{"id":7,"nome":"ana"},2.0])")), u"usuarios"_s,
-            u"[{\"id\":7,\"nome\":\"ana\"},2.0]"_s);
-
-        row("Sessao darkmode 1.0", u"Sessao"_s, R"({"darkmode":1.0})", u"darkmode"_s, u"1"_s);
-        row("Sessao darkmode text", u"Sessao"_s, R"({"darkmode":"1"})", u"darkmode"_s, fails);
-        row("Sessao without darkmode", u"Sessao"_s, R"({"idioma":"es"})", u"darkmode"_s, u"0"_s);
-        row("Sessao idioma null", u"Sessao"_s, R"({"idioma":null})", u"idioma"_s, u"\"\""_s);
-
-        row("Usuario with empty systems", u"Usuario"_s, R"({"sistemas":[],"sessao":{}})", u"sistemas"_s, u"[]"_s);
-        row("Usuario without sessao", u"Usuario"_s, R"({"sistemas":[]})", {}, fails);
-        row("Usuario with sessao null", u"Usuario"_s, R"({"sistemas":[],"sessao":null})", {}, fails);
-        row("Usuario without sistemas", u"Usuario"_s, R"({"sessao":{}})", {}, fails);
-
-        row("LoginCompletoV3 without usuario", u"LoginCompletoV3"_s, "{}", {}, fails);
-        row("LoginCompletoV3 from an array", u"LoginCompletoV3"_s, "[]", {}, fails);
+        addKeyColumns();
+        inputRow("LoginCompletoV3 from an array", u"LoginCompletoV3"_s, "[]", u"usuario"_s, fails);
         Json deep = parsed(R"({"usuario":{"sistemas":[],"sessao":{}}})");
-        deep["usuario"]["sistemas"].push_back(wire::parse(without(sistema, "USERSDELETED")));
-        row("LoginCompletoV3 with a system without USERSDELETED", u"LoginCompletoV3"_s, dumped(deep), {}, fails);
-
-        row("Recurso idGrupo under another case", u"Recurso"_s, R"({"idgrupo":7})", u"idGrupo"_s, u"0"_s);
-        row("TokenV3 without usertoken", u"TokenV3"_s, R"({"tenant":"porto"})", {}, fails);
-
-        row("credential answer", u"RespostaVerificaLoginV3"_s,
-            R"({"isCredentialsValid":true,"isTwoFactor":false,"idUsuario":"1042"})", u"idUsuario"_s, u"\"1042\""_s);
-        row("credential answer idUsuario number", u"RespostaVerificaLoginV3"_s,
-            R"({"isCredentialsValid":true,"idUsuario":1042})", {}, fails);
-        row("credential answer isTwoFactor 1", u"RespostaVerificaLoginV3"_s, R"({"isTwoFactor":1})", {}, fails);
-
-        row("ldap Session with no systems", u"ldap::Session"_s, R"({"sessao":"S","sistemas":[]})", u"sistemas"_s,
-            u"[]"_s);
-        row("ldap Session without sistemas", u"ldap::Session"_s, R"({"sessao":"S"})", {}, fails);
-        row("ldap Session with sistemas null", u"ldap::Session"_s, R"({"sessao":"S","sistemas":null})", {}, fails);
-        row("ldap Session system interno text", u"ldap::Session"_s, R"({"sistemas":[{"id":1,"interno":"1"}]})", {},
-            fails);
+        deep["usuario"]["sistemas"].push_back(wire::parse(without(sistemaJson(), "USERSDELETED")));
+        inputRow("LoginCompletoV3 with a system without USERSDELETED", u"LoginCompletoV3"_s, dumped(deep), u"usuario"_s,
+                 fails);
+        inputRow("Recurso idGrupo under another case", u"Recurso"_s, R"({"idgrupo":7})", u"idGrupo"_s, u"0"_s);
+        inputRow("ldap Session system interno text", u"ldap::Session"_s, R"({"sistemas":[{"id":1,"interno":"1"}]})",
+                 u"sistemas"_s, fails);
     }
 
-    void readsOrRefuses()
-    {
-        QFETCH(QString, record);
-        QFETCH(QByteArray, input);
-        QFETCH(QString, key);
-        QFETCH(QString, written);
-        QString found;
-        try {
-            const Json map = readers().at(record)(view(input));
-            const auto value = map.find(key.toStdString());
-            found = value == map.end() ? u"<absent>"_s : wire::dumpText(*value);
-        } catch (const RecordError &) {
-            found = fails;
-        }
-        QCOMPARE(found, written);
-    }
+    void readsKeysAsSent() { checkKeyRow(); }
 
     void printsAndWrites_data()
     {
@@ -315,8 +246,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, json);
         QFETCH(QString, expectedText);
         QFETCH(QByteArray, expectedJson);
-        QCOMPARE(text, expectedText);
-        QCOMPARE(json, expectedJson);
+        DROMIK_COMPARE_TEXT(text, expectedText);
+        DROMIK_COMPARE_GOLDEN(json, expectedJson);
     }
 
     // A credential is sent and compared, but its text never reaches a text form (and so never a log).

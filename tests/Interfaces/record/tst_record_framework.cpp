@@ -1,8 +1,10 @@
 // The record framework on a small fixture record that uses what the cargo records of today do not:
 // a number kept as read, an absent-able nested record, lists, a raw list, a date, a key written under another name,
-// and fields left out of the text form or of equality.
+// and fields left out of the text form or of equality. And what the record tests print when a golden
+// comparison fails.
 #include "Interfaces/modal_model.h"
 #include "Interfaces/record/record.h"
+#include "record_cases.h"
 
 #include <QSet>
 #include <QTest>
@@ -122,6 +124,56 @@ private Q_SLOTS:
             QCOMPARE(QString::fromUtf8(error.what()),
                      u"Amostra.modais: [1]: ModalModel.descricao: required value is missing"_s);
         }
+    }
+
+    // A failing golden comparison names each difference by its path, one line each.
+    void goldenDiffNamesEachDifference_data()
+    {
+        QTest::addColumn<QByteArray>("actual");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::newRow("equal") << QByteArray(R"({"a":1})") << QByteArray(R"({"a":1})") << QStringList();
+        QTest::newRow("a missing key") << QByteArray(R"({"a":1})") << QByteArray(R"({"a":1,"b":"x"})")
+                                       << QStringList{u"missing key $.b, expected \"x\""_s};
+        QTest::newRow("an extra key") << QByteArray(R"({"a":1,"c":[]})") << QByteArray(R"({"a":1})")
+                                      << QStringList{u"extra key $.c: []"_s};
+        QTest::newRow("2 for 2.0 deep down")
+            << QByteArray(R"({"a":{"b":[1,2]}})") << QByteArray(R"({"a":{"b":[1,2.0]}})")
+            << QStringList{u"value at $.a.b[1]: 2, expected 2.0"_s};
+        QTest::newRow("another key order")
+            << QByteArray(R"({"b":1,"a":2,"c":3})") << QByteArray(R"({"a":2,"b":1,"d":4})")
+            << QStringList{u"missing key $.d, expected 4"_s, u"extra key $.c: 3"_s,
+                           u"key order at $: b, a; expected a, b"_s};
+        QTest::newRow("a shorter list") << QByteArray(R"({"l":[1,{"x":null}]})") << QByteArray(R"({"l":[1]})")
+                                        << QStringList{u"length at $.l: 2, expected 1"_s};
+        QTest::newRow("the same JSON in other bytes")
+            << QByteArray(R"({"a":"\u00e9"})") << QByteArray(R"({"a":"é"})")
+            << QStringList{u"the same JSON in other bytes: the texts part at character 6"_s};
+        QTest::newRow("not JSON") << QByteArray("{abc") << QByteArray("{abd")
+                                  << QStringList{u"the texts part at character 3"_s};
+    }
+
+    void goldenDiffNamesEachDifference()
+    {
+        QFETCH(QByteArray, actual);
+        QFETCH(QByteArray, expected);
+        QFETCH(QStringList, lines);
+        const QString diff = test::goldenDiff(actual, expected);
+        QCOMPARE(diff.isEmpty(), lines.isEmpty());
+        for (const QString &line : lines)
+            QVERIFY2(diff.contains(line), qPrintable(diff));
+        if (diff.startsWith(u"the JSON differs"_s))
+            QCOMPARE(diff.count(u'\n'), lines.size());
+    }
+
+    void textDiffShowsWhereTextsPart()
+    {
+        QCOMPARE(test::textDiff(u"Bloco(id: 1)"_s, u"Bloco(id: 1)"_s), QString());
+        const QString diff = test::textDiff(u"Bloco(id: 1, nome: A, sigla: )"_s, u"Bloco(id: 1, nome: B)"_s);
+        QVERIFY2(diff.startsWith(u"the texts part at character 19 (lengths 30 and 21)"_s), qPrintable(diff));
+        QVERIFY2(diff.contains(u"actual: Bloco(id: 1, nome: A, sigla: )"_s), qPrintable(diff));
+        QVERIFY2(diff.contains(u"expected: Bloco(id: 1, nome: B)"_s), qPrintable(diff));
     }
 };
 
