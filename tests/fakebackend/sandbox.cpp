@@ -1,41 +1,121 @@
 #include "sandbox.h"
 
-#include "sandbox_reply.h"
+#include "sandbox_codec.h"
 
-#include <string_view>
+#include <optional>
+#include <string>
 
 namespace dromik::sandbox {
+
+namespace {
+
+// The handler of a route: a member function of the service that keeps the route's state.
+template<class Service, class Handle>
+std::function<fake::ScriptedReply(const Call &)> by(Service &service, Handle handle)
+{
+    return [&service, handle](const Call &call) { return (service.*handle)(call); };
+}
+
+// Whether a call's path is the route's; where the route has "{id}" the path must hold a decimal number, which
+// goes into `id`.
+bool matches(std::string_view route, std::string_view path, std::optional<std::int64_t> &id)
+{
+    constexpr std::string_view idPart = "{id}";
+    if (!route.ends_with(idPart))
+        return route == path;
+    const std::string_view prefix = route.substr(0, route.size() - idPart.size());
+    if (!path.starts_with(prefix))
+        return false;
+    id = decimalInteger(path.substr(prefix.size()));
+    return id.has_value();
+}
+
+} // namespace
 
 Sandbox::Sandbox(const Seed &seed)
     : login_(seed)
     , lots_(seed)
     , receiving_(seed, lots_)
-    , registry_(lots_, receiving_)
-{ }
+{
+    // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
+    // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
+    //   {"GET", "cadastroread", "/api/Lote/GetById", by(*this, &Sandbox::lotById)},
+    routes_ = {
+        {"POST", "login", "/api/Login/verificaLogin", by(login_, &LoginService::verificaLogin)},
+        {"POST", "login", "/api/Login/sessao", by(login_, &LoginService::sessao)},
+        {"POST", "login", "/api/Login/GetLDAPToken", by(login_, &LoginService::ldapToken)},
+        {"POST", "login", "/api/Login/accessSystem", by(login_, &LoginService::accessSystem)},
+        {"POST", "login", "/api/Login/trocarSenhaObrigatoria", by(login_, &LoginService::trocarSenhaObrigatoria)},
+        {"POST", "login", "/api/Login/logout", by(login_, &LoginService::logout)},
+        {"PUT", "login", "/api/Usuario/AtualizarPerfilPreferencias", by(login_, &LoginService::atualizarPreferencias)},
+
+        {"GET", "recebimentoread", "/api/Nfxml/{id}", by(receiving_, &ReceivingService::invoiceById)},
+        {"GET", "recebimentoread", "/api/Nfxml/GetNfxmlByID/{id}", by(receiving_, &ReceivingService::invoiceById)},
+        {"GET", "recebimentoread", "/api/Nfxml/GetNfxmlPorPlaca", by(receiving_, &ReceivingService::invoicesByPlate)},
+        {"GET", "recebimentoread", "/api/Nfxml/GetNfxmlEmOperacaoPorPlaca",
+         by(receiving_, &ReceivingService::invoicesInOperationByPlate)},
+        {"GET", "recebimentoread", "/api/Nfxml/GetNfxmlEmOperacaoPorPlacaFerro",
+         by(receiving_, &ReceivingService::railInvoicesInOperationByPlate)},
+        {"GET", "recebimentoread", "/api/Nfxml/NfxmlGetByCodigobarraUnit",
+         by(receiving_, &ReceivingService::invoiceOfUnit)},
+        {"GET", "recebimentoread", "/api/Nfxml/GetNfxmlByDANFEComUnits",
+         by(receiving_, &ReceivingService::invoiceWithUnits)},
+        {"GET", "recebimentoread", "/api/Dromik/GetUnitsNFXML", by(receiving_, &ReceivingService::unitsOfInvoice)},
+        {"GET", "recebimentoread", "/api/Dromik/GetConsultaDromikUnit", by(receiving_, &ReceivingService::unitLookup)},
+        {"GET", "recebimentoread", "/api/Dromik/GetProdutoUnitByCodigoBarra",
+         by(receiving_, &ReceivingService::unitProduct)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimento/ColetarUnit",
+         by(receiving_, &ReceivingService::coletarUnit)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimento/ColetarUnitsByNotaEmMassa",
+         by(receiving_, &ReceivingService::coletarUnitsMassa)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimento/LimparUnitArmazenada",
+         by(receiving_, &ReceivingService::limparUnitArmazenada)},
+
+        {"GET", "cadastroread", "/api/Lote/GetTodos", by(*this, &Sandbox::everyLot)},
+        {"GET", "cadastroread", "/api/Lote/GetById", by(*this, &Sandbox::lotById)},
+    };
+}
 
 fake::ScriptedReply Sandbox::answer(const fake::RecordedRequest &request)
 {
     // "/<service>/api/...": the first segment tells which base address of the environment file was used.
     const std::string path = request.path();
     const size_t slash = path.find('/', 1);
-    const std::string_view service
-        = slash == std::string::npos ? std::string_view() : std::string_view(path).substr(1, slash - 1);
-    const std::string_view rest
-        = slash == std::string::npos ? std::string_view() : std::string_view(path).substr(slash);
-
-    std::optional<fake::ScriptedReply> reply;
-    {
-        std::lock_guard lock(mutex_);
-        if (service == "login")
-            reply = login_.answer(request, rest);
-        else if (service == "recebimentoread" || service == "recebimentocrud")
-            reply = receiving_.answer(request, service, rest);
-        else if (service == "cadastroread")
-            reply = registry_.answer(request, rest);
+    if (slash != std::string::npos) {
+        const std::string_view service = std::string_view(path).substr(1, slash - 1);
+        const std::string_view rest = std::string_view(path).substr(slash);
+        for (const Route &route : routes_) {
+            std::optional<std::int64_t> id;
+            if (route.method == request.method && route.service == service && matches(route.path, rest, id)) {
+                std::lock_guard lock(mutex_);
+                return route.handler(Call{request, id});
+            }
+        }
     }
-    if (!reply)
-        return textReply(404, "no route: " + request.method + " " + path);
-    return *reply;
+    return textReply(404, "no route: " + request.method + " " + path);
+}
+
+// Each lot as full as the receiving service has made it.
+fake::ScriptedReply Sandbox::everyLot(const Call &) const
+{
+    Json list = Json::array();
+    for (const Json &lot : lots_.seeded())
+        list.push_back(Lots::lote(lot, receiving_.unitsInLot(lot.at("id").get<std::int64_t>())));
+    return jsonReply(200, list);
+}
+
+fake::ScriptedReply Sandbox::lotById(const Call &call) const
+{
+    const std::optional<std::string> text = call.query("idLote");
+    if (!text)
+        return missingParameter("idLote");
+    const std::optional<std::int64_t> id = decimalInteger(*text);
+    if (!id)
+        return textReply(400, "Parâmetro idLote inválido");
+    const Json *lot = lots_.find(*id);
+    if (!lot)
+        return jsonReply(200, Json::array());
+    return jsonReply(200, Json::array({Lots::lote(*lot, receiving_.unitsInLot(*id))}));
 }
 
 } // namespace dromik::sandbox

@@ -4,15 +4,27 @@
 // from the seed and keeping what the client changes in memory for the life of the process.
 
 #include "fake_backend.h"
+#include "sandbox_call.h"
 #include "sandbox_login.h"
 #include "sandbox_lots.h"
 #include "sandbox_receiving.h"
-#include "sandbox_registry.h"
 #include "sandbox_seed.h"
 
+#include <functional>
 #include <mutex>
+#include <string_view>
+#include <vector>
 
 namespace dromik::sandbox {
+
+// One line of the route table: a call of `method` on `path` of the service whose base address the environment
+// file gives as ".../<service>". A path ending in "{id}" takes a decimal number there.
+struct Route {
+    std::string_view method;
+    std::string_view service;
+    std::string_view path;
+    std::function<fake::ScriptedReply(const Call &)> handler;
+};
 
 class Sandbox
 {
@@ -23,12 +35,15 @@ public:
     [[nodiscard]] fake::ScriptedReply answer(const fake::RecordedRequest &request);
 
 private:
+    [[nodiscard]] fake::ScriptedReply everyLot(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply lotById(const Call &call) const;
+
     std::mutex mutex_;
-    LoginRoutes login_;
-    // Declared in this order: the routes below keep references to the ones above.
+    LoginService login_;
+    // Declared in this order: the receiving service keeps a reference to the lots.
     Lots lots_;
-    ReceivingRoutes receiving_;
-    RegistryRoutes registry_;
+    ReceivingService receiving_;
+    std::vector<Route> routes_;
 };
 
 } // namespace dromik::sandbox

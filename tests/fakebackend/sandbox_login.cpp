@@ -1,7 +1,5 @@
 #include "sandbox_login.h"
 
-#include "sandbox_codec.h"
-#include "sandbox_reply.h"
 #include "sandbox_token.h"
 
 #include <algorithm>
@@ -15,14 +13,6 @@ std::string text(const Json &object, const char *key)
 {
     const auto it = object.find(key);
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::optional<Json> objectBody(const std::string &body)
-{
-    Json json = Json::parse(body, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
-        return std::nullopt;
-    return json;
 }
 
 size_t characters(const std::string &utf8)
@@ -40,11 +30,9 @@ fake::ScriptedReply credentialCheck(bool valid, const std::string &idUsuario)
     return jsonReply(200, reply);
 }
 
-const fake::ScriptedReply badBody = textReply(400, "corpo inválido");
-
 } // namespace
 
-LoginRoutes::LoginRoutes(const Seed &seed)
+LoginService::LoginService(const Seed &seed)
     : systems_(seed.systems)
     , sessionDefaults_(seed.session)
     , random_(std::random_device{}())
@@ -53,37 +41,15 @@ LoginRoutes::LoginRoutes(const Seed &seed)
         accounts_.push_back({user, {}});
 }
 
-std::optional<fake::ScriptedReply> LoginRoutes::answer(const fake::RecordedRequest &request, std::string_view path)
+fake::ScriptedReply LoginService::verificaLogin(const Call &call)
 {
-    if (request.method == "POST" && path == "/api/Login/logout")
-        return logout(request);
-
-    using Route = fake::ScriptedReply (LoginRoutes::*)(const Json &);
-    static const std::map<std::string_view, Route> posts{
-        {"/api/Login/verificaLogin", &LoginRoutes::verificaLogin},
-        {"/api/Login/sessao", &LoginRoutes::sessao},
-        {"/api/Login/GetLDAPToken", &LoginRoutes::ldapToken},
-        {"/api/Login/accessSystem", &LoginRoutes::accessSystem},
-        {"/api/Login/trocarSenhaObrigatoria", &LoginRoutes::trocarSenhaObrigatoria},
-    };
-    const auto post = posts.find(path);
-    const bool preferences = path == "/api/Usuario/AtualizarPerfilPreferencias";
-    if (!(request.method == "POST" && post != posts.end()) && !(request.method == "PUT" && preferences))
-        return std::nullopt;
-
-    const std::optional<Json> body = objectBody(request.body);
-    if (!body)
-        return badBody;
-    if (preferences)
-        return atualizarPreferencias(request, *body);
-    return (this->*post->second)(*body);
-}
-
-fake::ScriptedReply LoginRoutes::verificaLogin(const Json &body)
-{
+    const std::optional<Json> object = call.object();
+    if (!object)
+        return badBody();
+    const Json &body = *object;
     const auto login = body.find("usuarioLogin");
     if (login == body.end() || !login->is_object())
-        return badBody;
+        return badBody();
     Account *found = account(text(*login, "usuario"));
     if (found && found->user.blocked)
         return codeReply(403, "blocked-user"); // whatever the password
@@ -94,8 +60,12 @@ fake::ScriptedReply LoginRoutes::verificaLogin(const Json &body)
     return credentialCheck(true, std::to_string(found->user.id));
 }
 
-fake::ScriptedReply LoginRoutes::sessao(const Json &body)
+fake::ScriptedReply LoginService::sessao(const Call &call)
 {
+    const std::optional<Json> object = call.object();
+    if (!object)
+        return badBody();
+    const Json &body = *object;
     Account *found = account(text(body, "usuario"));
     if (found && found->user.blocked)
         return codeReply(403, "blocked-user");
@@ -106,8 +76,12 @@ fake::ScriptedReply LoginRoutes::sessao(const Json &body)
     return issueToken(*found);
 }
 
-fake::ScriptedReply LoginRoutes::ldapToken(const Json &body)
+fake::ScriptedReply LoginService::ldapToken(const Call &call)
 {
+    const std::optional<Json> object = call.object();
+    if (!object)
+        return badBody();
+    const Json &body = *object;
     Account *found = account(text(body, "usuario"));
     if (!found || !found->user.ldap || !passwordMatches(*found, body.value("senha", Json())))
         return codeReply(401, "invalid-credentials");
@@ -123,11 +97,11 @@ fake::ScriptedReply LoginRoutes::ldapToken(const Json &body)
             continue;
         Json s;
         s["id"] = system.idsistema;
-        s["descricao"] = system.fields.value("descricao", "");
-        s["endereco"] = system.fields.value("enderecosistema", "");
-        s["nometoken"] = system.fields.value("nometokensistema", "");
+        s["descricao"] = system.sistema.value("descricao", "");
+        s["endereco"] = system.sistema.value("enderecosistema", "");
+        s["nometoken"] = system.sistema.value("nometokensistema", "");
         s["usuario"] = found->user.username;
-        s["interno"] = system.fields.value("internosistema", std::int64_t{0});
+        s["interno"] = system.sistema.value("internosistema", std::int64_t{0});
         sistemas.push_back(std::move(s));
     }
     Json reply;
@@ -136,8 +110,12 @@ fake::ScriptedReply LoginRoutes::ldapToken(const Json &body)
     return jsonReply(200, reply);
 }
 
-fake::ScriptedReply LoginRoutes::accessSystem(const Json &body)
+fake::ScriptedReply LoginService::accessSystem(const Call &call)
 {
+    const std::optional<Json> object = call.object();
+    if (!object)
+        return badBody();
+    const Json &body = *object;
     const auto session = ldapSessions_.find(text(body, "sessao"));
     if (session == ldapSessions_.end())
         return codeReply(401, "invalid-session");
@@ -150,8 +128,12 @@ fake::ScriptedReply LoginRoutes::accessSystem(const Json &body)
     return issueToken(*found);
 }
 
-fake::ScriptedReply LoginRoutes::trocarSenhaObrigatoria(const Json &body)
+fake::ScriptedReply LoginService::trocarSenhaObrigatoria(const Call &call)
 {
+    const std::optional<Json> object = call.object();
+    if (!object)
+        return badBody();
+    const Json &body = *object;
     Account *found = account(text(body, "usuario"));
     if (found && found->user.blocked)
         return codeReply(403, "blocked-user");
@@ -163,10 +145,10 @@ fake::ScriptedReply LoginRoutes::trocarSenhaObrigatoria(const Json &body)
     return textReply(200, "OK");
 }
 
-fake::ScriptedReply LoginRoutes::logout(const fake::RecordedRequest &request)
+fake::ScriptedReply LoginService::logout(const Call &call)
 {
     // Ends the session when it is known; the answer is the same either way.
-    if (const auto id = queryValue(request.query(), "sessionID")) {
+    if (const auto id = call.query("sessionID")) {
         if (const auto session = sessions_.find(*id); session != sessions_.end()) {
             tokens_.erase(session->second);
             sessions_.erase(session);
@@ -175,9 +157,13 @@ fake::ScriptedReply LoginRoutes::logout(const fake::RecordedRequest &request)
     return textReply(200, "OK");
 }
 
-fake::ScriptedReply LoginRoutes::atualizarPreferencias(const fake::RecordedRequest &request, const Json &body)
+fake::ScriptedReply LoginService::atualizarPreferencias(const Call &call)
 {
-    std::string token = request.header("Authorization").value_or("");
+    const std::optional<Json> object = call.object();
+    if (!object)
+        return badBody();
+    const Json &body = *object;
+    std::string token = call.request.header("Authorization").value_or("");
     if (token.rfind("Bearer ", 0) == 0)
         token.erase(0, 7);
     const auto owner = tokens_.find(token);
@@ -203,14 +189,14 @@ fake::ScriptedReply LoginRoutes::atualizarPreferencias(const fake::RecordedReque
     return textReply(200, "OK");
 }
 
-LoginRoutes::Account *LoginRoutes::account(std::string_view username)
+LoginService::Account *LoginService::account(std::string_view username)
 {
     const auto it = std::find_if(accounts_.begin(), accounts_.end(),
                                  [&](const Account &a) { return a.user.username == username; });
     return it == accounts_.end() ? nullptr : &*it;
 }
 
-bool LoginRoutes::passwordMatches(const Account &account, const Json &base64)
+bool LoginService::passwordMatches(const Account &account, const Json &base64)
 {
     if (!base64.is_string())
         return false;
@@ -218,11 +204,11 @@ bool LoginRoutes::passwordMatches(const Account &account, const Json &base64)
     return password && *password == account.user.password;
 }
 
-std::optional<fake::ScriptedReply> LoginRoutes::changePassword(Account &account, const std::string &encoded)
+std::optional<fake::ScriptedReply> LoginService::changePassword(Account &account, const std::string &encoded)
 {
     const std::optional<std::string> nova = base64Decode(encoded);
     if (!nova)
-        return badBody;
+        return badBody();
     if (std::optional<fake::ScriptedReply> refusal = refuseNewPassword(account, *nova))
         return refusal;
     account.usedPasswords.push_back(account.user.password);
@@ -230,7 +216,7 @@ std::optional<fake::ScriptedReply> LoginRoutes::changePassword(Account &account,
     return std::nullopt;
 }
 
-std::optional<fake::ScriptedReply> LoginRoutes::refuseNewPassword(const Account &account, const std::string &password)
+std::optional<fake::ScriptedReply> LoginService::refuseNewPassword(const Account &account, const std::string &password)
 {
     // Reuse first: the seed's own passwords are short, and reusing one must still say so.
     if (password == account.user.password
@@ -242,7 +228,7 @@ std::optional<fake::ScriptedReply> LoginRoutes::refuseNewPassword(const Account 
     return std::nullopt;
 }
 
-fake::ScriptedReply LoginRoutes::issueToken(Account &account)
+fake::ScriptedReply LoginService::issueToken(Account &account)
 {
     const auto now = std::chrono::system_clock::now();
     const std::string identificador = newSecret("sbx-");
@@ -261,7 +247,7 @@ fake::ScriptedReply LoginRoutes::issueToken(Account &account)
     return jsonReply(200, tokenReply(token, now));
 }
 
-std::string LoginRoutes::newSecret(std::string_view prefix)
+std::string LoginService::newSecret(std::string_view prefix)
 {
     static constexpr char digits[] = "0123456789abcdef";
     std::string secret(prefix);

@@ -1,9 +1,11 @@
 #pragma once
 
 // The login service of the sandbox: credential check, password and LDAP sessions, system access, forced
-// password change, logout and the profile preferences. Not thread-safe: the sandbox serialises calls.
+// password change, logout and the profile preferences, one handler per route. Not thread-safe: the sandbox
+// serialises calls.
 
 #include "fake_backend.h"
+#include "sandbox_call.h"
 #include "sandbox_seed.h"
 
 #include <cstdint>
@@ -16,28 +18,24 @@
 
 namespace dromik::sandbox {
 
-class LoginRoutes
+class LoginService
 {
 public:
-    explicit LoginRoutes(const Seed &seed);
+    explicit LoginService(const Seed &seed);
 
-    // `path` is what follows the service prefix "/login"; nullopt when it is no route of this service.
-    [[nodiscard]] std::optional<fake::ScriptedReply> answer(const fake::RecordedRequest &request,
-                                                            std::string_view path);
+    fake::ScriptedReply verificaLogin(const Call &call);
+    fake::ScriptedReply sessao(const Call &call);
+    fake::ScriptedReply ldapToken(const Call &call);
+    fake::ScriptedReply accessSystem(const Call &call);
+    fake::ScriptedReply trocarSenhaObrigatoria(const Call &call);
+    fake::ScriptedReply logout(const Call &call);
+    fake::ScriptedReply atualizarPreferencias(const Call &call);
 
 private:
     struct Account {
         SeedUser user;
         std::vector<std::string> usedPasswords; // earlier ones, refused as new passwords
     };
-
-    fake::ScriptedReply verificaLogin(const Json &body);
-    fake::ScriptedReply sessao(const Json &body);
-    fake::ScriptedReply ldapToken(const Json &body);
-    fake::ScriptedReply accessSystem(const Json &body);
-    fake::ScriptedReply trocarSenhaObrigatoria(const Json &body);
-    fake::ScriptedReply logout(const fake::RecordedRequest &request);
-    fake::ScriptedReply atualizarPreferencias(const fake::RecordedRequest &request, const Json &body);
 
     Account *account(std::string_view username);
     [[nodiscard]] static bool passwordMatches(const Account &account, const Json &base64);

@@ -1,56 +1,10 @@
 #include "sandbox_lots.h"
 
-#include "sandbox_wire.h"
-
 #include <algorithm>
 
 namespace dromik::sandbox {
 
 namespace {
-
-constexpr Kind I = Kind::Integer;
-constexpr Kind T = Kind::Text;
-constexpr Kind L = Kind::List;
-
-constexpr Key loteKeys[] = {
-    {"id", I},
-    {"descricao", T},
-    {"idtipooperacao", I},
-    {"descricaotipooperacao", T},
-    {"idstatusoperacao", I},
-    {"descricaostatusoperacao", T},
-    {"identificacao", T},
-    {"idbloco", I},
-    {"nomebloco", T},
-    {"idmodal", I},
-    {"nomemodal", T},
-    {"idviagem", I},
-    {"numviagem", T},
-    {"idembarque", I},
-    {"numeroviagem", T},
-    {"idproduto", I},
-    {"codigoproduto", T},
-    {"descricaoproduto", T},
-    {"lotetier", L},
-    {"lotecarga", L},
-    {"qtdunits", I},
-    {"qtdposicoes", I},
-    {"generico", I},
-};
-
-constexpr Key lotetierKeys[] = {
-    {"id", I},
-    {"idlote", I},
-    {"idtier", I},
-    {"sequenciatier", I},
-    {"nometier", T},
-    {"idquadrainicial", I},
-    {"seqquadrainicial", I},
-    {"nomequadrainicial", T},
-    {"idquadrafinal", I},
-    {"seqquadrafinal", I},
-    {"nomequadrafinal", T},
-};
 
 std::int64_t number(const Json &lot, const char *key)
 {
@@ -61,8 +15,6 @@ std::int64_t number(const Json &lot, const char *key)
 
 Lots::Lots(const Seed &seed)
     : lots_(seed.lots)
-    , blocks_(seed.blocks)
-    , products_(seed.products)
 { }
 
 const Json *Lots::find(std::int64_t id) const
@@ -72,24 +24,11 @@ const Json *Lots::find(std::int64_t id) const
     return it == lots_.end() ? nullptr : &*it;
 }
 
-Json Lots::lote(const Json &lot, std::int64_t received) const
+Json Lots::lote(const Json &lot, std::int64_t received)
 {
-    Json facts = lot;
-    const std::int64_t id = number(lot, "id");
-    facts["nomebloco"] = blocks_.at(number(lot, "idbloco"));
-    // A generic lot names no product, so its product texts stay empty.
-    if (const auto product = products_.find(number(lot, "idproduto")); product != products_.end()) {
-        facts["codigoproduto"] = product->second.value("codigo", "");
-        facts["descricaoproduto"] = product->second.value("descricao", "");
-    }
-    Json tiers = Json::array();
-    for (Json tier : lot.value("lotetier", Json::array())) {
-        tier["idlote"] = id;
-        tiers.push_back(pick(tier, lotetierKeys));
-    }
-    facts["lotetier"] = std::move(tiers);
-    facts["qtdunits"] = number(lot, "qtdunits") + received;
-    return pick(facts, loteKeys);
+    Json record = lot;
+    record["qtdunits"] = number(lot, "qtdunits") + received;
+    return record;
 }
 
 std::optional<std::string> Lots::refusal(std::int64_t id, std::int64_t received, std::int64_t incoming) const

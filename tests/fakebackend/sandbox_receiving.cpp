@@ -1,7 +1,5 @@
 #include "sandbox_receiving.h"
 
-#include "sandbox_codec.h"
-#include "sandbox_reply.h"
 #include "sandbox_token.h"
 
 #include <algorithm>
@@ -21,51 +19,31 @@ std::int64_t idIn(const Json &body, const char *key)
 
 } // namespace
 
-ReceivingRoutes::ReceivingRoutes(const Seed &seed, const Lots &lots)
+ReceivingService::ReceivingService(const Seed &seed, const Lots &lots)
     : lots_(lots)
     , invoices_(seed.invoices)
     , products_(seed.products)
     , blocks_(seed.blocks)
 {
     for (const SeedUnit &unit : seed.units)
-        units_.push_back({unit, unit.status, 0, 0, {}, {}});
+        units_.push_back({unit, unit.record.at("status").get<std::string>(), 0, 0, {}, {}});
 }
 
-std::optional<fake::ScriptedReply> ReceivingRoutes::answer(const fake::RecordedRequest &request,
-                                                           std::string_view service, std::string_view path)
+fake::ScriptedReply ReceivingService::coletarUnit(const Call &call)
 {
-    if (service == "recebimentoread" && request.method == "GET")
-        return read(path, request.query());
-    if (service == "recebimentocrud" && request.method == "PUT")
-        return write(path, request);
-    return std::nullopt;
-}
-
-std::optional<fake::ScriptedReply> ReceivingRoutes::write(std::string_view path, const fake::RecordedRequest &request)
-{
-    if (path == "/api/DromikRecebimento/ColetarUnit")
-        return coletarUnit(request);
-    if (path == "/api/DromikRecebimento/ColetarUnitsByNotaEmMassa")
-        return coletarUnitsMassa(request);
-    if (path == "/api/DromikRecebimento/LimparUnitArmazenada")
-        return limparUnitArmazenada(request);
-    return std::nullopt;
-}
-
-fake::ScriptedReply ReceivingRoutes::coletarUnit(const fake::RecordedRequest &request)
-{
-    const std::optional<std::string> coletada = queryValue(request.query(), "coletada");
+    const std::optional<std::string> coletada = call.query("coletada");
     if (coletada != "S" && coletada != "N")
         return textReply(400, "Parâmetro coletada inválido");
-    const Json body = Json::parse(request.body, nullptr, false);
-    if (!body.is_object() || !body.contains("codigobarraunit") || !body["codigobarraunit"].is_string()
-        || !body.contains("idnfxml") || !body["idnfxml"].is_number_integer())
-        return textReply(400, "corpo inválido");
+    const std::optional<Json> object = call.object();
+    if (!object || !object->contains("codigobarraunit") || !object->at("codigobarraunit").is_string()
+        || !object->contains("idnfxml") || !object->at("idnfxml").is_number_integer())
+        return badBody();
+    const Json &body = *object;
 
-    UnitState *found = unit(body["codigobarraunit"].get<std::string>());
+    UnitState *found = unit(body.at("codigobarraunit").get<std::string>());
     if (!found)
         return textReply(400, "Unit não encontrada");
-    if (found->seed.idnfxml != body["idnfxml"].get<std::int64_t>())
+    if (found->seed.idnfxml != body.at("idnfxml").get<std::int64_t>())
         return textReply(400, "Unit não pertence à nota");
     if (!found->recebidaEm.empty())
         return textReply(400, "Unit já recebida");
@@ -76,12 +54,13 @@ fake::ScriptedReply ReceivingRoutes::coletarUnit(const fake::RecordedRequest &re
     return textReply(200, "OK");
 }
 
-fake::ScriptedReply ReceivingRoutes::coletarUnitsMassa(const fake::RecordedRequest &request)
+fake::ScriptedReply ReceivingService::coletarUnitsMassa(const Call &call)
 {
-    const Json body = Json::parse(request.body, nullptr, false);
-    if (!body.is_object() || !body.contains("idnfxml") || !body["idnfxml"].is_number_integer())
-        return textReply(400, "corpo inválido");
-    const std::int64_t id = body["idnfxml"].get<std::int64_t>();
+    const std::optional<Json> object = call.object();
+    if (!object || !object->contains("idnfxml") || !object->at("idnfxml").is_number_integer())
+        return badBody();
+    const Json &body = *object;
+    const std::int64_t id = body.at("idnfxml").get<std::int64_t>();
     if (!invoice(id))
         return textReply(400, "Nota não encontrada");
     const auto pending
@@ -100,9 +79,9 @@ fake::ScriptedReply ReceivingRoutes::coletarUnitsMassa(const fake::RecordedReque
     return textReply(200, "OK");
 }
 
-fake::ScriptedReply ReceivingRoutes::limparUnitArmazenada(const fake::RecordedRequest &request)
+fake::ScriptedReply ReceivingService::limparUnitArmazenada(const Call &call)
 {
-    const std::optional<std::string> code = queryValue(request.query(), "codigoBarraUnit");
+    const std::optional<std::string> code = call.query("codigoBarraUnit");
     if (!code)
         return textReply(400, "Parâmetro codigoBarraUnit obrigatório");
     UnitState *found = unit(*code);
@@ -110,37 +89,37 @@ fake::ScriptedReply ReceivingRoutes::limparUnitArmazenada(const fake::RecordedRe
         return textReply(400, "Unit não encontrada");
     if (found->recebidaEm.empty())
         return textReply(400, "Unit não está armazenada");
-    *found = {found->seed, found->seed.status, 0, 0, {}, {}};
+    *found = {found->seed, found->seed.record.at("status").get<std::string>(), 0, 0, {}, {}};
     return textReply(200, "OK");
 }
 
-std::int64_t ReceivingRoutes::unitsInLot(std::int64_t idlote) const
+std::int64_t ReceivingService::unitsInLot(std::int64_t idlote) const
 {
     return std::count_if(units_.begin(), units_.end(), [&](const UnitState &candidate) {
         return !candidate.recebidaEm.empty() && candidate.idloterecebimento == idlote;
     });
 }
 
-const Json *ReceivingRoutes::invoice(std::int64_t id) const
+const SeedInvoice *ReceivingService::invoice(std::int64_t id) const
 {
     const auto it = std::find_if(invoices_.begin(), invoices_.end(),
-                                 [&](const Json &candidate) { return candidate.at("id").get<std::int64_t>() == id; });
+                                 [&](const SeedInvoice &candidate) { return candidate.id == id; });
     return it == invoices_.end() ? nullptr : &*it;
 }
 
-const ReceivingRoutes::UnitState *ReceivingRoutes::unit(std::string_view codigobarra) const
+const ReceivingService::UnitState *ReceivingService::unit(std::string_view codigobarra) const
 {
     const auto it = std::find_if(units_.begin(), units_.end(),
                                  [&](const UnitState &candidate) { return candidate.seed.codigobarra == codigobarra; });
     return it == units_.end() ? nullptr : &*it;
 }
 
-ReceivingRoutes::UnitState *ReceivingRoutes::unit(std::string_view codigobarra)
+ReceivingService::UnitState *ReceivingService::unit(std::string_view codigobarra)
 {
     return const_cast<UnitState *>(std::as_const(*this).unit(codigobarra));
 }
 
-void ReceivingRoutes::receive(UnitState &unit, const Json &body)
+void ReceivingService::receive(UnitState &unit, const Json &body)
 {
     unit.status = "ARMAZENADA";
     unit.idblocorecebimento = idIn(body, "idblocorecebimento");

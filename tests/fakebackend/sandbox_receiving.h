@@ -1,31 +1,41 @@
 #pragma once
 
 // Lot receiving in the sandbox: the invoice, unit and product lookups of the receiving service and the three
-// writes that receive units into a lot or undo that. Not thread-safe: the sandbox serialises calls.
+// writes that receive units into a lot or undo that, one handler per route. Not thread-safe: the sandbox
+// serialises calls.
 
 #include "fake_backend.h"
+#include "sandbox_call.h"
 #include "sandbox_lots.h"
 #include "sandbox_seed.h"
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace dromik::sandbox {
 
-class ReceivingRoutes
+class ReceivingService
 {
 public:
-    // `lots` must outlive the routes: a receive is refused when the lot is unknown or lacks room.
-    ReceivingRoutes(const Seed &seed, const Lots &lots);
+    // `lots` must outlive the service: a receive is refused when the lot is unknown or lacks room.
+    ReceivingService(const Seed &seed, const Lots &lots);
 
-    // `service` is the prefix without its slash ("recebimentoread" or "recebimentocrud"), `path` what follows
-    // it; nullopt when it is no route of these services.
-    [[nodiscard]] std::optional<fake::ScriptedReply> answer(const fake::RecordedRequest &request,
-                                                            std::string_view service, std::string_view path);
+    [[nodiscard]] fake::ScriptedReply invoiceById(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply invoicesByPlate(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply invoicesInOperationByPlate(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply railInvoicesInOperationByPlate(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply invoiceOfUnit(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply invoiceWithUnits(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply unitsOfInvoice(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply unitLookup(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply unitProduct(const Call &call) const;
+
+    fake::ScriptedReply coletarUnit(const Call &call);
+    fake::ScriptedReply coletarUnitsMassa(const Call &call);
+    fake::ScriptedReply limparUnitArmazenada(const Call &call);
 
     // How many units are received into the lot now (beyond those the seed puts there).
     [[nodiscard]] std::int64_t unitsInLot(std::int64_t idlote) const;
@@ -41,28 +51,21 @@ private:
     };
     enum class PlateSearch { All, InOperation, RailInOperation };
 
-    [[nodiscard]] std::optional<fake::ScriptedReply> read(std::string_view path, std::string_view query) const;
-    [[nodiscard]] std::optional<fake::ScriptedReply> write(std::string_view path, const fake::RecordedRequest &request);
+    [[nodiscard]] fake::ScriptedReply byPlate(const Call &call, PlateSearch search) const;
+    [[nodiscard]] fake::ScriptedReply invoiceList(const SeedInvoice *invoice) const;
 
-    [[nodiscard]] fake::ScriptedReply invoicesByPlate(std::string_view query, PlateSearch search) const;
-    fake::ScriptedReply coletarUnit(const fake::RecordedRequest &request);
-    fake::ScriptedReply coletarUnitsMassa(const fake::RecordedRequest &request);
-    fake::ScriptedReply limparUnitArmazenada(const fake::RecordedRequest &request);
-
-    // The invoice with what the state makes of it: counts, finished marker, product texts.
-    [[nodiscard]] Json invoiceFacts(const Json &invoice) const;
-    [[nodiscard]] Json nfxml(const Json &invoice) const;
-    [[nodiscard]] Json nfxmlComUnits(const Json &invoice) const;
+    // The invoice as the lookups send it now: its counts and finished marker follow the units received.
+    [[nodiscard]] Json nfxml(const SeedInvoice &invoice) const;
     [[nodiscard]] Json unitsNf(const UnitState &unit) const;
     [[nodiscard]] Json consultaUnit(const UnitState &unit) const;
 
-    [[nodiscard]] const Json *invoice(std::int64_t id) const;
+    [[nodiscard]] const SeedInvoice *invoice(std::int64_t id) const;
     [[nodiscard]] const UnitState *unit(std::string_view codigobarra) const;
     [[nodiscard]] UnitState *unit(std::string_view codigobarra);
     void receive(UnitState &unit, const Json &body);
 
     const Lots &lots_;
-    std::vector<Json> invoices_;
+    std::vector<SeedInvoice> invoices_;
     std::vector<UnitState> units_;
     std::map<std::int64_t, Json> products_;
     std::map<std::int64_t, std::string> blocks_;

@@ -1,7 +1,10 @@
 #include "sandbox_seed.h"
 
+#include "sandbox_codec.h"
+
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -33,11 +36,10 @@ template<typename T> T optionalField(const Json &object, const char *key, T fall
 SeedSystem readSystem(const Json &json)
 {
     SeedSystem system;
-    system.idsistema = field<std::int64_t>(json, "idsistema", "a system");
+    system.sistema = field<Json>(json, "sistema", "a system");
+    system.idsistema = field<std::int64_t>(system.sistema, "idsistema", "a system");
     const std::string where = "system " + std::to_string(system.idsistema);
     system.resources = field<std::vector<std::string>>(json, "resources", where);
-    system.fields = json;
-    system.fields.erase("resources");
     return system;
 }
 
@@ -60,27 +62,46 @@ SeedUser readUser(const Json &json)
     return user;
 }
 
+SeedInvoice readInvoice(const Json &json)
+{
+    SeedInvoice invoice;
+    invoice.nfxml = field<Json>(json, "nfxml", "an invoice");
+    invoice.id = field<std::int64_t>(invoice.nfxml, "id", "an invoice");
+    const std::string where = "invoice " + std::to_string(invoice.id);
+    (void)field<std::int64_t>(invoice.nfxml, "idproduto", where);
+    invoice.comUnits = optionalField(json, "comUnits", Json::object());
+    if (!invoice.comUnits.is_object())
+        invalid(where + ": \"comUnits\" is not an object");
+    return invoice;
+}
+
+// The reply carries the unit's ids as text; the sandbox needs them as numbers.
+std::int64_t idInText(const Json &record, const char *key, const std::string &where)
+{
+    const std::optional<std::int64_t> id = decimalInteger(field<std::string>(record, key, where));
+    if (!id)
+        invalid(where + ": \"" + key + "\" is not a number in text");
+    return *id;
+}
+
 SeedUnit readUnit(const Json &json)
 {
     SeedUnit unit;
+    unit.record = json;
     unit.codigobarra = field<std::string>(json, "codigobarra", "a unit");
     const std::string where = "unit " + unit.codigobarra;
-    unit.id = field<std::int64_t>(json, "id", where);
-    unit.idnfxml = field<std::int64_t>(json, "idnfxml", where);
-    unit.idproduto = field<std::int64_t>(json, "idproduto", where);
-    unit.idblocodescarga = field<std::int64_t>(json, "idblocodescarga", where);
-    unit.idnfitens = optionalField<std::int64_t>(json, "idnfitens", 0);
-    unit.dtdescarga = optionalField<std::string>(json, "dtdescarga", "");
-    unit.dtadd = optionalField<std::string>(json, "dtadd", "");
-    unit.useradd = optionalField<std::string>(json, "useradd", "");
-    unit.status = field<std::string>(json, "status", where);
+    (void)field<std::int64_t>(json, "id", where);
+    (void)field<std::string>(json, "status", where);
+    unit.idnfxml = idInText(json, "idnfxml", where);
+    unit.idproduto = idInText(json, "idproduto", where);
+    unit.idblocodescarga = idInText(json, "idblocodescarga", where);
     return unit;
 }
 
 Json readLot(const Json &json)
 {
     const std::string where = "lot " + std::to_string(field<std::int64_t>(json, "id", "a lot"));
-    // Read for their types only: the lot stays the seed's JSON, written out by the registry routes.
+    // Read for their types only: the lot stays the seed's record, served as it is.
     (void)field<std::string>(json, "descricao", where);
     (void)field<std::int64_t>(json, "idbloco", where);
     (void)field<std::int64_t>(json, "qtdposicoes", where);
@@ -134,10 +155,10 @@ void checkReferences(const Seed &seed)
         }
     }
     std::set<std::int64_t> invoices;
-    for (const Json &invoice : seed.invoices) {
-        if (!seed.products.count(invoice.value("idproduto", std::int64_t{0})))
-            invalid("invoice " + invoice.at("id").dump() + " names an unknown product");
-        invoices.insert(invoice.at("id").get<std::int64_t>());
+    for (const SeedInvoice &invoice : seed.invoices) {
+        if (!seed.products.count(invoice.nfxml.at("idproduto").get<std::int64_t>()))
+            invalid("invoice " + std::to_string(invoice.id) + " names an unknown product");
+        invoices.insert(invoice.id);
     }
     std::set<std::string> codes;
     for (const SeedUnit &unit : seed.units) {
@@ -168,10 +189,8 @@ Seed seedFromJson(const Json &json)
         seed.blocks[field<std::int64_t>(block, "id", "a block")] = field<std::string>(block, "descricao", "a block");
     for (const Json &product : field<Json>(json, "products", "the seed"))
         seed.products[field<std::int64_t>(product, "id", "a product")] = product;
-    for (const Json &invoice : field<Json>(json, "invoices", "the seed")) {
-        field<std::int64_t>(invoice, "id", "an invoice");
-        seed.invoices.push_back(invoice);
-    }
+    for (const Json &invoice : field<Json>(json, "invoices", "the seed"))
+        seed.invoices.push_back(readInvoice(invoice));
     for (const Json &unit : field<Json>(json, "units", "the seed"))
         seed.units.push_back(readUnit(unit));
     for (const Json &lot : field<Json>(json, "lots", "the seed"))

@@ -1,7 +1,9 @@
 #pragma once
 
-// The sandbox's starting data: users with their systems and rights, invoices with their units and products,
-// the storage lots of the blocks.
+// The sandbox's starting data. The records the client reads are stored whole, as the back end sends them: a
+// system's entry in the session record, the invoices, the units of an invoice and the storage lots. The
+// sandbox serves them as they are and changes in them only what its state changes (a unit received, a lot
+// filled). Users, blocks and products are what the other answers are made from.
 
 #include <nlohmann/json.hpp>
 
@@ -17,7 +19,7 @@ using Json = nlohmann::ordered_json;
 
 struct SeedSystem {
     std::int64_t idsistema = 0;
-    Json fields; // the system entry of the session record, as the back end words it
+    Json sistema; // the entry of the session record; its id, usuario and recursos are the user's
     std::vector<std::string> resources; // resource keys granted in this system
 };
 
@@ -36,17 +38,18 @@ struct SeedUser {
     bool ldap = false; // also known to the directory
 };
 
-struct SeedUnit {
+struct SeedInvoice {
     std::int64_t id = 0;
+    Json nfxml; // as the invoice lookups send it before any unit is received
+    Json comUnits; // what the lookup with units adds to it, besides the count of units
+};
+
+struct SeedUnit {
+    Json record; // as the units-of-an-invoice lookup sends it (every id but its own as text), before receiving
     std::string codigobarra;
     std::int64_t idnfxml = 0;
     std::int64_t idproduto = 0;
     std::int64_t idblocodescarga = 0;
-    std::int64_t idnfitens = 0;
-    std::string dtdescarga;
-    std::string dtadd;
-    std::string useradd;
-    std::string status; // before receiving
 };
 
 struct Seed {
@@ -55,11 +58,9 @@ struct Seed {
     std::vector<SeedUser> users;
     std::map<std::int64_t, std::string> blocks; // id → name
     std::map<std::int64_t, Json> products; // id → {descricao, sigla, codigo}
-    std::vector<Json> invoices; // the invoice's own fields; counts and product texts are derived
+    std::vector<SeedInvoice> invoices;
     std::vector<SeedUnit> units;
-    // The lot's own fields; block and product texts are derived, and its qtdunits is where it starts before
-    // any unit is received into it.
-    std::vector<Json> lots;
+    std::vector<Json> lots; // as the lot lookups send them, holding the seed's units only
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.

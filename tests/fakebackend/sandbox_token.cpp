@@ -20,36 +20,24 @@ Json recurso(const std::string &key, std::int64_t index, const SeedSystem &syste
     r["id"] = system.idsistema * 1000 + index;
     r["descricao"] = key;
     r["chave"] = key;
-    r["descricaosistema"] = system.fields.value("descricaosistema", "");
+    r["descricaosistema"] = system.sistema.value("descricaosistema", "");
     r["idGrupo"] = 1;
     r["idRecurso"] = index;
     r["usuario"] = user.username;
     return r;
 }
 
+// The system's entry as seeded, made the user's.
 Json sistema(const SeedSystem &system, std::int64_t linkId, const SeedUser &user)
 {
-    const Json &f = system.fields;
-    Json s;
+    Json s = system.sistema;
     s["id"] = linkId;
-    s["descricao"] = f.value("descricao", "");
-    s["idsistema"] = system.idsistema;
-    for (const char *key : {"descricaosistema", "enderecosistema", "nometokensistema", "cnpjempresa"})
-        s[key] = f.value(key, "");
-    for (const char *key : {"internosistema", "multiterminalsistema", "modosubblocosistema"})
-        s[key] = f.value(key, std::int64_t{0});
-    s["idiomasistema"] = f.value("idiomasistema", "");
     s["usuario"] = user.username;
-    s["ativo"] = 1;
     Json recursos = Json::array();
     std::int64_t index = 0;
     for (const std::string &key : system.resources)
         recursos.push_back(recurso(key, ++index, system, user));
     s["recursos"] = std::move(recursos);
-    // Present though empty: the client refuses a system entry without them.
-    s["usuarios"] = Json::array();
-    s["USERSDELETED"] = Json::array();
-    s["USERSINSERTED"] = Json::array();
     return s;
 }
 

@@ -419,6 +419,8 @@ private Q_SLOTS:
 
         QTest::newRow("unit of an unknown invoice") << "unit"
                                                     << "SBX0000001";
+        QTest::newRow("unit whose invoice id is no number") << "unit id"
+                                                            << "SBX0000001";
         QTest::newRow("user of an unknown system") << "user"
                                                    << "operador";
         QTest::newRow("user twice") << "twice"
@@ -444,7 +446,9 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         Json document = Json::parse(file.readAll().toStdString());
         if (change == u"unit")
-            document["units"][0]["idnfxml"] = 1;
+            document["units"][0]["idnfxml"] = "1";
+        else if (change == u"unit id")
+            document["units"][0]["idnfxml"] = "9001x";
         else if (change == u"user")
             document["users"][0]["systems"].push_back(99);
         else if (change == u"twice")
