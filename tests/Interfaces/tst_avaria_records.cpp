@@ -164,12 +164,13 @@ private Q_SLOTS:
 
     void avariaUnitWritesEveryKey()
     {
-        QCOMPARE(bayDamage().toJson(),
-                 u"{\"idblocorecebimento\":null,\"idsubblocorecebimento\":0,\"codigobarraunit\":\"ABCU1234567\","
-                 "\"idtipomotivoavaria\":2,\"idresponsavelavaria\":3,\"idnaoconformidadeunit\":4,"
-                 "\"mudarPosicao\":false,\"usuario\":\"joana\",\"dtavaria\":\"2026-12-14T10:20:30\","
-                 "\"idtipooperacao\":null,\"idviagem\":null,\"idembarque\":null,\"idtiponivelavaria\":null,"
-                 "\"observacao\":null}"_s);
+        DROMIK_COMPARE_GOLDEN(
+            bayDamage().toJson().toUtf8(),
+            u"{\"idblocorecebimento\":null,\"idsubblocorecebimento\":0,\"codigobarraunit\":\"ABCU1234567\","
+            "\"idtipomotivoavaria\":2,\"idresponsavelavaria\":3,\"idnaoconformidadeunit\":4,"
+            "\"mudarPosicao\":false,\"usuario\":\"joana\",\"dtavaria\":\"2026-12-14T10:20:30\","
+            "\"idtipooperacao\":null,\"idviagem\":null,\"idembarque\":null,\"idtiponivelavaria\":null,"
+            "\"observacao\":null}"_s.toUtf8());
         AvariaUnit unitScreen = bayDamage();
         unitScreen.idblocorecebimento = 12;
         unitScreen.mudarPosicao = true;
@@ -194,14 +195,16 @@ private Q_SLOTS:
 
     void cargaSoltaRequest()
     {
-        QCOMPARE(cargaSolta().toJson(),
-                 u"{\"idvaoOrigem\":12,\"idnaoconformidade\":4,\"idresponsavelavaria\":3,\"idsubvaoorigem\":61,"
-                 "\"idvaodestino\":90,\"usuario\":\"joana\",\"dtavaria\":\"2026-12-14T10:20:30\","
-                 "\"idsubvaodestino\":91,\"quantidadeavariada\":7,\"idtiponivelavaria\":0}"_s);
-        QCOMPARE(cargaSolta().toString(),
-                 u"DromikAvariaUnitCargaSolta(idvaoOrigem: 12, idnaoconformidade: 4, idresponsavelavaria: 3, "
-                 "idsubvaoorigem: 61, idvaodestino: 90, usuario: joana, dtavaria: 2026-12-14T10:20:30, "
-                 "idsubvaodestino: 91, quantidadeavariada: 7, idtiponivelavaria: 0)"_s);
+        DROMIK_COMPARE_GOLDEN(
+            cargaSolta().toJson().toUtf8(),
+            u"{\"idvaoOrigem\":12,\"idnaoconformidade\":4,\"idresponsavelavaria\":3,\"idsubvaoorigem\":61,"
+            "\"idvaodestino\":90,\"usuario\":\"joana\",\"dtavaria\":\"2026-12-14T10:20:30\","
+            "\"idsubvaodestino\":91,\"quantidadeavariada\":7,\"idtiponivelavaria\":0}"_s.toUtf8());
+        DROMIK_COMPARE_TEXT(
+            cargaSolta().toString(),
+            u"DromikAvariaUnitCargaSolta(idvaoOrigem: 12, idnaoconformidade: 4, idresponsavelavaria: 3, "
+            "idsubvaoorigem: 61, idvaodestino: 90, usuario: joana, dtavaria: 2026-12-14T10:20:30, "
+            "idsubvaodestino: 91, quantidadeavariada: 7, idtiponivelavaria: 0)"_s);
         DromikAvariaUnitCargaSolta other = cargaSolta();
         QCOMPARE(other, cargaSolta());
         QCOMPARE(qHash(other), qHash(cargaSolta()));

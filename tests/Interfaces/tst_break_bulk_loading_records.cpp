@@ -70,16 +70,18 @@ private Q_SLOTS:
     {
         const EmbarqueOperacaoCargaSolta operacao
             = EmbarqueOperacaoCargaSolta::fromMap(valid(u"EmbarqueOperacaoCargaSolta"_s));
-        QCOMPARE(operacao.cargas[0].toString(),
-                 u"Carga(id: 301, descricaoporto: Roterdã, idproduto: 3, quantidade: 800, idembarque: 77, porao: 2, "
-                 "porto: NLRTM, remessa: R-0001, bigrama: RT, codigoproduto: CEL-01, complemento: , "
-                 "qtdembarcado: 120, descricao: Celulose, saldo: 680)"_s);
-        QCOMPARE(operacao.toString(),
-                 u"Embarqueoperacaocargasolta(id: 77, imonavio: 9321483, documento: DUE-2024/0077, terminal: TPS, "
-                 "cnpj: 01.234.567/0001-89, numeroviagem: V-104, berco: B3, dtiniciooperacao: 2024-03-01T08:00:00, "
-                 "dtfinaloperacao: , idplanoembarque: 15, datahorarecebeembarque: 2024-02-28T17:45:12.5, "
-                 "mark: MK \"A\", nomenavio: São Jorge, quantidade: 1200, cargas: ["_s
-                     + operacao.cargas[0].toString() + u", "_s + operacao.cargas[1].toString() + u"])"_s);
+        DROMIK_COMPARE_TEXT(
+            operacao.cargas[0].toString(),
+            u"Carga(id: 301, descricaoporto: Roterdã, idproduto: 3, quantidade: 800, idembarque: 77, porao: 2, "
+            "porto: NLRTM, remessa: R-0001, bigrama: RT, codigoproduto: CEL-01, complemento: , "
+            "qtdembarcado: 120, descricao: Celulose, saldo: 680)"_s);
+        DROMIK_COMPARE_TEXT(
+            operacao.toString(),
+            u"Embarqueoperacaocargasolta(id: 77, imonavio: 9321483, documento: DUE-2024/0077, terminal: TPS, "
+            "cnpj: 01.234.567/0001-89, numeroviagem: V-104, berco: B3, dtiniciooperacao: 2024-03-01T08:00:00, "
+            "dtfinaloperacao: , idplanoembarque: 15, datahorarecebeembarque: 2024-02-28T17:45:12.5, "
+            "mark: MK \"A\", nomenavio: São Jorge, quantidade: 1200, cargas: ["_s
+                + operacao.cargas[0].toString() + u", "_s + operacao.cargas[1].toString() + u"])"_s);
         QVERIFY(operacao.cargas[1].toString().startsWith(u"Carga(id: 302, "_s));
     }
 

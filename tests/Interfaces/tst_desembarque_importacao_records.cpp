@@ -125,13 +125,14 @@ private Q_SLOTS:
 
     void dischargeRequest()
     {
-        QCOMPARE(request().toJson(),
-                 u"{\"idvao\":12,\"idsubvao\":61,\"idremessaplanner\":77,\"quantidade\":40,"
-                 "\"placaveiculo\":\"ABC1D23\",\"placacarreta\":\"XYZ9K87\",\"usuario\":\"joana\"}"_s);
+        DROMIK_COMPARE_GOLDEN(
+            request().toJson().toUtf8(),
+            u"{\"idvao\":12,\"idsubvao\":61,\"idremessaplanner\":77,\"quantidade\":40,"
+            "\"placaveiculo\":\"ABC1D23\",\"placacarreta\":\"XYZ9K87\",\"usuario\":\"joana\"}"_s.toUtf8());
         QCOMPARE(request().toMap().size(), size_t(7));
-        QCOMPARE(request().toString(),
-                 u"DesembarqueImportacao(idvao: 12, idsubvao: 61, idremessaplanner: 77, quantidade: 40, "
-                 "placaveiculo: ABC1D23, placacarreta: XYZ9K87, usuario: joana)"_s);
+        DROMIK_COMPARE_TEXT(request().toString(),
+                            u"DesembarqueImportacao(idvao: 12, idsubvao: 61, idremessaplanner: 77, quantidade: 40, "
+                            "placaveiculo: ABC1D23, placacarreta: XYZ9K87, usuario: joana)"_s);
         DesembarqueImportacao other = request();
         QCOMPARE(QSet<DesembarqueImportacao>({other, request()}).size(), 1);
         other.placacarreta = u"xyz9k87"_s;

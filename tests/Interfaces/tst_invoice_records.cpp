@@ -114,13 +114,13 @@ private Q_SLOTS:
     void theEmptyInvoiceIsNotTheInvoiceReadFromNothing()
     {
         const Nfxml noInvoice;
-        QCOMPARE(noInvoice.toJson().toUtf8(),
-                 QByteArray(emptyReadJson)
-                     .replace("\"seqvagao\":0", "\"seqvagao\":null")
-                     .replace("\"predescarga\":\"\"", "\"predescarga\":null")
-                     .replace("\"dtiniciooperacao\":\"\"", "\"dtiniciooperacao\":null")
-                     .replace("\"dtiniciodescarga\":\"\"", "\"dtiniciodescarga\":null")
-                     .replace("\"dtfimdescarga\":\"\"", "\"dtfimdescarga\":null"));
+        DROMIK_COMPARE_GOLDEN(noInvoice.toJson().toUtf8(),
+                              QByteArray(emptyReadJson)
+                                  .replace("\"seqvagao\":0", "\"seqvagao\":null")
+                                  .replace("\"predescarga\":\"\"", "\"predescarga\":null")
+                                  .replace("\"dtiniciooperacao\":\"\"", "\"dtiniciooperacao\":null")
+                                  .replace("\"dtiniciodescarga\":\"\"", "\"dtiniciodescarga\":null")
+                                  .replace("\"dtfimdescarga\":\"\"", "\"dtfimdescarga\":null"));
         QCOMPARE(noInvoice.placaValida(), QString());
 
         const Nfxml readFromNothing = Nfxml::fromMap(Json::object());
@@ -145,29 +145,31 @@ private Q_SLOTS:
         nf.placacavalo = u"ABC1D23"_s;
         nf.seqvagao = 4;
         nf.dtiniciodescarga = u"2024-03-01T11:05:00"_s;
-        QCOMPARE(nf.toString(),
-                 u"Nfxml(id: 3301, numserie: , danfe: , dtemissao: , dtenvioxml: , peso: 0, idcliente: 0, idmodal: 0, "
-                 "idoperadorferroviario: 0, idtransportadora: 0, idmotorista: 0, idviagem: 0, placavagao: , "
-                 "placacavalo: ABC1D23, placacarretA1: , placacarretA2: , idproduto: 0, codigoproduto: , "
-                 "descricaoproduto: , siglaproduto: , numerointegracao: , quantidade: 0, quantidadeunit: 0, "
-                 "sequenciaviagem: 0, seqvagao: 4, notafinalizada: , productionplant: , quantidadeunitrecebida: 0, "
-                 "statusnota: , dtentradaportaria: , dtsaidaportaria: , predescarga: null, dtiniciooperacao: null, "
-                 "dtiniciodescarga: 2024-03-01T11:05:00, dtfimdescarga: null)"_s);
+        DROMIK_COMPARE_TEXT(
+            nf.toString(),
+            u"Nfxml(id: 3301, numserie: , danfe: , dtemissao: , dtenvioxml: , peso: 0, idcliente: 0, idmodal: 0, "
+            "idoperadorferroviario: 0, idtransportadora: 0, idmotorista: 0, idviagem: 0, placavagao: , "
+            "placacavalo: ABC1D23, placacarretA1: , placacarretA2: , idproduto: 0, codigoproduto: , "
+            "descricaoproduto: , siglaproduto: , numerointegracao: , quantidade: 0, quantidadeunit: 0, "
+            "sequenciaviagem: 0, seqvagao: 4, notafinalizada: , productionplant: , quantidadeunitrecebida: 0, "
+            "statusnota: , dtentradaportaria: , dtsaidaportaria: , predescarga: null, dtiniciooperacao: null, "
+            "dtiniciodescarga: 2024-03-01T11:05:00, dtfimdescarga: null)"_s);
 
         NfxmlComUnits comUnits;
         comUnits.id = 3301;
         comUnits.idtiponotafiscal = 2;
         comUnits.statuscct = u"PRESENCA DE CARGA"_s;
         comUnits.quantidadeUnitsAssociadas = 12;
-        QCOMPARE(comUnits.toString(),
-                 u"NfxmlComUnits(id: 3301, numserie: , danfe: , dtemissao: , dtenvioxml: , peso: 0, idcliente: 0, "
-                 "idmodal: 0, idoperadorferroviario: 0, idtransportadora: 0, idmotorista: 0, idviagem: 0, "
-                 "placavagao: , placacavalo: , placacarretA1: , placacarretA2: , idproduto: 0, codigoproduto: , "
-                 "descricaoproduto: , siglaproduto: , numerointegracao: , quantidadeunit: 0, cor: , "
-                 "sequenciaviagem: 0, notafinalizada: , productionplant: , quantidadeunitrecebida: 0, "
-                 "idtiponotafiscal: 2, quantidade: 0, dtentradaportaria: , dtsaidaportaria: , predescarga: , "
-                 "dtiniciooperacao: , dtiniciodescarga: , dtfimdescarga: , statuscct: PRESENCA DE CARGA, "
-                 "seqvagao: 0, quantidadeUnitsAssociadas: 12)"_s);
+        DROMIK_COMPARE_TEXT(
+            comUnits.toString(),
+            u"NfxmlComUnits(id: 3301, numserie: , danfe: , dtemissao: , dtenvioxml: , peso: 0, idcliente: 0, "
+            "idmodal: 0, idoperadorferroviario: 0, idtransportadora: 0, idmotorista: 0, idviagem: 0, "
+            "placavagao: , placacavalo: , placacarretA1: , placacarretA2: , idproduto: 0, codigoproduto: , "
+            "descricaoproduto: , siglaproduto: , numerointegracao: , quantidadeunit: 0, cor: , "
+            "sequenciaviagem: 0, notafinalizada: , productionplant: , quantidadeunitrecebida: 0, "
+            "idtiponotafiscal: 2, quantidade: 0, dtentradaportaria: , dtsaidaportaria: , predescarga: , "
+            "dtiniciooperacao: , dtiniciodescarga: , dtfimdescarga: , statuscct: PRESENCA DE CARGA, "
+            "seqvagao: 0, quantidadeUnitsAssociadas: 12)"_s);
     }
 
     void comparesAndHashes_data()

@@ -224,15 +224,16 @@ private Q_SLOTS:
         const Lote read = Lote::fromMap(Json::object());
         QCOMPARE(read, Lote::empty);
         QCOMPARE(read.hashCode(), Lote::empty.hashCode());
-        QCOMPARE(Lote::empty.toJson().toUtf8(), emptyLoteJson);
+        DROMIK_COMPARE_GOLDEN(Lote::empty.toJson().toUtf8(), emptyLoteJson);
         QVERIFY(Lote::fromJson(view(fixture(u"records/lote.json"_s))) != Lote::empty);
         QCOMPARE(QSet<Lote>({Lote::empty, read}).size(), 1);
 
         // The screens' "no sub-bay chosen" cannot be read from an empty map, but writes a whole empty product.
         QVERIFY_THROWS_EXCEPTION(RecordError, (void)SubVaoModel::fromMap(Json::object()));
-        QCOMPARE(SubVaoModel{}.toJson(),
-                 u"{\"id\":0,\"nome\":\"\",\"descricao\":\"\",\"idbloco\":0,\"qtdcarga\":0,\"produto\":"_s
-                     + emptyProduto + u'}');
+        DROMIK_COMPARE_GOLDEN(SubVaoModel{}.toJson().toUtf8(),
+                              (u"{\"id\":0,\"nome\":\"\",\"descricao\":\"\",\"idbloco\":0,\"qtdcarga\":0,\"produto\":"_s
+                               + emptyProduto + u'}')
+                                  .toUtf8());
         const SubVaoModel chosen = SubVaoModel::fromJson(view(fixture(u"records/sub_vao_model.json"_s)));
         QVERIFY(chosen != SubVaoModel{});
         SubVaoModel withoutProduct = chosen;

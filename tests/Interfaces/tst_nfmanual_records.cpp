@@ -106,11 +106,11 @@ private Q_SLOTS:
         QCOMPARE(again.placaVagao, QString());
         QCOMPARE(again.placaVeiculo, QString());
         QVERIFY(again != read);
-        QCOMPARE(read.toString(),
-                 u"NfPlanejadaGateIn(id: 9, numserie: 1234-1, danfe: 3526, viagem: V-12, modal: Rodo, "
-                 "dtgatein: 2026-12-14T07:00:00, fabrica: Usina, produto: CEL, vao: Vão 12, subvao: SV-03, "
-                 "idsubvao: 61, qtdplanejada: 40, placaVagao: WAG0001, placaVeiculo: ABC1D23, lote: L-7, "
-                 "qtdRecebida: 3, comPlanejamento: true)"_s);
+        DROMIK_COMPARE_TEXT(read.toString(),
+                            u"NfPlanejadaGateIn(id: 9, numserie: 1234-1, danfe: 3526, viagem: V-12, modal: Rodo, "
+                            "dtgatein: 2026-12-14T07:00:00, fabrica: Usina, produto: CEL, vao: Vão 12, subvao: SV-03, "
+                            "idsubvao: 61, qtdplanejada: 40, placaVagao: WAG0001, placaVeiculo: ABC1D23, lote: L-7, "
+                            "qtdRecebida: 3, comPlanejamento: true)"_s);
     }
 
     void statusSaidaCodigo_data()

@@ -48,13 +48,14 @@ protected:
 private Q_SLOTS:
     void printsTextForm()
     {
-        QCOMPARE(ConsultaUnit::fromJson(view(fixture(u"records/consulta_unit.json"_s))).toString(),
-                 u"ConsultaUnit(unit: 7891000100103, material: Celulose fardo, blocodescarga: Armazém 1, "
-                 "status: ARMAZENADA, nf: 000123456-1, viagem: V-912, veiculo: ABC1D23, "
-                 "recebimento: 2024-03-01T11:20:44, posicao: A1-Q03-T2, bloqueada: NÃO, navio: , porao: 0, tier: 0, "
-                 "sequencia: 0, remessa: , embarque: , tiponaoconformidade: )"_s);
-        QCOMPARE((DetalhesUnit{.idproduto = 0, .descricao = u"Erro ao buscar dados da unit."_s}).toString(),
-                 u"DetalhesUnit(idproduto: 0, descricao: Erro ao buscar dados da unit., sigla: )"_s);
+        DROMIK_COMPARE_TEXT(
+            ConsultaUnit::fromJson(view(fixture(u"records/consulta_unit.json"_s))).toString(),
+            u"ConsultaUnit(unit: 7891000100103, material: Celulose fardo, blocodescarga: Armazém 1, "
+            "status: ARMAZENADA, nf: 000123456-1, viagem: V-912, veiculo: ABC1D23, "
+            "recebimento: 2024-03-01T11:20:44, posicao: A1-Q03-T2, bloqueada: NÃO, navio: , porao: 0, tier: 0, "
+            "sequencia: 0, remessa: , embarque: , tiponaoconformidade: )"_s);
+        DROMIK_COMPARE_TEXT((DetalhesUnit{.idproduto = 0, .descricao = u"Erro ao buscar dados da unit."_s}).toString(),
+                            u"DetalhesUnit(idproduto: 0, descricao: Erro ao buscar dados da unit., sigla: )"_s);
     }
 
     void comparesByValue()

@@ -118,8 +118,8 @@ private Q_SLOTS:
     {
         const QByteArray json = fixture(u"session/login_completo.json"_s);
         const LoginCompletoV3 session = LoginCompletoV3::fromJson(view(json));
-        QCOMPARE(session.toJson().toUtf8(), json);
-        QCOMPARE(dumped(session.toMap()), json);
+        DROMIK_COMPARE_GOLDEN(session.toJson().toUtf8(), json);
+        DROMIK_COMPARE_GOLDEN(dumped(session.toMap()), json);
 
         const Usuario &usuario = session.usuario;
         QCOMPARE(usuario.nome, u"María López Peña"_s);
