@@ -14,6 +14,9 @@ public:
         : FalhaApi("FalhaApiDespacho", std::move(mensagem))
     { }
 
+    // Where the failed requests of the family are logged.
+    static constexpr const char *categoriaLog = "despacho";
+
     [[nodiscard]] static FalhaApiDespacho deResposta(const std::optional<Json> &body)
     {
         return FalhaApiDespacho(mensagemDeResposta(body));

@@ -14,6 +14,9 @@ public:
         : FalhaApi("FalhaApiInterrupcao", std::move(mensagem))
     { }
 
+    // Where the failed requests of the family are logged.
+    static constexpr const char *categoriaLog = "interrupcao_embarque";
+
     [[nodiscard]] static FalhaApiInterrupcao deResposta(const std::optional<Json> &body)
     {
         return FalhaApiInterrupcao(mensagemDeResposta(body));

@@ -1,10 +1,11 @@
 #include "api.h"
 
-#include "Interfaces/despacho.h"
-#include "Interfaces/interrupcao_embarque.h"
+#include "api_cadastro.h"
+#include "api_login.h"
+#include "api_recebimento.h"
 #include "environment/env_info.h"
 #include "environment/flavor_config.h"
-#include "localization/app_localizations.h"
+#include "localization/tr3.h"
 
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -12,8 +13,6 @@
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcApi, "dromik.api")
-Q_LOGGING_CATEGORY(lcDespacho, "despacho")
-Q_LOGGING_CATEGORY(lcInterrupcao, "interrupcao_embarque")
 
 using namespace Qt::StringLiterals;
 
@@ -43,7 +42,12 @@ Api::Api(LoginCompletoV3 dados, QNetworkAccessManager *manager, std::optional<En
     , m_http(manager ? manager : new QNetworkAccessManager(this))
     , m_enderecos(std::move(enderecos))
     , m_enderecosFixos(m_enderecos.has_value())
+    , m_recebimento(std::make_unique<ApiRecebimento>(*this))
+    , m_cadastro(std::make_unique<ApiCadastro>(*this))
+    , m_login(std::make_unique<ApiLogin>(*this))
 { }
+
+Api::~Api() = default;
 
 Api &Api::create(const LoginCompletoV3 &dados)
 {
@@ -57,6 +61,21 @@ Api *Api::instance()
     return single().get();
 }
 
+ApiRecebimento &Api::recebimento()
+{
+    return *m_recebimento;
+}
+
+ApiCadastro &Api::cadastro()
+{
+    return *m_cadastro;
+}
+
+ApiLogin &Api::login()
+{
+    return *m_login;
+}
+
 const Api::Enderecos &Api::enderecos() const
 {
     // Read once, at the first use, and kept for the life of the client.
@@ -68,24 +87,39 @@ const Api::Enderecos &Api::enderecos() const
     return *m_enderecos;
 }
 
-QString Api::loginBase() const
+QString Api::loginUrl() const
 {
-    // The login service's address is read at each call.
     if (m_enderecosFixos || !FlavorConfig::instance())
         return enderecos().loginUrl;
     return FlavorConfig::instance()->values.loginUrl;
 }
 
-Cabecalhos Api::requestHeaders() const
+QByteArray Api::tokenOuFalha() const
 {
     if (!tokenV3)
         throw SemToken();
-    return {{"Content-type", "application/json"}, {"Authorization", tokenV3->usertoken.token.toUtf8()}};
+    return tokenV3->usertoken.token.toUtf8();
 }
 
-Cabecalhos Api::loginHeaders()
+Cabecalhos Api::cabecalhos(Cabecalho conjunto) const
 {
-    return {{"Content-type", "application/json"}, {"accept", "*/*"}};
+    switch (conjunto) {
+    case Cabecalho::Comuns:
+        return {{"Content-type", "application/json"}, {"Authorization", tokenOuFalha()}};
+    case Cabecalho::Login:
+        return {{"Content-type", "application/json"}, {"accept", "*/*"}};
+    case Cabecalho::Nenhum:
+        return {};
+    case Cabecalho::Bearer:
+        return {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + tokenOuFalha()}};
+    case Cabecalho::TenantVazio: {
+        Cabecalhos comuns = cabecalhos(Cabecalho::Comuns);
+        // An empty value, not a null one: Qt drops a header whose value is null.
+        comuns.append({"Tenant", QByteArray("")});
+        return comuns;
+    }
+    }
+    return {};
 }
 
 QList<Rota> Api::getRotas() const
@@ -106,12 +140,9 @@ bool Api::verificarRecursoUsuario(const QString &chave) const
 
 QString Api::mensagemRecursoIndisponivel()
 {
-    const QString idioma = textosDoDromik().localeName();
-    if (idioma == u"pt")
-        return u"Recurso não encontrado ou indisponível para concluir a operação."_s;
-    if (idioma == u"es")
-        return u"Recurso no encontrado o no disponible para completar la operación."_s;
-    return u"Resource not found or unavailable to complete the operation."_s;
+    return tr3(u"Recurso não encontrado ou indisponível para concluir a operação."_s,
+               u"Recurso no encontrado o no disponible para completar la operación."_s,
+               u"Resource not found or unavailable to complete the operation."_s);
 }
 
 QString Api::_corpoErroComoTexto(const Corpo &body)
@@ -120,22 +151,13 @@ QString Api::_corpoErroComoTexto(const Corpo &body)
 }
 
 Requisicao Api::requisicao(const char *verbo, const QString &base, const QString &caminho, Consulta consulta,
-                           std::optional<QByteArray> corpo) const
+                           std::optional<QByteArray> corpo, Cabecalho conjunto) const
 {
     return Requisicao{.verbo = verbo,
                       .base = base,
                       .caminho = caminho,
                       .consulta = std::move(consulta),
-                      .cabecalhos = requestHeaders(),
-                      .corpo = std::move(corpo)};
-}
-
-Requisicao Api::requisicaoLogin(const char *caminho, std::optional<QByteArray> corpo) const
-{
-    return Requisicao{.verbo = "POST",
-                      .base = loginBase(),
-                      .caminho = QString::fromLatin1(caminho),
-                      .cabecalhos = loginHeaders(),
+                      .cabecalhos = cabecalhos(conjunto),
                       .corpo = std::move(corpo)};
 }
 
@@ -150,6 +172,11 @@ QCoro::Task<RespostaHttp> Api::enviar(Requisicao requisicao) const
     else if (r.resultado == RespostaHttp::Resultado::SemResposta)
         qCWarning(lcApi).noquote() << "Falha em" << endereco << ": no response:" << r.mensagemFalha;
     co_return r;
+}
+
+QCoro::Task<RespostaHttp> Api::enviarSemRegistro(Requisicao requisicao) const
+{
+    co_return co_await m_http.enviar(std::move(requisicao));
 }
 
 QCoro::Task<QString> Api::textoDeErro(Requisicao requisicao) const
@@ -185,28 +212,6 @@ std::optional<QString> Api::textoDaResposta(const RespostaHttp &r)
     if (!r.sucesso() && r.corpo && r.corpo->is_object())
         return resposta::textoJson(r.corpo);
     return resposta::formaTexto(r.corpo);
-}
-
-QCoro::Task<RespostaHttp> Api::_requisicaoDespacho(Requisicao requisicao) const
-{
-    const QByteArray endereco = requisicao.endereco();
-    const RespostaHttp r = co_await m_http.enviar(std::move(requisicao));
-    if (r.sucesso())
-        co_return r;
-    qCWarning(lcDespacho).noquote() << "Falha em " + endereco + ": "
-            + (r.temResposta() ? QByteArray::number(r.status) : QByteArray("null"));
-    throw FalhaApiDespacho::deResposta(r.temResposta() ? r.corpo : std::nullopt);
-}
-
-QCoro::Task<RespostaHttp> Api::_requisicaoInterrupcao(Requisicao requisicao) const
-{
-    const QByteArray endereco = requisicao.endereco();
-    const RespostaHttp r = co_await m_http.enviar(std::move(requisicao));
-    if (r.sucesso())
-        co_return r;
-    qCWarning(lcInterrupcao).noquote() << "Falha em " + endereco + ": "
-            + (r.temResposta() ? QByteArray::number(r.status) : QByteArray("null"));
-    throw FalhaApiInterrupcao::deResposta(r.temResposta() ? r.corpo : std::nullopt);
 }
 
 } // namespace dromik

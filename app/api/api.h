@@ -1,16 +1,8 @@
 #pragma once
 
-#include "Interfaces/consulta_unit.h"
-#include "Interfaces/dromik_recebimento.h"
-#include "Interfaces/lote.h"
-#include "Interfaces/nfxml.h"
-#include "Interfaces/produto.h"
-#include "Interfaces/unit.h"
 #include "api_errors.h"
 #include "class/login_completo_v3.h"
-#include "class/session.h"
 #include "class/token_v3.h"
-#include "class/user_login.h"
 #include "environment/env_info.h"
 #include "http_client.h"
 #include "leitura_resposta.h"
@@ -18,19 +10,35 @@
 
 #include <QCoroTask>
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
 
 namespace dromik {
 
+class ApiCadastro;
+class ApiLogin;
+class ApiRecebimento;
+
+// The header sets a request can carry, chosen when it is built.
+enum class Cabecalho {
+    Comuns, // "Content-type: application/json" and "Authorization: <raw token>"
+    Login, // "Content-type: application/json" and "accept: */*": the login service's, no token
+    Nenhum, // none at all; a JSON body still says what it is
+    Bearer, // "Content-Type: application/json" and "Authorization: Bearer <token>": the service checks
+    TenantVazio, // the common ones and "Tenant:" with an empty value
+};
+
 // The REST client of the back-end services: the user's session for the life of the process (the session
-// record read from the token and the token itself), the base addresses, the common headers, the
-// permission question of the screens, and one method per back-end call. Endpoint methods make one request
-// each; a network failure becomes the method's neutral value, a reply of the wrong kind is raised.
+// record read from the token and the token itself), the base addresses, the header sets, the permission
+// question of the screens, and the call shapes the endpoint methods are made of. The endpoint methods live
+// in one object per back-end controller family, made and owned by the client (recebimento(), cadastro(),
+// login()). A network failure becomes the method's neutral value, a reply of the wrong kind is raised.
 class Api : public QObject
 {
     Q_OBJECT
@@ -42,10 +50,16 @@ public:
     // Without addresses the client takes them from FlavorConfig at their first use.
     Api(LoginCompletoV3 dados, QNetworkAccessManager *manager, std::optional<Enderecos> enderecos = std::nullopt,
         QObject *parent = nullptr);
+    ~Api() override;
 
     // The process-wide client, made once by the start-up; later calls return it unchanged.
     static Api &create(const LoginCompletoV3 &dados);
     [[nodiscard]] static Api *instance(); // null before the start-up made it
+
+    // The endpoint families; they live as long as the client.
+    [[nodiscard]] ApiRecebimento &recebimento();
+    [[nodiscard]] ApiCadastro &cadastro();
+    [[nodiscard]] ApiLogin &login();
 
     // The empty session at start, after a refused login and after every logout; the user's in between.
     LoginCompletoV3 dados;
@@ -54,6 +68,8 @@ public:
     // The error code of the last credential check the login service refused; "" at each new check.
     QString loginErrorCode;
 
+    // The login service's address is read at each call; the others once, at their first use.
+    [[nodiscard]] QString loginUrl() const;
     [[nodiscard]] QString wmsCadastroRead() const { return enderecos().wmsCadastroRead; }
     [[nodiscard]] QString wmsCadastroCrud() const { return enderecos().wmsCadastroCrud; }
     [[nodiscard]] QString wmsEmbarqueRead() const { return enderecos().wmsEmbarqueRead; }
@@ -65,9 +81,10 @@ public:
     [[nodiscard]] QString agendamentoUrl() const { return enderecos().agendamentoUrl; }
     [[nodiscard]] QString relatoriosUrl() const { return enderecos().relatoriosUrl; }
 
-    // "Content-type: application/json" and "Authorization: <raw token>", made anew at each call so that a
-    // new login's token is used at once. Throws SemToken before the first login attempt.
-    [[nodiscard]] Cabecalhos requestHeaders() const;
+    // A header set, made anew at each call so that a new login's token is used at once. The sets with
+    // the token throw SemToken before the first login attempt.
+    [[nodiscard]] Cabecalhos cabecalhos(Cabecalho conjunto) const;
+    [[nodiscard]] Cabecalhos requestHeaders() const { return cabecalhos(Cabecalho::Comuns); }
 
     // The routes the logged-in user may open, in menu order: those granted by the first of the user's
     // systems with this application's id (QV_SYSTEM_ID, or the id given).
@@ -77,70 +94,28 @@ public:
     // Whether any of the user's systems grants the key (exact, case-sensitive).
     [[nodiscard]] Q_INVOKABLE bool verificarRecursoUsuario(const QString &chave) const;
 
-    // --- login service
-    [[nodiscard]] QCoro::Task<RespostaVerificaLoginV3> VerificaLoginV3(UserLoginV3 userLoginV3);
-    [[nodiscard]] QCoro::Task<TokenV3> LoginRequestV3(UserLogin userLogin);
-    [[nodiscard]] QCoro::Task<ldap::Session> LoginRequestLDAP(QString usuario, QString senha);
-    [[nodiscard]] QCoro::Task<TokenV3> SystemRequest(QString sessao, qint64 idsistema);
-    [[nodiscard]] QCoro::Task<QString> TrocarSenhaObrigatoria(QString usuario, QString senha, QString senhanova);
-    // Ends the session on the server and empties `dados`, whatever the server said; always "OK".
-    [[nodiscard]] QCoro::Task<QString> logout();
-    [[nodiscard]] QCoro::Task<QString> killSession(QString sessionID);
-    [[nodiscard]] QCoro::Task<bool> AtualizarPerfilPreferencias(Json body);
-
-    // --- receiving: units into lots, invoices and unit lookups
-    // `coletada` is "S" for a scanned unit, "N" for a typed one. "OK" is the only success.
-    [[nodiscard]] QCoro::Task<QString> ColetarUnit(DromikRecebimento recebimento, QString coletada);
-    [[nodiscard]] QCoro::Task<QString> ColetarUnitsMassa(DromikRecebimentoMassa recebimento);
-    [[nodiscard]] QCoro::Task<QString> LimparUnitArmazenada(QString codigoBarraUnit, QString usuario);
-    [[nodiscard]] QCoro::Task<QList<Nfxml>> getNFXMLById(qint64 id);
-    [[nodiscard]] QCoro::Task<QList<Nfxml>> getNFXMLByIdLight(qint64 id);
-    // A 401 answer raises ApiException with the localized text.
-    [[nodiscard]] QCoro::Task<QList<Nfxml>> getNfXmlByCodigoBarra(QString codigobarra);
-    [[nodiscard]] QCoro::Task<std::optional<NfxmlComUnits>> GetNfxmlByDANFEComUnits(QString danfe);
-    [[nodiscard]] QCoro::Task<QList<UnitsNF>> UnitNotaByNfxml(qint64 idNFXML);
-    // A 401 answer raises ApiException with the localized text.
-    [[nodiscard]] QCoro::Task<QList<ConsultaUnit>> getConsultaUnit(QString codigobarra);
-    // Never nothing: a failed lookup gives product 0 with the localized error text as its description.
-    [[nodiscard]] QCoro::Task<DetalhesUnit> getDadosUnitByCodigobarra(QString codigobarra);
-    [[nodiscard]] QCoro::Task<std::optional<ProdutoSimplesUnit>> ProdutoByCodigoBarraUnit(QString codigobarra);
-    // The invoices whose plate contains `placa` (in capitals), among all, those in operation, or those in
-    // rail operation.
-    [[nodiscard]] QCoro::Task<QList<Nfxml>> PesquisarNFs(QString placa);
-    [[nodiscard]] QCoro::Task<QList<Nfxml>> PesquisarNFsEmOperacao(QString placa);
-    [[nodiscard]] QCoro::Task<QList<Nfxml>> PesquisarNFsEmOperacaoFerro(QString placa);
-
-    // --- registry: storage lots
-    [[nodiscard]] QCoro::Task<QList<Lote>> CarregarLotes();
-    // A list holding the lot, empty when it is unknown or the call failed.
-    [[nodiscard]] QCoro::Task<QList<Lote>> getLoteById(qint64 idLote);
-
-    // The error code of a login-service error body: a text without its quotes, an object's "code",
-    // "error" or "message", anything else's readable form.
-    [[nodiscard]] static QString _extractLoginErrorCode(const Corpo &body);
     // A reply or error body as JSON text: a text as it is, anything else as its JSON text.
     [[nodiscard]] static QString _corpoErroComoTexto(const Corpo &body);
 
     // The day of a date and time as "yyyy-MM-dd", in the value's own time zone: what dispatch calls send.
     [[nodiscard]] static QString _diaDespacho(const QDateTime &momento);
 
-    // The runners of the dispatch and loading-interruption families: the response on success; on any
-    // network failure one log line ("Falha em <address>: <status or null>") and FalhaApiDespacho /
-    // FalhaApiInterrupcao made from the error body, or from nothing without a reply.
-    [[nodiscard]] QCoro::Task<RespostaHttp> _requisicaoDespacho(Requisicao requisicao) const;
-    [[nodiscard]] QCoro::Task<RespostaHttp> _requisicaoInterrupcao(Requisicao requisicao) const;
-
     // The localized text of a 401 answer to the lookups that raise it.
     [[nodiscard]] static QString mensagemRecursoIndisponivel();
 
-protected:
     // --- the shapes every endpoint method is made of
-    [[nodiscard]] QCoro::Task<RespostaHttp> enviar(Requisicao requisicao) const;
-    // A request of a feature service: the common headers of the moment, a JSON body when given. Endpoint
-    // methods build it in a local before awaiting: g++ 12 miscompiles string literals used inside a
-    // co_await expression ("array used as initializer").
+
+    // A request: the header set of the moment, a JSON body when given. Endpoint methods build it in a
+    // local before awaiting: g++ 12 miscompiles string literals used inside a co_await expression ("array
+    // used as initializer").
     [[nodiscard]] Requisicao requisicao(const char *verbo, const QString &base, const QString &caminho,
-                                        Consulta consulta = {}, std::optional<QByteArray> corpo = {}) const;
+                                        Consulta consulta = {}, std::optional<QByteArray> corpo = {},
+                                        Cabecalho conjunto = Cabecalho::Comuns) const;
+
+    // Sends and logs a failure for the developer (never headers or request bodies).
+    [[nodiscard]] QCoro::Task<RespostaHttp> enviar(Requisicao requisicao) const;
+    // Sends without that log, for the calls whose failure is not worth one.
+    [[nodiscard]] QCoro::Task<RespostaHttp> enviarSemRegistro(Requisicao requisicao) const;
 
     // Failure label "empty list"; with `regra401` a 401 answer raises ApiException instead.
     template<class R>
@@ -165,6 +140,15 @@ protected:
                                 : std::optional<R>(resposta::registro<R>(r.corpo));
     }
 
+    // Failure label "neutral record": the record, or the default-constructed one on any network failure.
+    template<class R> [[nodiscard]] QCoro::Task<R> registroOuPadrao(Requisicao requisicao) const
+    {
+        const RespostaHttp r = co_await enviar(std::move(requisicao));
+        if (!r.sucesso())
+            co_return R{};
+        co_return resposta::registro<R>(r.corpo);
+    }
+
     // Failure label "error text": the reply's readable form; the error body's; "Erro." without a reply.
     [[nodiscard]] QCoro::Task<QString> textoDeErro(Requisicao requisicao) const;
     // Failure label "server text": the reply, which must be text; the error body, which must be text; the
@@ -178,15 +162,31 @@ protected:
     // readable form; without a reply the failure's message, or nothing when there is none.
     [[nodiscard]] static std::optional<QString> textoDaResposta(const RespostaHttp &r);
 
+    // Failure label "raise": the response on success; on any network failure one log line ("Falha em
+    // <address>: <status or null>") under the failure's own category, and the failure made from the error
+    // body, or from nothing without a reply. Falha gives `categoriaLog` and `deResposta`.
+    template<class Falha> [[nodiscard]] QCoro::Task<RespostaHttp> requisicaoOuFalha(Requisicao requisicao) const
+    {
+        const QByteArray endereco = requisicao.endereco();
+        const RespostaHttp r = co_await m_http.enviar(std::move(requisicao));
+        if (r.sucesso())
+            co_return r;
+        static const QLoggingCategory categoria(Falha::categoriaLog);
+        qCWarning(categoria).noquote() << "Falha em " + endereco + ": "
+                + (r.temResposta() ? QByteArray::number(r.status) : QByteArray("null"));
+        throw Falha::deResposta(r.temResposta() ? r.corpo : std::nullopt);
+    }
+
 private:
     [[nodiscard]] const Enderecos &enderecos() const;
-    [[nodiscard]] QString loginBase() const;
-    [[nodiscard]] static Cabecalhos loginHeaders();
-    [[nodiscard]] Requisicao requisicaoLogin(const char *caminho, std::optional<QByteArray> corpo) const;
+    [[nodiscard]] QByteArray tokenOuFalha() const;
 
     ClienteHttp m_http;
     mutable std::optional<Enderecos> m_enderecos;
     bool m_enderecosFixos = false;
+    std::unique_ptr<ApiRecebimento> m_recebimento;
+    std::unique_ptr<ApiCadastro> m_cadastro;
+    std::unique_ptr<ApiLogin> m_login;
 };
 
 } // namespace dromik

@@ -1,6 +1,5 @@
-// The login service: credential check, password and LDAP login, forced password change, logout and the
-// profile preferences. Its requests carry the login headers, not the token (but for the profile update),
-// and nothing of them is ever written to the console.
+#include "api_login.h"
+
 #include "api.h"
 
 #include <QPointer>
@@ -18,7 +17,7 @@ QByteArray corpoJson(const Json &object)
 
 } // namespace
 
-QString Api::_extractLoginErrorCode(const Corpo &body)
+QString ApiLogin::_extractLoginErrorCode(const Corpo &body)
 {
     if (!body)
         return QString();
@@ -35,59 +34,54 @@ QString Api::_extractLoginErrorCode(const Corpo &body)
     return resposta::formaTexto(body).trimmed();
 }
 
-QCoro::Task<RespostaVerificaLoginV3> Api::VerificaLoginV3(UserLoginV3 userLoginV3)
+QCoro::Task<RespostaVerificaLoginV3> ApiLogin::VerificaLoginV3(UserLoginV3 userLoginV3)
 {
-    QPointer<Api> self(this);
-    loginErrorCode.clear();
-    Requisicao req = requisicaoLogin("/api/Login/verificaLogin", userLoginV3.toJson().toUtf8());
-    const RespostaHttp r = co_await enviar(std::move(req));
+    const QPointer<Api> api(&m_api);
+    m_api.loginErrorCode.clear();
+    Requisicao req = m_api.requisicao("POST", m_api.loginUrl(), u"/api/Login/verificaLogin"_s, {},
+                                      userLoginV3.toJson().toUtf8(), Cabecalho::Login);
+    const RespostaHttp r = co_await m_api.enviar(std::move(req));
     if (r.sucesso())
         co_return resposta::registro<RespostaVerificaLoginV3>(r.corpo);
-    if (r.temResposta() && self)
-        self->loginErrorCode = _extractLoginErrorCode(r.corpo);
+    if (r.temResposta() && api)
+        api->loginErrorCode = _extractLoginErrorCode(r.corpo);
     co_return RespostaVerificaLoginV3{};
 }
 
-QCoro::Task<TokenV3> Api::LoginRequestV3(UserLogin userLogin)
+QCoro::Task<TokenV3> ApiLogin::LoginRequestV3(UserLogin userLogin)
 {
-    Requisicao req = requisicaoLogin("/api/Login/sessao", userLogin.toJson().toUtf8());
-    const RespostaHttp r = co_await enviar(std::move(req));
-    if (!r.sucesso())
-        co_return TokenV3{};
-    co_return resposta::registro<TokenV3>(r.corpo);
+    Requisicao req = m_api.requisicao("POST", m_api.loginUrl(), u"/api/Login/sessao"_s, {}, userLogin.toJson().toUtf8(),
+                                      Cabecalho::Login);
+    co_return co_await m_api.registroOuPadrao<TokenV3>(std::move(req));
 }
 
-QCoro::Task<ldap::Session> Api::LoginRequestLDAP(QString usuario, QString senha)
+QCoro::Task<ldap::Session> ApiLogin::LoginRequestLDAP(QString usuario, QString senha)
 {
     Json body = Json::object();
     body["usuario"] = wire::toUtf8(usuario);
     body["senha"] = wire::toUtf8(senha);
-    Requisicao req = requisicaoLogin("/api/Login/GetLDAPToken", corpoJson(body));
-    const RespostaHttp r = co_await enviar(std::move(req));
-    if (!r.sucesso())
-        co_return ldap::Session{};
-    co_return resposta::registro<ldap::Session>(r.corpo);
+    Requisicao req = m_api.requisicao("POST", m_api.loginUrl(), u"/api/Login/GetLDAPToken"_s, {}, corpoJson(body),
+                                      Cabecalho::Login);
+    co_return co_await m_api.registroOuPadrao<ldap::Session>(std::move(req));
 }
 
-QCoro::Task<TokenV3> Api::SystemRequest(QString sessao, qint64 idsistema)
+QCoro::Task<TokenV3> ApiLogin::SystemRequest(QString sessao, qint64 idsistema)
 {
-    Requisicao req = requisicaoLogin("/api/Login/accessSystem",
-                                     SessionLogin{.idsistema = idsistema, .sessao = sessao}.toJson().toUtf8());
-    req.cabecalhos.clear(); // no headers of its own; the JSON body still says what it is
-    const RespostaHttp r = co_await enviar(std::move(req));
-    if (!r.sucesso())
-        co_return TokenV3{};
-    co_return resposta::registro<TokenV3>(r.corpo);
+    const QByteArray corpo = SessionLogin{.idsistema = idsistema, .sessao = sessao}.toJson().toUtf8();
+    Requisicao req
+        = m_api.requisicao("POST", m_api.loginUrl(), u"/api/Login/accessSystem"_s, {}, corpo, Cabecalho::Nenhum);
+    co_return co_await m_api.registroOuPadrao<TokenV3>(std::move(req));
 }
 
-QCoro::Task<QString> Api::TrocarSenhaObrigatoria(QString usuario, QString senha, QString senhanova)
+QCoro::Task<QString> ApiLogin::TrocarSenhaObrigatoria(QString usuario, QString senha, QString senhanova)
 {
     Json body = Json::object();
     body["usuario"] = wire::toUtf8(usuario);
     body["senha"] = wire::toUtf8(senha);
     body["senhanova"] = wire::toUtf8(senhanova);
-    Requisicao req = requisicaoLogin("/api/Login/trocarSenhaObrigatoria", corpoJson(body));
-    const RespostaHttp r = co_await enviar(std::move(req));
+    Requisicao req = m_api.requisicao("POST", m_api.loginUrl(), u"/api/Login/trocarSenhaObrigatoria"_s, {},
+                                      corpoJson(body), Cabecalho::Login);
+    const RespostaHttp r = co_await m_api.enviar(std::move(req));
     if (r.sucesso())
         co_return u"OK"_s;
     if (!r.temResposta())
@@ -95,12 +89,11 @@ QCoro::Task<QString> Api::TrocarSenhaObrigatoria(QString usuario, QString senha,
     co_return _extractLoginErrorCode(r.corpo);
 }
 
-QCoro::Task<QString> Api::killSession(QString sessionID)
+QCoro::Task<QString> ApiLogin::killSession(QString sessionID)
 {
-    Requisicao req = requisicaoLogin("/api/Login/logout", std::nullopt);
-    req.consulta = {{u"sessionID"_s, sessionID}};
-    req.cabecalhos.clear();
-    const RespostaHttp r = co_await enviar(std::move(req));
+    Requisicao req = m_api.requisicao("POST", m_api.loginUrl(), u"/api/Login/logout"_s, {{u"sessionID"_s, sessionID}},
+                                      std::nullopt, Cabecalho::Nenhum);
+    const RespostaHttp r = co_await m_api.enviar(std::move(req));
     if (!r.temResposta())
         co_return u"Erro"_s;
     if (r.sucesso())
@@ -108,23 +101,24 @@ QCoro::Task<QString> Api::killSession(QString sessionID)
     co_return resposta::formaTexto(r.corpo);
 }
 
-QCoro::Task<QString> Api::logout()
+QCoro::Task<QString> ApiLogin::logout()
 {
-    QPointer<Api> self(this);
+    const QPointer<Api> api(&m_api);
     try {
-        (void)co_await killSession(dados.usuario.sessao.identificadorsessao);
+        (void)co_await killSession(m_api.dados.usuario.sessao.identificadorsessao);
     } catch (const std::exception &) {
         // The session ends here whatever the server made of it.
     }
-    if (self)
-        self->dados = sessaoVazia();
+    if (api)
+        api->dados = sessaoVazia();
     co_return u"OK"_s;
 }
 
-QCoro::Task<bool> Api::AtualizarPerfilPreferencias(Json body)
+QCoro::Task<bool> ApiLogin::AtualizarPerfilPreferencias(Json body)
 {
-    Requisicao req = requisicao("PUT", loginBase(), u"/api/Usuario/AtualizarPerfilPreferencias"_s, {}, corpoJson(body));
-    const RespostaHttp r = co_await enviar(std::move(req));
+    Requisicao req
+        = m_api.requisicao("PUT", m_api.loginUrl(), u"/api/Usuario/AtualizarPerfilPreferencias"_s, {}, corpoJson(body));
+    const RespostaHttp r = co_await m_api.enviar(std::move(req));
     co_return r.sucesso() && r.status == 200;
 }
 

@@ -1,7 +1,7 @@
-// Receiving controllers: units into lots (DromikRecebimento), invoices (Nfxml) and the unit lookups
-// (Dromik) of the receiving read service.
+#include "api_recebimento.h"
+
 #include "api.h"
-#include "localization/app_localizations.h"
+#include "localization/tr3.h"
 
 #include <QLoggingCategory>
 
@@ -25,118 +25,117 @@ QString padraoPlaca(const QString &placa)
 
 QString erroDadosUnit()
 {
-    const QString idioma = textosDoDromik().localeName();
-    if (idioma == u"pt")
-        return u"Erro ao buscar dados da unit."_s;
-    if (idioma == u"es")
-        return u"Error al buscar datos de la unit."_s;
-    return u"Error fetching unit data."_s;
+    return tr3(u"Erro ao buscar dados da unit."_s, u"Error al buscar datos de la unit."_s,
+               u"Error fetching unit data."_s);
 }
 
 } // namespace
 
-QCoro::Task<QString> Api::ColetarUnit(DromikRecebimento recebimento, QString coletada)
+QCoro::Task<QString> ApiRecebimento::ColetarUnit(DromikRecebimento recebimento, QString coletada)
 {
     const QString body = recebimento.toJson();
     qCInfo(lcApi).noquote() << "ColetarUnit" << body;
-    Requisicao req = requisicao("PUT", wmsRecebimentoCrud(), u"/api/DromikRecebimento/ColetarUnit"_s,
-                                {{u"coletada"_s, coletada}}, corpoDe(body));
-    co_return co_await textoDeErro(std::move(req));
+    Requisicao req = m_api.requisicao("PUT", m_api.wmsRecebimentoCrud(), u"/api/DromikRecebimento/ColetarUnit"_s,
+                                      {{u"coletada"_s, coletada}}, corpoDe(body));
+    co_return co_await m_api.textoDeErro(std::move(req));
 }
 
-QCoro::Task<QString> Api::ColetarUnitsMassa(DromikRecebimentoMassa recebimento)
+QCoro::Task<QString> ApiRecebimento::ColetarUnitsMassa(DromikRecebimentoMassa recebimento)
 {
     const QString body = recebimento.toJson();
     qCInfo(lcApi).noquote() << "ColetarUnitsMassa" << body;
-    Requisicao req = requisicao("PUT", wmsRecebimentoCrud(), u"/api/DromikRecebimento/ColetarUnitsByNotaEmMassa"_s, {},
-                                corpoDe(body));
-    co_return co_await textoDeErro(std::move(req));
+    Requisicao req = m_api.requisicao("PUT", m_api.wmsRecebimentoCrud(),
+                                      u"/api/DromikRecebimento/ColetarUnitsByNotaEmMassa"_s, {}, corpoDe(body));
+    co_return co_await m_api.textoDeErro(std::move(req));
 }
 
-QCoro::Task<QString> Api::LimparUnitArmazenada(QString codigoBarraUnit, QString usuario)
-{
-    Requisicao req = requisicao("PUT", wmsRecebimentoCrud(), u"/api/DromikRecebimento/LimparUnitArmazenada"_s,
-                                {{u"codigoBarraUnit"_s, codigoBarraUnit}, {u"usuario"_s, usuario}});
-    co_return co_await textoDoServidor(std::move(req));
-}
-
-QCoro::Task<QList<Nfxml>> Api::getNFXMLById(qint64 id)
-{
-    Requisicao req = requisicao("GET", wmsRecebimentoRead(), u"/api/Nfxml/"_s + QString::number(id));
-    co_return co_await listaOuVazia<Nfxml>(std::move(req));
-}
-
-QCoro::Task<QList<Nfxml>> Api::getNFXMLByIdLight(qint64 id)
-{
-    Requisicao req = requisicao("GET", wmsRecebimentoRead(), u"/api/Nfxml/GetNfxmlByID/"_s + QString::number(id));
-    co_return co_await listaOuVazia<Nfxml>(std::move(req));
-}
-
-QCoro::Task<QList<Nfxml>> Api::getNfXmlByCodigoBarra(QString codigobarra)
-{
-    Requisicao req = requisicao("GET", wmsRecebimentoRead(), u"/api/Nfxml/NfxmlGetByCodigobarraUnit"_s,
-                                {{u"codigobarra"_s, codigobarra}});
-    co_return co_await listaOuVazia<Nfxml>(std::move(req), true);
-}
-
-QCoro::Task<std::optional<NfxmlComUnits>> Api::GetNfxmlByDANFEComUnits(QString danfe)
+QCoro::Task<QString> ApiRecebimento::LimparUnitArmazenada(QString codigoBarraUnit, QString usuario)
 {
     Requisicao req
-        = requisicao("GET", wmsRecebimentoRead(), u"/api/Nfxml/GetNfxmlByDANFEComUnits"_s, {{u"danfe"_s, danfe}});
-    co_return co_await registroOuNulo<NfxmlComUnits>(std::move(req), true);
+        = m_api.requisicao("PUT", m_api.wmsRecebimentoCrud(), u"/api/DromikRecebimento/LimparUnitArmazenada"_s,
+                           {{u"codigoBarraUnit"_s, codigoBarraUnit}, {u"usuario"_s, usuario}});
+    co_return co_await m_api.textoDoServidor(std::move(req));
 }
 
-QCoro::Task<QList<UnitsNF>> Api::UnitNotaByNfxml(qint64 idNFXML)
+QCoro::Task<QList<Nfxml>> ApiRecebimento::getNFXMLById(qint64 id)
 {
-    Requisicao req = requisicao("GET", wmsRecebimentoRead(), u"/api/Dromik/GetUnitsNFXML"_s,
-                                {{u"idNFXML"_s, QString::number(idNFXML)}});
-    co_return co_await listaOuVazia<UnitsNF>(std::move(req));
+    Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Nfxml/"_s + QString::number(id));
+    co_return co_await m_api.listaOuVazia<Nfxml>(std::move(req));
 }
 
-QCoro::Task<QList<ConsultaUnit>> Api::getConsultaUnit(QString codigobarra)
+QCoro::Task<QList<Nfxml>> ApiRecebimento::getNFXMLByIdLight(qint64 id)
 {
-    Requisicao req = requisicao("GET", wmsRecebimentoRead(), u"/api/Dromik/GetConsultaDromikUnit"_s,
-                                {{u"codigobarra"_s, codigobarra}});
-    co_return co_await listaOuVazia<ConsultaUnit>(std::move(req), true);
+    Requisicao req
+        = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Nfxml/GetNfxmlByID/"_s + QString::number(id));
+    co_return co_await m_api.listaOuVazia<Nfxml>(std::move(req));
 }
 
-QCoro::Task<DetalhesUnit> Api::getDadosUnitByCodigobarra(QString codigobarra)
+QCoro::Task<QList<Nfxml>> ApiRecebimento::getNfXmlByCodigoBarra(QString codigobarra)
 {
-    Requisicao req = requisicao("GET", wmsRecebimentoRead(), u"/api/Dromik/GetProdutoUnitByCodigoBarra"_s,
-                                {{u"codigobarra"_s, codigobarra}});
-    const RespostaHttp r = co_await m_http.enviar(std::move(req));
+    Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Nfxml/NfxmlGetByCodigobarraUnit"_s,
+                                      {{u"codigobarra"_s, codigobarra}});
+    co_return co_await m_api.listaOuVazia<Nfxml>(std::move(req), true);
+}
+
+QCoro::Task<std::optional<NfxmlComUnits>> ApiRecebimento::GetNfxmlByDANFEComUnits(QString danfe)
+{
+    Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Nfxml/GetNfxmlByDANFEComUnits"_s,
+                                      {{u"danfe"_s, danfe}});
+    co_return co_await m_api.registroOuNulo<NfxmlComUnits>(std::move(req), true);
+}
+
+QCoro::Task<QList<UnitsNF>> ApiRecebimento::UnitNotaByNfxml(qint64 idNFXML)
+{
+    Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Dromik/GetUnitsNFXML"_s,
+                                      {{u"idNFXML"_s, QString::number(idNFXML)}});
+    co_return co_await m_api.listaOuVazia<UnitsNF>(std::move(req));
+}
+
+QCoro::Task<QList<ConsultaUnit>> ApiRecebimento::getConsultaUnit(QString codigobarra)
+{
+    Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Dromik/GetConsultaDromikUnit"_s,
+                                      {{u"codigobarra"_s, codigobarra}});
+    co_return co_await m_api.listaOuVazia<ConsultaUnit>(std::move(req), true);
+}
+
+QCoro::Task<DetalhesUnit> ApiRecebimento::getDadosUnitByCodigobarra(QString codigobarra)
+{
+    Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Dromik/GetProdutoUnitByCodigoBarra"_s,
+                                      {{u"codigobarra"_s, codigobarra}});
+    const RespostaHttp r = co_await m_api.enviarSemRegistro(std::move(req));
     if (!r.sucesso())
         co_return DetalhesUnit{.idproduto = 0, .descricao = erroDadosUnit(), .sigla = QString()};
     qCInfo(lcApi).noquote() << "GetProdutoUnitByCodigoBarra" << resposta::formaTexto(r.corpo);
     co_return resposta::registro<DetalhesUnit>(r.corpo);
 }
 
-QCoro::Task<std::optional<ProdutoSimplesUnit>> Api::ProdutoByCodigoBarraUnit(QString codigobarra)
+QCoro::Task<std::optional<ProdutoSimplesUnit>> ApiRecebimento::ProdutoByCodigoBarraUnit(QString codigobarra)
 {
-    Requisicao req = requisicao("GET", wmsRecebimentoRead(), u"/api/Dromik/GetProdutoUnitByCodigoBarra"_s,
-                                {{u"codigobarra"_s, codigobarra}});
-    co_return co_await registroOuNulo<ProdutoSimplesUnit>(std::move(req), false);
+    Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Dromik/GetProdutoUnitByCodigoBarra"_s,
+                                      {{u"codigobarra"_s, codigobarra}});
+    co_return co_await m_api.registroOuNulo<ProdutoSimplesUnit>(std::move(req), false);
 }
 
-QCoro::Task<QList<Nfxml>> Api::PesquisarNFs(QString placa)
+QCoro::Task<QList<Nfxml>> ApiRecebimento::PesquisarNFs(QString placa)
 {
-    Requisicao req = requisicao("GET", wmsRecebimentoRead(), u"/api/Nfxml/GetNfxmlPorPlaca"_s);
+    Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Nfxml/GetNfxmlPorPlaca"_s);
     req.mapaConsulta = {{u"_placa"_s, padraoPlaca(placa)}};
-    co_return co_await listaOuVazia<Nfxml>(std::move(req));
+    co_return co_await m_api.listaOuVazia<Nfxml>(std::move(req));
 }
 
-QCoro::Task<QList<Nfxml>> Api::PesquisarNFsEmOperacao(QString placa)
+QCoro::Task<QList<Nfxml>> ApiRecebimento::PesquisarNFsEmOperacao(QString placa)
 {
-    Requisicao req = requisicao("GET", wmsRecebimentoRead(), u"/api/Nfxml/GetNfxmlEmOperacaoPorPlaca"_s);
+    Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Nfxml/GetNfxmlEmOperacaoPorPlaca"_s);
     req.mapaConsulta = {{u"_placa"_s, padraoPlaca(placa)}};
-    co_return co_await listaOuVazia<Nfxml>(std::move(req));
+    co_return co_await m_api.listaOuVazia<Nfxml>(std::move(req));
 }
 
-QCoro::Task<QList<Nfxml>> Api::PesquisarNFsEmOperacaoFerro(QString placa)
+QCoro::Task<QList<Nfxml>> ApiRecebimento::PesquisarNFsEmOperacaoFerro(QString placa)
 {
-    Requisicao req = requisicao("GET", wmsRecebimentoRead(), u"/api/Nfxml/GetNfxmlEmOperacaoPorPlacaFerro"_s);
+    Requisicao req
+        = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Nfxml/GetNfxmlEmOperacaoPorPlacaFerro"_s);
     req.mapaConsulta = {{u"_placa"_s, padraoPlaca(placa)}};
-    co_return co_await listaOuVazia<Nfxml>(std::move(req));
+    co_return co_await m_api.listaOuVazia<Nfxml>(std::move(req));
 }
 
 } // namespace dromik

@@ -61,13 +61,12 @@ qint64 agoraEmMicrossegundos()
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Not the common headers: the checks send "Content-Type" and a bearer token.
+// Not the common headers: the checks send a bearer token.
 Cabecalhos cabecalhosDaVerificacao(const Api *api)
 {
-    if (!api || !api->tokenV3)
+    if (!api)
         throw SemToken();
-    return {{"Content-Type", "application/json"},
-            {"Authorization", "Bearer " + api->tokenV3->usertoken.token.toUtf8()}};
+    return api->cabecalhos(Cabecalho::Bearer);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "trocar_senha_model.h"
 
+#include "api/api_login.h"
 #include "localization/tr3.h"
 
 #include <QLoggingCategory>
@@ -134,7 +135,7 @@ QCoro::Task<> TrocarSenhaModel::enviar(QString usuario, QString senhaAtual, QStr
         const QString atualBase64 = base64(senhaAtual);
         const QString novaBase64 = base64(novaSenha);
         if (api)
-            resposta = co_await api->TrocarSenhaObrigatoria(usuario, atualBase64, novaBase64);
+            resposta = co_await api->login().TrocarSenhaObrigatoria(usuario, atualBase64, novaBase64);
         else
             qCWarning(lcTrocarSenha) << "no REST client to send the password change to";
     } catch (const std::exception &error) {

@@ -2,6 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_errors.h"
+#include "api/api_recebimento.h"
 #include "components/qml_ui_port.h"
 #include "environment/flavor_config.h"
 #include "localization/tr3.h"
@@ -107,7 +108,7 @@ QCoro::Task<> ConsultaUnitModel::onEnterUnit(QString codigo)
         if (!m_api)
             throw std::runtime_error("no client");
         const QString maiusculas = codigo.toUpper();
-        const QList<ConsultaUnit> resposta = co_await m_api->getConsultaUnit(maiusculas);
+        const QList<ConsultaUnit> resposta = co_await m_api->recebimento().getConsultaUnit(maiusculas);
         if (resposta.isEmpty())
             vazia = true;
         else

@@ -1,6 +1,7 @@
 #include "login_model.h"
 
 #include "api/api.h"
+#include "api/api_login.h"
 #include "components/qml_ui_port.h"
 #include "environment/env_info.h"
 #include "environment/flavor_config.h"
@@ -259,7 +260,7 @@ QCoro::Task<> LoginModel::ExecuteLogin()
     const QString u = m_usuario.toLower().trimmed();
     // Built before the co_await: g++ 12 miscompiles temporaries with string literals inside one.
     UserLoginV3 verificacao{.usuarioLogin = UsuarioLogin{.usuario = u, .senha = p}};
-    const RespostaVerificaLoginV3 resposta = co_await m_api->VerificaLoginV3(std::move(verificacao));
+    const RespostaVerificaLoginV3 resposta = co_await m_api->login().VerificaLoginV3(std::move(verificacao));
     if (!self || !m_api)
         co_return;
     if (!resposta.isCredentialsValid) {
@@ -268,7 +269,7 @@ QCoro::Task<> LoginModel::ExecuteLogin()
         co_return;
     }
     UserLogin sessao{.chave = QString(), .usuario = u, .senha = p, .sistemaid = m_idSistema, .idsistema = m_idSistema};
-    const TokenV3 token = co_await m_api->LoginRequestV3(std::move(sessao));
+    const TokenV3 token = co_await m_api->login().LoginRequestV3(std::move(sessao));
     if (self && m_api)
         m_api->tokenV3 = token;
 }
@@ -277,10 +278,10 @@ QCoro::Task<> LoginModel::ExecuteLoginLDAP()
 {
     QPointer<LoginModel> self(this);
     const QString senha = base64(m_senhaLdap);
-    const ldap::Session session = co_await m_api->LoginRequestLDAP(m_usuarioLdap, senha);
+    const ldap::Session session = co_await m_api->login().LoginRequestLDAP(m_usuarioLdap, senha);
     if (!self || !m_api)
         co_return;
-    const TokenV3 token = co_await m_api->SystemRequest(session.sessao, m_idSistema);
+    const TokenV3 token = co_await m_api->login().SystemRequest(session.sessao, m_idSistema);
     if (self && m_api)
         m_api->tokenV3 = token;
 }

@@ -1,6 +1,7 @@
 #include "menu_model.h"
 
 #include "api/api.h"
+#include "api/api_login.h"
 #include "components/qml_ui_port.h"
 #include "environment/env_info.h"
 #include "environment/flavor_config.h"
@@ -114,7 +115,7 @@ QCoro::Task<> MenuModel::logout()
         co_return;
     QPointer<MenuModel> self(this);
     UiPort *ui = m_ui;
-    const QString resposta = co_await m_api->logout();
+    const QString resposta = co_await m_api->login().logout();
     // The login screen alone: nothing of the session stays beneath it.
     if (resposta == u"OK")
         ui->reiniciar(QUrl(paginaLogin));

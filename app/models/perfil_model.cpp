@@ -1,6 +1,7 @@
 #include "perfil_model.h"
 
 #include "api/api.h"
+#include "api/api_login.h"
 #include "components/qml_ui_port.h"
 #include "components/trocar_senha_model.h"
 #include "localization/tr3.h"
@@ -239,7 +240,7 @@ QCoro::Task<> PerfilModel::saveProfile()
     bool ok = false;
     try {
         if (m_api)
-            ok = co_await m_api->AtualizarPerfilPreferencias(std::move(corpo));
+            ok = co_await m_api->login().AtualizarPerfilPreferencias(std::move(corpo));
     } catch (const std::exception &e) {
         qCWarning(lcPerfil) << "profile save failed:" << e.what();
     }

@@ -2,6 +2,8 @@
 
 #include "Interfaces/dromik_recebimento.h"
 #include "api/api.h"
+#include "api/api_cadastro.h"
+#include "api/api_recebimento.h"
 #include "components/qml_ui_port.h"
 #include "environment/flavor_config.h"
 #include "localization/tr3.h"
@@ -110,8 +112,8 @@ QCoro::Task<QList<Nfxml>> RecebimentoModel::carregarNFs(QString placa)
     if (!api)
         co_return {};
     if (api->verificarRecursoUsuario(u"func-filtro-nota-fiscal-recebimento"_s))
-        co_return co_await api->PesquisarNFs(placa);
-    QList<Nfxml> nfs = co_await api->PesquisarNFsEmOperacao(placa);
+        co_return co_await api->recebimento().PesquisarNFs(placa);
+    QList<Nfxml> nfs = co_await api->recebimento().PesquisarNFsEmOperacao(placa);
     // Without the right, only vehicles inside the terminal: through the gate in and not yet out.
     nfs.removeIf([](const Nfxml &nf) { return nf.dtentradaportaria.isEmpty() || !nf.dtsaidaportaria.isEmpty(); });
     co_return nfs;
@@ -124,7 +126,7 @@ QCoro::Task<QList<Lote>> RecebimentoModel::carregarLotes()
         co_return {};
     // The invoice chosen when the list opened decides, whatever is chosen by the time the lots arrive.
     const qint64 idproduto = m_nf.idproduto;
-    QList<Lote> lotes = co_await api->CarregarLotes();
+    QList<Lote> lotes = co_await api->cadastro().CarregarLotes();
     lotes.removeIf([idproduto](const Lote &lote) { return lote.idproduto != idproduto && lote.generico != 1; });
     co_return lotes;
 }
@@ -198,7 +200,7 @@ QCoro::Task<> RecebimentoModel::enviar(DromikRecebimento registro, QString colet
     const GuardaResposta guardaNf(this, &m_escolhaNf);
     const GuardaResposta guardaLote(this, &m_escolhaLote);
 
-    const QString resposta = co_await api->ColetarUnit(registro, coletada);
+    const QString resposta = co_await api->recebimento().ColetarUnit(registro, coletada);
     if (!guardaNf.vivo())
         co_return;
     if (resposta != u"OK") {
@@ -216,7 +218,7 @@ QCoro::Task<> RecebimentoModel::enviar(DromikRecebimento registro, QString colet
     }
 
     m_unitsLidas.append(registro.codigobarraunit);
-    const QList<Nfxml> nfs = co_await api->getNFXMLByIdLight(registro.idnfxml);
+    const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLByIdLight(registro.idnfxml);
     if (!guardaNf.vivo())
         co_return;
     // The balance of an invoice the clerk has left must not show under the new one.
@@ -225,7 +227,7 @@ QCoro::Task<> RecebimentoModel::enviar(DromikRecebimento registro, QString colet
     else if (!guardaNf.atual())
         qCDebug(lcRecebimento) << "balance of invoice" << registro.idnfxml << "dropped: another invoice is chosen";
 
-    const QList<Lote> lotes = co_await api->getLoteById(registro.idloterecebimento);
+    const QList<Lote> lotes = co_await api->cadastro().getLoteById(registro.idloterecebimento);
     if (!guardaLote.vivo())
         co_return;
     if (guardaLote.atual() && !lotes.isEmpty())
@@ -248,7 +250,6 @@ void RecebimentoModel::escolherNF(const Nfxml &nf)
     setLeituraIniciada();
     setNF(nf);
     aplicarNF(nf); // the balance and the received count as the invoice has them
-
 }
 
 void RecebimentoModel::setNF(const Nfxml &nf)
@@ -268,7 +269,7 @@ QCoro::Task<> RecebimentoModel::CarregarUnitsNF()
         co_return;
     const GuardaResposta guarda(this, &m_escolhaNf);
     const qint64 id = m_nf.id;
-    QList<UnitsNF> units = co_await api->UnitNotaByNfxml(id);
+    QList<UnitsNF> units = co_await api->recebimento().UnitNotaByNfxml(id);
     if (!guarda) {
         if (guarda.vivo())
             qCDebug(lcRecebimento) << "units of invoice" << id << "dropped: another invoice is chosen";
@@ -390,7 +391,7 @@ QCoro::Task<> RecebimentoModel::limparUnitsSelecionadas()
     for (const QString &codigo : codigos) {
         QString resposta;
         try {
-            resposta = co_await api->LimparUnitArmazenada(codigo, usuario);
+            resposta = co_await api->recebimento().LimparUnitArmazenada(codigo, usuario);
         } catch (const std::exception &e) {
             // A reply of an unexpected shape is this unit's refusal, not the end of the others.
             resposta = QString::fromUtf8(e.what());
@@ -414,13 +415,13 @@ QCoro::Task<> RecebimentoModel::limparUnitsSelecionadas()
 
     const qint64 idNf = m_nf.id;
     const qint64 idLote = m_lote.id;
-    const QList<Nfxml> nfs = co_await api->getNFXMLById(idNf);
+    const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLById(idNf);
     if (!guardaNf.vivo())
         co_return;
     if (guardaNf.atual() && !nfs.isEmpty())
         aplicarNF(nfs.first());
 
-    const QList<Lote> lotes = co_await api->getLoteById(idLote);
+    const QList<Lote> lotes = co_await api->cadastro().getLoteById(idLote);
     if (!guardaLote.vivo())
         co_return;
     if (guardaLote.atual() && !lotes.isEmpty())

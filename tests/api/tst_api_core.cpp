@@ -1,6 +1,7 @@
 // The REST client's core: permissions, headers, query encoding, reply decoding and readable forms.
 #include "Interfaces/unit.h"
 #include "api/api.h"
+#include "api/api_login.h"
 #include "localization/app_localizations.h"
 
 #include <QNetworkAccessManager>
@@ -89,7 +90,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, contentType);
         QFETCH(QByteArray, body);
         QFETCH(QString, code);
-        QCOMPARE(Api::_extractLoginErrorCode(decodificarCorpo(contentType, body)), code);
+        QCOMPARE(ApiLogin::_extractLoginErrorCode(decodificarCorpo(contentType, body)), code);
     }
 
     void headersNeedALoginAttempt()

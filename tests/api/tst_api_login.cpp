@@ -1,5 +1,6 @@
 // The login service's calls on the wire, against the fake back end: addresses, headers, bodies, and what
 // each gives when the service refuses or cannot be reached.
+#include "api/api_login.h"
 #include "api_fixture.h"
 
 #include <QTest>
@@ -52,7 +53,7 @@ private Q_SLOTS:
         m_server->setReply("POST", "/login/api/Login/verificaLogin",
                            json(200, R"({"isCredentialsValid":true,"isTwoFactor":false,"idUsuario":"7"})"));
         const UserLoginV3 body{.usuarioLogin = UsuarioLogin{.usuario = u"ana"_s, .senha = u"c2VuaGE="_s}};
-        const RespostaVerificaLoginV3 answer = aguardar(t.api.VerificaLoginV3(body));
+        const RespostaVerificaLoginV3 answer = aguardar(t.api.login().VerificaLoginV3(body));
         QVERIFY(answer.isCredentialsValid);
         QCOMPARE(answer.idUsuario, u"7"_s);
 
@@ -69,14 +70,14 @@ private Q_SLOTS:
     {
         ApiDeTeste t(QString::fromStdString(m_server->baseUrl()), false);
         m_server->setReply("POST", "/login/api/Login/verificaLogin", json(403, "\"blocked-user\""));
-        const RespostaVerificaLoginV3 answer = aguardar(t.api.VerificaLoginV3(UserLoginV3{}));
+        const RespostaVerificaLoginV3 answer = aguardar(t.api.login().VerificaLoginV3(UserLoginV3{}));
         QCOMPARE(answer, RespostaVerificaLoginV3{});
         QCOMPARE(t.api.loginErrorCode, u"blocked-user"_s);
 
         // Without a network the code of the previous check does not survive.
         ApiDeTeste down(closedBase(), false);
         down.api.loginErrorCode = u"blocked-user"_s;
-        QCOMPARE(aguardar(down.api.VerificaLoginV3(UserLoginV3{})), RespostaVerificaLoginV3{});
+        QCOMPARE(aguardar(down.api.login().VerificaLoginV3(UserLoginV3{})), RespostaVerificaLoginV3{});
         QCOMPARE(down.api.loginErrorCode, QString());
     }
 
@@ -87,38 +88,38 @@ private Q_SLOTS:
                            json(200, R"({"usertoken":{"token":"h.p.s","expiration":"2030"},"tenant":"t"})"));
         const UserLogin body{
             .chave = QString(), .usuario = u"ana"_s, .senha = u"cA=="_s, .sistemaid = 12, .idsistema = 12};
-        const TokenV3 token = aguardar(t.api.LoginRequestV3(body));
+        const TokenV3 token = aguardar(t.api.login().LoginRequestV3(body));
         QCOMPARE(token.usertoken.token, u"h.p.s"_s);
         QCOMPARE(QByteArray::fromStdString(last().body),
                  QByteArray(R"({"chave":"","usuario":"ana","senha":"cA==","sistemaid":12,"idsistema":12})"));
 
         m_server->setReply("POST", "/login/api/Login/sessao", text(500, "down"));
-        QCOMPARE(aguardar(t.api.LoginRequestV3(body)), TokenV3{});
+        QCOMPARE(aguardar(t.api.login().LoginRequestV3(body)), TokenV3{});
 
         // A success of the wrong shape is not a refused login: it is raised.
         m_server->setReply("POST", "/login/api/Login/sessao", json(200, R"({"tenant":"t"})"));
-        QVERIFY_THROWS_EXCEPTION(RecordError, (void)aguardar(t.api.LoginRequestV3(body)));
+        QVERIFY_THROWS_EXCEPTION(RecordError, (void)aguardar(t.api.login().LoginRequestV3(body)));
     }
 
     void ldapSessionAndSystemAccess()
     {
         ApiDeTeste t(QString::fromStdString(m_server->baseUrl()), false);
         m_server->setReply("POST", "/login/api/Login/GetLDAPToken", json(200, R"({"sessao":"S1","sistemas":[]})"));
-        const ldap::Session session = aguardar(t.api.LoginRequestLDAP(u"ana"_s, u"cA=="_s));
+        const ldap::Session session = aguardar(t.api.login().LoginRequestLDAP(u"ana"_s, u"cA=="_s));
         QCOMPARE(session.sessao, u"S1"_s);
         QCOMPARE(QByteArray::fromStdString(last().body), QByteArray(R"({"usuario":"ana","senha":"cA=="})"));
 
         m_server->setReply("POST", "/login/api/Login/accessSystem",
                            json(200, R"({"usertoken":{"token":"t","expiration":""},"tenant":""})"));
-        QCOMPARE(aguardar(t.api.SystemRequest(u"S1"_s, 12)).usertoken.token, u"t"_s);
+        QCOMPARE(aguardar(t.api.login().SystemRequest(u"S1"_s, 12)).usertoken.token, u"t"_s);
         const fake::RecordedRequest request = last();
         QCOMPARE(QByteArray::fromStdString(request.body), QByteArray(R"({"idsistema":12,"sessao":"S1"})"));
         QCOMPARE(header(request, "Content-Type"), QByteArray("application/json"));
         QCOMPARE(header(request, "accept"), QByteArray("<none>"));
 
         ApiDeTeste down(closedBase(), false);
-        QCOMPARE(aguardar(down.api.LoginRequestLDAP(u"a"_s, u"b"_s)), ldap::Session{});
-        QCOMPARE(aguardar(down.api.SystemRequest(u"S1"_s, 12)), TokenV3{});
+        QCOMPARE(aguardar(down.api.login().LoginRequestLDAP(u"a"_s, u"b"_s)), ldap::Session{});
+        QCOMPARE(aguardar(down.api.login().SystemRequest(u"S1"_s, 12)), TokenV3{});
     }
 
     void forcedPasswordChange_data()
@@ -145,7 +146,7 @@ private Q_SLOTS:
         ApiDeTeste t(reachable ? QString::fromStdString(m_server->baseUrl()) : closedBase(), false);
         m_server->setReply("POST", "/login/api/Login/trocarSenhaObrigatoria", json(status, body.toStdString()));
         t.api.loginErrorCode = u"change-password"_s;
-        QCOMPARE(aguardar(t.api.TrocarSenhaObrigatoria(u"ana"_s, u"b2xk"_s, u"bm92YQ=="_s)), answer);
+        QCOMPARE(aguardar(t.api.login().TrocarSenhaObrigatoria(u"ana"_s, u"b2xk"_s, u"bm92YQ=="_s)), answer);
         QCOMPARE(t.api.loginErrorCode, u"change-password"_s); // not touched by the change
         if (reachable)
             QCOMPARE(QByteArray::fromStdString(last().body),
@@ -158,7 +159,7 @@ private Q_SLOTS:
         m_server->setReply("POST", "/login/api/Login/logout", text(200, "OK"));
         t.api.dados.usuario.nome = u"Ana"_s;
         t.api.dados.usuario.sessao.identificadorsessao = u"a b&c#d"_s;
-        QCOMPARE(aguardar(t.api.logout()), u"OK"_s);
+        QCOMPARE(aguardar(t.api.login().logout()), u"OK"_s);
         QCOMPARE(t.api.dados, sessaoVazia());
         const fake::RecordedRequest request = last();
         QCOMPARE(QByteArray::fromStdString(request.target),
@@ -171,8 +172,8 @@ private Q_SLOTS:
     {
         ApiDeTeste t(closedBase());
         t.api.dados.usuario.nome = u"Ana"_s;
-        QCOMPARE(aguardar(t.api.killSession(u"x"_s)), u"Erro"_s);
-        QCOMPARE(aguardar(t.api.logout()), u"OK"_s);
+        QCOMPARE(aguardar(t.api.login().killSession(u"x"_s)), u"Erro"_s);
+        QCOMPARE(aguardar(t.api.login().logout()), u"OK"_s);
         QCOMPARE(t.api.dados, sessaoVazia());
         QVERIFY(t.api.tokenV3.has_value()); // the token stays
     }
@@ -193,7 +194,7 @@ private Q_SLOTS:
         ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
         m_server->setReply("PUT", "/login/api/Usuario/AtualizarPerfilPreferencias", text(status, ""));
         const Json body = wire::parse(std::string_view(R"({"idUsuario":7,"darkMode":true,"idioma":"es"})"));
-        QCOMPARE(aguardar(t.api.AtualizarPerfilPreferencias(body)), updated);
+        QCOMPARE(aguardar(t.api.login().AtualizarPerfilPreferencias(body)), updated);
         const fake::RecordedRequest request = last();
         QCOMPARE(QByteArray::fromStdString(request.body),
                  QByteArray(R"({"idUsuario":7,"darkMode":true,"idioma":"es"})"));

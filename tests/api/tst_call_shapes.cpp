@@ -3,6 +3,8 @@
 #include "Interfaces/despacho.h"
 #include "Interfaces/interrupcao_embarque.h"
 #include "Interfaces/modal_model.h"
+#include "api/api_login.h"
+#include "api/api_recebimento.h"
 #include "api/regras_status.h"
 #include "api_fixture.h"
 #include "environment/flavor_config.h"
@@ -16,24 +18,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The client with its shared shapes in reach, as an endpoint method has them.
-class ApiExposta : public Api
-{
-public:
-    using Api::Api;
-    using Api::requisicao;
-    using Api::respostaBruta;
-    using Api::textoDaResposta;
-};
-
-struct ApiExpostaDeTeste {
-    explicit ApiExpostaDeTeste(const QString &base)
+// A client whose token the tests look for in the console.
+struct ApiComSegredo {
+    explicit ApiComSegredo(const QString &base)
         : api(sessaoVazia(), &manager, enderecosDe(base))
     {
         api.tokenV3 = TokenV3{.usertoken = UsertokenV3{.token = u"segredo.do.token"_s, .expiration = {}}};
     }
     QNetworkAccessManager manager;
-    ApiExposta api;
+    Api api;
 };
 
 QStringList *capturedLog = nullptr;
@@ -49,7 +42,21 @@ Corpo json(const char *text)
     return wire::parse(std::string_view(text));
 }
 
+// The headers of a recorded request that the header sets decide, as "Name: value" with the name as sent.
+QStringList cabecalhosDoConjunto(const fake::RecordedRequest &request)
+{
+    QStringList out;
+    for (const auto &[name, value] : request.headers) {
+        const QString nome = QString::fromStdString(name);
+        if (QStringList{u"content-type"_s, u"authorization"_s, u"accept"_s, u"tenant"_s}.contains(nome.toLower()))
+            out << nome + u": "_s + QString::fromStdString(value);
+    }
+    return out;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(dromik::Cabecalho)
 
 class TestCallShapes : public QObject
 {
@@ -89,7 +96,7 @@ private Q_SLOTS:
         m_server->setReply("GET", "/embarqueread/api/Despacho/x",
                            {.status = status, .contentType = contentType.toStdString(), .body = body.toStdString()});
         const QString base = reachable ? QString::fromStdString(m_server->baseUrl()) : closedBase();
-        ApiExpostaDeTeste t(base);
+        ApiComSegredo t(base);
         Requisicao req = t.api.requisicao("GET", t.api.wmsEmbarqueRead(), u"/api/Despacho/x"_s, {{u"id"_s, u"1"_s}});
         req.mapaConsulta = {{u"dia"_s, u"2026-03-05"_s}};
 
@@ -97,7 +104,7 @@ private Q_SLOTS:
         capturedLog = &lines;
         const QtMessageHandler previous = qInstallMessageHandler(capture);
         try {
-            (void)aguardar(t.api._requisicaoDespacho(req));
+            (void)aguardar(t.api.requisicaoOuFalha<FalhaApiDespacho>(req));
             QFAIL("a failed dispatch request must raise");
         } catch (const FalhaApiDespacho &error) {
             QCOMPARE(error.toString(), failure);
@@ -113,13 +120,14 @@ private Q_SLOTS:
     {
         m_server->setReply("PUT", "/planejador/api/Interrupcao/y",
                            {.status = 409, .contentType = "text/plain", .body = "Porão já paralisado"});
-        ApiExpostaDeTeste t(QString::fromStdString(m_server->baseUrl()));
+        ApiComSegredo t(QString::fromStdString(m_server->baseUrl()));
         Requisicao req = t.api.requisicao("PUT", t.api.planejadorUrl(), u"/api/Interrupcao/y"_s);
-        QVERIFY_THROWS_EXCEPTION(FalhaApiInterrupcao, (void)aguardar(t.api._requisicaoInterrupcao(req)));
+        QVERIFY_THROWS_EXCEPTION(FalhaApiInterrupcao,
+                                 (void)aguardar(t.api.requisicaoOuFalha<FalhaApiInterrupcao>(req)));
 
         m_server->setReply("PUT", "/planejador/api/Interrupcao/y",
                            {.status = 201, .contentType = "text/plain", .body = "ok"});
-        QCOMPARE(aguardar(t.api._requisicaoInterrupcao(req)).status, 201);
+        QCOMPARE(aguardar(t.api.requisicaoOuFalha<FalhaApiInterrupcao>(req)).status, 201);
     }
 
     void rawReplyReadAsText_data()
@@ -144,10 +152,10 @@ private Q_SLOTS:
         QFETCH(QString, text);
         m_server->setReply("POST", "/recebimentocrud/api/Tally/z",
                            {.status = status, .contentType = "application/json", .body = body.toStdString()});
-        ApiExpostaDeTeste t(reachable ? QString::fromStdString(m_server->baseUrl()) : closedBase());
+        ApiComSegredo t(reachable ? QString::fromStdString(m_server->baseUrl()) : closedBase());
         const RespostaHttp r = aguardar(
             t.api.respostaBruta(t.api.requisicao("POST", t.api.wmsRecebimentoCrud(), u"/api/Tally/z"_s, {}, "{}")));
-        const std::optional<QString> read = ApiExposta::textoDaResposta(r);
+        const std::optional<QString> read = Api::textoDaResposta(r);
         QVERIFY(read);
         if (text == u"<message>")
             QVERIFY(!read->isEmpty());
@@ -155,6 +163,52 @@ private Q_SLOTS:
             QCOMPARE(*read, text);
         if (reachable)
             QCOMPARE(r.status, status);
+    }
+
+    void headerSetsOnTheWire_data()
+    {
+        QTest::addColumn<Cabecalho>("conjunto");
+        QTest::addColumn<QStringList>("enviados");
+        QTest::addColumn<bool>("precisaDeToken");
+
+        QTest::newRow("common") << Cabecalho::Comuns
+                                << QStringList{u"Content-type: application/json"_s,
+                                               u"Authorization: segredo.do.token"_s}
+                                << true;
+        QTest::newRow("login") << Cabecalho::Login << QStringList{u"Content-type: application/json"_s, u"accept: */*"_s}
+                               << false;
+        QTest::newRow("none") << Cabecalho::Nenhum << QStringList{} << false;
+        QTest::newRow("bearer") << Cabecalho::Bearer
+                                << QStringList{u"Content-Type: application/json"_s,
+                                               u"Authorization: Bearer segredo.do.token"_s}
+                                << true;
+        QTest::newRow("empty tenant") << Cabecalho::TenantVazio
+                                      << QStringList{u"Content-type: application/json"_s,
+                                                     u"Authorization: segredo.do.token"_s, u"Tenant: "_s}
+                                      << true;
+    }
+
+    void headerSetsOnTheWire()
+    {
+        QFETCH(Cabecalho, conjunto);
+        QFETCH(QStringList, enviados);
+        QFETCH(bool, precisaDeToken);
+        m_server->setReply("GET", "/cadastroread/api/Cabecalhos", {.body = "[]"});
+        m_server->clearRequests();
+        ApiComSegredo t(QString::fromStdString(m_server->baseUrl()));
+        (void)aguardar(t.api.respostaBruta(
+            t.api.requisicao("GET", t.api.wmsCadastroRead(), u"/api/Cabecalhos"_s, {}, {}, conjunto)));
+        const auto request = m_server->lastRequest();
+        QVERIFY(request);
+        QCOMPARE(cabecalhosDoConjunto(*request), enviados);
+
+        // Before the first login attempt there is no token to send.
+        QNetworkAccessManager manager;
+        const Api semLogin(sessaoVazia(), &manager, enderecosDe(QString::fromStdString(m_server->baseUrl())));
+        if (precisaDeToken)
+            QVERIFY_THROWS_EXCEPTION(SemToken, (void)semLogin.cabecalhos(conjunto));
+        else
+            QCOMPARE(semLogin.cabecalhos(conjunto).size(), enviados.size());
     }
 
     void redirectsStayOnTheSameOrigin()
@@ -172,11 +226,11 @@ private Q_SLOTS:
              .contentType = "text/plain",
              .headers = {{"Location",
                           "http://localhost:" + std::to_string(m_server->port()) + "/recebimentoread/api/Nfxml/2"}}});
-        ApiExpostaDeTeste t(QString::fromStdString(base));
-        QCOMPARE(aguardar(t.api.getNFXMLById(1)).size(), 1);
+        ApiComSegredo t(QString::fromStdString(base));
+        QCOMPARE(aguardar(t.api.recebimento().getNFXMLById(1)).size(), 1);
 
         m_server->clearRequests();
-        QCOMPARE(aguardar(t.api.getNFXMLById(3)).size(), 0);
+        QCOMPARE(aguardar(t.api.recebimento().getNFXMLById(3)).size(), 0);
         for (const fake::RecordedRequest &request : m_server->requests())
             QVERIFY(request.path() != "/recebimentoread/api/Nfxml/2"); // the token never went to the other origin
     }
@@ -240,14 +294,14 @@ private Q_SLOTS:
                            {.status = 500, .contentType = "text/plain", .body = "x"});
         m_server->setReply("PUT", "/login/api/Usuario/AtualizarPerfilPreferencias",
                            {.status = 500, .contentType = "text/plain", .body = "x"});
-        ApiExpostaDeTeste t(QString::fromStdString(m_server->baseUrl()));
+        ApiComSegredo t(QString::fromStdString(m_server->baseUrl()));
         QStringList lines;
         capturedLog = &lines;
         const QtMessageHandler previous = qInstallMessageHandler(capture);
-        (void)aguardar(t.api.VerificaLoginV3(
+        (void)aguardar(t.api.login().VerificaLoginV3(
             UserLoginV3{.usuarioLogin = UsuarioLogin{.usuario = u"ana"_s, .senha = u"U2VuaGFTZWNyZXRh"_s}}));
         const Json profile = wire::parse(std::string_view(R"({"senhaAtual":"U2VuaGFTZWNyZXRh"})"));
-        (void)aguardar(t.api.AtualizarPerfilPreferencias(profile));
+        (void)aguardar(t.api.login().AtualizarPerfilPreferencias(profile));
         qInstallMessageHandler(previous);
         capturedLog = nullptr;
         QVERIFY(!lines.isEmpty()); // the failures were logged...
@@ -266,15 +320,16 @@ private Q_SLOTS:
         FlavorConfig::create(Flavor::QA, u"QA"_s, Qt::green, 1.0, values);
         m_server->setReply("GET", "/recebimentoread/api/Dromik/GetConsultaDromikUnit",
                            {.status = 401, .contentType = "text/plain", .body = ""});
-        ApiExpostaDeTeste t(QString::fromStdString(m_server->baseUrl()));
+        ApiComSegredo t(QString::fromStdString(m_server->baseUrl()));
         try {
-            (void)aguardar(t.api.getConsultaUnit(u"A"_s));
+            (void)aguardar(t.api.recebimento().getConsultaUnit(u"A"_s));
             QFAIL("401 must raise");
         } catch (const ApiException &error) {
             QCOMPARE(error.toString(),
                      u"Exception: Recurso no encontrado o no disponible para completar la operación."_s);
         }
-        QCOMPARE(aguardar(t.api.getDadosUnitByCodigobarra(u"A"_s)).descricao, u"Error al buscar datos de la unit."_s);
+        QCOMPARE(aguardar(t.api.recebimento().getDadosUnitByCodigobarra(u"A"_s)).descricao,
+                 u"Error al buscar datos de la unit."_s);
     }
 };
 

@@ -2,6 +2,8 @@
 // label), each run against a success, a 500 with a text body, a 400 with a JSON body, 400s whose JSON body
 // does not read, no response at all and its success cut off mid-body. What the method gives in each case
 // follows from its label. New endpoint methods add rows here.
+#include "api/api_cadastro.h"
+#include "api/api_recebimento.h"
 #include "api_fixture.h"
 
 #include <QTest>
@@ -81,7 +83,7 @@ const QList<Endpoint> &endpoints()
 {
     static const QList<Endpoint> table{
         {"ColetarUnit",
-         [](Api &api) -> QCoro::Task<QString> { co_return co_await api.ColetarUnit(recebimento(), u"N"_s); }, "PUT",
+         [](Api &api) -> QCoro::Task<QString> { co_return co_await api.recebimento().ColetarUnit(recebimento(), u"N"_s); }, "PUT",
          "/recebimentocrud/api/DromikRecebimento/ColetarUnit?coletada=N",
          R"({"idblocorecebimento":5,"idloterecebimento":41,"codigobarraunit":"7891 A&B","seqvagao":null,)"
          R"("idnfxml":3301,"usuario":"Ana"})",
@@ -90,74 +92,93 @@ const QList<Endpoint> &endpoints()
          [](Api &api) -> QCoro::Task<QString> {
              const DromikRecebimentoMassa massa{
                  .idblocorecebimento = 5, .idloterecebimento = 41, .idnfxml = 3301, .seqvagao = 2, .usuario = u"Zé"_s};
-             co_return co_await api.ColetarUnitsMassa(massa);
+             co_return co_await api.recebimento().ColetarUnitsMassa(massa);
          },
          "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnitsByNotaEmMassa",
          R"({"idblocorecebimento":5,"idloterecebimento":41,"idnfxml":3301,"seqvagao":2,"usuario":"Zé"})",
          Rotulo::TextoDeErro, json("\"OK\""), "OK"},
         {"LimparUnitArmazenada",
          [](Api &api) -> QCoro::Task<QString> {
-             co_return co_await api.LimparUnitArmazenada(u"78+9&1"_s, u"Ana Maria"_s);
+             co_return co_await api.recebimento().LimparUnitArmazenada(u"78+9&1"_s, u"Ana Maria"_s);
          },
          "PUT",
          "/recebimentocrud/api/DromikRecebimento/LimparUnitArmazenada?codigoBarraUnit=78%2B9%261&usuario=Ana+Maria", "",
          Rotulo::TextoDoServidor, fake::ScriptedReply{.contentType = "text/plain", .body = "OK"}, "OK"},
-        {"getNFXMLById", [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.getNFXMLById(3301)); },
+        {"getNFXMLById", [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.recebimento().getNFXMLById(3301)); },
          "GET", "/recebimentoread/api/Nfxml/3301", "", Rotulo::ListaVazia, json(std::string("[") + nfxmlJson + "]"),
          nfxmlLista()},
         {"getNFXMLByIdLight",
-         [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.getNFXMLByIdLight(3301)); }, "GET",
-         "/recebimentoread/api/Nfxml/GetNfxmlByID/3301", "", Rotulo::ListaVazia,
+         [](Api &api) -> QCoro::Task<QString> {
+             co_return comoTexto(co_await api.recebimento().getNFXMLByIdLight(3301));
+         },
+         "GET", "/recebimentoread/api/Nfxml/GetNfxmlByID/3301", "", Rotulo::ListaVazia,
          json(std::string("[") + nfxmlJson + "]"), nfxmlLista()},
         {"getNfXmlByCodigoBarra",
-         [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.getNfXmlByCodigoBarra(u"78 9"_s)); },
+         [](Api &api) -> QCoro::Task<QString> {
+             co_return comoTexto(co_await api.recebimento().getNfXmlByCodigoBarra(u"78 9"_s));
+         },
          "GET", "/recebimentoread/api/Nfxml/NfxmlGetByCodigobarraUnit?codigobarra=78+9", "", Rotulo::ListaVazia,
          json(std::string("[") + nfxmlJson + "]"), nfxmlLista()},
         {"GetNfxmlByDANFEComUnits",
-         [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.GetNfxmlByDANFEComUnits(u"42"_s)); },
+         [](Api &api) -> QCoro::Task<QString> {
+             co_return comoTexto(co_await api.recebimento().GetNfxmlByDANFEComUnits(u"42"_s));
+         },
          "GET", "/recebimentoread/api/Nfxml/GetNfxmlByDANFEComUnits?danfe=42", "", Rotulo::Nulo,
          fake::ScriptedReply{.contentType = "application/json", .body = ""}, "absent"},
         {"UnitNotaByNfxml",
-         [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.UnitNotaByNfxml(3301)); }, "GET",
-         "/recebimentoread/api/Dromik/GetUnitsNFXML?idNFXML=3301", "", Rotulo::ListaVazia,
+         [](Api &api) -> QCoro::Task<QString> {
+             co_return comoTexto(co_await api.recebimento().UnitNotaByNfxml(3301));
+         },
+         "GET", "/recebimentoread/api/Dromik/GetUnitsNFXML?idNFXML=3301", "", Rotulo::ListaVazia,
          json(R"([{"id":1,"codigobarra":"A","idnfxml":"3301"}])"),
          comoTexto(QList<UnitsNF>{UnitsNF::fromJson(R"({"id":1,"codigobarra":"A","idnfxml":"3301"})")})},
         {"getConsultaUnit",
-         [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.getConsultaUnit(u"A#1"_s)); }, "GET",
-         "/recebimentoread/api/Dromik/GetConsultaDromikUnit?codigobarra=A%231", "", Rotulo::ListaVazia, json("[{}]"),
-         comoTexto(QList<ConsultaUnit>{ConsultaUnit::fromMap(Json::object())})},
+         [](Api &api) -> QCoro::Task<QString> {
+             co_return comoTexto(co_await api.recebimento().getConsultaUnit(u"A#1"_s));
+         },
+         "GET", "/recebimentoread/api/Dromik/GetConsultaDromikUnit?codigobarra=A%231", "", Rotulo::ListaVazia,
+         json("[{}]"), comoTexto(QList<ConsultaUnit>{ConsultaUnit::fromMap(Json::object())})},
         {"getDadosUnitByCodigobarra",
-         [](Api &api) -> QCoro::Task<QString> { co_return (co_await api.getDadosUnitByCodigobarra(u"A1"_s)).toJson(); },
+         [](Api &api) -> QCoro::Task<QString> {
+             co_return (co_await api.recebimento().getDadosUnitByCodigobarra(u"A1"_s)).toJson();
+         },
          "GET", "/recebimentoread/api/Dromik/GetProdutoUnitByCodigoBarra?codigobarra=A1", "", Rotulo::DadosUnit,
          json(R"({"idproduto":3,"descricao":"Celulose","sigla":"CEL"})"),
          uR"({"idproduto":3,"descricao":"Celulose","sigla":"CEL"})"_s},
         {"ProdutoByCodigoBarraUnit",
          [](Api &api) -> QCoro::Task<QString> {
-             const auto produto = co_await api.ProdutoByCodigoBarraUnit(u"A1"_s);
+             const auto produto = co_await api.recebimento().ProdutoByCodigoBarraUnit(u"A1"_s);
              co_return produto ? produto->toJson() : u"absent"_s;
          },
          "GET", "/recebimentoread/api/Dromik/GetProdutoUnitByCodigoBarra?codigobarra=A1", "", Rotulo::Nulo,
          json(R"({"idproduto":3,"descricao":"Celulose","sigla":"CEL"})"),
          R"({"idproduto":3,"descricao":"Celulose","sigla":"CEL"})"},
         {"PesquisarNFs",
-         [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.PesquisarNFs(u"abc 1d"_s)); }, "GET",
-         "/recebimentoread/api/Nfxml/GetNfxmlPorPlaca?_placa=%25ABC+1D%25", "", Rotulo::ListaVazia, json("[]"), "[]"},
+         [](Api &api) -> QCoro::Task<QString> {
+             co_return comoTexto(co_await api.recebimento().PesquisarNFs(u"abc 1d"_s));
+         },
+         "GET", "/recebimentoread/api/Nfxml/GetNfxmlPorPlaca?_placa=%25ABC+1D%25", "", Rotulo::ListaVazia, json("[]"),
+         "[]"},
         {"PesquisarNFsEmOperacao",
-         [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.PesquisarNFsEmOperacao(u"x"_s)); },
+         [](Api &api) -> QCoro::Task<QString> {
+             co_return comoTexto(co_await api.recebimento().PesquisarNFsEmOperacao(u"x"_s));
+         },
          "GET", "/recebimentoread/api/Nfxml/GetNfxmlEmOperacaoPorPlaca?_placa=%25X%25", "", Rotulo::ListaVazia,
          json("[]"), "[]"},
         {"PesquisarNFsEmOperacaoFerro",
          [](Api &api) -> QCoro::Task<QString> {
-             co_return comoTexto(co_await api.PesquisarNFsEmOperacaoFerro(u"x"_s));
+             co_return comoTexto(co_await api.recebimento().PesquisarNFsEmOperacaoFerro(u"x"_s));
          },
          "GET", "/recebimentoread/api/Nfxml/GetNfxmlEmOperacaoPorPlacaFerro?_placa=%25X%25", "", Rotulo::ListaVazia,
          json("[]"), "[]"},
-        {"CarregarLotes", [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.CarregarLotes()); },
-         "GET", "/cadastroread/api/Lote/GetTodos", "", Rotulo::ListaVazia,
+        {"CarregarLotes",
+         [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.cadastro().CarregarLotes()); }, "GET",
+         "/cadastroread/api/Lote/GetTodos", "", Rotulo::ListaVazia,
          json(std::string("[") + loteJson + "," + loteGenericoJson + "]"), loteLista({loteJson, loteGenericoJson})},
-        {"getLoteById", [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.getLoteById(12)); },
-         "GET", "/cadastroread/api/Lote/GetById?idLote=12", "", Rotulo::ListaVazia,
-         json(std::string("[") + loteJson + "]"), loteLista({loteJson})},
+        {"getLoteById",
+         [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.cadastro().getLoteById(12)); }, "GET",
+         "/cadastroread/api/Lote/GetById?idLote=12", "", Rotulo::ListaVazia, json(std::string("[") + loteJson + "]"),
+         loteLista({loteJson})},
     };
     return table;
 }
@@ -316,7 +337,7 @@ private Q_SLOTS:
                            {.contentType = "text/plain", .body = "OK"});
         m_server->clearRequests();
         ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
-        QCOMPARE(aguardar(t.api.ColetarUnit(recebimento(), u"S"_s)), u"OK"_s);
+        QCOMPARE(aguardar(t.api.recebimento().ColetarUnit(recebimento(), u"S"_s)), u"OK"_s);
         const auto request = m_server->lastRequest();
         QVERIFY(request);
         QCOMPARE(QByteArray::fromStdString(request->target),
@@ -331,8 +352,9 @@ private Q_SLOTS:
         m_server->setReply("GET", "/recebimentoread/api/Nfxml/NfxmlGetByCodigobarraUnit",
                            {.status = 401, .contentType = "text/plain", .body = "no"});
         ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
-        for (const auto &call : {std::function([&] { (void)aguardar(t.api.getConsultaUnit(u"A"_s)); }),
-                                 std::function([&] { (void)aguardar(t.api.getNfXmlByCodigoBarra(u"A"_s)); })}) {
+        for (const auto &call :
+             {std::function([&] { (void)aguardar(t.api.recebimento().getConsultaUnit(u"A"_s)); }),
+              std::function([&] { (void)aguardar(t.api.recebimento().getNfXmlByCodigoBarra(u"A"_s)); })}) {
             try {
                 call();
                 QFAIL("a 401 answer must be raised");
@@ -364,7 +386,7 @@ private Q_SLOTS:
         m_server->setReply("GET", "/recebimentoread/api/Dromik/GetConsultaDromikUnit",
                            {.contentType = contentType.toStdString(), .body = body.toStdString()});
         ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
-        QVERIFY_THROWS_EXCEPTION(RespostaInvalida, (void)aguardar(t.api.getConsultaUnit(u"A"_s)));
+        QVERIFY_THROWS_EXCEPTION(RespostaInvalida, (void)aguardar(t.api.recebimento().getConsultaUnit(u"A"_s)));
     }
 
     void danfeLookupNeedsAJsonBodyOrNothing()
@@ -372,14 +394,14 @@ private Q_SLOTS:
         m_server->setReply("GET", "/recebimentoread/api/Nfxml/GetNfxmlByDANFEComUnits",
                            {.contentType = "text/plain", .body = ""});
         ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
-        QVERIFY_THROWS_EXCEPTION(RespostaInvalida, (void)aguardar(t.api.GetNfxmlByDANFEComUnits(u"1"_s)));
+        QVERIFY_THROWS_EXCEPTION(RespostaInvalida, (void)aguardar(t.api.recebimento().GetNfxmlByDANFEComUnits(u"1"_s)));
     }
 
     void callsBeforeTheFirstLoginAreRaised()
     {
         ApiDeTeste t(QString::fromStdString(m_server->baseUrl()), false);
         m_server->clearRequests();
-        QVERIFY_THROWS_EXCEPTION(SemToken, (void)aguardar(t.api.getConsultaUnit(u"A"_s)));
+        QVERIFY_THROWS_EXCEPTION(SemToken, (void)aguardar(t.api.recebimento().getConsultaUnit(u"A"_s)));
         QVERIFY(m_server->requests().empty());
     }
 };

@@ -1,6 +1,7 @@
 // The unit lookup sheet's model against the fake back end with the recording UI port: what the panel shows,
 // the failures told to the clerk, late answers and a sheet closed during a lookup.
 #include "api/api_fixture.h"
+#include "api/api_recebimento.h"
 #include "models/consulta_unit_model.h"
 #include "settings/settings_controller.h"
 #include "support/fake_ui_port.h"
@@ -155,7 +156,7 @@ private Q_SLOTS:
         m_server->setReply("GET", consulta, json(status, body.toStdString()));
         if (texto.isEmpty()) {
             try {
-                (void)aguardar(m_api->api.getConsultaUnit(u"X"_s));
+                (void)aguardar(m_api->api.recebimento().getConsultaUnit(u"X"_s));
                 QFAIL("the reply was read as a list");
             } catch (const std::exception &e) {
                 texto = QString::fromStdString(e.what());

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "class/session.h"
+#include "class/token_v3.h"
+#include "class/user_login.h"
+#include "http_client.h"
+
+#include <QCoroTask>
+#include <QString>
+
+namespace dromik {
+
+class Api;
+
+// The login service: credential check, password and LDAP login, forced password change, logout and the
+// profile preferences. Its requests carry the login headers or none, not the token (but for the profile
+// update), and nothing of them is ever written to the console. Made and owned by Api (Api::login()).
+class ApiLogin
+{
+public:
+    explicit ApiLogin(Api &api)
+        : m_api(api)
+    { }
+
+    [[nodiscard]] QCoro::Task<RespostaVerificaLoginV3> VerificaLoginV3(UserLoginV3 userLoginV3);
+    [[nodiscard]] QCoro::Task<TokenV3> LoginRequestV3(UserLogin userLogin);
+    [[nodiscard]] QCoro::Task<ldap::Session> LoginRequestLDAP(QString usuario, QString senha);
+    [[nodiscard]] QCoro::Task<TokenV3> SystemRequest(QString sessao, qint64 idsistema);
+    [[nodiscard]] QCoro::Task<QString> TrocarSenhaObrigatoria(QString usuario, QString senha, QString senhanova);
+    // Ends the session on the server and empties the session record, whatever the server said; always "OK".
+    [[nodiscard]] QCoro::Task<QString> logout();
+    [[nodiscard]] QCoro::Task<QString> killSession(QString sessionID);
+    [[nodiscard]] QCoro::Task<bool> AtualizarPerfilPreferencias(Json body);
+
+    // The error code of a login-service error body: a text without its quotes, an object's "code",
+    // "error" or "message", anything else's readable form.
+    [[nodiscard]] static QString _extractLoginErrorCode(const Corpo &body);
+
+private:
+    Api &m_api;
+};
+
+} // namespace dromik
