@@ -39,22 +39,21 @@ void carregarFonteDeIcones()
 bool startApp(QQmlApplicationEngine &engine)
 {
     const QString dataDir = dataDirectory();
+    // The sound player of the feature screens' alert sounds and the UI port, for the life of the process.
+    static SoundPlayer soundPlayer(dataDir);
+    static QmlUiPort uiPort(&soundPlayer);
     try {
-        iniciarConfiguracao(dataDir);
+        iniciarConfiguracao(dataDir, &uiPort);
     } catch (const ConfigError &error) {
         qCCritical(lcStartup).noquote() << "Start-up stopped:" << error.what();
         return false;
     }
     qCInfo(lcStartup).noquote() << "Configuration:" << resumoDaConfiguracao();
 
-    // 8. The sound player of the feature screens' alert sounds, for the life of the process.
-    static SoundPlayer soundPlayer(dataDir);
-
-    // 9. The root view under the theme switcher, which restores the stored theme before the first screen.
+    // 8. The root view under the theme switcher, which restores the stored theme before the first screen.
     static AppTheme theme(std::make_unique<QSettings>());
     AppTheme::setInstance(&theme);
     FlavorConfig::instance()->values.settingsController->setThemeSwitcher(&theme);
-    static QmlUiPort uiPort(&soundPlayer);
     QmlUiPort::setInstance(&uiPort);
     carregarFonteDeIcones();
 

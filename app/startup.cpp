@@ -1,8 +1,10 @@
 #include "startup.h"
 
 #include "api/api.h"
+#include "class/sessao_usuario.h"
 #include "environment/env_info.h"
 #include "environment/environment.h"
+#include "servicos.h"
 #include "settings/settings_controller.h"
 
 #include <QStringList>
@@ -11,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-void iniciarConfiguracao(const QString &dataDir)
+void iniciarConfiguracao(const QString &dataDir, UiPort *ui)
 {
     // 1. The environment file, read completely before anything is built from it.
     EnvInfo::install(std::make_unique<EnvInfo>(EnvFile::load(dataDir)));
@@ -34,15 +36,22 @@ void iniciarConfiguracao(const QString &dataDir)
     static SettingsController controller(&service, flavor.values.locale);
     flavor.values.settingsController = &controller;
 
-    // 6. and 7. The REST client with the empty session.
-    Api::create(sessaoVazia());
+    // 6. and 7. The empty session and the REST client, for the life of the process.
+    static SessaoUsuario sessao;
+    static Api api(sessao, nullptr);
+    Servicos::publicar(Servicos{.api = &api,
+                                .sessao = &sessao,
+                                .ui = ui,
+                                .settings = &controller,
+                                .idSistema = EnvInfo::instance().systemId(),
+                                .relogio = MedidorLeituraUnit::relogioMonotonico()});
 }
 
 QString resumoDaConfiguracao()
 {
     const FlavorConfig *flavor = FlavorConfig::instance();
-    const Api *api = Api::instance();
-    if (!flavor || !api)
+    const SessaoUsuario *sessao = Servicos::doProcesso().sessao;
+    if (!flavor || !sessao)
         return u"not configured"_s;
     const FlavorValues &v = flavor->values;
     const SettingsController *settings = v.settingsController;
@@ -60,7 +69,7 @@ QString resumoDaConfiguracao()
           << u"armazem "_s + v.wmsArmazemRead << u"planejador "_s + v.planejadorUrl
           << u"agendamento "_s + v.agendamentoUrl << u"relatorios "_s + v.relatoriosUrl
           << u"language "_s + (settings ? settings->locale() : u"-"_s) << u"theme "_s + theme
-          << u"session "_s + api->dados.toString();
+          << u"session "_s + sessao->dados().toString();
     return parts.join(u"; "_s);
 }
 

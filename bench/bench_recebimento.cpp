@@ -3,9 +3,11 @@
 // the end of the read before it) to its request leaving the client. Budget: under 1 ms. Every read must
 // reach the server, once, in the order read.
 #include "api/api.h"
+#include "class/sessao_usuario.h"
 #include "fake_backend.h"
 #include "models/recebimento_model.h"
 #include "quiet_log.h"
+#include "servicos.h"
 #include "silent_ui.h"
 
 #include <QCoreApplication>
@@ -100,13 +102,14 @@ int main(int argc, char *argv[])
     relogio.start();
     ManagerCronometrado manager(relogio);
     const QString base = QString::fromStdString(servidor.baseUrl());
-    Api api(sessaoVazia(), &manager,
+    SessaoUsuario sessao;
+    Api api(sessao, &manager,
             Api::Enderecos{.wmsCadastroRead = base + u"/cadastroread"_s,
                            .wmsRecebimentoRead = base + u"/recebimentoread"_s,
                            .wmsRecebimentoCrud = base + u"/recebimentocrud"_s});
-    api.tokenV3 = TokenV3{.usertoken = UsertokenV3{.token = u"bench"_s, .expiration = {}}};
+    sessao.receberToken(TokenV3{.usertoken = UsertokenV3{.token = u"bench"_s, .expiration = {}}});
     bench::SilentUi ui;
-    RecebimentoModel model(&api, &ui);
+    RecebimentoModel model(Servicos{.api = &api, .sessao = &sessao, .ui = &ui});
 
     Nfxml nf = Nfxml::fromJson(R"({"id":1,"quantidadeunit":1000,"quantidadeunitrecebida":0})");
     model.escolherNF(nf);

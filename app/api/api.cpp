@@ -3,6 +3,7 @@
 #include "api_cadastro.h"
 #include "api_login.h"
 #include "api_recebimento.h"
+#include "class/sessao_usuario.h"
 #include "environment/env_info.h"
 #include "environment/flavor_config.h"
 #include "localization/tr3.h"
@@ -20,12 +21,6 @@ namespace dromik {
 
 namespace {
 
-std::unique_ptr<Api> &single()
-{
-    static std::unique_ptr<Api> api;
-    return api;
-}
-
 QString cabecalhosComoTexto(const Cabecalhos &headers)
 {
     QStringList lines;
@@ -36,9 +31,9 @@ QString cabecalhosComoTexto(const Cabecalhos &headers)
 
 } // namespace
 
-Api::Api(LoginCompletoV3 dados, QNetworkAccessManager *manager, std::optional<Enderecos> enderecos, QObject *parent)
+Api::Api(SessaoUsuario &sessao, QNetworkAccessManager *manager, std::optional<Enderecos> enderecos, QObject *parent)
     : QObject(parent)
-    , dados(std::move(dados))
+    , m_sessao(sessao)
     , m_http(manager ? manager : new QNetworkAccessManager(this))
     , m_enderecos(std::move(enderecos))
     , m_enderecosFixos(m_enderecos.has_value())
@@ -48,18 +43,6 @@ Api::Api(LoginCompletoV3 dados, QNetworkAccessManager *manager, std::optional<En
 { }
 
 Api::~Api() = default;
-
-Api &Api::create(const LoginCompletoV3 &dados)
-{
-    if (!single())
-        single() = std::make_unique<Api>(dados, nullptr);
-    return *single();
-}
-
-Api *Api::instance()
-{
-    return single().get();
-}
 
 ApiRecebimento &Api::recebimento()
 {
@@ -96,9 +79,10 @@ QString Api::loginUrl() const
 
 QByteArray Api::tokenOuFalha() const
 {
-    if (!tokenV3)
+    const std::optional<TokenV3> &token = m_sessao.token();
+    if (!token)
         throw SemToken();
-    return tokenV3->usertoken.token.toUtf8();
+    return token->usertoken.token.toUtf8();
 }
 
 Cabecalhos Api::cabecalhos(Cabecalho conjunto) const
@@ -127,9 +111,14 @@ QList<Rota> Api::getRotas() const
     return getRotas(EnvInfo::instance().systemId());
 }
 
+QList<Rota> Api::getRotas(qint64 idSistema) const
+{
+    return rotasPermitidas(m_sessao.dados(), idSistema);
+}
+
 bool Api::verificarRecursoUsuario(const QString &chave) const
 {
-    for (const Sistema &sistema : dados.usuario.sistemas) {
+    for (const Sistema &sistema : m_sessao.dados().usuario.sistemas) {
         for (const Recurso &recurso : sistema.recursos) {
             if (recurso.chave == chave)
                 return true;

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "api_errors.h"
-#include "class/login_completo_v3.h"
-#include "class/token_v3.h"
 #include "environment/env_info.h"
 #include "http_client.h"
 #include "leitura_resposta.h"
@@ -24,6 +22,7 @@ namespace dromik {
 class ApiCadastro;
 class ApiLogin;
 class ApiRecebimento;
+class SessaoUsuario;
 
 // The header sets a request can carry, chosen when it is built.
 enum class Cabecalho {
@@ -34,9 +33,9 @@ enum class Cabecalho {
     TenantVazio, // the common ones and "Tenant:" with an empty value
 };
 
-// The REST client of the back-end services: the user's session for the life of the process (the session
-// record read from the token and the token itself), the base addresses, the header sets, the permission
-// question of the screens, and the call shapes the endpoint methods are made of. The endpoint methods live
+// The REST client of the back-end services: the base addresses, the header sets (with the token of the
+// user's session), the permission question of the screens, and the call shapes the endpoint methods are
+// made of. The endpoint methods live
 // in one object per back-end controller family, made and owned by the client (recebimento(), cadastro(),
 // login()). A network failure becomes the method's neutral value, a reply of the wrong kind is raised.
 class Api : public QObject
@@ -47,26 +46,19 @@ public:
     // The base addresses: the login service's, then the ten of the feature services.
     using Enderecos = Urls;
 
-    // Without addresses the client takes them from FlavorConfig at their first use.
-    Api(LoginCompletoV3 dados, QNetworkAccessManager *manager, std::optional<Enderecos> enderecos = std::nullopt,
+    // Without addresses the client takes them from FlavorConfig at their first use. The session outlives
+    // the client.
+    Api(SessaoUsuario &sessao, QNetworkAccessManager *manager, std::optional<Enderecos> enderecos = std::nullopt,
         QObject *parent = nullptr);
     ~Api() override;
-
-    // The process-wide client, made once by the start-up; later calls return it unchanged.
-    static Api &create(const LoginCompletoV3 &dados);
-    [[nodiscard]] static Api *instance(); // null before the start-up made it
 
     // The endpoint families; they live as long as the client.
     [[nodiscard]] ApiRecebimento &recebimento();
     [[nodiscard]] ApiCadastro &cadastro();
     [[nodiscard]] ApiLogin &login();
 
-    // The empty session at start, after a refused login and after every logout; the user's in between.
-    LoginCompletoV3 dados;
-    // Unset until the first login attempt; never cleared.
-    std::optional<TokenV3> tokenV3;
-    // The error code of the last credential check the login service refused; "" at each new check.
-    QString loginErrorCode;
+    // The session whose token the requests carry; the login opens and closes it.
+    [[nodiscard]] SessaoUsuario &sessao() const { return m_sessao; }
 
     // The login service's address is read at each call; the others once, at their first use.
     [[nodiscard]] QString loginUrl() const;
@@ -89,7 +81,7 @@ public:
     // The routes the logged-in user may open, in menu order: those granted by the first of the user's
     // systems with this application's id (QV_SYSTEM_ID, or the id given).
     [[nodiscard]] QList<Rota> getRotas() const;
-    [[nodiscard]] QList<Rota> getRotas(qint64 idSistema) const { return rotasPermitidas(dados, idSistema); }
+    [[nodiscard]] QList<Rota> getRotas(qint64 idSistema) const;
 
     // Whether any of the user's systems grants the key (exact, case-sensitive).
     [[nodiscard]] Q_INVOKABLE bool verificarRecursoUsuario(const QString &chave) const;
@@ -181,6 +173,7 @@ private:
     [[nodiscard]] const Enderecos &enderecos() const;
     [[nodiscard]] QByteArray tokenOuFalha() const;
 
+    SessaoUsuario &m_sessao;
     ClienteHttp m_http;
     mutable std::optional<Enderecos> m_enderecos;
     bool m_enderecosFixos = false;

@@ -1,6 +1,7 @@
 #include "api_login.h"
 
 #include "api.h"
+#include "class/sessao_usuario.h"
 
 #include <QPointer>
 
@@ -36,15 +37,15 @@ QString ApiLogin::_extractLoginErrorCode(const Corpo &body)
 
 QCoro::Task<RespostaVerificaLoginV3> ApiLogin::VerificaLoginV3(UserLoginV3 userLoginV3)
 {
-    const QPointer<Api> api(&m_api);
-    m_api.loginErrorCode.clear();
+    const QPointer<SessaoUsuario> sessao(&m_api.sessao());
+    sessao->setLoginErrorCode(QString());
     Requisicao req = m_api.requisicao("POST", m_api.loginUrl(), u"/api/Login/verificaLogin"_s, {},
                                       userLoginV3.toJson().toUtf8(), Cabecalho::Login);
     const RespostaHttp r = co_await m_api.enviar(std::move(req));
     if (r.sucesso())
         co_return resposta::registro<RespostaVerificaLoginV3>(r.corpo);
-    if (r.temResposta() && api)
-        api->loginErrorCode = _extractLoginErrorCode(r.corpo);
+    if (r.temResposta() && sessao)
+        sessao->setLoginErrorCode(_extractLoginErrorCode(r.corpo));
     co_return RespostaVerificaLoginV3{};
 }
 
@@ -103,14 +104,14 @@ QCoro::Task<QString> ApiLogin::killSession(QString sessionID)
 
 QCoro::Task<QString> ApiLogin::logout()
 {
-    const QPointer<Api> api(&m_api);
+    const QPointer<SessaoUsuario> sessao(&m_api.sessao());
     try {
-        (void)co_await killSession(m_api.dados.usuario.sessao.identificadorsessao);
+        (void)co_await killSession(sessao->dados().usuario.sessao.identificadorsessao);
     } catch (const std::exception &) {
         // The session ends here whatever the server made of it.
     }
-    if (api)
-        api->dados = sessaoVazia();
+    if (sessao)
+        sessao->fechar();
     co_return u"OK"_s;
 }
 

@@ -72,12 +72,12 @@ Cabecalhos cabecalhosDaVerificacao(const Api *api)
 } // namespace
 
 DeviceInfoModel::DeviceInfoModel(QObject *parent)
-    : DeviceInfoModel(Api::instance(), enderecosDaConfiguracao(), agoraEmMicrossegundos, parent)
+    : DeviceInfoModel(Servicos::doProcesso(), enderecosDaConfiguracao(), agoraEmMicrossegundos, parent)
 { }
 
-DeviceInfoModel::DeviceInfoModel(Api *api, Api::Enderecos enderecos, Relogio relogio, QObject *parent)
+DeviceInfoModel::DeviceInfoModel(const Servicos &servicos, Api::Enderecos enderecos, Relogio relogio, QObject *parent)
     : QAbstractListModel(parent)
-    , m_api(api)
+    , m_api(servicos.api)
     , m_enderecos(std::move(enderecos))
     , m_relogio(std::move(relogio))
 { }

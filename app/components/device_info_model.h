@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/api.h"
+#include "servicos.h"
 
 #include <QAbstractListModel>
 #include <QColor>
@@ -35,10 +36,11 @@ public:
     // A monotonic time in microseconds; tests script it.
     using Relogio = std::function<qint64()>;
 
-    // The process's client, the configuration's addresses and the steady clock.
+    // The process's services, the configuration's addresses and the steady clock.
     explicit DeviceInfoModel(QObject *parent = nullptr);
-    // `api` gives the session token at each check; only the login base and the checked bases are used.
-    DeviceInfoModel(Api *api, Api::Enderecos enderecos, Relogio relogio, QObject *parent = nullptr);
+    // The services' client gives the session token at each check; only the login base and the checked
+    // bases are used.
+    DeviceInfoModel(const Servicos &servicos, Api::Enderecos enderecos, Relogio relogio, QObject *parent = nullptr);
 
     [[nodiscard]] QString flavorName() const;
     [[nodiscard]] static QString buildMode(); // "RELEASE" or "DEBUG"

@@ -41,12 +41,12 @@ struct TrocarSenhaModel::Textos {
 };
 
 TrocarSenhaModel::TrocarSenhaModel(QObject *parent)
-    : TrocarSenhaModel(Api::instance(), parent)
+    : TrocarSenhaModel(Servicos::doProcesso(), parent)
 { }
 
-TrocarSenhaModel::TrocarSenhaModel(Api *api, QObject *parent)
+TrocarSenhaModel::TrocarSenhaModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(api)
+    , m_api(servicos.api)
 { }
 
 void TrocarSenhaModel::setUsuario(const QString &usuario)

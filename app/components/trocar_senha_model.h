@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/api.h"
+#include "servicos.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -27,9 +28,8 @@ class TrocarSenhaModel : public QObject
     Q_PROPERTY(QString erro READ erro NOTIFY erroChanged) // "" when there is none
 
 public:
-    // Against the process's client.
     explicit TrocarSenhaModel(QObject *parent = nullptr);
-    explicit TrocarSenhaModel(Api *api, QObject *parent = nullptr);
+    explicit TrocarSenhaModel(const Servicos &servicos, QObject *parent = nullptr);
 
     [[nodiscard]] QString usuario() const { return m_usuario; }
     void setUsuario(const QString &usuario);

@@ -1,8 +1,8 @@
 #include "unit_input_controller.h"
 
 #include "api/api.h"
-#include "components/qml_ui_port.h"
 #include "localization/tr3.h"
+#include "servicos.h"
 #include "utils/unit_code.h"
 
 #include <QLoggingCategory>
@@ -35,11 +35,11 @@ constexpr qsizetype caracteresDaMascara = 10;
 } // namespace
 
 UnitInputController::UnitInputController(QObject *parent)
-    : UnitInputController(Api::instance(), QmlUiPort::instance(), parent)
+    : UnitInputController(Servicos::doProcesso(), parent)
 { }
 
-UnitInputController::UnitInputController(Api *api, UiPort *ui, QObject *parent)
-    : UnitInputController(api && api->verificarRecursoUsuario(recursoDezDigitos), ui, parent)
+UnitInputController::UnitInputController(const Servicos &servicos, QObject *parent)
+    : UnitInputController(servicos.api && servicos.api->verificarRecursoUsuario(recursoDezDigitos), servicos.ui, parent)
 { }
 
 UnitInputController::UnitInputController(bool confirmarAosDezCaracteres, UiPort *ui, QObject *parent)

@@ -12,7 +12,7 @@
 
 namespace dromik {
 
-class Api;
+struct Servicos;
 
 // The logic of the unit bar-code field: it turns what a scanner or the clerk types into clean unit codes,
 // refuses bad ones with a toast, clears itself at each confirmation and hands the codes to its owner one at
@@ -34,9 +34,9 @@ public:
     using AoMudar = std::function<void(QString)>;
     using AoConfirmar = std::function<QCoro::Task<>(QString)>;
 
-    // Against the process's client and UI port.
     explicit UnitInputController(QObject *parent = nullptr);
-    UnitInputController(Api *api, UiPort *ui, QObject *parent = nullptr);
+    // The mask of ten characters follows the user's right to it.
+    explicit UnitInputController(const Servicos &servicos, QObject *parent = nullptr);
     UnitInputController(bool confirmarAosDezCaracteres, UiPort *ui, QObject *parent = nullptr);
 
     [[nodiscard]] QString text() const { return m_text; }

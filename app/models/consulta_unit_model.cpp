@@ -3,9 +3,9 @@
 #include "api/api.h"
 #include "api/api_errors.h"
 #include "api/api_recebimento.h"
-#include "components/qml_ui_port.h"
-#include "environment/flavor_config.h"
+#include "components/ui_port.h"
 #include "localization/tr3.h"
+#include "servicos.h"
 #include "settings/settings_controller.h"
 #include "utils/iso_date_time.h"
 #include "utils/string_utils.h"
@@ -21,19 +21,19 @@ using namespace Qt::StringLiterals;
 namespace dromik {
 
 ConsultaUnitModel::ConsultaUnitModel(QObject *parent)
-    : ConsultaUnitModel(Api::instance(), QmlUiPort::instance(), SettingsController::doProcesso(), parent)
+    : ConsultaUnitModel(Servicos::doProcesso(), parent)
 { }
 
-ConsultaUnitModel::ConsultaUnitModel(Api *api, UiPort *ui, SettingsController *settings, QObject *parent)
+ConsultaUnitModel::ConsultaUnitModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(api)
-    , m_ui(ui)
-    , m_unit(new UnitInputController(api, ui, this))
+    , m_api(servicos.api)
+    , m_ui(servicos.ui)
+    , m_unit(new UnitInputController(servicos, this))
 {
     m_unit->setAoMudar([this](const QString &texto) { setUnit(texto); });
     m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
-    if (settings)
-        connect(settings, &SettingsController::localeChanged, this, &ConsultaUnitModel::textosChanged);
+    if (servicos.settings)
+        connect(servicos.settings, &SettingsController::localeChanged, this, &ConsultaUnitModel::textosChanged);
 }
 
 QStringList ConsultaUnitModel::rotulos() const

@@ -15,7 +15,7 @@ namespace dromik {
 
 class Api;
 class UiPort;
-class SettingsController;
+struct Servicos;
 
 // The unit lookup sheet's state: its unit field, the record shown and the lookup of a code. It changes
 // nothing on the server; each opening of the sheet makes a new one.
@@ -31,7 +31,7 @@ class ConsultaUnitModel : public QObject
 
 public:
     explicit ConsultaUnitModel(QObject *parent = nullptr);
-    ConsultaUnitModel(Api *api, UiPort *ui, SettingsController *settings, QObject *parent = nullptr);
+    explicit ConsultaUnitModel(const Servicos &servicos, QObject *parent = nullptr);
 
     [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
     [[nodiscard]] const ConsultaUnit &consultaUnit() const { return m_consultaUnit; }

@@ -2,10 +2,12 @@
 
 #include "api/api.h"
 #include "api/api_login.h"
-#include "components/qml_ui_port.h"
+#include "class/sessao_usuario.h"
+#include "components/ui_port.h"
 #include "environment/env_info.h"
 #include "environment/flavor_config.h"
 #include "localization/app_localizations.h"
+#include "servicos.h"
 #include "settings/settings_controller.h"
 #include "utils/idioma.h"
 #include "utils/token_sessao.h"
@@ -28,18 +30,17 @@ QString base64(const QString &text)
 } // namespace
 
 LoginModel::LoginModel(QObject *parent)
-    : LoginModel(Api::instance(), QmlUiPort::instance(), SettingsController::doProcesso(),
-                 EnvInfo::instance().systemId(), EnvInfo::instance().loginLDAP() == u"true",
+    : LoginModel(Servicos::doProcesso(), EnvInfo::instance().loginLDAP() == u"true",
                  EnvInfo::instance().loginOffline() == u"true", parent)
 { }
 
-LoginModel::LoginModel(Api *api, UiPort *ui, SettingsController *settings, qint64 idSistema, bool ldap, bool offline,
-                       QObject *parent)
+LoginModel::LoginModel(const Servicos &servicos, bool ldap, bool offline, QObject *parent)
     : QObject(parent)
-    , m_api(api)
-    , m_ui(ui)
-    , m_settings(settings)
-    , m_idSistema(idSistema)
+    , m_api(servicos.api)
+    , m_sessao(servicos.sessao)
+    , m_ui(servicos.ui)
+    , m_settings(servicos.settings)
+    , m_idSistema(servicos.idSistema)
     , m_mostrarLdap(ldap)
     , m_mostrarOffline(offline)
 {
@@ -147,7 +148,7 @@ void LoginModel::falha(const QString &mensagem)
 
 bool LoginModel::temSistema() const
 {
-    for (const Sistema &sistema : m_api->dados.usuario.sistemas) {
+    for (const Sistema &sistema : m_sessao->dados().usuario.sistemas) {
         if (sistema.idsistema == m_idSistema)
             return true;
     }
@@ -166,7 +167,7 @@ std::optional<QUrl> LoginModel::paginaDoMenu() const
 QCoro::Task<> LoginModel::loginFunction(bool ldap)
 {
     // A second Enter or click while an attempt runs would send the credentials twice.
-    if (m_emAndamento || !m_api)
+    if (m_emAndamento || !m_api || !m_sessao)
         co_return;
     QPointer<LoginModel> self(this);
     m_emAndamento = true;
@@ -202,14 +203,14 @@ QCoro::Task<> LoginModel::tentativa(bool ldap)
         co_await ExecuteLoginLDAP();
     else
         co_await ExecuteLogin();
-    if (!self || !m_api)
+    if (!self || !m_api || !m_sessao)
         co_return;
 
     // 3.-4. The session inside the token: language and theme follow it.
-    const QString token = m_api->tokenV3 ? m_api->tokenV3->usertoken.token : QString();
+    const QString token = m_sessao->token() ? m_sessao->token()->usertoken.token : QString();
     if (!token.isEmpty()) {
         if (const std::optional<LoginCompletoV3> dados = lerSessaoDoToken(token)) {
-            m_api->dados = *dados;
+            m_sessao->abrir(*dados);
             if (m_settings) {
                 m_settings->changeLocale(idiomaDoLogin(*dados, m_idSistema));
                 m_settings->updateTheme(dados->usuario.sessao.darkmode == 1);
@@ -228,13 +229,12 @@ QCoro::Task<> LoginModel::tentativa(bool ldap)
         }
         // 6. Refused: the refused user's session does not stay behind (language and theme do).
         falha(textosDoDromik().loginAccessErrorMessage());
-        m_api->dados = sessaoVazia();
-        m_api->tokenV3 = TokenV3{};
+        m_sessao->recusar();
         co_return;
     }
 
     // 7. The service asks for a new password first.
-    const QString codigo = m_api->loginErrorCode;
+    const QString codigo = m_sessao->loginErrorCode();
     if (!ldap && (codigo == u"change-password-required" || codigo == u"change-password")) {
         const QString usuario = m_usuario.toLower().trimmed();
         QVariantMap propriedades{{u"senhaAtual"_s, m_senha}, {u"usuario"_s, usuario}};
@@ -261,17 +261,16 @@ QCoro::Task<> LoginModel::ExecuteLogin()
     // Built before the co_await: g++ 12 miscompiles temporaries with string literals inside one.
     UserLoginV3 verificacao{.usuarioLogin = UsuarioLogin{.usuario = u, .senha = p}};
     const RespostaVerificaLoginV3 resposta = co_await m_api->login().VerificaLoginV3(std::move(verificacao));
-    if (!self || !m_api)
+    if (!self || !m_api || !m_sessao)
         co_return;
     if (!resposta.isCredentialsValid) {
-        m_api->tokenV3 = TokenV3{};
-        m_api->dados = sessaoVazia();
+        m_sessao->recusar();
         co_return;
     }
     UserLogin sessao{.chave = QString(), .usuario = u, .senha = p, .sistemaid = m_idSistema, .idsistema = m_idSistema};
     const TokenV3 token = co_await m_api->login().LoginRequestV3(std::move(sessao));
-    if (self && m_api)
-        m_api->tokenV3 = token;
+    if (self && m_sessao)
+        m_sessao->receberToken(token);
 }
 
 QCoro::Task<> LoginModel::ExecuteLoginLDAP()
@@ -282,8 +281,8 @@ QCoro::Task<> LoginModel::ExecuteLoginLDAP()
     if (!self || !m_api)
         co_return;
     const TokenV3 token = co_await m_api->login().SystemRequest(session.sessao, m_idSistema);
-    if (self && m_api)
-        m_api->tokenV3 = token;
+    if (self && m_sessao)
+        m_sessao->receberToken(token);
 }
 
 } // namespace dromik

@@ -12,8 +12,10 @@
 namespace dromik {
 
 class Api;
-class UiPort;
+class SessaoUsuario;
 class SettingsController;
+class UiPort;
+struct Servicos;
 
 // The login screen's state and its login attempts: password and LDAP login, the session read from the
 // token, language and theme of the session, the system check and the forced password change.
@@ -47,11 +49,10 @@ public:
     static inline const QString dialogoTrocarSenha
         = QStringLiteral("qrc:/Dromik/components/TrocarSenhaObrigatoriaDialog.qml");
 
-    // The process-wide client, UI port, settings and environment.
+    // The process's services and the switches of its environment file.
     explicit LoginModel(QObject *parent = nullptr);
-    // Everything handed in, for tests.
-    LoginModel(Api *api, UiPort *ui, SettingsController *settings, qint64 idSistema, bool ldap, bool offline,
-               QObject *parent = nullptr);
+    // `ldap` and `offline` show the LDAP login and the offline reading.
+    LoginModel(const Servicos &servicos, bool ldap, bool offline, QObject *parent = nullptr);
 
     [[nodiscard]] QString usuario() const { return m_usuario; }
     [[nodiscard]] QString senha() const { return m_senha; }
@@ -102,6 +103,7 @@ private:
     [[nodiscard]] std::optional<QUrl> paginaDoMenu() const;
 
     QPointer<Api> m_api;
+    QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     QPointer<SettingsController> m_settings;
     qint64 m_idSistema;

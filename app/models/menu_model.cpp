@@ -2,10 +2,10 @@
 
 #include "api/api.h"
 #include "api/api_login.h"
-#include "components/qml_ui_port.h"
-#include "environment/env_info.h"
-#include "environment/flavor_config.h"
+#include "class/sessao_usuario.h"
+#include "components/ui_port.h"
 #include "localization/tr3.h"
+#include "servicos.h"
 #include "settings/settings_controller.h"
 
 using namespace Qt::StringLiterals;
@@ -13,16 +13,16 @@ using namespace Qt::StringLiterals;
 namespace dromik {
 
 MenuModel::MenuModel(QObject *parent)
-    : MenuModel(Api::instance(), QmlUiPort::instance(), SettingsController::doProcesso(),
-                EnvInfo::instance().systemId(), parent)
+    : MenuModel(Servicos::doProcesso(), parent)
 { }
 
-MenuModel::MenuModel(Api *api, UiPort *ui, SettingsController *settings, qint64 idSistema, QObject *parent)
+MenuModel::MenuModel(const Servicos &servicos, QObject *parent)
     : QAbstractListModel(parent)
-    , m_api(api)
-    , m_ui(ui)
-    , m_settings(settings)
-    , m_idSistema(idSistema)
+    , m_api(servicos.api)
+    , m_sessao(servicos.sessao)
+    , m_ui(servicos.ui)
+    , m_settings(servicos.settings)
+    , m_idSistema(servicos.idSistema)
 {
     recarregar();
     if (m_settings) {
@@ -79,7 +79,7 @@ QHash<int, QByteArray> MenuModel::roleNames() const
 
 QString MenuModel::saudacao() const
 {
-    const QString nome = m_api ? m_api->dados.usuario.nome : QString();
+    const QString nome = m_sessao ? m_sessao->dados().usuario.nome : QString();
     return tr3(u"Olá, "_s, u"Hola, "_s, u"Hello, "_s) + nome;
 }
 

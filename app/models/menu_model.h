@@ -10,8 +10,10 @@
 namespace dromik {
 
 class Api;
-class UiPort;
+class SessaoUsuario;
 class SettingsController;
+class UiPort;
+struct Servicos;
 
 // The routes the logged-in user may open, as the menu cards and the sidebar tiles show them (the menu's
 // own route left out), the user's greeting, and logout.
@@ -30,7 +32,7 @@ public:
     enum Role { CodeRole = Qt::UserRole + 1, NameRole, IconRole, PageRole };
 
     explicit MenuModel(QObject *parent = nullptr);
-    MenuModel(Api *api, UiPort *ui, SettingsController *settings, qint64 idSistema, QObject *parent = nullptr);
+    explicit MenuModel(const Servicos &servicos, QObject *parent = nullptr);
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
@@ -60,6 +62,7 @@ private:
     void recarregar();
 
     QPointer<Api> m_api;
+    QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     QPointer<SettingsController> m_settings;
     qint64 m_idSistema;

@@ -2,9 +2,11 @@
 
 #include "api/api.h"
 #include "api/api_login.h"
-#include "components/qml_ui_port.h"
+#include "class/sessao_usuario.h"
 #include "components/trocar_senha_model.h"
+#include "components/ui_port.h"
 #include "localization/tr3.h"
+#include "servicos.h"
 #include "settings/settings_controller.h"
 
 #include <QLoggingCategory>
@@ -52,14 +54,15 @@ constexpr int duracaoResultadoMs = 5000;
 } // namespace
 
 PerfilModel::PerfilModel(QObject *parent)
-    : PerfilModel(Api::instance(), QmlUiPort::instance(), SettingsController::doProcesso(), parent)
+    : PerfilModel(Servicos::doProcesso(), parent)
 { }
 
-PerfilModel::PerfilModel(Api *api, UiPort *ui, SettingsController *settings, QObject *parent)
+PerfilModel::PerfilModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(api)
-    , m_ui(ui)
-    , m_settings(settings)
+    , m_api(servicos.api)
+    , m_sessao(servicos.sessao)
+    , m_ui(servicos.ui)
+    , m_settings(servicos.settings)
 {
     if (m_settings) {
         connect(m_settings, &SettingsController::localeChanged, this, &PerfilModel::preferenciasChanged);
@@ -122,24 +125,24 @@ QStringList PerfilModel::languageNames()
 
 QString PerfilModel::nome() const
 {
-    return m_api ? m_api->dados.usuario.nome : QString();
+    return m_sessao ? m_sessao->dados().usuario.nome : QString();
 }
 
 QString PerfilModel::username() const
 {
-    return m_api ? m_api->dados.usuario.username : QString();
+    return m_sessao ? m_sessao->dados().usuario.username : QString();
 }
 
 QString PerfilModel::email() const
 {
-    return m_api ? m_api->dados.usuario.email : QString();
+    return m_sessao ? m_sessao->dados().usuario.email : QString();
 }
 
 QString PerfilModel::grupo() const
 {
-    if (!m_api || m_api->dados.usuario.sistemas.isEmpty())
+    if (!m_sessao || m_sessao->dados().usuario.sistemas.isEmpty())
         return {};
-    return m_api->dados.usuario.sistemas.first().descricao;
+    return m_sessao->dados().usuario.sistemas.first().descricao;
 }
 
 void PerfilModel::onThemeChanged(bool isDark)
@@ -228,7 +231,7 @@ QCoro::Task<> PerfilModel::saveProfile()
 
     setLoading(true);
     Json corpo = Json::object();
-    corpo["idUsuario"] = m_api ? m_api->dados.usuario.id : qint64(0);
+    corpo["idUsuario"] = m_sessao ? m_sessao->dados().usuario.id : qint64(0);
     corpo["darkMode"] = isDarkMode();
     corpo["idioma"] = idioma().toStdString();
     corpo["changePassword"] = !m_newPassword.isEmpty();

@@ -10,8 +10,10 @@
 namespace dromik {
 
 class Api;
-class UiPort;
+class SessaoUsuario;
 class SettingsController;
+class UiPort;
+struct Servicos;
 
 // The profile screen's state: who is logged in, language and theme applied at once through the settings
 // controller, and the password change sent with both preferences on save.
@@ -39,7 +41,7 @@ class PerfilModel : public QObject
 
 public:
     explicit PerfilModel(QObject *parent = nullptr);
-    PerfilModel(Api *api, UiPort *ui, SettingsController *settings, QObject *parent = nullptr);
+    explicit PerfilModel(const Servicos &servicos, QObject *parent = nullptr);
 
     [[nodiscard]] QString currentPassword() const { return m_currentPassword; }
     void setCurrentPassword(const QString &texto);
@@ -92,6 +94,7 @@ private:
     void setLoading(bool loading);
 
     QPointer<Api> m_api;
+    QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     QPointer<SettingsController> m_settings;
     QString m_currentPassword;

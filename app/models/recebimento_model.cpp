@@ -4,9 +4,11 @@
 #include "api/api.h"
 #include "api/api_cadastro.h"
 #include "api/api_recebimento.h"
-#include "components/qml_ui_port.h"
+#include "class/sessao_usuario.h"
+#include "components/ui_port.h"
 #include "environment/flavor_config.h"
 #include "localization/tr3.h"
+#include "servicos.h"
 #include "utils/acao_tela.h"
 #include "utils/iso_date_time.h"
 
@@ -47,19 +49,20 @@ QString dataEnvio(const QString &iso)
 } // namespace
 
 RecebimentoModel::RecebimentoModel(QObject *parent)
-    : RecebimentoModel(Api::instance(), QmlUiPort::instance(), parent)
+    : RecebimentoModel(Servicos::doProcesso(), parent)
 { }
 
-RecebimentoModel::RecebimentoModel(Api *api, UiPort *ui, QObject *parent, MedidorLeituraUnit::Relogio relogio)
+RecebimentoModel::RecebimentoModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(api)
-    , m_ui(ui)
+    , m_api(servicos.api)
+    , m_sessao(servicos.sessao)
+    , m_ui(servicos.ui)
     , m_nfs(this)
     , m_lotes(this)
-    , m_unit(new UnitInputController(api, ui, this))
+    , m_unit(new UnitInputController(servicos, this))
     , m_unitsNFModel(new UnitsNFModel(this))
     , m_filaEnvio(new FilaSerial(this))
-    , m_medidor(std::move(relogio))
+    , m_medidor(servicos.relogio)
 {
     m_unit->setAoMudar([this](const QString &) { setUnit(); });
     m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
@@ -168,7 +171,7 @@ QCoro::Task<> RecebimentoModel::onEnterUnit(QString codigo)
         registro.idloterecebimento = m_lote.id;
         registro.codigobarraunit = codigo;
         registro.idnfxml = m_nf.id;
-        registro.usuario = m_api ? m_api->dados.usuario.nome : QString();
+        registro.usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
         const QString coletada = digitada ? u"N"_s : u"S"_s;
 
         const QPointer<RecebimentoModel> self(this);
@@ -385,7 +388,7 @@ QCoro::Task<> RecebimentoModel::limparUnitsSelecionadas()
     const GuardaResposta guardaNf(this, &m_escolhaNf);
     const GuardaResposta guardaLote(this, &m_escolhaLote);
     const QStringList codigos = m_unitsSelecionadas;
-    const QString usuario = api->dados.usuario.nome;
+    const QString usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
 
     QStringList respostas;
     for (const QString &codigo : codigos) {

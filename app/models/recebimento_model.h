@@ -21,7 +21,9 @@
 namespace dromik {
 
 class Api;
+class SessaoUsuario;
 class UiPort;
+struct Servicos;
 
 // Lot receiving: the clerk picks an invoice by its vehicle plate and a storage lot, then reads the invoice's
 // units one by one. Each read is checked here, sent through a serial queue, and the balance and the lot's
@@ -49,8 +51,8 @@ public:
     static constexpr qint64 limiteLeituraMs = 100;
 
     explicit RecebimentoModel(QObject *parent = nullptr);
-    RecebimentoModel(Api *api, UiPort *ui, QObject *parent = nullptr,
-                     MedidorLeituraUnit::Relogio relogio = MedidorLeituraUnit::relogioMonotonico());
+    // The services' clock times the reads.
+    explicit RecebimentoModel(const Servicos &servicos, QObject *parent = nullptr);
 
     [[nodiscard]] DropdownBusca *nfDropdown() const { return m_nfs.controlador(); }
     [[nodiscard]] DropdownBusca *loteDropdownKey() const { return m_lotes.controlador(); }
@@ -117,6 +119,7 @@ private:
     void mostrarUnitsNF(QList<UnitsNF> units);
 
     QPointer<Api> m_api;
+    QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     DropdownDe<Nfxml> m_nfs;
     DropdownDe<Lote> m_lotes;

@@ -4,6 +4,7 @@
 // address so that a test sees which base a call used, and a way to run a call to its end.
 
 #include "api/api.h"
+#include "class/sessao_usuario.h"
 #include "fake_backend.h"
 
 #include <QCoroTask>
@@ -38,15 +39,17 @@ inline QString closedBase()
     return QStringLiteral("http://127.0.0.1:%1").arg(fake::FakeBackend::closedPort());
 }
 
-// A client against `base` with a token in place, as after a login.
+// A client against `base` with a session of its own and a token in place, as after a login.
 struct ApiDeTeste {
     explicit ApiDeTeste(const QString &base, bool logado = true)
-        : api(sessaoVazia(), &manager, enderecosDe(base))
+        : api(sessao, &manager, enderecosDe(base))
     {
         if (logado)
-            api.tokenV3 = TokenV3{.usertoken = UsertokenV3{.token = QStringLiteral("tok.en.x"), .expiration = {}}};
+            sessao.receberToken(
+                TokenV3{.usertoken = UsertokenV3{.token = QStringLiteral("tok.en.x"), .expiration = {}}});
     }
 
+    SessaoUsuario sessao;
     QNetworkAccessManager manager;
     Api api;
 };

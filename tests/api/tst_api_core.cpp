@@ -2,6 +2,7 @@
 #include "Interfaces/unit.h"
 #include "api/api.h"
 #include "api/api_login.h"
+#include "class/sessao_usuario.h"
 #include "localization/app_localizations.h"
 
 #include <QNetworkAccessManager>
@@ -54,11 +55,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, chave);
         QFETCH(bool, granted);
+        SessaoUsuario sessao;
         QNetworkAccessManager manager;
-        Api api(sessaoVazia(), &manager, Api::Enderecos{});
+        Api api(sessao, &manager, Api::Enderecos{});
         QVERIFY(!api.verificarRecursoUsuario(chave)); // nothing before a login
-        api.dados.usuario.sistemas
+        LoginCompletoV3 dados = sessaoVazia();
+        dados.usuario.sistemas
             = {sistema(12, {recurso(u"tela-menu"_s)}), sistema(99, {recurso(u"func-estorno-massa"_s)})};
+        sessao.abrir(dados);
         QCOMPARE(api.verificarRecursoUsuario(chave), granted);
     }
 
@@ -95,17 +99,18 @@ private Q_SLOTS:
 
     void headersNeedALoginAttempt()
     {
+        SessaoUsuario sessao;
         QNetworkAccessManager manager;
-        Api api(sessaoVazia(), &manager, Api::Enderecos{});
+        Api api(sessao, &manager, Api::Enderecos{});
         QVERIFY_THROWS_EXCEPTION(SemToken, (void)api.requestHeaders());
 
-        api.tokenV3 = TokenV3{}; // a refused login leaves an empty token
+        sessao.recusar(); // a refused login leaves an empty token
         const Cabecalhos headers = api.requestHeaders();
         QCOMPARE(headers.size(), 2);
         QCOMPARE(headers[0], (QPair<QByteArray, QByteArray>("Content-type", "application/json")));
         QCOMPARE(headers[1], (QPair<QByteArray, QByteArray>("Authorization", "")));
 
-        api.tokenV3->usertoken.token = u"a.b.c"_s;
+        sessao.receberToken(TokenV3{.usertoken = UsertokenV3{.token = u"a.b.c"_s, .expiration = {}}});
         QCOMPARE(api.requestHeaders()[1].second, QByteArray("a.b.c")); // raw, no scheme word
     }
 

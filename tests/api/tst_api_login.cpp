@@ -72,13 +72,13 @@ private Q_SLOTS:
         m_server->setReply("POST", "/login/api/Login/verificaLogin", json(403, "\"blocked-user\""));
         const RespostaVerificaLoginV3 answer = aguardar(t.api.login().VerificaLoginV3(UserLoginV3{}));
         QCOMPARE(answer, RespostaVerificaLoginV3{});
-        QCOMPARE(t.api.loginErrorCode, u"blocked-user"_s);
+        QCOMPARE(t.sessao.loginErrorCode(), u"blocked-user"_s);
 
         // Without a network the code of the previous check does not survive.
         ApiDeTeste down(closedBase(), false);
-        down.api.loginErrorCode = u"blocked-user"_s;
+        down.sessao.setLoginErrorCode(u"blocked-user"_s);
         QCOMPARE(aguardar(down.api.login().VerificaLoginV3(UserLoginV3{})), RespostaVerificaLoginV3{});
-        QCOMPARE(down.api.loginErrorCode, QString());
+        QCOMPARE(down.sessao.loginErrorCode(), QString());
     }
 
     void sessionToken()
@@ -145,9 +145,9 @@ private Q_SLOTS:
         QFETCH(QString, answer);
         ApiDeTeste t(reachable ? QString::fromStdString(m_server->baseUrl()) : closedBase(), false);
         m_server->setReply("POST", "/login/api/Login/trocarSenhaObrigatoria", json(status, body.toStdString()));
-        t.api.loginErrorCode = u"change-password"_s;
+        t.sessao.setLoginErrorCode(u"change-password"_s);
         QCOMPARE(aguardar(t.api.login().TrocarSenhaObrigatoria(u"ana"_s, u"b2xk"_s, u"bm92YQ=="_s)), answer);
-        QCOMPARE(t.api.loginErrorCode, u"change-password"_s); // not touched by the change
+        QCOMPARE(t.sessao.loginErrorCode(), u"change-password"_s); // not touched by the change
         if (reachable)
             QCOMPARE(QByteArray::fromStdString(last().body),
                      QByteArray(R"({"usuario":"ana","senha":"b2xk","senhanova":"bm92YQ=="})"));
@@ -157,10 +157,12 @@ private Q_SLOTS:
     {
         ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
         m_server->setReply("POST", "/login/api/Login/logout", text(200, "OK"));
-        t.api.dados.usuario.nome = u"Ana"_s;
-        t.api.dados.usuario.sessao.identificadorsessao = u"a b&c#d"_s;
+        LoginCompletoV3 dados = sessaoVazia();
+        dados.usuario.nome = u"Ana"_s;
+        dados.usuario.sessao.identificadorsessao = u"a b&c#d"_s;
+        t.sessao.abrir(dados);
         QCOMPARE(aguardar(t.api.login().logout()), u"OK"_s);
-        QCOMPARE(t.api.dados, sessaoVazia());
+        QCOMPARE(t.sessao.dados(), sessaoVazia());
         const fake::RecordedRequest request = last();
         QCOMPARE(QByteArray::fromStdString(request.target),
                  QByteArray("/login/api/Login/logout?sessionID=a+b%26c%23d"));
@@ -171,11 +173,13 @@ private Q_SLOTS:
     void logoutWithTheServerDown()
     {
         ApiDeTeste t(closedBase());
-        t.api.dados.usuario.nome = u"Ana"_s;
+        LoginCompletoV3 dados = sessaoVazia();
+        dados.usuario.nome = u"Ana"_s;
+        t.sessao.abrir(dados);
         QCOMPARE(aguardar(t.api.login().killSession(u"x"_s)), u"Erro"_s);
         QCOMPARE(aguardar(t.api.login().logout()), u"OK"_s);
-        QCOMPARE(t.api.dados, sessaoVazia());
-        QVERIFY(t.api.tokenV3.has_value()); // the token stays
+        QCOMPARE(t.sessao.dados(), sessaoVazia());
+        QVERIFY(t.sessao.token().has_value()); // the token stays
     }
 
     void profilePreferences_data()

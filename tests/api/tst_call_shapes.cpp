@@ -21,10 +21,11 @@ namespace {
 // A client whose token the tests look for in the console.
 struct ApiComSegredo {
     explicit ApiComSegredo(const QString &base)
-        : api(sessaoVazia(), &manager, enderecosDe(base))
+        : api(sessao, &manager, enderecosDe(base))
     {
-        api.tokenV3 = TokenV3{.usertoken = UsertokenV3{.token = u"segredo.do.token"_s, .expiration = {}}};
+        sessao.receberToken(TokenV3{.usertoken = UsertokenV3{.token = u"segredo.do.token"_s, .expiration = {}}});
     }
+    SessaoUsuario sessao;
     QNetworkAccessManager manager;
     Api api;
 };
@@ -203,8 +204,9 @@ private Q_SLOTS:
         QCOMPARE(cabecalhosDoConjunto(*request), enviados);
 
         // Before the first login attempt there is no token to send.
+        SessaoUsuario semToken;
         QNetworkAccessManager manager;
-        const Api semLogin(sessaoVazia(), &manager, enderecosDe(QString::fromStdString(m_server->baseUrl())));
+        const Api semLogin(semToken, &manager, enderecosDe(QString::fromStdString(m_server->baseUrl())));
         if (precisaDeToken)
             QVERIFY_THROWS_EXCEPTION(SemToken, (void)semLogin.cabecalhos(conjunto));
         else

@@ -5,6 +5,7 @@
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "startup.h"
+#include "support/servicos_de_teste.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -42,7 +43,7 @@ struct RelogioFalso {
 struct Modelo {
     Modelo(Api *api, Api::Enderecos enderecos, qint64 passo = 0)
         : relogio(std::make_shared<RelogioFalso>(RelogioFalso{.passo = passo}))
-        , model(std::make_unique<DeviceInfoModel>(api, std::move(enderecos),
+        , model(std::make_unique<DeviceInfoModel>(servicosDeTeste(api), std::move(enderecos),
                                                   [r = relogio] {
                                                       ++r->leituras;
                                                       return r->agora += r->passo;

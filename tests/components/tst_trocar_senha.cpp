@@ -8,6 +8,7 @@
 #include "settings/settings_controller.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
+#include "support/servicos_de_teste.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -127,7 +128,7 @@ private Q_SLOTS:
 
         idioma(idiomaAtual);
         ApiDeTeste cliente(m_base, false);
-        TrocarSenhaModel model(&cliente.api);
+        TrocarSenhaModel model(servicosDeTeste(&cliente.api));
         preencher(model, nova, confirmacao);
         QSignalSpy concluido(&model, &TrocarSenhaModel::concluido);
         model.salvar();
@@ -151,7 +152,7 @@ private Q_SLOTS:
     void saveSendsTheChangeOnce()
     {
         ApiDeTeste cliente(m_base);
-        TrocarSenhaModel model(&cliente.api);
+        TrocarSenhaModel model(servicosDeTeste(&cliente.api));
         preencher(model, u"Ab1$cdef"_s, u"Ab1$cdef"_s);
         QSignalSpy concluido(&model, &TrocarSenhaModel::concluido);
         model.salvar();
@@ -206,7 +207,7 @@ private Q_SLOTS:
         idioma(idiomaAtual);
         m_server->setReply("POST", caminhoTroca, respostaJson(status, corpo.toStdString()));
         ApiDeTeste cliente(alcancavel ? m_base : closedBase(), false);
-        TrocarSenhaModel model(&cliente.api);
+        TrocarSenhaModel model(servicosDeTeste(&cliente.api));
         preencher(model, u"Ab1$cdef"_s, u"Ab1$cdef"_s);
         QSignalSpy concluido(&model, &TrocarSenhaModel::concluido);
 
@@ -229,7 +230,7 @@ private Q_SLOTS:
     {
         m_server->setReply("POST", caminhoTroca, respostaJson(400, R"({"code":"weak-password"})"));
         ApiDeTeste cliente(m_base, false);
-        TrocarSenhaModel model(&cliente.api);
+        TrocarSenhaModel model(servicosDeTeste(&cliente.api));
         preencher(model, u"Ab1$cdef"_s, u"Ab1$cdef"_s);
         model.salvar();
         idioma(u"en"_s);
@@ -255,7 +256,7 @@ private Q_SLOTS:
         m_server->setReply("POST", caminhoTroca, respostaJson(status, corpo.toStdString()));
         ApiDeTeste cliente(m_base, false);
         QSignalSpy respostas(&cliente.manager, &QNetworkAccessManager::finished);
-        auto model = std::make_unique<TrocarSenhaModel>(&cliente.api);
+        auto model = std::make_unique<TrocarSenhaModel>(servicosDeTeste(&cliente.api));
         preencher(*model, u"Ab1$cdef"_s, u"Ab1$cdef"_s);
         model->salvar();
         model.reset();

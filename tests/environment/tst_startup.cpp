@@ -1,10 +1,12 @@
 // The start-up sequence against a data folder of its own, and what it leaves behind: configuration,
 // flavor, settings, texts and the empty session. Runs in order: the first function sees no flavor yet.
 #include "api/api.h"
+#include "class/sessao_usuario.h"
 #include "environment/config_error.h"
 #include "environment/environment.h"
 #include "localization/app_localizations.h"
 #include "localization/tr3.h"
+#include "servicos.h"
 #include "settings/settings_controller.h"
 #include "startup.h"
 
@@ -72,9 +74,15 @@ private Q_SLOTS:
         QCOMPARE(settings().locale(), u"pt"_s);
         QVERIFY(settings().isSystemMode());
 
-        QVERIFY(Api::instance());
-        QCOMPARE(Api::instance()->dados, sessaoVazia());
-        QVERIFY(!Api::instance()->tokenV3.has_value());
+        // The process's services: the client over the empty session, the settings and the system id.
+        const Servicos &servicos = Servicos::doProcesso();
+        QVERIFY(servicos.api);
+        QVERIFY(servicos.sessao);
+        QCOMPARE(&servicos.api->sessao(), servicos.sessao);
+        QCOMPARE(servicos.sessao->dados(), sessaoVazia());
+        QVERIFY(!servicos.sessao->token().has_value());
+        QCOMPARE(servicos.settings, &settings());
+        QCOMPARE(servicos.idSistema, qint64(12));
 
         const QString summary = resumoDaConfiguracao();
         QVERIFY2(summary.contains(u"language pt"_s), qPrintable(summary));

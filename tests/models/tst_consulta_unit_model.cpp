@@ -5,6 +5,7 @@
 #include "models/consulta_unit_model.h"
 #include "settings/settings_controller.h"
 #include "support/fake_ui_port.h"
+#include "support/servicos_de_teste.h"
 #include "support/session_fixture.h"
 
 #include <QSignalSpy>
@@ -53,7 +54,7 @@ private Q_SLOTS:
         m_server = std::make_unique<fake::FakeBackend>();
         m_api = std::make_unique<ApiDeTeste>(u"http://127.0.0.1:%1"_s.arg(m_server->port()));
         m_ui = std::make_unique<FakeUiPort>();
-        m_model = std::make_unique<ConsultaUnitModel>(&m_api->api, m_ui.get(), m_settings);
+        m_model = std::make_unique<ConsultaUnitModel>(servicosDeTeste(&m_api->api, m_ui.get(), m_settings));
     }
 
     void cleanup()

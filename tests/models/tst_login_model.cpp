@@ -7,6 +7,7 @@
 #include "sandbox_token.h"
 #include "settings/settings_controller.h"
 #include "support/fake_ui_port.h"
+#include "support/servicos_de_teste.h"
 #include "support/session_fixture.h"
 
 #include <QSignalSpy>
@@ -108,7 +109,7 @@ private Q_SLOTS:
         m_ui = std::make_unique<FakeUiPort>();
         m_settings->changeLocale(u"pt"_s);
         m_settings->updateTheme(false);
-        m_model = std::make_unique<LoginModel>(&m_api->api, m_ui.get(), m_settings, 12, true, true);
+        m_model = std::make_unique<LoginModel>(servicosDeTeste(&m_api->api, m_ui.get(), m_settings), true, true);
     }
 
     void emptyFieldsSendNothing_data()
@@ -156,7 +157,7 @@ private Q_SLOTS:
         tentar(u"  ANA "_s, u"sénha"_s);
 
         QCOMPARE(m_ui->navegacao, QStringList{u"substituir "_s + LoginModel::paginaMenu});
-        QCOMPARE(m_api->api.dados.usuario.nome, u"Ana"_s);
+        QCOMPARE(m_api->sessao.dados().usuario.nome, u"Ana"_s);
         QCOMPARE(m_settings->locale(), locale);
         QCOMPARE(m_settings->isDarkMode(), dark);
         QVERIFY(m_ui->sons.isEmpty());
@@ -189,7 +190,7 @@ private Q_SLOTS:
         QCOMPARE(ultimaMensagem(), u"Erro ao validar acessos"_s);
         QCOMPARE(m_ui->sons, QStringList{UiPort::somAlerta});
         QVERIFY(m_ui->navegacao.isEmpty());
-        QCOMPARE(m_api->api.dados, sessaoVazia());
+        QCOMPARE(m_api->sessao.dados(), sessaoVazia());
     }
 
     void refusedUsersLeaveNoSessionBehind_data()
@@ -210,8 +211,8 @@ private Q_SLOTS:
         tentar(u"ana"_s, u"x"_s);
         QCOMPARE(ultimaMensagem(), u"Error al validar accesos"_s); // in the refused user's language
         QVERIFY(m_settings->isDarkMode());
-        QCOMPARE(m_api->api.dados, sessaoVazia());
-        QCOMPARE(m_api->api.tokenV3, TokenV3{});
+        QCOMPARE(m_api->sessao.dados(), sessaoVazia());
+        QCOMPARE(m_api->sessao.token(), TokenV3{});
         QVERIFY(!m_api->api.verificarRecursoUsuario(u"tela-menu"_s));
     }
 
@@ -237,7 +238,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         if (!reachable) {
             m_api = std::make_unique<ApiDeTeste>(closedBase(), false);
-            m_model = std::make_unique<LoginModel>(&m_api->api, m_ui.get(), m_settings, 12, true, true);
+            m_model = std::make_unique<LoginModel>(servicosDeTeste(&m_api->api, m_ui.get(), m_settings), true, true);
         }
         m_server->setReply("POST", verificaLogin, json(status, body.toStdString()));
         tentar(u"ana"_s, u"x"_s);

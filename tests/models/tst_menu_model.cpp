@@ -4,6 +4,7 @@
 #include "models/menu_model.h"
 #include "settings/settings_controller.h"
 #include "support/fake_ui_port.h"
+#include "support/servicos_de_teste.h"
 #include "support/session_fixture.h"
 
 #include <QAbstractItemModelTester>
@@ -39,10 +40,12 @@ private Q_SLOTS:
     void offersThePermittedRoutesInTableOrder()
     {
         ApiDeTeste t(closedBase());
-        t.api.dados.usuario.nome = u"Ana"_s;
-        t.api.dados.usuario.sistemas = {sistema(12, {u"tela-gate"_s, u"tela-menu"_s, u"tela-embarque"_s})};
+        LoginCompletoV3 dados = sessaoVazia();
+        dados.usuario.nome = u"Ana"_s;
+        dados.usuario.sistemas = {sistema(12, {u"tela-gate"_s, u"tela-menu"_s, u"tela-embarque"_s})};
+        t.sessao.abrir(dados);
         FakeUiPort ui;
-        MenuModel model(&t.api, &ui, m_settings, 12);
+        MenuModel model(servicosDeTeste(&t.api, &ui, m_settings));
         QAbstractItemModelTester tester(&model);
         QCOMPARE(column(model, MenuModel::CodeRole), (QStringList{u"tela-embarque"_s, u"tela-gate"_s}));
         QCOMPARE(column(model, MenuModel::NameRole), (QStringList{u"Embarque"_s, u"Gate In/Out"_s}));
@@ -67,21 +70,25 @@ private Q_SLOTS:
     void onlyTheMenuRouteGivesNoCards()
     {
         ApiDeTeste t(closedBase());
-        t.api.dados.usuario.sistemas = {sistema(12, {u"tela-menu"_s})};
+        LoginCompletoV3 dados = sessaoVazia();
+        dados.usuario.sistemas = {sistema(12, {u"tela-menu"_s})};
+        t.sessao.abrir(dados);
         FakeUiPort ui;
-        MenuModel model(&t.api, &ui, m_settings, 12);
+        MenuModel model(servicosDeTeste(&t.api, &ui, m_settings));
         QCOMPARE(model.rowCount(), 0);
     }
 
     void logoutLeavesOnlyTheLoginScreen()
     {
         ApiDeTeste t(closedBase()); // the server cannot be reached: the session ends all the same
-        t.api.dados.usuario.sistemas = {sistema(12, {u"tela-gate"_s})};
+        LoginCompletoV3 dados = sessaoVazia();
+        dados.usuario.sistemas = {sistema(12, {u"tela-gate"_s})};
+        t.sessao.abrir(dados);
         FakeUiPort ui;
-        MenuModel model(&t.api, &ui, m_settings, 12);
+        MenuModel model(servicosDeTeste(&t.api, &ui, m_settings));
         aguardar(model.logout());
         QCOMPARE(ui.navegacao, QStringList{u"reiniciar "_s + MenuModel::paginaLogin});
-        QCOMPARE(t.api.dados, sessaoVazia());
+        QCOMPARE(t.sessao.dados(), sessaoVazia());
         QCOMPARE(model.rowCount(), 0);
     }
 
@@ -98,7 +105,7 @@ private Q_SLOTS:
         ApiDeTeste t(closedBase());
         FakeUiPort ui;
         ui.respostas.push_back(answer);
-        MenuModel model(&t.api, &ui, m_settings, 12);
+        MenuModel model(servicosDeTeste(&t.api, &ui, m_settings));
         QSignalSpy confirmed(&model, &MenuModel::saidaConfirmada);
         model.pedirSaida();
         QTRY_COMPARE(ui.dialogos.size(), 1);

@@ -3,6 +3,7 @@
 #include "models/perfil_model.h"
 #include "settings/settings_controller.h"
 #include "support/fake_ui_port.h"
+#include "support/servicos_de_teste.h"
 #include "support/session_fixture.h"
 
 #include <QSignalSpy>
@@ -51,9 +52,11 @@ private Q_SLOTS:
         m_server = std::make_unique<fake::FakeBackend>();
         m_server->setReply("PUT", caminho, respostaDoServidor(200));
         m_api = std::make_unique<ApiDeTeste>(u"http://127.0.0.1:%1"_s.arg(m_server->port()));
-        m_api->api.dados.usuario.id = 42;
+        LoginCompletoV3 dados = sessaoVazia();
+        dados.usuario.id = 42;
+        m_api->sessao.abrir(dados);
         m_ui = std::make_unique<FakeUiPort>();
-        m_model = std::make_unique<PerfilModel>(&m_api->api, m_ui.get(), m_settings);
+        m_model = std::make_unique<PerfilModel>(servicosDeTeste(&m_api->api, m_ui.get(), m_settings));
     }
 
     void cleanup()
@@ -256,7 +259,7 @@ private Q_SLOTS:
     {
         SettingsService servico;
         SettingsController proprio(&servico, u"pt"_s);
-        PerfilModel model(&m_api->api, m_ui.get(), &proprio);
+        PerfilModel model(servicosDeTeste(&m_api->api, m_ui.get(), &proprio));
         QVERIFY(proprio.isSystemMode());
         QVERIFY(!model.isDarkMode());
         QSignalSpy mudou(&model, &PerfilModel::preferenciasChanged);

@@ -4,6 +4,7 @@
 #include "api/api_fixture.h"
 #include "models/recebimento_model.h"
 #include "support/fake_ui_port.h"
+#include "support/servicos_de_teste.h"
 #include "support/session_fixture.h"
 
 #include <QSignalSpy>
@@ -131,10 +132,14 @@ private Q_SLOTS:
                            json(lista(nota(9001, 6, 2).toJson())));
         m_server->setReply("GET", loteById, json(lista(lote(41, 10, 3).toJson())));
         m_api = std::make_unique<ApiDeTeste>(u"http://127.0.0.1:%1"_s.arg(m_server->port()));
-        m_api->api.dados.usuario.nome = u"Operador Sandbox"_s;
+        LoginCompletoV3 dados = sessaoVazia();
+        dados.usuario.nome = u"Operador Sandbox"_s;
+        m_api->sessao.abrir(dados);
         m_ui = std::make_unique<FakeUiPort>();
         m_agora = 1000;
-        m_model = std::make_unique<RecebimentoModel>(&m_api->api, m_ui.get(), nullptr, [this] { return m_agora; });
+        Servicos servicos = servicosDeTeste(&m_api->api, m_ui.get());
+        servicos.relogio = [this] { return m_agora; };
+        m_model = std::make_unique<RecebimentoModel>(servicos);
     }
 
     void cleanup()
@@ -373,8 +378,11 @@ private Q_SLOTS:
         QFETCH(bool, comDireito);
         QFETCH(QString, caminho);
         QFETCH(QStringList, placas);
-        if (comDireito)
-            m_api->api.dados.usuario.sistemas = {sistema(12, {u"func-filtro-nota-fiscal-recebimento"_s})};
+        if (comDireito) {
+            LoginCompletoV3 dados = m_api->sessao.dados();
+            dados.usuario.sistemas = {sistema(12, {u"func-filtro-nota-fiscal-recebimento"_s})};
+            m_api->sessao.abrir(dados);
+        }
         const std::string notas
             = R"([{"id":1,"placacavalo":"FORA001","dtentradaportaria":"","dtsaidaportaria":""},)"
               R"({"id":2,"placacavalo":"DENTRO1","dtentradaportaria":"2026-03-02T07:40:00","dtsaidaportaria":""},)"

@@ -1,6 +1,7 @@
 // The route table: its 49 routes in menu order, the display names in three languages, and which routes a
 // session may open.
 #include "api/api.h"
+#include "class/sessao_usuario.h"
 #include "environment/flavor_config.h"
 #include "routes/rota.h"
 #include "settings/settings_controller.h"
@@ -113,9 +114,12 @@ private Q_SLOTS:
     {
         QFETCH(QList<Sistema>, sistemas);
         QFETCH(QStringList, permitted);
+        SessaoUsuario sessao;
         QNetworkAccessManager manager;
-        Api api(sessaoVazia(), &manager, Api::Enderecos{});
-        api.dados.usuario.sistemas = sistemas;
+        Api api(sessao, &manager, Api::Enderecos{});
+        LoginCompletoV3 dados = sessaoVazia();
+        dados.usuario.sistemas = sistemas;
+        sessao.abrir(dados);
         QCOMPARE(codes(api.getRotas(12)), permitted);
     }
 };

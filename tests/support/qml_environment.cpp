@@ -1,6 +1,7 @@
 #include "qml_environment.h"
 
 #include "environment/flavor_config.h"
+#include "servicos.h"
 #include "settings/settings_controller.h"
 #include "startup.h"
 
@@ -34,12 +35,12 @@ QmlEnvironment::QmlEnvironment(const QByteArray &envFile)
     if (!env.open(QIODevice::WriteOnly) || env.write(envFile) != envFile.size())
         qFatal("the environment file could not be written");
     env.close();
-    iniciarConfiguracao(m_dir.path());
+    m_ui = std::make_unique<QmlUiPort>(nullptr);
+    iniciarConfiguracao(m_dir.path(), m_ui.get());
     m_theme
         = std::make_unique<AppTheme>(std::make_unique<QSettings>(m_dir.filePath(u"theme.ini"_s), QSettings::IniFormat));
     AppTheme::setInstance(m_theme.get());
     FlavorConfig::instance()->values.settingsController->setThemeSwitcher(m_theme.get());
-    m_ui = std::make_unique<QmlUiPort>(nullptr);
     QmlUiPort::setInstance(m_ui.get());
     QQuickStyle::setStyle(u"Material"_s);
 }
@@ -48,6 +49,9 @@ QmlEnvironment::~QmlEnvironment()
 {
     FlavorConfig::instance()->values.settingsController->setThemeSwitcher(nullptr);
     QmlUiPort::setInstance(nullptr);
+    Servicos semUi = Servicos::doProcesso();
+    semUi.ui = nullptr;
+    Servicos::publicar(std::move(semUi));
     AppTheme::setInstance(nullptr);
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "utils/medidor_leitura_unit.h"
+
+#include <QtGlobal>
+
+namespace dromik {
+
+class Api;
+class SessaoUsuario;
+class SettingsController;
+class UiPort;
+
+// The process-wide pieces a model works with, handed to it as one value: the REST client, the user's
+// session, the UI port, the settings, the application's system id and the clock. The start-up builds the
+// process's once; tests build their own with fakes.
+struct Servicos {
+    Api *api = nullptr;
+    SessaoUsuario *sessao = nullptr;
+    UiPort *ui = nullptr;
+    SettingsController *settings = nullptr;
+    qint64 idSistema = 0; // QV_SYSTEM_ID
+    // Milliseconds of a monotonic clock.
+    MedidorLeituraUnit::Relogio relogio = MedidorLeituraUnit::relogioMonotonico();
+
+    // The process's, as the start-up published them (all empty before). Only for the constructors QML
+    // calls: everything else is handed its services.
+    [[nodiscard]] static const Servicos &doProcesso();
+    static void publicar(Servicos servicos);
+};
+
+} // namespace dromik
