@@ -2,6 +2,7 @@
 
 #include "environment/flavor_config.h"
 #include "localization/tr3.h"
+#include "utils/acao_tela.h"
 
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -115,11 +116,11 @@ void DeviceInfoModel::iniciar()
         m_checking = true;
         Q_EMIT checkingChanged();
     }
-    // Fire and forget: the task ends on its own, and checks the model is still there after every wait.
-    [[maybe_unused]] auto rodada = verificar(++m_rodada);
+    // The task checks the model is still there after every wait.
+    iniciarAcao(this, u"service checks"_s, [this, rodada = ++m_rodada] { return doIniciar(rodada); });
 }
 
-QCoro::Task<> DeviceInfoModel::verificar(quint64 rodada)
+QCoro::Task<> DeviceInfoModel::doIniciar(quint64 rodada)
 {
     const QPointer<DeviceInfoModel> self(this);
     const QPointer<Api> api = m_api;

@@ -79,7 +79,7 @@ private:
         qint64 milissegundos = 0;
     };
 
-    [[nodiscard]] QCoro::Task<> verificar(quint64 rodada);
+    [[nodiscard]] QCoro::Task<> doIniciar(quint64 rodada); // one round of checks
     // One GET on a network client of its own, timed from sending to the answer. Touches no model.
     [[nodiscard]] static QCoro::Task<Medida> medir(QPointer<Api> api, Relogio relogio, QString base, QString caminho);
     [[nodiscard]] static Linha linha(QString rotulo, const Medida &medida, const QString &textoDeErro);

@@ -2,11 +2,10 @@
 
 #include "api/api_login.h"
 #include "localization/tr3.h"
+#include "utils/propriedade.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
-
-#include <exception>
 
 Q_LOGGING_CATEGORY(lcTrocarSenha, "dromik.trocarsenha")
 
@@ -47,38 +46,32 @@ TrocarSenhaModel::TrocarSenhaModel(QObject *parent)
 TrocarSenhaModel::TrocarSenhaModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
     , m_api(servicos.api)
-{ }
+    , m_envio(new AcaoOcupada(this))
+{
+    connect(m_envio, &AcaoOcupada::ocupadaChanged, this, [this] {
+        if (!m_concluido) // done: it stays set, nothing changed
+            Q_EMIT salvandoChanged();
+    });
+}
 
 void TrocarSenhaModel::setUsuario(const QString &usuario)
 {
-    if (m_usuario == usuario)
-        return;
-    m_usuario = usuario;
-    Q_EMIT usuarioChanged();
+    definirPropriedade(this, m_usuario, usuario, &TrocarSenhaModel::usuarioChanged);
 }
 
 void TrocarSenhaModel::setSenhaAtual(const QString &senhaAtual)
 {
-    if (m_senhaAtual == senhaAtual)
-        return;
-    m_senhaAtual = senhaAtual;
-    Q_EMIT senhaAtualChanged();
+    definirPropriedade(this, m_senhaAtual, senhaAtual, &TrocarSenhaModel::senhaAtualChanged);
 }
 
 void TrocarSenhaModel::setNovaSenha(const QString &novaSenha)
 {
-    if (m_novaSenha == novaSenha)
-        return;
-    m_novaSenha = novaSenha;
-    Q_EMIT novaSenhaChanged();
+    definirPropriedade(this, m_novaSenha, novaSenha, &TrocarSenhaModel::novaSenhaChanged);
 }
 
 void TrocarSenhaModel::setConfirmacao(const QString &confirmacao)
 {
-    if (m_confirmacao == confirmacao)
-        return;
-    m_confirmacao = confirmacao;
-    Q_EMIT confirmacaoChanged();
+    definirPropriedade(this, m_confirmacao, confirmacao, &TrocarSenhaModel::confirmacaoChanged);
 }
 
 void TrocarSenhaModel::alternarVisibilidade()
@@ -107,7 +100,7 @@ QString TrocarSenhaModel::base64(const QString &texto)
 
 void TrocarSenhaModel::salvar()
 {
-    if (m_salvando)
+    if (salvando())
         return;
     Textos textos;
     const QString nova = m_novaSenha;
@@ -119,55 +112,44 @@ void TrocarSenhaModel::salvar()
         setErro(textos.diferentes);
         return;
     }
-    setSalvando(true);
     setErro({});
-    // Fire and forget: the task checks after its wait that the model is still there.
-    [[maybe_unused]] auto envio = enviar(m_usuario, m_senhaAtual, nova, std::move(textos));
+    // A failure counts as no reply: the clerk may try again.
+    const QString generica = textos.deCodigo(QString());
+    m_envio->executar(
+        "password change",
+        [this, usuario = m_usuario, atual = m_senhaAtual, nova, textos] {
+            return doSalvar(usuario, atual, nova, textos);
+        },
+        [this, generica] { setErro(generica); });
 }
 
-QCoro::Task<> TrocarSenhaModel::enviar(QString usuario, QString senhaAtual, QString novaSenha, Textos textos)
+QCoro::Task<> TrocarSenhaModel::doSalvar(QString usuario, QString senhaAtual, QString novaSenha, Textos textos)
 {
     const QPointer<TrocarSenhaModel> self(this);
     const QPointer<Api> api = m_api;
     QString resposta;
-    try {
-        // In locals: g++ 12 mishandles temporaries inside a co_await expression.
-        const QString atualBase64 = base64(senhaAtual);
-        const QString novaBase64 = base64(novaSenha);
-        if (api)
-            resposta = co_await api->login().TrocarSenhaObrigatoria(usuario, atualBase64, novaBase64);
-        else
-            qCWarning(lcTrocarSenha) << "no REST client to send the password change to";
-    } catch (const std::exception &error) {
-        // Counts as no reply: the clerk may try again.
-        qCWarning(lcTrocarSenha).noquote() << "the password change failed:" << error.what();
-    }
+    // In locals: g++ 12 mishandles temporaries inside a co_await expression.
+    const QString atualBase64 = base64(senhaAtual);
+    const QString novaBase64 = base64(novaSenha);
+    if (api)
+        resposta = co_await api->login().TrocarSenhaObrigatoria(usuario, atualBase64, novaBase64);
+    else
+        qCWarning(lcTrocarSenha) << "no REST client to send the password change to";
     // The dialog went away meanwhile: nobody waits for this answer any more.
     if (!self)
         co_return;
     if (resposta == u"OK") {
         // `salvando` stays set: the dialog closes now and must not send a second time.
-        Q_EMIT self->concluido(novaSenha);
+        m_concluido = true;
+        Q_EMIT concluido(novaSenha);
         co_return;
     }
-    self->setSalvando(false);
-    self->setErro(textos.deCodigo(resposta));
-}
-
-void TrocarSenhaModel::setSalvando(bool salvando)
-{
-    if (m_salvando == salvando)
-        return;
-    m_salvando = salvando;
-    Q_EMIT salvandoChanged();
+    setErro(textos.deCodigo(resposta));
 }
 
 void TrocarSenhaModel::setErro(const QString &erro)
 {
-    if (m_erro == erro)
-        return;
-    m_erro = erro;
-    Q_EMIT erroChanged();
+    definirPropriedade(this, m_erro, erro, &TrocarSenhaModel::erroChanged);
 }
 
 } // namespace dromik

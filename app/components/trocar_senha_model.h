@@ -2,6 +2,7 @@
 
 #include "api/api.h"
 #include "servicos.h"
+#include "utils/acao_ocupada.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -40,7 +41,8 @@ public:
     [[nodiscard]] QString confirmacao() const { return m_confirmacao; }
     void setConfirmacao(const QString &confirmacao);
     [[nodiscard]] bool senhaOculta() const { return m_senhaOculta; }
-    [[nodiscard]] bool salvando() const { return m_salvando; }
+    // From the press until a refusal; after the service took the change it stays set: the dialog closes.
+    [[nodiscard]] bool salvando() const { return m_envio->ocupada() || m_concluido; }
     [[nodiscard]] QString erro() const { return m_erro; }
 
     // Checks the new password and its confirmation, then sends the change. `concluido` follows when the
@@ -68,8 +70,7 @@ Q_SIGNALS:
 private:
     struct Textos;
 
-    [[nodiscard]] QCoro::Task<> enviar(QString usuario, QString senhaAtual, QString novaSenha, Textos textos);
-    void setSalvando(bool salvando);
+    [[nodiscard]] QCoro::Task<> doSalvar(QString usuario, QString senhaAtual, QString novaSenha, Textos textos);
     void setErro(const QString &erro);
 
     QPointer<Api> m_api;
@@ -78,7 +79,8 @@ private:
     QString m_novaSenha;
     QString m_confirmacao;
     bool m_senhaOculta = true;
-    bool m_salvando = false;
+    AcaoOcupada *m_envio;
+    bool m_concluido = false;
     QString m_erro;
 };
 

@@ -3,32 +3,17 @@
 #include "api/api.h"
 #include "localization/tr3.h"
 #include "servicos.h"
+#include "utils/acao_tela.h"
+#include "utils/propriedade.h"
 #include "utils/unit_code.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
-
-#include <exception>
-
-Q_LOGGING_CATEGORY(lcUnitInput, "dromik.unitinput")
 
 using namespace Qt::StringLiterals;
 
 namespace dromik {
 
 namespace {
-
-// A failing owner is logged, not shown: the owner tells the clerk itself, and the codes behind must go on.
-QCoro::Task<> executar(UnitInputController::AoConfirmar aoConfirmar, QString codigo)
-{
-    try {
-        co_await aoConfirmar(codigo);
-    } catch (const std::exception &erro) {
-        qCWarning(lcUnitInput) << "confirmation of" << codigo << "failed:" << erro.what();
-    } catch (...) {
-        qCWarning(lcUnitInput) << "confirmation of" << codigo << "failed";
-    }
-}
 
 constexpr qsizetype caracteresDaMascara = 10;
 
@@ -46,6 +31,7 @@ UnitInputController::UnitInputController(bool confirmarAosDezCaracteres, UiPort 
     : QObject(parent)
     , m_ui(ui)
     , m_dezCaracteres(confirmarAosDezCaracteres)
+    , m_processamento(new AcaoOcupada(this))
 { }
 
 QString UnitInputController::textoUnitInvalida()
@@ -57,10 +43,7 @@ QString UnitInputController::textoUnitInvalida()
 
 void UnitInputController::setConfirmOnChange(bool confirmOnChange)
 {
-    if (m_confirmOnChange == confirmOnChange)
-        return;
-    m_confirmOnChange = confirmOnChange;
-    Q_EMIT confirmOnChangeChanged();
+    definirPropriedade(this, m_confirmOnChange, confirmOnChange, &UnitInputController::confirmOnChangeChanged);
 }
 
 void UnitInputController::setText(const QString &texto)
@@ -116,7 +99,8 @@ void UnitInputController::confirmar()
         return;
     }
     m_fila.push_back(*codigo);
-    [[maybe_unused]] auto fila = processarFila();
+    // Refused while a pass runs: that pass takes the new code.
+    m_processamento->executar("unit codes", [this] { return processarFila(); });
 }
 
 void UnitInputController::avisarUnitInvalida()
@@ -127,9 +111,6 @@ void UnitInputController::avisarUnitInvalida()
 
 QCoro::Task<> UnitInputController::processarFila()
 {
-    if (m_processando)
-        co_return; // the pass already running takes the new code
-    m_processando = true;
     const QPointer<UnitInputController> self(this);
     while (!m_fila.empty()) {
         // Taken anew for each code: the owner may have replaced it meanwhile.
@@ -138,11 +119,14 @@ QCoro::Task<> UnitInputController::processarFila()
             break;
         QString codigo = m_fila.front();
         m_fila.pop_front();
-        co_await executar(std::move(aoConfirmar), std::move(codigo));
+        // A failing owner is logged, not shown: the owner tells the clerk itself, and the codes behind must
+        // go on.
+        QString nome = u"confirmation of "_s + codigo;
+        std::function<QCoro::Task<>()> confirmacao = [aoConfirmar, codigo] { return aoConfirmar(codigo); };
+        co_await executarAcao(this, std::move(nome), std::move(confirmacao));
         if (!self)
             co_return; // the field went away: its queued codes are dropped
     }
-    m_processando = false;
 }
 
 } // namespace dromik

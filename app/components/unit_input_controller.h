@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/ui_port.h"
+#include "utils/acao_ocupada.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -78,7 +79,7 @@ private:
     AoMudar m_aoMudar;
     AoConfirmar m_aoConfirmar;
     std::deque<QString> m_fila;
-    bool m_processando = false;
+    AcaoOcupada *m_processamento; // a pass over the queue is under way
 };
 
 } // namespace dromik

@@ -10,6 +10,7 @@
 #include "servicos.h"
 #include "settings/settings_controller.h"
 #include "utils/idioma.h"
+#include "utils/propriedade.h"
 #include "utils/token_sessao.h"
 
 #include <QLoggingCategory>
@@ -21,6 +22,8 @@ using namespace Qt::StringLiterals;
 namespace dromik {
 
 namespace {
+
+const QString nomeDaTentativa = u"login attempt"_s;
 
 QString base64(const QString &text)
 {
@@ -43,7 +46,9 @@ LoginModel::LoginModel(const Servicos &servicos, bool ldap, bool offline, QObjec
     , m_idSistema(servicos.idSistema)
     , m_mostrarLdap(ldap)
     , m_mostrarOffline(offline)
+    , m_tentativa(new AcaoOcupada(this))
 {
+    connect(m_tentativa, &AcaoOcupada::ocupadaChanged, this, &LoginModel::changed);
     if (m_settings)
         connect(m_settings, &SettingsController::localeChanged, this, &LoginModel::textosChanged);
 }
@@ -86,48 +91,42 @@ QString LoginModel::leituraOfflineTexto() const
 
 void LoginModel::setUsuario(const QString &usuario)
 {
-    m_usuario = usuario;
-    Q_EMIT changed();
+    definirPropriedade(this, m_usuario, usuario, &LoginModel::changed);
 }
 
 void LoginModel::setSenha(const QString &senha)
 {
-    m_senha = senha;
-    Q_EMIT changed();
+    definirPropriedade(this, m_senha, senha, &LoginModel::changed);
 }
 
 void LoginModel::setVisibilidadeSenha(bool oculta)
 {
-    m_senhaOculta = oculta;
-    Q_EMIT changed();
+    definirPropriedade(this, m_senhaOculta, oculta, &LoginModel::changed);
 }
 
 void LoginModel::setMouseSobreOffline(bool sobre)
 {
-    m_mouseSobreOffline = sobre;
-    Q_EMIT changed();
+    definirPropriedade(this, m_mouseSobreOffline, sobre, &LoginModel::changed);
 }
 
 void LoginModel::setUsuarioLdap(const QString &usuario)
 {
-    m_usuarioLdap = usuario;
-    Q_EMIT changed();
+    definirPropriedade(this, m_usuarioLdap, usuario, &LoginModel::changed);
 }
 
 void LoginModel::setSenhaLdap(const QString &senha)
 {
-    m_senhaLdap = senha;
-    Q_EMIT changed();
+    definirPropriedade(this, m_senhaLdap, senha, &LoginModel::changed);
 }
 
 void LoginModel::entrar()
 {
-    (void)loginFunction(false);
+    m_tentativa->executar(nomeDaTentativa, tentativaDe(false), falhaDeAcesso());
 }
 
 void LoginModel::entrarLdap()
 {
-    (void)loginFunction(true);
+    m_tentativa->executar(nomeDaTentativa, tentativaDe(true), falhaDeAcesso());
 }
 
 void LoginModel::abrirLeituraOffline()
@@ -166,27 +165,26 @@ std::optional<QUrl> LoginModel::paginaDoMenu() const
 
 QCoro::Task<> LoginModel::loginFunction(bool ldap)
 {
-    // A second Enter or click while an attempt runs would send the credentials twice.
-    if (m_emAndamento || !m_api || !m_sessao)
-        co_return;
-    QPointer<LoginModel> self(this);
-    m_emAndamento = true;
-    Q_EMIT changed();
-    try {
-        co_await tentativa(ldap);
-    } catch (const std::exception &error) {
-        qCWarning(lcLogin) << "login attempt failed:" << error.what();
-        if (self)
-            self->falha(textosDoDromik().loginAccessErrorMessage());
-    }
-    if (self && self->m_emAndamento) {
-        self->m_emAndamento = false;
-        Q_EMIT self->changed();
-    }
+    // In locals: g++ 12 mishandles temporaries inside a co_await expression.
+    AcaoOcupada::Tarefa tarefa = tentativaDe(ldap);
+    std::function<void()> aoFalhar = falhaDeAcesso();
+    co_await m_tentativa->aguardar(nomeDaTentativa, std::move(tarefa), std::move(aoFalhar));
+}
+
+AcaoOcupada::Tarefa LoginModel::tentativaDe(bool ldap)
+{
+    return [this, ldap] { return tentativa(ldap); };
+}
+
+std::function<void()> LoginModel::falhaDeAcesso()
+{
+    return [this] { falha(textosDoDromik().loginAccessErrorMessage()); };
 }
 
 QCoro::Task<> LoginModel::tentativa(bool ldap)
 {
+    if (!m_api || !m_sessao)
+        co_return;
     QPointer<LoginModel> self(this);
     const AppLocalizations &textos = textosDoDromik();
 
@@ -242,10 +240,7 @@ QCoro::Task<> LoginModel::tentativa(bool ldap)
         if (!self || !nova.isValid())
             co_return;
         setSenha(nova.toString());
-        m_emAndamento = false; // the new attempt is this one's last step
-        co_await loginFunction(false);
-        if (self)
-            m_emAndamento = true; // cleared again by the attempt that started this one
+        co_await tentativa(false); // the new attempt is this one's last step
         co_return;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/acao_ocupada.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -60,7 +62,7 @@ public:
     [[nodiscard]] bool mouseSobreOffline() const { return m_mouseSobreOffline; }
     [[nodiscard]] QString usuarioLdap() const { return m_usuarioLdap; }
     [[nodiscard]] QString senhaLdap() const { return m_senhaLdap; }
-    [[nodiscard]] bool emAndamento() const { return m_emAndamento; }
+    [[nodiscard]] bool emAndamento() const { return m_tentativa->ocupada(); }
     [[nodiscard]] bool mostrarLdap() const { return m_mostrarLdap; }
     [[nodiscard]] bool mostrarLeituraOffline() const { return m_mostrarOffline; }
 
@@ -86,6 +88,7 @@ public:
     Q_INVOKABLE void abrirLeituraOffline();
 
     // The whole attempt; completes when it has ended (menu shown, failure dialog opened, change cancelled).
+    // Refused while another one runs: a second Enter or click would send the credentials twice.
     [[nodiscard]] QCoro::Task<> loginFunction(bool ldap);
 
 Q_SIGNALS:
@@ -95,6 +98,8 @@ Q_SIGNALS:
     void ldapConcluido();
 
 private:
+    [[nodiscard]] AcaoOcupada::Tarefa tentativaDe(bool ldap);
+    [[nodiscard]] std::function<void()> falhaDeAcesso();
     [[nodiscard]] QCoro::Task<> tentativa(bool ldap);
     [[nodiscard]] QCoro::Task<> ExecuteLogin();
     [[nodiscard]] QCoro::Task<> ExecuteLoginLDAP();
@@ -116,7 +121,7 @@ private:
     bool m_mouseSobreOffline = false;
     QString m_usuarioLdap;
     QString m_senhaLdap;
-    bool m_emAndamento = false;
+    AcaoOcupada *m_tentativa;
 };
 
 } // namespace dromik

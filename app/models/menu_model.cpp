@@ -7,6 +7,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "settings/settings_controller.h"
+#include "utils/acao_tela.h"
 
 using namespace Qt::StringLiterals;
 
@@ -106,7 +107,7 @@ void MenuModel::abrir(int row)
 
 void MenuModel::sair()
 {
-    (void)logout();
+    iniciarAcao(this, u"logout"_s, [this] { return logout(); });
 }
 
 QCoro::Task<> MenuModel::logout()
@@ -138,11 +139,15 @@ QCoro::Task<bool> MenuModel::confirmarSaida()
 
 void MenuModel::pedirSaida()
 {
-    [](QPointer<MenuModel> self) -> QCoro::Task<> {
-        const bool sair = co_await self->confirmarSaida();
-        if (self && sair)
-            Q_EMIT self->saidaConfirmada();
-    }(this);
+    iniciarAcao(this, u"exit question"_s, [this] { return doPedirSaida(); });
+}
+
+QCoro::Task<> MenuModel::doPedirSaida()
+{
+    const QPointer<MenuModel> self(this);
+    const bool sair = co_await confirmarSaida();
+    if (self && sair)
+        Q_EMIT saidaConfirmada();
 }
 
 } // namespace dromik

@@ -60,6 +60,7 @@ Q_SIGNALS:
 
 private:
     void recarregar();
+    [[nodiscard]] QCoro::Task<> doPedirSaida();
 
     QPointer<Api> m_api;
     QPointer<SessaoUsuario> m_sessao;

@@ -8,14 +8,11 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "settings/settings_controller.h"
-
-#include <QLoggingCategory>
+#include "utils/acao_tela.h"
+#include "utils/propriedade.h"
 
 #include <algorithm>
 #include <array>
-#include <exception>
-
-Q_LOGGING_CATEGORY(lcPerfil, "dromik.perfil")
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +47,7 @@ constexpr QRgb vermelho = 0xFFF44336;
 constexpr QRgb verde = 0xFF4CAF50;
 constexpr int duracaoPadraoMs = 2300;
 constexpr int duracaoResultadoMs = 5000;
+const QString nomeDoSalvamento = u"profile save"_s;
 
 } // namespace
 
@@ -63,7 +61,9 @@ PerfilModel::PerfilModel(const Servicos &servicos, QObject *parent)
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_settings(servicos.settings)
+    , m_salvamento(new AcaoOcupada(this))
 {
+    connect(m_salvamento, &AcaoOcupada::ocupadaChanged, this, &PerfilModel::isLoadingChanged);
     if (m_settings) {
         connect(m_settings, &SettingsController::localeChanged, this, &PerfilModel::preferenciasChanged);
         connect(m_settings, &SettingsController::themeModeChanged, this, &PerfilModel::preferenciasChanged);
@@ -72,27 +72,18 @@ PerfilModel::PerfilModel(const Servicos &servicos, QObject *parent)
 
 void PerfilModel::setCurrentPassword(const QString &texto)
 {
-    if (texto == m_currentPassword)
-        return;
-    m_currentPassword = texto;
-    Q_EMIT camposChanged();
+    definirPropriedade(this, m_currentPassword, texto, &PerfilModel::camposChanged);
 }
 
 void PerfilModel::setNewPassword(const QString &texto)
 {
-    if (texto == m_newPassword)
-        return;
-    m_newPassword = texto;
-    Q_EMIT camposChanged();
-    validatePassword(texto);
+    if (definirPropriedade(this, m_newPassword, texto, &PerfilModel::camposChanged))
+        validatePassword(texto);
 }
 
 void PerfilModel::setConfirmPassword(const QString &texto)
 {
-    if (texto == m_confirmPassword)
-        return;
-    m_confirmPassword = texto;
-    Q_EMIT camposChanged();
+    definirPropriedade(this, m_confirmPassword, texto, &PerfilModel::camposChanged);
 }
 
 bool PerfilModel::isDarkMode() const
@@ -192,18 +183,11 @@ bool PerfilModel::atendeRequisitos() const
     return m_hasMinLength && m_hasUppercase && m_hasLowercase && m_hasNumber && m_hasSpecialChar;
 }
 
-void PerfilModel::setLoading(bool loading)
-{
-    if (loading == m_isLoading)
-        return;
-    m_isLoading = loading;
-    Q_EMIT isLoadingChanged();
-}
-
 void PerfilModel::salvar()
 {
-    if (!m_isLoading)
-        (void)saveProfile();
+    // Not while a save is being sent: no refusal toasts over it either.
+    if (!isLoading())
+        iniciarAcao(this, nomeDoSalvamento, [this] { return saveProfile(); });
 }
 
 QCoro::Task<> PerfilModel::saveProfile()
@@ -229,7 +213,6 @@ QCoro::Task<> PerfilModel::saveProfile()
         co_return;
     }
 
-    setLoading(true);
     Json corpo = Json::object();
     corpo["idUsuario"] = m_sessao ? m_sessao->dados().usuario.id : qint64(0);
     corpo["darkMode"] = isDarkMode();
@@ -237,33 +220,40 @@ QCoro::Task<> PerfilModel::saveProfile()
     corpo["changePassword"] = !m_newPassword.isEmpty();
     corpo["senhaAtual"] = TrocarSenhaModel::base64(m_currentPassword).toStdString();
     corpo["senhaNova"] = TrocarSenhaModel::base64(m_newPassword).toStdString();
+    // In locals: g++ 12 mishandles temporaries inside a co_await expression.
+    AcaoOcupada::Tarefa envio = [this, corpo = std::move(corpo)] { return enviarPerfil(corpo); };
+    std::function<void()> aoFalhar = [this] { mostrarErroAoSalvar(); };
+    co_await m_salvamento->aguardar(nomeDoSalvamento, std::move(envio), std::move(aoFalhar));
+}
 
+QCoro::Task<> PerfilModel::enviarPerfil(Json corpo)
+{
     const QPointer<PerfilModel> self(this);
     UiPort *ui = m_ui;
     bool ok = false;
-    try {
-        if (m_api)
-            ok = co_await m_api->login().AtualizarPerfilPreferencias(std::move(corpo));
-    } catch (const std::exception &e) {
-        qCWarning(lcPerfil) << "profile save failed:" << e.what();
-    }
-    if (!self)
+    if (m_api)
+        ok = co_await m_api->login().AtualizarPerfilPreferencias(std::move(corpo));
+    if (!self || !ui)
         co_return; // the page closed meanwhile
-    setLoading(false);
-    if (!ui)
+    if (!ok) {
+        mostrarErroAoSalvar();
         co_return;
-    if (ok) {
-        ui->mostrarToast(toastPerfil(QColor::fromRgba(verde),
-                                     tr3(u"Perfil atualizado com sucesso"_s, u"Perfil actualizado con éxito"_s,
-                                         u"Profile updated successfully"_s),
-                                     duracaoResultadoMs));
-        clearFields();
-    } else {
-        ui->mostrarToast(toastPerfil(
-            QColor::fromRgba(vermelho),
-            tr3(u"Erro ao atualizar perfil"_s, u"Error al actualizar perfil"_s, u"Error updating profile"_s),
-            duracaoResultadoMs));
     }
+    ui->mostrarToast(toastPerfil(
+        QColor::fromRgba(verde),
+        tr3(u"Perfil atualizado com sucesso"_s, u"Perfil actualizado con éxito"_s, u"Profile updated successfully"_s),
+        duracaoResultadoMs));
+    clearFields();
+}
+
+void PerfilModel::mostrarErroAoSalvar()
+{
+    if (!m_ui)
+        return;
+    m_ui->mostrarToast(
+        toastPerfil(QColor::fromRgba(vermelho),
+                    tr3(u"Erro ao atualizar perfil"_s, u"Error al actualizar perfil"_s, u"Error updating profile"_s),
+                    duracaoResultadoMs));
 }
 
 } // namespace dromik

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Interfaces/record/json.h"
+#include "utils/acao_ocupada.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -51,7 +54,7 @@ public:
     [[nodiscard]] QString confirmPassword() const { return m_confirmPassword; }
     void setConfirmPassword(const QString &texto);
 
-    [[nodiscard]] bool isLoading() const { return m_isLoading; }
+    [[nodiscard]] bool isLoading() const { return m_salvamento->ocupada(); }
     [[nodiscard]] bool hasMinLength() const { return m_hasMinLength; }
     [[nodiscard]] bool hasUppercase() const { return m_hasUppercase; }
     [[nodiscard]] bool hasLowercase() const { return m_hasLowercase; }
@@ -80,7 +83,8 @@ public:
     Q_INVOKABLE void clearFields();
     Q_INVOKABLE void salvar();
 
-    // Completes when the save has ended, whatever its outcome.
+    // Checks the passwords, then sends the save, refused while another one is being sent. Completes when
+    // the save has ended, whatever its outcome.
     [[nodiscard]] QCoro::Task<> saveProfile();
 
 Q_SIGNALS:
@@ -91,7 +95,8 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] bool atendeRequisitos() const;
-    void setLoading(bool loading);
+    [[nodiscard]] QCoro::Task<> enviarPerfil(Json corpo);
+    void mostrarErroAoSalvar();
 
     QPointer<Api> m_api;
     QPointer<SessaoUsuario> m_sessao;
@@ -100,7 +105,7 @@ private:
     QString m_currentPassword;
     QString m_newPassword;
     QString m_confirmPassword;
-    bool m_isLoading = false;
+    AcaoOcupada *m_salvamento;
     bool m_hasMinLength = false;
     bool m_hasUppercase = false;
     bool m_hasLowercase = false;

@@ -62,8 +62,11 @@ RecebimentoModel::RecebimentoModel(const Servicos &servicos, QObject *parent)
     , m_unit(new UnitInputController(servicos, this))
     , m_unitsNFModel(new UnitsNFModel(this))
     , m_filaEnvio(new FilaSerial(this))
+    , m_limpeza(new AcaoOcupada(this))
+    , m_unitsLidasAberta(new AcaoOcupada(this))
     , m_medidor(servicos.relogio)
 {
+    connect(m_limpeza, &AcaoOcupada::ocupadaChanged, this, &RecebimentoModel::changed);
     m_unit->setAoMudar([this](const QString &) { setUnit(); });
     m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
     connect(m_unit, &UnitInputController::textChanged, this, &RecebimentoModel::onTextChanged);
@@ -348,35 +351,26 @@ void RecebimentoModel::copiarUnit(const QString &codigo)
 void RecebimentoModel::abrirUnitsLidas()
 {
     // One dialog at a time: a second tap while the units load would open a second one over it.
-    if (m_unitsLidasAberta)
-        return;
-    m_unitsLidasAberta = true;
-    iniciarAcao(
-        this, "units dialog",
-        [this]() -> QCoro::Task<> {
-            const QPointer<RecebimentoModel> self(this);
-            co_await CarregarUnitsNF();
-            if (!self || !m_ui)
-                co_return;
-            UiPort *ui = m_ui;
-            const QVariantMap propriedades{{u"modelo"_s, QVariant::fromValue(this)}};
-            co_await ui->abrirDialogo(dialogoUnitsLidas, propriedades);
-        },
-        [this] { m_unitsLidasAberta = false; });
+    m_unitsLidasAberta->executar("units dialog", [this] { return doAbrirUnitsLidas(); });
+}
+
+QCoro::Task<> RecebimentoModel::doAbrirUnitsLidas()
+{
+    const QPointer<RecebimentoModel> self(this);
+    co_await CarregarUnitsNF();
+    if (!self || !m_ui)
+        co_return;
+    UiPort *ui = m_ui;
+    const QVariantMap propriedades{{u"modelo"_s, QVariant::fromValue(this)}};
+    co_await ui->abrirDialogo(dialogoUnitsLidas, propriedades);
 }
 
 void RecebimentoModel::limparSelecionadas()
 {
-    if (m_limpando || m_unitsSelecionadas.isEmpty())
+    if (m_unitsSelecionadas.isEmpty())
         return;
-    m_limpando = true;
-    Q_EMIT changed();
-    iniciarAcao(
-        this, "clearing of selected units", [this] { return limparUnitsSelecionadas(); },
-        [this] {
-            m_limpando = false;
-            Q_EMIT changed();
-        });
+    // Refused while a clearing runs: "Limpar" waits for it.
+    m_limpeza->executar("clearing of selected units", [this] { return limparUnitsSelecionadas(); });
 }
 
 QCoro::Task<> RecebimentoModel::limparUnitsSelecionadas()

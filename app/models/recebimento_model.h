@@ -7,6 +7,7 @@
 #include "components/dropdown_de.h"
 #include "components/unit_input_controller.h"
 #include "models/units_nf_model.h"
+#include "utils/acao_ocupada.h"
 #include "utils/fila_serial.h"
 #include "utils/guarda_resposta.h"
 #include "utils/medidor_leitura_unit.h"
@@ -64,7 +65,7 @@ public:
     [[nodiscard]] QString recebidaController() const { return m_recebidaTexto; }
     [[nodiscard]] bool leituraIniciada() const { return m_leituraIniciada; }
     [[nodiscard]] QStringList unitsSelecionadas() const { return m_unitsSelecionadas; }
-    [[nodiscard]] bool limpando() const { return m_limpando; }
+    [[nodiscard]] bool limpando() const { return m_limpeza->ocupada(); }
     [[nodiscard]] bool copiaHabilitada() const;
 
     [[nodiscard]] const Nfxml &nf() const { return m_nf; }
@@ -114,6 +115,7 @@ private:
     [[nodiscard]] QCoro::Task<QList<Nfxml>> carregarNFs(QString placa);
     [[nodiscard]] QCoro::Task<QList<Lote>> carregarLotes();
     [[nodiscard]] QCoro::Task<> enviar(DromikRecebimento registro, QString coletada);
+    [[nodiscard]] QCoro::Task<> doAbrirUnitsLidas();
     void recusar(const QString &texto);
     void aplicarNF(const Nfxml &lida);
     void mostrarUnitsNF(QList<UnitsNF> units);
@@ -126,13 +128,13 @@ private:
     UnitInputController *m_unit;
     UnitsNFModel *m_unitsNFModel;
     FilaSerial *m_filaEnvio;
+    AcaoOcupada *m_limpeza;
+    AcaoOcupada *m_unitsLidasAberta; // from the tap until the dialog closes
     MedidorLeituraUnit m_medidor;
 
     QString m_saldoTexto;
     QString m_recebidaTexto;
     bool m_leituraIniciada = false;
-    bool m_limpando = false;
-    bool m_unitsLidasAberta = false; // from the tap until the dialog closes
     Lote m_lote = Lote::empty;
     QStringList m_unitsLidas;
     QStringList m_unitsSelecionadas;

@@ -9,25 +9,32 @@ Q_LOGGING_CATEGORY(lcAcaoTela, "dromik.acao")
 
 namespace dromik {
 
-// The action and `fim` are held in this frame, so their captures outlive every await of the action.
-QCoro::Task<> executarAcao(QObject *dono, const char *nome, std::function<QCoro::Task<>()> acao,
-                           std::function<void()> fim)
+// The action and the steps after it are held in this frame, so their captures outlive every await of the
+// action.
+QCoro::Task<> executarAcao(QObject *dono, QString nome, std::function<QCoro::Task<>()> acao, std::function<void()> fim,
+                           std::function<void()> aoFalhar)
 {
     const QPointer<QObject> vivo(dono);
+    bool falhou = true;
     try {
         co_await acao();
+        falhou = false;
     } catch (const std::exception &e) {
-        qCWarning(lcAcaoTela) << nome << "failed:" << e.what();
+        qCWarning(lcAcaoTela).noquote() << nome << "failed:" << e.what();
     } catch (...) {
-        qCWarning(lcAcaoTela) << nome << "failed with an unknown error";
+        qCWarning(lcAcaoTela).noquote() << nome << "failed with an unknown error";
     }
+    if (vivo && falhou && aoFalhar)
+        aoFalhar();
     if (vivo && fim)
         fim();
 }
 
-void iniciarAcao(QObject *dono, const char *nome, std::function<QCoro::Task<>()> acao, std::function<void()> fim)
+void iniciarAcao(QObject *dono, QString nome, std::function<QCoro::Task<>()> acao, std::function<void()> fim,
+                 std::function<void()> aoFalhar)
 {
-    [[maybe_unused]] auto tarefa = executarAcao(dono, nome, std::move(acao), std::move(fim));
+    [[maybe_unused]] auto tarefa
+        = executarAcao(dono, std::move(nome), std::move(acao), std::move(fim), std::move(aoFalhar));
 }
 
 } // namespace dromik
