@@ -1,4 +1,4 @@
-// The shapes endpoint methods are made of, on the wire: the dispatch and interruption runners, the raw
+// The shapes endpoint methods are made of, on the wire: the header sets, the failure runner, the raw
 // reply, paged lists, status rules, body forms, and what never reaches the console.
 #include "Interfaces/despacho.h"
 #include "Interfaces/interrupcao_embarque.h"
