@@ -9,6 +9,7 @@
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
 
+#include <QMutex>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -68,6 +69,59 @@ inline void digitar(QWindow *window, const QString &text, int intervaloMs = 0)
     }
 }
 
+// The warnings of the view logged while it lives (QML's binding loops, type errors and failed loads, Qt's
+// own complaints), for a test's cleanup to fail on. The program's own log lines (categories "dromik.*")
+// report what the back end answered and pass through, as do debug and info lines. One at a time.
+class AvisosQml
+{
+public:
+    AvisosQml()
+    {
+        instancia() = this;
+        m_anterior = qInstallMessageHandler(&AvisosQml::capturar);
+    }
+    ~AvisosQml()
+    {
+        qInstallMessageHandler(m_anterior);
+        instancia() = nullptr;
+    }
+    AvisosQml(const AvisosQml &) = delete;
+    AvisosQml &operator=(const AvisosQml &) = delete;
+
+    // The warnings logged so far, one a line, and none kept after.
+    [[nodiscard]] QString tomar()
+    {
+        const QMutexLocker lock(&m_mutex);
+        const QString texto = m_avisos.join(u'\n');
+        m_avisos.clear();
+        return texto;
+    }
+
+private:
+    static AvisosQml *&instancia()
+    {
+        static AvisosQml *atual = nullptr;
+        return atual;
+    }
+
+    static void capturar(QtMsgType tipo, const QMessageLogContext &contexto, const QString &mensagem)
+    {
+        AvisosQml *self = instancia();
+        const bool doPrograma = contexto.category && qstrncmp(contexto.category, "dromik.", 7) == 0;
+        if (self && tipo != QtDebugMsg && tipo != QtInfoMsg && !doPrograma) {
+            const QMutexLocker lock(&self->m_mutex);
+            self->m_avisos << QString::fromLatin1(contexto.category ? contexto.category : "") + QStringLiteral(": ")
+                    + mensagem;
+        }
+        if (self && self->m_anterior)
+            self->m_anterior(tipo, contexto, mensagem);
+    }
+
+    QtMessageHandler m_anterior = nullptr;
+    QMutex m_mutex;
+    QStringList m_avisos;
+};
+
 // The sandbox behind a fake back end that records what the client sent, and the process set up as the
 // program sets itself up against it.
 struct SandboxE2E {
@@ -83,6 +137,32 @@ struct SandboxE2E {
     std::unique_ptr<QmlEnvironment> env;
 };
 
+// The base of every end-to-end test program: one sandbox for all its tests, and a test fails when the view
+// logged a warning while it ran.
+class TesteE2E : public QObject
+{
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<SandboxE2E> m_sandbox;
+
+private:
+    std::unique_ptr<AvisosQml> m_avisos;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_sandbox = std::make_unique<SandboxE2E>();
+        m_avisos = std::make_unique<AvisosQml>();
+    }
+
+    void cleanup()
+    {
+        const QString avisos = m_avisos->tomar();
+        QVERIFY2(avisos.isEmpty(), qPrintable(avisos));
+    }
+};
+
 // The program's root view, loaded and shown as the program shows it.
 struct JanelaDoPrograma {
     JanelaDoPrograma()
@@ -93,7 +173,14 @@ struct JanelaDoPrograma {
             window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     }
 
-    [[nodiscard]] bool exposta() const { return window && QTest::qWaitForWindowExposed(window); }
+    // Shown and active, as the window a clerk types into: keyboard shortcuts answer only in the active window.
+    [[nodiscard]] bool exposta() const
+    {
+        if (!window || !QTest::qWaitForWindowExposed(window))
+            return false;
+        window->requestActivate();
+        return QTest::qWaitForWindowActive(window);
+    }
 
     QQmlApplicationEngine engine;
     QQuickWindow *window = nullptr;

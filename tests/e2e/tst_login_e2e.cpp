@@ -6,16 +6,11 @@ using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
 
-class TestLoginEndToEnd : public QObject
+class TestLoginEndToEnd : public TesteE2E
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<SandboxE2E> m_sandbox;
-
 private Q_SLOTS:
-    void initTestCase() { m_sandbox = std::make_unique<SandboxE2E>(); }
-
     void typedLoginReachesTheMenu()
     {
         JanelaDoPrograma programa;

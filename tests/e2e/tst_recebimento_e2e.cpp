@@ -30,23 +30,44 @@ bool escolher(QQuickWindow *window, const QString &campo, const QString &titulo,
     });
     if (!achou)
         return false;
-    fotografar(window, foto);
+    if (!foto.isEmpty())
+        fotografar(window, foto);
     clicar(window, entrada);
     return QTest::qWaitFor([&] { return !acharPorNome(window->contentItem(), u"listaDropdown"_s); });
 }
 
+// Logs `usuario` in, opens "Recebimento" from the menu on a clerk's terminal-sized window and chooses the
+// vehicle and the lot. With `fotos` the empty screen and both open lists are saved under that prefix.
+bool abrirRecebimento(QQuickWindow *window, const QString &usuario, const QString &placa, const QString &lote,
+                      const QString &fotos = {})
+{
+    if (!entrar(window, usuario, usuario) || !esperarPagina(window, u"Menu"_s))
+        return false;
+    window->resize(800, 700); // a clerk's terminal rather than the login's narrow window
+    QQuickItem *cartao = acharPorNome(window->contentItem(), u"tela-recebimento"_s);
+    if (!cartao)
+        return false;
+    clicar(window, cartao);
+    if (!esperarPagina(window, u"Recebimento"_s))
+        return false;
+    if (!fotos.isEmpty())
+        fotografar(window, fotos + u"-vazio"_s);
+    return escolher(window, u"veiculo"_s, placa, fotos.isEmpty() ? QString() : fotos + u"-veiculos"_s)
+        && escolher(window, u"lote"_s, lote, fotos.isEmpty() ? QString() : fotos + u"-lotes"_s);
+}
+
+QQuickItem *campoUnit(QQuickWindow *window)
+{
+    return acharPorNome(window->contentItem(), u"unit"_s)->property("editor").value<QQuickItem *>();
+}
+
 } // namespace
 
-class TestRecebimentoEndToEnd : public QObject
+class TestRecebimentoEndToEnd : public TesteE2E
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<SandboxE2E> m_sandbox;
-
 private Q_SLOTS:
-    void initTestCase() { m_sandbox = std::make_unique<SandboxE2E>(); }
-
     // Two clerks one after the other on the same sandbox: each receives a unit of the same invoice. The
     // second works in Spanish and the dark theme (her preferences), which the screenshots also show.
     void aTypedUnitIsReceivedIntoTheChosenLot_data()
@@ -81,25 +102,14 @@ private Q_SLOTS:
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
-        QVERIFY(entrar(window, usuario, usuario));
-
-        QVERIFY(esperarPagina(window, u"Menu"_s));
-        window->resize(800, 700); // a clerk's terminal rather than the login's narrow window
-        QQuickItem *cartao = acharPorNome(window->contentItem(), u"tela-recebimento"_s);
-        QVERIFY(cartao);
-        clicar(window, cartao);
-        QVERIFY(esperarPagina(window, u"Recebimento"_s));
-        fotografar(window, fotos + u"-vazio"_s);
-
-        QVERIFY(escolher(window, u"veiculo"_s, u"ABC1D23"_s, fotos + u"-veiculos"_s));
+        QVERIFY(abrirRecebimento(window, usuario, u"ABC1D23"_s, u"Lote A-01 Bobinas"_s, fotos));
         QQuickItem *saldo = acharPorNome(window->contentItem(), u"saldo"_s);
         QTRY_COMPARE(saldo->property("text").toString(), QString::number(saldoAntes));
-        QVERIFY(escolher(window, u"lote"_s, u"Lote A-01 Bobinas"_s, fotos + u"-lotes"_s));
 
         // Slow typing: a clerk's keystrokes, sent as typed ("N"). The sandbox users confirm at ten
         // characters; the Enter after them confirms nothing more.
         m_sandbox->server.clearRequests();
-        QQuickItem *unit = acharPorNome(window->contentItem(), u"unit"_s)->property("editor").value<QQuickItem *>();
+        QQuickItem *unit = campoUnit(window);
         unit->forceActiveFocus();
         digitar(window, codigo.toLower(), 20);
         QTest::keyClick(window, Qt::Key_Return);
