@@ -76,7 +76,13 @@ ApplicationWindow {
         }
         function onPushRequested(page: url, properties: var) { navigator.push(page, properties) }
         function onReplaceRequested(page: url, properties: var) { navigator.replace(page, properties) }
-        function onPopRequested() { navigator.pop() }
+        // Going back from the only page leaves the program (the menu's confirmed exit after a password login).
+        function onPopRequested() {
+            if (navigator.depth > 1)
+                navigator.pop()
+            else
+                Qt.quit()
+        }
         function onResetRequested(page: url) {
             navigator.clear()
             navigator.push(page.toString())
