@@ -2,6 +2,7 @@
 // from the menu, picks the vehicle's invoice and a lot, types a unit code, and the server receives the unit
 // while the screen shows the success toast and the new balance.
 #include "e2e_support.h"
+#include "environment/flavor_config.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,6 +61,16 @@ QQuickItem *campoUnit(QQuickWindow *window)
 {
     return acharPorNome(window->contentItem(), u"unit"_s)->property("editor").value<QQuickItem *>();
 }
+
+// The production flavor while it lives.
+struct FlavorDeProducao {
+    FlavorDeProducao() { FlavorConfig::instance()->flavor = Flavor::PRODUCTION; }
+    ~FlavorDeProducao() { FlavorConfig::instance()->flavor = anterior; }
+    FlavorDeProducao(const FlavorDeProducao &) = delete;
+    FlavorDeProducao &operator=(const FlavorDeProducao &) = delete;
+
+    const Flavor anterior = FlavorConfig::instance()->flavor;
+};
 
 } // namespace
 
@@ -159,6 +170,28 @@ private Q_SLOTS:
         QTRY_VERIFY(acharPorTexto(window->contentItem(), naoPertence));
         fotografar(window, fotos + u"-recusa"_s);
         QCOMPARE(m_sandbox->server.requests().back().method, std::string("GET"));
+    }
+
+    // In the production flavor a tap on a code of "Units Lidas" neither copies it nor selects the row; a tap
+    // beside the code still selects it.
+    void inProductionATapOnACodeDoesNothing()
+    {
+        const FlavorDeProducao producao;
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRecebimento(window, u"operador"_s, u"ABC1D23"_s, u"Lote A-01 Bobinas"_s));
+
+        clicar(window, acharPorNome(window->contentItem(), u"recebida"_s));
+        QQuickItem *linha = nullptr;
+        QTRY_VERIFY((linha = acharItem(window->contentItem(), [&](QQuickItem *item) {
+                         return item->property("codigobarra").toString() == u"SBX0000004";
+                     })));
+        clicar(window, acharPorTexto(linha, u"SBX0000004"_s));
+        QVERIFY(!acharPorNome(window->contentItem(), u"limpar"_s));
+        QTest::mouseClick(window, Qt::LeftButton, {}, linha->mapToScene(QPointF(12, linha->height() / 2)).toPoint());
+        QTRY_VERIFY(acharPorNome(window->contentItem(), u"limpar"_s));
+        QVERIFY(!acharPorTexto(window->contentItem(), u"Copiado!"_s));
     }
 };
 

@@ -7,8 +7,8 @@ import QtQuick.Layouts
 import Dromik
 
 // "Units Lidas": every unit of the chosen invoice, coloured by how far it got (stored green, in a buffer
-// black, else red). A tap on a row selects it for "Limpar"; a tap on the code copies it outside production.
-// A tap outside closes the dialog.
+// black, else red). A tap on a row selects it for "Limpar"; a tap on the code copies it, except in production
+// where it does nothing. A tap outside closes the dialog.
 Dialog {
     id: dialog
 
@@ -63,11 +63,12 @@ Dialog {
                     font.pixelSize: 16
                     color: row.situacao === UnitsNFModel.Armazenada ? "#2E7D32"
                          : row.situacao === UnitsNFModel.RecebidaBuffer ? "black" : "#C62828"
-                    // Takes the tap for itself: a tap on the code copies it and leaves the selection alone.
+                    // Takes the tap for itself: a tap on the code copies it (nothing in production) and leaves
+                    // the selection alone.
                     MouseArea {
                         anchors.fill: parent
-                        enabled: dialog.modelo !== null && dialog.modelo.copiaHabilitada
-                        cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        cursorShape: dialog.modelo !== null && dialog.modelo.copiaHabilitada ? Qt.PointingHandCursor
+                                                                                             : Qt.ArrowCursor
                         onClicked: dialog.modelo.copiarUnit(row.codigobarra)
                     }
                 }
