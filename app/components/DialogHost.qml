@@ -51,7 +51,9 @@ Item {
 
             parent: Overlay.overlay
             anchors.centerIn: parent
-            width: Math.min(parent ? parent.width - 48 : 400, 460)
+            // The host's overlay, known from the start: the popup's own parent is not, and a width that changes
+            // while the height is first worked out makes a binding loop.
+            width: Math.min(host.Overlay.overlay.width - 48, 460)
             modal: true
             title: request.title
             closePolicy: request.kind === "result" ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
