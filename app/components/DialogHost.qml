@@ -8,7 +8,8 @@ import Dromik
 
 // Opens one modal dialog per request of the UI port, stacked in the order they came. A message closes on
 // its button or a tap outside; a question counts anything but its "yes" as no; the result dialog closes
-// only on OK.
+// only on OK. The keyboard stays with the screen beneath them (FocoNaTelaDialog); Enter answers a message
+// or the result dialog with its button.
 Item {
     id: host
 
@@ -35,7 +36,7 @@ Item {
     Component {
         id: dialog
 
-        Dialog {
+        FocoNaTelaDialog {
             id: popup
 
             required property DialogRequest request
@@ -54,9 +55,10 @@ Item {
             // The host's overlay, known from the start: the popup's own parent is not, and a width that changes
             // while the height is first worked out makes a binding loop.
             width: Math.min(host.Overlay.overlay.width - 48, 460)
-            modal: true
             title: request.title
             closePolicy: request.kind === "result" ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
+            aceitaEnter: request.kind !== "confirm"
+            onEnterPressionado: popup.answer(true)
             Component.onCompleted: open()
             onClosed: {
                 if (!answered) {
@@ -87,6 +89,7 @@ Item {
                 Item { Layout.fillWidth: true }
                 Button {
                     visible: popup.request.kind === "confirm"
+                    focusPolicy: Qt.NoFocus
                     flat: true
                     text: popup.request.rejectText
                     onClicked: popup.answer(false)
@@ -94,6 +97,7 @@ Item {
                 }
                 Button {
                     visible: !popup.request.raisedButton || popup.request.kind !== "result"
+                    focusPolicy: Qt.NoFocus
                     flat: true
                     text: popup.request.acceptText
                     onClicked: popup.answer(true)
@@ -101,6 +105,7 @@ Item {
                 }
                 RaisedButton {
                     visible: popup.request.raisedButton && popup.request.kind === "result"
+                    focusPolicy: Qt.NoFocus
                     text: popup.request.acceptText
                     onClicked: popup.answer(true)
                 }

@@ -24,6 +24,8 @@ FocusScope {
     // What is behind the field: the floating label sits on the outline over a strip of it.
     property color labelBackground: Material.backgroundColor
     readonly property Item editor: multiline ? areaField : lineField
+    // Enter stays with this field even while a dialog that answers to Enter is open (FocoNaTelaDialog).
+    property bool enterDoCampo: false
 
     signal textEdited(string text)
     signal editingFinished()
@@ -111,6 +113,9 @@ FocusScope {
             rightPadding: 0
             onTextEdited: root.userEdited(text)
             onAccepted: root.editingFinished()
+            Keys.onShortcutOverride: event => {
+                event.accepted = root.enterDoCampo && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+            }
             // The hidden echo already makes it a password edit; saying so again would blank its name.
             Accessible.name: root.label.length > 0 ? root.label : root.hint
         }

@@ -6,8 +6,9 @@ import Dromik
 
 // The frame of every feature screen: the flavor ribbon, an app bar in the flavor colour with the back arrow,
 // the side menu button, the centred title and the location icon that opens the unit lookup sheet, and the
-// page in the flavor colour lightened by 20. Escape goes back like the arrow. The screen's own items fill the
-// page below the app bar.
+// page in the flavor colour lightened by 20. Escape goes back like the arrow, or closes the side menu when it
+// is open (dialogs take Escape themselves, see FocoNaTelaDialog). The screen's own items fill the page below
+// the app bar.
 FlavorBanner {
     id: tela
 
@@ -16,8 +17,15 @@ FlavorBanner {
     property bool consultaNoFundoDaPagina: false
     default property alias conteudo: corpo.data
 
-    Keys.onEscapePressed: UiPort.voltar()
-    Keys.onBackPressed: UiPort.voltar()
+    function voltar() {
+        if (sidebar.opened)
+            sidebar.close()
+        else
+            UiPort.voltar()
+    }
+
+    Keys.onEscapePressed: voltar()
+    Keys.onBackPressed: voltar()
 
     Page {
         anchors.fill: parent

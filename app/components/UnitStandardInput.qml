@@ -17,6 +17,7 @@ Input {
     text: controller.text
     onTextEdited: edited => root.controller.editar(edited)
     onEditingFinished: root.controller.terminarEdicao()
+    enterDoCampo: controller.enterConfirma
 
     // Input.userEdited assigns `text`, which breaks the binding above: the controller's own changes (the
     // clearing at a confirmation, the trimming) are pushed back here.

@@ -50,8 +50,11 @@ void UnitInputController::setText(const QString &texto)
 {
     if (m_text == texto)
         return;
+    const bool enterConfirmava = enterConfirma();
     m_text = texto;
     Q_EMIT textChanged(m_text);
+    if (enterConfirma() != enterConfirmava)
+        Q_EMIT enterConfirmaChanged();
 }
 
 void UnitInputController::editar(const QString &texto)

@@ -28,6 +28,8 @@ class UnitInputController : public QObject
     Q_PROPERTY(bool confirmOnChange READ confirmOnChange WRITE setConfirmOnChange NOTIFY confirmOnChangeChanged)
     // Fixed at creation: a change of rights applies to fields made afterwards.
     Q_PROPERTY(bool confirmarAosDezCaracteres READ confirmarAosDezCaracteres CONSTANT)
+    // Enter now would confirm the field's text; any other Enter is free to answer a dialog over the screen.
+    Q_PROPERTY(bool enterConfirma READ enterConfirma NOTIFY enterConfirmaChanged)
 
 public:
     static inline const QString recursoDezDigitos = QStringLiteral("func-mascara-unit-dez-digitos");
@@ -44,6 +46,8 @@ public:
     [[nodiscard]] bool confirmOnChange() const { return m_confirmOnChange; }
     void setConfirmOnChange(bool confirmOnChange);
     [[nodiscard]] bool confirmarAosDezCaracteres() const { return m_dezCaracteres; }
+    // With the ten-character mask Enter confirms nothing.
+    [[nodiscard]] bool enterConfirma() const { return !m_dezCaracteres && !m_text.isEmpty(); }
 
     // Called with the raw text at every user edit, before anything else.
     void setAoMudar(AoMudar aoMudar) { m_aoMudar = std::move(aoMudar); }
@@ -63,6 +67,7 @@ public:
 Q_SIGNALS:
     void textChanged(const QString &text);
     void confirmOnChangeChanged();
+    void enterConfirmaChanged();
     // A user edit, for owners in QML; the field's own changes do not count.
     void editado(const QString &text);
 

@@ -62,6 +62,47 @@ QQuickItem *campoUnit(QQuickWindow *window)
     return acharPorNome(window->contentItem(), u"unit"_s)->property("editor").value<QQuickItem *>();
 }
 
+// The units the client sent to be received, in the order sent.
+QStringList unitsEnviadas(const fake::FakeBackend &server)
+{
+    QStringList codigos;
+    for (const fake::RecordedRequest &r : server.requests()) {
+        if (r.method == "PUT" && r.path().ends_with("/ColetarUnit"))
+            codigos << QString::fromStdString(nlohmann::json::parse(r.body).value("codigobarraunit", ""));
+    }
+    return codigos;
+}
+
+// The popup showing `item` has finished opening, as it is when a clerk has read it.
+bool popupAberto(QQuickItem *item)
+{
+    while (item && !item->inherits("QQuickPopupItem"))
+        item = item->parentItem();
+    return item && item->parent()->property("opened").toBool();
+}
+
+// The back end refuses to receive one unit, with this reason, while it lives.
+struct ServidorRecusa {
+    ServidorRecusa(SandboxE2E &e2e, std::string codigo, std::string motivo)
+        : e2e(e2e)
+    {
+        e2e.server.setHandler([sandbox = e2e.sandbox.get(), codigo, motivo](const fake::RecordedRequest &r) {
+            if (r.path().ends_with("/ColetarUnit") && r.body.find('"' + codigo + '"') != std::string::npos)
+                return fake::ScriptedReply{400, "text/plain; charset=utf-8", motivo};
+            return sandbox->answer(r);
+        });
+    }
+    ~ServidorRecusa()
+    {
+        e2e.server.setHandler(
+            [sandbox = e2e.sandbox.get()](const fake::RecordedRequest &r) { return sandbox->answer(r); });
+    }
+    ServidorRecusa(const ServidorRecusa &) = delete;
+    ServidorRecusa &operator=(const ServidorRecusa &) = delete;
+
+    SandboxE2E &e2e;
+};
+
 // The production flavor while it lives.
 struct FlavorDeProducao {
     FlavorDeProducao() { FlavorConfig::instance()->flavor = Flavor::PRODUCTION; }
@@ -170,6 +211,80 @@ private Q_SLOTS:
         QTRY_VERIFY(acharPorTexto(window->contentItem(), naoPertence));
         fotografar(window, fotos + u"-recusa"_s);
         QCOMPARE(m_sandbox->server.requests().back().method, std::string("GET"));
+    }
+
+    // A dialog or the side menu over the screen: the key closes it and nothing else, the invoice and the
+    // lot stay chosen; with nothing open, Escape goes back to the menu.
+    void escapeAndEnterCloseOnlyWhatIsOpen_data()
+    {
+        QTest::addColumn<bool>("menuLateral");
+        QTest::addColumn<int>("tecla");
+        QTest::newRow("refusal dialog, Escape") << false << int(Qt::Key_Escape);
+        QTest::newRow("refusal dialog, Enter") << false << int(Qt::Key_Return);
+        QTest::newRow("side menu, Escape") << true << int(Qt::Key_Escape);
+    }
+
+    void escapeAndEnterCloseOnlyWhatIsOpen()
+    {
+        QFETCH(bool, menuLateral);
+        QFETCH(int, tecla);
+
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRecebimento(window, u"operador"_s, u"ABC1D23"_s, u"Lote A-01 Bobinas"_s));
+
+        const QString recusa = u"Unit Não Pertence a essa NF"_s;
+        if (menuLateral) {
+            clicar(window, acharPorNome(window->contentItem(), u"abrirMenu"_s));
+            QTRY_VERIFY(acharPorNome(window->contentItem(), u"logout"_s));
+        } else {
+            campoUnit(window)->forceActiveFocus();
+            digitar(window, u"XYZ9999999"_s);
+            QTRY_VERIFY(popupAberto(acharPorTexto(window->contentItem(), recusa)));
+        }
+
+        QTest::keyClick(window, Qt::Key(tecla));
+        if (menuLateral)
+            QTRY_VERIFY(!acharPorNome(window->contentItem(), u"logout"_s));
+        else
+            QTRY_VERIFY(!acharPorTexto(window->contentItem(), recusa));
+        QVERIFY(esperarPagina(window, u"Recebimento"_s));
+        QCOMPARE(window->findChild<QObject *>(u"navigator"_s)->property("depth").toInt(), 2);
+        QCOMPARE(acharPorNome(window->contentItem(), u"nfe"_s)->property("text").toString(), u"000123456-1"_s);
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(esperarPagina(window, u"Menu"_s));
+        QTRY_VERIFY(!acharPorNome(window->contentItem(), u"Recebimento"_s));
+    }
+
+    // The server refuses a unit with a reason of its own. While its dialog is open the scanner reads the next
+    // code: it waits its turn in the unit field and is sent once the clerk closes the dialog with Enter.
+    void codesScannedDuringTheServerRefusalWaitTheirTurn()
+    {
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRecebimento(window, u"operador"_s, u"ABC1D23"_s, u"Lote A-01 Bobinas"_s));
+
+        const std::string motivo
+            = "Unit retida pela fiscalização aduaneira: aguarde a liberação do lote antes de coletar";
+        const ServidorRecusa recusaDoServidor(*m_sandbox, "SBX0000003", motivo);
+        m_sandbox->server.clearRequests();
+        campoUnit(window)->forceActiveFocus();
+        digitar(window, u"SBX0000003"_s);
+        const QString recusa = u"Falha ao coletar unit: "_s + QString::fromStdString(motivo);
+        QTRY_VERIFY(popupAberto(acharPorTexto(window->contentItem(), recusa)));
+        fotografar(window, u"recebimento-recusa-servidor"_s);
+
+        digitar(window, u"SBX0000004"_s);
+        QVERIFY(acharPorTexto(window->contentItem(), recusa));
+        QCOMPARE(unitsEnviadas(m_sandbox->server), QStringList{u"SBX0000003"_s});
+
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(!acharPorTexto(window->contentItem(), recusa));
+        QTRY_VERIFY(acharPorTexto(window->contentItem(), u"Unit Coletada com sucesso"_s));
+        QCOMPARE(unitsEnviadas(m_sandbox->server), (QStringList{u"SBX0000003"_s, u"SBX0000004"_s}));
     }
 
     // In the production flavor a tap on a code of "Units Lidas" neither copies it nor selects the row; a tap

@@ -8,8 +8,9 @@ import Dromik
 
 // "Units Lidas": every unit of the chosen invoice, coloured by how far it got (stored green, in a buffer
 // black, else red). A tap on a row selects it for "Limpar"; a tap on the code copies it, except in production
-// where it does nothing. A tap outside closes the dialog.
-Dialog {
+// where it does nothing. A tap outside closes the dialog; the unit field beneath keeps the keyboard
+// (FocoNaTelaDialog).
+FocoNaTelaDialog {
     id: dialog
 
     objectName: "unitsLidasDialog"
@@ -20,7 +21,6 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: parent ? parent.width * 0.7 + leftPadding + rightPadding : 400
-    modal: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     title: L.t("Units Lidas", "Units Leídas", "Read Units")
     // On white, as every dialog of the receiving screens.
@@ -44,6 +44,7 @@ Dialog {
             required property bool selecionada
 
             width: ListView.view.width
+            focusPolicy: Qt.NoFocus
             highlighted: selecionada
             onClicked: dialog.modelo.alternarSelecao(codigobarra)
             Accessible.name: codigobarra
@@ -85,6 +86,7 @@ Dialog {
             anchors.verticalCenter: parent.verticalCenter
             visible: dialog.modelo !== null && dialog.modelo.unitsSelecionadas.length > 0
             enabled: dialog.modelo !== null && !dialog.modelo.limpando
+            focusPolicy: Qt.NoFocus
             text: L.t("Limpar", "Limpiar", "Clear")
             Material.background: "#D32F2F"
             Material.foreground: "white"

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+
+// The one keyboard rule of every dialog over a screen: the dialog never takes the keyboard focus, which
+// stays where it was. On a scanning screen that is the unit field, so a scanner goes on typing into it while
+// a dialog is shown and its codes wait their turn there. Keys reach the dialog through shortcuts, and only
+// the top dialog's are live (a modal popup blocks those beneath it):
+// - Escape closes it when its closePolicy allows, and never reaches the screen beneath;
+// - with `aceitaEnter`, Enter emits `enterPressionado` once the dialog has finished opening (the Enter a
+//   scanner sends right after the code that brought the dialog up is not the clerk's answer), unless the
+//   focused field claims that Enter to confirm a code it holds (Input.enterDoCampo).
+// Buttons and rows inside such a dialog take no focus either (focusPolicy: Qt.NoFocus).
+Dialog {
+    id: dialogo
+
+    property bool aceitaEnter: false
+
+    signal enterPressionado()
+
+    modal: true
+    focus: false
+
+    Shortcut {
+        sequences: ["Escape"]
+        onActivated: {
+            if (dialogo.closePolicy & Popup.CloseOnEscape)
+                dialogo.close()
+        }
+    }
+
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: dialogo.aceitaEnter && dialogo.opened
+        onActivated: dialogo.enterPressionado()
+    }
+}
