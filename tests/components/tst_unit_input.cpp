@@ -6,6 +6,7 @@
 #include "support/fake_ui_port.h"
 #include "support/portao.h"
 #include "support/qml_environment.h"
+#include "support/quick_helpers.h"
 #include "utils/medidor_leitura_unit.h"
 #include "utils/unit_code.h"
 
@@ -13,6 +14,8 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <map>
@@ -31,6 +34,22 @@ namespace {
 using Passos = QList<QPair<qint64, QString>>;
 
 const QString invalidaPt = u"Unit inválida: use de 1 a 30 caracteres, sem tab ou quebra de linha."_s;
+
+// The unit field under the window's dialogs, as a screen has it.
+const QByteArray campoSobDialogos = "import QtQuick\n"
+                                    "import QtQuick.Controls\n"
+                                    "import Dromik\n"
+                                    "ApplicationWindow {\n"
+                                    "    width: 600; height: 400; visible: true\n"
+                                    "    UnitStandardInput { objectName: \"unit\"; width: 300; focus: true }\n"
+                                    "    DialogHost { id: dialogos }\n"
+                                    "    Connections {\n"
+                                    "        target: UiPort\n"
+                                    "        function onDialogRequested(request: DialogRequest) {\n"
+                                    "            dialogos.open(request)\n"
+                                    "        }\n"
+                                    "    }\n"
+                                    "}\n";
 
 // An owner that records each code when it starts and when it ends; codes listed in `seguros` wait for
 // their gate, codes in `falhas` throw.
@@ -430,6 +449,44 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         // The running confirmation ends; the queued codes are dropped with the field.
         QCOMPARE(dono.eventos, (QStringList{u"inicio U1"_s, u"fim U1"_s}));
+    }
+
+    // Without the ten-character mask a scanner ends its code with Enter. While a message is open the field
+    // keeps the keystrokes and that Enter confirms the code; an Enter on the empty field closes the message.
+    void enterComCodigoConfirmaSobMensagem()
+    {
+        CenaQml cena(campoSobDialogos);
+        QVERIFY2(cena.exposta(), qPrintable(cena.erro));
+        cena.window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(cena.window));
+        QQuickItem *campo = visivelPorNome(cena.window, u"unit"_s);
+        auto *controle = campo->property("controller").value<UnitInputController *>();
+        QVERIFY(!controle->confirmarAosDezCaracteres());
+        QStringList recebidos;
+        controle->setAoConfirmar([&recebidos](QString codigo) -> QCoro::Task<> {
+            recebidos << codigo;
+            co_return;
+        });
+        campo->property("editor").value<QQuickItem *>()->forceActiveFocus();
+
+        bool fechada = false;
+        QCoro::Task<> mensagem = m_env->ui().mensagem(u"Falha ao Coletar"_s, u"Unit Já Coletada"_s, u"Ok"_s);
+        mensagem.then([&fechada] { fechada = true; });
+        QTRY_VERIFY(popupAberto(findItem(cena.window->contentItem(), [](QQuickItem *item) {
+            return item->property("text").toString() == u"Unit Já Coletada";
+        })));
+
+        QSignalSpy toasts(&m_env->ui(), &QmlUiPort::toastRequested);
+        for (const char tecla : {'a', '1', '1', 'b'})
+            QTest::keyClick(cena.window, tecla);
+        QTest::keyClick(cena.window, Qt::Key_Return);
+        QCOMPARE(recebidos, QStringList{u"a11b"_s});
+        QVERIFY(!fechada);
+
+        QTest::keyClick(cena.window, Qt::Key_Return);
+        QTRY_VERIFY(fechada);
+        QCOMPARE(recebidos, QStringList{u"a11b"_s});
+        QCOMPARE(toasts.count(), 0); // the bare Enter was the message's, not an empty read
     }
 
     // The field pushes the controller's clearing back into the editor, whose binding a user edit broke.

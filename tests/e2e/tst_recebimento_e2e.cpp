@@ -73,14 +73,6 @@ QStringList unitsEnviadas(const fake::FakeBackend &server)
     return codigos;
 }
 
-// The popup showing `item` has finished opening, as it is when a clerk has read it.
-bool popupAberto(QQuickItem *item)
-{
-    while (item && !item->inherits("QQuickPopupItem"))
-        item = item->parentItem();
-    return item && item->parent()->property("opened").toBool();
-}
-
 // The back end refuses to receive one unit, with this reason, while it lives.
 struct ServidorRecusa {
     ServidorRecusa(SandboxE2E &e2e, std::string codigo, std::string motivo)

@@ -41,6 +41,14 @@ inline QQuickItem *visivelPorNome(QQuickWindow *window, const QString &nome)
                     [&](QQuickItem *item) { return item->objectName() == nome && item->isVisible(); });
 }
 
+// The popup that shows `item` has finished opening, as it is when a clerk has read it.
+inline bool popupAberto(QQuickItem *item)
+{
+    while (item && !item->inherits("QQuickPopupItem"))
+        item = item->parentItem();
+    return item && item->parent()->property("opened").toBool();
+}
+
 // A QML scene whose root is a window, made from text in an engine of its own that sees the app's module.
 struct CenaQml {
     explicit CenaQml(const QByteArray &qml)
