@@ -21,7 +21,7 @@ PACKAGES=(
   qcoro-qt6-dev nlohmann-json3-dev zlib1g-dev
   qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-good
   libquazip1-qt6-dev fonts-material-design-icons-iconfont libcpp-httplib-dev
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri clang-format
 )
 
 install_missing() {

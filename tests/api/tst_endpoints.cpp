@@ -83,8 +83,10 @@ const QList<Endpoint> &endpoints()
 {
     static const QList<Endpoint> table{
         {"ColetarUnit",
-         [](Api &api) -> QCoro::Task<QString> { co_return co_await api.recebimento().ColetarUnit(recebimento(), u"N"_s); }, "PUT",
-         "/recebimentocrud/api/DromikRecebimento/ColetarUnit?coletada=N",
+         [](Api &api) -> QCoro::Task<QString> {
+             co_return co_await api.recebimento().ColetarUnit(recebimento(), u"N"_s);
+         },
+         "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnit?coletada=N",
          R"({"idblocorecebimento":5,"idloterecebimento":41,"codigobarraunit":"7891 A&B","seqvagao":null,)"
          R"("idnfxml":3301,"usuario":"Ana"})",
          Rotulo::TextoDeErro, fake::ScriptedReply{.contentType = "text/plain", .body = "OK"}, "OK"},
@@ -104,7 +106,8 @@ const QList<Endpoint> &endpoints()
          "PUT",
          "/recebimentocrud/api/DromikRecebimento/LimparUnitArmazenada?codigoBarraUnit=78%2B9%261&usuario=Ana+Maria", "",
          Rotulo::TextoDoServidor, fake::ScriptedReply{.contentType = "text/plain", .body = "OK"}, "OK"},
-        {"getNFXMLById", [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.recebimento().getNFXMLById(3301)); },
+        {"getNFXMLById",
+         [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.recebimento().getNFXMLById(3301)); },
          "GET", "/recebimentoread/api/Nfxml/3301", "", Rotulo::ListaVazia, json(std::string("[") + nfxmlJson + "]"),
          nfxmlLista()},
         {"getNFXMLByIdLight",
