@@ -91,4 +91,37 @@ QString text(const Json &value)
     return wire::toQString(value.get_ref<const std::string &>());
 }
 
+QString TextOfAnyValue::read(const Json *value)
+{
+    QString out;
+    if (!isMissing(value))
+        wire::appendReadable(out, *value);
+    return out;
+}
+
+qint64 IntegerOfAnyValue::read(const Json *value)
+{
+    if (isMissing(value))
+        return 0;
+    if (value->is_number()) {
+        const JsonNumber n = number(*value);
+        if (!n.isReal())
+            return n.integer();
+        qint64 integer = 0;
+        return truncateToInteger(n.real(), integer) ? integer : 0;
+    }
+    const QString text = TextOfAnyValue::read(value);
+    // Only a sign and digits: no blanks, no "0x", no fraction.
+    const qsizetype digitsFrom = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
+    if (text.size() == digitsFrom)
+        return 0;
+    for (qsizetype i = digitsFrom; i < text.size(); ++i) {
+        if (text[i] < u'0' || text[i] > u'9')
+            return 0;
+    }
+    bool ok = false;
+    const qint64 integer = text.toLongLong(&ok, 10);
+    return ok ? integer : 0;
+}
+
 } // namespace dromik::record::rule

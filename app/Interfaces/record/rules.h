@@ -19,6 +19,8 @@
 //   real, fractional number   Real
 //   flag                      Flag
 //   1-flag                    OneFlag                (never fails)
+//   text form of any value    TextOfAnyValue         (never fails)
+//   integer of any value      IntegerOfAnyValue      (never fails)
 //   date                      Date
 //   date or year one          DateOrYearOne
 //   list of X                 ListOf<X>              (missing gives an empty list unless told otherwise)
@@ -166,6 +168,20 @@ struct OneFlag {
             return value->get<bool>();
         return value->is_number() && number(*value) == JsonNumber(qint64(1));
     }
+};
+
+// The readable text of any value: a text unchanged; numbers, flags, objects and arrays written out; missing
+// or null gives "". For replies whose shape the server does not keep to.
+struct TextOfAnyValue {
+    using Value = QString;
+    static Value read(const Json *value);
+};
+
+// A number truncated toward zero (0 when it lies outside 64 bits); otherwise the readable text of the value
+// when it holds a decimal integer with an optional sign and nothing else ("30", "-4"); anything else gives 0.
+struct IntegerOfAnyValue {
+    using Value = qint64;
+    static Value read(const Json *value);
 };
 
 struct Date {

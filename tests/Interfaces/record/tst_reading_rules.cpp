@@ -47,6 +47,8 @@ const std::map<QString, std::function<QString(const QString &)>> &rules()
         {u"real"_s, readAs<Real>},
         {u"flag"_s, readAs<Flag>},
         {u"1-flag"_s, readAs<OneFlag>},
+        {u"text of any value"_s, readAs<TextOfAnyValue>},
+        {u"integer of any value"_s, readAs<IntegerOfAnyValue>},
         {u"date"_s, readAs<Date>},
         {u"date or year one"_s, readAs<DateOrYearOne>},
         {u"raw list"_s, readAs<RawList>},
