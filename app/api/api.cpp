@@ -1,8 +1,14 @@
 #include "api.h"
 
 #include "api_cadastro.h"
+#include "api_importacao.h"
+#include "api_inventario.h"
 #include "api_login.h"
+#include "api_nota_fiscal_manual.h"
+#include "api_planejamento_controle.h"
 #include "api_recebimento.h"
+#include "api_recebimento_automatico.h"
+#include "api_recebimento_sub_bloco.h"
 #include "class/sessao_usuario.h"
 #include "environment/env_info.h"
 #include "environment/flavor_config.h"
@@ -40,6 +46,12 @@ Api::Api(SessaoUsuario &sessao, QNetworkAccessManager *manager, std::optional<En
     , m_recebimento(std::make_unique<ApiRecebimento>(*this))
     , m_cadastro(std::make_unique<ApiCadastro>(*this))
     , m_login(std::make_unique<ApiLogin>(*this))
+    , m_recebimentoSubBloco(std::make_unique<ApiRecebimentoSubBloco>(*this))
+    , m_notaFiscalManual(std::make_unique<ApiNotaFiscalManual>(*this))
+    , m_planejamentoControle(std::make_unique<ApiPlanejamentoControle>(*this))
+    , m_recebimentoAutomatico(std::make_unique<ApiRecebimentoAutomatico>(*this))
+    , m_importacao(std::make_unique<ApiImportacao>(*this))
+    , m_inventario(std::make_unique<ApiInventario>(*this))
 { }
 
 Api::~Api() = default;
@@ -57,6 +69,36 @@ ApiCadastro &Api::cadastro()
 ApiLogin &Api::login()
 {
     return *m_login;
+}
+
+ApiRecebimentoSubBloco &Api::recebimentoSubBloco()
+{
+    return *m_recebimentoSubBloco;
+}
+
+ApiNotaFiscalManual &Api::notaFiscalManual()
+{
+    return *m_notaFiscalManual;
+}
+
+ApiPlanejamentoControle &Api::planejamentoControle()
+{
+    return *m_planejamentoControle;
+}
+
+ApiRecebimentoAutomatico &Api::recebimentoAutomatico()
+{
+    return *m_recebimentoAutomatico;
+}
+
+ApiImportacao &Api::importacao()
+{
+    return *m_importacao;
+}
+
+ApiInventario &Api::inventario()
+{
+    return *m_inventario;
 }
 
 const Api::Enderecos &Api::enderecos() const

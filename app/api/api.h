@@ -20,8 +20,14 @@ class QNetworkAccessManager;
 namespace dromik {
 
 class ApiCadastro;
+class ApiImportacao;
+class ApiInventario;
 class ApiLogin;
+class ApiNotaFiscalManual;
+class ApiPlanejamentoControle;
 class ApiRecebimento;
+class ApiRecebimentoAutomatico;
+class ApiRecebimentoSubBloco;
 class SessaoUsuario;
 
 // The header sets a request can carry, chosen when it is built.
@@ -56,6 +62,12 @@ public:
     [[nodiscard]] ApiRecebimento &recebimento();
     [[nodiscard]] ApiCadastro &cadastro();
     [[nodiscard]] ApiLogin &login();
+    [[nodiscard]] ApiRecebimentoSubBloco &recebimentoSubBloco();
+    [[nodiscard]] ApiNotaFiscalManual &notaFiscalManual();
+    [[nodiscard]] ApiPlanejamentoControle &planejamentoControle();
+    [[nodiscard]] ApiRecebimentoAutomatico &recebimentoAutomatico();
+    [[nodiscard]] ApiImportacao &importacao();
+    [[nodiscard]] ApiInventario &inventario();
 
     // The session whose token the requests carry; the login opens and closes it.
     [[nodiscard]] SessaoUsuario &sessao() const { return m_sessao; }
@@ -121,6 +133,17 @@ public:
         co_return QList<R>{};
     }
 
+    // Failure label "empty list" on a paged reply: an array, else its "data" array, or with `aceitaItems`
+    // its "items" array; any other reply is an empty list too.
+    template<class R>
+    [[nodiscard]] QCoro::Task<QList<R>> listaPaginadaOuVazia(Requisicao requisicao, bool aceitaItems) const
+    {
+        const RespostaHttp r = co_await enviar(std::move(requisicao));
+        if (!r.sucesso())
+            co_return QList<R>{};
+        co_return resposta::listaPaginada<R>(r.corpo, aceitaItems);
+    }
+
     // Failure label "null": the record, or nothing for an empty reply or any network failure.
     template<class R>
     [[nodiscard]] QCoro::Task<std::optional<R>> registroOuNulo(Requisicao requisicao, bool aceitaAusente) const
@@ -180,6 +203,12 @@ private:
     std::unique_ptr<ApiRecebimento> m_recebimento;
     std::unique_ptr<ApiCadastro> m_cadastro;
     std::unique_ptr<ApiLogin> m_login;
+    std::unique_ptr<ApiRecebimentoSubBloco> m_recebimentoSubBloco;
+    std::unique_ptr<ApiNotaFiscalManual> m_notaFiscalManual;
+    std::unique_ptr<ApiPlanejamentoControle> m_planejamentoControle;
+    std::unique_ptr<ApiRecebimentoAutomatico> m_recebimentoAutomatico;
+    std::unique_ptr<ApiImportacao> m_importacao;
+    std::unique_ptr<ApiInventario> m_inventario;
 };
 
 } // namespace dromik

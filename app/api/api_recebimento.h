@@ -1,14 +1,20 @@
 #pragma once
 
+#include "Interfaces/avaria.h"
+#include "Interfaces/buffer_recebimento.h"
 #include "Interfaces/consulta_unit.h"
 #include "Interfaces/dromik_recebimento.h"
+#include "Interfaces/estorno.h"
+#include "Interfaces/movimentacao.h"
 #include "Interfaces/nfxml.h"
 #include "Interfaces/produto.h"
+#include "Interfaces/record/json_fwd.h"
 #include "Interfaces/unit.h"
 
 #include <QCoroTask>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -16,8 +22,9 @@ namespace dromik {
 
 class Api;
 
-// The receiving controllers: units into lots (DromikRecebimento), invoices (Nfxml) and the unit lookups
-// (Dromik) of the receiving services. Made and owned by Api (Api::recebimento()).
+// The receiving controllers: units into lots and what changes where stored units are (reversals, returns,
+// movements, damage) (DromikRecebimento), invoices (Nfxml) and the unit and buffer lookups (Dromik) of the
+// receiving services. Made and owned by Api (Api::recebimento()).
 class ApiRecebimento
 {
 public:
@@ -45,6 +52,31 @@ public:
     [[nodiscard]] QCoro::Task<QList<Nfxml>> PesquisarNFs(QString placa);
     [[nodiscard]] QCoro::Task<QList<Nfxml>> PesquisarNFsEmOperacao(QString placa);
     [[nodiscard]] QCoro::Task<QList<Nfxml>> PesquisarNFsEmOperacaoFerro(QString placa);
+    // The buffer positions of a block.
+    [[nodiscard]] QCoro::Task<QList<BufferRecebimento>> getBufferInBloco(qint64 bloco);
+
+    // Reversals from a lot, and into a buffer position.
+    [[nodiscard]] QCoro::Task<QString> RealizarEstorno(EstornoUnit estorno);
+    [[nodiscard]] QCoro::Task<QString> RealizarEstornoBrask(EstornoUnit estorno);
+    // Return of units against a manual invoice; the bar codes travel as a JSON array.
+    [[nodiscard]] QCoro::Task<QString> putDevolucao(qint64 idNotaFiscal, QString observacao, QString usuario,
+                                                    QStringList units);
+    // Return of a quantity of break-bulk cargo into a bay and sub-bay. "Erro." when no response came.
+    [[nodiscard]] QCoro::Task<QString> ColetarCargaSoltaDevolucao(qint64 idCarga, qint64 qtdDevolucao, qint64 idVao,
+                                                                  qint64 idSubvao, QString usuario);
+    // Lot changes; the user is the session's: its username here, its display name (nome) for the mass change.
+    [[nodiscard]] QCoro::Task<QString> RealizarMovimentacao(QString codigoBarraUnit, qint64 idLoteDestino);
+    [[nodiscard]] QCoro::Task<QString> RealizarMovimentacaoBrask(QString codigoBarraUnit, qint64 idLoteDestino,
+                                                                 qint64 idbloco);
+    // The per-unit results as the server wrote them (a JSON array), from a success or an error alike; an
+    // empty array when no response came.
+    [[nodiscard]] QCoro::Task<Json> RealizarMovimentacaoEmMassa(QStringList units, qint64 idLoteDestino);
+    // The per-unit results, from a success or an error alike; an empty list when no response came.
+    [[nodiscard]] QCoro::Task<QList<RetornoMovimentacao>>
+    MovimentacaoCargaSolta(MovimentacaoCargaSoltaInterface movimentacao);
+    // Damage of a unit, and of a quantity of break-bulk cargo.
+    [[nodiscard]] QCoro::Task<QString> CadastrarAvaria(AvariaUnit avaria);
+    [[nodiscard]] QCoro::Task<QString> CadastrarAvariaCargaSolta(DromikAvariaUnitCargaSolta avaria);
 
 private:
     Api &m_api;
