@@ -6,6 +6,16 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
+QCoro::Task<QList<ViagemOperacaoSimplificada>>
+ApiImportacao::CadastroViagemImportacaoGetLazyLoad(QString search, qint64 index, qint64 size)
+{
+    Requisicao req
+        = m_api.requisicao("GET", m_api.planejadorUrl(), u"/api/Importacao/CadastroViagemImportacaoGetLazyLoad"_s);
+    req.mapaConsulta
+        = {{u"index"_s, QString::number(index)}, {u"size"_s, QString::number(size)}, {u"search"_s, search}};
+    co_return co_await m_api.listaPaginadaOuVazia<ViagemOperacaoSimplificada>(std::move(req), true);
+}
+
 QCoro::Task<QList<RemessaImportacao>>
 ApiImportacao::CadastroRemessaImportacaoGetByFiltro(qint64 idcadastroViagem, QString input, qint64 size, qint64 pagina)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Interfaces/desembarque_importacao.h"
+#include "Interfaces/viagem_operacao_simplificada.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -10,7 +11,7 @@ namespace dromik {
 
 class Api;
 
-// The import operations of break-bulk cargo: the shipments and the discharge registration of the planner
+// The import operations of break-bulk cargo: the voyages, the shipments and the discharge registration of the planner
 // service (Importacao), the discharge into a bay and sub-bay (Desembarque) and the exit of an import invoice
 // (SaidaImportacao) of the receiving service. The callers count "OK" as done. Made and owned by Api
 // (Api::importacao()).
@@ -21,6 +22,9 @@ public:
         : m_api(api)
     { }
 
+    // The import voyages; `index` is a page number counted from 1, computed by the picker as for the shipments.
+    [[nodiscard]] QCoro::Task<QList<ViagemOperacaoSimplificada>>
+    CadastroViagemImportacaoGetLazyLoad(QString search, qint64 index, qint64 size);
     // The shipments of a voyage; the picker computes its page number and size.
     [[nodiscard]] QCoro::Task<QList<RemessaImportacao>>
     CadastroRemessaImportacaoGetByFiltro(qint64 idcadastroViagem, QString input, qint64 size, qint64 pagina);

@@ -111,6 +111,7 @@ const char *const nfmanualJson = R"({"id":4,"item":{}})";
 const char *const unitJson = R"({"codigobarra":"SBX0000001"})";
 const char *const bufferJson = R"({"idTipoPosicao":2,"posicao":{"nomeposicao":"P-01"}})";
 const char *const retornoJson = R"({"unit":"A1","httpCode":200,"response":"OK"})";
+const char *const viagemJson = R"({"id":31,"descricaonavio":"Navio Sul","numero":"V-31"})";
 const char *const remessaJson = R"({"id":9,"remessa":"R-9","produto":{}})";
 
 request::MovimentacaoSubBloco transferencia()
@@ -689,6 +690,13 @@ const QList<Endpoint> &endpoints()
          "PUT", "/recebimentocrud/api/RecebimentoAutomatico/LimpaBuffer",
          R"({"idBloco":4,"sequenciaQuadra":2,"lados":["A"],"usuario":"ana"})", Rotulo::TextoDoServidor,
          texto("buffer limpado"), "buffer limpado"},
+        {"CadastroViagemImportacaoGetLazyLoad",
+         [](Api &api) -> QCoro::Task<QString> {
+             co_return comoTexto(co_await api.importacao().CadastroViagemImportacaoGetLazyLoad(u"Nó 7"_s, 3, 10));
+         },
+         "GET", "/planejador/api/Importacao/CadastroViagemImportacaoGetLazyLoad?index=3&size=10&search=N%C3%B3+7", "",
+         Rotulo::ListaVazia, json(std::string(R"({"items":[)") + viagemJson + "]}"),
+         umElemento<ViagemOperacaoSimplificada>(viagemJson)},
         {"CadastroRemessaImportacaoGetByFiltro",
          [](Api &api) -> QCoro::Task<QString> {
              co_return comoTexto(co_await api.importacao().CadastroRemessaImportacaoGetByFiltro(12, u"rem 1"_s, 10, 2));
