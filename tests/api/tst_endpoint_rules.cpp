@@ -16,17 +16,6 @@ class TestEndpointRules : public QObject
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<fake::FakeBackend> m_server;
-
-    [[nodiscard]] QString base() const { return QString::fromStdString(m_server->baseUrl()); }
-
-    [[nodiscard]] QByteArray ultimaConsulta() const
-    {
-        const auto request = m_server->lastRequest();
-        return request ? QByteArray::fromStdString(request->query()) : QByteArray("<none>");
-    }
-
 private Q_SLOTS:
     void initTestCase() { m_server = std::make_unique<fake::FakeBackend>(); }
     void init() { m_server->clearRequests(); }
@@ -201,6 +190,17 @@ private Q_SLOTS:
             = aguardar(t.api.planejamentoControle().ConfirmarRecebimentoPlanejado(3301, 9, 4));
         QVERIFY(!c.confirmado);
         QVERIFY2(!c.texto.isEmpty(), "a refusal says why");
+    }
+
+private:
+    std::unique_ptr<fake::FakeBackend> m_server;
+
+    [[nodiscard]] QString base() const { return QString::fromStdString(m_server->baseUrl()); }
+
+    [[nodiscard]] QByteArray ultimaConsulta() const
+    {
+        const auto request = m_server->lastRequest();
+        return request ? QByteArray::fromStdString(request->query()) : QByteArray("<none>");
     }
 };
 
