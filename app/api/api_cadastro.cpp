@@ -1,6 +1,11 @@
 #include "api_cadastro.h"
 
+#include "Interfaces/record/record_error.h"
 #include "api.h"
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcApi)
 
 using namespace Qt::StringLiterals;
 
@@ -155,6 +160,32 @@ QCoro::Task<QList<SubBlocoDestino>> ApiCadastro::GetSubBlocosDestinoNF(qint64 id
         "GET", m_api.wmsCadastroRead(), u"/api/SubBloco/BlocosSubBlocosGetSubBlocos"_s,
         {{u"idblocodestino"_s, QString::number(idblocodestino)}, {u"idnfxml"_s, QString::number(idnfxml)}});
     co_return co_await m_api.listaOuVazia<SubBlocoDestino>(std::move(req));
+}
+
+QCoro::Task<QList<OcupacaoSubVao>> ApiCadastro::CarregarOcupacaoSubBlocos(qint64 idBloco)
+{
+    // The loading screens refresh it in the background: nothing of it may stop them.
+    const auto invalida = [](const char *tipo) {
+        qCDebug(lcApi).noquote() << u"GetOcupacaoByBloco: resposta invalida ("_s + QString::fromLatin1(tipo) + u')';
+    };
+    try {
+        Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/SubBloco/GetOcupacaoByBloco"_s,
+                                          {{u"idBloco"_s, QString::number(idBloco)}});
+        const RespostaHttp r = co_await m_api.enviarSemRegistro(std::move(req));
+        if (!r.sucesso()) {
+            qCDebug(lcApi).noquote() << u"GetOcupacaoByBloco: "_s
+                    + (r.temResposta() ? QString::number(r.status) : r.mensagemFalha);
+            co_return QList<OcupacaoSubVao>{};
+        }
+        co_return resposta::lista<OcupacaoSubVao>(r.corpo);
+    } catch (const RespostaInvalida &) {
+        invalida("RespostaInvalida");
+    } catch (const RecordError &) {
+        invalida("RecordError");
+    } catch (const std::exception &) {
+        invalida("std::exception");
+    }
+    co_return QList<OcupacaoSubVao>{};
 }
 
 QCoro::Task<QList<Nfxml>> ApiCadastro::BlocosSubBlocosGetNotasByIdSubbloco(qint64 idsubbloco)

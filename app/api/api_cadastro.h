@@ -5,6 +5,7 @@
 #include "Interfaces/inventario.h"
 #include "Interfaces/lote.h"
 #include "Interfaces/nfxml.h"
+#include "Interfaces/ocupacao_sub_vao.h"
 #include "Interfaces/sub_bloco_destino.h"
 #include "Interfaces/sub_vao_model.h"
 
@@ -55,6 +56,8 @@ public:
     [[nodiscard]] QCoro::Task<QList<AvariaCargaSoltas>> CarregarSubVaoPossuiCargaByVao(qint64 idVao);
     [[nodiscard]] QCoro::Task<QList<SubVaoModel>> GetSubVaoPossuiCargaByVao(qint64 idVao);
     [[nodiscard]] QCoro::Task<QList<SubBlocoDestino>> GetSubBlocosDestinoNF(qint64 idblocodestino, qint64 idnfxml);
+    // The sub-bays of a block taken during loading. Never fails: any error is one debug line and an empty list.
+    [[nodiscard]] QCoro::Task<QList<OcupacaoSubVao>> CarregarOcupacaoSubBlocos(qint64 idBloco);
     // The invoices stored in a sub-block.
     [[nodiscard]] QCoro::Task<QList<Nfxml>> BlocosSubBlocosGetNotasByIdSubbloco(qint64 idsubbloco);
     [[nodiscard]] QCoro::Task<QList<Lote>> CarregarLoteByIdBloco(qint64 idBloco);

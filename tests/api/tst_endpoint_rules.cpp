@@ -1,16 +1,41 @@
 // The endpoint methods' rules of their own, beyond their failure labels: the paging of the planned-receiving
 // pickers, the status rule of the buffer reset, whose name the movements send, the per-unit results of an
-// error body, and the confirmation of a planned receiving.
+// error body, the confirmation of a planned receiving, and the occupation lookup that never fails.
+#include "api/api_cadastro.h"
 #include "api/api_planejamento_controle.h"
 #include "api/api_recebimento.h"
 #include "api/api_recebimento_automatico.h"
 #include "api_fixture.h"
 
+#include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList *capturedLog = nullptr;
+QLoggingCategory::CategoryFilter filtroAnterior = nullptr;
+
+// The debug lines of the client, whatever QT_LOGGING_RULES says (the test run turns debug off).
+void comDebugDoCliente(QLoggingCategory *category)
+{
+    if (filtroAnterior)
+        filtroAnterior(category);
+    if (qstrcmp(category->categoryName(), "dromik.api") == 0)
+        category->setEnabled(QtDebugMsg, true);
+}
+
+void capture(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (capturedLog)
+        capturedLog->append(message);
+}
+
+} // namespace
 
 class TestEndpointRules : public QObject
 {
@@ -190,6 +215,50 @@ private Q_SLOTS:
             = aguardar(t.api.planejamentoControle().ConfirmarRecebimentoPlanejado(3301, 9, 4));
         QVERIFY(!c.confirmado);
         QVERIFY2(!c.texto.isEmpty(), "a refusal says why");
+    }
+
+    // The loading screens' background refresh: one debug line and an empty list, whatever went wrong.
+    void occupationLookupLogsAndNeverFails_data()
+    {
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("log");
+        QTest::newRow("no connection") << false << 0 << QByteArray() << u"<message>"_s;
+        QTest::newRow("500") << true << 500 << QByteArray(R"({"erro":1})") << u"GetOcupacaoByBloco: 500"_s;
+        QTest::newRow("object for a list") << true << 200 << QByteArray(R"({"data":[]})")
+                                           << u"GetOcupacaoByBloco: resposta invalida (RespostaInvalida)"_s;
+        QTest::newRow("element not an object")
+            << true << 200 << QByteArray("[1]") << u"GetOcupacaoByBloco: resposta invalida (RespostaInvalida)"_s;
+        QTest::newRow("cargo id with a fraction") << true << 200 << QByteArray(R"([{"idsubbloco":9,"idcarga":4.0}])")
+                                                  << u"GetOcupacaoByBloco: resposta invalida (RecordError)"_s;
+    }
+
+    void occupationLookupLogsAndNeverFails()
+    {
+        QFETCH(bool, reachable);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, log);
+        m_server->setReply("GET", "/cadastroread/api/SubBloco/GetOcupacaoByBloco",
+                           {.status = status, .body = body.toStdString()});
+        ApiDeTeste t(reachable ? base() : closedBase());
+        QStringList lines;
+        capturedLog = &lines;
+        filtroAnterior = QLoggingCategory::installFilter(comDebugDoCliente);
+        const QtMessageHandler previous = qInstallMessageHandler(capture);
+        const auto restore = qScopeGuard([previous] {
+            qInstallMessageHandler(previous);
+            capturedLog = nullptr;
+            QLoggingCategory::installFilter(filtroAnterior);
+        });
+        QVERIFY(aguardar(t.api.cadastro().CarregarOcupacaoSubBlocos(5)).isEmpty());
+        QCOMPARE(lines.size(), 1);
+        if (log == u"<message>")
+            QVERIFY2(lines.front().startsWith(u"GetOcupacaoByBloco: "_s) && lines.front().size() > 21,
+                     qPrintable(lines.front()));
+        else
+            QCOMPARE(lines.front(), log);
     }
 
 private:

@@ -26,8 +26,19 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Besides the common labels: "Erro" on every failure; the per-unit results read from a reply and an error
-// body alike; the planned receiving's confirmation, written "confirmado: <text>" when it is one.
-enum class Rotulo { ListaVazia, Nulo, TextoDeErro, TextoDoServidor, DadosUnit, Erro, ListaDoErro, Confirmacao };
+// body alike; the planned receiving's confirmation, written "confirmado: <text>" when it is one; the sub-bay
+// occupations, written "idsubbloco/idcarga/remessa" and none on every failure.
+enum class Rotulo {
+    ListaVazia,
+    Nulo,
+    TextoDeErro,
+    TextoDoServidor,
+    DadosUnit,
+    Erro,
+    ListaDoErro,
+    Confirmacao,
+    Ocupacao
+};
 
 struct Endpoint {
     const char *nome;
@@ -363,6 +374,15 @@ const QList<Endpoint> &endpoints()
          "GET", "/cadastroread/api/SubBloco/BlocosSubBlocosGetSubBlocos?idblocodestino=5&idnfxml=3301", "",
          Rotulo::ListaVazia, listaDe<SubBlocoDestino>(R"({"idsubbloco":9})"),
          umElemento<SubBlocoDestino>(R"({"idsubbloco":9})")},
+        {"CarregarOcupacaoSubBlocos",
+         [](Api &api) -> QCoro::Task<QString> {
+             QStringList ocupacoes; // read only: no JSON writer to print it with
+             for (const OcupacaoSubVao &o : co_await api.cadastro().CarregarOcupacaoSubBlocos(5))
+                 ocupacoes << u"%1/%2/%3"_s.arg(o.idsubbloco).arg(o.idcarga).arg(o.remessa);
+             co_return ocupacoes.join(u',');
+         },
+         "GET", "/cadastroread/api/SubBloco/GetOcupacaoByBloco?idBloco=5", "", Rotulo::Ocupacao,
+         json(R"([{"idsubbloco":9,"idcarga":4,"remessa":"R-1"},{"idsubbloco":10}])"), "9/4/R-1,10/0/"},
         {"BlocosSubBlocosGetNotasByIdSubbloco",
          [](Api &api) -> QCoro::Task<QString> {
              co_return comoTexto(co_await api.cadastro().BlocosSubBlocosGetNotasByIdSubbloco(9));
@@ -812,6 +832,8 @@ QString esperadoNaFalha(Rotulo rotulo, Caso caso)
         return uR"({"idproduto":0,"descricao":"Erro ao buscar dados da unit.","sigla":""})"_s;
     case Rotulo::Erro:
         return u"Erro"_s;
+    case Rotulo::Ocupacao:
+        return u""_s;
     case Rotulo::ListaDoErro: // an error body that is no list of results is a type error
         return caso == Caso::SemResposta || caso == Caso::Cortada ? u"[]"_s : u"raised"_s;
     case Rotulo::Confirmacao: // an error body as its JSON text
