@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 Q_LOGGING_CATEGORY(lcRecebimento, "dromik.recebimento")
 
@@ -61,11 +62,19 @@ RecebimentoModel::RecebimentoModel(const Servicos &servicos, QObject *parent)
     , m_lotes(this)
     , m_unit(new UnitInputController(servicos, this))
     , m_unitsNFModel(new UnitsNFModel(this))
-    , m_filaEnvio(new FilaSerial(this))
+    , m_leitura(new LeituraUnits(servicos, LeituraUnits::Politica::Fila, this))
     , m_limpeza(new AcaoOcupada(this))
     , m_unitsLidasAberta(new AcaoOcupada(this))
-    , m_medidor(servicos.relogio)
 {
+    m_leitura->setVerificar([this](const LeituraUnits::Leitura &leitura) { return verificar(leitura); });
+    m_leitura->setPreparar([this](const LeituraUnits::Leitura &leitura) { return prepararEnvio(leitura); });
+    // Refused by the server: the lot may be changed again.
+    m_leitura->setAposRecusa([this](const LeituraUnits::Leitura &) { setLeituraIniciada(); });
+    m_leitura->setAoTerminar([this] {
+        Q_EMIT focoNaUnit();
+        Q_EMIT changed();
+    });
+    m_leitura->setTextos(&RecebimentoModel::textosLeitura);
     connect(m_limpeza, &AcaoOcupada::ocupadaChanged, this, &RecebimentoModel::changed);
     m_unit->setAoMudar([this](const QString &) { setUnit(); });
     m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
@@ -147,82 +156,62 @@ void RecebimentoModel::setUnit()
 
 void RecebimentoModel::onTextChanged(const QString &texto)
 {
-    m_medidor.registrarTexto(texto);
+    m_leitura->registrarTexto(texto);
 }
 
 QCoro::Task<> RecebimentoModel::onEnterUnit(QString codigo)
 {
-    // Asked first: the read's time is used up even when the read is refused below.
-    const bool digitada = m_medidor.foiDigitada(codigo, limiteLeituraMs);
-    const QList<UnitsNF> &units = m_unitsNFModel->units();
-    const bool daNota
-        = std::any_of(units.begin(), units.end(), [&](const UnitsNF &unit) { return unit.codigobarra == codigo; });
-
-    if (!daNota) {
-        recusar(tr3(u"Unit Não Pertence a essa NF"_s, u"Unit no pertenece a esta GD"_s,
-                    u"Unit does not belong to this NF"_s));
-    } else if (m_unitsLidas.contains(codigo)) {
-        recusar(tr3(u"Unit Já Coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s));
-    } else if (m_saldo < 1 || posicoesLivres(m_lote) < 1) {
-        recusar(tr3(u"saldo da nota fiscal atingido ou Lote cheio"_s, u"saldo de la guía alcanzado o Lote lleno"_s,
-                    u"invoice balance reached or Batch full"_s));
-    } else {
-        m_leituraIniciada = true;
-        Q_EMIT changed();
-        DromikRecebimento registro;
-        registro.idblocorecebimento = m_lote.idbloco;
-        registro.idloterecebimento = m_lote.id;
-        registro.codigobarraunit = codigo;
-        registro.idnfxml = m_nf.id;
-        registro.usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
-        const QString coletada = digitada ? u"N"_s : u"S"_s;
-
-        const QPointer<RecebimentoModel> self(this);
-        // Built before the await: g++ 12 mishandles temporaries inside a co_await expression.
-        FilaSerial::Trabalho envio = [this, registro, coletada] { return enviar(registro, coletada); };
-        co_await m_filaEnvio->executar(std::move(envio));
-        if (!self)
-            co_return;
-    }
-    Q_EMIT focoNaUnit();
-    Q_EMIT changed();
+    return m_leitura->ler(std::move(codigo));
 }
 
-void RecebimentoModel::recusar(const QString &texto)
+std::optional<QString> RecebimentoModel::verificar(const LeituraUnits::Leitura &leitura) const
 {
-    if (!m_ui)
-        return;
-    m_ui->tocarAlerta();
-    // Not waited for: a refusal here holds nothing back.
-    [[maybe_unused]] auto dialogo = m_ui->mensagem(tituloFalha(), texto, u"Ok"_s);
+    const QList<UnitsNF> &units = m_unitsNFModel->units();
+    const bool daNota = std::any_of(units.begin(), units.end(),
+                                    [&](const UnitsNF &unit) { return unit.codigobarra == leitura.codigo; });
+    if (!daNota)
+        return tr3(u"Unit Não Pertence a essa NF"_s, u"Unit no pertenece a esta GD"_s,
+                   u"Unit does not belong to this NF"_s);
+    if (m_unitsLidas.contains(leitura.codigo))
+        return tr3(u"Unit Já Coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s);
+    if (m_saldo < 1 || posicoesLivres(m_lote) < 1)
+        return tr3(u"saldo da nota fiscal atingido ou Lote cheio"_s, u"saldo de la guía alcanzado o Lote lleno"_s,
+                   u"invoice balance reached or Batch full"_s);
+    return std::nullopt;
 }
 
-QCoro::Task<> RecebimentoModel::enviar(DromikRecebimento registro, QString coletada)
+LeituraUnits::Envio RecebimentoModel::prepararEnvio(const LeituraUnits::Leitura &leitura)
+{
+    m_leituraIniciada = true;
+    Q_EMIT changed();
+    DromikRecebimento registro;
+    registro.idblocorecebimento = m_lote.idbloco;
+    registro.idloterecebimento = m_lote.id;
+    registro.codigobarraunit = leitura.codigo;
+    registro.idnfxml = m_nf.id;
+    registro.usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
+    const QString coletada = leitura.digitada ? u"N"_s : u"S"_s;
+    // Taken now: a read that waits its turn belongs to the lot it was read under.
+    const GuardaResposta guardaLote(this, &m_escolhaLote);
+
+    LeituraUnits::Envio envio;
+    envio.enviar = [api = m_api, registro, coletada] {
+        if (!api)
+            throw std::runtime_error("no REST client");
+        return api->recebimento().ColetarUnit(registro, coletada);
+    };
+    envio.aposSucesso = [this, registro, guardaNf = leitura.guarda, guardaLote] {
+        return registrarColeta(registro, guardaNf, guardaLote);
+    };
+    return envio;
+}
+
+QCoro::Task<> RecebimentoModel::registrarColeta(DromikRecebimento registro, GuardaResposta guardaNf,
+                                                GuardaResposta guardaLote)
 {
     const QPointer<Api> api = m_api;
     if (!api)
         throw std::runtime_error("no REST client");
-    UiPort *ui = m_ui;
-    const GuardaResposta guardaNf(this, &m_escolhaNf);
-    const GuardaResposta guardaLote(this, &m_escolhaLote);
-
-    const QString resposta = co_await api->recebimento().ColetarUnit(registro, coletada);
-    if (!guardaNf.vivo())
-        co_return;
-    if (resposta != u"OK") {
-        ui->tocarAlerta();
-        const QString texto
-            = tr3(u"Falha ao coletar unit"_s, u"Fallo al recolectar unit"_s, u"Failed to collect unit"_s) + u": "_s
-            + resposta;
-        const QString titulo = tituloFalha();
-        const QString botao = u"Ok"_s;
-        co_await ui->mensagem(titulo, texto, botao);
-        if (!guardaNf.vivo())
-            co_return;
-        setLeituraIniciada();
-        co_return;
-    }
-
     m_unitsLidas.append(registro.codigobarraunit);
     const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLByIdLight(registro.idnfxml);
     if (!guardaNf.vivo())
@@ -238,11 +227,18 @@ QCoro::Task<> RecebimentoModel::enviar(DromikRecebimento registro, QString colet
         co_return;
     if (guardaLote.atual() && !lotes.isEmpty())
         m_lotes.escolher(lotes.first());
+}
 
-    ui->toastSucesso(
-        tr3(u"Unit Coletada com sucesso"_s, u"Unit Recolectada con éxito"_s, u"Unit Collected successfully"_s));
-    Q_EMIT focoNaUnit();
-    Q_EMIT changed();
+LeituraUnits::Textos RecebimentoModel::textosLeitura()
+{
+    return LeituraUnits::Textos{
+        .tituloFalha = tituloFalha(),
+        .prefixoRecusa
+        = tr3(u"Falha ao coletar unit"_s, u"Fallo al recolectar unit"_s, u"Failed to collect unit"_s) + u": "_s,
+        .sucesso
+        = tr3(u"Unit Coletada com sucesso"_s, u"Unit Recolectada con éxito"_s, u"Unit Collected successfully"_s),
+        .ocupada = {},
+    };
 }
 
 void RecebimentoModel::aplicarNF(const Nfxml &lida)
@@ -260,7 +256,7 @@ void RecebimentoModel::escolherNF(const Nfxml &nf)
 
 void RecebimentoModel::setNF(const Nfxml &nf)
 {
-    m_escolhaNf.avancar();
+    m_leitura->novaEscolha();
     m_nf = nf;
     // Until the new invoice's units arrive no read may pass against the previous invoice's.
     mostrarUnitsNF({});
@@ -273,7 +269,7 @@ QCoro::Task<> RecebimentoModel::CarregarUnitsNF()
     const QPointer<Api> api = m_api;
     if (!api)
         co_return;
-    const GuardaResposta guarda(this, &m_escolhaNf);
+    const GuardaResposta guarda = m_leitura->guarda();
     const qint64 id = m_nf.id;
     QList<UnitsNF> units = co_await api->recebimento().UnitNotaByNfxml(id);
     if (!guarda) {
@@ -379,7 +375,7 @@ QCoro::Task<> RecebimentoModel::limparUnitsSelecionadas()
     if (!api)
         co_return;
     UiPort *ui = m_ui;
-    const GuardaResposta guardaNf(this, &m_escolhaNf);
+    const GuardaResposta guardaNf = m_leitura->guarda();
     const GuardaResposta guardaLote(this, &m_escolhaLote);
     const QStringList codigos = m_unitsSelecionadas;
     const QString usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();

@@ -6,11 +6,10 @@
 #include "Interfaces/unit.h"
 #include "components/dropdown_de.h"
 #include "components/unit_input_controller.h"
+#include "models/leitura_units.h"
 #include "models/units_nf_model.h"
 #include "utils/acao_ocupada.h"
-#include "utils/fila_serial.h"
 #include "utils/guarda_resposta.h"
-#include "utils/medidor_leitura_unit.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -18,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 #include <QtQmlIntegration>
+
+#include <optional>
 
 namespace dromik {
 
@@ -27,8 +28,9 @@ class UiPort;
 struct Servicos;
 
 // Lot receiving: the clerk picks an invoice by its vehicle plate and a storage lot, then reads the invoice's
-// units one by one. Each read is checked here, sent through a serial queue, and the balance and the lot's
-// free positions follow the server's answers. Selected units can be taken out of storage again ("Limpar").
+// units one by one. Each read takes the shared reading road (LeituraUnits): checked here, sent one at a
+// time, and the balance and the lot's free positions follow the server's answers. Selected units can be
+// taken out of storage again ("Limpar").
 class RecebimentoModel : public QObject
 {
     Q_OBJECT
@@ -49,8 +51,6 @@ class RecebimentoModel : public QObject
     Q_PROPERTY(bool copiaHabilitada READ copiaHabilitada CONSTANT)
 
 public:
-    static constexpr qint64 limiteLeituraMs = 100;
-
     explicit RecebimentoModel(QObject *parent = nullptr);
     // The services' clock times the reads.
     explicit RecebimentoModel(const Servicos &servicos, QObject *parent = nullptr);
@@ -114,9 +114,13 @@ Q_SIGNALS:
 private:
     [[nodiscard]] QCoro::Task<QList<Nfxml>> carregarNFs(QString placa);
     [[nodiscard]] QCoro::Task<QList<Lote>> carregarLotes();
-    [[nodiscard]] QCoro::Task<> enviar(DromikRecebimento registro, QString coletada);
+    // The reading road's hooks: the checks of a read, its send, and what follows an acceptance.
+    [[nodiscard]] std::optional<QString> verificar(const LeituraUnits::Leitura &leitura) const;
+    [[nodiscard]] LeituraUnits::Envio prepararEnvio(const LeituraUnits::Leitura &leitura);
+    [[nodiscard]] QCoro::Task<> registrarColeta(DromikRecebimento registro, GuardaResposta guardaNf,
+                                                GuardaResposta guardaLote);
+    [[nodiscard]] static LeituraUnits::Textos textosLeitura();
     [[nodiscard]] QCoro::Task<> doAbrirUnitsLidas();
-    void recusar(const QString &texto);
     void aplicarNF(const Nfxml &lida);
     void mostrarUnitsNF(QList<UnitsNF> units);
 
@@ -127,10 +131,9 @@ private:
     DropdownDe<Lote> m_lotes;
     UnitInputController *m_unit;
     UnitsNFModel *m_unitsNFModel;
-    FilaSerial *m_filaEnvio;
+    LeituraUnits *m_leitura; // its choice is the invoice
     AcaoOcupada *m_limpeza;
     AcaoOcupada *m_unitsLidasAberta; // from the tap until the dialog closes
-    MedidorLeituraUnit m_medidor;
 
     QString m_saldoTexto;
     QString m_recebidaTexto;
@@ -141,8 +144,8 @@ private:
     Nfxml m_nf;
     qint64 m_saldo = 0;
 
-    // A new generation at each invoice and each lot choice: answers for a choice left are dropped.
-    GeracaoEscolha m_escolhaNf;
+    // A new generation at each lot choice (the reading road counts the invoice choices): answers for a lot
+    // left are dropped.
     GeracaoEscolha m_escolhaLote;
 };
 

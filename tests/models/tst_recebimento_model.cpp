@@ -456,6 +456,28 @@ private Q_SLOTS:
         QCOMPARE(m_ui->toasts.size(), 1);
     }
 
+    // The second read waits in the queue behind the first; the clerk picks another invoice meanwhile. Its
+    // send still goes out (it was read under the first invoice), but the first invoice's balance must not
+    // show under the second.
+    void aQueuedReadKeepsTheInvoiceItWasReadUnder()
+    {
+        m_server->setReply("PUT", coletar,
+                           fake::ScriptedReply{.contentType = "text/plain", .body = "OK", .delay = 100ms});
+        prepararLeitura({u"SBX0000001"_s, u"SBX0000002"_s});
+        auto primeira = m_model->onEnterUnit(u"SBX0000001"_s);
+        auto segunda = m_model->onEnterUnit(u"SBX0000002"_s);
+        QTRY_COMPARE(pedidos(coletar).size(), size_t(1));
+        m_server->setReply("GET", unitsDaNota, json("[]"));
+        m_model->escolherNF(nota(9002, 7, 0));
+        aguardar(std::move(segunda));
+
+        QCOMPARE(pedidos(coletar).size(), size_t(2));
+        QVERIFY(pedidos(coletar)[1].body.find(R"("idnfxml":9001)") != std::string::npos);
+        QCOMPARE(m_model->nf().id, qint64(9002));
+        QCOMPARE(m_model->saldoController(), u"7"_s);
+        QCOMPARE(m_model->recebidaController(), u"0"_s);
+    }
+
     void aModelGoneDuringASendIsLeftAlone()
     {
         m_server->setReply("PUT", coletar,
