@@ -6,20 +6,18 @@
 #include "settings/settings_controller.h"
 #include "startup.h"
 #include "theme/app_theme.h"
+#include "utils/logging.h"
 #include "utils/sound_player.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
-#include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QSettings>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
-
-Q_LOGGING_CATEGORY(lcStartup, "dromik.startup")
 
 namespace dromik {
 

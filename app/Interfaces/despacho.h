@@ -3,6 +3,7 @@
 // Records of truck dispatch, and the failure its endpoints raise.
 
 #include "falha_api.h"
+#include "utils/logging.h"
 
 namespace dromik {
 
@@ -15,7 +16,7 @@ public:
     { }
 
     // Where the failed requests of the family are logged.
-    static constexpr const char *categoriaLog = "despacho";
+    static constexpr QMessageLogger::CategoryFunction categoriaLog = &lcDespacho;
 
     [[nodiscard]] static FalhaApiDespacho deResposta(const std::optional<Json> &body)
     {

@@ -3,6 +3,7 @@
 // Records of loading interruptions, and the failure their endpoints raise.
 
 #include "falha_api.h"
+#include "utils/logging.h"
 
 namespace dromik {
 
@@ -15,7 +16,7 @@ public:
     { }
 
     // Where the failed requests of the family are logged.
-    static constexpr const char *categoriaLog = "interrupcao_embarque";
+    static constexpr QMessageLogger::CategoryFunction categoriaLog = &lcInterrupcaoEmbarque;
 
     [[nodiscard]] static FalhaApiInterrupcao deResposta(const std::optional<Json> &body)
     {

@@ -13,13 +13,11 @@
 #include "environment/env_info.h"
 #include "environment/flavor_config.h"
 #include "localization/tr3.h"
+#include "utils/logging.h"
 
-#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 
 #include <memory>
-
-Q_LOGGING_CATEGORY(lcApi, "dromik.api")
 
 using namespace Qt::StringLiterals;
 

@@ -186,9 +186,8 @@ public:
         const RespostaHttp r = co_await m_http.enviar(std::move(requisicao));
         if (r.sucesso())
             co_return r;
-        static const QLoggingCategory categoria(Falha::categoriaLog);
-        qCWarning(categoria).noquote() << "Falha em " + endereco + ": "
-                + (r.temResposta() ? QByteArray::number(r.status) : QByteArray("null"));
+        qCWarning(Falha::categoriaLog).noquote()
+            << "Falha em " + endereco + ": " + (r.temResposta() ? QByteArray::number(r.status) : QByteArray("null"));
         throw Falha::deResposta(r.temResposta() ? r.corpo : std::nullopt);
     }
 

@@ -3,10 +3,7 @@
 #include "api.h"
 #include "class/sessao_usuario.h"
 #include "localization/tr3.h"
-
-#include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcApi)
+#include "utils/logging.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,9 +2,9 @@
 
 #include "Interfaces/record/record_error.h"
 #include "api_errors.h"
+#include "utils/logging.h"
 
 #include <QCoroNetworkReply>
-#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -13,8 +13,6 @@
 #include <QUrl>
 
 #include <memory>
-
-Q_LOGGING_CATEGORY(lcHttp, "dromik.http")
 
 namespace dromik {
 

@@ -3,8 +3,8 @@
 #include "environment/flavor_config.h"
 #include "localization/tr3.h"
 #include "utils/acao_tela.h"
+#include "utils/logging.h"
 
-#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QSysInfo>
 #include <QThread>
@@ -18,8 +18,6 @@
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
-
-Q_LOGGING_CATEGORY(lcDeviceInfo, "dromik.deviceinfo")
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,10 @@
 #include "dropdown_busca.h"
 
-#include <QLoggingCategory>
+#include "utils/logging.h"
+
 #include <QPointer>
 
 #include <exception>
-
-Q_LOGGING_CATEGORY(lcDropdown, "dromik.dropdown")
 
 namespace dromik {
 

@@ -2,12 +2,10 @@
 
 #include "api/api_login.h"
 #include "localization/tr3.h"
+#include "utils/logging.h"
 #include "utils/propriedade.h"
 
-#include <QLoggingCategory>
 #include <QRegularExpression>
-
-Q_LOGGING_CATEGORY(lcTrocarSenha, "dromik.trocarsenha")
 
 using namespace Qt::StringLiterals;
 

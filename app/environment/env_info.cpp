@@ -1,13 +1,10 @@
 #include "env_info.h"
 
 #include "config_error.h"
+#include "utils/logging.h"
 #include "utils/texto_real.h"
 
-#include <QLoggingCategory>
-
 #include <cmath>
-
-Q_LOGGING_CATEGORY(lcEnv, "dromik.env")
 
 namespace dromik {
 

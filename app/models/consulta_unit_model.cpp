@@ -8,13 +8,10 @@
 #include "servicos.h"
 #include "settings/settings_controller.h"
 #include "utils/iso_date_time.h"
+#include "utils/logging.h"
 #include "utils/string_utils.h"
 
-#include <QLoggingCategory>
-
 #include <exception>
-
-Q_LOGGING_CATEGORY(lcConsultaUnit, "dromik.consultaunit")
 
 using namespace Qt::StringLiterals;
 

@@ -10,12 +10,9 @@
 #include "servicos.h"
 #include "settings/settings_controller.h"
 #include "utils/idioma.h"
+#include "utils/logging.h"
 #include "utils/propriedade.h"
 #include "utils/token_sessao.h"
-
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcLogin, "dromik.login")
 
 using namespace Qt::StringLiterals;
 

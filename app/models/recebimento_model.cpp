@@ -11,14 +11,11 @@
 #include "servicos.h"
 #include "utils/acao_tela.h"
 #include "utils/iso_date_time.h"
-
-#include <QLoggingCategory>
+#include "utils/logging.h"
 
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
-
-Q_LOGGING_CATEGORY(lcRecebimento, "dromik.recebimento")
 
 using namespace Qt::StringLiterals;
 

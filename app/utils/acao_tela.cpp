@@ -1,11 +1,10 @@
 #include "acao_tela.h"
 
-#include <QLoggingCategory>
+#include "utils/logging.h"
+
 #include <QPointer>
 
 #include <exception>
-
-Q_LOGGING_CATEGORY(lcAcaoTela, "dromik.acao")
 
 namespace dromik {
 

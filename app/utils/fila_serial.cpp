@@ -1,11 +1,9 @@
 #include "fila_serial.h"
 
-#include <QLoggingCategory>
+#include "utils/logging.h"
 
 #include <exception>
 #include <utility>
-
-Q_LOGGING_CATEGORY(lcFilaSerial, "dromik.filaserial")
 
 namespace dromik {
 

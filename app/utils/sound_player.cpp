@@ -1,12 +1,11 @@
 #include "sound_player.h"
 
+#include "utils/logging.h"
+
 #include <QAudioOutput>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QMediaPlayer>
 #include <QUrl>
-
-Q_LOGGING_CATEGORY(lcSound, "dromik.sound")
 
 namespace dromik {
 

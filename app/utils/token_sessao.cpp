@@ -1,12 +1,10 @@
 #include "token_sessao.h"
 
 #include "Interfaces/record/json.h"
+#include "utils/logging.h"
 #include "utils/string_utils.h"
 
-#include <QLoggingCategory>
 #include <QStringList>
-
-Q_LOGGING_CATEGORY(lcToken, "dromik.login")
 
 namespace dromik {
 
@@ -31,7 +29,7 @@ std::optional<LoginCompletoV3> lerSessaoDoToken(const QString &token)
         return LoginCompletoV3::fromJson(wire::toUtf8(session));
     } catch (const std::exception &error) {
         // Never the token itself: it is a credential.
-        qCWarning(lcToken) << "the session in the token could not be read:" << error.what();
+        qCWarning(lcLogin) << "the session in the token could not be read:" << error.what();
         return std::nullopt;
     }
 }

@@ -113,8 +113,9 @@ private Q_SLOTS:
         qInstallMessageHandler(previous);
         capturedLog = nullptr;
         // The address as the step gave it: its own query, not the query map.
-        QVERIFY2(lines.contains(u"despacho: Falha em "_s + base + u"/embarqueread/api/Despacho/x?id=1: "_s + log),
-                 qPrintable(lines.join(u'\n')));
+        QVERIFY2(
+            lines.contains(u"dromik.despacho: Falha em "_s + base + u"/embarqueread/api/Despacho/x?id=1: "_s + log),
+            qPrintable(lines.join(u'\n')));
     }
 
     void interruptionRunner()
