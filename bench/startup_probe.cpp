@@ -78,7 +78,7 @@ int program(int port, qint64 startNs)
     // As the program starts: its names, the configuration, theme and UI port, the icon font, the root view.
     QGuiApplication::setApplicationName(u"Dromik"_s);
     QGuiApplication::setOrganizationName(u"Tarvelin"_s);
-    testing::QmlEnvironment environment(testing::envDoSandbox(port));
+    testing::QmlEnvironment environment(testing::envEm(u"http://127.0.0.1:%1"_s.arg(port)));
     carregarFonteDeIcones();
     testing::JanelaDoPrograma programa;
     QQuickWindow *window = programa.window;
@@ -111,7 +111,7 @@ int program(int port, qint64 startNs)
         return fail("the menu has no receiving card");
     FrameStamp screen(window, [&] { return showing(u"Recebimento"_s); });
     const qint64 tap = monotonicNs();
-    testing::clicar(window, card);
+    testing::click(window, card);
     result.screenNs = screen.wait(frameLimitMs) - tap;
     if (result.screenNs < 0)
         return fail("the receiving screen drew no frame");

@@ -1,7 +1,7 @@
 // The login service's calls on the wire, against the fake back end: addresses, headers, bodies, and what
 // each gives when the service refuses or cannot be reached.
 #include "api/api_login.h"
-#include "api_fixture.h"
+#include "support/api_de_teste.h"
 
 #include <QTest>
 

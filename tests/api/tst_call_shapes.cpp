@@ -6,9 +6,9 @@
 #include "api/api_login.h"
 #include "api/api_recebimento.h"
 #include "api/regras_status.h"
-#include "api_fixture.h"
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
+#include "support/api_de_teste.h"
 
 #include <QTest>
 

@@ -5,7 +5,7 @@
 #include "api/api_planejamento_controle.h"
 #include "api/api_recebimento.h"
 #include "api/api_recebimento_automatico.h"
-#include "api_fixture.h"
+#include "support/api_de_teste.h"
 
 #include <QLoggingCategory>
 #include <QScopeGuard>

@@ -10,7 +10,7 @@
 #include "api/api_recebimento.h"
 #include "api/api_recebimento_automatico.h"
 #include "api/api_recebimento_sub_bloco.h"
-#include "api_fixture.h"
+#include "support/api_de_teste.h"
 
 #include <QTest>
 

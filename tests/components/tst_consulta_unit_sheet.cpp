@@ -50,9 +50,9 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(sheet, "open");
         QTRY_VERIFY(sheet->property("opened").toBool());
         QCOMPARE(sheet->property("height").toReal(), 450.0);
-        QQuickItem *tela = visivelPorNome(window, u"ConsultaUnitScreen"_s);
+        QQuickItem *tela = acharPorNome(window->contentItem(), u"ConsultaUnitScreen"_s);
         QVERIFY(tela);
-        QQuickItem *campo = visivelPorNome(window, u"unit"_s);
+        QQuickItem *campo = acharPorNome(window->contentItem(), u"unit"_s);
         QVERIFY(campo);
         QTRY_VERIFY(campo->hasActiveFocus());
 
@@ -69,13 +69,13 @@ private Q_SLOTS:
 
         QMetaObject::invokeMethod(sheet, "open");
         QTRY_VERIFY(sheet->property("opened").toBool());
-        tela = visivelPorNome(window, u"ConsultaUnitScreen"_s);
+        tela = acharPorNome(window->contentItem(), u"ConsultaUnitScreen"_s);
         QVERIFY(tela);
         auto *segundo = tela->property("model").value<ConsultaUnitModel *>();
         QVERIFY(segundo);
         QCOMPARE(segundo->unitController()->text(), QString());
         QCOMPARE(segundo->valores().at(0), QString());
-        QTRY_VERIFY(visivelPorNome(window, u"unit"_s)->hasActiveFocus());
+        QTRY_VERIFY(acharPorNome(window->contentItem(), u"unit"_s)->hasActiveFocus());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "settings/settings_controller.h"
 #include "startup.h"
 #include "support/qml_environment.h"
+#include "support/quick_helpers.h"
 #include "theme/app_theme.h"
 
 #include <QDir>
@@ -25,6 +26,7 @@
 
 using namespace dromik;
 using namespace Qt::StringLiterals;
+using dromik::testing::click;
 
 namespace {
 
@@ -66,11 +68,6 @@ QList<QQuickItem *> shownItems(QQuickItem *root, const std::function<bool(QQuick
     for (QQuickItem *child : root->childItems())
         found << shownItems(child, match);
     return found;
-}
-
-void click(QQuickWindow *window, QQuickItem *item)
-{
-    QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // The device information dialog's model: the device part, and the nine service checks against the fake
 // back end with a scripted clock (times, colours, order, labels, failures, answers that come too late).
-#include "api/api_fixture.h"
 #include "components/device_info_model.h"
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "startup.h"
+#include "support/api_de_teste.h"
 #include "support/servicos_de_teste.h"
 
 #include <QAbstractItemModelTester>

@@ -47,7 +47,7 @@ private Q_SLOTS:
         CenaQml cena(moldura);
         QVERIFY2(cena.exposta(), qPrintable(cena.erro));
         QQuickWindow *window = cena.window;
-        const auto porNome = [&](const QString &nome) { return visivelPorNome(window, nome); };
+        const auto porNome = [&](const QString &nome) { return acharPorNome(window->contentItem(), nome); };
 
         QVERIFY(findItem(window->contentItem(),
                          [](QQuickItem *item) { return item->property("text").toString() == u"RECEBIMENTO"; }));

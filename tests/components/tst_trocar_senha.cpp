@@ -1,11 +1,11 @@
 // The forced password change: the password rule and the confirmation, what is sent to the login service
 // and how its answers end (against the fake back end), an answer that comes after the dialog went away,
 // and the dialog itself opened through the UI port.
-#include "api/api_fixture.h"
 #include "components/qml_ui_port.h"
 #include "components/trocar_senha_model.h"
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
+#include "support/api_de_teste.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
 #include "support/servicos_de_teste.h"

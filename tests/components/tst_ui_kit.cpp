@@ -2,11 +2,11 @@
 // clear of the window's edge, dialogs that close (or not) on a click outside, the result dialog that
 // completes only on OK, captions as written, the filled button's icon, app bars clear of the flavor
 // ribbon, the password eye, the digits-only field, and the stored theme.
-#include "api/api_fixture.h"
 #include "components/qml_ui_port.h"
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "startup.h"
+#include "support/api_de_teste.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
 #include "theme/app_theme.h"

@@ -459,7 +459,7 @@ private Q_SLOTS:
         QVERIFY2(cena.exposta(), qPrintable(cena.erro));
         cena.window->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(cena.window));
-        QQuickItem *campo = visivelPorNome(cena.window, u"unit"_s);
+        QQuickItem *campo = acharPorNome(cena.window->contentItem(), u"unit"_s);
         auto *controle = campo->property("controller").value<UnitInputController *>();
         QVERIFY(!controle->confirmarAosDezCaracteres());
         QStringList recebidos;

@@ -6,6 +6,7 @@
 #include "fake_backend.h"
 #include "sandbox.h"
 #include "sandbox_seed.h"
+#include "support/enderecos_de_teste.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
 
@@ -19,55 +20,6 @@
 #include <memory>
 
 namespace dromik::testing {
-
-// The environment file of a sandbox on `port`: one path prefix per service, as the shipped file has them.
-inline QByteArray envDoSandbox(int port)
-{
-    QByteArray env;
-    const char *keys[][2] = {{"QV_LOGIN", "login"},
-                             {"QV_WMS_CADASTROREAD", "cadastroread"},
-                             {"QV_WMS_CADASTROCRUD", "cadastrocrud"},
-                             {"QV_WMS_EMBARQUEREAD", "embarqueread"},
-                             {"QV_WMS_EMBARQUECRUD", "embarquecrud"},
-                             {"QV_WMS_RECEBIMENTOREAD", "recebimentoread"},
-                             {"QV_WMS_RECEBIMENTOCRUD", "recebimentocrud"},
-                             {"QV_WMS_ARMAZEMREAD", "armazemread"},
-                             {"QV_APIPLANEJADOR", "planejador"},
-                             {"QV_APIAGENDAMENTO", "agendamento"},
-                             {"QV_APIRELATORIOS", "relatorios"}};
-    for (const auto &[key, prefix] : keys)
-        env += QByteArray(key) + "=http://127.0.0.1:" + QByteArray::number(port) + "/" + prefix + "\n";
-    env += "QV_VERSAO=2.20\nQV_SYSTEM_ID=12\nQV_LOGIN_WITH_LDAP=true\nQV_LEITURA_OFFLINE=true\n";
-    return env;
-}
-
-// A visible item of the scene that matches.
-inline QQuickItem *acharItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
-{
-    return findItem(root, [&](QQuickItem *item) { return item->isVisible() && match(item); });
-}
-
-inline QQuickItem *acharPorNome(QQuickItem *root, const QString &name)
-{
-    return acharItem(root, [&](QQuickItem *item) { return item->objectName() == name; });
-}
-
-// A visible item showing exactly this text (a label, a delegate's title).
-inline QQuickItem *acharPorTexto(QQuickItem *root, const QString &text)
-{
-    return acharItem(root, [&](QQuickItem *item) { return item->property("text").toString() == text; });
-}
-
-// Keystrokes into the focused field, `intervaloMs` of real time apart (a window's key delay only stamps
-// the events).
-inline void digitar(QWindow *window, const QString &text, int intervaloMs = 0)
-{
-    for (const QChar c : text) {
-        if (intervaloMs > 0)
-            QTest::qWait(intervaloMs);
-        QTest::keyClick(window, c.toLatin1());
-    }
-}
 
 // The warnings of the view logged while it lives (QML's binding loops, type errors and failed loads, Qt's
 // own complaints), for a test's cleanup to fail on. The program's own log lines (categories "dromik.*")
@@ -129,7 +81,7 @@ struct SandboxE2E {
         : sandbox(std::make_unique<sandbox::Sandbox>(sandbox::loadSeed(DROMIK_SANDBOX_SEED)))
     {
         server.setHandler([this](const fake::RecordedRequest &request) { return sandbox->answer(request); });
-        env = std::make_unique<QmlEnvironment>(envDoSandbox(server.port()));
+        env = std::make_unique<QmlEnvironment>(envEm(QString::fromStdString(server.baseUrl())));
     }
 
     fake::FakeBackend server;
@@ -224,11 +176,6 @@ inline void fotografar(QQuickWindow *window, const QString &nome)
         return;
     QTest::qWait(400); // animations and popups settle
     window->grabWindow().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
-
-inline void clicar(QQuickWindow *window, QQuickItem *item)
-{
-    click(window, item);
 }
 
 } // namespace dromik::testing

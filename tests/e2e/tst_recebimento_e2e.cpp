@@ -18,7 +18,7 @@ bool escolher(QQuickWindow *window, const QString &campo, const QString &titulo,
     QQuickItem *dropdown = acharPorNome(window->contentItem(), campo);
     if (!dropdown)
         return false;
-    clicar(window, dropdown);
+    click(window, dropdown);
     QQuickItem *entrada = nullptr;
     const bool achou = QTest::qWaitFor([&] {
         QQuickItem *lista = acharPorNome(window->contentItem(), u"listaDropdown"_s);
@@ -33,7 +33,7 @@ bool escolher(QQuickWindow *window, const QString &campo, const QString &titulo,
         return false;
     if (!foto.isEmpty())
         fotografar(window, foto);
-    clicar(window, entrada);
+    click(window, entrada);
     return QTest::qWaitFor([&] { return !acharPorNome(window->contentItem(), u"listaDropdown"_s); });
 }
 
@@ -48,7 +48,7 @@ bool abrirRecebimento(QQuickWindow *window, const QString &usuario, const QStrin
     QQuickItem *cartao = acharPorNome(window->contentItem(), u"tela-recebimento"_s);
     if (!cartao)
         return false;
-    clicar(window, cartao);
+    click(window, cartao);
     if (!esperarPagina(window, u"Recebimento"_s))
         return false;
     if (!fotos.isEmpty())
@@ -182,13 +182,13 @@ private Q_SLOTS:
         QVERIFY(!envios[0].header("Authorization").value_or("").empty());
 
         // The units of the invoice, the one just received among them.
-        clicar(window, acharPorNome(window->contentItem(), u"recebida"_s));
+        click(window, acharPorNome(window->contentItem(), u"recebida"_s));
         QQuickItem *linha = nullptr;
         QTRY_VERIFY((linha = acharItem(window->contentItem(), [&](QQuickItem *item) {
                          return item->property("codigobarra").toString() == codigo;
                      })));
         // A tap on the code copies it (not the production flavor); a tap beside it selects the row.
-        clicar(window, acharPorTexto(linha, codigo));
+        click(window, acharPorTexto(linha, codigo));
         QTRY_VERIFY(acharPorTexto(window->contentItem(), copiado));
         QVERIFY(!acharPorNome(window->contentItem(), u"limpar"_s));
         QTest::mouseClick(window, Qt::LeftButton, {}, linha->mapToScene(QPointF(12, linha->height() / 2)).toPoint());
@@ -228,7 +228,7 @@ private Q_SLOTS:
 
         const QString recusa = u"Unit Não Pertence a essa NF"_s;
         if (menuLateral) {
-            clicar(window, acharPorNome(window->contentItem(), u"abrirMenu"_s));
+            click(window, acharPorNome(window->contentItem(), u"abrirMenu"_s));
             QTRY_VERIFY(acharPorNome(window->contentItem(), u"logout"_s));
         } else {
             campoUnit(window)->forceActiveFocus();
@@ -289,12 +289,12 @@ private Q_SLOTS:
         QQuickWindow *window = programa.window;
         QVERIFY(abrirRecebimento(window, u"operador"_s, u"ABC1D23"_s, u"Lote A-01 Bobinas"_s));
 
-        clicar(window, acharPorNome(window->contentItem(), u"recebida"_s));
+        click(window, acharPorNome(window->contentItem(), u"recebida"_s));
         QQuickItem *linha = nullptr;
         QTRY_VERIFY((linha = acharItem(window->contentItem(), [&](QQuickItem *item) {
                          return item->property("codigobarra").toString() == u"SBX0000004";
                      })));
-        clicar(window, acharPorTexto(linha, u"SBX0000004"_s));
+        click(window, acharPorTexto(linha, u"SBX0000004"_s));
         QVERIFY(!acharPorNome(window->contentItem(), u"limpar"_s));
         QTest::mouseClick(window, Qt::LeftButton, {}, linha->mapToScene(QPointF(12, linha->height() / 2)).toPoint());
         QTRY_VERIFY(acharPorNome(window->contentItem(), u"limpar"_s));

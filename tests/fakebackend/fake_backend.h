@@ -37,6 +37,19 @@ struct ScriptedReply {
     std::vector<std::pair<std::string, std::string>> headers; // further reply headers, e.g. a Location
 };
 
+// The replies tests script most: a JSON body or a text body, with a status and a delay.
+[[nodiscard]] inline ScriptedReply jsonReply(std::string body, int status = 200,
+                                             std::chrono::milliseconds delay = std::chrono::milliseconds(0))
+{
+    return ScriptedReply{.status = status, .contentType = "application/json", .body = std::move(body), .delay = delay};
+}
+
+[[nodiscard]] inline ScriptedReply textReply(std::string body, int status = 200,
+                                             std::chrono::milliseconds delay = std::chrono::milliseconds(0))
+{
+    return ScriptedReply{.status = status, .contentType = "text/plain", .body = std::move(body), .delay = delay};
+}
+
 class FakeBackend
 {
 public:

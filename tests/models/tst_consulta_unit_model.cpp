@@ -1,12 +1,8 @@
 // The unit lookup sheet's model against the fake back end with the recording UI port: what the panel shows,
 // the failures told to the clerk, late answers and a sheet closed during a lookup.
-#include "api/api_fixture.h"
 #include "api/api_recebimento.h"
 #include "models/consulta_unit_model.h"
-#include "settings/settings_controller.h"
-#include "support/fake_ui_port.h"
-#include "support/servicos_de_teste.h"
-#include "support/session_fixture.h"
+#include "support/modelo_de_teste.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -22,11 +18,6 @@ namespace {
 
 const char *const consulta = "/recebimentoread/api/Dromik/GetConsultaDromikUnit";
 
-fake::ScriptedReply json(int status, std::string body)
-{
-    return fake::ScriptedReply{.status = status, .contentType = "application/json", .body = std::move(body)};
-}
-
 const std::string umaUnit = R"([{"unit":"A11B010101","material":"CELULOSE","blocodescarga":"B2","status":"ARMAZENADA",)"
                             R"("nf":"123","viagem":"V9","veiculo":"ABC1D23","recebimento":"2024-03-05T09:07:03",)"
                             R"("posicao":"A11-01","bloqueada":"N","navio":"MARIA","porao":3,"tier":2,"sequencia":17,)"
@@ -39,31 +30,20 @@ class TestConsultaUnitModel : public QObject
     Q_OBJECT
 
 private:
-    SettingsController *m_settings = nullptr;
-    std::unique_ptr<fake::FakeBackend> m_server;
-    std::unique_ptr<ApiDeTeste> m_api;
-    std::unique_ptr<FakeUiPort> m_ui;
+    std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<ConsultaUnitModel> m_model;
 
 private Q_SLOTS:
-    void initTestCase() { m_settings = &configuracoesDoProcesso(); }
-
     void init()
     {
-        m_settings->changeLocale(u"pt"_s);
-        m_server = std::make_unique<fake::FakeBackend>();
-        m_api = std::make_unique<ApiDeTeste>(u"http://127.0.0.1:%1"_s.arg(m_server->port()));
-        m_ui = std::make_unique<FakeUiPort>();
-        m_model = std::make_unique<ConsultaUnitModel>(servicosDeTeste(&m_api->api, m_ui.get(), m_settings));
+        m_amb = std::make_unique<AmbienteDeModelo>();
+        m_model = std::make_unique<ConsultaUnitModel>(m_amb->servicos());
     }
 
     void cleanup()
     {
         m_model.reset();
-        m_ui.reset();
-        m_api.reset();
-        m_server.reset();
-        m_settings->changeLocale(u"pt"_s);
+        m_amb.reset();
     }
 
     void startsWithTheEmptyRecord()
@@ -76,7 +56,7 @@ private Q_SLOTS:
 
     void typedCodeIsLookedUpInCapitalsAndShown()
     {
-        m_server->setReply("GET", consulta, json(200, umaUnit));
+        m_amb->servidor.setReply("GET", consulta, jsonReply(umaUnit));
         QSignalSpy foco(m_model.get(), &ConsultaUnitModel::focoNaUnit);
         UnitInputController *campo = m_model->unitController();
         campo->editar(u"a11b01010"_s);
@@ -87,23 +67,23 @@ private Q_SLOTS:
         QCOMPARE(campo->text(), QString()); // cleared for the next code
         QVERIFY(foco.wait());
 
-        QCOMPARE(QString::fromStdString(m_server->requests().at(0).query()), u"codigobarra=A11B01010A"_s);
+        QCOMPARE(QString::fromStdString(m_amb->servidor.requests().at(0).query()), u"codigobarra=A11B01010A"_s);
         QCOMPARE(m_model->valores(),
                  (QStringList{u"A11B010101"_s, u"CELULOSE"_s, u"N"_s, u"ARMAZENADA"_s, u"-"_s, u"123"_s, u"V9"_s,
                               u"ABC1D23"_s, u"05/03/24 09:07:03"_s, u"B2"_s, u"A11-01"_s, u"MARIA"_s, QString(),
                               u"R5"_s, u"3"_s, u"2"_s, u"17"_s}));
-        QVERIFY(m_ui->dialogos.isEmpty());
-        QVERIFY(m_ui->sons.isEmpty());
+        QVERIFY(m_amb->ui.dialogos.isEmpty());
+        QVERIFY(m_amb->ui.sons.isEmpty());
     }
 
     void labelsFollowTheLanguage()
     {
         QSignalSpy textos(m_model.get(), &ConsultaUnitModel::textosChanged);
-        m_settings->changeLocale(u"es"_s);
+        m_amb->settings.changeLocale(u"es"_s);
         QCOMPARE(textos.count(), 1);
         QCOMPARE(m_model->rotulos().at(5), u"GD: "_s);
         QCOMPARE(m_model->rotulos().at(15), u"Camada: "_s);
-        m_settings->changeLocale(u"en"_s);
+        m_amb->settings.changeLocale(u"en"_s);
         QCOMPARE(m_model->rotulos().at(10), u"Current Position: "_s);
     }
 
@@ -152,27 +132,27 @@ private Q_SLOTS:
         QFETCH(QString, titulo);
         QFETCH(QString, texto);
 
-        m_server->setReply("GET", consulta, json(200, umaUnit));
+        m_amb->servidor.setReply("GET", consulta, jsonReply(umaUnit));
         aguardar(m_model->onEnterUnit(u"A11B010101"_s));
-        m_server->setReply("GET", consulta, json(status, body.toStdString()));
+        m_amb->servidor.setReply("GET", consulta, jsonReply(body.toStdString(), status));
         if (texto.isEmpty()) {
             try {
-                (void)aguardar(m_api->api.recebimento().getConsultaUnit(u"X"_s));
+                (void)aguardar(m_amb->cliente.api.recebimento().getConsultaUnit(u"X"_s));
                 QFAIL("the reply was read as a list");
             } catch (const std::exception &e) {
                 texto = QString::fromStdString(e.what());
             }
         }
-        m_settings->changeLocale(idioma);
+        m_amb->settings.changeLocale(idioma);
         QSignalSpy foco(m_model.get(), &ConsultaUnitModel::focoNaUnit);
 
         aguardar(m_model->onEnterUnit(u"ZZZ"_s));
 
-        QCOMPARE(m_ui->sons, QStringList{UiPort::somAlerta});
-        QCOMPARE(m_ui->dialogos.size(), 1);
-        QCOMPARE(m_ui->dialogos[0].tipo, u"mensagem"_s);
-        QCOMPARE(m_ui->dialogos[0].titulo, titulo);
-        QCOMPARE(m_ui->dialogos[0].texto, texto);
+        QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
+        QCOMPARE(m_amb->ui.dialogos.size(), 1);
+        QCOMPARE(m_amb->ui.dialogos[0].tipo, u"mensagem"_s);
+        QCOMPARE(m_amb->ui.dialogos[0].titulo, titulo);
+        QCOMPARE(m_amb->ui.dialogos[0].texto, texto);
         QCOMPARE(m_model->valores().at(0), u"A11B010101"_s);
         QCOMPARE(foco.count(), 1);
     }
@@ -181,12 +161,12 @@ private Q_SLOTS:
     {
         std::promise<void> liberar;
         std::shared_future<void> liberado = liberar.get_future().share();
-        m_server->setHandler([liberado](const fake::RecordedRequest &r) {
+        m_amb->servidor.setHandler([liberado](const fake::RecordedRequest &r) {
             if (r.query() == "codigobarra=PRIMEIRA") {
                 liberado.wait(); // held until the second lookup has been shown
-                return json(200, R"([{"unit":"PRIMEIRA"}])");
+                return jsonReply(R"([{"unit":"PRIMEIRA"}])");
             }
-            return json(200, R"([{"unit":"SEGUNDA"}])");
+            return jsonReply(R"([{"unit":"SEGUNDA"}])");
         });
         auto primeira = m_model->onEnterUnit(u"PRIMEIRA"_s);
         aguardar(m_model->onEnterUnit(u"SEGUNDA"_s));
@@ -197,24 +177,24 @@ private Q_SLOTS:
         aguardar(std::move(primeira));
         QCOMPARE(m_model->valores().at(0), u"SEGUNDA"_s);
         QCOMPARE(mudou.count(), 0);
-        QVERIFY(m_ui->dialogos.isEmpty());
+        QVERIFY(m_amb->ui.dialogos.isEmpty());
     }
 
     void sheetClosedDuringTheLookupIsLeftAlone()
     {
         std::promise<void> liberar;
         std::shared_future<void> liberado = liberar.get_future().share();
-        m_server->setHandler([liberado](const fake::RecordedRequest &) {
+        m_amb->servidor.setHandler([liberado](const fake::RecordedRequest &) {
             liberado.wait();
-            return json(200, "[]"); // would open the "not found" dialog
+            return jsonReply("[]"); // would open the "not found" dialog
         });
         auto consultaEmCurso = m_model->onEnterUnit(u"A11B010101"_s);
-        QTRY_COMPARE(m_server->requests().size(), size_t(1));
+        QTRY_COMPARE(m_amb->servidor.requests().size(), size_t(1));
         m_model.reset();
         liberar.set_value();
         aguardar(std::move(consultaEmCurso));
-        QVERIFY(m_ui->dialogos.isEmpty());
-        QVERIFY(m_ui->sons.isEmpty());
+        QVERIFY(m_amb->ui.dialogos.isEmpty());
+        QVERIFY(m_amb->ui.sons.isEmpty());
     }
 };
 

@@ -1,14 +1,9 @@
 // One login attempt after another, against the fake back end with the recording UI port: field checks,
 // the session read from the token, language and theme, the system check, refusals, the forced password
 // change and LDAP.
-#include "api/api_fixture.h"
-#include "environment/flavor_config.h"
 #include "models/login_model.h"
 #include "sandbox_token.h"
-#include "settings/settings_controller.h"
-#include "support/fake_ui_port.h"
-#include "support/servicos_de_teste.h"
-#include "support/session_fixture.h"
+#include "support/modelo_de_teste.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -57,13 +52,8 @@ std::string base64Url(const std::string &text)
         .toStdString();
 }
 
-fake::ScriptedReply json(int status, std::string body)
-{
-    return fake::ScriptedReply{.status = status, .contentType = "application/json", .body = std::move(body)};
-}
-
-const fake::ScriptedReply valid = json(200, R"({"isCredentialsValid":true,"isTwoFactor":false,"idUsuario":"7"})");
-const fake::ScriptedReply invalid = json(200, R"({"isCredentialsValid":false,"isTwoFactor":false,"idUsuario":""})");
+const fake::ScriptedReply valid = jsonReply(R"({"isCredentialsValid":true,"isTwoFactor":false,"idUsuario":"7"})");
+const fake::ScriptedReply invalid = jsonReply(R"({"isCredentialsValid":false,"isTwoFactor":false,"idUsuario":""})");
 
 } // namespace
 
@@ -72,10 +62,7 @@ class TestLoginModel : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<fake::FakeBackend> m_server;
-    std::unique_ptr<ApiDeTeste> m_api;
-    std::unique_ptr<FakeUiPort> m_ui;
-    SettingsController *m_settings = nullptr;
+    std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<LoginModel> m_model;
 
     void tentar(const QString &usuario, const QString &senha)
@@ -85,31 +72,25 @@ private:
         aguardar(m_model->loginFunction(false));
     }
 
-    int count(const char *path)
-    {
-        int n = 0;
-        for (const fake::RecordedRequest &r : m_server->requests())
-            n += r.path() == path ? 1 : 0;
-        return n;
-    }
+    [[nodiscard]] int count(std::string_view path) const { return int(m_amb->pedidos(path).size()); }
 
-    QString ultimaMensagem() const { return m_ui->dialogos.isEmpty() ? QString() : m_ui->dialogos.last().texto; }
+    QString ultimaMensagem() const
+    {
+        return m_amb->ui.dialogos.isEmpty() ? QString() : m_amb->ui.dialogos.last().texto;
+    }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        // The texts follow the process's settings, as in the program.
-        m_settings = &configuracoesDoProcesso();
-    }
-
     void init()
     {
-        m_server = std::make_unique<fake::FakeBackend>();
-        m_api = std::make_unique<ApiDeTeste>(QString::fromStdString(m_server->baseUrl()), false);
-        m_ui = std::make_unique<FakeUiPort>();
-        m_settings->changeLocale(u"pt"_s);
-        m_settings->updateTheme(false);
-        m_model = std::make_unique<LoginModel>(servicosDeTeste(&m_api->api, m_ui.get(), m_settings), true, true);
+        // The texts follow the process's settings, as in the program.
+        m_amb = std::make_unique<AmbienteDeModelo>(AmbienteDeModelo::Opcoes{.logado = false});
+        m_model = std::make_unique<LoginModel>(m_amb->servicos(), true, true);
+    }
+
+    void cleanup()
+    {
+        m_model.reset();
+        m_amb.reset();
     }
 
     void emptyFieldsSendNothing_data()
@@ -125,10 +106,10 @@ private Q_SLOTS:
         QFETCH(QString, usuario);
         QFETCH(QString, senha);
         tentar(usuario, senha);
-        QVERIFY(m_server->requests().empty());
-        QCOMPARE(m_ui->sons, QStringList{UiPort::somAlerta});
+        QVERIFY(m_amb->servidor.requests().empty());
+        QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
         QCOMPARE(ultimaMensagem(), u"Informe usuário e senha!"_s);
-        QCOMPARE(m_ui->dialogos.last().titulo, u"Falha no Login"_s);
+        QCOMPARE(m_amb->ui.dialogos.last().titulo, u"Falha no Login"_s);
     }
 
     void loginShowsTheMenuInTheSessionsLanguageAndTheme_data()
@@ -150,19 +131,19 @@ private Q_SLOTS:
         QFETCH(int, darkmode);
         QFETCH(QString, locale);
         QFETCH(bool, dark);
-        m_server->setReply("POST", verificaLogin, valid);
-        m_server->setReply(
+        m_amb->servidor.setReply("POST", verificaLogin, valid);
+        m_amb->servidor.setReply(
             "POST", sessao,
-            json(200, tokenReply(tokenFor(sessionJson(12, idioma, darkmode, {u"tela-menu"_s}, idiomaSistema)))));
+            jsonReply(tokenReply(tokenFor(sessionJson(12, idioma, darkmode, {u"tela-menu"_s}, idiomaSistema)))));
         tentar(u"  ANA "_s, u"sénha"_s);
 
-        QCOMPARE(m_ui->navegacao, QStringList{u"substituir "_s + LoginModel::paginaMenu});
-        QCOMPARE(m_api->sessao.dados().usuario.nome, u"Ana"_s);
-        QCOMPARE(m_settings->locale(), locale);
-        QCOMPARE(m_settings->isDarkMode(), dark);
-        QVERIFY(m_ui->sons.isEmpty());
+        QCOMPARE(m_amb->ui.navegacao, QStringList{u"substituir "_s + LoginModel::paginaMenu});
+        QCOMPARE(m_amb->cliente.sessao.dados().usuario.nome, u"Ana"_s);
+        QCOMPARE(m_amb->settings.locale(), locale);
+        QCOMPARE(m_amb->settings.isDarkMode(), dark);
+        QVERIFY(m_amb->ui.sons.isEmpty());
         // Lower-cased and trimmed user; the password as base64 of its UTF-8 bytes.
-        const auto requests = m_server->requests();
+        const auto requests = m_amb->servidor.requests();
         QCOMPARE(QByteArray::fromStdString(requests.front().body),
                  QByteArray(R"({"usuarioLogin":{"usuario":"ana","senha":"c8Opbmhh","idsistema":"3"}})"));
         QCOMPARE(QByteArray::fromStdString(requests.back().body),
@@ -184,13 +165,13 @@ private Q_SLOTS:
     void unreadableTokensAreAccessFailures()
     {
         QFETCH(QString, token);
-        m_server->setReply("POST", verificaLogin, valid);
-        m_server->setReply("POST", sessao, json(200, tokenReply(token.toStdString())));
+        m_amb->servidor.setReply("POST", verificaLogin, valid);
+        m_amb->servidor.setReply("POST", sessao, jsonReply(tokenReply(token.toStdString())));
         tentar(u"ana"_s, u"x"_s);
         QCOMPARE(ultimaMensagem(), u"Erro ao validar acessos"_s);
-        QCOMPARE(m_ui->sons, QStringList{UiPort::somAlerta});
-        QVERIFY(m_ui->navegacao.isEmpty());
-        QCOMPARE(m_api->sessao.dados(), sessaoVazia());
+        QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
+        QVERIFY(m_amb->ui.navegacao.isEmpty());
+        QCOMPARE(m_amb->cliente.sessao.dados(), sessaoVazia());
     }
 
     void refusedUsersLeaveNoSessionBehind_data()
@@ -205,15 +186,15 @@ private Q_SLOTS:
     {
         QFETCH(qint64, idsistema);
         QFETCH(QStringList, recursos);
-        m_server->setReply("POST", verificaLogin, valid);
-        m_server->setReply("POST", sessao,
-                           json(200, tokenReply(tokenFor(sessionJson(idsistema, u"es"_s, 1, recursos)))));
+        m_amb->servidor.setReply("POST", verificaLogin, valid);
+        m_amb->servidor.setReply("POST", sessao,
+                                 jsonReply(tokenReply(tokenFor(sessionJson(idsistema, u"es"_s, 1, recursos)))));
         tentar(u"ana"_s, u"x"_s);
         QCOMPARE(ultimaMensagem(), u"Error al validar accesos"_s); // in the refused user's language
-        QVERIFY(m_settings->isDarkMode());
-        QCOMPARE(m_api->sessao.dados(), sessaoVazia());
-        QCOMPARE(m_api->sessao.token(), TokenV3{});
-        QVERIFY(!m_api->api.verificarRecursoUsuario(u"tela-menu"_s));
+        QVERIFY(m_amb->settings.isDarkMode());
+        QCOMPARE(m_amb->cliente.sessao.dados(), sessaoVazia());
+        QCOMPARE(m_amb->cliente.sessao.token(), TokenV3{});
+        QVERIFY(!m_amb->cliente.api.verificarRecursoUsuario(u"tela-menu"_s));
     }
 
     void refusals_data()
@@ -237,13 +218,15 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, message);
         if (!reachable) {
-            m_api = std::make_unique<ApiDeTeste>(closedBase(), false);
-            m_model = std::make_unique<LoginModel>(servicosDeTeste(&m_api->api, m_ui.get(), m_settings), true, true);
+            m_model.reset();
+            m_amb = std::make_unique<AmbienteDeModelo>(
+                AmbienteDeModelo::Opcoes{.logado = false, .servidorAlcancavel = false});
+            m_model = std::make_unique<LoginModel>(m_amb->servicos(), true, true);
         }
-        m_server->setReply("POST", verificaLogin, json(status, body.toStdString()));
+        m_amb->servidor.setReply("POST", verificaLogin, jsonReply(body.toStdString(), status));
         tentar(u"ana"_s, u"x"_s);
         QCOMPARE(ultimaMensagem(), message);
-        QCOMPARE(m_ui->sons, QStringList{UiPort::somAlerta});
+        QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
         QCOMPARE(count(sessao), 0);
     }
 
@@ -251,29 +234,29 @@ private Q_SLOTS:
     {
         const std::string token = tokenReply(tokenFor(sessionJson(12, u"pt"_s, 0, {u"tela-menu"_s})));
         const std::string nova = QByteArray("Nova@123").toBase64().toStdString();
-        m_server->setHandler([&](const fake::RecordedRequest &r) {
+        m_amb->servidor.setHandler([&](const fake::RecordedRequest &r) {
             if (r.path() == verificaLogin)
-                return r.body.find(nova) != std::string::npos ? valid : json(403, "\"change-password-required\"");
-            return json(200, token);
+                return r.body.find(nova) != std::string::npos ? valid : jsonReply("\"change-password-required\"", 403);
+            return jsonReply(token);
         });
-        m_ui->valoresDialogo.push_back(u"Nova@123"_s);
+        m_amb->ui.valoresDialogo.push_back(u"Nova@123"_s);
         tentar(u" Ana"_s, u"velha"_s);
 
-        QCOMPARE(m_ui->propriedadesDialogo.size(), 1);
-        QCOMPARE(m_ui->propriedadesDialogo[0].value(u"senhaAtual"_s).toString(), u"velha"_s);
-        QCOMPARE(m_ui->propriedadesDialogo[0].value(u"usuario"_s).toString(), u"ana"_s);
+        QCOMPARE(m_amb->ui.propriedadesDialogo.size(), 1);
+        QCOMPARE(m_amb->ui.propriedadesDialogo[0].value(u"senhaAtual"_s).toString(), u"velha"_s);
+        QCOMPARE(m_amb->ui.propriedadesDialogo[0].value(u"usuario"_s).toString(), u"ana"_s);
         QCOMPARE(m_model->senha(), u"Nova@123"_s);
-        QCOMPARE(m_ui->navegacao, QStringList{u"substituir "_s + LoginModel::paginaMenu});
-        QVERIFY(m_ui->sons.isEmpty());
+        QCOMPARE(m_amb->ui.navegacao, QStringList{u"substituir "_s + LoginModel::paginaMenu});
+        QVERIFY(m_amb->ui.sons.isEmpty());
         QVERIFY(!m_model->emAndamento());
     }
 
     void cancelledChangeEndsQuietly()
     {
-        m_server->setReply("POST", verificaLogin, json(403, R"({"code":"change-password"})"));
+        m_amb->servidor.setReply("POST", verificaLogin, jsonReply(R"({"code":"change-password"})", 403));
         tentar(u"ana"_s, u"velha"_s);
-        QCOMPARE(m_ui->dialogos.size(), 1); // only the change dialog
-        QVERIFY(m_ui->sons.isEmpty());
+        QCOMPARE(m_amb->ui.dialogos.size(), 1); // only the change dialog
+        QVERIFY(m_amb->ui.sons.isEmpty());
         QCOMPARE(m_model->senha(), u"velha"_s);
         QVERIFY(!m_model->emAndamento());
     }
@@ -282,7 +265,7 @@ private Q_SLOTS:
     {
         fake::ScriptedReply slow = invalid;
         slow.delay = std::chrono::milliseconds(150);
-        m_server->setReply("POST", verificaLogin, slow);
+        m_amb->servidor.setReply("POST", verificaLogin, slow);
         m_model->setUsuario(u"ana"_s);
         m_model->setSenha(u"x"_s);
         auto first = m_model->loginFunction(false);
@@ -298,16 +281,17 @@ private Q_SLOTS:
 
     void ldapLoginPushesTheMenu()
     {
-        m_server->setReply("POST", "/login/api/Login/GetLDAPToken", json(200, R"({"sessao":"S1","sistemas":[]})"));
-        m_server->setReply("POST", "/login/api/Login/accessSystem",
-                           json(200, tokenReply(tokenFor(sessionJson(12, u"pt"_s, 0, {u"tela-menu"_s})))));
+        m_amb->servidor.setReply("POST", "/login/api/Login/GetLDAPToken",
+                                 jsonReply(R"({"sessao":"S1","sistemas":[]})"));
+        m_amb->servidor.setReply("POST", "/login/api/Login/accessSystem",
+                                 jsonReply(tokenReply(tokenFor(sessionJson(12, u"pt"_s, 0, {u"tela-menu"_s})))));
         QSignalSpy concluded(m_model.get(), &LoginModel::ldapConcluido);
         m_model->setUsuarioLdap(u" Ana.Souza "_s);
         m_model->setSenhaLdap(u"p"_s);
         aguardar(m_model->loginFunction(true));
-        QCOMPARE(m_ui->navegacao, QStringList{u"empilhar "_s + LoginModel::paginaMenu});
+        QCOMPARE(m_amb->ui.navegacao, QStringList{u"empilhar "_s + LoginModel::paginaMenu});
         QCOMPARE(concluded.count(), 1);
-        QCOMPARE(QByteArray::fromStdString(m_server->requests().front().body),
+        QCOMPARE(QByteArray::fromStdString(m_amb->servidor.requests().front().body),
                  QByteArray(R"({"usuario":" Ana.Souza ","senha":"cA=="})")); // the LDAP user as typed
     }
 };

@@ -1,11 +1,6 @@
 // The menu's routes, texts, logout and exit confirmation, with the recording UI port.
-#include "api/api_fixture.h"
-#include "environment/flavor_config.h"
 #include "models/menu_model.h"
-#include "settings/settings_controller.h"
-#include "support/fake_ui_port.h"
-#include "support/servicos_de_teste.h"
-#include "support/session_fixture.h"
+#include "support/modelo_de_teste.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -32,36 +27,37 @@ class TestMenuModel : public QObject
     Q_OBJECT
 
 private:
-    SettingsController *m_settings = nullptr;
+    // No back end answers: the menu asks nothing of it but the logout, which ends the session all the same.
+    std::unique_ptr<AmbienteDeModelo> m_amb;
 
 private Q_SLOTS:
-    void initTestCase() { m_settings = &testing::configuracoesDoProcesso(); }
+    void init() { m_amb = std::make_unique<AmbienteDeModelo>(AmbienteDeModelo::Opcoes{.servidorAlcancavel = false}); }
+    void cleanup() { m_amb.reset(); }
 
     void offersThePermittedRoutesInTableOrder()
     {
-        ApiDeTeste t(closedBase());
+        ApiDeTeste &t = m_amb->cliente;
         LoginCompletoV3 dados = sessaoVazia();
         dados.usuario.nome = u"Ana"_s;
         dados.usuario.sistemas = {sistema(12, {u"tela-gate"_s, u"tela-menu"_s, u"tela-embarque"_s})};
         t.sessao.abrir(dados);
-        FakeUiPort ui;
-        MenuModel model(servicosDeTeste(&t.api, &ui, m_settings));
+        FakeUiPort &ui = m_amb->ui;
+        MenuModel model(m_amb->servicos());
         QAbstractItemModelTester tester(&model);
         QCOMPARE(column(model, MenuModel::CodeRole), (QStringList{u"tela-embarque"_s, u"tela-gate"_s}));
         QCOMPARE(column(model, MenuModel::NameRole), (QStringList{u"Embarque"_s, u"Gate In/Out"_s}));
         QCOMPARE(model.saudacao(), u"Olá, Ana"_s);
 
         QSignalSpy names(&model, &QAbstractItemModel::dataChanged);
-        m_settings->changeLocale(u"en"_s);
+        m_amb->settings.changeLocale(u"en"_s);
         QCOMPARE(names.count(), 1);
         QCOMPARE(column(model, MenuModel::NameRole), (QStringList{u"Shipment"_s, u"Gate In/Out"_s}));
         QCOMPARE(model.titulo(), u"MENU"_s);
-        m_settings->changeLocale(u"es"_s);
+        m_amb->settings.changeLocale(u"es"_s);
         QCOMPARE(model.titulo(), u"MENÚ"_s);
         QCOMPARE(model.sairTexto(), u"Cerrar Sesión"_s);
         QCOMPARE(model.logoutTexto(), u"CERRAR SESIÓN"_s);
         QCOMPARE(model.saudacao(), u"Hola, Ana"_s);
-        m_settings->changeLocale(u"pt"_s);
 
         model.abrir(1);
         QCOMPARE(ui.navegacao, QStringList{u"empilhar qrc:/Dromik/screens/pendentes/Gate.qml"_s});
@@ -69,23 +65,22 @@ private Q_SLOTS:
 
     void onlyTheMenuRouteGivesNoCards()
     {
-        ApiDeTeste t(closedBase());
+        ApiDeTeste &t = m_amb->cliente;
         LoginCompletoV3 dados = sessaoVazia();
         dados.usuario.sistemas = {sistema(12, {u"tela-menu"_s})};
         t.sessao.abrir(dados);
-        FakeUiPort ui;
-        MenuModel model(servicosDeTeste(&t.api, &ui, m_settings));
+        MenuModel model(m_amb->servicos());
         QCOMPARE(model.rowCount(), 0);
     }
 
     void logoutLeavesOnlyTheLoginScreen()
     {
-        ApiDeTeste t(closedBase()); // the server cannot be reached: the session ends all the same
+        ApiDeTeste &t = m_amb->cliente;
         LoginCompletoV3 dados = sessaoVazia();
         dados.usuario.sistemas = {sistema(12, {u"tela-gate"_s})};
         t.sessao.abrir(dados);
-        FakeUiPort ui;
-        MenuModel model(servicosDeTeste(&t.api, &ui, m_settings));
+        FakeUiPort &ui = m_amb->ui;
+        MenuModel model(m_amb->servicos());
         aguardar(model.logout());
         QCOMPARE(ui.navegacao, QStringList{u"reiniciar "_s + MenuModel::paginaLogin});
         QCOMPARE(t.sessao.dados(), sessaoVazia());
@@ -102,10 +97,9 @@ private Q_SLOTS:
     void exitAsksFirst()
     {
         QFETCH(bool, answer);
-        ApiDeTeste t(closedBase());
-        FakeUiPort ui;
+        FakeUiPort &ui = m_amb->ui;
         ui.respostas.push_back(answer);
-        MenuModel model(servicosDeTeste(&t.api, &ui, m_settings));
+        MenuModel model(m_amb->servicos());
         QSignalSpy confirmed(&model, &MenuModel::saidaConfirmada);
         model.pedirSaida();
         QTRY_COMPARE(ui.dialogos.size(), 1);

@@ -1,10 +1,6 @@
 // The profile's preferences, password checks and save, against the fake back end and the recording UI port.
-#include "api/api_fixture.h"
 #include "models/perfil_model.h"
-#include "settings/settings_controller.h"
-#include "support/fake_ui_port.h"
-#include "support/servicos_de_teste.h"
-#include "support/session_fixture.h"
+#include "support/modelo_de_teste.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -19,7 +15,7 @@ const std::string caminho = "/login/api/Usuario/AtualizarPerfilPreferencias";
 
 fake::ScriptedReply respostaDoServidor(int status)
 {
-    return fake::ScriptedReply{.status = status, .contentType = "application/json", .body = "true"};
+    return jsonReply("true", status);
 }
 
 } // namespace
@@ -29,10 +25,7 @@ class TestPerfilModel : public QObject
     Q_OBJECT
 
 private:
-    SettingsController *m_settings = nullptr;
-    std::unique_ptr<fake::FakeBackend> m_server;
-    std::unique_ptr<ApiDeTeste> m_api;
-    std::unique_ptr<FakeUiPort> m_ui;
+    std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<PerfilModel> m_model;
 
     void preencher(const QString &atual, const QString &nova, const QString &repetida)
@@ -43,30 +36,20 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_settings = &configuracoesDoProcesso(); }
-
     void init()
     {
-        m_settings->changeLocale(u"pt"_s);
-        m_settings->updateTheme(false);
-        m_server = std::make_unique<fake::FakeBackend>();
-        m_server->setReply("PUT", caminho, respostaDoServidor(200));
-        m_api = std::make_unique<ApiDeTeste>(u"http://127.0.0.1:%1"_s.arg(m_server->port()));
+        m_amb = std::make_unique<AmbienteDeModelo>();
+        m_amb->servidor.setReply("PUT", caminho, respostaDoServidor(200));
         LoginCompletoV3 dados = sessaoVazia();
         dados.usuario.id = 42;
-        m_api->sessao.abrir(dados);
-        m_ui = std::make_unique<FakeUiPort>();
-        m_model = std::make_unique<PerfilModel>(servicosDeTeste(&m_api->api, m_ui.get(), m_settings));
+        m_amb->cliente.sessao.abrir(dados);
+        m_model = std::make_unique<PerfilModel>(m_amb->servicos());
     }
 
     void cleanup()
     {
         m_model.reset();
-        m_ui.reset();
-        m_api.reset();
-        m_server.reset();
-        m_settings->changeLocale(u"pt"_s);
-        m_settings->updateTheme(false);
+        m_amb.reset();
     }
 
     void saveSendsPreferencesAndPasswords_data()
@@ -99,7 +82,7 @@ private Q_SLOTS:
         m_model->onLanguageChanged(idioma);
         preencher(atual, nova, nova);
         aguardar(m_model->saveProfile());
-        const auto pedido = m_server->lastRequest();
+        const auto pedido = m_amb->servidor.lastRequest();
         QVERIFY(pedido);
         QCOMPARE(pedido->method, "PUT");
         QCOMPARE(QString::fromStdString(pedido->body), corpo);
@@ -130,12 +113,12 @@ private Q_SLOTS:
         QSignalSpy ocupado(m_model.get(), &PerfilModel::isLoadingChanged);
         preencher(u"velha"_s, nova, repetida);
         aguardar(m_model->saveProfile());
-        QVERIFY(m_server->requests().empty());
+        QVERIFY(m_amb->servidor.requests().empty());
         QCOMPARE(ocupado.count(), 0);
-        QCOMPARE(m_ui->toasts.size(), 1);
-        QCOMPARE(m_ui->toasts[0].texto, texto);
-        QCOMPARE(m_ui->toasts[0].cor, QColor::fromRgba(0xFFF44336));
-        QCOMPARE(m_ui->toasts[0].duracaoMs, 2300);
+        QCOMPARE(m_amb->ui.toasts.size(), 1);
+        QCOMPARE(m_amb->ui.toasts[0].texto, texto);
+        QCOMPARE(m_amb->ui.toasts[0].cor, QColor::fromRgba(0xFFF44336));
+        QCOMPARE(m_amb->ui.toasts[0].duracaoMs, 2300);
         QCOMPARE(m_model->newPassword(), nova);
     }
 
@@ -163,7 +146,7 @@ private Q_SLOTS:
         QFETCH(bool, limpo);
         fake::ScriptedReply r = respostaDoServidor(status);
         r.dropConnection = cair;
-        m_server->setReply("PUT", caminho, r);
+        m_amb->servidor.setReply("PUT", caminho, r);
         QSignalSpy ocupado(m_model.get(), &PerfilModel::isLoadingChanged);
         preencher(u"velha"_s, u"Abcdef1!"_s, u"Abcdef1!"_s);
         auto tarefa = m_model->saveProfile();
@@ -171,10 +154,10 @@ private Q_SLOTS:
         aguardar(std::move(tarefa));
         QVERIFY(!m_model->isLoading());
         QCOMPARE(ocupado.count(), 2);
-        QCOMPARE(m_ui->toasts.size(), 1);
-        QCOMPARE(m_ui->toasts[0].texto, texto);
-        QCOMPARE(m_ui->toasts[0].cor, QColor::fromRgba(cor));
-        QCOMPARE(m_ui->toasts[0].duracaoMs, 5000);
+        QCOMPARE(m_amb->ui.toasts.size(), 1);
+        QCOMPARE(m_amb->ui.toasts[0].texto, texto);
+        QCOMPARE(m_amb->ui.toasts[0].cor, QColor::fromRgba(cor));
+        QCOMPARE(m_amb->ui.toasts[0].duracaoMs, 5000);
         QCOMPARE(m_model->currentPassword().isEmpty(), limpo);
         QCOMPARE(m_model->newPassword().isEmpty(), limpo);
         QCOMPARE(m_model->confirmPassword().isEmpty(), limpo);
@@ -185,8 +168,8 @@ private Q_SLOTS:
         auto tarefa = m_model->saveProfile();
         m_model.reset();
         aguardar(std::move(tarefa));
-        QVERIFY(m_server->lastRequest());
-        QVERIFY(m_ui->toasts.isEmpty());
+        QVERIFY(m_amb->servidor.lastRequest());
+        QVERIFY(m_amb->ui.toasts.isEmpty());
     }
 
     void requirementFlags_data()
@@ -235,31 +218,31 @@ private Q_SLOTS:
         QFETCH(QString, nome);
         QFETCH(QString, locale);
         QFETCH(int, indice);
-        m_settings->changeLocale(u"es"_s == locale ? u"en"_s : u"es"_s);
+        m_amb->settings.changeLocale(u"es"_s == locale ? u"en"_s : u"es"_s);
         QSignalSpy mudou(m_model.get(), &PerfilModel::preferenciasChanged);
         m_model->onLanguageNameChosen(nome);
-        QCOMPARE(m_settings->locale(), locale);
+        QCOMPARE(m_amb->settings.locale(), locale);
         QCOMPARE(m_model->languageIndex(), indice);
         QVERIFY(mudou.count() >= 1);
-        QVERIFY(m_server->requests().empty());
+        QVERIFY(m_amb->servidor.requests().empty());
     }
 
     void unknownCodeChangesNothing()
     {
-        m_settings->changeLocale(u"en"_s);
+        m_amb->settings.changeLocale(u"en"_s);
         m_model->onLanguageChanged(u"fr"_s);
-        QCOMPARE(m_settings->locale(), u"en"_s);
+        QCOMPARE(m_amb->settings.locale(), u"en"_s);
         // The texts of the screen follow at once.
         preencher(u""_s, u""_s, u"x"_s);
         aguardar(m_model->saveProfile());
-        QCOMPARE(m_ui->toasts.value(0).texto, u"Passwords do not match"_s);
+        QCOMPARE(m_amb->ui.toasts.value(0).texto, u"Passwords do not match"_s);
     }
 
     void systemThemeShowsLightAndATapMakesItDark()
     {
         SettingsService servico;
         SettingsController proprio(&servico, u"pt"_s);
-        PerfilModel model(servicosDeTeste(&m_api->api, m_ui.get(), &proprio));
+        PerfilModel model(servicosDeTeste(&m_amb->cliente.api, &m_amb->ui, &proprio));
         QVERIFY(proprio.isSystemMode());
         QVERIFY(!model.isDarkMode());
         QSignalSpy mudou(&model, &PerfilModel::preferenciasChanged);

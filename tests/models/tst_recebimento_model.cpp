@@ -1,11 +1,8 @@
 // Lot receiving against the fake back end with the recording UI port: the checks of a read and their order,
 // scanned or typed, what counts as the server's acceptance, the queue held by a refusal, clearing, the
 // invoice lists by right, and answers that arrive after the clerk moved on.
-#include "api/api_fixture.h"
 #include "models/recebimento_model.h"
-#include "support/fake_ui_port.h"
-#include "support/servicos_de_teste.h"
-#include "support/session_fixture.h"
+#include "support/modelo_de_teste.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -25,17 +22,6 @@ const char *const coletar = "/recebimentocrud/api/DromikRecebimento/ColetarUnit"
 const char *const limpar = "/recebimentocrud/api/DromikRecebimento/LimparUnitArmazenada";
 const char *const unitsDaNota = "/recebimentoread/api/Dromik/GetUnitsNFXML";
 const char *const loteById = "/cadastroread/api/Lote/GetById";
-
-fake::ScriptedReply json(std::string body, std::chrono::milliseconds delay = 0ms)
-{
-    return fake::ScriptedReply{
-        .status = 200, .contentType = "application/json", .body = std::move(body), .delay = delay};
-}
-
-fake::ScriptedReply texto(std::string body, int status = 200)
-{
-    return fake::ScriptedReply{.status = status, .contentType = "text/plain", .body = std::move(body)};
-}
 
 Nfxml nota(qint64 id, qint64 quantidadeunit, qint64 recebidas, qint64 idproduto = 301)
 {
@@ -84,26 +70,19 @@ class TestRecebimentoModel : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<fake::FakeBackend> m_server;
-    std::unique_ptr<ApiDeTeste> m_api;
-    std::unique_ptr<FakeUiPort> m_ui;
+    std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<RecebimentoModel> m_model;
     qint64 m_agora = 0;
 
-    [[nodiscard]] std::vector<fake::RecordedRequest> pedidos(const char *path) const
+    [[nodiscard]] std::vector<fake::RecordedRequest> pedidos(std::string_view path) const
     {
-        std::vector<fake::RecordedRequest> achados;
-        for (const fake::RecordedRequest &r : m_server->requests()) {
-            if (r.path() == path)
-                achados.push_back(r);
-        }
-        return achados;
+        return m_amb->pedidos(path);
     }
 
     // An invoice chosen, its units loaded, and a lot with room.
     void prepararLeitura(const QStringList &codigos, qint64 saldo = 5, const Lote &escolhido = lote(41, 10, 2))
     {
-        m_server->setReply("GET", unitsDaNota, json(unitsJson(codigos)));
+        m_amb->servidor.setReply("GET", unitsDaNota, jsonReply(unitsJson(codigos)));
         m_model->escolherNF(nota(9001, saldo + 1, 1));
         QTRY_COMPARE(m_model->unitsNF().size(), codigos.size());
         m_model->setLote(escolhido);
@@ -122,22 +101,18 @@ private:
     void ler(const QString &codigo) { aguardar(m_model->onEnterUnit(codigo)); }
 
 private Q_SLOTS:
-    void initTestCase() { configuracoesDoProcesso(); }
-
     void init()
     {
-        m_server = std::make_unique<fake::FakeBackend>();
-        m_server->setReply("PUT", coletar, texto("OK"));
-        m_server->setReply("GET", "/recebimentoread/api/Nfxml/GetNfxmlByID/9001",
-                           json(lista(nota(9001, 6, 2).toJson())));
-        m_server->setReply("GET", loteById, json(lista(lote(41, 10, 3).toJson())));
-        m_api = std::make_unique<ApiDeTeste>(u"http://127.0.0.1:%1"_s.arg(m_server->port()));
+        m_amb = std::make_unique<AmbienteDeModelo>();
+        m_amb->servidor.setReply("PUT", coletar, textReply("OK"));
+        m_amb->servidor.setReply("GET", "/recebimentoread/api/Nfxml/GetNfxmlByID/9001",
+                                 jsonReply(lista(nota(9001, 6, 2).toJson())));
+        m_amb->servidor.setReply("GET", loteById, jsonReply(lista(lote(41, 10, 3).toJson())));
         LoginCompletoV3 dados = sessaoVazia();
         dados.usuario.nome = u"Operador Sandbox"_s;
-        m_api->sessao.abrir(dados);
-        m_ui = std::make_unique<FakeUiPort>();
+        m_amb->cliente.sessao.abrir(dados);
         m_agora = 1000;
-        Servicos servicos = servicosDeTeste(&m_api->api, m_ui.get());
+        Servicos servicos = m_amb->servicos();
         servicos.relogio = [this] { return m_agora; };
         m_model = std::make_unique<RecebimentoModel>(servicos);
     }
@@ -145,9 +120,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_model.reset();
-        m_ui.reset();
-        m_api.reset();
-        m_server.reset();
+        m_amb.reset();
     }
 
     void readsAreCheckedInOrder_data()
@@ -181,10 +154,10 @@ private Q_SLOTS:
                         posicoes == 0 ? Lote::empty : lote(41, posicoes, ocupadas));
         ler(codigo);
 
-        QCOMPARE(m_ui->sons, QStringList{UiPort::somAlerta});
-        QCOMPARE(m_ui->dialogos.size(), 1);
-        QCOMPARE(m_ui->dialogos.at(0).titulo, u"Falha ao Coletar"_s);
-        QCOMPARE(m_ui->dialogos.at(0).texto, mensagem);
+        QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
+        QCOMPARE(m_amb->ui.dialogos.size(), 1);
+        QCOMPARE(m_amb->ui.dialogos.at(0).titulo, u"Falha ao Coletar"_s);
+        QCOMPARE(m_amb->ui.dialogos.at(0).texto, mensagem);
         QVERIFY(pedidos(coletar).empty());
         QVERIFY(!m_model->leituraIniciada());
     }
@@ -196,7 +169,7 @@ private Q_SLOTS:
         QCOMPARE(m_model->unitsLidas(), QStringList{u"SBX0000001"_s});
         ler(u"SBX0000001"_s);
         QCOMPARE(pedidos(coletar).size(), size_t(1));
-        QCOMPARE(m_ui->dialogos.last().texto, u"Unit Já Coletada"_s);
+        QCOMPARE(m_amb->ui.dialogos.last().texto, u"Unit Já Coletada"_s);
     }
 
     void anAcceptedReadIsSentAndFollowedByTheServer()
@@ -219,9 +192,9 @@ private Q_SLOTS:
         QCOMPARE(m_model->lote().qtdunits, qint64(3));
         QCOMPARE(m_model->loteDropdownKey()->escolhida()->chave, lote(41, 10, 3).toJson());
         QVERIFY(m_model->leituraIniciada());
-        QCOMPARE(m_ui->toasts.size(), 1);
-        QCOMPARE(m_ui->toasts.at(0).texto, u"Unit Coletada com sucesso"_s);
-        QVERIFY(m_ui->sons.isEmpty());
+        QCOMPARE(m_amb->ui.toasts.size(), 1);
+        QCOMPARE(m_amb->ui.toasts.at(0).texto, u"Unit Coletada com sucesso"_s);
+        QVERIFY(m_amb->ui.sons.isEmpty());
     }
 
     void scannedOrTypedFromTheReadTime_data()
@@ -249,7 +222,7 @@ private Q_SLOTS:
     {
         prepararLeitura({u"SBX0000001"_s}, 0); // no balance: refused
         digitar(u"SBX0000001"_s, 10);
-        QTRY_COMPARE(m_ui->dialogos.size(), 1);
+        QTRY_COMPARE(m_amb->ui.dialogos.size(), 1);
         m_model->setSaldo(3);
         ler(u"SBX0000001"_s); // no keystrokes of its own: nothing recorded left
         QCOMPARE(QString::fromStdString(pedidos(coletar).at(0).query()), u"coletada=N"_s);
@@ -272,42 +245,42 @@ private Q_SLOTS:
         QFETCH(QString, resposta);
         QFETCH(QString, mostrado);
         if (status < 0)
-            m_server->setReply("PUT", coletar, fake::ScriptedReply{.dropConnection = true});
+            m_amb->servidor.setReply("PUT", coletar, fake::ScriptedReply{.dropConnection = true});
         else
-            m_server->setReply("PUT", coletar, texto(resposta.toStdString(), status));
+            m_amb->servidor.setReply("PUT", coletar, textReply(resposta.toStdString(), status));
         prepararLeitura({u"SBX0000001"_s});
         ler(u"SBX0000001"_s);
 
-        QCOMPARE(m_ui->sons, QStringList{UiPort::somAlerta});
-        QCOMPARE(m_ui->dialogos.size(), 1);
-        QCOMPARE(m_ui->dialogos.at(0).texto, u"Falha ao coletar unit: "_s + mostrado);
+        QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
+        QCOMPARE(m_amb->ui.dialogos.size(), 1);
+        QCOMPARE(m_amb->ui.dialogos.at(0).texto, u"Falha ao coletar unit: "_s + mostrado);
         QVERIFY(m_model->unitsLidas().isEmpty());
-        QVERIFY(m_ui->toasts.isEmpty());
+        QVERIFY(m_amb->ui.toasts.isEmpty());
         QVERIFY(!m_model->leituraIniciada()); // the lot may be changed again
         // Refused by the server, so it may be read again at once.
-        m_server->setReply("PUT", coletar, texto("OK"));
+        m_amb->servidor.setReply("PUT", coletar, textReply("OK"));
         ler(u"SBX0000001"_s);
         QCOMPARE(m_model->unitsLidas(), QStringList{u"SBX0000001"_s});
     }
 
     void aServerRefusalHoldsTheNextReadUntilClosed()
     {
-        m_server->setReply("PUT", coletar, texto("Lote bloqueado", 400));
+        m_amb->servidor.setReply("PUT", coletar, textReply("Lote bloqueado", 400));
         prepararLeitura({u"SBX0000001"_s, u"SBX0000002"_s});
-        m_ui->segurarDialogos = true;
+        m_amb->ui.segurarDialogos = true;
         digitar(u"SBX0000001"_s, 500);
         digitar(u"SBX0000002"_s, 500);
-        QTRY_COMPARE(m_ui->dialogosAbertos(), 1);
+        QTRY_COMPARE(m_amb->ui.dialogosAbertos(), 1);
         QTest::qWait(50); // time enough for a second request, were it let go
         QCOMPARE(pedidos(coletar).size(), size_t(1));
         QVERIFY(m_model->leituraIniciada()); // cleared only once the clerk closed the dialog
 
-        m_ui->responder(true);
+        m_amb->ui.responder(true);
         QTRY_COMPARE(pedidos(coletar).size(), size_t(2));
         QVERIFY(pedidos(coletar)[1].body.find("SBX0000002") != std::string::npos);
-        QTRY_COMPARE(m_ui->dialogosAbertos(), 1);
-        m_ui->responder(true);
-        QTRY_COMPARE(m_ui->dialogosAbertos(), 0);
+        QTRY_COMPARE(m_amb->ui.dialogosAbertos(), 1);
+        m_amb->ui.responder(true);
+        QTRY_COMPARE(m_amb->ui.dialogosAbertos(), 0);
     }
 
     void clearingJudgesEachUnitOnItsOwn()
@@ -315,16 +288,16 @@ private Q_SLOTS:
         prepararLeitura({u"SBX0000001"_s, u"SBX0000002"_s});
         ler(u"SBX0000001"_s);
         ler(u"SBX0000002"_s);
-        m_server->setHandler([](const fake::RecordedRequest &r) {
+        m_amb->servidor.setHandler([](const fake::RecordedRequest &r) {
             if (r.path() == limpar)
-                return r.query().find("SBX0000001") != std::string::npos ? texto("OK")
-                                                                         : texto("Unit não está armazenada", 400);
-            return texto("no route", 404);
+                return r.query().find("SBX0000001") != std::string::npos ? textReply("OK")
+                                                                         : textReply("Unit não está armazenada", 400);
+            return textReply("no route", 404);
         });
-        m_server->setReply("GET", "/recebimentoread/api/Nfxml/9001", json(lista(nota(9001, 6, 1).toJson())));
+        m_amb->servidor.setReply("GET", "/recebimentoread/api/Nfxml/9001", jsonReply(lista(nota(9001, 6, 1).toJson())));
         m_model->selecionarUnit(u"SBX0000001"_s);
         m_model->selecionarUnit(u"SBX0000002"_s);
-        m_ui->sons.clear();
+        m_amb->ui.sons.clear();
 
         aguardar(m_model->limparUnitsSelecionadas());
 
@@ -333,13 +306,13 @@ private Q_SLOTS:
         QCOMPARE(limpezas[0].query(), std::string("codigoBarraUnit=SBX0000001&usuario=Operador+Sandbox"));
         QCOMPARE(m_model->unitsSelecionadas(), QStringList{u"SBX0000002"_s});
         QCOMPARE(m_model->unitsLidas(), QStringList{u"SBX0000002"_s});
-        QCOMPARE(m_ui->sons, QStringList{UiPort::somAlerta});
-        QCOMPARE(m_ui->dialogos.last().tipo, u"resultado"_s);
-        QCOMPARE(m_ui->dialogos.last().texto, u"Unit não está armazenada"_s);
+        QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
+        QCOMPARE(m_amb->ui.dialogos.last().tipo, u"resultado"_s);
+        QCOMPARE(m_amb->ui.dialogos.last().texto, u"Unit não está armazenada"_s);
         QCOMPARE(m_model->saldoController(), u"5"_s); // from the full invoice re-read
 
         // The cleared unit can be read again.
-        m_server->setReply("PUT", coletar, texto("OK"));
+        m_amb->servidor.setReply("PUT", coletar, textReply("OK"));
         ler(u"SBX0000001"_s);
         QCOMPARE(pedidos(coletar).size(), size_t(3));
     }
@@ -347,18 +320,19 @@ private Q_SLOTS:
     void theUnitsDialogOpensOnceOverTheReloadedUnits()
     {
         prepararLeitura({u"SBX0000001"_s});
-        m_server->setReply("GET", unitsDaNota, json(unitsJson({u"SBX0000001"_s, u"SBX0000002"_s}, u"ARMAZENADA"_s)));
+        m_amb->servidor.setReply("GET", unitsDaNota,
+                                 jsonReply(unitsJson({u"SBX0000001"_s, u"SBX0000002"_s}, u"ARMAZENADA"_s)));
         m_model->abrirUnitsLidas();
         m_model->abrirUnitsLidas(); // a second tap while the units load
-        QTRY_COMPARE(m_ui->propriedadesDialogo.size(), 1);
+        QTRY_COMPARE(m_amb->ui.propriedadesDialogo.size(), 1);
         QTest::qWait(50);
-        QCOMPARE(m_ui->propriedadesDialogo.size(), 1);
-        QCOMPARE(m_ui->dialogos.last().titulo, u"qrc:/Dromik/screens/recebimento/UnitsLidasDialog.qml"_s);
+        QCOMPARE(m_amb->ui.propriedadesDialogo.size(), 1);
+        QCOMPARE(m_amb->ui.dialogos.last().titulo, u"qrc:/Dromik/screens/recebimento/UnitsLidasDialog.qml"_s);
         QCOMPARE(m_model->unitsNF().size(), 2); // reloaded before it opened
         QCOMPARE(UnitsNFModel::situacaoDe(m_model->unitsNF().at(0).status), UnitsNFModel::Situacao::Armazenada);
         // Closed (the fake answers at once): the next tap opens it again.
         m_model->abrirUnitsLidas();
-        QTRY_COMPARE(m_ui->propriedadesDialogo.size(), 2);
+        QTRY_COMPARE(m_amb->ui.propriedadesDialogo.size(), 2);
     }
 
     void invoicesOfferedDependOnTheFilterRight_data()
@@ -379,16 +353,16 @@ private Q_SLOTS:
         QFETCH(QString, caminho);
         QFETCH(QStringList, placas);
         if (comDireito) {
-            LoginCompletoV3 dados = m_api->sessao.dados();
+            LoginCompletoV3 dados = m_amb->cliente.sessao.dados();
             dados.usuario.sistemas = {sistema(12, {u"func-filtro-nota-fiscal-recebimento"_s})};
-            m_api->sessao.abrir(dados);
+            m_amb->cliente.sessao.abrir(dados);
         }
         const std::string notas
             = R"([{"id":1,"placacavalo":"FORA001","dtentradaportaria":"","dtsaidaportaria":""},)"
               R"({"id":2,"placacavalo":"DENTRO1","dtentradaportaria":"2026-03-02T07:40:00","dtsaidaportaria":""},)"
               R"({"id":3,"placacavalo":"SAIU001","dtentradaportaria":"2026-03-02T07:40:00",)"
               R"("dtsaidaportaria":"2026-03-02T11:00:00"}])";
-        m_server->setReply("GET", caminho.toStdString(), json(notas));
+        m_amb->servidor.setReply("GET", caminho.toStdString(), jsonReply(notas));
 
         DropdownBusca *veiculo = m_model->nfDropdown();
         veiculo->setBusca(u"abc"_s);
@@ -403,11 +377,11 @@ private Q_SLOTS:
 
     void lotsOfferedFollowTheInvoiceProduct()
     {
-        m_server->setReply("GET", "/cadastroread/api/Lote/GetTodos",
-                           json(R"([{"id":1,"descricao":"Bobinas","idproduto":301,"generico":0},)"
-                                R"({"id":2,"descricao":"Celulose","idproduto":302,"generico":0},)"
-                                R"({"id":3,"descricao":"Geral","idproduto":0,"generico":1}])"));
-        m_server->setReply("GET", unitsDaNota, json("[]"));
+        m_amb->servidor.setReply("GET", "/cadastroread/api/Lote/GetTodos",
+                                 jsonReply(R"([{"id":1,"descricao":"Bobinas","idproduto":301,"generico":0},)"
+                                           R"({"id":2,"descricao":"Celulose","idproduto":302,"generico":0},)"
+                                           R"({"id":3,"descricao":"Geral","idproduto":0,"generico":1}])"));
+        m_amb->servidor.setReply("GET", unitsDaNota, jsonReply("[]"));
         m_model->escolherNF(nota(9001, 4, 0, 302));
         DropdownBusca *lotes = m_model->loteDropdownKey();
         lotes->abrir();
@@ -419,13 +393,13 @@ private Q_SLOTS:
 
     void unitsOfAnInvoiceLeftBehindAreDropped()
     {
-        m_server->setHandler([](const fake::RecordedRequest &r) {
+        m_amb->servidor.setHandler([](const fake::RecordedRequest &r) {
             if (r.path() != unitsDaNota)
-                return texto("no route", 404);
+                return textReply("no route", 404);
             // The first invoice's units come late, after the clerk chose the second.
             if (r.query() == "idNFXML=1")
-                return json(unitsJson({u"DA-PRIMEIRA"_s}), 150ms);
-            return json(unitsJson({u"DA-SEGUNDA"_s}));
+                return jsonReply(unitsJson({u"DA-PRIMEIRA"_s}), 200, 150ms);
+            return jsonReply(unitsJson({u"DA-SEGUNDA"_s}));
         });
         m_model->escolherNF(nota(1, 3, 0));
         m_model->escolherNF(nota(2, 3, 0));
@@ -437,8 +411,8 @@ private Q_SLOTS:
 
     void theBalanceOfAnInvoiceLeftBehindIsNotShown()
     {
-        m_server->setReply("GET", "/recebimentoread/api/Nfxml/GetNfxmlByID/9001",
-                           json(lista(nota(9001, 6, 2).toJson()), 150ms));
+        m_amb->servidor.setReply("GET", "/recebimentoread/api/Nfxml/GetNfxmlByID/9001",
+                                 jsonReply(lista(nota(9001, 6, 2).toJson()), 200, 150ms));
         prepararLeitura({u"SBX0000001"_s});
         bool terminou = false;
         // Named: a coroutine lambda's captures live in the lambda object, which must outlive the read.
@@ -448,12 +422,12 @@ private Q_SLOTS:
         };
         auto leitura = lerEMarcar();
         QTRY_COMPARE(pedidos("/recebimentoread/api/Nfxml/GetNfxmlByID/9001").size(), size_t(1));
-        m_server->setReply("GET", unitsDaNota, json("[]"));
+        m_amb->servidor.setReply("GET", unitsDaNota, jsonReply("[]"));
         m_model->escolherNF(nota(9002, 7, 0));
         QTRY_VERIFY(terminou);
         QCOMPARE(m_model->saldoController(), u"7"_s);
         QCOMPARE(m_model->unitsLidas(), QStringList{u"SBX0000001"_s}); // accepted all the same
-        QCOMPARE(m_ui->toasts.size(), 1);
+        QCOMPARE(m_amb->ui.toasts.size(), 1);
     }
 
     // The second read waits in the queue behind the first; the clerk picks another invoice meanwhile. Its
@@ -480,8 +454,7 @@ private Q_SLOTS:
 
     void aModelGoneDuringASendIsLeftAlone()
     {
-        m_server->setReply("PUT", coletar,
-                           fake::ScriptedReply{.contentType = "text/plain", .body = "OK", .delay = 100ms});
+        m_amb->servidor.setReply("PUT", coletar, textReply("OK", 200, 100ms));
         prepararLeitura({u"SBX0000001"_s, u"SBX0000002"_s});
         digitar(u"SBX0000001"_s, 500);
         digitar(u"SBX0000002"_s, 500);
@@ -489,7 +462,7 @@ private Q_SLOTS:
         m_model.reset();
         QTest::qWait(200);
         QCOMPARE(pedidos(coletar).size(), size_t(1));
-        QVERIFY(m_ui->toasts.isEmpty());
+        QVERIFY(m_amb->ui.toasts.isEmpty());
     }
 };
 

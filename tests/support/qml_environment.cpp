@@ -1,5 +1,6 @@
 #include "qml_environment.h"
 
+#include "enderecos_de_teste.h"
 #include "environment/flavor_config.h"
 #include "servicos.h"
 #include "settings/settings_controller.h"
@@ -13,20 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace dromik::testing {
 
-namespace {
-
-QByteArray shippedEnvFile()
-{
-    QFile file(QStringLiteral(DROMIK_SOURCE_DIR "/assets/.env"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("the shipped environment file could not be read");
-    return file.readAll();
-}
-
-} // namespace
-
 QmlEnvironment::QmlEnvironment()
-    : QmlEnvironment(shippedEnvFile())
+    : QmlEnvironment(arquivoEnvEntregue())
 { }
 
 QmlEnvironment::QmlEnvironment(const QByteArray &envFile)

@@ -1,12 +1,13 @@
 #pragma once
 
-// Finding and clicking items of a Qt Quick scene, as the QML-driving tests do.
+// Finding, clicking and typing into items of a Qt Quick scene, as the QML-driving and end-to-end tests do.
 
 #include <QPointF>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QString>
 #include <QTest>
 
 #include <functional>
@@ -34,11 +35,32 @@ inline void click(QQuickWindow *window, QQuickItem *item)
     QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
 }
 
-// A visible item of the window's scene with this objectName.
-inline QQuickItem *visivelPorNome(QQuickWindow *window, const QString &nome)
+// A visible item of the scene that matches.
+inline QQuickItem *acharItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
 {
-    return findItem(window->contentItem(),
-                    [&](QQuickItem *item) { return item->objectName() == nome && item->isVisible(); });
+    return findItem(root, [&](QQuickItem *item) { return item->isVisible() && match(item); });
+}
+
+inline QQuickItem *acharPorNome(QQuickItem *root, const QString &name)
+{
+    return acharItem(root, [&](QQuickItem *item) { return item->objectName() == name; });
+}
+
+// A visible item showing exactly this text (a label, a delegate's title).
+inline QQuickItem *acharPorTexto(QQuickItem *root, const QString &text)
+{
+    return acharItem(root, [&](QQuickItem *item) { return item->property("text").toString() == text; });
+}
+
+// Keystrokes into the focused field, `intervaloMs` of real time apart (a window's key delay only stamps
+// the events).
+inline void digitar(QWindow *window, const QString &text, int intervaloMs = 0)
+{
+    for (const QChar c : text) {
+        if (intervaloMs > 0)
+            QTest::qWait(intervaloMs);
+        QTest::keyClick(window, c.toLatin1());
+    }
 }
 
 // The popup that shows `item` has finished opening, as it is when a clerk has read it.

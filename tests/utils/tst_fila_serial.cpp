@@ -1,6 +1,6 @@
 // The serial job queue: one job at a time in the order added, a failing job does not stop the next, a job
 // waiting its turn never starts once the queue is gone, and the action runner's guarantees.
-#include "api/api_fixture.h"
+#include "support/api_de_teste.h"
 #include "utils/acao_tela.h"
 #include "utils/fila_serial.h"
 #include "utils/guarda_resposta.h"

@@ -1,11 +1,12 @@
 #pragma once
 
-// What the REST client's tests share: a client pointed at the fake back end, one path prefix per base
-// address so that a test sees which base a call used, and a way to run a call to its end.
+// The REST client of the tests: a client pointed at the fake back end at the shipped file's path prefixes,
+// and a way to run a call to its end.
 
 #include "api/api.h"
 #include "class/sessao_usuario.h"
 #include "fake_backend.h"
+#include "support/enderecos_de_teste.h"
 
 #include <QCoroTask>
 #include <QEventLoop>
@@ -18,21 +19,6 @@
 #include <variant>
 
 namespace dromik::testing {
-
-inline Api::Enderecos enderecosDe(const QString &base)
-{
-    return Api::Enderecos{.loginUrl = base + QStringLiteral("/login"),
-                          .wmsCadastroRead = base + QStringLiteral("/cadastroread"),
-                          .wmsCadastroCrud = base + QStringLiteral("/cadastrocrud"),
-                          .wmsEmbarqueRead = base + QStringLiteral("/embarqueread"),
-                          .wmsEmbarqueCrud = base + QStringLiteral("/embarquecrud"),
-                          .wmsRecebimentoRead = base + QStringLiteral("/recebimentoread"),
-                          .wmsRecebimentoCrud = base + QStringLiteral("/recebimentocrud"),
-                          .wmsArmazemRead = base + QStringLiteral("/armazemread"),
-                          .planejadorUrl = base + QStringLiteral("/planejador"),
-                          .agendamentoUrl = base + QStringLiteral("/agendamento"),
-                          .relatoriosUrl = base + QStringLiteral("/relatorios")};
-}
 
 inline QString closedBase()
 {

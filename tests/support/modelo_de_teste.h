@@ -1,0 +1,65 @@
+#pragma once
+
+// What a model's test stands on: a fake back end, a client against it with a session, the recording UI
+// port and the process's settings, back in Portuguese and light at the start and at the end of each test.
+// One per test function, made in init() before the model and dropped after it.
+
+#include "api_de_teste.h"
+#include "fake_ui_port.h"
+#include "servicos_de_teste.h"
+#include "session_fixture.h"
+
+#include <string_view>
+#include <vector>
+
+namespace dromik::testing {
+
+using fake::jsonReply;
+using fake::textReply;
+
+struct AmbienteDeModelo {
+    struct Opcoes {
+        bool logado = true; // a token in place, as after a login
+        bool servidorAlcancavel = true; // false: the client's addresses refuse connections
+    };
+
+    AmbienteDeModelo()
+        : AmbienteDeModelo(Opcoes{})
+    { }
+    explicit AmbienteDeModelo(Opcoes opcoes)
+        : cliente(opcoes.servidorAlcancavel ? QString::fromStdString(servidor.baseUrl()) : closedBase(), opcoes.logado)
+    {
+        reiniciarConfiguracoes();
+    }
+    ~AmbienteDeModelo() { reiniciarConfiguracoes(); }
+
+    AmbienteDeModelo(const AmbienteDeModelo &) = delete;
+    AmbienteDeModelo &operator=(const AmbienteDeModelo &) = delete;
+
+    // The services a model under test is handed: this client, its session, this UI port and the settings.
+    [[nodiscard]] Servicos servicos() { return servicosDeTeste(&cliente.api, &ui, &settings); }
+
+    // What reached the back end at this undecoded path, in arrival order.
+    [[nodiscard]] std::vector<fake::RecordedRequest> pedidos(std::string_view caminho) const
+    {
+        std::vector<fake::RecordedRequest> achados;
+        for (fake::RecordedRequest &r : servidor.requests()) {
+            if (r.path() == caminho)
+                achados.push_back(std::move(r));
+        }
+        return achados;
+    }
+
+    void reiniciarConfiguracoes()
+    {
+        settings.changeLocale(QStringLiteral("pt"));
+        settings.updateTheme(false);
+    }
+
+    fake::FakeBackend servidor;
+    SettingsController &settings = configuracoesDoProcesso();
+    ApiDeTeste cliente;
+    FakeUiPort ui;
+};
+
+} // namespace dromik::testing
