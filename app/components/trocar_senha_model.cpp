@@ -1,5 +1,6 @@
 #include "trocar_senha_model.h"
 
+#include "api/api.h"
 #include "api/api_login.h"
 #include "localization/tr3.h"
 #include "utils/logging.h"

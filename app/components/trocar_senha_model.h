@@ -1,6 +1,5 @@
 #pragma once
 
-#include "api/api.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 

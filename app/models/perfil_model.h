@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Interfaces/record/json.h"
+#include "Interfaces/record/json_fwd.h"
 #include "utils/acao_ocupada.h"
 
 #include <QCoroTask>
