@@ -2,10 +2,7 @@
 
 #include "Interfaces/record/record_error.h"
 #include "api.h"
-
-#include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcApi)
+#include "utils/logging.h"
 
 using namespace Qt::StringLiterals;
 

@@ -435,13 +435,12 @@ private Q_SLOTS:
     // show under the second.
     void aQueuedReadKeepsTheInvoiceItWasReadUnder()
     {
-        m_server->setReply("PUT", coletar,
-                           fake::ScriptedReply{.contentType = "text/plain", .body = "OK", .delay = 100ms});
+        m_amb->servidor.setReply("PUT", coletar, textReply("OK", 200, 100ms));
         prepararLeitura({u"SBX0000001"_s, u"SBX0000002"_s});
         auto primeira = m_model->onEnterUnit(u"SBX0000001"_s);
         auto segunda = m_model->onEnterUnit(u"SBX0000002"_s);
         QTRY_COMPARE(pedidos(coletar).size(), size_t(1));
-        m_server->setReply("GET", unitsDaNota, json("[]"));
+        m_amb->servidor.setReply("GET", unitsDaNota, jsonReply("[]"));
         m_model->escolherNF(nota(9002, 7, 0));
         aguardar(std::move(segunda));
 
