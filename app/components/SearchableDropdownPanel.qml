@@ -111,7 +111,11 @@ FocusScope {
                 Keys.onReturnPressed: painel.escolher(currentIndex)
                 Keys.onEnterPressed: painel.escolher(currentIndex)
 
+                // An exclusive grab: with only a passive one the press also reaches the handlers of the
+                // page under the open menu, and the tap that chooses an entry would tap the field below
+                // it as well. A drag still goes to the list, which takes the grab over to scroll.
                 TapHandler {
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
                     onTapped: (ponto) => {
                         const local = lista.contentItem.mapFromItem(null, ponto.scenePosition)
                         painel.escolher(lista.indexAt(local.x, local.y))

@@ -721,6 +721,38 @@ private Q_SLOTS:
         QTRY_COMPARE(lista->property("contentY").toReal(), 400.0);
     }
 
+    // A drag over the entries scrolls the list and chooses nothing.
+    void arrastarRolaSemEscolher_data() { toqueNaEntrada_data(); }
+
+    void arrastarRolaSemEscolher()
+    {
+        QFETCH(bool, formaDialogo);
+        Servidor servidor;
+        for (int numero = 1; numero <= 60; ++numero)
+            servidor.dados.append(entrada(u"Lote %1"_s.arg(numero)));
+        DropdownBusca controlador;
+        controlador.setCarregador(servidor.carregador());
+        QStringList escolhidas;
+        controlador.setAoEscolher([&](const EntradaDropdown *escolhida) { escolhidas << escolhida->titulo; });
+        Janela janela;
+        QVERIFY(mostrar(janela, &controlador, formaDialogo));
+
+        QMetaObject::invokeMethod(janela.dropdown, "abrir");
+        QTRY_VERIFY(porNome(janela, u"listaDropdown"_s));
+        QQuickItem *lista = porNome(janela, u"listaDropdown"_s);
+        QTRY_VERIFY(lista->property("count").toInt() == 60);
+        QTRY_VERIFY(popupAberto(lista));
+
+        const QPoint inicio = lista->mapToScene(QPointF(lista->width() / 2, lista->height() - 20)).toPoint();
+        QTest::mousePress(janela.window, Qt::LeftButton, {}, inicio);
+        for (int passo = 1; passo <= 10; ++passo)
+            QTest::mouseMove(janela.window, inicio - QPoint(0, passo * 15));
+        QTest::mouseRelease(janela.window, Qt::LeftButton, {}, inicio - QPoint(0, 150));
+        QTRY_VERIFY(lista->property("contentY").toReal() > 50);
+        QVERIFY(escolhidas.isEmpty());
+        QVERIFY(janela.dropdown->property("aberto").toBool());
+    }
+
     // A search belongs to the opening it was typed in: the next opening shows the whole list again.
     void buscaApagadaAoFechar_data() { toqueNaEntrada_data(); }
 

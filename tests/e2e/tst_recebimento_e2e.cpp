@@ -279,6 +279,36 @@ private Q_SLOTS:
         QCOMPARE(unitsEnviadas(m_sandbox->server), (QStringList{u"SBX0000003"_s, u"SBX0000004"_s}));
     }
 
+    // The open list of vehicles lies over the fields below it: the tap that chooses an entry goes to the
+    // list alone, and the lot list under it stays closed.
+    void choosingAVehicleTapsNothingUnderTheList_data()
+    {
+        QTest::addColumn<QString>("placa");
+        QTest::addColumn<QString>("nfe");
+        QTest::newRow("first vehicle") << u"ABC1D23"_s << u"000123456-1"_s;
+        QTest::newRow("second vehicle") << u"VGO4521"_s << u"000123457-1"_s;
+    }
+
+    void choosingAVehicleTapsNothingUnderTheList()
+    {
+        QFETCH(QString, placa);
+        QFETCH(QString, nfe);
+
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(entrar(window, u"operador"_s, u"operador"_s));
+        QVERIFY(esperarPagina(window, u"Menu"_s));
+        window->resize(800, 700);
+        clicar(window, acharPorNome(window->contentItem(), u"tela-recebimento"_s));
+        QVERIFY(esperarPagina(window, u"Recebimento"_s));
+
+        QVERIFY(escolher(window, u"veiculo"_s, placa, {}));
+        QTRY_COMPARE(acharPorNome(window->contentItem(), u"nfe"_s)->property("text").toString(), nfe);
+        QCOMPARE(acharPorNome(window->contentItem(), u"lote"_s)->property("aberto").toBool(), false);
+        QVERIFY(!acharPorNome(window->contentItem(), u"listaDropdown"_s));
+    }
+
     // In the production flavor a tap on a code of "Units Lidas" neither copies it nor selects the row; a tap
     // beside the code still selects it.
     void inProductionATapOnACodeDoesNothing()
