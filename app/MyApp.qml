@@ -41,7 +41,7 @@ ApplicationWindow {
         objectName: "navigator"
         anchors.fill: parent
         // A URL value is not taken as a page here; its text is.
-        initialItem: Qt.resolvedUrl("screens/login/LoginScreen.qml").toString()
+        initialItem: String(Qt.resolvedUrl("screens/login/LoginScreen.qml"))
     }
 
     ToastHost {
@@ -85,7 +85,7 @@ ApplicationWindow {
         }
         function onResetRequested(page: url) {
             navigator.clear()
-            navigator.push(page.toString())
+            navigator.push(String(page))
         }
     }
 }

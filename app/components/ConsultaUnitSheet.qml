@@ -45,9 +45,12 @@ Drawer {
         Accessible.name: L.t("Consulta de Unit", "Consulta de Unit", "Unit lookup")
         active: sheet.visible
         sourceComponent: ConsultaUnitScreen {
+            // 6.4's linter loses the file's ids inside a popup's content component.
+            // qmllint disable
             fundo: sheet.fundo
+            // qmllint enable
         }
-        onLoaded: (item as ConsultaUnitScreen).focarUnit()
+        onLoaded: (loader.item as ConsultaUnitScreen).focarUnit()
     }
 
     onOpened: if (loader.item) (loader.item as ConsultaUnitScreen).focarUnit()

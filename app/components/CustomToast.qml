@@ -25,7 +25,10 @@ Item {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+            // Qt 6.4's type information has no Qt.application.font.
+            // qmllint disable
             font.pixelSize: Qt.application.font.pixelSize * 1.2
+            // qmllint enable
             elide: Text.ElideRight
         }
     }

@@ -61,13 +61,16 @@ PickerDialog {
                 }
             }
 
+            // 6.4's type information lacks the calendar's locale type.
+            // qmllint disable
             DayOfWeekRow {
                 Layout.fillWidth: true
                 locale: Qt.locale(dialog.localeName)
                 delegate: Label {
+                    id: diaDaSemana
                     required property string shortName
 
-                    text: shortName
+                    text: diaDaSemana.shortName
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: 12
@@ -75,7 +78,10 @@ PickerDialog {
                     color: dialog.Material.hintTextColor
                 }
             }
+            // qmllint enable
 
+            // 6.4's type information lacks the calendar's locale type.
+            // qmllint disable
             MonthGrid {
                 id: grid
 
@@ -92,16 +98,17 @@ PickerDialog {
                     required property int month
                     required property int year
                     required property bool today
-                    readonly property bool chosen: day === dialog.picker.draftDay && month + 1 === dialog.picker.draftMonth
-                                                   && year === dialog.picker.draftYear
+                    readonly property bool chosen: dayButton.day === dialog.picker.draftDay
+                                                   && dayButton.month + 1 === dialog.picker.draftMonth
+                                                   && dayButton.year === dialog.picker.draftYear
 
                     // Only the shown month's days, as on a printed calendar.
-                    visible: month === grid.month
-                    text: day
-                    enabled: dialog.picker.isSelectable(year, month + 1, day)
-                    onClicked: dialog.picker.chooseDay(year, month + 1, day)
-                    Accessible.name: dialog.picker.formatDay(year, month + 1, day)
-                    Accessible.selected: chosen
+                    visible: dayButton.month === grid.month
+                    text: dayButton.day
+                    enabled: dialog.picker.isSelectable(dayButton.year, dayButton.month + 1, dayButton.day)
+                    onClicked: dialog.picker.chooseDay(dayButton.year, dayButton.month + 1, dayButton.day)
+                    Accessible.name: dialog.picker.formatDay(dayButton.year, dayButton.month + 1, dayButton.day)
+                    Accessible.selected: dayButton.chosen
 
                     background: Rectangle {
                         anchors.centerIn: parent
@@ -125,6 +132,7 @@ PickerDialog {
                     }
                 }
             }
+            // qmllint enable
         }
     }
 }

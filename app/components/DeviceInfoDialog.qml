@@ -43,10 +43,13 @@ Dialog {
     bottomPadding: 10
     onAboutToShow: info.iniciar()
 
+    // The type information of Qt 6.4 here has no QAbstractItemModel, this model's base.
+    // qmllint disable
     DeviceInfoModel {
         id: info
         objectName: "deviceInfo"
     }
+    // qmllint enable
 
     header: Rectangle {
         implicitHeight: heading.implicitHeight + 30

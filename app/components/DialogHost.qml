@@ -27,9 +27,12 @@ Item {
         }
         const properties = Object.assign({ "request": request }, request.properties)
         const custom = component.createObject(Overlay.overlay, properties)
-        // Bound methods, not a closure: a closure over `custom` loses it in this Qt version.
+        // Bound methods, not a closure: a closure over `custom` loses it in this Qt version. (The linter
+        // knows only a QObject here, and `as Popup` yields null in 6.4.)
+        // qmllint disable
         custom.closed.connect(request.release)
         custom.closed.connect(custom.destroy)
+        // qmllint enable
         custom.open()
     }
 

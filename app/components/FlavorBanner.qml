@@ -16,10 +16,16 @@ Item {
 
     function openDeviceInfo() {
         const dialog = deviceInfoDialog.createObject(banner.Overlay.overlay)
+        // The linter knows only a QObject here, and `as Popup` yields null in 6.4.
+        // qmllint disable
         dialog.open()
+        // qmllint enable
     }
 
+    // Qt 6.4's type information has no Qt.application.layoutDirection.
+    // qmllint disable
     LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    // qmllint enable
     LayoutMirroring.childrenInherit: false
 
     CornerLongPress {

@@ -33,7 +33,10 @@ ItemDelegate {
             wrapMode: Text.Wrap
             text: card.text
             color: card.foreground
+            // Qt 6.4's type information has no Qt.application.font.
+            // qmllint disable
             font.pixelSize: Qt.application.font.pixelSize * 1.1
+            // qmllint enable
         }
     }
 

@@ -13,7 +13,10 @@ Item {
     id: sidebar
 
     property bool opened: false
+    // The type information of Qt 6.4 here has no QAbstractItemModel, this model's base.
+    // qmllint disable
     readonly property MenuModel model: MenuModel {}
+    // qmllint enable
 
     function open() { opened = true }
     function close() { opened = false }
@@ -59,7 +62,10 @@ Item {
                     text: sidebar.model.saudacao
                     color: "white"
                     font.bold: true
+                    // Qt 6.4's type information has no Qt.application.font.
+                    // qmllint disable
                     font.pixelSize: Qt.application.font.pixelSize * 2
+                    // qmllint enable
                     wrapMode: Text.Wrap
                 }
                 ToolButton {
@@ -86,7 +92,10 @@ Item {
 
                     width: ListView.view.width
                     text: routeName
+                    // Qt 6.4's type information has no Qt.application.font.
+                    // qmllint disable
                     font.pixelSize: Qt.application.font.pixelSize * 1.1
+                    // qmllint enable
                     contentItem: Row {
                         spacing: 20
                         Icon {
@@ -110,7 +119,10 @@ Item {
                 Layout.margins: 16
                 objectName: "logout"
                 text: sidebar.model.logoutTexto
+                // Qt 6.4's type information has no Qt.application.font.
+                // qmllint disable
                 font.pixelSize: Qt.application.font.pixelSize * 1.2
+                // qmllint enable
                 onClicked: sidebar.model.sair()
             }
         }

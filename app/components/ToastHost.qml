@@ -14,9 +14,12 @@ Item {
         if (!keepOthers)
             dismissedBefore = generation
         // A ListModel keeps no colour values: the colour travels as its text.
+        // 6.4 has no type information for ListModel.
+        // qmllint disable
         toasts.append({ "toastColor": color.toString(), "toastText": text, "toastWidth": width, "toastHeight": height,
                         "durationMs": durationMs, "position": position, "fillWindow": fillWindow,
                         "generation": generation })
+        // qmllint enable
     }
 
     // What is on screen, for tests and screen readers.
@@ -29,7 +32,10 @@ Item {
 
     enabled: false // never takes input
 
+    // The type information of Qt 6.4 here has no ListModel.
+    // qmllint disable
     ListModel { id: toasts }
+    // qmllint enable
 
     Repeater {
         id: repeater
@@ -84,7 +90,9 @@ Item {
                 to: 0
                 duration: 400
                 easing.type: Easing.InCubic
+                // qmllint disable
                 onFinished: toasts.remove(toast.index)
+                // qmllint enable
             }
 
             Timer {

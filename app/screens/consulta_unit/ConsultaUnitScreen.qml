@@ -67,7 +67,10 @@ Item {
                             id: rotulo
                             text: line.modelData
                             font.bold: true
+                            // Qt 6.4's type information has no Qt.application.font.
+                            // qmllint disable
                             font.pixelSize: Qt.application.font.pixelSize * 1.1
+                            // qmllint enable
                         }
                         Label {
                             width: line.width - rotulo.width

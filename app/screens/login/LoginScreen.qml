@@ -38,7 +38,10 @@ Page {
                     Layout.alignment: Qt.AlignHCenter
                     text: page.model.tituloTexto
                     color: AppTheme.color
+                    // Qt 6.4's type information has no Qt.application.font.
+                    // qmllint disable
                     font.pixelSize: Qt.application.font.pixelSize * 2
+                    // qmllint enable
                     font.weight: Font.ExtraBold
                 }
 
@@ -86,7 +89,10 @@ Page {
                     objectName: "entrar"
                     Layout.alignment: Qt.AlignHCenter
                     text: page.model.entrarTexto
+                    // Qt 6.4's type information has no Qt.application.font.
+                    // qmllint disable
                     font.pixelSize: Qt.application.font.pixelSize * 1.3
+                    // qmllint enable
                     onClicked: page.model.entrar()
                 }
 
@@ -97,7 +103,10 @@ Page {
                     visible: page.model.mostrarLdap
                     text: page.model.entrarLdapTexto
                     icon.name: "key"
+                    // The linter knows only a QObject here, and `as Popup` yields null in 6.4.
+                    // qmllint disable
                     onClicked: ldapDialog.createObject(page.Overlay.overlay, { "model": page.model }).open()
+                    // qmllint enable
                 }
                 Item {
                     visible: !page.model.mostrarLdap

@@ -13,7 +13,10 @@ FlavorBanner {
 
     objectName: "Menu"
 
+    // The type information of Qt 6.4 here has no QAbstractItemModel, this model's base.
+    // qmllint disable
     readonly property MenuModel model: MenuModel {
+    // qmllint enable
         onSaidaConfirmada: UiPort.voltar()
     }
 
