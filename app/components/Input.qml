@@ -7,12 +7,17 @@ import Dromik
 // corners of radius 5 and takes the flavor colour while focused. `password` starts hidden and shows an eye
 // button that toggles it; later changes of `password` do not reset what the eye chose. With `digitsOnly`
 // every character but 0-9 is dropped from what is typed or pasted.
+//
+// `text` may be bound (`text: model.campo`, with `onTextEdited` writing the model): typing does not
+// replace the binding, so later changes of the model still show in the field.
 FocusScope {
     id: root
 
     property string hint
     property string label
-    property string text
+    // The line editor holds the text for both forms: a binding on `text` lands on it, and the editor's
+    // own changes (typing, the edits below) leave that binding in place.
+    property alias text: lineField.text
     property bool uppercase: false
     property bool multiline: false
     property bool readOnly: false
@@ -24,6 +29,10 @@ FocusScope {
     // What is behind the field: the floating label sits on the outline over a strip of it.
     property color labelBackground: Material.backgroundColor
     readonly property Item editor: multiline ? areaField : lineField
+    // The text before the latest change, to tell an edit that the digit filter undid.
+    property string textoAnterior
+    property string textoAtual
+    property bool substituindo: false
     // Enter stays with this field even while a dialog that answers to Enter is open (FocoNaTelaDialog).
     property bool enterDoCampo: false
 
@@ -32,14 +41,25 @@ FocusScope {
     // A tap on a read-only field.
     signal tapped()
 
+    // Replaces an editor's text by editing it, not by assigning it: an assignment would drop the binding.
+    // The editors report these edits as typed: substituindo keeps them from coming back here.
+    function substituir(alvo: var, novo: string) {
+        substituindo = true
+        alvo.remove(0, alvo.length)
+        alvo.insert(0, novo)
+        substituindo = false
+    }
+
     function userEdited(edited: string) {
+        // The area's edits reach the line editor only below; the line editor's own edit is already in.
+        const before = multiline ? lineField.text : textoAnterior
         const accepted = digitsOnly ? StringUtils.somenteDigitos(edited) : edited
-        if (accepted !== edited)
-            editor.text = accepted
-        if (accepted !== text) {
-            text = accepted
+        if (multiline && accepted !== areaField.text)
+            substituir(areaField, accepted)
+        if (accepted !== lineField.text)
+            substituir(lineField, accepted)
+        if (accepted !== before)
             textEdited(accepted)
-        }
     }
 
     implicitWidth: 280
@@ -100,9 +120,12 @@ FocusScope {
             anchors.verticalCenter: parent.verticalCenter
             focus: !root.multiline
             background: null
-            text: root.text
             placeholderText: root.hint
             readOnly: root.readOnly
+            onTextChanged: {
+                root.textoAnterior = root.textoAtual
+                root.textoAtual = text
+            }
             echoMode: root.obscured ? TextInput.Password : TextInput.Normal
             passwordCharacter: "•"
             inputMethodHints: root.digitsOnly ? Qt.ImhDigitsOnly : root.uppercase ? Qt.ImhUppercaseOnly : Qt.ImhNone
@@ -111,7 +134,7 @@ FocusScope {
             bottomPadding: 8
             leftPadding: 0
             rightPadding: 0
-            onTextEdited: root.userEdited(text)
+            onTextEdited: if (!root.substituindo) root.userEdited(text)
             onAccepted: root.editingFinished()
             Keys.onShortcutOverride: event => {
                 event.accepted = root.enterDoCampo && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
@@ -132,7 +155,7 @@ FocusScope {
             readOnly: root.readOnly
             wrapMode: TextEdit.Wrap
             selectByMouse: true
-            onTextChanged: if (activeFocus) root.userEdited(text)
+            onTextChanged: if (activeFocus && !root.substituindo) root.userEdited(text)
             Accessible.name: root.label.length > 0 ? root.label : root.hint
         }
 

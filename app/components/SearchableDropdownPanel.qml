@@ -217,8 +217,6 @@ FocusScope {
 
     Connections {
         target: painel.controller
-        // The box stops following its binding at the first keystroke; a search the list forgets empties it.
-        function onBuscaChanged() { busca.text = painel.controller.busca }
         function onRecarregada() { painel.restaurarRolagem() }
         function onCarregandoChanged() { painel.talvezCarregarMais() }
     }

@@ -34,7 +34,7 @@ Dialog {
     // The flavor colour, lightened where it would sink into a dark background.
     readonly property color accent: Material.theme === Material.Dark ? AppTheme.lighten(AppTheme.color, 45)
                                                                      : AppTheme.color
-    readonly property color errorColor: Material.theme === Material.Dark ? "#CF6679" : "#B00020"
+    readonly property color errorColor: Material.theme === Material.Dark ? AppTheme.errorTextDark : AppTheme.errorTextLight
 
     parent: Overlay.overlay
     anchors.centerIn: parent

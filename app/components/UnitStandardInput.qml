@@ -19,16 +19,6 @@ Input {
     onEditingFinished: root.controller.terminarEdicao()
     enterDoCampo: controller.enterConfirma
 
-    // Input.userEdited assigns `text`, which breaks the binding above: the controller's own changes (the
-    // clearing at a confirmation, the trimming) are pushed back here.
-    Connections {
-        target: root.controller
-        function onTextChanged(newText: string) {
-            if (root.text !== newText)
-                root.text = newText
-        }
-    }
-
     Binding {
         target: root.editor
         property: "maximumLength"

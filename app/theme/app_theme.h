@@ -37,6 +37,15 @@ class AppTheme : public QObject, public ThemeSwitcher
     Q_PROPERTY(dromik::ButtonStyle raisedButton READ raisedButton CONSTANT)
     Q_PROPERTY(QColor successColor READ successColor CONSTANT)
     Q_PROPERTY(QColor failureColor READ failureColor CONSTANT)
+    // Status colours of the screens: a rule met or not, a unit stored or refused, a destructive action,
+    // an error text on a light or a dark surface.
+    Q_PROPERTY(QColor metColor READ metColor CONSTANT)
+    Q_PROPERTY(QColor unmetColor READ unmetColor CONSTANT)
+    Q_PROPERTY(QColor storedColor READ storedColor CONSTANT)
+    Q_PROPERTY(QColor refusedColor READ refusedColor CONSTANT)
+    Q_PROPERTY(QColor dangerColor READ dangerColor CONSTANT)
+    Q_PROPERTY(QColor errorTextLight READ errorTextLight CONSTANT)
+    Q_PROPERTY(QColor errorTextDark READ errorTextDark CONSTANT)
 
 public:
     enum class Mode { Light, Dark, System };
@@ -56,6 +65,13 @@ public:
     [[nodiscard]] ButtonStyle raisedButton() const { return raisedButtonStyle(color()); }
     [[nodiscard]] static QColor successColor(); // green accent darkened by 30
     [[nodiscard]] static QColor failureColor(); // red accent darkened by 30
+    [[nodiscard]] static QColor metColor() { return QColor(0x4C, 0xAF, 0x50); }
+    [[nodiscard]] static QColor unmetColor() { return QColor(0xF4, 0x43, 0x36); }
+    [[nodiscard]] static QColor storedColor() { return QColor(0x2E, 0x7D, 0x32); }
+    [[nodiscard]] static QColor refusedColor() { return QColor(0xC6, 0x28, 0x28); }
+    [[nodiscard]] static QColor dangerColor() { return QColor(0xD3, 0x2F, 0x2F); }
+    [[nodiscard]] static QColor errorTextLight() { return QColor(0xB0, 0x00, 0x20); }
+    [[nodiscard]] static QColor errorTextDark() { return QColor(0xCF, 0x66, 0x79); }
 
     Q_INVOKABLE [[nodiscard]] QColor darken(const QColor &color, int percent) const;
     Q_INVOKABLE [[nodiscard]] QColor lighten(const QColor &color, int percent = 10) const;

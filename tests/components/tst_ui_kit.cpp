@@ -310,6 +310,39 @@ private Q_SLOTS:
         QVERIFY(!senha->property("obscured").toBool());
     }
 
+    // A field bound to an owner's value that writes it back on edits: after the clerk types, the owner's
+    // later changes (a clearing, a value filled in) still show, in both forms and with the digit filter.
+    void boundTextFollowsTheOwnerAfterAnEdit_data()
+    {
+        QTest::addColumn<QByteArray>("tipo");
+        QTest::addColumn<QByteArray>("extra");
+        QTest::newRow("line") << QByteArray("Input") << QByteArray();
+        QTest::newRow("multiline") << QByteArray("Input") << QByteArray("multiline: true;");
+        QTest::newRow("number") << QByteArray("InputNumber") << QByteArray();
+    }
+
+    void boundTextFollowsTheOwnerAfterAnEdit()
+    {
+        QFETCH(QByteArray, tipo);
+        QFETCH(QByteArray, extra);
+        std::unique_ptr<QQuickItem> input(load(tipo + " { id: campo; width: 300; " + extra
+                                               + " property QtObject dono: QtObject { property string valor: \"1\" }\n"
+                                                 " text: dono.valor; onTextEdited: t => dono.valor = t }"));
+        QVERIFY(input);
+        auto *dono = input->property("dono").value<QObject *>();
+        auto *editor = input->property("editor").value<QQuickItem *>();
+        editor->forceActiveFocus();
+        QTest::keyClick(m_window, Qt::Key_End);
+        QTest::keyClick(m_window, Qt::Key_2);
+        QCOMPARE(dono->property("valor").toString(), u"12"_s);
+
+        dono->setProperty("valor", QString());
+        QCOMPARE(editor->property("text").toString(), QString());
+        QCOMPARE(input->property("text").toString(), QString());
+        dono->setProperty("valor", u"345"_s);
+        QCOMPARE(editor->property("text").toString(), u"345"_s);
+    }
+
     void numberFieldDropsPastedLetters()
     {
         std::unique_ptr<QQuickItem> input(load("InputNumber { label: \"Quantidade\"; width: 300 }"));

@@ -100,7 +100,7 @@ FlavorBanner {
                     height: cards.cardHeight
                     text: menu.model.sairTexto
                     iconName: "logout"
-                    fill: "#D32F2F"
+                    fill: AppTheme.dangerColor
                     foreground: "white"
                     onClicked: menu.model.sair()
                 }

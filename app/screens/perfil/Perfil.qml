@@ -11,14 +11,7 @@ FlavorBanner {
 
     objectName: "Perfil"
 
-    readonly property PerfilModel model: PerfilModel {
-        // The fields are told imperatively: Input replaces a binding on its text at the first edit.
-        onCamposChanged: {
-            senhaAtual.text = perfil.model.currentPassword
-            novaSenha.text = perfil.model.newPassword
-            repetirSenha.text = perfil.model.confirmPassword
-        }
-    }
+    readonly property PerfilModel model: PerfilModel {}
 
     // A plain label and its value in bold.
     component Linha: Row {
@@ -38,7 +31,7 @@ FlavorBanner {
         id: requisito
         property bool atendido
         property string texto
-        readonly property color cor: atendido ? "#4CAF50" : "#F44336"
+        readonly property color cor: atendido ? AppTheme.metColor : AppTheme.unmetColor
         spacing: 6
         Icon {
             name: requisito.atendido ? "check_circle" : "cancel"
@@ -181,6 +174,7 @@ FlavorBanner {
                     hint: label
                     prefixIcon: "lock_outline"
                     labelBackground: AppTheme.background
+                    text: perfil.model.currentPassword
                     onTextEdited: text => perfil.model.currentPassword = text
                 }
 
@@ -193,6 +187,7 @@ FlavorBanner {
                     hint: label
                     prefixIcon: "lock"
                     labelBackground: AppTheme.background
+                    text: perfil.model.newPassword
                     onTextEdited: text => perfil.model.newPassword = text
                 }
 
@@ -237,6 +232,7 @@ FlavorBanner {
                     hint: label
                     prefixIcon: "lock"
                     labelBackground: AppTheme.background
+                    text: perfil.model.confirmPassword
                     onTextEdited: text => perfil.model.confirmPassword = text
                 }
 

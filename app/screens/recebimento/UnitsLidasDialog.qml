@@ -62,8 +62,8 @@ FocoNaTelaDialog {
                     anchors.centerIn: parent
                     text: row.codigobarra
                     font.pixelSize: 16
-                    color: row.situacao === UnitsNFModel.Armazenada ? "#2E7D32"
-                         : row.situacao === UnitsNFModel.RecebidaBuffer ? "black" : "#C62828"
+                    color: row.situacao === UnitsNFModel.Armazenada ? AppTheme.storedColor
+                         : row.situacao === UnitsNFModel.RecebidaBuffer ? "black" : AppTheme.refusedColor
                     // Takes the tap for itself: a tap on the code copies it (nothing in production) and leaves
                     // the selection alone.
                     MouseArea {
@@ -88,7 +88,7 @@ FocoNaTelaDialog {
             enabled: dialog.modelo !== null && !dialog.modelo.limpando
             focusPolicy: Qt.NoFocus
             text: L.t("Limpar", "Limpiar", "Clear")
-            Material.background: "#D32F2F"
+            Material.background: AppTheme.dangerColor
             Material.foreground: "white"
             onClicked: dialog.modelo.limparSelecionadas()
             Accessible.name: text
