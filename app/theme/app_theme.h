@@ -46,6 +46,8 @@ class AppTheme : public QObject, public ThemeSwitcher
     Q_PROPERTY(QColor dangerColor READ dangerColor CONSTANT)
     Q_PROPERTY(QColor errorTextLight READ errorTextLight CONSTANT)
     Q_PROPERTY(QColor errorTextDark READ errorTextDark CONSTANT)
+    // A form card's surface in the dark theme.
+    Q_PROPERTY(QColor cardDark READ cardDark CONSTANT)
 
 public:
     enum class Mode { Light, Dark, System };
@@ -72,6 +74,7 @@ public:
     [[nodiscard]] static QColor dangerColor() { return QColor(0xD3, 0x2F, 0x2F); }
     [[nodiscard]] static QColor errorTextLight() { return QColor(0xB0, 0x00, 0x20); }
     [[nodiscard]] static QColor errorTextDark() { return QColor(0xCF, 0x66, 0x79); }
+    [[nodiscard]] static QColor cardDark() { return QColor(0x2B, 0x2B, 0x2B); }
 
     Q_INVOKABLE [[nodiscard]] QColor darken(const QColor &color, int percent) const;
     Q_INVOKABLE [[nodiscard]] QColor lighten(const QColor &color, int percent = 10) const;
