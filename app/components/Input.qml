@@ -29,10 +29,6 @@ FocusScope {
     // What is behind the field: the floating label sits on the outline over a strip of it.
     property color labelBackground: Material.backgroundColor
     readonly property Item editor: multiline ? areaField : lineField
-    // The text before the latest change, to tell an edit that the digit filter undid.
-    property string textoAnterior
-    property string textoAtual
-    property bool substituindo: false
     // Enter stays with this field even while a dialog that answers to Enter is open (FocoNaTelaDialog).
     property bool enterDoCampo: false
 
@@ -42,17 +38,17 @@ FocusScope {
     signal tapped()
 
     // Replaces an editor's text by editing it, not by assigning it: an assignment would drop the binding.
-    // The editors report these edits as typed: substituindo keeps them from coming back here.
+    // The editors report these edits as typed: `substituindo` keeps them from coming back here.
     function substituir(alvo: var, novo: string) {
-        substituindo = true
+        interno.substituindo = true
         alvo.remove(0, alvo.length)
         alvo.insert(0, novo)
-        substituindo = false
+        interno.substituindo = false
     }
 
     function userEdited(edited: string) {
         // The area's edits reach the line editor only below; the line editor's own edit is already in.
-        const before = multiline ? lineField.text : textoAnterior
+        const before = multiline ? lineField.text : interno.anterior
         const accepted = digitsOnly ? StringUtils.somenteDigitos(edited) : edited
         if (multiline && accepted !== areaField.text)
             substituir(areaField, accepted)
@@ -66,6 +62,15 @@ FocusScope {
     implicitHeight: (multiline ? Math.max(56, areaField.implicitHeight + 8) : 48) + labelText.height / 2
     activeFocusOnTab: true
     Component.onCompleted: obscured = password
+
+    // Edit bookkeeping, not part of the field's interface.
+    QtObject {
+        id: interno
+        // The text before the latest change, to tell an edit that the digit filter undid.
+        property string anterior
+        property string atual
+        property bool substituindo: false
+    }
 
     Rectangle {
         id: outline
@@ -123,8 +128,8 @@ FocusScope {
             placeholderText: root.hint
             readOnly: root.readOnly
             onTextChanged: {
-                root.textoAnterior = root.textoAtual
-                root.textoAtual = text
+                interno.anterior = interno.atual
+                interno.atual = text
             }
             echoMode: root.obscured ? TextInput.Password : TextInput.Normal
             passwordCharacter: "•"
@@ -134,7 +139,7 @@ FocusScope {
             bottomPadding: 8
             leftPadding: 0
             rightPadding: 0
-            onTextEdited: if (!root.substituindo) root.userEdited(text)
+            onTextEdited: if (!interno.substituindo) root.userEdited(text)
             onAccepted: root.editingFinished()
             Keys.onShortcutOverride: event => {
                 event.accepted = root.enterDoCampo && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
@@ -155,7 +160,7 @@ FocusScope {
             readOnly: root.readOnly
             wrapMode: TextEdit.Wrap
             selectByMouse: true
-            onTextChanged: if (activeFocus && !root.substituindo) root.userEdited(text)
+            onTextChanged: if (activeFocus && !interno.substituindo) root.userEdited(text)
             Accessible.name: root.label.length > 0 ? root.label : root.hint
         }
 
