@@ -300,7 +300,7 @@ private Q_SLOTS:
         QVERIFY(entrar(window, u"operador"_s, u"operador"_s));
         QVERIFY(esperarPagina(window, u"Menu"_s));
         window->resize(800, 700);
-        clicar(window, acharPorNome(window->contentItem(), u"tela-recebimento"_s));
+        click(window, acharPorNome(window->contentItem(), u"tela-recebimento"_s));
         QVERIFY(esperarPagina(window, u"Recebimento"_s));
 
         QVERIFY(escolher(window, u"veiculo"_s, placa, {}));
