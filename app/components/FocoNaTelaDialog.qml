@@ -30,7 +30,12 @@ Dialog {
 
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: dialogo.aceitaEnter && dialogo.opened
-        onActivated: dialogo.enterPressionado()
+        // Live from the start of the opening, so that an early Enter is swallowed here rather than passed
+        // to the screen beneath; it answers only once the dialog is fully open.
+        enabled: dialogo.aceitaEnter && dialogo.visible
+        onActivated: {
+            if (dialogo.opened)
+                dialogo.enterPressionado()
+        }
     }
 }

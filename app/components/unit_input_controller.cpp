@@ -57,8 +57,17 @@ void UnitInputController::setText(const QString &texto)
         Q_EMIT enterConfirmaChanged();
 }
 
+void UnitInputController::setEnterDoScanner(bool pendente)
+{
+    const bool enterConfirmava = enterConfirma();
+    m_enterDoScanner = pendente;
+    if (enterConfirma() != enterConfirmava)
+        Q_EMIT enterConfirmaChanged();
+}
+
 void UnitInputController::editar(const QString &texto)
 {
+    setEnterDoScanner(false);
     setText(texto);
     if (m_aoMudar)
         m_aoMudar(texto);
@@ -67,8 +76,13 @@ void UnitInputController::editar(const QString &texto)
         return;
     // The text as the owner left it (capitals, say) is what gets confirmed. Untrimmed: blanks a scanner
     // sends before the code are part of its ten characters.
-    if ((m_dezCaracteres && m_text.size() == caracteresDaMascara) || (m_confirmOnChange && !m_text.isEmpty()))
+    if (m_dezCaracteres && m_text.size() == caracteresDaMascara) {
         confirmar();
+        // The scanner's Enter that follows is the field's, not the answer to a dialog over the screen.
+        setEnterDoScanner(true);
+    } else if (m_confirmOnChange && !m_text.isEmpty()) {
+        confirmar();
+    }
 }
 
 void UnitInputController::reescrever(const QString &texto)
@@ -88,8 +102,10 @@ void UnitInputController::terminarEdicao()
     if (m_confirmOnChange && m_text.isEmpty())
         return;
     // With the ten-character mask a scanner's trailing Enter would confirm the now empty field.
-    if (m_dezCaracteres)
+    if (m_dezCaracteres) {
+        setEnterDoScanner(false);
         return;
+    }
     confirmar();
 }
 

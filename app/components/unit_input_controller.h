@@ -28,7 +28,8 @@ class UnitInputController : public QObject
     Q_PROPERTY(bool confirmOnChange READ confirmOnChange WRITE setConfirmOnChange NOTIFY confirmOnChangeChanged)
     // Fixed at creation: a change of rights applies to fields made afterwards.
     Q_PROPERTY(bool confirmarAosDezCaracteres READ confirmarAosDezCaracteres CONSTANT)
-    // Enter now would confirm the field's text; any other Enter is free to answer a dialog over the screen.
+    // Enter now belongs to the field: it would confirm the field's text, or it is the Enter a scanner sends
+    // after a code the ten-character mask already confirmed. Any other Enter is free to answer a dialog.
     Q_PROPERTY(bool enterConfirma READ enterConfirma NOTIFY enterConfirmaChanged)
 
 public:
@@ -46,8 +47,7 @@ public:
     [[nodiscard]] bool confirmOnChange() const { return m_confirmOnChange; }
     void setConfirmOnChange(bool confirmOnChange);
     [[nodiscard]] bool confirmarAosDezCaracteres() const { return m_dezCaracteres; }
-    // With the ten-character mask Enter confirms nothing.
-    [[nodiscard]] bool enterConfirma() const { return !m_dezCaracteres && !m_text.isEmpty(); }
+    [[nodiscard]] bool enterConfirma() const { return m_enterDoScanner || (!m_dezCaracteres && !m_text.isEmpty()); }
 
     // Called with the raw text at every user edit, before anything else.
     void setAoMudar(AoMudar aoMudar) { m_aoMudar = std::move(aoMudar); }
@@ -73,12 +73,15 @@ Q_SIGNALS:
 
 private:
     void setText(const QString &texto);
+    void setEnterDoScanner(bool pendente);
     void confirmar();
     void avisarUnitInvalida();
     [[nodiscard]] QCoro::Task<> processarFila();
 
     UiPort *m_ui = nullptr;
     bool m_dezCaracteres = false;
+    // A code was confirmed at its tenth character and no Enter or keystroke came since.
+    bool m_enterDoScanner = false;
     bool m_confirmOnChange = false;
     QString m_text;
     AoMudar m_aoMudar;

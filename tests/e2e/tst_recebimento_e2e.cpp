@@ -234,6 +234,10 @@ private Q_SLOTS:
             campoUnit(window)->forceActiveFocus();
             digitar(window, u"XYZ9999999"_s);
             QTRY_VERIFY(popupAberto(acharPorTexto(window->contentItem(), recusa)));
+            // The scanner's own Enter after the code is the field's: the refusal stays for the clerk.
+            QTest::keyClick(window, Qt::Key_Return);
+            QTest::qWait(400); // past a closing animation, had the Enter closed it
+            QVERIFY(popupAberto(acharPorTexto(window->contentItem(), recusa)));
         }
 
         QTest::keyClick(window, Qt::Key(tecla));
@@ -269,8 +273,12 @@ private Q_SLOTS:
         QTRY_VERIFY(popupAberto(acharPorTexto(window->contentItem(), recusa)));
         fotografar(window, u"recebimento-recusa-servidor"_s);
 
+        // A scan as the scanner sends it: the code, confirmed at its tenth character, then its Enter, which
+        // belongs to the field and must not dismiss the refusal.
         digitar(window, u"SBX0000004"_s);
-        QVERIFY(acharPorTexto(window->contentItem(), recusa));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTest::qWait(400); // past a closing animation, had the Enter closed it
+        QVERIFY(popupAberto(acharPorTexto(window->contentItem(), recusa)));
         QCOMPARE(unitsEnviadas(m_sandbox->server), QStringList{u"SBX0000003"_s});
 
         QTest::keyClick(window, Qt::Key_Return);
