@@ -76,13 +76,7 @@ ApplicationWindow {
         }
         function onPushRequested(page: url, properties: var) { navigator.push(page, properties) }
         function onReplaceRequested(page: url, properties: var) { navigator.replace(page, properties) }
-        // Going back from the only page leaves the program (the menu's confirmed exit after a password login).
-        function onPopRequested() {
-            if (navigator.depth > 1)
-                navigator.pop()
-            else
-                Qt.quit()
-        }
+        function onPopRequested() { navigator.pop() }
         function onResetRequested(page: url) {
             navigator.clear()
             navigator.push(String(page))

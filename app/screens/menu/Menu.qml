@@ -17,7 +17,14 @@ FlavorBanner {
     // qmllint disable
     readonly property MenuModel model: MenuModel {
     // qmllint enable
-        onSaidaConfirmada: UiPort.voltar()
+        // Back to the login under it (an LDAP login pushed the menu); as the only page (a password login
+        // replaced the login with it) leaving the menu leaves the program.
+        onSaidaConfirmada: {
+            if (menu.StackView.index > 0)
+                UiPort.voltar()
+            else
+                Qt.quit()
+        }
     }
 
     focus: true
