@@ -114,8 +114,17 @@ void DeviceInfoModel::iniciar()
         m_checking = true;
         Q_EMIT checkingChanged();
     }
-    // The task checks the model is still there after every wait.
-    iniciarAcao(this, u"service checks"_s, [this, rodada = ++m_rodada] { return doIniciar(rodada); });
+    // The task checks the model is still there after every wait. However the latest round ends, its end
+    // clears the flag; a round replaced by a newer one leaves it to that one.
+    const quint64 rodada = ++m_rodada;
+    iniciarAcao(
+        this, u"service checks"_s, [this, rodada] { return doIniciar(rodada); },
+        [this, rodada] {
+            if (m_rodada == rodada && m_checking) {
+                m_checking = false;
+                Q_EMIT checkingChanged();
+            }
+        });
 }
 
 QCoro::Task<> DeviceInfoModel::doIniciar(quint64 rodada)
@@ -149,8 +158,6 @@ QCoro::Task<> DeviceInfoModel::doIniciar(quint64 rodada)
     beginResetModel();
     m_linhas = std::move(linhas);
     endResetModel();
-    m_checking = false;
-    Q_EMIT checkingChanged();
 }
 
 QCoro::Task<DeviceInfoModel::Medida> DeviceInfoModel::medir(QPointer<Api> api, Relogio relogio, QString base,
