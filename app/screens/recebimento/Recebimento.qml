@@ -69,14 +69,13 @@ TelaFeature {
             }
 
             // Read-only but enabled: a tap opens the units of the invoice.
-            Input {
+            ReadOnlyField {
                 objectName: "recebida"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                enabled: true
                 label: L.t("Qtde Rec", "Cant. Rec", "Qty Rec")
-                hint: label
                 text: screen.model.recebidaController
-                readOnly: true
                 suffixIcon: "list"
                 labelBackground: card.fundo
                 onTapped: screen.model.abrirUnitsLidas()
