@@ -489,7 +489,7 @@ private Q_SLOTS:
         QCOMPARE(toasts.count(), 0); // the bare Enter was the message's, not an empty read
     }
 
-    // The field pushes the controller's clearing back into the editor, whose binding a user edit broke.
+    // The editor's bound text follows the controller's clearing after the clerk typed into it.
     void campoQmlLimpaAoConfirmar()
     {
         QQmlEngine engine;
