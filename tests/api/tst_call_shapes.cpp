@@ -9,6 +9,7 @@
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "support/api_de_teste.h"
+#include "support/captura_de_log.h"
 
 #include <QTest>
 
@@ -29,14 +30,6 @@ struct ApiComSegredo {
     QNetworkAccessManager manager;
     Api api;
 };
-
-QStringList *capturedLog = nullptr;
-
-void capture(QtMsgType, const QMessageLogContext &context, const QString &message)
-{
-    if (capturedLog)
-        capturedLog->append(QString::fromLatin1(context.category) + u": "_s + message);
-}
 
 Corpo json(const char *text)
 {
@@ -102,16 +95,16 @@ private Q_SLOTS:
         req.mapaConsulta = {{u"dia"_s, u"2026-03-05"_s}};
 
         QStringList lines;
-        capturedLog = &lines;
-        const QtMessageHandler previous = qInstallMessageHandler(capture);
-        try {
-            (void)aguardar(t.api.requisicaoOuFalha<FalhaApiDespacho>(req));
-            QFAIL("a failed dispatch request must raise");
-        } catch (const FalhaApiDespacho &error) {
-            QCOMPARE(error.toString(), failure);
+        {
+            const CapturaDeLog captura;
+            try {
+                (void)aguardar(t.api.requisicaoOuFalha<FalhaApiDespacho>(req));
+                QFAIL("a failed dispatch request must raise");
+            } catch (const FalhaApiDespacho &error) {
+                QCOMPARE(error.toString(), failure);
+            }
+            lines = captura.linhas();
         }
-        qInstallMessageHandler(previous);
-        capturedLog = nullptr;
         // The address as the step gave it: its own query, not the query map.
         QVERIFY2(
             lines.contains(u"dromik.despacho: Falha em "_s + base + u"/embarqueread/api/Despacho/x?id=1: "_s + log),
@@ -299,14 +292,14 @@ private Q_SLOTS:
                            {.status = 500, .contentType = "text/plain", .body = "x"});
         ApiComSegredo t(QString::fromStdString(m_server->baseUrl()));
         QStringList lines;
-        capturedLog = &lines;
-        const QtMessageHandler previous = qInstallMessageHandler(capture);
-        (void)aguardar(t.api.login().VerificaLoginV3(
-            UserLoginV3{.usuarioLogin = UsuarioLogin{.usuario = u"ana"_s, .senha = u"U2VuaGFTZWNyZXRh"_s}}));
-        const Json profile = wire::parse(std::string_view(R"({"senhaAtual":"U2VuaGFTZWNyZXRh"})"));
-        (void)aguardar(t.api.login().AtualizarPerfilPreferencias(profile));
-        qInstallMessageHandler(previous);
-        capturedLog = nullptr;
+        {
+            const CapturaDeLog captura;
+            (void)aguardar(t.api.login().VerificaLoginV3(
+                UserLoginV3{.usuarioLogin = UsuarioLogin{.usuario = u"ana"_s, .senha = u"U2VuaGFTZWNyZXRh"_s}}));
+            const Json profile = wire::parse(std::string_view(R"({"senhaAtual":"U2VuaGFTZWNyZXRh"})"));
+            (void)aguardar(t.api.login().AtualizarPerfilPreferencias(profile));
+            lines = captura.linhas();
+        }
         QVERIFY(!lines.isEmpty()); // the failures were logged...
         const QString all = lines.join(u'\n');
         QVERIFY2(!all.contains(u"U2VuaGFTZWNyZXRh"_s), qPrintable(all)); // ...without the password

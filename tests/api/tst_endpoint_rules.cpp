@@ -6,36 +6,13 @@
 #include "api/api_recebimento.h"
 #include "api/api_recebimento_automatico.h"
 #include "support/api_de_teste.h"
+#include "support/captura_de_log.h"
 
-#include <QLoggingCategory>
-#include <QScopeGuard>
 #include <QTest>
 
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QStringList *capturedLog = nullptr;
-QLoggingCategory::CategoryFilter filtroAnterior = nullptr;
-
-// The debug lines of the client, whatever QT_LOGGING_RULES says (the test run turns debug off).
-void comDebugDoCliente(QLoggingCategory *category)
-{
-    if (filtroAnterior)
-        filtroAnterior(category);
-    if (qstrcmp(category->categoryName(), "dromik.api") == 0)
-        category->setEnabled(QtDebugMsg, true);
-}
-
-void capture(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    if (capturedLog)
-        capturedLog->append(message);
-}
-
-} // namespace
 
 class TestEndpointRules : public QObject
 {
@@ -243,16 +220,9 @@ private Q_SLOTS:
         m_server->setReply("GET", "/cadastroread/api/SubBloco/GetOcupacaoByBloco",
                            {.status = status, .body = body.toStdString()});
         ApiDeTeste t(reachable ? base() : closedBase());
-        QStringList lines;
-        capturedLog = &lines;
-        filtroAnterior = QLoggingCategory::installFilter(comDebugDoCliente);
-        const QtMessageHandler previous = qInstallMessageHandler(capture);
-        const auto restore = qScopeGuard([previous] {
-            qInstallMessageHandler(previous);
-            capturedLog = nullptr;
-            QLoggingCategory::installFilter(filtroAnterior);
-        });
+        const CapturaDeLog captura("dromik.api"); // the client's debug lines, which the test run turns off
         QVERIFY(aguardar(t.api.cadastro().CarregarOcupacaoSubBlocos(5)).isEmpty());
+        const QStringList lines = captura.mensagens();
         QCOMPARE(lines.size(), 1);
         if (log == u"<message>")
             QVERIFY2(lines.front().startsWith(u"GetOcupacaoByBloco: "_s) && lines.front().size() > 21,
