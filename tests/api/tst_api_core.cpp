@@ -4,11 +4,12 @@
 #include "api/api_login.h"
 #include "class/sessao_usuario.h"
 #include "localization/app_localizations.h"
+#include "support/api_de_teste.h"
 
-#include <QNetworkAccessManager>
 #include <QTest>
 
 using namespace dromik;
+using namespace dromik::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -55,15 +56,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, chave);
         QFETCH(bool, granted);
-        SessaoUsuario sessao;
-        QNetworkAccessManager manager;
-        Api api(sessao, &manager, Api::Enderecos{});
-        QVERIFY(!api.verificarRecursoUsuario(chave)); // nothing before a login
+        ApiDeTeste t(closedBase(), false);
+        QVERIFY(!t.api.verificarRecursoUsuario(chave)); // nothing before a login
         LoginCompletoV3 dados = sessaoVazia();
         dados.usuario.sistemas
             = {sistema(12, {recurso(u"tela-menu"_s)}), sistema(99, {recurso(u"func-estorno-massa"_s)})};
-        sessao.abrir(dados);
-        QCOMPARE(api.verificarRecursoUsuario(chave), granted);
+        t.sessao.abrir(dados);
+        QCOMPARE(t.api.verificarRecursoUsuario(chave), granted);
     }
 
     void extractsLoginErrorCode_data()
@@ -99,19 +98,17 @@ private Q_SLOTS:
 
     void headersNeedALoginAttempt()
     {
-        SessaoUsuario sessao;
-        QNetworkAccessManager manager;
-        Api api(sessao, &manager, Api::Enderecos{});
-        QVERIFY_THROWS_EXCEPTION(SemToken, (void)api.requestHeaders());
+        ApiDeTeste t(closedBase(), false);
+        QVERIFY_THROWS_EXCEPTION(SemToken, (void)t.api.requestHeaders());
 
-        sessao.recusar(); // a refused login leaves an empty token
-        const Cabecalhos headers = api.requestHeaders();
+        t.sessao.recusar(); // a refused login leaves an empty token
+        const Cabecalhos headers = t.api.requestHeaders();
         QCOMPARE(headers.size(), 2);
         QCOMPARE(headers[0], (QPair<QByteArray, QByteArray>("Content-type", "application/json")));
         QCOMPARE(headers[1], (QPair<QByteArray, QByteArray>("Authorization", "")));
 
-        sessao.receberToken(TokenV3{.usertoken = UsertokenV3{.token = u"a.b.c"_s, .expiration = {}}});
-        QCOMPARE(api.requestHeaders()[1].second, QByteArray("a.b.c")); // raw, no scheme word
+        t.sessao.receberToken(TokenV3{.usertoken = UsertokenV3{.token = u"a.b.c"_s, .expiration = {}}});
+        QCOMPARE(t.api.requestHeaders()[1].second, QByteArray("a.b.c")); // raw, no scheme word
     }
 
     void encodesQueryValues_data()

@@ -19,18 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A client whose token the tests look for in the console.
-struct ApiComSegredo {
-    explicit ApiComSegredo(const QString &base)
-        : api(sessao, &manager, enderecosDe(base))
-    {
-        sessao.receberToken(TokenV3{.usertoken = UsertokenV3{.token = u"segredo.do.token"_s, .expiration = {}}});
-    }
-    SessaoUsuario sessao;
-    QNetworkAccessManager manager;
-    Api api;
-};
-
 Corpo json(const char *text)
 {
     return wire::parse(std::string_view(text));
@@ -90,7 +78,7 @@ private Q_SLOTS:
         m_server->setReply("GET", "/embarqueread/api/Despacho/x",
                            {.status = status, .contentType = contentType.toStdString(), .body = body.toStdString()});
         const QString base = reachable ? QString::fromStdString(m_server->baseUrl()) : closedBase();
-        ApiComSegredo t(base);
+        ApiDeTeste t(base);
         Requisicao req = t.api.requisicao("GET", t.api.wmsEmbarqueRead(), u"/api/Despacho/x"_s, {{u"id"_s, u"1"_s}});
         req.mapaConsulta = {{u"dia"_s, u"2026-03-05"_s}};
 
@@ -115,7 +103,7 @@ private Q_SLOTS:
     {
         m_server->setReply("PUT", "/planejador/api/Interrupcao/y",
                            {.status = 409, .contentType = "text/plain", .body = "Porão já paralisado"});
-        ApiComSegredo t(QString::fromStdString(m_server->baseUrl()));
+        ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
         Requisicao req = t.api.requisicao("PUT", t.api.planejadorUrl(), u"/api/Interrupcao/y"_s);
         QVERIFY_THROWS_EXCEPTION(FalhaApiInterrupcao,
                                  (void)aguardar(t.api.requisicaoOuFalha<FalhaApiInterrupcao>(req)));
@@ -147,7 +135,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         m_server->setReply("POST", "/recebimentocrud/api/Tally/z",
                            {.status = status, .contentType = "application/json", .body = body.toStdString()});
-        ApiComSegredo t(reachable ? QString::fromStdString(m_server->baseUrl()) : closedBase());
+        ApiDeTeste t(reachable ? QString::fromStdString(m_server->baseUrl()) : closedBase());
         const RespostaHttp r = aguardar(
             t.api.respostaBruta(t.api.requisicao("POST", t.api.wmsRecebimentoCrud(), u"/api/Tally/z"_s, {}, "{}")));
         const std::optional<QString> read = Api::textoDaResposta(r);
@@ -167,19 +155,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("precisaDeToken");
 
         QTest::newRow("common") << Cabecalho::Comuns
-                                << QStringList{u"Content-type: application/json"_s,
-                                               u"Authorization: segredo.do.token"_s}
+                                << QStringList{u"Content-type: application/json"_s, u"Authorization: tok.en.x"_s}
                                 << true;
         QTest::newRow("login") << Cabecalho::Login << QStringList{u"Content-type: application/json"_s, u"accept: */*"_s}
                                << false;
         QTest::newRow("none") << Cabecalho::Nenhum << QStringList{} << false;
         QTest::newRow("bearer") << Cabecalho::Bearer
-                                << QStringList{u"Content-Type: application/json"_s,
-                                               u"Authorization: Bearer segredo.do.token"_s}
+                                << QStringList{u"Content-Type: application/json"_s, u"Authorization: Bearer tok.en.x"_s}
                                 << true;
         QTest::newRow("empty tenant") << Cabecalho::TenantVazio
-                                      << QStringList{u"Content-type: application/json"_s,
-                                                     u"Authorization: segredo.do.token"_s, u"Tenant: "_s}
+                                      << QStringList{u"Content-type: application/json"_s, u"Authorization: tok.en.x"_s,
+                                                     u"Tenant: "_s}
                                       << true;
     }
 
@@ -190,7 +176,7 @@ private Q_SLOTS:
         QFETCH(bool, precisaDeToken);
         m_server->setReply("GET", "/cadastroread/api/Cabecalhos", {.body = "[]"});
         m_server->clearRequests();
-        ApiComSegredo t(QString::fromStdString(m_server->baseUrl()));
+        ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
         (void)aguardar(t.api.respostaBruta(
             t.api.requisicao("GET", t.api.wmsCadastroRead(), u"/api/Cabecalhos"_s, {}, {}, conjunto)));
         const auto request = m_server->lastRequest();
@@ -198,13 +184,11 @@ private Q_SLOTS:
         QCOMPARE(cabecalhosDoConjunto(*request), enviados);
 
         // Before the first login attempt there is no token to send.
-        SessaoUsuario semToken;
-        QNetworkAccessManager manager;
-        const Api semLogin(semToken, &manager, enderecosDe(QString::fromStdString(m_server->baseUrl())));
+        const ApiDeTeste semLogin(QString::fromStdString(m_server->baseUrl()), false);
         if (precisaDeToken)
-            QVERIFY_THROWS_EXCEPTION(SemToken, (void)semLogin.cabecalhos(conjunto));
+            QVERIFY_THROWS_EXCEPTION(SemToken, (void)semLogin.api.cabecalhos(conjunto));
         else
-            QCOMPARE(semLogin.cabecalhos(conjunto).size(), enviados.size());
+            QCOMPARE(semLogin.api.cabecalhos(conjunto).size(), enviados.size());
     }
 
     void redirectsStayOnTheSameOrigin()
@@ -222,7 +206,7 @@ private Q_SLOTS:
              .contentType = "text/plain",
              .headers = {{"Location",
                           "http://localhost:" + std::to_string(m_server->port()) + "/recebimentoread/api/Nfxml/2"}}});
-        ApiComSegredo t(QString::fromStdString(base));
+        ApiDeTeste t(QString::fromStdString(base));
         QCOMPARE(aguardar(t.api.recebimento().getNFXMLById(1)).size(), 1);
 
         m_server->clearRequests();
@@ -290,7 +274,7 @@ private Q_SLOTS:
                            {.status = 500, .contentType = "text/plain", .body = "x"});
         m_server->setReply("PUT", "/login/api/Usuario/AtualizarPerfilPreferencias",
                            {.status = 500, .contentType = "text/plain", .body = "x"});
-        ApiComSegredo t(QString::fromStdString(m_server->baseUrl()));
+        ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
         QStringList lines;
         {
             const CapturaDeLog captura;
@@ -303,7 +287,7 @@ private Q_SLOTS:
         QVERIFY(!lines.isEmpty()); // the failures were logged...
         const QString all = lines.join(u'\n');
         QVERIFY2(!all.contains(u"U2VuaGFTZWNyZXRh"_s), qPrintable(all)); // ...without the password
-        QVERIFY2(!all.contains(u"segredo.do.token"_s), qPrintable(all)); // ...or the token
+        QVERIFY2(!all.contains(u"tok.en.x"_s), qPrintable(all)); // ...or the token
     }
 
     void unavailableResourceInSpanish()
@@ -316,7 +300,7 @@ private Q_SLOTS:
         FlavorConfig::create(Flavor::QA, u"QA"_s, Qt::green, 1.0, values);
         m_server->setReply("GET", "/recebimentoread/api/Dromik/GetConsultaDromikUnit",
                            {.status = 401, .contentType = "text/plain", .body = ""});
-        ApiComSegredo t(QString::fromStdString(m_server->baseUrl()));
+        ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
         try {
             (void)aguardar(t.api.recebimento().getConsultaUnit(u"A"_s));
             QFAIL("401 must raise");
