@@ -11,16 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-fake::ScriptedReply json(int status, std::string body)
-{
-    return fake::ScriptedReply{.status = status, .contentType = "application/json", .body = std::move(body)};
-}
-
-fake::ScriptedReply text(int status, std::string body)
-{
-    return fake::ScriptedReply{.status = status, .contentType = "text/plain", .body = std::move(body)};
-}
-
 QByteArray header(const fake::RecordedRequest &request, std::string_view name)
 {
     const auto value = request.header(name);
@@ -51,7 +41,7 @@ private Q_SLOTS:
     {
         ApiDeTeste t(QString::fromStdString(m_server->baseUrl()), false);
         m_server->setReply("POST", "/login/api/Login/verificaLogin",
-                           json(200, R"({"isCredentialsValid":true,"isTwoFactor":false,"idUsuario":"7"})"));
+                           fake::jsonReply(R"({"isCredentialsValid":true,"isTwoFactor":false,"idUsuario":"7"})"));
         const UserLoginV3 body{.usuarioLogin = UsuarioLogin{.usuario = u"ana"_s, .senha = u"c2VuaGE="_s}};
         const RespostaVerificaLoginV3 answer = aguardar(t.api.login().VerificaLoginV3(body));
         QVERIFY(answer.isCredentialsValid);
@@ -69,7 +59,7 @@ private Q_SLOTS:
     void refusedCheckKeepsTheErrorCode()
     {
         ApiDeTeste t(QString::fromStdString(m_server->baseUrl()), false);
-        m_server->setReply("POST", "/login/api/Login/verificaLogin", json(403, "\"blocked-user\""));
+        m_server->setReply("POST", "/login/api/Login/verificaLogin", fake::jsonReply("\"blocked-user\"", 403));
         const RespostaVerificaLoginV3 answer = aguardar(t.api.login().VerificaLoginV3(UserLoginV3{}));
         QCOMPARE(answer, RespostaVerificaLoginV3{});
         QCOMPARE(t.sessao.loginErrorCode(), u"blocked-user"_s);
@@ -85,7 +75,7 @@ private Q_SLOTS:
     {
         ApiDeTeste t(QString::fromStdString(m_server->baseUrl()), false);
         m_server->setReply("POST", "/login/api/Login/sessao",
-                           json(200, R"({"usertoken":{"token":"h.p.s","expiration":"2030"},"tenant":"t"})"));
+                           fake::jsonReply(R"({"usertoken":{"token":"h.p.s","expiration":"2030"},"tenant":"t"})"));
         const UserLogin body{
             .chave = QString(), .usuario = u"ana"_s, .senha = u"cA=="_s, .sistemaid = 12, .idsistema = 12};
         const TokenV3 token = aguardar(t.api.login().LoginRequestV3(body));
@@ -93,24 +83,25 @@ private Q_SLOTS:
         QCOMPARE(QByteArray::fromStdString(last().body),
                  QByteArray(R"({"chave":"","usuario":"ana","senha":"cA==","sistemaid":12,"idsistema":12})"));
 
-        m_server->setReply("POST", "/login/api/Login/sessao", text(500, "down"));
+        m_server->setReply("POST", "/login/api/Login/sessao", fake::textReply("down", 500));
         QCOMPARE(aguardar(t.api.login().LoginRequestV3(body)), TokenV3{});
 
         // A success of the wrong shape is not a refused login: it is raised.
-        m_server->setReply("POST", "/login/api/Login/sessao", json(200, R"({"tenant":"t"})"));
+        m_server->setReply("POST", "/login/api/Login/sessao", fake::jsonReply(R"({"tenant":"t"})"));
         QVERIFY_THROWS_EXCEPTION(RecordError, (void)aguardar(t.api.login().LoginRequestV3(body)));
     }
 
     void ldapSessionAndSystemAccess()
     {
         ApiDeTeste t(QString::fromStdString(m_server->baseUrl()), false);
-        m_server->setReply("POST", "/login/api/Login/GetLDAPToken", json(200, R"({"sessao":"S1","sistemas":[]})"));
+        m_server->setReply("POST", "/login/api/Login/GetLDAPToken",
+                           fake::jsonReply(R"({"sessao":"S1","sistemas":[]})"));
         const ldap::Session session = aguardar(t.api.login().LoginRequestLDAP(u"ana"_s, u"cA=="_s));
         QCOMPARE(session.sessao, u"S1"_s);
         QCOMPARE(QByteArray::fromStdString(last().body), QByteArray(R"({"usuario":"ana","senha":"cA=="})"));
 
         m_server->setReply("POST", "/login/api/Login/accessSystem",
-                           json(200, R"({"usertoken":{"token":"t","expiration":""},"tenant":""})"));
+                           fake::jsonReply(R"({"usertoken":{"token":"t","expiration":""},"tenant":""})"));
         QCOMPARE(aguardar(t.api.login().SystemRequest(u"S1"_s, 12)).usertoken.token, u"t"_s);
         const fake::RecordedRequest request = last();
         QCOMPARE(QByteArray::fromStdString(request.body), QByteArray(R"({"idsistema":12,"sessao":"S1"})"));
@@ -144,7 +135,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, answer);
         ApiDeTeste t(reachable ? QString::fromStdString(m_server->baseUrl()) : closedBase(), false);
-        m_server->setReply("POST", "/login/api/Login/trocarSenhaObrigatoria", json(status, body.toStdString()));
+        m_server->setReply("POST", "/login/api/Login/trocarSenhaObrigatoria",
+                           fake::jsonReply(body.toStdString(), status));
         t.sessao.setLoginErrorCode(u"change-password"_s);
         QCOMPARE(aguardar(t.api.login().TrocarSenhaObrigatoria(u"ana"_s, u"b2xk"_s, u"bm92YQ=="_s)), answer);
         QCOMPARE(t.sessao.loginErrorCode(), u"change-password"_s); // not touched by the change
@@ -156,7 +148,7 @@ private Q_SLOTS:
     void logoutSendsTheSessionIdAsOneValue()
     {
         ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
-        m_server->setReply("POST", "/login/api/Login/logout", text(200, "OK"));
+        m_server->setReply("POST", "/login/api/Login/logout", fake::textReply("OK"));
         LoginCompletoV3 dados = sessaoVazia();
         dados.usuario.nome = u"Ana"_s;
         dados.usuario.sessao.identificadorsessao = u"a b&c#d"_s;
@@ -196,7 +188,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(bool, updated);
         ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
-        m_server->setReply("PUT", "/login/api/Usuario/AtualizarPerfilPreferencias", text(status, ""));
+        m_server->setReply("PUT", "/login/api/Usuario/AtualizarPerfilPreferencias", fake::textReply("", status));
         const Json body = wire::parse(std::string_view(R"({"idUsuario":7,"darkMode":true,"idioma":"es"})"));
         QCOMPARE(aguardar(t.api.login().AtualizarPerfilPreferencias(body)), updated);
         const fake::RecordedRequest request = last();

@@ -101,15 +101,13 @@ private Q_SLOTS:
 
     void interruptionRunner()
     {
-        m_server->setReply("PUT", "/planejador/api/Interrupcao/y",
-                           {.status = 409, .contentType = "text/plain", .body = "Porão já paralisado"});
+        m_server->setReply("PUT", "/planejador/api/Interrupcao/y", fake::textReply("Porão já paralisado", 409));
         ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
         Requisicao req = t.api.requisicao("PUT", t.api.planejadorUrl(), u"/api/Interrupcao/y"_s);
         QVERIFY_THROWS_EXCEPTION(FalhaApiInterrupcao,
                                  (void)aguardar(t.api.requisicaoOuFalha<FalhaApiInterrupcao>(req)));
 
-        m_server->setReply("PUT", "/planejador/api/Interrupcao/y",
-                           {.status = 201, .contentType = "text/plain", .body = "ok"});
+        m_server->setReply("PUT", "/planejador/api/Interrupcao/y", fake::textReply("ok", 201));
         QCOMPARE(aguardar(t.api.requisicaoOuFalha<FalhaApiInterrupcao>(req)).status, 201);
     }
 
@@ -270,10 +268,8 @@ private Q_SLOTS:
 
     void secretsNeverReachTheConsole()
     {
-        m_server->setReply("POST", "/login/api/Login/verificaLogin",
-                           {.status = 500, .contentType = "text/plain", .body = "x"});
-        m_server->setReply("PUT", "/login/api/Usuario/AtualizarPerfilPreferencias",
-                           {.status = 500, .contentType = "text/plain", .body = "x"});
+        m_server->setReply("POST", "/login/api/Login/verificaLogin", fake::textReply("x", 500));
+        m_server->setReply("PUT", "/login/api/Usuario/AtualizarPerfilPreferencias", fake::textReply("x", 500));
         ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
         QStringList lines;
         {
@@ -298,8 +294,7 @@ private Q_SLOTS:
         static SettingsController settings(&service, u"es"_s);
         values.settingsController = &settings;
         FlavorConfig::create(Flavor::QA, u"QA"_s, Qt::green, 1.0, values);
-        m_server->setReply("GET", "/recebimentoread/api/Dromik/GetConsultaDromikUnit",
-                           {.status = 401, .contentType = "text/plain", .body = ""});
+        m_server->setReply("GET", "/recebimentoread/api/Dromik/GetConsultaDromikUnit", fake::textReply("", 401));
         ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
         try {
             (void)aguardar(t.api.recebimento().getConsultaUnit(u"A"_s));

@@ -64,11 +64,6 @@ template<class R> QString comoTexto(const std::optional<R> &item)
     return item ? item->toJson() : u"absent"_s;
 }
 
-fake::ScriptedReply json(std::string body)
-{
-    return fake::ScriptedReply{.status = 200, .contentType = "application/json", .body = std::move(body)};
-}
-
 const char *const nfxmlJson = R"({"id":3301,"danfe":"D1","placacavalo":"ABC1D23"})";
 
 QString nfxmlLista()
@@ -98,11 +93,6 @@ DromikRecebimento recebimento()
     return r;
 }
 
-fake::ScriptedReply texto(std::string body)
-{
-    return fake::ScriptedReply{.contentType = "text/plain", .body = std::move(body)};
-}
-
 // One element read as R, written back as the list the row expects.
 template<class R> QString umElemento(const char *element)
 {
@@ -111,7 +101,7 @@ template<class R> QString umElemento(const char *element)
 
 template<class R> fake::ScriptedReply listaDe(const char *element)
 {
-    return json(std::string("[") + element + "]");
+    return fake::jsonReply(std::string("[") + element + "]");
 }
 
 const char *const blocoJson = R"({"id":5,"descricao":"Armazém 1","capacidade":37})";
@@ -182,7 +172,7 @@ const QList<Endpoint> &endpoints()
          },
          "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnitsByNotaEmMassa",
          R"({"idblocorecebimento":5,"idloterecebimento":41,"idnfxml":3301,"seqvagao":2,"usuario":"Zé"})",
-         Rotulo::TextoDeErro, json("\"OK\""), "OK"},
+         Rotulo::TextoDeErro, fake::jsonReply("\"OK\""), "OK"},
         {"LimparUnitArmazenada",
          [](Api &api) -> QCoro::Task<QString> {
              co_return co_await api.recebimento().LimparUnitArmazenada(u"78+9&1"_s, u"Ana Maria"_s);
@@ -192,20 +182,20 @@ const QList<Endpoint> &endpoints()
          Rotulo::TextoDoServidor, fake::ScriptedReply{.contentType = "text/plain", .body = "OK"}, "OK"},
         {"getNFXMLById",
          [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.recebimento().getNFXMLById(3301)); },
-         "GET", "/recebimentoread/api/Nfxml/3301", "", Rotulo::ListaVazia, json(std::string("[") + nfxmlJson + "]"),
-         nfxmlLista()},
+         "GET", "/recebimentoread/api/Nfxml/3301", "", Rotulo::ListaVazia,
+         fake::jsonReply(std::string("[") + nfxmlJson + "]"), nfxmlLista()},
         {"getNFXMLByIdLight",
          [](Api &api) -> QCoro::Task<QString> {
              co_return comoTexto(co_await api.recebimento().getNFXMLByIdLight(3301));
          },
          "GET", "/recebimentoread/api/Nfxml/GetNfxmlByID/3301", "", Rotulo::ListaVazia,
-         json(std::string("[") + nfxmlJson + "]"), nfxmlLista()},
+         fake::jsonReply(std::string("[") + nfxmlJson + "]"), nfxmlLista()},
         {"getNfXmlByCodigoBarra",
          [](Api &api) -> QCoro::Task<QString> {
              co_return comoTexto(co_await api.recebimento().getNfXmlByCodigoBarra(u"78 9"_s));
          },
          "GET", "/recebimentoread/api/Nfxml/NfxmlGetByCodigobarraUnit?codigobarra=78+9", "", Rotulo::ListaVazia,
-         json(std::string("[") + nfxmlJson + "]"), nfxmlLista()},
+         fake::jsonReply(std::string("[") + nfxmlJson + "]"), nfxmlLista()},
         {"GetNfxmlByDANFEComUnits",
          [](Api &api) -> QCoro::Task<QString> {
              co_return comoTexto(co_await api.recebimento().GetNfxmlByDANFEComUnits(u"42"_s));
@@ -217,20 +207,20 @@ const QList<Endpoint> &endpoints()
              co_return comoTexto(co_await api.recebimento().UnitNotaByNfxml(3301));
          },
          "GET", "/recebimentoread/api/Dromik/GetUnitsNFXML?idNFXML=3301", "", Rotulo::ListaVazia,
-         json(R"([{"id":1,"codigobarra":"A","idnfxml":"3301"}])"),
+         fake::jsonReply(R"([{"id":1,"codigobarra":"A","idnfxml":"3301"}])"),
          comoTexto(QList<UnitsNF>{UnitsNF::fromJson(R"({"id":1,"codigobarra":"A","idnfxml":"3301"})")})},
         {"getConsultaUnit",
          [](Api &api) -> QCoro::Task<QString> {
              co_return comoTexto(co_await api.recebimento().getConsultaUnit(u"A#1"_s));
          },
          "GET", "/recebimentoread/api/Dromik/GetConsultaDromikUnit?codigobarra=A%231", "", Rotulo::ListaVazia,
-         json("[{}]"), comoTexto(QList<ConsultaUnit>{ConsultaUnit::fromMap(Json::object())})},
+         fake::jsonReply("[{}]"), comoTexto(QList<ConsultaUnit>{ConsultaUnit::fromMap(Json::object())})},
         {"getDadosUnitByCodigobarra",
          [](Api &api) -> QCoro::Task<QString> {
              co_return (co_await api.recebimento().getDadosUnitByCodigobarra(u"A1"_s)).toJson();
          },
          "GET", "/recebimentoread/api/Dromik/GetProdutoUnitByCodigoBarra?codigobarra=A1", "", Rotulo::DadosUnit,
-         json(R"({"idproduto":3,"descricao":"Celulose","sigla":"CEL"})"),
+         fake::jsonReply(R"({"idproduto":3,"descricao":"Celulose","sigla":"CEL"})"),
          uR"({"idproduto":3,"descricao":"Celulose","sigla":"CEL"})"_s},
         {"ProdutoByCodigoBarraUnit",
          [](Api &api) -> QCoro::Task<QString> {
@@ -238,34 +228,35 @@ const QList<Endpoint> &endpoints()
              co_return produto ? produto->toJson() : u"absent"_s;
          },
          "GET", "/recebimentoread/api/Dromik/GetProdutoUnitByCodigoBarra?codigobarra=A1", "", Rotulo::Nulo,
-         json(R"({"idproduto":3,"descricao":"Celulose","sigla":"CEL"})"),
+         fake::jsonReply(R"({"idproduto":3,"descricao":"Celulose","sigla":"CEL"})"),
          R"({"idproduto":3,"descricao":"Celulose","sigla":"CEL"})"},
         {"PesquisarNFs",
          [](Api &api) -> QCoro::Task<QString> {
              co_return comoTexto(co_await api.recebimento().PesquisarNFs(u"abc 1d"_s));
          },
-         "GET", "/recebimentoread/api/Nfxml/GetNfxmlPorPlaca?_placa=%25ABC+1D%25", "", Rotulo::ListaVazia, json("[]"),
-         "[]"},
+         "GET", "/recebimentoread/api/Nfxml/GetNfxmlPorPlaca?_placa=%25ABC+1D%25", "", Rotulo::ListaVazia,
+         fake::jsonReply("[]"), "[]"},
         {"PesquisarNFsEmOperacao",
          [](Api &api) -> QCoro::Task<QString> {
              co_return comoTexto(co_await api.recebimento().PesquisarNFsEmOperacao(u"x"_s));
          },
          "GET", "/recebimentoread/api/Nfxml/GetNfxmlEmOperacaoPorPlaca?_placa=%25X%25", "", Rotulo::ListaVazia,
-         json("[]"), "[]"},
+         fake::jsonReply("[]"), "[]"},
         {"PesquisarNFsEmOperacaoFerro",
          [](Api &api) -> QCoro::Task<QString> {
              co_return comoTexto(co_await api.recebimento().PesquisarNFsEmOperacaoFerro(u"x"_s));
          },
          "GET", "/recebimentoread/api/Nfxml/GetNfxmlEmOperacaoPorPlacaFerro?_placa=%25X%25", "", Rotulo::ListaVazia,
-         json("[]"), "[]"},
+         fake::jsonReply("[]"), "[]"},
         {"CarregarLotes",
          [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.cadastro().CarregarLotes()); }, "GET",
          "/cadastroread/api/Lote/GetTodos", "", Rotulo::ListaVazia,
-         json(std::string("[") + loteJson + "," + loteGenericoJson + "]"), loteLista({loteJson, loteGenericoJson})},
+         fake::jsonReply(std::string("[") + loteJson + "," + loteGenericoJson + "]"),
+         loteLista({loteJson, loteGenericoJson})},
         {"getLoteById",
          [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.cadastro().getLoteById(12)); }, "GET",
-         "/cadastroread/api/Lote/GetById?idLote=12", "", Rotulo::ListaVazia, json(std::string("[") + loteJson + "]"),
-         loteLista({loteJson})},
+         "/cadastroread/api/Lote/GetById?idLote=12", "", Rotulo::ListaVazia,
+         fake::jsonReply(std::string("[") + loteJson + "]"), loteLista({loteJson})},
         {"CarregarBlocos",
          [](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await api.cadastro().CarregarBlocos()); }, "GET",
          "/cadastroread/api/Bloco/GetTodos", "", Rotulo::ListaVazia, listaDe<Bloco>(blocoJson),
@@ -382,7 +373,7 @@ const QList<Endpoint> &endpoints()
              co_return ocupacoes.join(u',');
          },
          "GET", "/cadastroread/api/SubBloco/GetOcupacaoByBloco?idBloco=5", "", Rotulo::Ocupacao,
-         json(R"([{"idsubbloco":9,"idcarga":4,"remessa":"R-1"},{"idsubbloco":10}])"), "9/4/R-1,10/0/"},
+         fake::jsonReply(R"([{"idsubbloco":9,"idcarga":4,"remessa":"R-1"},{"idsubbloco":10}])"), "9/4/R-1,10/0/"},
         {"BlocosSubBlocosGetNotasByIdSubbloco",
          [](Api &api) -> QCoro::Task<QString> {
              co_return comoTexto(co_await api.cadastro().BlocosSubBlocosGetNotasByIdSubbloco(9));
@@ -428,13 +419,13 @@ const QList<Endpoint> &endpoints()
         {"RealizarEstorno",
          [](Api &api) -> QCoro::Task<QString> { co_return co_await api.recebimento().RealizarEstorno(estornoLote()); },
          "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnitEstorno", estornoLoteCorpo, Rotulo::TextoDoServidor,
-         texto("OK"), "OK"},
+         fake::textReply("OK"), "OK"},
         {"RealizarEstornoBrask",
          [](Api &api) -> QCoro::Task<QString> {
              co_return co_await api.recebimento().RealizarEstornoBrask(estornoLote());
          },
          "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnitEstornoEmBuffer", estornoLoteCorpo,
-         Rotulo::TextoDoServidor, texto("OK"), "OK"},
+         Rotulo::TextoDoServidor, fake::textReply("OK"), "OK"},
         {"putDevolucao",
          [](Api &api) -> QCoro::Task<QString> {
              const QStringList units{u"A1"_s, u"B 2"_s};
@@ -443,7 +434,7 @@ const QList<Endpoint> &endpoints()
          "PUT",
          "/recebimentocrud/api/DromikRecebimento/SaidasUnits?idNotaFiscal=12&observacao=avaria+%26+risco"
          "&usuario=Ana+Maria",
-         R"(["A1","B 2"])", Rotulo::TextoDoServidor, texto("OK"), "OK"},
+         R"(["A1","B 2"])", Rotulo::TextoDoServidor, fake::textReply("OK"), "OK"},
         {"ColetarCargaSoltaDevolucao",
          [](Api &api) -> QCoro::Task<QString> {
              co_return co_await api.recebimento().ColetarCargaSoltaDevolucao(8, 3, 5, 9, u"ana"_s);
@@ -451,7 +442,7 @@ const QList<Endpoint> &endpoints()
          "POST",
          "/recebimentocrud/api/DromikRecebimento/ColetarCargaSoltaDevolucao?idCarga=8&qtdDevolucao=3&idVao=5"
          "&idSubvao=9&usuario=ana",
-         "", Rotulo::TextoDeErro, texto("OK"), "OK"},
+         "", Rotulo::TextoDeErro, fake::textReply("OK"), "OK"},
         {"RealizarMovimentacao",
          [](Api &api) -> QCoro::Task<QString> {
              co_return co_await api.recebimento().RealizarMovimentacao(u"A 1"_s, 41);
@@ -459,7 +450,7 @@ const QList<Endpoint> &endpoints()
          "PUT",
          "/recebimentocrud/api/DromikRecebimento/MovimentacaoTrocarLoteArmazenagem?codigoBarraUnit=A+1"
          "&idLoteDestino=41&usuario=",
-         "", Rotulo::TextoDoServidor, texto("OK"), "OK"},
+         "", Rotulo::TextoDoServidor, fake::textReply("OK"), "OK"},
         {"RealizarMovimentacaoBrask",
          [](Api &api) -> QCoro::Task<QString> {
              co_return co_await api.recebimento().RealizarMovimentacaoBrask(u"A1"_s, 41, 5);
@@ -467,7 +458,7 @@ const QList<Endpoint> &endpoints()
          "PUT",
          "/recebimentocrud/api/DromikRecebimento/MovimentacaoTrocarLoteArmazenagemBrask?codigoBarraUnit=A1"
          "&idLoteDestino=41&usuario=&idbloco=5",
-         "", Rotulo::TextoDoServidor, texto("OK"), "OK"},
+         "", Rotulo::TextoDoServidor, fake::textReply("OK"), "OK"},
         {"RealizarMovimentacaoEmMassa",
          [](Api &api) -> QCoro::Task<QString> {
              const QStringList units{u"A1"_s, u"A2"_s};
@@ -506,7 +497,7 @@ const QList<Endpoint> &endpoints()
          R"({"idblocorecebimento":null,"idsubblocorecebimento":9,"codigobarraunit":"A1","idtipomotivoavaria":2,)"
          R"("idresponsavelavaria":0,"idnaoconformidadeunit":0,"mudarPosicao":false,"usuario":"Ana","dtavaria":"",)"
          R"("idtipooperacao":null,"idviagem":31,"idembarque":null,"idtiponivelavaria":null,"observacao":null})",
-         Rotulo::TextoDoServidor, texto("OK"), "OK"},
+         Rotulo::TextoDoServidor, fake::textReply("OK"), "OK"},
         {"CadastrarAvariaCargaSolta",
          [](Api &api) -> QCoro::Task<QString> {
              const DromikAvariaUnitCargaSolta avaria{.idvaoOrigem = 5,
@@ -520,7 +511,7 @@ const QList<Endpoint> &endpoints()
          "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarAvariaCargaSolta",
          R"({"idvaoOrigem":5,"idnaoconformidade":0,"idresponsavelavaria":0,"idsubvaoorigem":9,"idvaodestino":6,)"
          R"("usuario":"Ana","dtavaria":"","idsubvaodestino":10,"quantidadeavariada":2,"idtiponivelavaria":0})",
-         Rotulo::TextoDoServidor, texto("OK"), "OK"},
+         Rotulo::TextoDoServidor, fake::textReply("OK"), "OK"},
         {"ReceberNota",
          [](Api &api) -> QCoro::Task<QString> {
              const RecebimentoSubBloco recebimento{
@@ -529,7 +520,7 @@ const QList<Endpoint> &endpoints()
          },
          "PUT", "/recebimentocrud/api/DromikRecebimentoSubBloco/ReceberNotaFiscal",
          R"({"idblocorecebimento":5,"idsubblocorecebimento":9,"codigobarraunit":null,"idnfxml":3301,"usuario":"Ana"})",
-         Rotulo::TextoDeErro, json("\"OK\""), "OK"},
+         Rotulo::TextoDeErro, fake::jsonReply("\"OK\""), "OK"},
         {"ColetarRecebimentoUnitario",
          [](Api &api) -> QCoro::Task<QString> {
              const RecebimentoUnitarioDTO recebimento{.idblocorecebimento = 5,
@@ -541,7 +532,7 @@ const QList<Endpoint> &endpoints()
          },
          "PUT", "/recebimentocrud/api/DromikRecebimentoSubBloco/RecebimentoUnitario",
          R"({"idblocorecebimento":5,"idsubblocorecebimento":9,"codigobarraunit":"A1","idnfxml":3301,"usuario":"Ana"})",
-         Rotulo::TextoDoServidor, json(R"({"status":"OK","qtd":2.0})"), "{status: OK, qtd: 2.0}"},
+         Rotulo::TextoDoServidor, fake::jsonReply(R"({"status":"OK","qtd":2.0})"), "{status: OK, qtd: 2.0}"},
         {"putEstornoUnitario",
          [](Api &api) -> QCoro::Task<QString> {
              const EstornoUnitario estorno{.idblocorecebimento = 5,
@@ -553,7 +544,7 @@ const QList<Endpoint> &endpoints()
          },
          "PUT", "/recebimentocrud/api/DromikRecebimentoSubBloco/EstornoUnitario",
          R"({"idblocorecebimento":5,"idsubblocorecebimento":9,"codigobarraunit":"","units":["A1","A2"],"usuario":"Ana"})",
-         Rotulo::TextoDoServidor, json(R"(["OK"])"), "[OK]"},
+         Rotulo::TextoDoServidor, fake::jsonReply(R"(["OK"])"), "[OK]"},
         {"putDevolucaoSubBloco",
          [](Api &api) -> QCoro::Task<QString> {
              const QStringList units{u"A1"_s};
@@ -561,7 +552,7 @@ const QList<Endpoint> &endpoints()
          },
          "PUT",
          "/recebimentocrud/api/DromikRecebimentoSubBloco/SaidasUnits?idNotaFiscal=12&observacao=a%3Db&usuario=Ana",
-         R"(["A1"])", Rotulo::TextoDoServidor, texto("OK"), "OK"},
+         R"(["A1"])", Rotulo::TextoDoServidor, fake::textReply("OK"), "OK"},
         {"putDevolucaoSubblocoSequencia",
          [](Api &api) -> QCoro::Task<QString> {
              const DevolucaoSubBlocoSequencia devolucao{.idblocorecebimento = 5,
@@ -575,7 +566,7 @@ const QList<Endpoint> &endpoints()
          "PUT", "/recebimentocrud/api/DromikRecebimentoSubBloco/ColetarDevolucaoSubBlocoSequencia",
          R"({"idblocorecebimento":5,"idsubblocorecebimento":9,"idsequencia":77,"codigobarraunit":"A1","units":["A1"],)"
          R"("usuario":"Ana"})",
-         Rotulo::TextoDoServidor, texto("OK"), "OK"},
+         Rotulo::TextoDoServidor, fake::textReply("OK"), "OK"},
         {"putDevolucaoSubbloco",
          [](Api &api) -> QCoro::Task<QString> {
              const DromikDevolucaoQuantidadeSubBlocoModel devolucao{
@@ -583,7 +574,8 @@ const QList<Endpoint> &endpoints()
              co_return co_await api.recebimentoSubBloco().putDevolucaoSubbloco(devolucao);
          },
          "PUT", "/recebimentocrud/api/DromikRecebimentoSubBloco/ColetarDevolucaoSubBloco",
-         R"({"IDITEMEMBARQUE":77,"QUANTIDADE":3,"USUARIO":"Ana"})", Rotulo::TextoDoServidor, texto("OK"), "OK"},
+         R"({"IDITEMEMBARQUE":77,"QUANTIDADE":3,"USUARIO":"Ana"})", Rotulo::TextoDoServidor, fake::textReply("OK"),
+         "OK"},
         {"putColetaSobraSubBloco",
          [](Api &api) -> QCoro::Task<QString> {
              const DevolucaoColetaSubBloco coleta{
@@ -592,25 +584,25 @@ const QList<Endpoint> &endpoints()
          },
          "PUT", "/recebimentocrud/api/DromikRecebimentoSubBloco/ColetarSaldoSubBloco",
          R"({"idblocorecebimento":5,"idsubblocorecebimento":9,"codigobarraunit":"A1","idnfxml":0,"usuario":"Ana"})",
-         Rotulo::TextoDoServidor, texto("OK"), "OK"},
+         Rotulo::TextoDoServidor, fake::textReply("OK"), "OK"},
         {"TransferirUnits",
          [](Api &api) -> QCoro::Task<QString> {
              co_return co_await api.recebimentoSubBloco().TransferirUnits(transferencia());
          },
          "PUT", "/recebimentocrud/api/DromikRecebimentoSubBloco/TranferirUnitsSubBloco", transferenciaCorpo,
-         Rotulo::TextoDeErro, texto("OK"), "OK"},
+         Rotulo::TextoDeErro, fake::textReply("OK"), "OK"},
         {"TransferirUnit",
          [](Api &api) -> QCoro::Task<QString> {
              co_return co_await api.recebimentoSubBloco().TransferirUnit(transferencia());
          },
          "PUT", "/recebimentocrud/api/DromikRecebimentoSubBloco/TranferirUnitSubBloco", transferenciaCorpo,
-         Rotulo::TextoDeErro, texto("OK"), "OK"},
+         Rotulo::TextoDeErro, fake::textReply("OK"), "OK"},
         {"TransferirNF",
          [](Api &api) -> QCoro::Task<QString> {
              co_return co_await api.recebimentoSubBloco().TransferirNF(transferencia());
          },
          "PUT", "/recebimentocrud/api/DromikRecebimentoSubBloco/TransferirUnitsByNotaFiscalSubBloco",
-         transferenciaCorpo, Rotulo::TextoDeErro, texto("OK"), "OK"},
+         transferenciaCorpo, Rotulo::TextoDeErro, fake::textReply("OK"), "OK"},
         {"CarregarNFSManuais",
          [](Api &api) -> QCoro::Task<QString> {
              co_return comoTexto(co_await api.notaFiscalManual().CarregarNFSManuais());
@@ -642,15 +634,15 @@ const QList<Endpoint> &endpoints()
          },
          "GET",
          "/recebimentoread/api/PlanejamentoControle/clientesnotaspendentes?pagina=3&size=20&input=Z%C3%A9+%26+Cia", "",
-         Rotulo::ListaVazia, json(R"({"data":[{"idcliente":8}]})"),
+         Rotulo::ListaVazia, fake::jsonReply(R"({"data":[{"idcliente":8}]})"),
          umElemento<ClienteNotaPendente>(R"({"idcliente":8})")},
         {"CarregarPlacasNotasPendentes",
          [](Api &api) -> QCoro::Task<QString> {
              co_return comoTexto(co_await api.planejamentoControle().CarregarPlacasNotasPendentes(8, u""_s, 0, 10));
          },
-         "GET",
-         "/recebimentoread/api/PlanejamentoControle/placasnotaspendentes?idcliente=8&pagina=1&size=10&input=", "",
-         Rotulo::ListaVazia, json(R"([{"placa":"ABC1D23"}])"), umElemento<PlacaNotaPendente>(R"({"placa":"ABC1D23"})")},
+         "GET", "/recebimentoread/api/PlanejamentoControle/placasnotaspendentes?idcliente=8&pagina=1&size=10&input=",
+         "", Rotulo::ListaVazia, fake::jsonReply(R"([{"placa":"ABC1D23"}])"),
+         umElemento<PlacaNotaPendente>(R"({"placa":"ABC1D23"})")},
         {"CarregarNfPlanejadasGateIn",
          [](Api &api) -> QCoro::Task<QString> {
              co_return comoTexto(
@@ -659,14 +651,14 @@ const QList<Endpoint> &endpoints()
          "GET",
          "/recebimentoread/api/PlanejamentoControle/nfplanejadasgatein?pagina=3&size=20&input=x&idcliente=8"
          "&placa=ABC1D23",
-         "", Rotulo::ListaVazia, json(R"({"items":[{"idnfxml":3301}]})"),
+         "", Rotulo::ListaVazia, fake::jsonReply(R"({"items":[{"idnfxml":3301}]})"),
          umElemento<NfPlanejadaGateIn>(R"({"idnfxml":3301})")},
         {"CarregarSugestaoSubVao",
          [](Api &api) -> QCoro::Task<QString> {
              co_return comoTexto(co_await api.planejamentoControle().CarregarSugestaoSubVao(3301));
          },
          "GET", "/recebimentoread/api/PlanejamentoControle/SugestaoSubVao?idnfxml=3301", "", Rotulo::ListaVazia,
-         json(R"([{"idsubvao":9,"capacidade":10.5}])"),
+         fake::jsonReply(R"([{"idsubvao":9,"capacidade":10.5}])"),
          umElemento<SugestaoSubVao>(R"({"idsubvao":9,"capacidade":10.5})")},
         {"ConfirmarRecebimentoPlanejado",
          [](Api &api) -> QCoro::Task<QString> {
@@ -674,34 +666,34 @@ const QList<Endpoint> &endpoints()
                  co_await api.planejamentoControle().ConfirmarRecebimentoPlanejado(3301, 9, 4));
          },
          "POST", "/recebimentoread/api/PlanejamentoControle/ConfirmarRecebimentoPlanejado",
-         R"({"idsubvao":9,"idnfxml":3301,"qtd":4})", Rotulo::Confirmacao, texto("OK"), "confirmado: OK"},
+         R"({"idsubvao":9,"idnfxml":3301,"qtd":4})", Rotulo::Confirmacao, fake::textReply("OK"), "confirmado: OK"},
         {"getQuadraFinalizada",
          [](Api &api) -> QCoro::Task<QString> {
              co_return co_await api.recebimentoAutomatico().getQuadraFinalizada(4, 2);
          },
          "PUT", "/recebimentocrud/api/RecebimentoAutomatico/IsFinalizado?idBloco=4&sequenciaQuadra=2", "",
-         Rotulo::TextoDoServidor, texto("FINALIZADO"), "FINALIZADO"},
+         Rotulo::TextoDoServidor, fake::textReply("FINALIZADO"), "FINALIZADO"},
         {"coletarUnitBufferIn",
          [](Api &api) -> QCoro::Task<QString> {
              const ColetarUnitBuffer coleta{.posicao = u"P-01"_s, .codigobarra = u"A1"_s, .usuario = u"ana"_s};
              co_return co_await api.recebimentoAutomatico().coletarUnitBufferIn(coleta);
          },
          "PUT", "/recebimentocrud/api/RecebimentoAutomatico/ColetarUnit",
-         R"({"posicao":"P-01","codigobarra":"A1","usuario":"ana","force":false})", Rotulo::TextoDoServidor, texto("OK"),
-         "OK"},
+         R"({"posicao":"P-01","codigobarra":"A1","usuario":"ana","force":false})", Rotulo::TextoDoServidor,
+         fake::textReply("OK"), "OK"},
         {"resetarBuffer",
          [](Api &api) -> QCoro::Task<QString> {
              co_return co_await api.recebimentoAutomatico().resetarBuffer(4, 2, u"ana"_s);
          },
          "PUT", "/recebimentocrud/api/RecebimentoAutomatico/ResetaBuffer?idBloco=4&sequenciaQuadra=2&usuario=ana", "",
-         Rotulo::TextoDoServidor, texto("Erro"), "OK"},
+         Rotulo::TextoDoServidor, fake::textReply("Erro"), "OK"},
         {"finalizarBufferIn",
          [](Api &api) -> QCoro::Task<QString> {
              co_return co_await api.recebimentoAutomatico().finalizarBufferIn(4, 2, 17, u"ana"_s);
          },
          "PUT",
          "/recebimentocrud/api/RecebimentoAutomatico/LiberaBuffer?idBloco=4&sequenciaQuadra=2&usuario=ana&idLote=17",
-         "", Rotulo::TextoDoServidor, texto("Buffer liberado"), "Buffer liberado"},
+         "", Rotulo::TextoDoServidor, fake::textReply("Buffer liberado"), "Buffer liberado"},
         {"putLimparBufferIn",
          [](Api &api) -> QCoro::Task<QString> {
              const LimparBuffer limpeza{.idBloco = 4, .sequenciaQuadra = 2, .lados = {u"A"_s}, .usuario = u"ana"_s};
@@ -709,13 +701,13 @@ const QList<Endpoint> &endpoints()
          },
          "PUT", "/recebimentocrud/api/RecebimentoAutomatico/LimpaBuffer",
          R"({"idBloco":4,"sequenciaQuadra":2,"lados":["A"],"usuario":"ana"})", Rotulo::TextoDoServidor,
-         texto("buffer limpado"), "buffer limpado"},
+         fake::textReply("buffer limpado"), "buffer limpado"},
         {"CadastroViagemImportacaoGetLazyLoad",
          [](Api &api) -> QCoro::Task<QString> {
              co_return comoTexto(co_await api.importacao().CadastroViagemImportacaoGetLazyLoad(u"Nó 7"_s, 3, 10));
          },
          "GET", "/planejador/api/Importacao/CadastroViagemImportacaoGetLazyLoad?index=3&size=10&search=N%C3%B3+7", "",
-         Rotulo::ListaVazia, json(std::string(R"({"items":[)") + viagemJson + "]}"),
+         Rotulo::ListaVazia, fake::jsonReply(std::string(R"({"items":[)") + viagemJson + "]}"),
          umElemento<ViagemOperacaoSimplificada>(viagemJson)},
         {"CadastroRemessaImportacaoGetByFiltro",
          [](Api &api) -> QCoro::Task<QString> {
@@ -724,7 +716,7 @@ const QList<Endpoint> &endpoints()
          "GET",
          "/planejador/api/Importacao/CadastroRemessaImportacaoGetByFiltro?idcadastroViagem=12&input=rem+1&size=10"
          "&pagina=2",
-         "", Rotulo::ListaVazia, json(std::string(R"({"items":[)") + remessaJson + "]}"),
+         "", Rotulo::ListaVazia, fake::jsonReply(std::string(R"({"items":[)") + remessaJson + "]}"),
          umElemento<RemessaImportacao>(remessaJson)},
         {"DesembarcarCargaSolta",
          [](Api &api) -> QCoro::Task<QString> {
@@ -739,36 +731,44 @@ const QList<Endpoint> &endpoints()
          "POST", "/recebimentocrud/api/Desembarque/DesembarqueImportacao",
          R"({"idvao":5,"idsubvao":9,"idremessaplanner":12,"quantidade":3,"placaveiculo":"ABC1D23","placacarreta":"",)"
          R"("usuario":"Ana"})",
-         Rotulo::Erro, texto("OK"), "OK"},
+         Rotulo::Erro, fake::textReply("OK"), "OK"},
         {"RegistraDescargaImportacao",
          [](Api &api) -> QCoro::Task<QString> { co_return co_await api.importacao().RegistraDescargaImportacao(57); },
-         "POST", "/planejador/api/Importacao/RegistraDescarga/57/true", "", Rotulo::TextoDoServidor, texto("OK"), "OK"},
+         "POST", "/planejador/api/Importacao/RegistraDescarga/57/true", "", Rotulo::TextoDoServidor,
+         fake::textReply("OK"), "OK"},
         {"SaidaImportacaoPut",
-         [](Api &api) -> QCoro::Task<QString> {
-             co_return co_await api.importacao().SaidaImportacaoPut(3301, 9, 5, u"Ana Maria"_s);
-         },
+         [](Api &api)
+             -> QCoro::Task<
+                 QString> { co_return co_await api.importacao().SaidaImportacaoPut(3301, 9, 5, u"Ana Maria"_s); },
          "PUT",
          "/recebimentocrud/api/SaidaImportacao/SaidaImportacao?idnfxml=3301&idvao=5&idsubvao=9&usuario=Ana+Maria", "",
-         Rotulo::TextoDoServidor, texto("OK"), "OK"},
+         Rotulo::TextoDoServidor, fake::textReply("OK"), "OK"},
         {"postInventario",
-         [](Api &api) -> QCoro::Task<QString> {
-             const Inventario inventario{
-                 .idbloco = 5, .idproduto = 7, .qtdsistematica = 10, .qtdfisica = 9, .desvio = -1, .usuario = u"Ana"_s};
-             co_return co_await api.inventario().postInventario(inventario);
-         },
+         [](Api &api) -> QCoro::
+                          Task<QString> {
+                              const Inventario inventario{.idbloco = 5,
+                                                          .idproduto = 7,
+                                                          .qtdsistematica = 10,
+                                                          .qtdfisica = 9,
+                                                          .desvio = -1,
+                                                          .usuario = u"Ana"_s};
+                              co_return co_await api.inventario().postInventario(inventario);
+                          },
          "POST", "/cadastrocrud/api/Inventario",
          R"({"idbloco":5,"idquadra":null,"idproduto":7,"qtdsistematica":10,"qtdfisica":9,"desvio":-1,)"
          R"("observacao":"","usuario":"Ana"})",
-         Rotulo::TextoDoServidor, texto("OK"), "OK"},
+         Rotulo::TextoDoServidor, fake::textReply("OK"), "OK"},
         {"postInventarioQuadra",
-         [](Api &api) -> QCoro::Task<QString> {
-             const Inventario inventario{.idbloco = 5, .idquadra = 2, .idproduto = 7, .observacao = u"canto"_s};
-             co_return co_await api.inventario().postInventarioQuadra(inventario);
-         },
+         [](Api &api) -> QCoro::
+                          Task<QString> {
+                              const Inventario inventario{
+                                  .idbloco = 5, .idquadra = 2, .idproduto = 7, .observacao = u"canto"_s};
+                              co_return co_await api.inventario().postInventarioQuadra(inventario);
+                          },
          "POST", "/cadastrocrud/api/Inventario/InventarioBlocoQuadraAdd",
          R"({"idbloco":5,"idquadra":2,"idproduto":7,"qtdsistematica":0,"qtdfisica":0,"desvio":0,)"
          R"("observacao":"canto","usuario":""})",
-         Rotulo::TextoDoServidor, texto("OK"), "OK"},
+         Rotulo::TextoDoServidor, fake::textReply("OK"), "OK"},
     };
     return table;
 }
