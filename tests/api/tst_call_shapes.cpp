@@ -6,11 +6,11 @@
 #include "api/api_login.h"
 #include "api/api_recebimento.h"
 #include "api/regras_status.h"
-#include "environment/flavor_config.h"
-#include "settings/settings_controller.h"
 #include "support/api_de_teste.h"
 #include "support/captura_de_log.h"
+#include "support/session_fixture.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace dromik;
@@ -289,11 +289,9 @@ private Q_SLOTS:
     void unavailableResourceInSpanish()
     {
         // The language the operator chose is the language of the error.
-        FlavorValues values;
-        static SettingsService service;
-        static SettingsController settings(&service, u"es"_s);
-        values.settingsController = &settings;
-        FlavorConfig::create(Flavor::QA, u"QA"_s, Qt::green, 1.0, values);
+        SettingsController &settings = configuracoesDoProcesso();
+        settings.changeLocale(u"es"_s);
+        const auto backToPortuguese = qScopeGuard([&settings] { settings.changeLocale(u"pt"_s); });
         m_server->setReply("GET", "/recebimentoread/api/Dromik/GetConsultaDromikUnit", fake::textReply("", 401));
         ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
         try {
