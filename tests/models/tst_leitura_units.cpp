@@ -2,10 +2,10 @@
 // port for each way a read ends, the two policies for a read that comes while another is under way, the
 // guard each read carries of the choice it came in under, and a core gone in the middle of a send.
 #include "models/leitura_units.h"
-#include "servicos.h"
 #include "support/api_de_teste.h"
 #include "support/fake_ui_port.h"
 #include "support/portao.h"
+#include "support/servicos_de_teste.h"
 
 #include <QCoroSignal>
 #include <QRegularExpression>
@@ -51,7 +51,7 @@ private:
 
     void criar(LeituraUnits::Politica politica)
     {
-        Servicos servicos{.ui = m_ui.get()};
+        Servicos servicos = servicosDeTeste(nullptr, m_ui.get());
         servicos.relogio = [this] { return m_agora; };
         m_leitura = new LeituraUnits(servicos, politica, m_dono.get());
         m_leitura->setAoTerminar([this] { log() << u"fim"_s; });
