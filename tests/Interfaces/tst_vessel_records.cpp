@@ -14,12 +14,6 @@ namespace {
 // Ship records: integers may not be missing, texts may.
 constexpr Defaults shipDefaults{"required integer", "text"};
 
-Json withoutCranes(Json vessel)
-{
-    vessel.erase("qtrecursobordo");
-    return vessel;
-}
-
 Registry registry()
 {
     const Json vessel = fixtureJson(u"records/vessel.json"_s);
@@ -28,7 +22,7 @@ Registry registry()
         {u"Vessel"_s,
          caseOf<Vessel>(vessel, shipDefaults)
              .reads("poroes", u"required list of records"_s)
-             .writes(dumped(withoutCranes(vessel)))},
+             .writes(dumped(withKey(vessel, u"qtrecursobordo"_s, absent)))},
         {u"Porao"_s, caseOf<Porao>(porao, shipDefaults).reads("tiers", u"required list of records"_s)},
         {u"Tier"_s, caseOf<Tier>(porao.at("tiers").at(0), shipDefaults)},
         {u"PoraoInfo"_s,

@@ -13,33 +13,29 @@
 using namespace dromik;
 using namespace dromik::test;
 using namespace Qt::StringLiterals;
+using namespace std::string_view_literals;
 
 namespace {
-
-Json parsed(std::string_view text)
-{
-    return wire::parse(text);
-}
 
 // A system with every key, its lists empty.
 Json sistemaJson()
 {
-    return parsed(
+    return wire::parse(
         R"({"id":32,"descricao":"Portaria","idsistema":5,"descricaosistema":"Portaria","enderecosistema":"https://portaria.porto.example/api",)"
         R"("nometokensistema":"token-portaria","cnpjempresa":"04123456000190","internosistema":0,"multiterminalsistema":0,)"
         R"("modosubblocosistema":1,"idiomasistema":"pt","usuario":"mlopez","ativo":1,"recursos":[],"usuarios":[],)"
-        R"("USERSDELETED":[],"USERSINSERTED":[]})");
+        R"("USERSDELETED":[],"USERSINSERTED":[]})"sv);
 }
 
 // The session's lists and nested records are all required.
 Registry registry()
 {
     const Json usuario = fixtureJson(u"session/login_completo.json"_s).at("usuario");
-    const Json ldapSession = parsed(
+    const Json ldapSession = wire::parse(
         R"({"sessao":"S","sistemas":[{"id":3,"descricao":"Operação","endereco":"https://operacao.porto.example",)"
-        R"("nometoken":"token-operacao","usuario":"mlopez","interno":1}]})");
-    const Json token
-        = parsed(R"({"usertoken":{"token":"abc.def.ghi","expiration":"2025-06-30T23:59:59Z"},"tenant":"porto"})");
+        R"("nometoken":"token-operacao","usuario":"mlopez","interno":1}]})"sv);
+    const Json token = wire::parse(
+        R"({"usertoken":{"token":"abc.def.ghi","expiration":"2025-06-30T23:59:59Z"},"tenant":"porto"})"sv);
     return {
         {u"LoginCompletoV3"_s,
          caseOf<LoginCompletoV3>({{"usuario", usuario}}, lenient).reads("usuario", u"required record"_s)},
@@ -59,17 +55,11 @@ Registry registry()
         {u"UsertokenV3"_s, caseOf<UsertokenV3>(token.at("usertoken"), lenient)},
         {u"RespostaVerificaLoginV3"_s,
          caseOf<RespostaVerificaLoginV3>(
-             parsed(R"({"isCredentialsValid":true,"isTwoFactor":false,"idUsuario":"1042"})"), lenient)},
+             wire::parse(R"({"isCredentialsValid":true,"isTwoFactor":false,"idUsuario":"1042"})"sv), lenient)},
         {u"ldap::Session"_s,
          caseOf<ldap::Session>(ldapSession, lenient).reads("sistemas", u"required list of records"_s)},
         {u"ldap::Sistema"_s, caseOf<ldap::Sistema>(ldapSession.at("sistemas").at(0), lenient)},
     };
-}
-
-QByteArray without(Json object, const char *key)
-{
-    object.erase(key);
-    return dumped(object);
 }
 
 // The first resource of the fixture's first system.
@@ -149,8 +139,8 @@ private Q_SLOTS:
     {
         addKeyColumns();
         inputRow("LoginCompletoV3 from an array", u"LoginCompletoV3"_s, "[]", u"usuario"_s, fails);
-        Json deep = parsed(R"({"usuario":{"sistemas":[],"sessao":{}}})");
-        deep["usuario"]["sistemas"].push_back(wire::parse(without(sistemaJson(), "USERSDELETED")));
+        Json deep = wire::parse(R"({"usuario":{"sistemas":[],"sessao":{}}})"sv);
+        deep["usuario"]["sistemas"].push_back(withKey(sistemaJson(), u"USERSDELETED"_s, absent));
         inputRow("LoginCompletoV3 with a system without USERSDELETED", u"LoginCompletoV3"_s, dumped(deep), u"usuario"_s,
                  fails);
         inputRow("Recurso idGrupo under another case", u"Recurso"_s, R"({"idgrupo":7})", u"idGrupo"_s, u"0"_s);
@@ -191,7 +181,7 @@ private Q_SLOTS:
         sistema.idsistema = 5;
         sistema.ativo = 1;
         sistema.recursos = {recurso};
-        sistema.usuarios = {parsed(R"({"id":7})")};
+        sistema.usuarios = {wire::parse(R"({"id":7})"sv)};
         row("Sistema", sistema,
             u"Sistema(id: 32, descricao: Portaria, idsistema: 5, descricaosistema: , enderecosistema: , "
             "nometokensistema: , cnpjempresa: , internosistema: 0, multiterminalsistema: 0, modosubblocosistema: 0, "
