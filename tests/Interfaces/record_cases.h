@@ -103,6 +103,16 @@ template<class R> RecordOps opsOf()
     return ops;
 }
 
+// What a record does with JSON when the test reads and writes it through `readWrite` of its own (a record read
+// through another door, or one that writes only what it kept): its JSON text is what `readWrite` gives.
+inline RecordOps opsFrom(std::function<Json(const Json &)> readWrite)
+{
+    RecordOps ops;
+    ops.jsonText = [readWrite](const Json &json) { return wire::dumpText(readWrite(json)); };
+    ops.readWrite = std::move(readWrite);
+    return ops;
+}
+
 // The rules a record reads its plain values by, unless a field says otherwise; names of the rule table.
 struct Defaults {
     const char *integer;

@@ -26,10 +26,7 @@ constexpr Defaults anyValue{"integer of any value", "text of any value"};
 // the keys it came from.
 RecordCase keptCase(std::function<Json(const Json &)> readKept, Json valid, Defaults defaults)
 {
-    RecordOps ops;
-    ops.jsonText = [readKept](const Json &json) { return wire::dumpText(readKept(json)); };
-    ops.readWrite = std::move(readKept);
-    return RecordCase(std::move(ops), std::move(valid), defaults);
+    return RecordCase(opsFrom(std::move(readKept)), std::move(valid), defaults);
 }
 
 Json kept(const OcupacaoSubVao &ocupacao)

@@ -14,20 +14,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The summary reads a JSON object with fromJson and writes the map itself with toJson.
-RecordOps summaryOps()
-{
-    RecordOps ops;
-    ops.readWrite = [](const Json &json) { return RemessaSimplificada::fromJson(json).toJson(); };
-    ops.jsonText = [](const Json &json) { return wire::dumpText(RemessaSimplificada::fromJson(json).toJson()); };
-    return ops;
-}
-
 Registry registry()
 {
     return {
         {u"RemessaSimplificada"_s,
-         RecordCase(summaryOps(), fixtureJson(u"records/remessa_simplificada.json"_s), nullable)},
+         // The summary reads a JSON object with fromJson and writes the map itself with toJson.
+         RecordCase(opsFrom([](const Json &json) { return RemessaSimplificada::fromJson(json).toJson(); }),
+                    fixtureJson(u"records/remessa_simplificada.json"_s), nullable)},
         {u"SeqPlanner"_s, caseOf<SeqPlanner>(fixtureJson(u"records/seq_planner.json"_s), lenient)},
     };
 }
