@@ -1,7 +1,5 @@
-// Every endpoint method on the wire: one row per method (verb, base, raw path and query, body, failure
-// label), each run against a success, a 500 with a text body, a 400 with a JSON body, 400s whose JSON body
-// does not read, no response at all and its success cut off mid-body. What the method gives in each case
-// follows from its label. New endpoint methods add rows here.
+// The receiving, registry, import and stock-count endpoints on the wire, one row per method on the endpoint
+// table's harness, and the rules of their own.
 #include "api/api_cadastro.h"
 #include "api/api_importacao.h"
 #include "api/api_inventario.h"
@@ -11,6 +9,7 @@
 #include "api/api_recebimento_automatico.h"
 #include "api/api_recebimento_sub_bloco.h"
 #include "support/api_de_teste.h"
+#include "tabela_de_endpoints.h"
 
 #include <QTest>
 
@@ -24,45 +23,6 @@ using namespace dromik::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Besides the common labels: "Erro" on every failure; the per-unit results read from a reply and an error
-// body alike; the planned receiving's confirmation, written "confirmado: <text>" when it is one; the sub-bay
-// occupations, written "idsubbloco/idcarga/remessa" and none on every failure.
-enum class Rotulo {
-    ListaVazia,
-    Nulo,
-    TextoDeErro,
-    TextoDoServidor,
-    DadosUnit,
-    Erro,
-    ListaDoErro,
-    Confirmacao,
-    Ocupacao
-};
-
-struct Endpoint {
-    const char *nome;
-    std::function<QCoro::Task<QString>(Api &)> chamar; // the result written as text
-    const char *verbo;
-    const char *alvo; // the raw target the server must see, base prefix included
-    const char *corpo; // the request body as it goes on the wire, "" for none
-    Rotulo rotulo;
-    fake::ScriptedReply sucesso;
-    QString resultadoSucesso;
-};
-
-template<class R> QString comoTexto(const QList<R> &items)
-{
-    QStringList parts;
-    for (const R &item : items)
-        parts << item.toJson();
-    return u'[' + parts.join(u',') + u']';
-}
-
-template<class R> QString comoTexto(const std::optional<R> &item)
-{
-    return item ? item->toJson() : u"absent"_s;
-}
 
 const char *const nfxmlJson = R"({"id":3301,"danfe":"D1","placacavalo":"ABC1D23"})";
 
@@ -773,99 +733,7 @@ const QList<Endpoint> &endpoints()
     return table;
 }
 
-enum class Caso { Sucesso, Erro500Texto, Erro400Json, Erro400NumeroEnorme, Erro400Profundo, SemResposta, Cortada };
-
-// Error bodies declared as JSON that must not be read as JSON: a number beyond a double, and objects nested
-// far deeper than any reply needs. They reach the label as the text they are.
-const std::string numeroEnorme = R"({"message":"Unit já recebida","peso":1e400})";
-
-const std::string &profundo()
-{
-    static const std::string text = [] {
-        constexpr int levels = 20000;
-        std::string out;
-        for (int i = 0; i < levels; ++i)
-            out += R"({"a":)";
-        out += '1';
-        out.append(levels, '}');
-        return out;
-    }();
-    return text;
-}
-
-// What the server answers in each case; nothing for no response at all.
-std::optional<fake::ScriptedReply> respostaDoServidor(const Endpoint &e, Caso caso)
-{
-    switch (caso) {
-    case Caso::Sucesso:
-        return e.sucesso;
-    case Caso::Erro500Texto:
-        return fake::ScriptedReply{.status = 500, .contentType = "text/plain", .body = "servidor caiu"};
-    case Caso::Erro400Json:
-        return fake::ScriptedReply{
-            .status = 400, .contentType = "application/json", .body = R"({"message":"Unit já recebida","code":7})"};
-    case Caso::Erro400NumeroEnorme:
-        return fake::ScriptedReply{.status = 400, .contentType = "application/json", .body = numeroEnorme};
-    case Caso::Erro400Profundo:
-        return fake::ScriptedReply{.status = 400, .contentType = "application/json", .body = profundo()};
-    case Caso::SemResposta:
-        return std::nullopt;
-    case Caso::Cortada: {
-        fake::ScriptedReply cut = e.sucesso;
-        cut.cutOff = true;
-        return cut;
-    }
-    }
-    return std::nullopt;
-}
-
-// What the method gives when the call fails, by its label. "<message>" is the network failure's message. A
-// reply cut off mid-body is no response at all; an error body that does not read is kept as text.
-QString esperadoNaFalha(Rotulo rotulo, Caso caso)
-{
-    switch (rotulo) {
-    case Rotulo::ListaVazia:
-        return u"[]"_s;
-    case Rotulo::Nulo:
-        return u"absent"_s;
-    case Rotulo::DadosUnit:
-        return uR"({"idproduto":0,"descricao":"Erro ao buscar dados da unit.","sigla":""})"_s;
-    case Rotulo::Erro:
-        return u"Erro"_s;
-    case Rotulo::Ocupacao:
-        return u""_s;
-    case Rotulo::ListaDoErro: // an error body that is no list of results is a type error
-        return caso == Caso::SemResposta || caso == Caso::Cortada ? u"[]"_s : u"raised"_s;
-    case Rotulo::Confirmacao: // an error body as its JSON text
-        if (caso == Caso::Erro400Json)
-            return uR"({"message":"Unit já recebida","code":7})"_s;
-        break;
-    case Rotulo::TextoDeErro:
-    case Rotulo::TextoDoServidor:
-        break;
-    }
-    const bool textoDeErro = rotulo == Rotulo::TextoDeErro;
-    switch (caso) {
-    case Caso::Erro500Texto:
-        return u"servidor caiu"_s;
-    case Caso::Erro400Json: // server text: the error body must be text
-        return textoDeErro ? u"{message: Unit já recebida, code: 7}"_s : u"raised"_s;
-    case Caso::Erro400NumeroEnorme:
-        return QString::fromStdString(numeroEnorme);
-    case Caso::Erro400Profundo:
-        return QString::fromStdString(profundo());
-    case Caso::SemResposta:
-    case Caso::Cortada:
-        return textoDeErro ? u"Erro."_s : u"<message>"_s;
-    case Caso::Sucesso:
-        break;
-    }
-    return {};
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Caso)
 
 class TestEndpoints : public QObject
 {
@@ -877,58 +745,13 @@ private:
 private Q_SLOTS:
     void initTestCase() { m_server = std::make_unique<fake::FakeBackend>(); }
 
-    void answersByItsLabel_data()
-    {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<Caso>("caso");
-        for (int i = 0; i < endpoints().size(); ++i) {
-            const char *nome = endpoints()[i].nome;
-            QTest::addRow("%s: success", nome) << i << Caso::Sucesso;
-            QTest::addRow("%s: 500 text", nome) << i << Caso::Erro500Texto;
-            QTest::addRow("%s: 400 JSON", nome) << i << Caso::Erro400Json;
-            QTest::addRow("%s: 400 JSON beyond a double", nome) << i << Caso::Erro400NumeroEnorme;
-            QTest::addRow("%s: 400 JSON nested too deep", nome) << i << Caso::Erro400Profundo;
-            QTest::addRow("%s: no response", nome) << i << Caso::SemResposta;
-            QTest::addRow("%s: cut off mid-body", nome) << i << Caso::Cortada;
-        }
-    }
+    void answersByItsLabel_data() { linhasDeEndpoints(endpoints()); }
 
     void answersByItsLabel()
     {
         QFETCH(int, index);
         QFETCH(Caso, caso);
-        const Endpoint &e = endpoints()[index];
-        const std::string path = std::string(e.alvo).substr(0, std::string(e.alvo).find('?'));
-        const std::optional<fake::ScriptedReply> reply = respostaDoServidor(e, caso);
-        if (reply)
-            m_server->setReply(e.verbo, path, *reply);
-        m_server->clearRequests();
-
-        ApiDeTeste t(reply ? QString::fromStdString(m_server->baseUrl()) : closedBase());
-        QString outcome;
-        try {
-            outcome = aguardar(e.chamar(t.api));
-        } catch (const std::exception &) {
-            outcome = u"raised"_s;
-        }
-
-        const QString expected = caso == Caso::Sucesso ? e.resultadoSucesso : esperadoNaFalha(e.rotulo, caso);
-        if (expected == u"<message>")
-            QVERIFY2(!outcome.isEmpty() && outcome != u"Erro."_s && outcome != e.resultadoSucesso, qPrintable(outcome));
-        else
-            QCOMPARE(outcome, expected);
-
-        if (!reply)
-            return;
-        const auto requests = m_server->requests();
-        QCOMPARE(requests.size(), size_t(1));
-        const fake::RecordedRequest &r = requests.front();
-        QCOMPARE(QByteArray::fromStdString(r.method), QByteArray(e.verbo));
-        QCOMPARE(QByteArray::fromStdString(r.target), QByteArray(e.alvo));
-        QCOMPARE(QByteArray::fromStdString(r.header("Authorization").value_or("<none>")), QByteArray("tok.en.x"));
-        QCOMPARE(QByteArray::fromStdString(r.header("Content-type").value_or("<none>")),
-                 QByteArray("application/json"));
-        QCOMPARE(QByteArray::fromStdString(r.body), QByteArray(e.corpo));
+        conferirEndpoint(*m_server, endpoints()[index], caso);
     }
 
     void collectedUnitTravelsAsItsJsonText()
@@ -976,7 +799,7 @@ private Q_SLOTS:
         QTest::newRow("number beyond a double")
             << QByteArray("application/json") << QByteArray(R"([{"codigobarra":"A","peso":1e400}])");
         QTest::newRow("nested too deep") << QByteArray("application/json")
-                                         << QByteArray::fromStdString("[" + profundo() + "]");
+                                         << QByteArray::fromStdString("[" + corpoProfundo() + "]");
     }
 
     void replyOfTheWrongKindIsRaised()
