@@ -6,6 +6,7 @@
 #include "api_login.h"
 #include "api_nota_fiscal_manual.h"
 #include "api_planejamento_controle.h"
+#include "api_produto.h"
 #include "api_recebimento.h"
 #include "api_recebimento_automatico.h"
 #include "api_recebimento_sub_bloco.h"
@@ -50,6 +51,7 @@ Api::Api(SessaoUsuario &sessao, QNetworkAccessManager *manager, std::optional<En
     , m_recebimentoAutomatico(std::make_unique<ApiRecebimentoAutomatico>(*this))
     , m_importacao(std::make_unique<ApiImportacao>(*this))
     , m_inventario(std::make_unique<ApiInventario>(*this))
+    , m_produto(std::make_unique<ApiProduto>(*this))
 { }
 
 Api::~Api() = default;
@@ -97,6 +99,11 @@ ApiImportacao &Api::importacao()
 ApiInventario &Api::inventario()
 {
     return *m_inventario;
+}
+
+ApiProduto &Api::produto()
+{
+    return *m_produto;
 }
 
 const Api::Enderecos &Api::enderecos() const

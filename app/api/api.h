@@ -25,6 +25,7 @@ class ApiInventario;
 class ApiLogin;
 class ApiNotaFiscalManual;
 class ApiPlanejamentoControle;
+class ApiProduto;
 class ApiRecebimento;
 class ApiRecebimentoAutomatico;
 class ApiRecebimentoSubBloco;
@@ -68,6 +69,7 @@ public:
     [[nodiscard]] ApiRecebimentoAutomatico &recebimentoAutomatico();
     [[nodiscard]] ApiImportacao &importacao();
     [[nodiscard]] ApiInventario &inventario();
+    [[nodiscard]] ApiProduto &produto();
 
     // The session whose token the requests carry; the login opens and closes it.
     [[nodiscard]] SessaoUsuario &sessao() const { return m_sessao; }
@@ -208,6 +210,7 @@ private:
     std::unique_ptr<ApiRecebimentoAutomatico> m_recebimentoAutomatico;
     std::unique_ptr<ApiImportacao> m_importacao;
     std::unique_ptr<ApiInventario> m_inventario;
+    std::unique_ptr<ApiProduto> m_produto;
 };
 
 } // namespace dromik
