@@ -1,6 +1,8 @@
 #include "api.h"
 
 #include "api_cadastro.h"
+#include "api_embarque.h"
+#include "api_embarque_escrita.h"
 #include "api_importacao.h"
 #include "api_inventario.h"
 #include "api_login.h"
@@ -52,6 +54,8 @@ Api::Api(SessaoUsuario &sessao, QNetworkAccessManager *manager, std::optional<En
     , m_importacao(std::make_unique<ApiImportacao>(*this))
     , m_inventario(std::make_unique<ApiInventario>(*this))
     , m_produto(std::make_unique<ApiProduto>(*this))
+    , m_embarque(std::make_unique<ApiEmbarque>(*this))
+    , m_embarqueEscrita(std::make_unique<ApiEmbarqueEscrita>(*this))
 { }
 
 Api::~Api() = default;
@@ -104,6 +108,16 @@ ApiInventario &Api::inventario()
 ApiProduto &Api::produto()
 {
     return *m_produto;
+}
+
+ApiEmbarque &Api::embarque()
+{
+    return *m_embarque;
+}
+
+ApiEmbarqueEscrita &Api::embarqueEscrita()
+{
+    return *m_embarqueEscrita;
 }
 
 const Api::Enderecos &Api::enderecos() const

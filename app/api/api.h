@@ -20,6 +20,8 @@ class QNetworkAccessManager;
 namespace dromik {
 
 class ApiCadastro;
+class ApiEmbarque;
+class ApiEmbarqueEscrita;
 class ApiImportacao;
 class ApiInventario;
 class ApiLogin;
@@ -70,6 +72,8 @@ public:
     [[nodiscard]] ApiImportacao &importacao();
     [[nodiscard]] ApiInventario &inventario();
     [[nodiscard]] ApiProduto &produto();
+    [[nodiscard]] ApiEmbarque &embarque();
+    [[nodiscard]] ApiEmbarqueEscrita &embarqueEscrita();
 
     // The session whose token the requests carry; the login opens and closes it.
     [[nodiscard]] SessaoUsuario &sessao() const { return m_sessao; }
@@ -211,6 +215,8 @@ private:
     std::unique_ptr<ApiImportacao> m_importacao;
     std::unique_ptr<ApiInventario> m_inventario;
     std::unique_ptr<ApiProduto> m_produto;
+    std::unique_ptr<ApiEmbarque> m_embarque;
+    std::unique_ptr<ApiEmbarqueEscrita> m_embarqueEscrita;
 };
 
 } // namespace dromik
