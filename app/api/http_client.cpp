@@ -156,6 +156,16 @@ Corpo decodificarCorpo(const QByteArray &contentType, const QByteArray &body)
     }
 }
 
+bool corpoIncompleto(const QByteArray &contentLength, const QByteArray &contentEncoding, qsizetype recebido)
+{
+    const QByteArray encoding = contentEncoding.trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity")
+        return false;
+    bool ok = false;
+    const qlonglong anunciado = contentLength.trimmed().toLongLong(&ok);
+    return ok && recebido < anunciado;
+}
+
 ClienteHttp::ClienteHttp(QNetworkAccessManager *manager)
     : m_manager(manager)
 {
@@ -190,11 +200,17 @@ QCoro::Task<RespostaHttp> ClienteHttp::enviar(Requisicao requisicao) const
         resposta.mensagemFalha = reply->errorString();
         co_return resposta;
     }
+    const QByteArray body = reply->readAll();
+    if (requisicao.verbo != "HEAD"
+        && corpoIncompleto(reply->rawHeader("Content-Length"), reply->rawHeader("Content-Encoding"), body.size())) {
+        resposta.resultado = RespostaHttp::Resultado::SemResposta;
+        resposta.mensagemFalha = QStringLiteral("Connection closed");
+        co_return resposta;
+    }
     resposta.status = status.toInt();
     resposta.cabecalhos = reply->rawHeaderPairs();
     resposta.resultado = resposta.status >= 200 && resposta.status <= 299 ? RespostaHttp::Resultado::Sucesso
                                                                           : RespostaHttp::Resultado::ErroHttp;
-    const QByteArray body = reply->readAll();
     if (resposta.sucesso()) {
         resposta.corpo = decodificarCorpo(reply->rawHeader("Content-Type"), body);
     } else {

@@ -75,6 +75,12 @@ template<class R> QByteArray registroEmColchetes(const R &record) // an array of
 // (an empty one is nothing), any other body is UTF-8 text with malformed bytes replaced.
 [[nodiscard]] Corpo decodificarCorpo(const QByteArray &contentType, const QByteArray &body);
 
+// Whether a body falls short of the length its reply announced. The network stack can hand over a reply
+// whose connection closed mid-body as finished without error; the announced length tells. A compressed
+// body announces its compressed length, so it is not judged by it.
+[[nodiscard]] bool corpoIncompleto(const QByteArray &contentLength, const QByteArray &contentEncoding,
+                                   qsizetype recebido);
+
 // Sends requests with no time-out, following at most five redirects and only within the same origin, so
 // the token never travels to another host. No cookies are kept between calls.
 class ClienteHttp
