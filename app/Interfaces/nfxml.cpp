@@ -8,12 +8,6 @@ namespace {
 using namespace record::rule;
 using record::field;
 
-// A field that callers may leave absent but that a read always sets, by the rule it wraps.
-template<class Rule> struct AlwaysRead {
-    using Value = std::optional<typename Rule::Value>;
-    static Value read(const Json *value) { return Rule::read(value); }
-};
-
 constexpr record::Table nfxmlTable{
     "Nfxml",
     std::tuple{

@@ -278,6 +278,12 @@ template<class X, Missing IfMissing = Missing::Empty> struct RecordOf {
     }
 };
 
+// A field that code building a record may leave absent, but that a read always sets, by the rule it wraps.
+template<class Rule> struct AlwaysRead {
+    using Value = std::optional<typename Rule::Value>;
+    static Value read(const Json *value) { return Rule::read(value); }
+};
+
 // The same rules under the other vocabulary.
 using OptionalText = NullableText;
 using RequiredText = StrictText;
