@@ -1,5 +1,6 @@
 #include "api.h"
 
+#include "api_agendamento.h"
 #include "api_cadastro.h"
 #include "api_embarque.h"
 #include "api_embarque_escrita.h"
@@ -12,6 +13,7 @@
 #include "api_recebimento.h"
 #include "api_recebimento_automatico.h"
 #include "api_recebimento_sub_bloco.h"
+#include "api_viagem.h"
 #include "class/sessao_usuario.h"
 #include "environment/env_info.h"
 #include "environment/flavor_config.h"
@@ -56,6 +58,8 @@ Api::Api(SessaoUsuario &sessao, QNetworkAccessManager *manager, std::optional<En
     , m_produto(std::make_unique<ApiProduto>(*this))
     , m_embarque(std::make_unique<ApiEmbarque>(*this))
     , m_embarqueEscrita(std::make_unique<ApiEmbarqueEscrita>(*this))
+    , m_viagem(std::make_unique<ApiViagem>(*this))
+    , m_agendamento(std::make_unique<ApiAgendamento>(*this))
 { }
 
 Api::~Api() = default;
@@ -118,6 +122,16 @@ ApiEmbarque &Api::embarque()
 ApiEmbarqueEscrita &Api::embarqueEscrita()
 {
     return *m_embarqueEscrita;
+}
+
+ApiViagem &Api::viagem()
+{
+    return *m_viagem;
+}
+
+ApiAgendamento &Api::agendamento()
+{
+    return *m_agendamento;
 }
 
 const Api::Enderecos &Api::enderecos() const

@@ -19,6 +19,7 @@ class QNetworkAccessManager;
 
 namespace dromik {
 
+class ApiAgendamento;
 class ApiCadastro;
 class ApiEmbarque;
 class ApiEmbarqueEscrita;
@@ -31,6 +32,7 @@ class ApiProduto;
 class ApiRecebimento;
 class ApiRecebimentoAutomatico;
 class ApiRecebimentoSubBloco;
+class ApiViagem;
 class SessaoUsuario;
 
 // The header sets a request can carry, chosen when it is built.
@@ -74,6 +76,8 @@ public:
     [[nodiscard]] ApiProduto &produto();
     [[nodiscard]] ApiEmbarque &embarque();
     [[nodiscard]] ApiEmbarqueEscrita &embarqueEscrita();
+    [[nodiscard]] ApiViagem &viagem();
+    [[nodiscard]] ApiAgendamento &agendamento();
 
     // The session whose token the requests carry; the login opens and closes it.
     [[nodiscard]] SessaoUsuario &sessao() const { return m_sessao; }
@@ -217,6 +221,8 @@ private:
     std::unique_ptr<ApiProduto> m_produto;
     std::unique_ptr<ApiEmbarque> m_embarque;
     std::unique_ptr<ApiEmbarqueEscrita> m_embarqueEscrita;
+    std::unique_ptr<ApiViagem> m_viagem;
+    std::unique_ptr<ApiAgendamento> m_agendamento;
 };
 
 } // namespace dromik
