@@ -54,19 +54,6 @@ constexpr record::Table viagemTallyWriteTable{
     },
 };
 
-constexpr record::Table fimOperacaoTable{
-    "ViagemTallyModel",
-    std::tuple{
-        field<NullableInteger>(&T::id, "id"),
-        field<NullableText>(&T::dtprevchegada, "dtprevchegada"),
-        field<NullableText>(&T::dtiniciooperacao, "dtiniciooperacao"),
-        field<NullableText>(&T::dtfinaloperacao, "dtfinaloperacao"),
-        field<NullableText>(&T::dtsaidaportaria, "dtsaidaportaria"),
-        field<NullableText>(&T::dtentradaportaria, "dtentradaportaria"),
-        field<NullableText>(&T::numviagem, "numviagem"),
-    },
-};
-
 constexpr record::Table viagemTallyTextTable{
     "ViagemTallyModel",
     std::tuple{
@@ -102,14 +89,14 @@ DROMIK_RECORD_DEFINE_EQUALITY(ViagemTallyModel, viagemTallyTable)
 
 Json ViagemTallyModel::toMapFimOperacao() const
 {
-    return record::toMap(*this, fimOperacaoTable);
+    Json map = toMap();
+    map.erase("qtdvagoes");
+    return map;
 }
 
 QString ViagemTallyModel::toJsonFimOperacao() const
 {
-    std::string out;
-    record::writeJson(out, *this, fimOperacaoTable);
-    return wire::toQString(out);
+    return wire::dumpText(toMapFimOperacao());
 }
 
 } // namespace dromik

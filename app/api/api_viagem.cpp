@@ -67,28 +67,28 @@ QCoro::Task<QList<Nfxml>> ApiViagem::nfxmlGetByViagemSimp(qint64 idViagem)
     co_return co_await m_api.listaOuVazia<Nfxml>(std::move(req));
 }
 
-// Everything, the time included, travels in the query; there is no body. "force" is always false.
 QCoro::Task<QString> ApiViagem::RegistrarDataEntradaPortariaNfxml(QString dataEntradaPortaria, QString placa,
                                                                   qint64 idViagem)
 {
-    Requisicao req
-        = m_api.requisicao("PUT", m_api.wmsRecebimentoCrud(), u"/api/Nfxml/RegistrarDataEntradaPortariaNfxml"_s,
-                           {{u"dataEntradaPortaria"_s, dataEntradaPortaria},
-                            {u"placa"_s, placa},
-                            {u"idViagem"_s, QString::number(idViagem)},
-                            {u"force"_s, u"false"_s}});
-    co_return co_await m_api.textoDoServidor(std::move(req));
+    co_return co_await registrarDataPortaria(u"/api/Nfxml/RegistrarDataEntradaPortariaNfxml"_s,
+                                             u"dataEntradaPortaria"_s, std::move(dataEntradaPortaria), std::move(placa),
+                                             idViagem);
 }
 
 QCoro::Task<QString> ApiViagem::RegistrarDataSaidaPortariaNfxml(QString dataSaidaPortaria, QString placa,
                                                                 qint64 idViagem)
 {
-    Requisicao req
-        = m_api.requisicao("PUT", m_api.wmsRecebimentoCrud(), u"/api/Nfxml/RegistrarDataSaidaPortariaNfxml"_s,
-                           {{u"dataSaidaPortaria"_s, dataSaidaPortaria},
-                            {u"placa"_s, placa},
-                            {u"idViagem"_s, QString::number(idViagem)},
-                            {u"force"_s, u"false"_s}});
+    co_return co_await registrarDataPortaria(u"/api/Nfxml/RegistrarDataSaidaPortariaNfxml"_s, u"dataSaidaPortaria"_s,
+                                             std::move(dataSaidaPortaria), std::move(placa), idViagem);
+}
+
+// Everything, the time included, travels in the query; there is no body. "force" is always false.
+QCoro::Task<QString> ApiViagem::registrarDataPortaria(QString caminho, QString chaveData, QString data, QString placa,
+                                                      qint64 idViagem)
+{
+    Requisicao req = m_api.requisicao(
+        "PUT", m_api.wmsRecebimentoCrud(), caminho,
+        {{chaveData, data}, {u"placa"_s, placa}, {u"idViagem"_s, QString::number(idViagem)}, {u"force"_s, u"false"_s}});
     co_return co_await m_api.textoDoServidor(std::move(req));
 }
 

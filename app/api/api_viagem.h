@@ -40,6 +40,9 @@ public:
                                                                        qint64 idViagem);
 
 private:
+    [[nodiscard]] QCoro::Task<QString> registrarDataPortaria(QString caminho, QString chaveData, QString data,
+                                                             QString placa, qint64 idViagem);
+
     Api &m_api;
 };
 
