@@ -126,4 +126,17 @@ QString base64Json(const Json &map, std::initializer_list<std::string_view> keys
     return asText(valorJson(map, keys));
 }
 
+const Json *primeiroPresente(const Json &map, std::initializer_list<std::string_view> keys)
+{
+    if (!map.is_object())
+        return nullptr;
+    const auto &object = map.get_ref<const Json::object_t &>();
+    for (const std::string_view key : keys) {
+        const auto found = object.find(std::string(key));
+        if (found != object.end() && !found->second.is_null())
+            return &found->second;
+    }
+    return nullptr;
+}
+
 } // namespace dromik

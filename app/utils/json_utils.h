@@ -28,4 +28,8 @@ namespace dromik {
 [[nodiscard]] QString base64Json(const Json &map, const QStringList &keys);
 [[nodiscard]] QString base64Json(const Json &map, std::initializer_list<std::string_view> keys);
 
+// The value under the first of the keys (exact) that is present and not null, for a field the back end sends
+// under one key or another; nothing when none is, or when `map` is not an object.
+[[nodiscard]] const Json *primeiroPresente(const Json &map, std::initializer_list<std::string_view> keys);
+
 } // namespace dromik
