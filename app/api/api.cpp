@@ -4,6 +4,7 @@
 #include "api_cadastro.h"
 #include "api_embarque.h"
 #include "api_embarque_escrita.h"
+#include "api_estufagem.h"
 #include "api_importacao.h"
 #include "api_inventario.h"
 #include "api_login.h"
@@ -60,6 +61,7 @@ Api::Api(SessaoUsuario &sessao, QNetworkAccessManager *manager, std::optional<En
     , m_embarqueEscrita(std::make_unique<ApiEmbarqueEscrita>(*this))
     , m_viagem(std::make_unique<ApiViagem>(*this))
     , m_agendamento(std::make_unique<ApiAgendamento>(*this))
+    , m_estufagem(std::make_unique<ApiEstufagem>(*this))
 { }
 
 Api::~Api() = default;
@@ -132,6 +134,11 @@ ApiViagem &Api::viagem()
 ApiAgendamento &Api::agendamento()
 {
     return *m_agendamento;
+}
+
+ApiEstufagem &Api::estufagem()
+{
+    return *m_estufagem;
 }
 
 const Api::Enderecos &Api::enderecos() const

@@ -23,6 +23,7 @@ class ApiAgendamento;
 class ApiCadastro;
 class ApiEmbarque;
 class ApiEmbarqueEscrita;
+class ApiEstufagem;
 class ApiImportacao;
 class ApiInventario;
 class ApiLogin;
@@ -78,6 +79,7 @@ public:
     [[nodiscard]] ApiEmbarqueEscrita &embarqueEscrita();
     [[nodiscard]] ApiViagem &viagem();
     [[nodiscard]] ApiAgendamento &agendamento();
+    [[nodiscard]] ApiEstufagem &estufagem();
 
     // The session whose token the requests carry; the login opens and closes it.
     [[nodiscard]] SessaoUsuario &sessao() const { return m_sessao; }
@@ -223,6 +225,7 @@ private:
     std::unique_ptr<ApiEmbarqueEscrita> m_embarqueEscrita;
     std::unique_ptr<ApiViagem> m_viagem;
     std::unique_ptr<ApiAgendamento> m_agendamento;
+    std::unique_ptr<ApiEstufagem> m_estufagem;
 };
 
 } // namespace dromik
