@@ -12,18 +12,6 @@ struct FotosEscritas {
     using Value = QList<FotoModel>;
 };
 
-constexpr record::Table fotoModelTable{
-    "FotoModel",
-    std::tuple{
-        field<Text>(&FotoModel::foto1, "foto1"),
-        field<Text>(&FotoModel::foto2, "foto2"),
-        field<Text>(&FotoModel::foto3, "foto3"),
-        field<Text>(&FotoModel::foto4, "foto4"),
-        field<Text>(&FotoModel::foto5, "foto5"),
-        field<Text>(&FotoModel::foto6, "foto6"),
-    },
-};
-
 constexpr record::Table aprovarEstufagemRequestTable{
     "AprovarEstufagemRequest",
     std::tuple{
@@ -33,7 +21,6 @@ constexpr record::Table aprovarEstufagemRequestTable{
 };
 } // namespace
 
-DROMIK_RECORD_DEFINE_WRITE(FotoModel, fotoModelTable)
 DROMIK_RECORD_DEFINE_WRITE(AprovarEstufagemRequest, aprovarEstufagemRequestTable)
 
 } // namespace dromik

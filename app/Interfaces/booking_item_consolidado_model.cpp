@@ -28,15 +28,8 @@ constexpr record::Table simplesTable{
 // value says no number.
 qint64 inteiroTolerante(const Json *value)
 {
-    if (isMissing(value))
-        return 0;
-    if (value->is_number()) {
-        const JsonNumber n = number(*value);
-        if (!n.isReal())
-            return n.integer();
-        qint64 integer = 0;
-        return truncateToInteger(n.real(), integer) ? integer : 0;
-    }
+    if (isMissing(value) || value->is_number())
+        return IntegerOfAnyValue::read(value);
     const QString text = TextOfAnyValue::read(value).trimmed().replace(u',', u'.');
     bool ok = false;
     const qint64 integer = text.toLongLong(&ok, 10);
