@@ -15,12 +15,15 @@
 #include "api_recebimento_automatico.h"
 #include "api_recebimento_sub_bloco.h"
 #include "api_viagem.h"
+#include "api_relatorios.h"
+#include "api_ticket_agendamento.h"
 #include "class/sessao_usuario.h"
 #include "environment/env_info.h"
 #include "environment/flavor_config.h"
 #include "localization/tr3.h"
 #include "utils/logging.h"
 
+#include <QCoroTimer>
 #include <QNetworkAccessManager>
 
 #include <memory>
@@ -62,6 +65,8 @@ Api::Api(SessaoUsuario &sessao, QNetworkAccessManager *manager, std::optional<En
     , m_viagem(std::make_unique<ApiViagem>(*this))
     , m_agendamento(std::make_unique<ApiAgendamento>(*this))
     , m_estufagem(std::make_unique<ApiEstufagem>(*this))
+    , m_relatorios(std::make_unique<ApiRelatorios>(*this))
+    , m_ticketAgendamento(std::make_unique<ApiTicketAgendamento>(*this))
 { }
 
 Api::~Api() = default;
@@ -139,6 +144,29 @@ ApiAgendamento &Api::agendamento()
 ApiEstufagem &Api::estufagem()
 {
     return *m_estufagem;
+}
+
+ApiRelatorios &Api::relatorios()
+{
+    return *m_relatorios;
+}
+
+ApiTicketAgendamento &Api::ticketAgendamento()
+{
+    return *m_ticketAgendamento;
+}
+
+QCoro::Task<> Api::pausar(std::chrono::milliseconds duracao) const
+{
+    if (m_pausa)
+        co_await m_pausa(duracao);
+    else
+        co_await QCoro::sleepFor(duracao);
+}
+
+void Api::registrarErro(const QByteArray &endereco, const std::exception &error)
+{
+    qCDebug(lcApi).noquote() << "Falha em" << endereco << ":" << error.what();
 }
 
 const Api::Enderecos &Api::enderecos() const

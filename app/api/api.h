@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,6 +36,8 @@ class ApiRecebimento;
 class ApiRecebimentoAutomatico;
 class ApiRecebimentoSubBloco;
 class ApiViagem;
+class ApiRelatorios;
+class ApiTicketAgendamento;
 class SessaoUsuario;
 
 // The header sets a request can carry, chosen when it is built.
@@ -80,6 +84,8 @@ public:
     [[nodiscard]] ApiViagem &viagem();
     [[nodiscard]] ApiAgendamento &agendamento();
     [[nodiscard]] ApiEstufagem &estufagem();
+    [[nodiscard]] ApiRelatorios &relatorios();
+    [[nodiscard]] ApiTicketAgendamento &ticketAgendamento();
 
     // The session whose token the requests carry; the login opens and closes it.
     [[nodiscard]] SessaoUsuario &sessao() const { return m_sessao; }
@@ -203,8 +209,33 @@ public:
         throw Falha::deResposta(r.temResposta() ? r.corpo : std::nullopt);
     }
 
+    // A pause on the event loop. The client's own runs on a timer; tests put one of their own in place.
+    using Pausa = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
+    void setPausa(Pausa pausa) { m_pausa = std::move(pausa); }
+    [[nodiscard]] QCoro::Task<> pausar(std::chrono::milliseconds duracao) const;
+
+    // Failure label "any error": what `ler` makes of a successful reply. Any error, a network failure, a
+    // reply of the wrong kind or a record that does not read alike, is written to the console and gives
+    // `neutro`, but only one second later: the call stays pending meanwhile.
+    template<class T>
+    [[nodiscard]] QCoro::Task<T> neutroAposUmSegundo(Requisicao requisicao, std::function<T(const Corpo &)> ler,
+                                                     T neutro) const
+    {
+        const QByteArray endereco = requisicao.endereco();
+        try {
+            const RespostaHttp r = co_await enviar(std::move(requisicao));
+            if (r.sucesso())
+                co_return ler(r.corpo);
+        } catch (const std::exception &error) {
+            registrarErro(endereco, error);
+        }
+        co_await pausar(std::chrono::seconds(1));
+        co_return neutro;
+    }
+
 private:
     [[nodiscard]] const Enderecos &enderecos() const;
+    static void registrarErro(const QByteArray &endereco, const std::exception &error);
     [[nodiscard]] QByteArray tokenOuFalha() const;
 
     SessaoUsuario &m_sessao;
@@ -226,6 +257,9 @@ private:
     std::unique_ptr<ApiViagem> m_viagem;
     std::unique_ptr<ApiAgendamento> m_agendamento;
     std::unique_ptr<ApiEstufagem> m_estufagem;
+    std::unique_ptr<ApiRelatorios> m_relatorios;
+    std::unique_ptr<ApiTicketAgendamento> m_ticketAgendamento;
+    Pausa m_pausa;
 };
 
 } // namespace dromik
