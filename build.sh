@@ -22,6 +22,7 @@ PACKAGES=(
   qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-good
   libquazip1-qt6-dev fonts-material-design-icons-iconfont libcpp-httplib-dev
   xvfb xauth libgl1-mesa-dri clang-format
+  g++-mingw-w64-x86-64-posix mingw-w64-tools wine64
 )
 
 install_missing() {
