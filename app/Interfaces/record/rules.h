@@ -27,6 +27,15 @@
 //   required list of R        ListOf<R, Missing::Fails>
 //   raw list                  RawList                (RawListOf<Missing::Fails> when missing fails)
 //   record X                  RecordOf<X>            (missing gives X read from an empty map unless told)
+//
+// The lenient rules of the dispatch and interruption replies, which never fail: a value of the wrong kind
+// reads as the neutral value.
+//   text or empty             TextOrEmpty
+//   integer or zero           IntegerOrZero
+//   integer or absent         IntegerOrAbsent
+//   date or absent            DateOrAbsent
+//   integer-one flag          IntegerOneFlag
+//   list of objects only      ObjectsOf<X>
 
 #include "json.h"
 #include "json_number.h"
@@ -282,6 +291,76 @@ template<class X, Missing IfMissing = Missing::Empty> struct RecordOf {
 template<class Rule> struct AlwaysRead {
     using Value = std::optional<typename Rule::Value>;
     static Value read(const Json *value) { return Rule::read(value); }
+};
+
+// --- the lenient rules: never fail
+
+// A text as it is; anything else (numbers, flags, objects, null, missing) is "".
+struct TextOrEmpty {
+    using Value = QString;
+    static Value read(const Json *value)
+    {
+        return value != nullptr && value->is_string() ? wire::toQString(value->get_ref<const std::string &>())
+                                                      : QString();
+    }
+};
+
+// A number truncated toward zero; anything else, a text of digits and the booleans included, is absent, and
+// so is a number outside the 64-bit range.
+struct IntegerOrAbsent {
+    using Value = std::optional<qint64>;
+    static Value read(const Json *value)
+    {
+        if (value == nullptr || !value->is_number())
+            return std::nullopt;
+        const JsonNumber n = number(*value);
+        if (!n.isReal())
+            return n.integer();
+        qint64 integer = 0;
+        if (!truncateToInteger(n.real(), integer))
+            return std::nullopt;
+        return integer;
+    }
+};
+
+// As IntegerOrAbsent, 0 instead of absent.
+struct IntegerOrZero {
+    using Value = qint64;
+    static Value read(const Json *value) { return IntegerOrAbsent::read(value).value_or(0); }
+};
+
+// A text parsed as an ISO-8601 date and time; anything else, or a text that does not parse, is absent.
+struct DateOrAbsent {
+    using Value = std::optional<IsoDateTime>;
+    static Value read(const Json *value)
+    {
+        if (value == nullptr || !value->is_string())
+            return std::nullopt;
+        return IsoDateTime::parse(wire::toQString(value->get_ref<const std::string &>()));
+    }
+};
+
+// True exactly when IntegerOrZero reads 1: so 1.7 is true, and true, "1" and 2 are false.
+struct IntegerOneFlag {
+    using Value = bool;
+    static Value read(const Json *value) { return IntegerOrZero::read(value) == 1; }
+};
+
+// The object elements of an array, each read as X, in order; other elements are skipped, and anything but an
+// array gives an empty list.
+template<class X> struct ObjectsOf {
+    using Value = QList<X>;
+    static Value read(const Json *value)
+    {
+        Value list;
+        if (value == nullptr || !value->is_array())
+            return list;
+        for (const Json &element : *value) {
+            if (element.is_object())
+                list.push_back(X::fromMap(element));
+        }
+        return list;
+    }
 };
 
 // The same rules under the other vocabulary.
