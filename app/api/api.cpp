@@ -5,7 +5,9 @@
 #include "api_embarque.h"
 #include "api_embarque_escrita.h"
 #include "api_estufagem.h"
+#include "api_despacho.h"
 #include "api_importacao.h"
+#include "api_interrupcao_embarque.h"
 #include "api_inventario.h"
 #include "api_login.h"
 #include "api_nota_fiscal_manual.h"
@@ -67,6 +69,8 @@ Api::Api(SessaoUsuario &sessao, QNetworkAccessManager *manager, std::optional<En
     , m_estufagem(std::make_unique<ApiEstufagem>(*this))
     , m_relatorios(std::make_unique<ApiRelatorios>(*this))
     , m_ticketAgendamento(std::make_unique<ApiTicketAgendamento>(*this))
+    , m_despacho(std::make_unique<ApiDespacho>(*this))
+    , m_interrupcaoEmbarque(std::make_unique<ApiInterrupcaoEmbarque>(*this))
 { }
 
 Api::~Api() = default;
@@ -167,6 +171,16 @@ QCoro::Task<> Api::pausar(std::chrono::milliseconds duracao) const
 void Api::registrarErro(const QByteArray &endereco, const std::exception &error)
 {
     qCDebug(lcApi).noquote() << "Falha em" << endereco << ":" << error.what();
+}
+
+ApiDespacho &Api::despacho()
+{
+    return *m_despacho;
+}
+
+ApiInterrupcaoEmbarque &Api::interrupcaoEmbarque()
+{
+    return *m_interrupcaoEmbarque;
 }
 
 const Api::Enderecos &Api::enderecos() const

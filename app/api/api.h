@@ -26,8 +26,10 @@ class ApiCadastro;
 class ApiEmbarque;
 class ApiEmbarqueEscrita;
 class ApiEstufagem;
+class ApiDespacho;
 class ApiImportacao;
 class ApiInventario;
+class ApiInterrupcaoEmbarque;
 class ApiLogin;
 class ApiNotaFiscalManual;
 class ApiPlanejamentoControle;
@@ -86,6 +88,8 @@ public:
     [[nodiscard]] ApiEstufagem &estufagem();
     [[nodiscard]] ApiRelatorios &relatorios();
     [[nodiscard]] ApiTicketAgendamento &ticketAgendamento();
+    [[nodiscard]] ApiDespacho &despacho();
+    [[nodiscard]] ApiInterrupcaoEmbarque &interrupcaoEmbarque();
 
     // The session whose token the requests carry; the login opens and closes it.
     [[nodiscard]] SessaoUsuario &sessao() const { return m_sessao; }
@@ -260,6 +264,8 @@ private:
     std::unique_ptr<ApiRelatorios> m_relatorios;
     std::unique_ptr<ApiTicketAgendamento> m_ticketAgendamento;
     Pausa m_pausa;
+    std::unique_ptr<ApiDespacho> m_despacho;
+    std::unique_ptr<ApiInterrupcaoEmbarque> m_interrupcaoEmbarque;
 };
 
 } // namespace dromik
