@@ -9,7 +9,10 @@
 #include "support/captura_de_log.h"
 #include "tabela_de_endpoints.h"
 
+#include <QFile>
 #include <QTest>
+
+#include <string>
 
 namespace dromik::testing {
 
@@ -37,6 +40,32 @@ inline QString falhaNoCaso(const QString &nome, Caso caso)
     default: // the text bodies, as the server text label reads them
         return nome + u'(' + esperadoNaFalha(Rotulo::TextoDoServidor, caso) + u')';
     }
+}
+
+// A row whose every failing case gives the family's failure, `falha` being its class name.
+inline Endpoint linhaQueFalha(const char *falha, const char *nome, std::function<QCoro::Task<QString>(Api &)> chamar,
+                              const char *verbo, const char *alvo, const char *corpo, fake::ScriptedReply sucesso,
+                              QString resultado)
+{
+    return Endpoint{.nome = nome,
+                    .chamar = std::move(chamar),
+                    .verbo = verbo,
+                    .alvo = alvo,
+                    .corpo = corpo,
+                    .rotulo = Rotulo::Erro, // unused: naFalha says what each failure gives
+                    .sucesso = std::move(sucesso),
+                    .resultadoSucesso = std::move(resultado),
+                    .naFalha
+                    = [nomeDaFalha = QString::fromLatin1(falha)](Caso caso) { return falhaNoCaso(nomeDaFalha, caso); }};
+}
+
+// A record fixture of tests/data/records, as the server sends it.
+inline std::string fixtureDeRegistro(const char *name)
+{
+    QFile file(QStringLiteral(DROMIK_TEST_DATA "/records/") + QLatin1StringView(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", name);
+    return file.readAll().toStdString();
 }
 
 // Rows of the log check: every method with a 500 reply and with no response ("index", "status").

@@ -4,30 +4,20 @@
 #include "api/api_despacho.h"
 #include "falha_de_familia.h"
 
-#include <QFile>
-
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-std::string fixture(const char *name)
-{
-    QFile file(QStringLiteral(DROMIK_TEST_DATA "/records/") + QLatin1StringView(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
-    return file.readAll().toStdString();
-}
-
 // A fixture record as a one-element list reply, and what the method gives for it.
 fake::ScriptedReply umaLista(const char *name)
 {
-    return fake::jsonReply('[' + fixture(name) + ']');
+    return fake::jsonReply('[' + fixtureDeRegistro(name) + ']');
 }
 template<class R> QString umaListaLida(const char *name)
 {
-    return comoTexto(QList<R>{R::fromJson(fixture(name))});
+    return comoTexto(QList<R>{R::fromJson(fixtureDeRegistro(name))});
 }
 
 // The day of a call, late in the evening: the query carries its own date.
@@ -54,23 +44,11 @@ QString despachoRegistrado(const DespachoRegistrado &d)
 
 const char *const registradoJson = R"({"iddespacho":501,"estado":"EMBARCADO","grupos":[{"lote":"L-7","qtdunit":6}]})";
 
-QString falha(Caso caso)
-{
-    return falhaNoCaso(u"FalhaApiDespacho"_s, caso);
-}
-
 Endpoint linha(const char *nome, std::function<QCoro::Task<QString>(Api &)> chamar, const char *verbo, const char *alvo,
                const char *corpo, fake::ScriptedReply sucesso, QString resultado)
 {
-    return Endpoint{.nome = nome,
-                    .chamar = std::move(chamar),
-                    .verbo = verbo,
-                    .alvo = alvo,
-                    .corpo = corpo,
-                    .rotulo = Rotulo::Erro, // unused: the failures read by falha()
-                    .sucesso = std::move(sucesso),
-                    .resultadoSucesso = std::move(resultado),
-                    .naFalha = falha};
+    return linhaQueFalha("FalhaApiDespacho", nome, std::move(chamar), verbo, alvo, corpo, std::move(sucesso),
+                         std::move(resultado));
 }
 
 const QList<Endpoint> &endpoints()

@@ -4,21 +4,11 @@
 #include "api/api_interrupcao_embarque.h"
 #include "falha_de_familia.h"
 
-#include <QFile>
-
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::string vesselJson()
-{
-    QFile file(QStringLiteral(DROMIK_TEST_DATA "/records/vessel.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture vessel.json");
-    return file.readAll().toStdString();
-}
 
 const char *const viagemJson = R"({"id":31,"descricaonavio":"Navio Sul","numero":"V-31"})";
 
@@ -45,15 +35,8 @@ QDateTime momento()
 Endpoint linha(const char *nome, std::function<QCoro::Task<QString>(Api &)> chamar, const char *verbo, const char *alvo,
                const char *corpo, fake::ScriptedReply sucesso, QString resultado)
 {
-    return Endpoint{.nome = nome,
-                    .chamar = std::move(chamar),
-                    .verbo = verbo,
-                    .alvo = alvo,
-                    .corpo = corpo,
-                    .rotulo = Rotulo::Erro, // unused: the failures read by naFalha
-                    .sucesso = std::move(sucesso),
-                    .resultadoSucesso = std::move(resultado),
-                    .naFalha = [](Caso caso) { return falhaNoCaso(u"FalhaApiInterrupcao"_s, caso); }};
+    return linhaQueFalha("FalhaApiInterrupcao", nome, std::move(chamar), verbo, alvo, corpo, std::move(sucesso),
+                         std::move(resultado));
 }
 
 const QList<Endpoint> &endpoints()
@@ -88,8 +71,9 @@ const QList<Endpoint> &endpoints()
                 return textoOuFalha(api.interrupcaoEmbarque().carregarNavioInterrupcao(345),
                                     [](const Vessel &v) { return v.toJson(); });
             },
-            "GET", "/planejador/api/CadastroVessel/cadastroVesselGetByViagem345", "", fake::jsonReply(vesselJson()),
-            Vessel::fromJson(vesselJson()).toJson()),
+            "GET", "/planejador/api/CadastroVessel/cadastroVesselGetByViagem345", "",
+            fake::jsonReply(fixtureDeRegistro("vessel.json")),
+            Vessel::fromJson(fixtureDeRegistro("vessel.json")).toJson()),
         linha(
             "carregarIdApontamentoInterrupcao",
             [](Api &api) {
