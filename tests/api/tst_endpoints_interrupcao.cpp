@@ -105,7 +105,7 @@ const QList<Endpoint> &endpoints()
             "POST", "/planejador/api/CadastroFatos/IniciarParalisacaoFato",
             R"({"DE":"2024-05-01T07:05:09","IDAPONTAMENTO":88,"IDVIAGEM":31,"IDPORAO":5,"IDTIPOEVENTO":4,)"
             R"("NIVEL":"CUBIERTA","CRANE":null,"OBSERVACAO":"Chuva","USUARIO":"Ana"})",
-            fake::textReply("não é lido"), u"200"_s),
+            fake::textReply("não é lido", 201), u"201"_s),
         linha(
             "finalizarInterrupcao",
             [](Api &api) {
