@@ -211,6 +211,13 @@ template<NestedRecord R> size_t valueHash(const R &value)
     return value.hashCode();
 }
 
+// Lists, defined below, may themselves be absent-able values: declared here for the overloads that follow.
+template<class T> Json toJsonValue(const QList<T> &list);
+template<class T> void appendJson(std::string &out, const QList<T> &list);
+template<class T> void appendText(QString &out, const QList<T> &list);
+template<class T> bool sameValue(const QList<T> &a, const QList<T> &b);
+template<class T> size_t valueHash(const QList<T> &list);
+
 // --- absent-able values: JSON null, "null", equal only to another absence
 constexpr size_t absentHash = 0x9e3779b9;
 

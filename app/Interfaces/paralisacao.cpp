@@ -1,0 +1,58 @@
+#include "paralisacao.h"
+
+#include "record/record.h"
+
+namespace dromik {
+
+namespace {
+using namespace record::rule;
+using record::field;
+
+constexpr record::Table paralisacaoGetTable{
+    "ParalisacaoGetModel",
+    std::tuple{
+        field<NullableInteger>(&ParalisacaoGetModel::id, "id"),
+        field<NullableInteger>(&ParalisacaoGetModel::idviagem, "idviagem"),
+        field<NullableInteger>(&ParalisacaoGetModel::idmotivoparalisacao, "idmotivoparalisacao"),
+        field<NullableText>(&ParalisacaoGetModel::descricaomotivoparalisacao, "descricaomotivoparalisacao"),
+        field<NullableText>(&ParalisacaoGetModel::dtinicio, "dtinicio"),
+        field<Text>(&ParalisacaoGetModel::dtfim, "dtfim"),
+        field<Text>(&ParalisacaoGetModel::usuario, "usuario"),
+        field<Text>(&ParalisacaoGetModel::observacao, "observacao"),
+        field<Integer>(&ParalisacaoGetModel::idencoste, "idencoste"),
+        field<Integer>(&ParalisacaoGetModel::seqencoste, "seqencoste"),
+        field<Text>(&ParalisacaoGetModel::responsavel, "responsavel"),
+        field<Text>(&ParalisacaoGetModel::placavagao, "placavagao"),
+        field<Text>(&ParalisacaoGetModel::placacavalo, "placacavalo"),
+        field<Text>(&ParalisacaoGetModel::dtenvioxml, "dtenvioxml"),
+        field<Integer>(&ParalisacaoGetModel::idnfxml, "idnfxml"),
+    },
+};
+
+// The berthing and invoice ids are sent, but neither printed nor compared.
+constexpr unsigned foraDoTexto = record::Printed | record::Compared;
+
+constexpr record::Table paralisacaoPostTable{
+    "ParalisacaoModel",
+    std::tuple{
+        field<Integer>(&ParalisacaoPostModel::idviagem, "idviagem"),
+        field<NullableInteger>(&ParalisacaoPostModel::idmotivoparalisacao, "idmotivoparalisacao"),
+        field<NullableText>(&ParalisacaoPostModel::dtinicio, "dtinicio"),
+        field<NullableText>(&ParalisacaoPostModel::dtfim, "dtfim"),
+        field<NullableText>(&ParalisacaoPostModel::usuario, "usuario"),
+        field<NullableText>(&ParalisacaoPostModel::observacao, "observacao"),
+        field<NullableInteger>(&ParalisacaoPostModel::idencoste, "idencoste").without(foraDoTexto),
+        field<NullableInteger>(&ParalisacaoPostModel::seqencoste, "seqencoste").without(foraDoTexto),
+        field<NullableInteger>(&ParalisacaoPostModel::idnfxml, "idnfxml").without(foraDoTexto),
+        field<NullableInteger>(&ParalisacaoPostModel::idresponsavel, "idresponsavel"),
+    },
+    record::TextStyle{.open = " ", .separator = ", ", .close = ""},
+};
+} // namespace
+
+DROMIK_RECORD_DEFINE_IO(ParalisacaoGetModel, paralisacaoGetTable)
+DROMIK_RECORD_DEFINE_WRITE(ParalisacaoPostModel, paralisacaoPostTable)
+DROMIK_RECORD_DEFINE_TEXT(ParalisacaoPostModel, paralisacaoPostTable)
+DROMIK_RECORD_DEFINE_EQUALITY(ParalisacaoPostModel, paralisacaoPostTable)
+
+} // namespace dromik
