@@ -11,6 +11,7 @@
 #include "api_inventario.h"
 #include "api_login.h"
 #include "api_nota_fiscal_manual.h"
+#include "api_pessoas.h"
 #include "api_planejamento_controle.h"
 #include "api_produto.h"
 #include "api_recebimento.h"
@@ -19,6 +20,8 @@
 #include "api_relatorios.h"
 #include "api_ticket_agendamento.h"
 #include "api_viagem.h"
+#include "api_tally.h"
+#include "api_tally_multiencoste.h"
 #include "class/sessao_usuario.h"
 #include "environment/env_info.h"
 #include "environment/flavor_config.h"
@@ -71,6 +74,9 @@ Api::Api(SessaoUsuario &sessao, QNetworkAccessManager *manager, std::optional<En
     , m_ticketAgendamento(std::make_unique<ApiTicketAgendamento>(*this))
     , m_despacho(std::make_unique<ApiDespacho>(*this))
     , m_interrupcaoEmbarque(std::make_unique<ApiInterrupcaoEmbarque>(*this))
+    , m_pessoas(std::make_unique<ApiPessoas>(*this))
+    , m_tally(std::make_unique<ApiTally>(*this))
+    , m_tallyMultiencoste(std::make_unique<ApiTallyMultiencoste>(*this))
 { }
 
 Api::~Api() = default;
@@ -181,6 +187,21 @@ ApiDespacho &Api::despacho()
 ApiInterrupcaoEmbarque &Api::interrupcaoEmbarque()
 {
     return *m_interrupcaoEmbarque;
+}
+
+ApiPessoas &Api::pessoas()
+{
+    return *m_pessoas;
+}
+
+ApiTally &Api::tally()
+{
+    return *m_tally;
+}
+
+ApiTallyMultiencoste &Api::tallyMultiencoste()
+{
+    return *m_tallyMultiencoste;
 }
 
 const Api::Enderecos &Api::enderecos() const

@@ -32,6 +32,7 @@ class ApiInventario;
 class ApiInterrupcaoEmbarque;
 class ApiLogin;
 class ApiNotaFiscalManual;
+class ApiPessoas;
 class ApiPlanejamentoControle;
 class ApiProduto;
 class ApiRecebimento;
@@ -40,6 +41,8 @@ class ApiRecebimentoSubBloco;
 class ApiViagem;
 class ApiRelatorios;
 class ApiTicketAgendamento;
+class ApiTally;
+class ApiTallyMultiencoste;
 class SessaoUsuario;
 
 // The header sets a request can carry, chosen when it is built.
@@ -90,6 +93,9 @@ public:
     [[nodiscard]] ApiTicketAgendamento &ticketAgendamento();
     [[nodiscard]] ApiDespacho &despacho();
     [[nodiscard]] ApiInterrupcaoEmbarque &interrupcaoEmbarque();
+    [[nodiscard]] ApiPessoas &pessoas();
+    [[nodiscard]] ApiTally &tally();
+    [[nodiscard]] ApiTallyMultiencoste &tallyMultiencoste();
 
     // The session whose token the requests carry; the login opens and closes it.
     [[nodiscard]] SessaoUsuario &sessao() const { return m_sessao; }
@@ -266,6 +272,9 @@ private:
     Pausa m_pausa;
     std::unique_ptr<ApiDespacho> m_despacho;
     std::unique_ptr<ApiInterrupcaoEmbarque> m_interrupcaoEmbarque;
+    std::unique_ptr<ApiPessoas> m_pessoas;
+    std::unique_ptr<ApiTally> m_tally;
+    std::unique_ptr<ApiTallyMultiencoste> m_tallyMultiencoste;
 };
 
 } // namespace dromik
