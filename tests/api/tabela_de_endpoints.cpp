@@ -150,4 +150,26 @@ void conferirEndpoint(fake::FakeBackend &server, const Endpoint &e, Caso caso)
     QCOMPARE(QByteArray::fromStdString(r.body), QByteArray(e.corpo));
 }
 
+TesteDeEndpoints::TesteDeEndpoints(const QList<Endpoint> &(*tabela)())
+    : m_server(std::make_unique<fake::FakeBackend>())
+    , m_tabela(tabela)
+{ }
+
+QString TesteDeEndpoints::base() const
+{
+    return QString::fromStdString(m_server->baseUrl());
+}
+
+void TesteDeEndpoints::answersByItsLabel_data()
+{
+    linhasDeEndpoints(m_tabela());
+}
+
+void TesteDeEndpoints::answersByItsLabel()
+{
+    QFETCH(int, index);
+    QFETCH(Caso, caso);
+    conferirEndpoint(*m_server, m_tabela()[index], caso);
+}
+
 } // namespace dromik::testing

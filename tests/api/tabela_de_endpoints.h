@@ -11,10 +11,12 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -85,6 +87,28 @@ void linhasDeEndpoints(const QList<Endpoint> &table);
 
 // Runs one row against the fake back end and checks what the method gave and what went on the wire.
 void conferirEndpoint(fake::FakeBackend &server, const Endpoint &e, Caso caso);
+
+// The test object of a family's endpoint program: the fake back end, and every row of the family's table run
+// against every case. A program derives from it with its table and adds the rules of its own methods.
+class TesteDeEndpoints : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TesteDeEndpoints(const QList<Endpoint> &(*tabela)());
+
+protected:
+    [[nodiscard]] QString base() const;
+
+    std::unique_ptr<fake::FakeBackend> m_server;
+
+private Q_SLOTS:
+    void answersByItsLabel_data();
+    void answersByItsLabel();
+
+private:
+    const QList<Endpoint> &(*m_tabela)();
+};
 
 } // namespace dromik::testing
 

@@ -134,13 +134,16 @@ const QList<Endpoint> &endpoints()
 
 Q_DECLARE_METATYPE(dromik::fake::ScriptedReply)
 
-class TestEndpointsAgendamento : public QObject
+class TestEndpointsAgendamento : public TesteDeEndpoints
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<fake::FakeBackend> m_server;
+public:
+    TestEndpointsAgendamento()
+        : TesteDeEndpoints(endpoints)
+    { }
 
+private:
     [[nodiscard]] QString ultimaPassagem(const fake::ScriptedReply &reply)
     {
         m_server->setReply("GET", "/agendamento/api/EntradaSaida/EntradaSaidaGetLastByIdAgendamento", reply);
@@ -164,16 +167,6 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_server = std::make_unique<fake::FakeBackend>(); }
-
-    void answersByItsLabel_data() { linhasDeEndpoints(endpoints()); }
-
-    void answersByItsLabel()
-    {
-        QFETCH(int, index);
-        QFETCH(Caso, caso);
-        conferirEndpoint(*m_server, endpoints()[index], caso);
-    }
 
     // 204 gives the empty record whatever the body; so does a success with no body. A body of another kind,
     // or a failure of the last passage's call, is raised: an error answer is never "no passage yet".

@@ -205,23 +205,16 @@ const QList<Endpoint> &endpoints()
 
 } // namespace
 
-class TestEndpointsDespacho : public QObject
+class TestEndpointsDespacho : public TesteDeEndpoints
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<fake::FakeBackend> m_server;
+public:
+    TestEndpointsDespacho()
+        : TesteDeEndpoints(endpoints)
+    { }
 
 private Q_SLOTS:
-    void initTestCase() { m_server = std::make_unique<fake::FakeBackend>(); }
-
-    void answersOrRaisesTheDispatchFailure_data() { linhasDeEndpoints(endpoints()); }
-    void answersOrRaisesTheDispatchFailure()
-    {
-        QFETCH(int, index);
-        QFETCH(Caso, caso);
-        conferirEndpoint(*m_server, endpoints()[index], caso);
-    }
 
     void logsEachFailedRequest_data() { linhasDeRegistro(endpoints()); }
     void logsEachFailedRequest()

@@ -397,27 +397,17 @@ LoginCompletoV3 sessaoCom(const QString &username, const QStringList &chaves)
 
 } // namespace
 
-class TestEndpointsEmbarque : public QObject
+class TestEndpointsEmbarque : public TesteDeEndpoints
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<fake::FakeBackend> m_server;
-
-    [[nodiscard]] QString base() const { return QString::fromStdString(m_server->baseUrl()); }
+public:
+    TestEndpointsEmbarque()
+        : TesteDeEndpoints(endpoints)
+    { }
 
 private Q_SLOTS:
-    void initTestCase() { m_server = std::make_unique<fake::FakeBackend>(); }
     void init() { m_server->clearRequests(); }
-
-    void answersByItsLabel_data() { linhasDeEndpoints(endpoints()); }
-
-    void answersByItsLabel()
-    {
-        QFETCH(int, index);
-        QFETCH(Caso, caso);
-        conferirEndpoint(*m_server, endpoints()[index], caso);
-    }
 
     // The twins make the plain lookups' request and read it by the key the user holds; the plain ones read
     // numbers whatever the user holds.

@@ -248,15 +248,16 @@ const std::map<QString, Metodo> &metodos()
 
 } // namespace
 
-class TestEndpointsEstufagem : public QObject
+class TestEndpointsEstufagem : public TesteDeEndpoints
 {
     Q_OBJECT
 
+public:
+    TestEndpointsEstufagem()
+        : TesteDeEndpoints(endpoints)
+    { }
+
 private:
-    std::unique_ptr<fake::FakeBackend> m_server;
-
-    [[nodiscard]] QString base() const { return QString::fromStdString(m_server->baseUrl()); }
-
     // What a write gives for the reply scripted on its path, or "raised".
     QString escrever(const QString &metodo, const fake::ScriptedReply &reply)
     {
@@ -271,20 +272,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        (void)configuracoesDoProcesso();
-        m_server = std::make_unique<fake::FakeBackend>();
-    }
-
-    void answersByItsLabel_data() { linhasDeEndpoints(endpoints()); }
-
-    void answersByItsLabel()
-    {
-        QFETCH(int, index);
-        QFETCH(Caso, caso);
-        conferirEndpoint(*m_server, endpoints()[index], caso);
-    }
+    void initTestCase() { (void)configuracoesDoProcesso(); }
 
     // Status 200 is "OK" whatever came back; another success gives the reply, which the stuffing writes
     // need as text; the confirmation takes any reply by its text form, and an empty one as "Erro".

@@ -127,23 +127,16 @@ const QList<Endpoint> &endpoints()
 
 } // namespace
 
-class TestEndpointsInterrupcao : public QObject
+class TestEndpointsInterrupcao : public TesteDeEndpoints
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<fake::FakeBackend> m_server;
+public:
+    TestEndpointsInterrupcao()
+        : TesteDeEndpoints(endpoints)
+    { }
 
 private Q_SLOTS:
-    void initTestCase() { m_server = std::make_unique<fake::FakeBackend>(); }
-
-    void answersOrRaisesTheInterruptionFailure_data() { linhasDeEndpoints(endpoints()); }
-    void answersOrRaisesTheInterruptionFailure()
-    {
-        QFETCH(int, index);
-        QFETCH(Caso, caso);
-        conferirEndpoint(*m_server, endpoints()[index], caso);
-    }
 
     void logsEachFailedRequest_data() { linhasDeRegistro(endpoints()); }
     void logsEachFailedRequest()

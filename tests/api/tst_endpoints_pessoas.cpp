@@ -105,24 +105,16 @@ const QList<Endpoint> &endpoints()
 
 } // namespace
 
-class TestEndpointsPessoas : public QObject
+class TestEndpointsPessoas : public TesteDeEndpoints
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<fake::FakeBackend> m_server;
+public:
+    TestEndpointsPessoas()
+        : TesteDeEndpoints(endpoints)
+    { }
 
 private Q_SLOTS:
-    void initTestCase() { m_server = std::make_unique<fake::FakeBackend>(); }
-
-    void answersByItsLabel_data() { linhasDeEndpoints(endpoints()); }
-
-    void answersByItsLabel()
-    {
-        QFETCH(int, index);
-        QFETCH(Caso, caso);
-        conferirEndpoint(*m_server, endpoints()[index], caso);
-    }
 
     // An answer that cannot become the items or records is raised, not taken for an empty list.
     void replyOfTheWrongKindIsRaised_data()

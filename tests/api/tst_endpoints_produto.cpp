@@ -88,24 +88,16 @@ const QList<Endpoint> &endpoints()
 
 } // namespace
 
-class TestEndpointsProduto : public QObject
+class TestEndpointsProduto : public TesteDeEndpoints
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<fake::FakeBackend> m_server;
+public:
+    TestEndpointsProduto()
+        : TesteDeEndpoints(endpoints)
+    { }
 
 private Q_SLOTS:
-    void initTestCase() { m_server = std::make_unique<fake::FakeBackend>(); }
-
-    void answersByItsLabel_data() { linhasDeEndpoints(endpoints()); }
-
-    void answersByItsLabel()
-    {
-        QFETCH(int, index);
-        QFETCH(Caso, caso);
-        conferirEndpoint(*m_server, endpoints()[index], caso);
-    }
 
     // The method takes the block section first; the address names the block first.
     void sectionLookupSendsTheBlockFirst_data()

@@ -151,27 +151,17 @@ const QList<Endpoint> &endpoints()
 
 } // namespace
 
-class TestEndpointsRelatorios : public QObject
+class TestEndpointsRelatorios : public TesteDeEndpoints
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<fake::FakeBackend> m_server;
-
-    [[nodiscard]] QString base() const { return QString::fromStdString(m_server->baseUrl()); }
+public:
+    TestEndpointsRelatorios()
+        : TesteDeEndpoints(endpoints)
+    { }
 
 private Q_SLOTS:
-    void initTestCase() { m_server = std::make_unique<fake::FakeBackend>(); }
     void init() { m_server->clearRequests(); }
-
-    void answersByItsLabel_data() { linhasDeEndpoints(endpoints()); }
-
-    void answersByItsLabel()
-    {
-        QFETCH(int, index);
-        QFETCH(Caso, caso);
-        conferirEndpoint(*m_server, endpoints()[index], caso);
-    }
 
     // The user who asks is the session's at the moment of each call.
     void labourRequestTakesTheUserOfTheMoment()

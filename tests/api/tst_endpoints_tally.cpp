@@ -300,24 +300,16 @@ const QList<Endpoint> &endpoints()
 
 } // namespace
 
-class TestEndpointsTally : public QObject
+class TestEndpointsTally : public TesteDeEndpoints
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<fake::FakeBackend> m_server;
+public:
+    TestEndpointsTally()
+        : TesteDeEndpoints(endpoints)
+    { }
 
 private Q_SLOTS:
-    void initTestCase() { m_server = std::make_unique<fake::FakeBackend>(); }
-
-    void answersByItsLabel_data() { linhasDeEndpoints(endpoints()); }
-
-    void answersByItsLabel()
-    {
-        QFETCH(int, index);
-        QFETCH(Caso, caso);
-        conferirEndpoint(*m_server, endpoints()[index], caso);
-    }
 
     // Opening a berthing that failed reaches the tally with the service's answer, and is logged as a warning.
     void openingABerthingThatFailedIsRaised()

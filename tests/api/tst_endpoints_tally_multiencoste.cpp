@@ -185,24 +185,16 @@ const QList<Endpoint> &endpoints()
 
 } // namespace
 
-class TestEndpointsTallyMultiencoste : public QObject
+class TestEndpointsTallyMultiencoste : public TesteDeEndpoints
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<fake::FakeBackend> m_server;
+public:
+    TestEndpointsTallyMultiencoste()
+        : TesteDeEndpoints(endpoints)
+    { }
 
 private Q_SLOTS:
-    void initTestCase() { m_server = std::make_unique<fake::FakeBackend>(); }
-
-    void answersByItsLabel_data() { linhasDeEndpoints(endpoints()); }
-
-    void answersByItsLabel()
-    {
-        QFETCH(int, index);
-        QFETCH(Caso, caso);
-        conferirEndpoint(*m_server, endpoints()[index], caso);
-    }
 
     void positioningWithoutItsPeopleIsNeverSent_data()
     {

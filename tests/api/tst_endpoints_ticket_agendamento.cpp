@@ -52,24 +52,16 @@ const QList<Endpoint> &endpoints()
 
 } // namespace
 
-class TestEndpointsTicketAgendamento : public QObject
+class TestEndpointsTicketAgendamento : public TesteDeEndpoints
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<fake::FakeBackend> m_server;
+public:
+    TestEndpointsTicketAgendamento()
+        : TesteDeEndpoints(endpoints)
+    { }
 
 private Q_SLOTS:
-    void initTestCase() { m_server = std::make_unique<fake::FakeBackend>(); }
-
-    void answersByItsLabel_data() { linhasDeEndpoints(endpoints()); }
-
-    void answersByItsLabel()
-    {
-        QFETCH(int, index);
-        QFETCH(Caso, caso);
-        conferirEndpoint(*m_server, endpoints()[index], caso);
-    }
 
     void emptySearchIsSentAsAnEmptyValue()
     {

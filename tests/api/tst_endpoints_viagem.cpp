@@ -100,24 +100,16 @@ const QList<Endpoint> &endpoints()
 
 } // namespace
 
-class TestEndpointsViagem : public QObject
+class TestEndpointsViagem : public TesteDeEndpoints
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<fake::FakeBackend> m_server;
+public:
+    TestEndpointsViagem()
+        : TesteDeEndpoints(endpoints)
+    { }
 
 private Q_SLOTS:
-    void initTestCase() { m_server = std::make_unique<fake::FakeBackend>(); }
-
-    void answersByItsLabel_data() { linhasDeEndpoints(endpoints()); }
-
-    void answersByItsLabel()
-    {
-        QFETCH(int, index);
-        QFETCH(Caso, caso);
-        conferirEndpoint(*m_server, endpoints()[index], caso);
-    }
 
     // The modes are asked for on every gate and receiving screen; a trip lookup's failure is logged.
     void failedModeLookupIsNotLogged()
