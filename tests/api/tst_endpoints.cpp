@@ -745,7 +745,6 @@ public:
     { }
 
 private Q_SLOTS:
-
     void collectedUnitTravelsAsItsJsonText()
     {
         m_server->setReply("PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnit",

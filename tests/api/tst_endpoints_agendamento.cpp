@@ -167,7 +167,6 @@ private:
     }
 
 private Q_SLOTS:
-
     // 204 gives the empty record whatever the body; so does a success with no body. A body of another kind,
     // or a failure of the last passage's call, is raised: an error answer is never "no passage yet".
     void singleRecordLookupsReadTheStatus_data()

@@ -215,7 +215,6 @@ public:
     { }
 
 private Q_SLOTS:
-
     void logsEachFailedRequest_data() { linhasDeRegistro(endpoints()); }
     void logsEachFailedRequest()
     {

@@ -137,7 +137,6 @@ public:
     { }
 
 private Q_SLOTS:
-
     void logsEachFailedRequest_data() { linhasDeRegistro(endpoints()); }
     void logsEachFailedRequest()
     {

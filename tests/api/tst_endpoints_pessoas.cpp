@@ -115,7 +115,6 @@ public:
     { }
 
 private Q_SLOTS:
-
     // An answer that cannot become the items or records is raised, not taken for an empty list.
     void replyOfTheWrongKindIsRaised_data()
     {

@@ -98,7 +98,6 @@ public:
     { }
 
 private Q_SLOTS:
-
     // The method takes the block section first; the address names the block first.
     void sectionLookupSendsTheBlockFirst_data()
     {

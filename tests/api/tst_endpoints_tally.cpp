@@ -310,7 +310,6 @@ public:
     { }
 
 private Q_SLOTS:
-
     // Opening a berthing that failed reaches the tally with the service's answer, and is logged as a warning.
     void openingABerthingThatFailedIsRaised()
     {

@@ -195,7 +195,6 @@ public:
     { }
 
 private Q_SLOTS:
-
     void positioningWithoutItsPeopleIsNeverSent_data()
     {
         QTest::addColumn<PosicionamentoMultiencosteModel>("registro");

@@ -62,7 +62,6 @@ public:
     { }
 
 private Q_SLOTS:
-
     void emptySearchIsSentAsAnEmptyValue()
     {
         m_server->setReply("GET", "/agendamento/api/AgendamentoVeiculo/GetAgendamentoSentidoGateInGateOutLazyLoad",

@@ -110,7 +110,6 @@ public:
     { }
 
 private Q_SLOTS:
-
     // The modes are asked for on every gate and receiving screen; a trip lookup's failure is logged.
     void failedModeLookupIsNotLogged()
     {
