@@ -74,8 +74,10 @@ QCoro::Task<> LeituraUnits::enviar(Leitura leitura, Envio envio)
             ui->tocarAlerta();
             const Textos texto = textos();
             const QString botao = u"Ok"_s;
+            // A local, not a temporary: g++ 12 mishandles temporaries that live across a co_await.
+            const QString mensagem = texto.prefixoRecusa + resposta;
             // Waited for: the next read goes only once the clerk has seen this one refused.
-            co_await ui->mensagem(texto.tituloFalha, texto.prefixoRecusa + resposta, botao);
+            co_await ui->mensagem(texto.tituloFalha, mensagem, botao);
             if (!self)
                 co_return;
         }
