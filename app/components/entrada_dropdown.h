@@ -14,6 +14,7 @@ struct EntradaDropdown {
     QString subtitulo; // may hold line breaks
     bool habilitado = true;
     bool vazia = false; // the "no record" value (id 0), shown as "no item selected"
+    bool destacada = false; // marked by the screen's own delegate (a stored invoice's green border, say)
     QString textoFiltro; // what the local filter searches; fill it when the filter is on
 };
 

@@ -26,6 +26,8 @@ QVariant ItensDropdown::data(const QModelIndex &index, int role) const
         return entrada.habilitado;
     case SelecionadoRole:
         return selecionada(entrada);
+    case DestacadaRole:
+        return entrada.destacada;
     default:
         return {};
     }
@@ -36,7 +38,8 @@ QHash<int, QByteArray> ItensDropdown::roleNames() const
     return {{TituloRole, "titulo"},
             {SubtituloRole, "subtitulo"},
             {HabilitadoRole, "habilitado"},
-            {SelecionadoRole, "selecionado"}};
+            {SelecionadoRole, "selecionado"},
+            {DestacadaRole, "destacada"}};
 }
 
 void ItensDropdown::definir(QList<EntradaDropdown> entradas)

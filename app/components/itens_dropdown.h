@@ -19,7 +19,7 @@ class ItensDropdown : public QAbstractListModel
     QML_UNCREATABLE("Owned by a DropdownBusca")
 
 public:
-    enum Role { TituloRole = Qt::UserRole + 1, SubtituloRole, HabilitadoRole, SelecionadoRole };
+    enum Role { TituloRole = Qt::UserRole + 1, SubtituloRole, HabilitadoRole, SelecionadoRole, DestacadaRole };
 
     explicit ItensDropdown(QObject *parent = nullptr);
 

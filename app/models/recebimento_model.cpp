@@ -51,7 +51,7 @@ RecebimentoModel::RecebimentoModel(QObject *parent)
 { }
 
 RecebimentoModel::RecebimentoModel(const Servicos &servicos, QObject *parent)
-    : QObject(parent)
+    : ModeloUnitsLidas(parent)
     , m_api(servicos.api)
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)

@@ -7,6 +7,7 @@
 #include "components/dropdown_de.h"
 #include "components/unit_input_controller.h"
 #include "models/leitura_units.h"
+#include "models/modelo_units_lidas.h"
 #include "models/units_nf_model.h"
 #include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
@@ -31,24 +32,18 @@ struct Servicos;
 // units one by one. Each read takes the shared reading road (LeituraUnits): checked here, sent one at a
 // time, and the balance and the lot's free positions follow the server's answers. Selected units can be
 // taken out of storage again ("Limpar").
-class RecebimentoModel : public QObject
+class RecebimentoModel : public dromik::ModeloUnitsLidas
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(dromik::DropdownBusca *nfDropdown READ nfDropdown CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *loteDropdownKey READ loteDropdownKey CONSTANT)
     Q_PROPERTY(dromik::UnitInputController *unitController READ unitController CONSTANT)
-    Q_PROPERTY(dromik::UnitsNFModel *unitsNF READ unitsNFModel CONSTANT)
     Q_PROPERTY(QString nfeController READ nfeController NOTIFY changed)
     Q_PROPERTY(QString produtoController READ produtoController NOTIFY changed)
     Q_PROPERTY(QString saldoController READ saldoController NOTIFY changed)
     Q_PROPERTY(QString recebidaController READ recebidaController NOTIFY changed)
     Q_PROPERTY(bool leituraIniciada READ leituraIniciada NOTIFY changed)
-    Q_PROPERTY(QStringList unitsSelecionadas READ unitsSelecionadas NOTIFY changed)
-    // A clearing is running: "Limpar" waits for it.
-    Q_PROPERTY(bool limpando READ limpando NOTIFY changed)
-    // Tapping a code in the units dialog copies it, except in production.
-    Q_PROPERTY(bool copiaHabilitada READ copiaHabilitada CONSTANT)
 
 public:
     explicit RecebimentoModel(QObject *parent = nullptr);
@@ -58,15 +53,15 @@ public:
     [[nodiscard]] DropdownBusca *nfDropdown() const { return m_nfs.controlador(); }
     [[nodiscard]] DropdownBusca *loteDropdownKey() const { return m_lotes.controlador(); }
     [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
-    [[nodiscard]] UnitsNFModel *unitsNFModel() const { return m_unitsNFModel; }
+    [[nodiscard]] UnitsNFModel *unitsNFModel() const override { return m_unitsNFModel; }
     [[nodiscard]] QString nfeController() const { return m_nf.numserie; }
     [[nodiscard]] QString produtoController() const { return m_nf.descricaoproduto; }
     [[nodiscard]] QString saldoController() const { return m_saldoTexto; }
     [[nodiscard]] QString recebidaController() const { return m_recebidaTexto; }
     [[nodiscard]] bool leituraIniciada() const { return m_leituraIniciada; }
-    [[nodiscard]] QStringList unitsSelecionadas() const { return m_unitsSelecionadas; }
-    [[nodiscard]] bool limpando() const { return m_limpeza->ocupada(); }
-    [[nodiscard]] bool copiaHabilitada() const;
+    [[nodiscard]] QStringList unitsSelecionadas() const override { return m_unitsSelecionadas; }
+    [[nodiscard]] bool limpando() const override { return m_limpeza->ocupada(); }
+    [[nodiscard]] bool copiaHabilitada() const override;
 
     [[nodiscard]] const Nfxml &nf() const { return m_nf; }
     [[nodiscard]] const Lote &lote() const { return m_lote; }
@@ -92,14 +87,11 @@ public:
 
     Q_INVOKABLE void selecionarUnit(const QString &codigo);
     Q_INVOKABLE void desSelecionarUnit(const QString &codigo);
-    // A tap on a row of the units dialog.
-    Q_INVOKABLE void alternarSelecao(const QString &codigo);
-    // A tap on a code of the units dialog.
-    Q_INVOKABLE void copiarUnit(const QString &codigo);
+    void alternarSelecao(const QString &codigo) override;
+    void copiarUnit(const QString &codigo) override;
     // "Qtde Rec": reloads the invoice's units, then opens the units dialog.
     Q_INVOKABLE void abrirUnitsLidas();
-    // "Limpar" of the units dialog: takes every selected unit out of storage, one after another.
-    Q_INVOKABLE void limparSelecionadas();
+    void limparSelecionadas() override;
     [[nodiscard]] QCoro::Task<> limparUnitsSelecionadas();
 
     // The texts of the invoice and lot entries of the two lists.
@@ -107,7 +99,6 @@ public:
     [[nodiscard]] static EntradaDropdown entradaLote(const Lote &lote);
 
 Q_SIGNALS:
-    void changed();
     // The unit field takes the focus back, ready for the next code.
     void focoNaUnit();
 

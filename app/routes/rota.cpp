@@ -137,6 +137,8 @@ QUrl paginaDe(const QString &tela)
     static const QHash<QString, QString> pastas{
         {u"Menu"_s, u"menu"_s},
         {u"Recebimento"_s, u"recebimento"_s},
+        {u"RecebimentoSubBloco"_s, u"recebimento"_s},
+        {u"RecebimentoCargaSolta"_s, u"recebimento"_s},
     };
     return QUrl(u"qrc:/Dromik/screens/"_s + pastas.value(tela, u"pendentes"_s) + u'/' + tela + u".qml"_s);
 }

@@ -36,6 +36,7 @@ Sandbox::Sandbox(const Seed &seed)
     : login_(seed)
     , lots_(seed)
     , receiving_(seed, lots_)
+    , bays_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
     // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
@@ -73,6 +74,16 @@ Sandbox::Sandbox(const Seed &seed)
 
         {"GET", "cadastroread", "/api/Lote/GetTodos", by(*this, &Sandbox::everyLot)},
         {"GET", "cadastroread", "/api/Lote/GetById", by(*this, &Sandbox::lotById)},
+
+        {"GET", "cadastroread", "/api/Bloco/GetByTipoOperacaoExceptId", by(bays_, &Bays::bays)},
+        {"GET", "cadastroread", "/api/SubBloco/GetByBloco", by(bays_, &Bays::subBaysOfBay)},
+        {"GET", "cadastroread", "/api/SubBloco/SubBlocoGetByIdSubBloco", by(bays_, &Bays::subBaysOfSubBay)},
+        {"GET", "recebimentoread", "/api/Viagem/ViagemGetNaoPossuiDataFinalSemNF", by(bays_, &Bays::trips)},
+        {"GET", "recebimentoread", "/api/Nfxml/NfxmlGetByViagem", by(receiving_, &ReceivingService::invoicesOfTrip)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/ReceberNotaFiscal",
+         by(receiving_, &ReceivingService::receberNotaFiscal)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/RecebimentoUnitario",
+         by(receiving_, &ReceivingService::recebimentoUnitario)},
     };
 }
 

@@ -4,6 +4,7 @@
 // from the seed and keeping what the client changes in memory for the life of the process.
 
 #include "fake_backend.h"
+#include "sandbox_bays.h"
 #include "sandbox_call.h"
 #include "sandbox_login.h"
 #include "sandbox_lots.h"
@@ -43,6 +44,7 @@ private:
     // Declared in this order: the receiving service keeps a reference to the lots.
     Lots lots_;
     ReceivingService receiving_;
+    Bays bays_;
     std::vector<Route> routes_;
 };
 

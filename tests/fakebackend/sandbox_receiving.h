@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,11 @@ public:
     fake::ScriptedReply coletarUnit(const Call &call);
     fake::ScriptedReply coletarUnitsMassa(const Call &call);
     fake::ScriptedReply limparUnitArmazenada(const Call &call);
+
+    // Bay receiving: the invoices of a trip, a whole invoice stored into a sub-bay, one unit received into it.
+    [[nodiscard]] fake::ScriptedReply invoicesOfTrip(const Call &call) const;
+    fake::ScriptedReply receberNotaFiscal(const Call &call);
+    fake::ScriptedReply recebimentoUnitario(const Call &call);
 
     // How many units are received into the lot now (beyond those the seed puts there).
     [[nodiscard]] std::int64_t unitsInLot(std::int64_t idlote) const;
@@ -69,6 +75,7 @@ private:
     std::vector<UnitState> units_;
     std::map<std::int64_t, Json> products_;
     std::map<std::int64_t, std::string> blocks_;
+    std::set<std::int64_t> stored_; // invoices stored whole into a sub-bay
 };
 
 } // namespace dromik::sandbox

@@ -183,7 +183,7 @@ Json ReceivingService::nfxml(const SeedInvoice &invoice) const
     Json record = invoice.nfxml;
     record["quantidadeunit"] = total;
     record["quantidadeunitrecebida"] = received;
-    const bool finished = total > 0 && received == total;
+    const bool finished = (total > 0 && received == total) || stored_.count(invoice.id) > 0;
     record["notafinalizada"] = finished ? "1" : "0";
     if (finished)
         record["statusnota"] = "FINALIZADA";

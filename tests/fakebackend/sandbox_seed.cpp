@@ -195,6 +195,10 @@ Seed seedFromJson(const Json &json)
         seed.units.push_back(readUnit(unit));
     for (const Json &lot : field<Json>(json, "lots", "the seed"))
         seed.lots.push_back(readLot(lot));
+    for (const Json &trip : optionalField(json, "trips", Json::array()))
+        seed.trips.push_back(trip);
+    for (const Json &bay : optionalField(json, "bays", Json::array()))
+        seed.bays.push_back(bay);
     checkReferences(seed);
     checkLots(seed);
     return seed;

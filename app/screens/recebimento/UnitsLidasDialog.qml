@@ -16,7 +16,7 @@ FocoNaTelaDialog {
     objectName: "unitsLidasDialog"
 
     property DialogRequest request: null
-    property RecebimentoModel modelo: null
+    property ModeloUnitsLidas modelo: null
 
     parent: Overlay.overlay
     anchors.centerIn: parent

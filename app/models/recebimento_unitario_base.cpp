@@ -1,0 +1,385 @@
+#include "recebimento_unitario_base.h"
+
+#include "api/api.h"
+#include "api/api_cadastro.h"
+#include "api/api_recebimento.h"
+#include "api/api_recebimento_sub_bloco.h"
+#include "class/sessao_usuario.h"
+#include "components/ui_port.h"
+#include "environment/flavor_config.h"
+#include "localization/tr3.h"
+#include "models/armazenagem_nota.h"
+#include "servicos.h"
+#include "utils/acao_tela.h"
+#include "utils/logging.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+const QUrl dialogoUnitsLidas(u"qrc:/Dromik/screens/recebimento/UnitsLidasDialog.qml"_s);
+
+QCoro::Task<QList<Bloco>> subBlocosProntos(QList<Bloco> blocos)
+{
+    co_return blocos;
+}
+
+} // namespace
+
+RecebimentoUnitarioBase::RecebimentoUnitarioBase(const Servicos &servicos, QObject *parent)
+    : ModeloUnitsLidas(parent)
+    , m_api(servicos.api)
+    , m_sessao(servicos.sessao)
+    , m_ui(servicos.ui)
+    , m_blocos(this)
+    , m_subBlocos(this)
+    , m_unit(new UnitInputController(servicos, this))
+    , m_unitsNFModel(new UnitsNFModel(this))
+    , m_leitura(new LeituraUnits(servicos, LeituraUnits::Politica::Fila, this))
+    , m_limpeza(new AcaoOcupada(this))
+    , m_unitsLidasAberta(new AcaoOcupada(this))
+{
+    m_leitura->setVerificar([this](const LeituraUnits::Leitura &leitura) { return verificar(leitura); });
+    m_leitura->setPreparar([this](const LeituraUnits::Leitura &leitura) { return prepararEnvio(leitura); });
+    m_leitura->setAoTerminar([this] {
+        Q_EMIT focoNaUnit();
+        Q_EMIT changed();
+    });
+    m_leitura->setTextos([] {
+        return LeituraUnits::Textos{
+            .tituloFalha = tituloFalha(),
+            .prefixoRecusa
+            = tr3(u"Falha ao coletar Unit: "_s, u"Fallo al recolectar Unit: "_s, u"Failed to collect Unit: "_s),
+            .sucesso
+            = tr3(u"Unit Coletada com sucesso"_s, u"Unit recolectada con éxito"_s, u"Unit Collected successfully"_s),
+            .ocupada = {},
+        };
+    });
+    connect(m_limpeza, &AcaoOcupada::ocupadaChanged, this, &RecebimentoUnitarioBase::changed);
+    m_unit->setAoMudar([this](const QString &) { setUnit(); });
+    m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
+    connect(m_unit, &UnitInputController::textChanged, this,
+            [this](const QString &texto) { m_leitura->registrarTexto(texto); });
+
+    m_blocos.setDescricao(&ArmazenagemNota::entradaBloco);
+    m_blocos.setCarregador([this](QString, qsizetype) { return carregarBlocos(); });
+    m_blocos.controlador()->setFiltroLocal(true);
+    // The empty bay the V58 form starts on is shown, not chosen.
+    m_blocos.setAoEscolher([this](const std::optional<Bloco> &bloco) {
+        if (bloco && bloco->id != 0)
+            setBloco(bloco->id);
+    });
+
+    m_subBlocos.setDescricao(&ArmazenagemNota::entradaBloco);
+    m_subBlocos.setCarregador([lista = m_listaSubBlocos](QString, qsizetype) { return subBlocosProntos(*lista); });
+    m_subBlocos.controlador()->setFiltroLocal(true);
+    m_subBlocos.setAoEscolher([this](const std::optional<Bloco> &bloco) {
+        if (bloco)
+            setSubBloco(bloco->id);
+    });
+}
+
+RecebimentoUnitarioBase::~RecebimentoUnitarioBase() = default;
+
+QString RecebimentoUnitarioBase::tituloFalha()
+{
+    return tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s);
+}
+
+QString RecebimentoUnitarioBase::textoNaoPertence()
+{
+    return tr3(u"Unit não pertence a esta NF"_s, u"La unit no pertenece a esta GD"_s,
+               u"Unit does not belong to this NF"_s);
+}
+
+QString RecebimentoUnitarioBase::usuario() const
+{
+    return m_sessao ? m_sessao->dados().usuario.nome : QString();
+}
+
+bool RecebimentoUnitarioBase::copiaHabilitada() const
+{
+    return !FlavorConfig::isProduction();
+}
+
+QCoro::Task<QList<Bloco>> RecebimentoUnitarioBase::carregarBlocos()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return {};
+    co_return co_await api->cadastro().CarregarBlocoByTipoOperacaoExceptEmbarque();
+}
+
+void RecebimentoUnitarioBase::setBloco(qint64 id)
+{
+    m_escolhaBloco.avancar();
+    m_idBloco = id;
+    m_idSubBloco = 0;
+    m_listaSubBlocos->clear();
+    m_subBlocos.limparEscolha();
+    Q_EMIT changed();
+    iniciarAcao(this, "sub-bays of the bay", [this] { return getSubvaos(); });
+}
+
+QCoro::Task<> RecebimentoUnitarioBase::getSubvaos()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const GuardaResposta guarda(this, &m_escolhaBloco);
+    QList<Bloco> subBlocos = co_await api->cadastro().CarregarSubBlocosByBloco(m_idBloco);
+    if (!guarda)
+        co_return;
+    *m_listaSubBlocos = std::move(subBlocos);
+    Q_EMIT changed();
+}
+
+void RecebimentoUnitarioBase::setSubBloco(qint64 id)
+{
+    m_idSubBloco = id;
+    Q_EMIT changed();
+}
+
+void RecebimentoUnitarioBase::setSaldo(qint64 saldo)
+{
+    m_saldo = saldo;
+    m_saldoTexto = QString::number(saldo);
+    Q_EMIT changed();
+}
+
+void RecebimentoUnitarioBase::setRecebida(qint64 recebida)
+{
+    m_recebidaTexto = QString::number(recebida);
+    Q_EMIT changed();
+}
+
+void RecebimentoUnitarioBase::setProduto(const QString &produto)
+{
+    m_produtoTexto = produto;
+    Q_EMIT changed();
+}
+
+void RecebimentoUnitarioBase::aplicarNF(const Nfxml &nf)
+{
+    setSaldo(nf.quantidadeunit - nf.quantidadeunitrecebida);
+    setRecebida(nf.quantidadeunitrecebida);
+}
+
+void RecebimentoUnitarioBase::definirNF(std::optional<Nfxml> nf)
+{
+    m_leitura->novaEscolha();
+    m_nfSelecionada = std::move(nf);
+    // Until the new invoice's units arrive no read may pass against the previous invoice's.
+    m_unitsNFModel->setUnits({});
+    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
+    Q_EMIT changed();
+}
+
+QCoro::Task<> RecebimentoUnitarioBase::CarregarUnitsNF()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const GuardaResposta guarda = m_leitura->guarda();
+    const qint64 id = m_nfSelecionada ? m_nfSelecionada->id : 0;
+    QList<UnitsNF> units = co_await api->recebimento().UnitNotaByNfxml(id);
+    if (!guarda) {
+        if (guarda.vivo())
+            qCDebug(lcRecebimento) << "units of invoice" << id << "dropped: another invoice is current";
+        co_return;
+    }
+    m_unitsNFModel->setUnits(std::move(units));
+    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
+    Q_EMIT changed();
+}
+
+void RecebimentoUnitarioBase::setUnit()
+{
+    // The field's own rewrite runs no change callback, so it cannot come back here.
+    m_unit->reescrever(m_unit->text().toUpper());
+    Q_EMIT focoNaUnit();
+}
+
+void RecebimentoUnitarioBase::mostrarFalha(const QString &texto)
+{
+    if (!m_ui)
+        return;
+    m_ui->tocarAlerta();
+    // Not waited for: a refusal holds nothing back.
+    [[maybe_unused]] auto dialogo = m_ui->mensagem(tituloFalha(), texto, u"Ok"_s);
+}
+
+std::optional<QString> RecebimentoUnitarioBase::verificar(const LeituraUnits::Leitura &leitura) const
+{
+    // Without an invoice (a trip was just changed) there is nothing the unit could belong to.
+    const QList<UnitsNF> &units = m_unitsNFModel->units();
+    const bool daNota = m_nfSelecionada && std::any_of(units.begin(), units.end(), [&](const UnitsNF &unit) {
+                            return unit.codigobarra == leitura.codigo;
+                        });
+    if (!daNota)
+        return textoNaoPertence();
+    if (m_unitsLidas.contains(leitura.codigo))
+        return tr3(u"Unit já coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s);
+    if (m_saldo <= 0)
+        return textoSemSaldo();
+    return std::nullopt;
+}
+
+LeituraUnits::Envio RecebimentoUnitarioBase::prepararEnvio(const LeituraUnits::Leitura &leitura)
+{
+    RecebimentoUnitarioDTO registro;
+    registro.idblocorecebimento = m_idBloco;
+    registro.idsubblocorecebimento = m_idSubBloco;
+    registro.codigobarraunit = leitura.codigo;
+    registro.idnfxml = m_nfSelecionada ? m_nfSelecionada->id : 0;
+    registro.usuario = usuario();
+
+    LeituraUnits::Envio envio;
+    envio.enviar = [api = m_api, registro] {
+        if (!api)
+            throw std::runtime_error("no REST client");
+        return api->recebimentoSubBloco().ColetarRecebimentoUnitario(registro);
+    };
+    envio.aposSucesso = [this, registro, guarda = leitura.guarda] { return registrarColeta(registro, guarda); };
+    return envio;
+}
+
+QCoro::Task<> RecebimentoUnitarioBase::registrarColeta(RecebimentoUnitarioDTO registro, GuardaResposta guarda)
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    m_unitsLidas.append(registro.codigobarraunit);
+    const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLByIdLight(registro.idnfxml);
+    // The balance of an invoice the clerk has left must not show under the new one.
+    if (guarda.atual() && !nfs.isEmpty())
+        aplicarNF(nfs.first());
+}
+
+void RecebimentoUnitarioBase::selecionarUnit(const QString &codigo)
+{
+    m_unitsSelecionadas.append(codigo);
+    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
+    Q_EMIT changed();
+}
+
+void RecebimentoUnitarioBase::desSelecionarUnit(const QString &codigo)
+{
+    m_unitsSelecionadas.removeOne(codigo);
+    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
+    Q_EMIT changed();
+}
+
+void RecebimentoUnitarioBase::alternarSelecao(const QString &codigo)
+{
+    if (m_unitsSelecionadas.contains(codigo))
+        desSelecionarUnit(codigo);
+    else
+        selecionarUnit(codigo);
+}
+
+void RecebimentoUnitarioBase::copiarUnit(const QString &codigo)
+{
+    if (!copiaHabilitada() || !m_ui)
+        return;
+    [[maybe_unused]] auto copia = m_ui->copiarParaAreaDeTransferencia(codigo);
+}
+
+void RecebimentoUnitarioBase::abrirUnitsLidas()
+{
+    if (!m_nfSelecionada && !abreUnitsSemNota())
+        return;
+    // One dialog at a time: a second tap while the units load would open a second one over it.
+    m_unitsLidasAberta->executar("units dialog", [this] { return doAbrirUnitsLidas(); });
+}
+
+QCoro::Task<> RecebimentoUnitarioBase::doAbrirUnitsLidas()
+{
+    const QPointer<RecebimentoUnitarioBase> self(this);
+    co_await CarregarUnitsNF();
+    if (!self || !m_ui)
+        co_return;
+    UiPort *ui = m_ui;
+    const QVariantMap propriedades{{u"modelo"_s, QVariant::fromValue(static_cast<ModeloUnitsLidas *>(this))}};
+    co_await ui->abrirDialogo(dialogoUnitsLidas, propriedades);
+}
+
+void RecebimentoUnitarioBase::limparSelecionadas()
+{
+    if (m_unitsSelecionadas.isEmpty())
+        return;
+    m_limpeza->executar("clearing of selected units", [this] { return limparUnitsSelecionadas(); });
+}
+
+QCoro::Task<> RecebimentoUnitarioBase::limparUnitsSelecionadas()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    UiPort *ui = m_ui;
+    const GuardaResposta guarda = m_leitura->guarda();
+    const QStringList codigos = m_unitsSelecionadas;
+    const QString nome = usuario();
+
+    QStringList respostas;
+    for (const QString &codigo : codigos) {
+        QString resposta;
+        try {
+            resposta = co_await api->recebimento().LimparUnitArmazenada(codigo, nome);
+        } catch (const std::exception &e) {
+            // A reply of an unexpected shape is this unit's refusal, not the end of the others.
+            resposta = QString::fromUtf8(e.what());
+        }
+        if (!guarda.vivo())
+            co_return;
+        respostas.append(resposta);
+    }
+
+    for (qsizetype i = 0; i < codigos.size(); ++i) {
+        if (respostas.at(i) != u"OK") {
+            if (ui) {
+                ui->tocarAlerta();
+                [[maybe_unused]] auto dialogo = ui->resultado(respostas.at(i), EstiloResultado::BotaoElevado);
+            }
+            continue;
+        }
+        m_unitsSelecionadas.removeOne(codigos.at(i));
+        m_unitsLidas.removeOne(codigos.at(i)); // it may be read again
+    }
+    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
+    Q_EMIT changed();
+
+    const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLById(m_nfSelecionada ? m_nfSelecionada->id : 0);
+    if (!guarda.vivo())
+        co_return;
+    if (guarda.atual() && !nfs.isEmpty())
+        aplicarNF(nfs.first());
+    co_await CarregarUnitsNF();
+}
+
+void RecebimentoUnitarioBase::esvaziar()
+{
+    definirNF(Nfxml{});
+    m_unitsLidas.clear();
+    m_unitsSelecionadas.clear();
+    m_unitsNFModel->setSelecionadas({});
+    m_escolhaBloco.avancar();
+    m_idBloco = 0;
+    m_idSubBloco = 0;
+    m_listaSubBlocos->clear();
+    m_subBlocos.limparEscolha();
+    m_saldo = 0;
+    m_saldoTexto.clear();
+    m_recebidaTexto.clear();
+    m_produtoTexto.clear();
+    m_unit->reescrever(QString());
+    Q_EMIT changed();
+}
+
+} // namespace dromik

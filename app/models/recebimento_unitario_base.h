@@ -1,0 +1,149 @@
+#pragma once
+
+#include "Interfaces/bloco.h"
+#include "Interfaces/nfxml.h"
+#include "Interfaces/recebimento_sub_bloco.h"
+#include "components/dropdown_de.h"
+#include "components/unit_input_controller.h"
+#include "models/leitura_units.h"
+#include "models/modelo_units_lidas.h"
+#include "utils/acao_ocupada.h"
+#include "utils/guarda_resposta.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QtQmlIntegration>
+
+#include <memory>
+#include <optional>
+
+namespace dromik {
+
+class Api;
+class SessaoUsuario;
+class UiPort;
+struct Servicos;
+
+// What the two bay unit receiving pages share: the bay and its sub-bay, the current invoice with its units,
+// balance and received count, and the reads of its units, each checked here (a unit of the invoice, not
+// read yet, balance left) and sent one at a time in reading order. The units dialog lists the invoice's
+// units and takes the selected ones out of storage again.
+class RecebimentoUnitarioBase : public dromik::ModeloUnitsLidas
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the base of the bay unit receiving models")
+    Q_PROPERTY(dromik::DropdownBusca *blocoDropdown READ blocoDropdown CONSTANT)
+    Q_PROPERTY(dromik::DropdownBusca *subBlocoDropdown READ subBlocoDropdown CONSTANT)
+    // The bay has sub-bays: the sub-bay list is shown.
+    Q_PROPERTY(bool temSubBlocos READ temSubBlocos NOTIFY changed)
+    Q_PROPERTY(dromik::UnitInputController *unitController READ unitController CONSTANT)
+    Q_PROPERTY(QString produtoController READ produtoController NOTIFY changed)
+    Q_PROPERTY(QString saldoController READ saldoController NOTIFY changed)
+    Q_PROPERTY(QString recebidaController READ recebidaController NOTIFY changed)
+
+public:
+    ~RecebimentoUnitarioBase() override;
+
+    [[nodiscard]] DropdownBusca *blocoDropdown() const { return m_blocos.controlador(); }
+    [[nodiscard]] DropdownBusca *subBlocoDropdown() const { return m_subBlocos.controlador(); }
+    [[nodiscard]] bool temSubBlocos() const { return !m_listaSubBlocos->isEmpty(); }
+    [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
+    [[nodiscard]] QString produtoController() const { return m_produtoTexto; }
+    [[nodiscard]] QString saldoController() const { return m_saldoTexto; }
+    [[nodiscard]] QString recebidaController() const { return m_recebidaTexto; }
+
+    [[nodiscard]] UnitsNFModel *unitsNFModel() const override { return m_unitsNFModel; }
+    [[nodiscard]] QStringList unitsSelecionadas() const override { return m_unitsSelecionadas; }
+    [[nodiscard]] bool limpando() const override { return m_limpeza->ocupada(); }
+    [[nodiscard]] bool copiaHabilitada() const override;
+    void alternarSelecao(const QString &codigo) override;
+    void copiarUnit(const QString &codigo) override;
+    void limparSelecionadas() override;
+
+    [[nodiscard]] const std::optional<Nfxml> &nfSelecionada() const { return m_nfSelecionada; }
+    [[nodiscard]] const QList<UnitsNF> &unitsDaNota() const { return m_unitsNFModel->units(); }
+    [[nodiscard]] const QStringList &unitsLidas() const { return m_unitsLidas; }
+    [[nodiscard]] qint64 saldo() const { return m_saldo; }
+    [[nodiscard]] qint64 idBloco() const { return m_idBloco; }
+    [[nodiscard]] qint64 idSubBloco() const { return m_idSubBloco; }
+    [[nodiscard]] const QList<Bloco> &subBlocos() const { return *m_listaSubBlocos; }
+
+    void setBloco(qint64 id);
+    [[nodiscard]] QCoro::Task<> getSubvaos();
+    void setSubBloco(qint64 id);
+    void setSaldo(qint64 saldo);
+    void setRecebida(qint64 recebida);
+    // The current invoice's units, as the server has them now.
+    [[nodiscard]] QCoro::Task<> CarregarUnitsNF();
+    // At every change of the unit field: its text in capitals and the focus back on it.
+    void setUnit();
+    // One read of a confirmed code; completes once it was refused here or its send has run.
+    [[nodiscard]] virtual QCoro::Task<> onEnterUnit(QString codigo) = 0;
+    void selecionarUnit(const QString &codigo);
+    void desSelecionarUnit(const QString &codigo);
+    // "Qtde Rec": reloads the invoice's units, then opens the units dialog.
+    Q_INVOKABLE void abrirUnitsLidas();
+    [[nodiscard]] QCoro::Task<> limparUnitsSelecionadas();
+
+Q_SIGNALS:
+    // The unit field takes the focus back, ready for the next code.
+    void focoNaUnit();
+
+protected:
+    RecebimentoUnitarioBase(const Servicos &servicos, QObject *parent);
+
+    // The balance message of the screen.
+    [[nodiscard]] virtual QString textoSemSaldo() const = 0;
+    // A tap on "Qtde Rec" with no invoice chosen opens nothing, unless the screen says so.
+    [[nodiscard]] virtual bool abreUnitsSemNota() const { return false; }
+
+    // The invoice the reads now belong to; its units are emptied until CarregarUnitsNF brings them.
+    void definirNF(std::optional<Nfxml> nf);
+    void setProduto(const QString &produto);
+    void aplicarNF(const Nfxml &nf);
+    // The reading road: the checks, the send; a refusal shown without waiting.
+    [[nodiscard]] QCoro::Task<> ler(QString codigo) { return m_leitura->ler(std::move(codigo)); }
+    void mostrarFalha(const QString &texto);
+    [[nodiscard]] QString usuario() const;
+    [[nodiscard]] static QString tituloFalha();
+    [[nodiscard]] static QString textoNaoPertence();
+    // Back to the start: no invoice, no units, no bay.
+    void esvaziar();
+
+    QPointer<Api> m_api;
+    QPointer<SessaoUsuario> m_sessao;
+    UiPort *m_ui;
+    DropdownDe<Bloco> m_blocos;
+
+private:
+    [[nodiscard]] std::optional<QString> verificar(const LeituraUnits::Leitura &leitura) const;
+    [[nodiscard]] LeituraUnits::Envio prepararEnvio(const LeituraUnits::Leitura &leitura);
+    [[nodiscard]] QCoro::Task<> registrarColeta(RecebimentoUnitarioDTO registro, GuardaResposta guarda);
+    [[nodiscard]] QCoro::Task<> doAbrirUnitsLidas();
+    [[nodiscard]] QCoro::Task<QList<Bloco>> carregarBlocos();
+
+    DropdownDe<Bloco> m_subBlocos;
+    std::shared_ptr<QList<Bloco>> m_listaSubBlocos = std::make_shared<QList<Bloco>>();
+    UnitInputController *m_unit;
+    UnitsNFModel *m_unitsNFModel;
+    LeituraUnits *m_leitura; // its choice is the invoice
+    AcaoOcupada *m_limpeza;
+    AcaoOcupada *m_unitsLidasAberta; // from the tap until the dialog closes
+
+    std::optional<Nfxml> m_nfSelecionada;
+    QStringList m_unitsLidas;
+    QStringList m_unitsSelecionadas;
+    qint64 m_saldo = 0;
+    qint64 m_idBloco = 0;
+    qint64 m_idSubBloco = 0;
+    QString m_produtoTexto;
+    QString m_saldoTexto;
+    QString m_recebidaTexto;
+    GeracaoEscolha m_escolhaBloco; // sub-bays of a bay left are dropped
+};
+
+} // namespace dromik
