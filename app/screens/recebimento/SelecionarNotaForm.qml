@@ -65,7 +65,7 @@ ColumnLayout {
             anchors.bottomMargin: 3
             radius: 5
             color: entrada.selecionado ? "white" : hover.hovered ? entrada.Material.rippleColor : "transparent"
-            border.width: entrada.selecionado ? 2 : 1
+            border.width: entrada.selecionado || entrada.destacada ? 2 : 1
             border.color: entrada.destacada ? AppTheme.storedColor : Qt.rgba(0.5, 0.5, 0.5, 0.6)
         }
 
