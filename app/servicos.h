@@ -7,6 +7,7 @@
 namespace dromik {
 
 class Api;
+class EstadoEmbarque;
 class SessaoUsuario;
 class SettingsController;
 class UiPort;
@@ -20,6 +21,8 @@ struct Servicos {
     UiPort *ui = nullptr;
     SettingsController *settings = nullptr;
     qint64 idSistema = 0; // QV_SYSTEM_ID
+    // What the sequence loading screens share; empty after every change of session.
+    EstadoEmbarque *estadoEmbarque = nullptr;
     // Milliseconds of a monotonic clock.
     MedidorLeituraUnit::Relogio relogio = MedidorLeituraUnit::relogioMonotonico();
 

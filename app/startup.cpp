@@ -4,6 +4,7 @@
 #include "class/sessao_usuario.h"
 #include "environment/env_info.h"
 #include "environment/environment.h"
+#include "models/estado_embarque.h"
 #include "servicos.h"
 #include "settings/settings_controller.h"
 
@@ -39,11 +40,13 @@ void iniciarConfiguracao(const QString &dataDir, UiPort *ui)
     // 6. and 7. The empty session and the REST client, for the life of the process.
     static SessaoUsuario sessao;
     static Api api(sessao, nullptr);
+    static EstadoEmbarque estadoEmbarque(&sessao);
     Servicos::publicar(Servicos{.api = &api,
                                 .sessao = &sessao,
                                 .ui = ui,
                                 .settings = &controller,
                                 .idSistema = EnvInfo::instance().systemId(),
+                                .estadoEmbarque = &estadoEmbarque,
                                 .relogio = MedidorLeituraUnit::relogioMonotonico()});
 }
 

@@ -1,0 +1,28 @@
+#include "estado_embarque.h"
+
+#include "class/sessao_usuario.h"
+
+namespace dromik {
+
+EstadoEmbarque::EstadoEmbarque(SessaoUsuario *sessao, QObject *parent)
+    : QObject(parent)
+{
+    if (sessao)
+        connect(sessao, &SessaoUsuario::dadosChanged, this, &EstadoEmbarque::limpar);
+}
+
+void EstadoEmbarque::limpar()
+{
+    poroes.clear();
+    poroesInfo.clear();
+    tiers.clear();
+    tiersInfo.clear();
+    units.clear();
+    unitsItemEmbarque.clear();
+    unitsLidas.clear();
+    unitsSelecionadas.clear();
+    validacaoMascara.reset();
+    avisar();
+}
+
+} // namespace dromik
