@@ -28,9 +28,13 @@ FocusScope {
     property bool formaDialogo: false
     property Component delegateEntrada
     property Component delegateEscolhido
+    // Shown in the hint colour while nothing is chosen (or the empty record is), in place of "no item
+    // selected"; empty: the field stays blank until the first choice.
+    property string placeholder
     // What is behind the field: the floating label sits on the outline over a strip of it.
     property color labelBackground: Material.backgroundColor
     readonly property bool aberto: menu.visible || dialogo.visible
+    readonly property bool semEscolha: controller !== null && (!controller.temEscolha || controller.escolhaVazia)
     readonly property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",
                                               "No item selected")
 
@@ -53,7 +57,9 @@ FocusScope {
     activeFocusOnTab: true
     Accessible.role: Accessible.ComboBox
     Accessible.name: label
-    Accessible.description: !controller ? "" : controller.escolhaVazia ? textoNenhum : controller.tituloEscolhido
+    Accessible.description: !controller ? ""
+                            : semEscolha && placeholder.length > 0 ? placeholder
+                            : controller.escolhaVazia ? textoNenhum : controller.tituloEscolhido
     Accessible.onPressAction: abrir()
     Keys.onSpacePressed: abrir()
     Keys.onReturnPressed: abrir()
@@ -112,8 +118,9 @@ FocusScope {
             id: nenhum
             objectName: "nenhumItem"
             width: parent.width
-            visible: root.controller !== null && root.controller.escolhaVazia
-            text: root.textoNenhum
+            visible: root.placeholder.length > 0 ? root.semEscolha
+                                                 : root.controller !== null && root.controller.escolhaVazia
+            text: root.placeholder.length > 0 ? root.placeholder : root.textoNenhum
             font.pixelSize: 15
             elide: Text.ElideRight
             color: root.Material.hintTextColor

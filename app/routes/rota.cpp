@@ -139,6 +139,7 @@ QUrl paginaDe(const QString &tela)
         {u"Recebimento"_s, u"recebimento"_s},
         {u"RecebimentoSubBloco"_s, u"recebimento"_s},
         {u"RecebimentoCargaSolta"_s, u"recebimento"_s},
+        {u"EmbarqueCargaSolta"_s, u"embarque"_s},
     };
     return QUrl(u"qrc:/Dromik/screens/"_s + pastas.value(tela, u"pendentes"_s) + u'/' + tela + u".qml"_s);
 }

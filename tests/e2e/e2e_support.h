@@ -178,4 +178,30 @@ inline void fotografar(QQuickWindow *window, const QString &nome)
     window->grabWindow().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
 }
 
+// Opens the drop-down and taps the entry whose title is `titulo`; `foto` names the open list's screenshot.
+inline bool escolherNaLista(QQuickWindow *window, const QString &campo, const QString &titulo, const QString &foto = {})
+{
+    QQuickItem *dropdown = acharPorNome(window->contentItem(), campo);
+    if (!dropdown)
+        return false;
+    click(window, dropdown);
+    QQuickItem *entrada = nullptr;
+    const bool achou = QTest::qWaitFor([&] {
+        QQuickItem *lista = acharPorNome(window->contentItem(), QStringLiteral("listaDropdown"));
+        entrada = lista ? acharItem(lista,
+                                    [&](QQuickItem *item) {
+                                        return item->property("titulo").toString() == titulo && item->height() > 0;
+                                    })
+                        : nullptr;
+        // Tapped once the list has finished opening: while it grows in, the entry is not where it will be.
+        return entrada != nullptr && popupAberto(entrada);
+    });
+    if (!achou)
+        return false;
+    if (!foto.isEmpty())
+        fotografar(window, foto);
+    click(window, entrada);
+    return QTest::qWaitFor([&] { return !acharPorNome(window->contentItem(), QStringLiteral("listaDropdown")); });
+}
+
 } // namespace dromik::testing

@@ -12,31 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Opens the drop-down and taps the entry whose title is `titulo`; `foto` names the open list's screenshot.
-bool escolher(QQuickWindow *window, const QString &campo, const QString &titulo, const QString &foto)
-{
-    QQuickItem *dropdown = acharPorNome(window->contentItem(), campo);
-    if (!dropdown)
-        return false;
-    click(window, dropdown);
-    QQuickItem *entrada = nullptr;
-    const bool achou = QTest::qWaitFor([&] {
-        QQuickItem *lista = acharPorNome(window->contentItem(), u"listaDropdown"_s);
-        entrada = lista ? acharItem(lista,
-                                    [&](QQuickItem *item) {
-                                        return item->property("titulo").toString() == titulo && item->height() > 0;
-                                    })
-                        : nullptr;
-        return entrada != nullptr;
-    });
-    if (!achou)
-        return false;
-    if (!foto.isEmpty())
-        fotografar(window, foto);
-    click(window, entrada);
-    return QTest::qWaitFor([&] { return !acharPorNome(window->contentItem(), u"listaDropdown"_s); });
-}
-
 // Logs `usuario` in, opens "Recebimento" from the menu on a clerk's terminal-sized window and chooses the
 // vehicle and the lot. With `fotos` the empty screen and both open lists are saved under that prefix.
 bool abrirRecebimento(QQuickWindow *window, const QString &usuario, const QString &placa, const QString &lote,
@@ -53,8 +28,8 @@ bool abrirRecebimento(QQuickWindow *window, const QString &usuario, const QStrin
         return false;
     if (!fotos.isEmpty())
         fotografar(window, fotos + u"-vazio"_s);
-    return escolher(window, u"veiculo"_s, placa, fotos.isEmpty() ? QString() : fotos + u"-veiculos"_s)
-        && escolher(window, u"lote"_s, lote, fotos.isEmpty() ? QString() : fotos + u"-lotes"_s);
+    return escolherNaLista(window, u"veiculo"_s, placa, fotos.isEmpty() ? QString() : fotos + u"-veiculos"_s)
+        && escolherNaLista(window, u"lote"_s, lote, fotos.isEmpty() ? QString() : fotos + u"-lotes"_s);
 }
 
 QQuickItem *campoUnit(QQuickWindow *window)
@@ -311,7 +286,7 @@ private Q_SLOTS:
         click(window, acharPorNome(window->contentItem(), u"tela-recebimento"_s));
         QVERIFY(esperarPagina(window, u"Recebimento"_s));
 
-        QVERIFY(escolher(window, u"veiculo"_s, placa, {}));
+        QVERIFY(escolherNaLista(window, u"veiculo"_s, placa, {}));
         QTRY_COMPARE(acharPorNome(window->contentItem(), u"nfe"_s)->property("text").toString(), nfe);
         QCOMPARE(acharPorNome(window->contentItem(), u"lote"_s)->property("aberto").toBool(), false);
         QVERIFY(!acharPorNome(window->contentItem(), u"listaDropdown"_s));

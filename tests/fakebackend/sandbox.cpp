@@ -37,6 +37,7 @@ Sandbox::Sandbox(const Seed &seed)
     , lots_(seed)
     , receiving_(seed, lots_)
     , bays_(seed)
+    , breakBulkLoading_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
     // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
@@ -84,6 +85,25 @@ Sandbox::Sandbox(const Seed &seed)
          by(receiving_, &ReceivingService::receberNotaFiscal)},
         {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/RecebimentoUnitario",
          by(receiving_, &ReceivingService::recebimentoUnitario)},
+        {"GET", "embarqueread", "/api/Embarque/GetAllEmbarqueOperacaoCargaSolta",
+         by(breakBulkLoading_, &BreakBulkLoadingService::operations)},
+        {"GET", "planejador", "/api/CadastroPorto/cadastroPortoGetTodos",
+         by(breakBulkLoading_, &BreakBulkLoadingService::ports)},
+        {"GET", "cadastroread", "/api/Bloco/VaoExcetoAvariaByFiltro",
+         by(breakBulkLoading_, &BreakBulkLoadingService::blocksOfProduct)},
+        {"GET", "cadastroread", "/api/SubBloco/SubVaoByBlocoByProduto",
+         by(breakBulkLoading_, &BreakBulkLoadingService::subBlocks)},
+        {"GET", "agendamento", "/api/AgendamentoVeiculoZunda/agendamentoVeiculoGetPlacasValidasByDate",
+         by(breakBulkLoading_, &BreakBulkLoadingService::trucks)},
+        {"GET", "agendamento", "/api/EntradaSaida/EntradaSaidaGetInfoGeorreferenciamento",
+         by(breakBulkLoading_, &BreakBulkLoadingService::gates)},
+        {"GET", "agendamento", "/api/OcrAutomatico/EventosGateGetUltimoByAgendamento",
+         by(breakBulkLoading_, &BreakBulkLoadingService::lastGateEvent)},
+        {"GET", "agendamento", "/api/EntradaSaida/EntradaSaidaGetLastByIdAgendamento",
+         by(breakBulkLoading_, &BreakBulkLoadingService::lastPassage)},
+        {"POST", "agendamento", "/api/AgendamentoVeiculoZunda/agendamentoVeiculoCargaSoltaGateIn",
+         by(breakBulkLoading_, &BreakBulkLoadingService::gateIn)},
+        {"POST", "embarqueread", "/api/EmbarqueCargaSolta", by(breakBulkLoading_, &BreakBulkLoadingService::load)},
     };
 }
 

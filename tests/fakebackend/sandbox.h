@@ -5,6 +5,7 @@
 
 #include "fake_backend.h"
 #include "sandbox_bays.h"
+#include "sandbox_break_bulk_loading.h"
 #include "sandbox_call.h"
 #include "sandbox_login.h"
 #include "sandbox_lots.h"
@@ -45,6 +46,7 @@ private:
     Lots lots_;
     ReceivingService receiving_;
     Bays bays_;
+    BreakBulkLoadingService breakBulkLoading_;
     std::vector<Route> routes_;
 };
 

@@ -173,6 +173,31 @@ void checkReferences(const Seed &seed)
     }
 }
 
+// What the break-bulk loading service walks through without looking: lists, cargo lines and the records
+// inside the entries.
+Json readBreakBulkLoading(const Json &json)
+{
+    const std::string where = "break-bulk loading";
+    if (!json.is_object())
+        invalid(where + " is not an object");
+    for (const char *key : {"operacoes", "portos", "quadras", "subQuadras", "placas", "gates"}) {
+        if (json.contains(key) && !json.at(key).is_array())
+            invalid(where + ": \"" + key + "\" is not a list");
+    }
+    for (const Json &operation : json.value("operacoes", Json::array())) {
+        if (!field<Json>(operation, "cargas", where + " operation").is_array())
+            invalid(where + ": an operation's \"cargas\" is not a list");
+    }
+    for (const Json &entry : json.value("quadras", Json::array())) {
+        if (!field<Json>(entry, "produtos", where + " block").is_array())
+            invalid(where + ": a block's \"produtos\" is not a list");
+        (void)field<std::int64_t>(field<Json>(entry, "bloco", where + " block"), "id", where + " block");
+    }
+    for (const Json &entry : json.value("subQuadras", Json::array()))
+        (void)field<std::int64_t>(field<Json>(entry, "bloco", where + " sub-block"), "id", where + " sub-block");
+    return json;
+}
+
 } // namespace
 
 Seed seedFromJson(const Json &json)
@@ -199,6 +224,7 @@ Seed seedFromJson(const Json &json)
         seed.trips.push_back(trip);
     for (const Json &bay : optionalField(json, "bays", Json::array()))
         seed.bays.push_back(bay);
+    seed.breakBulkLoading = readBreakBulkLoading(optionalField(json, "embarqueCargaSolta", Json::object()));
     checkReferences(seed);
     checkLots(seed);
     return seed;

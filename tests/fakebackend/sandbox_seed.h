@@ -63,6 +63,8 @@ struct Seed {
     std::vector<Json> lots; // as the lot lookups send them, holding the seed's units only
     std::vector<Json> trips; // as the trip lookups send them, without their invoices
     std::vector<Json> bays; // bays as the bay lookup sends them, each with its "subbays", nested the same way
+    // Break-bulk loading: "operacoes", "portos", "quadras", "subQuadras", "placas", "gates" (all optional)
+    Json breakBulkLoading = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.
