@@ -175,16 +175,18 @@ void EmbarqueCargaSoltaModel::ligarDropdowns()
         iniciarAcao(this, u"gate state of the truck"_s, [this, p = *placa] { return setSelectedPlaca(p); });
     });
 
-    m_gatesIn.setDescricao(
-        [this](const EntradaSaidaGeorreferenciamento &g) { return entradaGate(g, gateInSelecionavel(g)); });
+    m_gatesIn.setDescricao([this](const EntradaSaidaGeorreferenciamento &g) {
+        return entradaGate(g, gateInSelecionavel(g), !m_mostrando);
+    });
     m_gatesIn.setCarregador([this](QString, qsizetype) { return carregarGates(true); });
     m_gatesIn.setAoEscolher([this](const std::optional<EntradaSaidaGeorreferenciamento> &gate) {
         if (!m_mostrando && gate)
             setSelectedGateIn(*gate);
     });
 
-    m_gatesOut.setDescricao(
-        [this](const EntradaSaidaGeorreferenciamento &g) { return entradaGate(g, gateOutSelecionavel(g)); });
+    m_gatesOut.setDescricao([this](const EntradaSaidaGeorreferenciamento &g) {
+        return entradaGate(g, gateOutSelecionavel(g), !m_mostrando);
+    });
     m_gatesOut.setCarregador([this](QString, qsizetype) { return carregarGates(false); });
     m_gatesOut.setAoEscolher([this](const std::optional<EntradaSaidaGeorreferenciamento> &gate) {
         if (!m_mostrando && gate)
@@ -196,9 +198,12 @@ void EmbarqueCargaSoltaModel::ligarDropdowns()
         d->setFiltroLocal(true);
 }
 
-EntradaDropdown EmbarqueCargaSoltaModel::entradaGate(const EntradaSaidaGeorreferenciamento &gate, bool selecionavel)
+EntradaDropdown EmbarqueCargaSoltaModel::entradaGate(const EntradaSaidaGeorreferenciamento &gate, bool selecionavel,
+                                                     bool naLista)
 {
     EntradaDropdown e = entrada(gate.toJson(), gate.nome, gate.id == 0);
+    if (!naLista)
+        return e; // the field shows the chosen gate's name alone
     e.subtitulo = selecionavel
         ? tr3(u"Gate atende ao fluxo atual"_s, u"El gate cumple con el flujo actual"_s, u"Gate matches current flow"_s)
         : tr3(u"Gate não atende ao fluxo atual"_s, u"El gate no cumple con el flujo actual"_s,

@@ -156,7 +156,9 @@ public:
     Q_INVOKABLE void realizarGateIn();
     [[nodiscard]] QCoro::Task<> realizarGateInWithLoading();
 
-    [[nodiscard]] static EntradaDropdown entradaGate(const EntradaSaidaGeorreferenciamento &gate, bool selecionavel);
+    // A gate as its list shows it (whether it serves the truck's flow) or as the field shows the choice.
+    [[nodiscard]] static EntradaDropdown entradaGate(const EntradaSaidaGeorreferenciamento &gate, bool selecionavel,
+                                                     bool naLista);
 
 Q_SIGNALS:
     void changed();
