@@ -164,7 +164,10 @@ Q_SIGNALS:
     void changed();
 
 private:
+    static constexpr int s_duracaoToast = 4000; // the toasts of this screen
+
     void ligarDropdowns();
+    void ligarGates(DropdownDe<EntradaSaidaGeorreferenciamento> &gates, bool paraGateIn);
     [[nodiscard]] QCoro::Task<QList<EntradaSaidaGeorreferenciamento>> carregarGates(bool paraGateIn);
     [[nodiscard]] QCoro::Task<> carregarPortos();
     // The chosen records as the drop-downs show them, then the change told to the screen.
