@@ -7,11 +7,13 @@
 #include <QHash>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
 
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -364,6 +366,50 @@ private Q_SLOTS:
         QCOMPARE(m_amb->ui.carregandoAbertos, 0);
     }
 
+    // An answer for a block or a truck the clerk has already left comes late: it must not show.
+    void answersForAChoiceLeftAreDropped_data()
+    {
+        QTest::addColumn<bool>("caminhao");
+        QTest::newRow("sub-blocks of the block left") << false;
+        QTest::newRow("gate state of the truck left") << true;
+    }
+
+    void answersForAChoiceLeftAreDropped()
+    {
+        QFETCH(bool, caminhao);
+        m_amb->servidor.setHandler([](const fake::RecordedRequest &r) {
+            const bool deixado = r.query() == "idVao=3&idproduto=301" || r.query() == "idAgendamento=44";
+            const auto atraso = deixado ? 150ms : 0ms;
+            if (r.path() == subVaos)
+                return jsonReply(deixado ? R"([{"id":31,"nome":"A","qtdunits":5}])"
+                                         : R"([{"id":41,"nome":"B","qtdunits":6}])",
+                                 200, atraso);
+            if (r.path() == ultimoEvento)
+                return jsonReply(deixado ? R"({"idgeorreferenciamentogatein":11,"ultimadirecao":"IN"})" : "{}", 200,
+                                 atraso);
+            if (r.path() == ultimaPassagem)
+                return jsonReply(R"({"id":90})");
+            if (r.path() == gates)
+                return jsonReply(listaGates);
+            return textReply("no route", 404);
+        });
+        m_model->setProduto(301);
+        if (caminhao) {
+            QCoro::Task<> primeira = m_model->setSelectedPlaca(placa(44));
+            aguardar(m_model->setSelectedPlaca(placa(45)));
+            aguardar(std::move(primeira));
+            QVERIFY(!m_model->gateInRealizado());
+            QCOMPARE(m_model->selectedGateIn().id, qint64(0));
+        } else {
+            QCoro::Task<> primeira = m_model->escolherQuadra(bloco(3, u"Quadra 3"_s));
+            aguardar(m_model->escolherQuadra(bloco(4, u"Quadra 4"_s)));
+            aguardar(std::move(primeira));
+            QCOMPARE(m_model->subQuadras().size(), 1);
+            QCOMPARE(m_model->subQuadras().at(0).id, qint64(41));
+            QCOMPARE(m_amb->ui.carregandoAbertos, 0);
+        }
+    }
+
     void theQuantityIsCappedWhileTyped_data()
     {
         QTest::addColumn<QString>("saldoSubQuadra");
@@ -566,7 +612,14 @@ private Q_SLOTS:
         QFETCH(std::string, resposta);
         QFETCH(QString, dialogo);
 
-        m_amb->servidor.setReply("POST", gateIn, textReply(resposta, resposta == "OK" ? 200 : 400));
+        // Whether the spinner was up when the request reached the server.
+        std::atomic<int> carregandoNoPedido = -1;
+        m_amb->servidor.setHandler([&, resposta](const fake::RecordedRequest &r) {
+            if (r.path() != gateIn)
+                return textReply("no route", 404);
+            carregandoNoPedido = m_amb->ui.carregandoAbertos;
+            return textReply(resposta, resposta == "OK" ? 200 : 400);
+        });
         estadoDoGate("{}", "{}");
         m_model->setSelectedViagem(viagem({carga(501, u"SSZ"_s, u"REM-1"_s)}));
         m_model->setSelectedUsCargo(m_model->selectedViagem().cargas.at(0));
@@ -582,7 +635,7 @@ private Q_SLOTS:
         QCOMPARE(enviados[0].body,
                  R"({"idagendamentoveiculo":)" + std::to_string(idPlaca)
                      + R"(,"idgeorreferenciamentogatein":21,"remessa":"REM-1"})");
-        QCOMPARE(m_amb->ui.eventos.value(0), u"carregando"_s);
+        QCOMPARE(carregandoNoPedido.load(), 1);
         QCOMPARE(m_amb->ui.maximoCarregando, 1);
         QCOMPARE(m_amb->ui.carregandoAbertos, 0);
         if (dialogo.isEmpty()) {
