@@ -315,9 +315,11 @@ void EmbarqueCargaSoltaModel::validarQuantidade()
 
 bool EmbarqueCargaSoltaModel::isInvalid() const
 {
-    // The quantity must be a number above 0: "0" and "00" alike load nothing.
-    return m_idbloco == 0 || !m_gateInRealizado || m_selectedGateOut.id == 0 || inteiroOuZero(m_quantidade) <= 0
-        || !m_selectedSubQuadra || !m_selectedQuadra || m_selectedViagem.id == 0 || !m_selectedUsCargo;
+    // The quantity must be a number above 0: "0" and "00" alike load nothing. The truck is cleared after each
+    // loading while its gates stay chosen, so a next loading without a truck would go out for schedule 0.
+    return m_idbloco == 0 || m_selectedPlaca.id == 0 || !m_gateInRealizado || m_selectedGateOut.id == 0
+        || inteiroOuZero(m_quantidade) <= 0 || !m_selectedSubQuadra || !m_selectedQuadra || m_selectedViagem.id == 0
+        || !m_selectedUsCargo;
 }
 
 void EmbarqueCargaSoltaModel::setProcessando(bool processando)

@@ -576,6 +576,14 @@ private Q_SLOTS:
         QCOMPARE(m_amb->ui.toasts.size(), 1);
         QCOMPARE(m_amb->ui.toasts.at(0).texto, u"Embarque Registrado com sucesso"_s);
         QCOMPARE(m_amb->ui.toasts.at(0).duracaoMs, 4000);
+
+        // The next loading needs its truck chosen again: the gate-in and gate-out stay, the truck does not.
+        aguardar(m_model->escolherQuadra(bloco(3, u"Quadra 3"_s)));
+        m_model->escolherSubQuadra(m_model->subQuadras().value(0));
+        m_model->setQuantidade(u"2"_s);
+        QVERIFY(m_model->isInvalid());
+        m_model->confirmar();
+        QCOMPARE(m_amb->pedidos(embarcar).size(), size_t(1));
     }
 
     void aRefusedLoadingKeepsTheForm()
