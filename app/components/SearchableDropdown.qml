@@ -37,6 +37,9 @@ FocusScope {
     readonly property bool semEscolha: controller !== null && (!controller.temEscolha || controller.escolhaVazia)
     readonly property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",
                                               "No item selected")
+    // What the field shows for the empty record.
+    property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",
+                                     "No item selected")
 
     function abrir() {
         if (!enabled || !controller)

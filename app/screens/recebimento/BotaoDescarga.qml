@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Dromik
+
+// "CONFIRMAR" beside a discharge time: green while its conditions hold, grey otherwise, but always tappable
+// (the model checks again and does nothing when they fail). While any of the form's discharge buttons works
+// it shows a spinner in place of its text.
+RaisedButton {
+    id: botao
+
+    property bool pronto: false
+    property bool ocupado: false
+
+    fill: pronto ? AppTheme.metColor : AppTheme.unmetColor
+    text: ocupado ? "" : L.t("CONFIRMAR", "CONFIRMAR", "CONFIRM")
+    implicitWidth: 132
+    Accessible.name: L.t("CONFIRMAR", "CONFIRMAR", "CONFIRM")
+    Accessible.description: ocupado ? L.t("Processando", "Procesando", "Processing") : ""
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        width: 28
+        height: 28
+        visible: botao.ocupado
+        running: botao.ocupado
+        Material.accent: "white"
+    }
+}
