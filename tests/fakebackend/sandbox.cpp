@@ -104,6 +104,16 @@ Sandbox::Sandbox(const Seed &seed)
         {"POST", "agendamento", "/api/AgendamentoVeiculoZunda/agendamentoVeiculoCargaSoltaGateIn",
          by(breakBulkLoading_, &BreakBulkLoadingService::gateIn)},
         {"POST", "embarqueread", "/api/EmbarqueCargaSolta", by(breakBulkLoading_, &BreakBulkLoadingService::load)},
+        {"GET", "cadastroread", "/api/Modal", by(receiving_, &ReceivingService::modais)},
+        {"GET", "cadastroread", "/api/Lote/GetByTipoOperacaoExceptId", by(*this, &Sandbox::lotsExceptOperationType)},
+        {"GET", "agendamento", "/api/AgendamentoVeiculo/agendamentoVeiculoGetByParams",
+         by(receiving_, &ReceivingService::scheduleByParams)},
+        {"PUT", "recebimentocrud", "/api/Viagem/ViagemPortariaUpdPreDescarga",
+         by(receiving_, &ReceivingService::preDescarga)},
+        {"POST", "recebimentocrud", "/api/Descarga", by(receiving_, &ReceivingService::postDescarga)},
+        {"PUT", "recebimentocrud", "/api/Descarga", by(receiving_, &ReceivingService::updDescarga)},
+        {"GET", "recebimentoread", "/api/Descarga/DescargaGetRecentByIdViagem",
+         by(receiving_, &ReceivingService::recentDescarga)},
     };
 }
 
@@ -147,6 +157,20 @@ fake::ScriptedReply Sandbox::lotById(const Call &call) const
     if (!lot)
         return jsonReply(200, Json::array());
     return jsonReply(200, Json::array({Lots::lote(*lot, receiving_.unitsInLot(*id))}));
+}
+
+fake::ScriptedReply Sandbox::lotsExceptOperationType(const Call &call) const
+{
+    const std::optional<std::string> text = call.query("idTipoOperacao");
+    const std::optional<std::int64_t> except = text ? decimalInteger(*text) : std::nullopt;
+    if (!except)
+        return missingParameter("idTipoOperacao");
+    Json list = Json::array();
+    for (const Json &lot : lots_.seeded()) {
+        if (lot.value("idtipooperacao", std::int64_t{0}) != *except)
+            list.push_back(Lots::lote(lot, receiving_.unitsInLot(lot.at("id").get<std::int64_t>())));
+    }
+    return jsonReply(200, list);
 }
 
 } // namespace dromik::sandbox

@@ -39,6 +39,7 @@ public:
 private:
     [[nodiscard]] fake::ScriptedReply everyLot(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply lotById(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply lotsExceptOperationType(const Call &call) const;
 
     std::mutex mutex_;
     LoginService login_;

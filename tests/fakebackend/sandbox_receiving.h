@@ -42,6 +42,14 @@ public:
     [[nodiscard]] fake::ScriptedReply invoicesOfTrip(const Call &call) const;
     fake::ScriptedReply receberNotaFiscal(const Call &call);
     fake::ScriptedReply recebimentoUnitario(const Call &call);
+    // Vehicle unit receiving: the transport modes, a vehicle's schedule, and the pre-discharge, start and end
+    // of discharge of a trip, which the trip's invoices then show.
+    [[nodiscard]] fake::ScriptedReply modais(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply scheduleByParams(const Call &call) const;
+    fake::ScriptedReply preDescarga(const Call &call);
+    fake::ScriptedReply postDescarga(const Call &call);
+    [[nodiscard]] fake::ScriptedReply recentDescarga(const Call &call) const;
+    fake::ScriptedReply updDescarga(const Call &call);
 
     // How many units are received into the lot now (beyond those the seed puts there).
     [[nodiscard]] std::int64_t unitsInLot(std::int64_t idlote) const;
@@ -70,7 +78,15 @@ private:
     [[nodiscard]] UnitState *unit(std::string_view codigobarra);
     void receive(UnitState &unit, const Json &body);
 
+    struct TripTimes {
+        std::string predescarga; // "" until recorded here
+        std::vector<Json> descargas; // in the order started; the last is the recent one
+    };
+    // The trip's times recorded here over the seed's, on one of its invoices.
+    void withTripTimes(Json &record) const;
+
     const Lots &lots_;
+    std::map<std::int64_t, TripTimes> trips_;
     std::vector<SeedInvoice> invoices_;
     std::vector<UnitState> units_;
     std::map<std::int64_t, Json> products_;

@@ -187,6 +187,7 @@ Json ReceivingService::nfxml(const SeedInvoice &invoice) const
     record["notafinalizada"] = finished ? "1" : "0";
     if (finished)
         record["statusnota"] = "FINALIZADA";
+    withTripTimes(record);
     return record;
 }
 

@@ -1,5 +1,6 @@
 // The sandbox back end's answers, driven with the client's own request bodies and read back with the client's
 // own record readers: tokens, the login flows, lot receiving and its state, the seed's checks.
+#include "Interfaces/modal_model.h"
 #include "sandbox_test_support.h"
 
 using namespace dromik::testing::sandbox_tests;
@@ -249,6 +250,7 @@ private Q_SLOTS:
                                            << "Nfxml" << 1;
         QTest::newRow("invoices by plate") << read + "/Nfxml/GetNfxmlPorPlaca?_placa=%25%25"
                                            << "Nfxml" << 6;
+        << "Nfxml" << 5;
         QTest::newRow("units of an invoice") << read + "/Dromik/GetUnitsNFXML?idNFXML=9002"
                                              << "UnitsNF" << 3;
         QTest::newRow("unit lookup, received") << read + "/Dromik/GetConsultaDromikUnit?codigobarra=SBX0000001"
@@ -263,6 +265,9 @@ private Q_SLOTS:
         QTest::newRow("lot by id, holding a received unit")
             << u"/cadastroread/api/Lote/GetById?idLote=12"_s << "Lote" << 1;
         QTest::newRow("generic lot by id") << u"/cadastroread/api/Lote/GetById?idLote=14"_s << "Lote" << 1;
+        QTest::newRow("lots of every operation but loading")
+            << u"/cadastroread/api/Lote/GetByTipoOperacaoExceptId?idTipoOperacao=2"_s << "Lote" << 4;
+        QTest::newRow("transport modes") << u"/cadastroread/api/Modal"_s << "ModalModel" << 3;
     }
 
     void repliesReadAsTheClientsRecords()
@@ -278,6 +283,7 @@ private Q_SLOTS:
             {u"DetalhesUnit"_s, objectRoundTrip<DetalhesUnit>},
             {u"ProdutoSimplesUnit"_s, objectRoundTrip<ProdutoSimplesUnit>},
             {u"Lote"_s, listRoundTrip<Lote>},
+            {u"ModalModel"_s, listRoundTrip<ModalModel>},
         };
         Sandbox box(seed());
         QCOMPARE(call(box, "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnit?coletada=N",
@@ -358,12 +364,14 @@ private Q_SLOTS:
         QTest::newRow("tractor plate, lower case") << all + "%25abc1d23%25" << false << QList<int>{9001};
         QTest::newRow("part of a trailer plate") << all + "%25Z9K%25" << false << QList<int>{9001};
         QTest::newRow("every plate") << all + "%25%25" << false << QList<int>{9001, 9002, 9101, 9102, 9103, 9104};
+        QTest::newRow("every plate") << all + "%25%25" << false << QList<int>{9001, 9002, 9101, 9102, 9201};
         QTest::newRow("exact plate without wildcards") << all + "VGO4521" << false << QList<int>{9002};
         QTest::newRow("prefix without wildcards") << all + "VGO" << false << QList<int>{};
         QTest::newRow("finished invoices too") << all + "%25ABC%25" << true << QList<int>{9001};
         QTest::newRow("in operation") << open + "%25ABC%25" << false << QList<int>{9001};
         QTest::newRow("finished is not in operation") << open + "%25ABC%25" << true << QList<int>{};
         QTest::newRow("rail only") << rail + "%25%25" << false << QList<int>{9002, 9102};
+        QTest::newRow("rail only") << rail + "%25%25" << false << QList<int>{9002, 9101, 9102};
         QTest::newRow("road plate is not rail") << rail + "%25ABC%25" << false << QList<int>{};
     }
 

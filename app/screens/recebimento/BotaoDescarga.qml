@@ -12,9 +12,9 @@ RaisedButton {
     property bool pronto: false
     property bool ocupado: false
 
-    fill: pronto ? AppTheme.metColor : AppTheme.unmetColor
+    fill: pronto ? AppTheme.metColor : "#9E9E9E"
     text: ocupado ? "" : L.t("CONFIRMAR", "CONFIRMAR", "CONFIRM")
-    implicitWidth: 132
+    implicitWidth: 156
     Accessible.name: L.t("CONFIRMAR", "CONFIRMAR", "CONFIRM")
     Accessible.description: ocupado ? L.t("Processando", "Procesando", "Processing") : ""
 

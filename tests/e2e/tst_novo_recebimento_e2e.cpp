@@ -1,0 +1,177 @@
+// Vehicle unit receiving through the program's own view against the sandbox: a clerk opens the receiving
+// route from the menu, picks the rail trip type, a wagon and a lot, and types a unit code; the server
+// receives the unit into the wagon's position while the form shows the new balance and the reading time.
+#include "e2e_support.h"
+
+#include <QQuickItem>
+
+#include <nlohmann/json.hpp>
+
+using namespace dromik;
+using namespace dromik::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Opens the drop-down and taps the entry whose title is `titulo`; `foto` names the open list's screenshot.
+bool escolher(QQuickWindow *window, const QString &campo, const QString &titulo, const QString &foto = {})
+{
+    QQuickItem *dropdown = acharPorNome(window->contentItem(), campo);
+    if (!dropdown)
+        return false;
+    click(window, dropdown);
+    // A tap that lands while the previous list is still closing is lost: tap once more.
+    if (!QTest::qWaitFor([&] { return acharPorNome(window->contentItem(), u"listaDropdown"_s) != nullptr; }, 1500))
+        click(window, dropdown);
+    QQuickItem *entrada = nullptr;
+    // The list may load twice as it opens (opening, then the search text): pick from the settled one.
+    QTest::qWait(300);
+    const bool achou = QTest::qWaitFor([&] {
+        QQuickItem *lista = acharPorNome(window->contentItem(), u"listaDropdown"_s);
+        entrada = lista ? acharItem(lista,
+                                    [&](QQuickItem *item) {
+                                        return item->property("titulo").toString() == titulo && item->height() > 0;
+                                    })
+                        : nullptr;
+        return entrada != nullptr;
+    });
+    if (!achou)
+        return false;
+    if (!foto.isEmpty())
+        fotografar(window, foto);
+    click(window, entrada);
+    return QTest::qWaitFor([&] { return !acharPorNome(window->contentItem(), u"listaDropdown"_s); });
+}
+
+// The menu card of a route, scrolled into the window first.
+QQuickItem *cartaoDoMenu(QQuickWindow *window, const QString &rota)
+{
+    QQuickItem *cartao = acharPorNome(window->contentItem(), rota);
+    for (QQuickItem *item = cartao; item; item = item->parentItem()) {
+        if (item->inherits("QQuickFlickable")) {
+            const QQuickItem *conteudo = item->property("contentItem").value<QQuickItem *>();
+            item->setProperty("contentY", cartao->mapToItem(conteudo, QPointF(0, 0)).y());
+            break;
+        }
+    }
+    return cartao;
+}
+
+QString texto(QQuickWindow *window, const QString &campo)
+{
+    return acharPorNome(window->contentItem(), campo)->property("text").toString();
+}
+
+} // namespace
+
+class TestNovoRecebimentoEndToEnd : public TesteE2E
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Two clerks on the same sandbox, each receiving a unit from a wagon of the rail trip; the second works in
+    // Spanish and the dark theme, which the screenshots also show.
+    void aUnitIsReceivedFromAWagon_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("vagao");
+        QTest::addColumn<int>("posicao");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("sucesso");
+        QTest::addColumn<QString>("fotos");
+        QTest::newRow("operador") << u"operador"_s << u"VGF1001"_s << 4 << u"SBX0000101"_s
+                                  << u"Unit Coletada com sucesso"_s << u"novo-recebimento-claro"_s;
+        QTest::newRow("supervisor") << u"supervisor"_s << u"VGF1002"_s << 5 << u"SBX0000103"_s
+                                    << u"Unit Recolectada con éxito"_s << u"novo-recebimento-escuro"_s;
+    }
+
+    void aUnitIsReceivedFromAWagon()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, vagao);
+        QFETCH(int, posicao);
+        QFETCH(QString, codigo);
+        QFETCH(QString, sucesso);
+        QFETCH(QString, fotos);
+
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(entrar(window, usuario, usuario));
+        QVERIFY(esperarPagina(window, u"Menu"_s));
+        window->resize(800, 1000);
+        QQuickItem *cartao = cartaoDoMenu(window, u"tela-recebimento-massa-unitario"_s);
+        QVERIFY(cartao);
+        click(window, cartao);
+        QVERIFY(esperarPagina(window, u"RecebimentoEscolha"_s));
+        // No trip type yet: no vehicle and no reading.
+        QCOMPARE(acharPorNome(window->contentItem(), u"veiculo"_s)->property("enabled").toBool(), false);
+        QCOMPARE(acharPorNome(window->contentItem(), u"unit"_s)->property("enabled").toBool(), false);
+        fotografar(window, fotos + u"-vazio"_s);
+
+        QVERIFY(escolher(window, u"modal"_s, u"FERROVIARIO"_s, fotos + u"-modais"_s));
+        QVERIFY(
+            escolher(window, u"veiculo"_s, vagao + u" Posição:"_s + QString::number(posicao), fotos + u"-vagoes"_s));
+        QTRY_COMPARE(texto(window, u"saldo"_s), u"2"_s);
+        QVERIFY(escolher(window, u"lote"_s, u"Lote F-01 Celulose"_s, fotos + u"-lotes"_s));
+        QCOMPARE(texto(window, u"leitura"_s), QString());
+
+        m_sandbox->server.clearRequests();
+        QQuickItem *unit = acharPorNome(window->contentItem(), u"unit"_s)->property("editor").value<QQuickItem *>();
+        unit->forceActiveFocus();
+        digitar(window, codigo.toLower(), 20);
+        QTest::keyClick(window, Qt::Key_Return);
+
+        QTRY_VERIFY(acharPorTexto(window->contentItem(), sucesso));
+        QTRY_COMPARE(texto(window, u"saldo"_s), u"1"_s);
+        QCOMPARE(texto(window, u"recebida"_s), u"1"_s);
+        QVERIFY(!texto(window, u"leitura"_s).isEmpty());
+        QCOMPARE(acharPorNome(window->contentItem(), u"lote"_s)->property("enabled").toBool(), false);
+        fotografar(window, fotos + u"-lida"_s);
+
+        std::vector<fake::RecordedRequest> envios;
+        for (const fake::RecordedRequest &r : m_sandbox->server.requests()) {
+            if (r.method == "PUT")
+                envios.push_back(r);
+        }
+        QCOMPARE(envios.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(envios[0].target),
+                 u"/recebimentocrud/api/DromikRecebimento/ColetarUnit?coletada=N"_s);
+        const nlohmann::ordered_json corpo = nlohmann::ordered_json::parse(envios[0].body);
+        QCOMPARE(corpo.value("codigobarraunit", ""), codigo.toStdString());
+        QCOMPARE(corpo.value("seqvagao", 0), posicao);
+        QCOMPARE(corpo.value("idloterecebimento", 0), 21);
+
+        // The back button leaves the form.
+        click(window, acharPorNome(window->contentItem(), u"voltarEscolha"_s));
+        QVERIFY(esperarPagina(window, u"Menu"_s));
+    }
+
+    // The scheduled trip type shows the schedule and the discharge rows; the pre-discharge unlocks the unit
+    // field. Photographed for review in the dark Spanish theme as well.
+    void thePreDischargeUnlocksTheReading()
+    {
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(entrar(window, u"supervisor"_s, u"supervisor"_s));
+        QVERIFY(esperarPagina(window, u"Menu"_s));
+        window->resize(800, 1000);
+        click(window, cartaoDoMenu(window, u"tela-recebimento-massa-unitario"_s));
+        QVERIFY(esperarPagina(window, u"RecebimentoEscolha"_s));
+        QVERIFY(escolher(window, u"modal"_s, u"RODOVIARIO"_s));
+        QVERIFY(escolher(window, u"veiculo"_s, u"CAV3E45"_s));
+        QTRY_VERIFY(!texto(window, u"agendamento"_s).isEmpty());
+        QVERIFY(!acharPorNome(window->contentItem(), u"posicao"_s)); // not on the form: only visible items are found
+        QCOMPARE(acharPorNome(window->contentItem(), u"unit"_s)->property("enabled").toBool(), false);
+        fotografar(window, u"novo-recebimento-agendado"_s);
+
+        click(window, acharPorNome(window->contentItem(), u"confirmarPreDescarga"_s));
+        QTRY_VERIFY(!texto(window, u"preDescarga"_s).isEmpty());
+        QTRY_COMPARE(acharPorNome(window->contentItem(), u"unit"_s)->property("enabled").toBool(), true);
+        fotografar(window, u"novo-recebimento-pre-descarga"_s);
+    }
+};
+
+QTEST_MAIN(TestNovoRecebimentoEndToEnd)
+#include "tst_novo_recebimento_e2e.moc"
