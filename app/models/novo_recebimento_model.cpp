@@ -30,7 +30,7 @@ namespace dromik {
 
 namespace {
 
-const QUrl dialogoUnitsLidas(u"qrc:/Dromik/screens/recebimento/UnitsLidasDialog.qml"_s);
+const QUrl dialogoUnitsLidas(u"qrc:/Dromik/screens/recebimento/NovoRecebimentoUnitsDialog.qml"_s);
 
 // Every number 0 and every text "" (not absent), as the form's "no vehicle".
 Nfxml notaVazia()
