@@ -35,8 +35,6 @@ FocusScope {
     property color labelBackground: Material.backgroundColor
     readonly property bool aberto: menu.visible || dialogo.visible
     readonly property bool semEscolha: controller !== null && (!controller.temEscolha || controller.escolhaVazia)
-    readonly property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",
-                                              "No item selected")
     // What the field shows for the empty record.
     property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",
                                      "No item selected")

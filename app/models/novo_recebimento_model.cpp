@@ -30,7 +30,7 @@ namespace dromik {
 
 namespace {
 
-const QUrl dialogoUnitsLidas(u"qrc:/Dromik/screens/recebimento/NovoRecebimentoUnitsDialog.qml"_s);
+const QUrl dialogoUnitsLidas(u"qrc:/Dromik/screens/recebimento/UnitsLidasDialog.qml"_s);
 
 // Every number 0 and every text "" (not absent), as the form's "no vehicle".
 Nfxml notaVazia()
@@ -75,7 +75,7 @@ NovoRecebimentoModel::NovoRecebimentoModel(QObject *parent)
 { }
 
 NovoRecebimentoModel::NovoRecebimentoModel(const Servicos &servicos, QObject *parent)
-    : QObject(parent)
+    : ModeloUnitsLidas(parent)
     , m_api(servicos.api)
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)

@@ -9,6 +9,7 @@
 #include "components/dropdown_de.h"
 #include "components/unit_input_controller.h"
 #include "models/leitura_units.h"
+#include "models/modelo_units_lidas.h"
 #include "models/units_nf_model.h"
 #include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
@@ -34,7 +35,7 @@ struct Servicos;
 // the scheduled trip type the form also shows the vehicle's schedule and records the pre-discharge and the
 // start and end of discharge; those three buttons share one busy flag. Reads take the shared reading road
 // (LeituraUnits), as in lot receiving.
-class NovoRecebimentoModel : public QObject
+class NovoRecebimentoModel : public dromik::ModeloUnitsLidas
 {
     Q_OBJECT
     QML_ELEMENT
@@ -43,7 +44,6 @@ class NovoRecebimentoModel : public QObject
     Q_PROPERTY(dromik::DropdownBusca *posicaoDropdownKey READ posicaoDropdownKey CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *loteDropdownKey READ loteDropdownKey CONSTANT)
     Q_PROPERTY(dromik::UnitInputController *unitController READ unitController CONSTANT)
-    Q_PROPERTY(dromik::UnitsNFModel *unitsNF READ unitsNFModel CONSTANT)
     Q_PROPERTY(int tipoViagem READ tipoViagem NOTIFY changed)
     Q_PROPERTY(QString nfeController READ nfeController NOTIFY changed)
     Q_PROPERTY(QString gateInController READ gateInController NOTIFY changed)
@@ -67,9 +67,6 @@ class NovoRecebimentoModel : public QObject
     Q_PROPERTY(bool preDescargaPronta READ preDescargaPronta NOTIFY changed)
     Q_PROPERTY(bool inicioDescargaPronta READ inicioDescargaPronta NOTIFY changed)
     Q_PROPERTY(bool fimDescargaPronta READ fimDescargaPronta NOTIFY changed)
-    Q_PROPERTY(QStringList unitsSelecionadas READ unitsSelecionadas NOTIFY changed)
-    Q_PROPERTY(bool limpando READ limpando NOTIFY changed)
-    Q_PROPERTY(bool copiaHabilitada READ copiaHabilitada CONSTANT)
 
 public:
     // The positions of a wagon in its train.
@@ -84,7 +81,7 @@ public:
     [[nodiscard]] DropdownBusca *posicaoDropdownKey() const { return m_posicoes.controlador(); }
     [[nodiscard]] DropdownBusca *loteDropdownKey() const { return m_lotes.controlador(); }
     [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
-    [[nodiscard]] UnitsNFModel *unitsNFModel() const { return m_unitsNFModel; }
+    [[nodiscard]] UnitsNFModel *unitsNFModel() const override { return m_unitsNFModel; }
     [[nodiscard]] int tipoViagem() const { return int(m_selectedTipoViagem.id); }
     [[nodiscard]] QString nfeController() const { return m_nfe; }
     [[nodiscard]] QString gateInController() const { return m_gateIn; }
@@ -106,9 +103,9 @@ public:
     [[nodiscard]] bool preDescargaPronta() const;
     [[nodiscard]] bool inicioDescargaPronta() const;
     [[nodiscard]] bool fimDescargaPronta() const;
-    [[nodiscard]] QStringList unitsSelecionadas() const { return m_unitsSelecionadas; }
-    [[nodiscard]] bool limpando() const { return m_limpeza->ocupada(); }
-    [[nodiscard]] bool copiaHabilitada() const;
+    [[nodiscard]] QStringList unitsSelecionadas() const override { return m_unitsSelecionadas; }
+    [[nodiscard]] bool limpando() const override { return m_limpeza->ocupada(); }
+    [[nodiscard]] bool copiaHabilitada() const override;
 
     [[nodiscard]] const ModalModel &selectedTipoViagem() const { return m_selectedTipoViagem; }
     [[nodiscard]] const Nfxml &nfSelecionada() const { return m_nfSelecionada; }
@@ -150,13 +147,13 @@ public:
     Q_INVOKABLE void selecionarUnit(const QString &codigo);
     Q_INVOKABLE void desSelecionarUnit(const QString &codigo);
     // A tap on a row of the units dialog.
-    Q_INVOKABLE void alternarSelecao(const QString &codigo);
+    void alternarSelecao(const QString &codigo) override;
     // A tap on a code of the units dialog.
-    Q_INVOKABLE void copiarUnit(const QString &codigo);
+    void copiarUnit(const QString &codigo) override;
     // "Qtde Rec": reloads the invoice's units, then opens the units dialog.
     Q_INVOKABLE void abrirUnitsLidas();
     // "Limpar" of the units dialog.
-    Q_INVOKABLE void limparSelecionadas();
+    void limparSelecionadas() override;
     [[nodiscard]] QCoro::Task<> limparUnitsSelecionadas();
 
     [[nodiscard]] static EntradaDropdown entradaTipoViagem(const ModalModel &modal);
@@ -164,7 +161,6 @@ public:
     [[nodiscard]] static EntradaDropdown entradaPosicao(qint64 posicao);
 
 Q_SIGNALS:
-    void changed();
     // The unit field takes the focus back, ready for the next code.
     void focoNaUnit();
 

@@ -79,9 +79,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("sucesso");
         QTest::addColumn<QString>("fotos");
-        QTest::newRow("operador") << u"operador"_s << u"VGF1001"_s << 4 << u"SBX0000101"_s
+        QTest::newRow("operador") << u"operador"_s << u"VGF1001"_s << 4 << u"SBX0000311"_s
                                   << u"Unit Coletada com sucesso"_s << u"novo-recebimento-claro"_s;
-        QTest::newRow("supervisor") << u"supervisor"_s << u"VGF1002"_s << 5 << u"SBX0000103"_s
+        QTest::newRow("supervisor") << u"supervisor"_s << u"VGF1002"_s << 5 << u"SBX0000313"_s
                                     << u"Unit Recolectada con éxito"_s << u"novo-recebimento-escuro"_s;
     }
 

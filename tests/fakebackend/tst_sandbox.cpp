@@ -249,8 +249,7 @@ private Q_SLOTS:
         QTest::newRow("invoice of a unit") << read + "/Nfxml/NfxmlGetByCodigobarraUnit?codigobarra=SBX0000005"
                                            << "Nfxml" << 1;
         QTest::newRow("invoices by plate") << read + "/Nfxml/GetNfxmlPorPlaca?_placa=%25%25"
-                                           << "Nfxml" << 6;
-        << "Nfxml" << 5;
+                                           << "Nfxml" << 9;
         QTest::newRow("units of an invoice") << read + "/Dromik/GetUnitsNFXML?idNFXML=9002"
                                              << "UnitsNF" << 3;
         QTest::newRow("unit lookup, received") << read + "/Dromik/GetConsultaDromikUnit?codigobarra=SBX0000001"
@@ -363,15 +362,14 @@ private Q_SLOTS:
         const QString rail = u"/recebimentoread/api/Nfxml/GetNfxmlEmOperacaoPorPlacaFerro?_placa="_s;
         QTest::newRow("tractor plate, lower case") << all + "%25abc1d23%25" << false << QList<int>{9001};
         QTest::newRow("part of a trailer plate") << all + "%25Z9K%25" << false << QList<int>{9001};
-        QTest::newRow("every plate") << all + "%25%25" << false << QList<int>{9001, 9002, 9101, 9102, 9103, 9104};
-        QTest::newRow("every plate") << all + "%25%25" << false << QList<int>{9001, 9002, 9101, 9102, 9201};
+        QTest::newRow("every plate") << all + "%25%25" << false
+                                     << QList<int>{9001, 9002, 9101, 9102, 9103, 9104, 9311, 9312, 9321};
         QTest::newRow("exact plate without wildcards") << all + "VGO4521" << false << QList<int>{9002};
         QTest::newRow("prefix without wildcards") << all + "VGO" << false << QList<int>{};
         QTest::newRow("finished invoices too") << all + "%25ABC%25" << true << QList<int>{9001};
         QTest::newRow("in operation") << open + "%25ABC%25" << false << QList<int>{9001};
         QTest::newRow("finished is not in operation") << open + "%25ABC%25" << true << QList<int>{};
-        QTest::newRow("rail only") << rail + "%25%25" << false << QList<int>{9002, 9102};
-        QTest::newRow("rail only") << rail + "%25%25" << false << QList<int>{9002, 9101, 9102};
+        QTest::newRow("rail only") << rail + "%25%25" << false << QList<int>{9002, 9102, 9311, 9312};
         QTest::newRow("road plate is not rail") << rail + "%25ABC%25" << false << QList<int>{};
     }
 

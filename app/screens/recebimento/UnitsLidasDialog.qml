@@ -17,10 +17,6 @@ FocoNaTelaDialog {
 
     property DialogRequest request: null
     property ModeloUnitsLidas modelo: null
-    // The receiving model whose units these are: lot receiving or vehicle unit receiving, which offer the
-    // same units list, selection, copy and clearing.
-    property QtObject modelo: null
-    property RecebimentoModel modelo: null
 
     parent: Overlay.overlay
     anchors.centerIn: parent
