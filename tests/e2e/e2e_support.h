@@ -16,6 +16,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -198,6 +200,19 @@ inline bool escolherNaLista(QQuickWindow *window, const QString &campo, const QS
     });
     if (!achou)
         return false;
+    // An entry below the list's fold is scrolled into view first, as the clerk would.
+    for (QQuickItem *item = entrada->parentItem(); item; item = item->parentItem()) {
+        if (!item->inherits("QQuickFlickable"))
+            continue;
+        const auto *conteudo = item->property("contentItem").value<QQuickItem *>();
+        const qreal topo = entrada->mapToItem(conteudo, QPointF(0, 0)).y();
+        const qreal visivel = item->property("contentY").toReal();
+        if (topo < visivel || topo + entrada->height() > visivel + item->height()) {
+            item->setProperty("contentY", std::max<qreal>(0, topo + entrada->height() - item->height()));
+            QTest::qWait(50);
+        }
+        break;
+    }
     if (!foto.isEmpty())
         fotografar(window, foto);
     click(window, entrada);

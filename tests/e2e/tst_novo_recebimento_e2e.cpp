@@ -13,36 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Opens the drop-down and taps the entry whose title is `titulo`; `foto` names the open list's screenshot.
-bool escolher(QQuickWindow *window, const QString &campo, const QString &titulo, const QString &foto = {})
-{
-    QQuickItem *dropdown = acharPorNome(window->contentItem(), campo);
-    if (!dropdown)
-        return false;
-    click(window, dropdown);
-    // A tap that lands while the previous list is still closing is lost: tap once more.
-    if (!QTest::qWaitFor([&] { return acharPorNome(window->contentItem(), u"listaDropdown"_s) != nullptr; }, 1500))
-        click(window, dropdown);
-    QQuickItem *entrada = nullptr;
-    // The list may load twice as it opens (opening, then the search text): pick from the settled one.
-    QTest::qWait(300);
-    const bool achou = QTest::qWaitFor([&] {
-        QQuickItem *lista = acharPorNome(window->contentItem(), u"listaDropdown"_s);
-        entrada = lista ? acharItem(lista,
-                                    [&](QQuickItem *item) {
-                                        return item->property("titulo").toString() == titulo && item->height() > 0;
-                                    })
-                        : nullptr;
-        return entrada != nullptr;
-    });
-    if (!achou)
-        return false;
-    if (!foto.isEmpty())
-        fotografar(window, foto);
-    click(window, entrada);
-    return QTest::qWaitFor([&] { return !acharPorNome(window->contentItem(), u"listaDropdown"_s); });
-}
-
 // The menu card of a route, scrolled into the window first.
 QQuickItem *cartaoDoMenu(QQuickWindow *window, const QString &rota)
 {
@@ -109,11 +79,11 @@ private Q_SLOTS:
         QCOMPARE(acharPorNome(window->contentItem(), u"unit"_s)->property("enabled").toBool(), false);
         fotografar(window, fotos + u"-vazio"_s);
 
-        QVERIFY(escolher(window, u"modal"_s, u"FERROVIARIO"_s, fotos + u"-modais"_s));
-        QVERIFY(
-            escolher(window, u"veiculo"_s, vagao + u" Posição:"_s + QString::number(posicao), fotos + u"-vagoes"_s));
+        QVERIFY(escolherNaLista(window, u"modal"_s, u"FERROVIARIO"_s, fotos + u"-modais"_s));
+        QVERIFY(escolherNaLista(window, u"veiculo"_s, vagao + u" Posição:"_s + QString::number(posicao),
+                                fotos + u"-vagoes"_s));
         QTRY_COMPARE(texto(window, u"saldo"_s), u"2"_s);
-        QVERIFY(escolher(window, u"lote"_s, u"Lote F-01 Celulose"_s, fotos + u"-lotes"_s));
+        QVERIFY(escolherNaLista(window, u"lote"_s, u"Lote F-01 Celulose"_s, fotos + u"-lotes"_s));
         QCOMPARE(texto(window, u"leitura"_s), QString());
 
         m_sandbox->server.clearRequests();
@@ -159,8 +129,8 @@ private Q_SLOTS:
         window->resize(800, 1000);
         click(window, cartaoDoMenu(window, u"tela-recebimento-massa-unitario"_s));
         QVERIFY(esperarPagina(window, u"RecebimentoEscolha"_s));
-        QVERIFY(escolher(window, u"modal"_s, u"RODOVIARIO"_s));
-        QVERIFY(escolher(window, u"veiculo"_s, u"CAV3E45"_s));
+        QVERIFY(escolherNaLista(window, u"modal"_s, u"RODOVIARIO"_s));
+        QVERIFY(escolherNaLista(window, u"veiculo"_s, u"CAV3E45"_s));
         QTRY_VERIFY(!texto(window, u"agendamento"_s).isEmpty());
         QVERIFY(!acharPorNome(window->contentItem(), u"posicao"_s)); // not on the form: only visible items are found
         QCOMPARE(acharPorNome(window->contentItem(), u"unit"_s)->property("enabled").toBool(), false);
