@@ -17,7 +17,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <algorithm>
 #include <functional>
 #include <memory>
 
