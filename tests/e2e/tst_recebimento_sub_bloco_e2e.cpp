@@ -18,37 +18,15 @@ namespace {
 // screenshot.
 bool escolher(QQuickWindow *window, const QString &campo, const QString &titulo, const QString &foto = {})
 {
-    // A level's list may be built anew when the levels change.
-    QPointer<QQuickItem> dropdown;
+    // A level's list may be built anew when the levels change: its field first.
     if (!QTest::qWaitFor([&] {
-            dropdown = acharPorNome(window->contentItem(), campo);
+            const QQuickItem *dropdown = acharPorNome(window->contentItem(), campo);
             return dropdown && dropdown->isVisible();
         })) {
         fotografar(window, u"sem-"_s + campo);
         return false;
     }
-    click(window, dropdown);
-    QQuickItem *entrada = nullptr;
-    const bool achou = QTest::qWaitFor([&] {
-        QQuickItem *lista = acharPorNome(window->contentItem(), u"listaDropdown"_s);
-        entrada = lista ? acharItem(lista,
-                                    [&](QQuickItem *item) {
-                                        return item->property("titulo").toString() == titulo && item->height() > 0;
-                                    })
-                        : nullptr;
-        return entrada != nullptr;
-    });
-    if (!achou) {
-        fotografar(window, u"falha-"_s + campo);
-        return false;
-    }
-    if (!foto.isEmpty())
-        fotografar(window, foto);
-    click(window, entrada);
-    return QTest::qWaitFor([&] {
-        return (!dropdown || !dropdown->property("aberto").toBool())
-            && !acharPorNome(window->contentItem(), u"listaDropdown"_s);
-    });
+    return escolherNaLista(window, campo, titulo, foto);
 }
 
 // The titles the invoice list offers once its entries are in; it is closed again after.
