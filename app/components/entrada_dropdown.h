@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 #include <any>
 
@@ -16,6 +17,7 @@ struct EntradaDropdown {
     bool vazia = false; // the "no record" value (id 0), shown as "no item selected"
     bool destacada = false; // marked by the screen's own delegate (a stored invoice's green border, say)
     QString textoFiltro; // what the local filter searches; fill it when the filter is on
+    QVariantMap extras; // what a screen's own delegate draws besides the texts (a badge, a warning...)
 };
 
 } // namespace dromik

@@ -28,6 +28,8 @@ QVariant ItensDropdown::data(const QModelIndex &index, int role) const
         return selecionada(entrada);
     case DestacadaRole:
         return entrada.destacada;
+    case ExtrasRole:
+        return entrada.extras;
     default:
         return {};
     }
@@ -35,11 +37,8 @@ QVariant ItensDropdown::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> ItensDropdown::roleNames() const
 {
-    return {{TituloRole, "titulo"},
-            {SubtituloRole, "subtitulo"},
-            {HabilitadoRole, "habilitado"},
-            {SelecionadoRole, "selecionado"},
-            {DestacadaRole, "destacada"}};
+    return {{TituloRole, "titulo"},           {SubtituloRole, "subtitulo"}, {HabilitadoRole, "habilitado"},
+            {SelecionadoRole, "selecionado"}, {DestacadaRole, "destacada"}, {ExtrasRole, "extras"}};
 }
 
 void ItensDropdown::definir(QList<EntradaDropdown> entradas)

@@ -19,7 +19,14 @@ class ItensDropdown : public QAbstractListModel
     QML_UNCREATABLE("Owned by a DropdownBusca")
 
 public:
-    enum Role { TituloRole = Qt::UserRole + 1, SubtituloRole, HabilitadoRole, SelecionadoRole, DestacadaRole };
+    enum Role {
+        TituloRole = Qt::UserRole + 1,
+        SubtituloRole,
+        HabilitadoRole,
+        SelecionadoRole,
+        DestacadaRole,
+        ExtrasRole
+    };
 
     explicit ItensDropdown(QObject *parent = nullptr);
 

@@ -140,6 +140,8 @@ QUrl paginaDe(const QString &tela)
         {u"RecebimentoSubBloco"_s, u"recebimento"_s},
         {u"RecebimentoCargaSolta"_s, u"recebimento"_s},
         {u"EmbarqueCargaSolta"_s, u"embarque"_s},
+        {u"RecebimentoPlanejado"_s, u"recebimento"_s},
+        {u"RecebimentoAutomatico"_s, u"recebimento"_s},
     };
     return QUrl(u"qrc:/Dromik/screens/"_s + pastas.value(tela, u"pendentes"_s) + u'/' + tela + u".qml"_s);
 }

@@ -38,6 +38,8 @@ Sandbox::Sandbox(const Seed &seed)
     , receiving_(seed, lots_)
     , bays_(seed)
     , breakBulkLoading_(seed)
+    , planned_(seed)
+    , buffer_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
     // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
@@ -76,7 +78,7 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "cadastroread", "/api/Lote/GetTodos", by(*this, &Sandbox::everyLot)},
         {"GET", "cadastroread", "/api/Lote/GetById", by(*this, &Sandbox::lotById)},
 
-        {"GET", "cadastroread", "/api/Bloco/GetByTipoOperacaoExceptId", by(bays_, &Bays::bays)},
+        {"GET", "cadastroread", "/api/Bloco/GetByTipoOperacaoExceptId", by(*this, &Sandbox::baysExceptOperationType)},
         {"GET", "cadastroread", "/api/SubBloco/GetByBloco", by(bays_, &Bays::subBaysOfBay)},
         {"GET", "cadastroread", "/api/SubBloco/SubBlocoGetByIdSubBloco", by(bays_, &Bays::subBaysOfSubBay)},
         {"GET", "recebimentoread", "/api/Viagem/ViagemGetNaoPossuiDataFinalSemNF", by(bays_, &Bays::trips)},
@@ -114,6 +116,24 @@ Sandbox::Sandbox(const Seed &seed)
         {"PUT", "recebimentocrud", "/api/Descarga", by(receiving_, &ReceivingService::updDescarga)},
         {"GET", "recebimentoread", "/api/Descarga/DescargaGetRecentByIdViagem",
          by(receiving_, &ReceivingService::recentDescarga)},
+        {"GET", "recebimentoread", "/api/PlanejamentoControle/clientesnotaspendentes",
+         by(planned_, &PlannedReceiving::clientes)},
+        {"GET", "recebimentoread", "/api/PlanejamentoControle/placasnotaspendentes",
+         by(planned_, &PlannedReceiving::placas)},
+        {"GET", "recebimentoread", "/api/PlanejamentoControle/nfplanejadasgatein",
+         by(planned_, &PlannedReceiving::notas)},
+        {"GET", "recebimentoread", "/api/PlanejamentoControle/SugestaoSubVao",
+         by(planned_, &PlannedReceiving::sugestoes)},
+        {"POST", "recebimentoread", "/api/PlanejamentoControle/ConfirmarRecebimentoPlanejado",
+         by(planned_, &PlannedReceiving::confirmar)},
+
+        {"GET", "recebimentoread", "/api/Dromik/GetPosicaoBuffer", by(buffer_, &BufferIn::posicoes)},
+        {"GET", "cadastroread", "/api/Lote/LoteGetByBlocoQuadraBufferin", by(buffer_, &BufferIn::lotes)},
+        {"PUT", "recebimentocrud", "/api/RecebimentoAutomatico/IsFinalizado", by(buffer_, &BufferIn::finalizado)},
+        {"PUT", "recebimentocrud", "/api/RecebimentoAutomatico/ColetarUnit", by(buffer_, &BufferIn::coletar)},
+        {"PUT", "recebimentocrud", "/api/RecebimentoAutomatico/LiberaBuffer", by(buffer_, &BufferIn::liberar)},
+        {"PUT", "recebimentocrud", "/api/RecebimentoAutomatico/ResetaBuffer", by(buffer_, &BufferIn::resetar)},
+        {"PUT", "recebimentocrud", "/api/RecebimentoAutomatico/LimpaBuffer", by(buffer_, &BufferIn::limpar)},
     };
 }
 
@@ -157,6 +177,26 @@ fake::ScriptedReply Sandbox::lotById(const Call &call) const
     if (!lot)
         return jsonReply(200, Json::array());
     return jsonReply(200, Json::array({Lots::lote(*lot, receiving_.unitsInLot(*id))}));
+}
+
+// The yard's bays (bay receiving) and the planned-receiving blocks answer one lookup: both lists, the yard's
+// first, a block of the same id given once.
+fake::ScriptedReply Sandbox::baysExceptOperationType(const Call &call) const
+{
+    const fake::ScriptedReply yard = bays_.bays(call);
+    const fake::ScriptedReply planned = planned_.bays(call);
+    if (yard.status != 200)
+        return yard;
+    if (planned.status != 200)
+        return planned;
+    Json list = Json::parse(yard.body);
+    for (Json &block : Json::parse(planned.body)) {
+        const bool known = std::any_of(list.begin(), list.end(),
+                                       [&](const Json &b) { return b.value("id", 0) == block.value("id", 0); });
+        if (!known)
+            list.push_back(std::move(block));
+    }
+    return jsonReply(200, list);
 }
 
 fake::ScriptedReply Sandbox::lotsExceptOperationType(const Call &call) const

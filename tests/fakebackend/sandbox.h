@@ -6,9 +6,11 @@
 #include "fake_backend.h"
 #include "sandbox_bays.h"
 #include "sandbox_break_bulk_loading.h"
+#include "sandbox_buffer.h"
 #include "sandbox_call.h"
 #include "sandbox_login.h"
 #include "sandbox_lots.h"
+#include "sandbox_planned.h"
 #include "sandbox_receiving.h"
 #include "sandbox_seed.h"
 
@@ -39,6 +41,7 @@ public:
 private:
     [[nodiscard]] fake::ScriptedReply everyLot(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply lotById(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply baysExceptOperationType(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply lotsExceptOperationType(const Call &call) const;
 
     std::mutex mutex_;
@@ -48,6 +51,8 @@ private:
     ReceivingService receiving_;
     Bays bays_;
     BreakBulkLoadingService breakBulkLoading_;
+    PlannedReceiving planned_;
+    BufferIn buffer_;
     std::vector<Route> routes_;
 };
 

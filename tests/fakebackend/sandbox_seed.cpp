@@ -225,6 +225,7 @@ Seed seedFromJson(const Json &json)
     for (const Json &bay : optionalField(json, "bays", Json::array()))
         seed.bays.push_back(bay);
     seed.breakBulkLoading = readBreakBulkLoading(optionalField(json, "embarqueCargaSolta", Json::object()));
+    seed.planejamento = json.value("planejamento", Json::object());
     checkReferences(seed);
     checkLots(seed);
     return seed;

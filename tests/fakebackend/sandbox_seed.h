@@ -65,6 +65,11 @@ struct Seed {
     std::vector<Json> bays; // bays as the bay lookup sends them, each with its "subbays", nested the same way
     // Break-bulk loading: "operacoes", "portos", "quadras", "subQuadras", "placas", "gates" (all optional)
     Json breakBulkLoading = Json::object();
+    // Planned and buffer-in receiving: "clientes", "notas" (each with its "idcliente"), "blocos" (the blocks of
+    // every operation type but loading, as the block lookup sends them), "sugestoes" (each with the "idnfxml"
+    // it is suggested for) and "buffer" (the shapes of the buffer sections, units already in them, the lots
+    // a section is released into, the codes of blocked units).
+    Json planejamento = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.
