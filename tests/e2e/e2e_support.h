@@ -116,6 +116,10 @@ private Q_SLOTS:
     }
 };
 
+// How long a step may take to show on screen. Generous: the suite runs its programs in parallel on a busy machine,
+// and a step that never comes fails just the same, only later.
+inline constexpr int kEsperaMs = 20000;
+
 // The program's root view, loaded and shown as the program shows it.
 struct JanelaDoPrograma {
     JanelaDoPrograma()
@@ -144,7 +148,7 @@ inline bool entrar(QQuickWindow *window, const QString &usuario, const QString &
 {
     QQuickItem *campoUsuario = nullptr;
     if (!QTest::qWaitFor(
-            [&] { return (campoUsuario = acharPorNome(window->contentItem(), QStringLiteral("usuario"))); }))
+            [&] { return (campoUsuario = acharPorNome(window->contentItem(), QStringLiteral("usuario"))); }, kEsperaMs))
         return false;
     campoUsuario->property("editor").value<QQuickItem *>()->forceActiveFocus();
     digitar(window, usuario);
@@ -155,7 +159,7 @@ inline bool entrar(QQuickWindow *window, const QString &usuario, const QString &
     digitar(window, senha);
     QTest::keyClick(window, Qt::Key_Return);
     return QTest::qWaitFor([&] { return acharPorNome(window->contentItem(), QStringLiteral("Menu")) != nullptr; },
-                           5000);
+                           kEsperaMs);
 }
 
 // The page named `nome` shown and its entrance finished: the navigator takes no input while it slides.
@@ -165,7 +169,7 @@ inline bool esperarPagina(QQuickWindow *window, const QString &nome)
     return navigator
         && QTest::qWaitFor(
                [&] { return acharPorNome(window->contentItem(), nome) && !navigator->property("busy").toBool(); },
-               5000);
+               kEsperaMs);
 }
 
 // With DROMIK_SHOTS_DIR set (tools/screenshots.sh sets it), the window as it is now, saved there as
@@ -187,16 +191,18 @@ inline bool escolherNaLista(QQuickWindow *window, const QString &campo, const QS
         return false;
     click(window, dropdown);
     QQuickItem *entrada = nullptr;
-    const bool achou = QTest::qWaitFor([&] {
-        QQuickItem *lista = acharPorNome(window->contentItem(), QStringLiteral("listaDropdown"));
-        entrada = lista ? acharItem(lista,
-                                    [&](QQuickItem *item) {
-                                        return item->property("titulo").toString() == titulo && item->height() > 0;
-                                    })
-                        : nullptr;
-        // Tapped once the list has finished opening: while it grows in, the entry is not where it will be.
-        return entrada != nullptr && popupAberto(entrada);
-    });
+    const bool achou = QTest::qWaitFor(
+        [&] {
+            QQuickItem *lista = acharPorNome(window->contentItem(), QStringLiteral("listaDropdown"));
+            entrada = lista ? acharItem(lista,
+                                        [&](QQuickItem *item) {
+                                            return item->property("titulo").toString() == titulo && item->height() > 0;
+                                        })
+                            : nullptr;
+            // Tapped once the list has finished opening: while it grows in, the entry is not where it will be.
+            return entrada != nullptr && popupAberto(entrada);
+        },
+        kEsperaMs);
     if (!achou)
         return false;
     // An entry below the list's fold is scrolled into view first, as the clerk would.
@@ -215,7 +221,8 @@ inline bool escolherNaLista(QQuickWindow *window, const QString &campo, const QS
     if (!foto.isEmpty())
         fotografar(window, foto);
     click(window, entrada);
-    return QTest::qWaitFor([&] { return !acharPorNome(window->contentItem(), QStringLiteral("listaDropdown")); });
+    return QTest::qWaitFor([&] { return !acharPorNome(window->contentItem(), QStringLiteral("listaDropdown")); },
+                           kEsperaMs);
 }
 
 } // namespace dromik::testing

@@ -19,10 +19,12 @@ namespace {
 bool escolher(QQuickWindow *window, const QString &campo, const QString &titulo, const QString &foto = {})
 {
     // A level's list may be built anew when the levels change: its field first.
-    if (!QTest::qWaitFor([&] {
-            const QQuickItem *dropdown = acharPorNome(window->contentItem(), campo);
-            return dropdown && dropdown->isVisible();
-        })) {
+    if (!QTest::qWaitFor(
+            [&] {
+                const QQuickItem *dropdown = acharPorNome(window->contentItem(), campo);
+                return dropdown && dropdown->isVisible();
+            },
+            kEsperaMs)) {
         fotografar(window, u"sem-"_s + campo);
         return false;
     }
@@ -37,10 +39,12 @@ QStringList notasOferecidas(QQuickWindow *window)
         return {u"<no invoice field>"_s};
     click(window, campo);
     QStringList titulos;
-    if (!QTest::qWaitFor([&] {
-            QQuickItem *lista = acharPorNome(window->contentItem(), u"listaDropdown"_s);
-            return lista && lista->property("count").toInt() > 0;
-        }))
+    if (!QTest::qWaitFor(
+            [&] {
+                QQuickItem *lista = acharPorNome(window->contentItem(), u"listaDropdown"_s);
+                return lista && lista->property("count").toInt() > 0;
+            },
+            kEsperaMs))
         return {};
     QQuickItem *lista = acharPorNome(window->contentItem(), u"listaDropdown"_s);
     for (int i = 0; lista && i < lista->property("count").toInt(); ++i) {
@@ -51,7 +55,8 @@ QStringList notasOferecidas(QQuickWindow *window)
     }
     // Not by Escape, which the page would also take as "back".
     QMetaObject::invokeMethod(campo, "fechar");
-    const bool fechou = QTest::qWaitFor([&] { return !acharPorNome(window->contentItem(), u"listaDropdown"_s); });
+    const bool fechou
+        = QTest::qWaitFor([&] { return !acharPorNome(window->contentItem(), u"listaDropdown"_s); }, kEsperaMs);
     return fechou ? titulos : QStringList{u"<the list did not close>"_s};
 }
 
