@@ -189,11 +189,30 @@ inline bool escolherNaLista(QQuickWindow *window, const QString &campo, const QS
     QQuickItem *dropdown = acharPorNome(window->contentItem(), campo);
     if (!dropdown)
         return false;
-    click(window, dropdown);
+    // Tapped where it stays: a field that has just appeared may still be moving into place, and a tap at its old
+    // place opens the list of the field above it.
+    QPointF onde = dropdown->mapToScene(QPointF(0, 0));
+    const bool parado = QTest::qWaitFor(
+        [&] {
+            QTest::qWait(50);
+            const QPointF agora = dropdown->mapToScene(QPointF(0, 0));
+            const bool igual = agora == onde;
+            onde = agora;
+            return igual && !acharPorNome(window->contentItem(), QStringLiteral("listaDropdown"));
+        },
+        kEsperaMs);
+    if (!parado)
+        return false;
     QQuickItem *entrada = nullptr;
     const bool achou = QTest::qWaitFor(
         [&] {
-            QQuickItem *lista = acharPorNome(window->contentItem(), QStringLiteral("listaDropdown"));
+            // A tap while a closing dialog still covers the page is lost: tapped again until the list opens.
+            if (!dropdown->property("aberto").toBool())
+                click(window, dropdown);
+            // Only this field's own list: another one left open is not what the clerk is choosing from.
+            QQuickItem *lista = dropdown->property("aberto").toBool()
+                ? acharPorNome(window->contentItem(), QStringLiteral("listaDropdown"))
+                : nullptr;
             entrada = lista ? acharItem(lista,
                                         [&](QQuickItem *item) {
                                             return item->property("titulo").toString() == titulo && item->height() > 0;

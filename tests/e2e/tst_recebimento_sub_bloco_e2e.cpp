@@ -37,10 +37,12 @@ QStringList notasOferecidas(QQuickWindow *window)
     QQuickItem *campo = acharPorNome(window->contentItem(), u"nota"_s);
     if (!campo)
         return {u"<no invoice field>"_s};
-    click(window, campo);
     QStringList titulos;
     if (!QTest::qWaitFor(
             [&] {
+                // A tap while the confirmation dialog is still closing is lost: tapped again until the list opens.
+                if (!campo->property("aberto").toBool())
+                    click(window, campo);
                 QQuickItem *lista = acharPorNome(window->contentItem(), u"listaDropdown"_s);
                 return lista && lista->property("count").toInt() > 0;
             },
