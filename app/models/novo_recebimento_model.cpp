@@ -30,8 +30,6 @@ namespace dromik {
 
 namespace {
 
-const QUrl dialogoUnitsLidas(u"qrc:/Dromik/screens/recebimento/UnitsLidasDialog.qml"_s);
-
 // Every number 0 and every text "" (not absent), as the form's "no vehicle".
 Nfxml notaVazia()
 {
@@ -84,11 +82,8 @@ NovoRecebimentoModel::NovoRecebimentoModel(const Servicos &servicos, QObject *pa
     , m_posicoes(this)
     , m_lotes(this)
     , m_unit(new UnitInputController(servicos, this))
-    , m_unitsNFModel(new UnitsNFModel(this))
     , m_leituraUnits(new LeituraUnits(servicos, LeituraUnits::Politica::Fila, this))
     , m_botoes(new AcaoOcupada(this))
-    , m_limpeza(new AcaoOcupada(this))
-    , m_unitsLidasAberta(new AcaoOcupada(this))
     , m_nfSelecionada(notaVazia())
 {
     m_leituraUnits->setVerificar([this](const LeituraUnits::Leitura &leitura) { return verificar(leitura); });
@@ -101,7 +96,6 @@ NovoRecebimentoModel::NovoRecebimentoModel(const Servicos &servicos, QObject *pa
     });
     m_leituraUnits->setTextos(&NovoRecebimentoModel::textosLeitura);
     connect(m_botoes, &AcaoOcupada::ocupadaChanged, this, &NovoRecebimentoModel::changed);
-    connect(m_limpeza, &AcaoOcupada::ocupadaChanged, this, &NovoRecebimentoModel::changed);
     m_unit->setAoMudar([this](const QString &) { setUnit(); });
     m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
     connect(m_unit, &UnitInputController::textChanged, this, &NovoRecebimentoModel::onTextChanged);
@@ -133,11 +127,6 @@ NovoRecebimentoModel::NovoRecebimentoModel(const Servicos &servicos, QObject *pa
     m_lotes.setCarregador([this](QString, qsizetype) { return carregarLotes(); });
     m_lotes.controlador()->setFiltroLocal(true);
     m_lotes.setAoEscolher([this](const std::optional<Lote> &lote) { setLote(lote.value_or(Lote::empty)); });
-}
-
-bool NovoRecebimentoModel::copiaHabilitada() const
-{
-    return !FlavorConfig::isProduction();
 }
 
 QString NovoRecebimentoModel::usuario() const
@@ -591,98 +580,38 @@ QCoro::Task<> NovoRecebimentoModel::fimDescarga()
     }
 }
 
-void NovoRecebimentoModel::selecionarUnit(const QString &codigo)
+Api *NovoRecebimentoModel::apiDosUnits() const
 {
-    m_unitsSelecionadas.append(codigo);
-    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
-    Q_EMIT changed();
+    return m_api;
 }
 
-void NovoRecebimentoModel::desSelecionarUnit(const QString &codigo)
+UiPort *NovoRecebimentoModel::uiDosUnits() const
 {
-    m_unitsSelecionadas.removeOne(codigo);
-    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
-    Q_EMIT changed();
+    return m_ui;
 }
 
-void NovoRecebimentoModel::alternarSelecao(const QString &codigo)
+QString NovoRecebimentoModel::usuarioDosUnits() const
 {
-    if (m_unitsSelecionadas.contains(codigo))
-        desSelecionarUnit(codigo);
-    else
-        selecionarUnit(codigo);
+    return usuario();
 }
 
-void NovoRecebimentoModel::copiarUnit(const QString &codigo)
+void NovoRecebimentoModel::unitLimpa(const QString &codigo)
 {
-    if (!copiaHabilitada() || !m_ui)
-        return;
-    [[maybe_unused]] auto copia = m_ui->copiarParaAreaDeTransferencia(codigo);
+    m_unitsLidas.removeOne(codigo);
 }
 
-void NovoRecebimentoModel::abrirUnitsLidas()
+std::function<QCoro::Task<>()> NovoRecebimentoModel::recargaAposLimpeza()
 {
-    // One dialog at a time: a second tap while the units load would open a second one over it.
-    m_unitsLidasAberta->executar("units dialog", [this] { return doAbrirUnitsLidas(); });
+    return [this, guardaNf = m_leituraUnits->guarda(), guardaLote = GuardaResposta(this, &m_escolhaLote)] {
+        return recarregarAposLimpeza(guardaNf, guardaLote);
+    };
 }
 
-QCoro::Task<> NovoRecebimentoModel::doAbrirUnitsLidas()
-{
-    const QPointer<NovoRecebimentoModel> self(this);
-    co_await CarregarUnitsNF();
-    if (!self || !m_ui)
-        co_return;
-    UiPort *ui = m_ui;
-    const QVariantMap propriedades{{u"modelo"_s, QVariant::fromValue(this)}};
-    co_await ui->abrirDialogo(dialogoUnitsLidas, propriedades);
-}
-
-void NovoRecebimentoModel::limparSelecionadas()
-{
-    if (m_unitsSelecionadas.isEmpty())
-        return;
-    m_limpeza->executar("clearing of selected units", [this] { return limparUnitsSelecionadas(); });
-}
-
-QCoro::Task<> NovoRecebimentoModel::limparUnitsSelecionadas()
+QCoro::Task<> NovoRecebimentoModel::recarregarAposLimpeza(GuardaResposta guardaNf, GuardaResposta guardaLote)
 {
     const QPointer<Api> api = m_api;
     if (!api)
         co_return;
-    UiPort *ui = m_ui;
-    const GuardaResposta guardaNf = m_leituraUnits->guarda();
-    const GuardaResposta guardaLote(this, &m_escolhaLote);
-    const QStringList codigos = m_unitsSelecionadas;
-    const QString nome = usuario();
-
-    QStringList respostas;
-    for (const QString &codigo : codigos) {
-        QString resposta;
-        try {
-            resposta = co_await api->recebimento().LimparUnitArmazenada(codigo, nome);
-        } catch (const std::exception &e) {
-            // A reply of an unexpected shape is this unit's refusal, not the end of the others.
-            resposta = QString::fromUtf8(e.what());
-        }
-        if (!guardaNf.vivo())
-            co_return;
-        respostas.append(resposta);
-    }
-
-    for (qsizetype i = 0; i < codigos.size(); ++i) {
-        if (respostas.at(i) != u"OK") {
-            if (ui) {
-                ui->tocarAlerta();
-                [[maybe_unused]] auto dialogo = ui->resultado(respostas.at(i), EstiloResultado::BotaoElevado);
-            }
-            continue;
-        }
-        m_unitsSelecionadas.removeOne(codigos.at(i));
-        m_unitsLidas.removeOne(codigos.at(i)); // it may be read again
-    }
-    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
-    Q_EMIT changed();
-
     const qint64 idNf = m_nfSelecionada.id;
     const qint64 idLote = m_lote.id;
     const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLById(idNf);

@@ -81,7 +81,6 @@ public:
     [[nodiscard]] DropdownBusca *posicaoDropdownKey() const { return m_posicoes.controlador(); }
     [[nodiscard]] DropdownBusca *loteDropdownKey() const { return m_lotes.controlador(); }
     [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
-    [[nodiscard]] UnitsNFModel *unitsNFModel() const override { return m_unitsNFModel; }
     [[nodiscard]] int tipoViagem() const { return int(m_selectedTipoViagem.id); }
     [[nodiscard]] QString nfeController() const { return m_nfe; }
     [[nodiscard]] QString gateInController() const { return m_gateIn; }
@@ -103,9 +102,6 @@ public:
     [[nodiscard]] bool preDescargaPronta() const;
     [[nodiscard]] bool inicioDescargaPronta() const;
     [[nodiscard]] bool fimDescargaPronta() const;
-    [[nodiscard]] QStringList unitsSelecionadas() const override { return m_unitsSelecionadas; }
-    [[nodiscard]] bool limpando() const override { return m_limpeza->ocupada(); }
-    [[nodiscard]] bool copiaHabilitada() const override;
 
     [[nodiscard]] const ModalModel &selectedTipoViagem() const { return m_selectedTipoViagem; }
     [[nodiscard]] const Nfxml &nfSelecionada() const { return m_nfSelecionada; }
@@ -121,7 +117,7 @@ public:
     // The vehicle list's change handler: the clerk's choice and the model's own.
     void escolherVeiculo(const Nfxml &nf);
     void setNF(const Nfxml &nf);
-    [[nodiscard]] QCoro::Task<> CarregarUnitsNF();
+    [[nodiscard]] QCoro::Task<> CarregarUnitsNF() override;
     void setLote(const Lote &lote);
     void setSaldo(qint64 saldo);
     void setRecebida(qint64 recebida);
@@ -144,18 +140,6 @@ public:
     [[nodiscard]] QCoro::Task<> inicioDescarga();
     [[nodiscard]] QCoro::Task<> fimDescarga();
 
-    Q_INVOKABLE void selecionarUnit(const QString &codigo);
-    Q_INVOKABLE void desSelecionarUnit(const QString &codigo);
-    // A tap on a row of the units dialog.
-    void alternarSelecao(const QString &codigo) override;
-    // A tap on a code of the units dialog.
-    void copiarUnit(const QString &codigo) override;
-    // "Qtde Rec": reloads the invoice's units, then opens the units dialog.
-    Q_INVOKABLE void abrirUnitsLidas();
-    // "Limpar" of the units dialog.
-    void limparSelecionadas() override;
-    [[nodiscard]] QCoro::Task<> limparUnitsSelecionadas();
-
     [[nodiscard]] static EntradaDropdown entradaTipoViagem(const ModalModel &modal);
     [[nodiscard]] static EntradaDropdown entradaVeiculo(const Nfxml &nf);
     [[nodiscard]] static EntradaDropdown entradaPosicao(qint64 posicao);
@@ -163,6 +147,13 @@ public:
 Q_SIGNALS:
     // The unit field takes the focus back, ready for the next code.
     void focoNaUnit();
+
+protected:
+    [[nodiscard]] Api *apiDosUnits() const override;
+    [[nodiscard]] UiPort *uiDosUnits() const override;
+    [[nodiscard]] QString usuarioDosUnits() const override;
+    void unitLimpa(const QString &codigo) override;
+    [[nodiscard]] std::function<QCoro::Task<>()> recargaAposLimpeza() override;
 
 private:
     [[nodiscard]] QCoro::Task<QList<ModalModel>> carregarTiposViagem();
@@ -175,7 +166,7 @@ private:
     [[nodiscard]] QCoro::Task<> registrarColeta(DromikRecebimento registro, GuardaResposta guardaNf,
                                                 GuardaResposta guardaLote);
     [[nodiscard]] static LeituraUnits::Textos textosLeitura();
-    [[nodiscard]] QCoro::Task<> doAbrirUnitsLidas();
+    [[nodiscard]] QCoro::Task<> recarregarAposLimpeza(GuardaResposta guardaNf, GuardaResposta guardaLote);
     // Runs a discharge button's work under the shared busy flag.
     void executarBotao(const char *nome, QCoro::Task<> (NovoRecebimentoModel::*trabalho)());
     void falhaDoBotao(const QString &resposta);
@@ -191,11 +182,8 @@ private:
     DropdownDe<qint64> m_posicoes;
     DropdownDe<Lote> m_lotes;
     UnitInputController *m_unit;
-    UnitsNFModel *m_unitsNFModel;
     LeituraUnits *m_leituraUnits; // its choice is the vehicle
     AcaoOcupada *m_botoes; // the busy flag of the three discharge buttons
-    AcaoOcupada *m_limpeza;
-    AcaoOcupada *m_unitsLidasAberta;
 
     ModalModel m_selectedTipoViagem;
     Nfxml m_nfSelecionada; // the empty invoice while none is chosen: 0 and "" throughout
@@ -204,7 +192,6 @@ private:
     qint64 m_posicao = 0;
     qint64 m_saldo = 0;
     QStringList m_unitsLidas;
-    QStringList m_unitsSelecionadas;
     bool m_leituraIniciada = false;
 
     QString m_nfe;

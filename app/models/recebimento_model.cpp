@@ -23,8 +23,6 @@ namespace dromik {
 
 namespace {
 
-const QUrl dialogoUnitsLidas(u"qrc:/Dromik/screens/recebimento/UnitsLidasDialog.qml"_s);
-
 qint64 posicoesLivres(const Lote &lote)
 {
     return lote.qtdposicoes - lote.qtdunits;
@@ -58,10 +56,7 @@ RecebimentoModel::RecebimentoModel(const Servicos &servicos, QObject *parent)
     , m_nfs(this)
     , m_lotes(this)
     , m_unit(new UnitInputController(servicos, this))
-    , m_unitsNFModel(new UnitsNFModel(this))
     , m_leitura(new LeituraUnits(servicos, LeituraUnits::Politica::Fila, this))
-    , m_limpeza(new AcaoOcupada(this))
-    , m_unitsLidasAberta(new AcaoOcupada(this))
 {
     m_leitura->setVerificar([this](const LeituraUnits::Leitura &leitura) { return verificar(leitura); });
     m_leitura->setPreparar([this](const LeituraUnits::Leitura &leitura) { return prepararEnvio(leitura); });
@@ -72,7 +67,6 @@ RecebimentoModel::RecebimentoModel(const Servicos &servicos, QObject *parent)
         Q_EMIT changed();
     });
     m_leitura->setTextos(&RecebimentoModel::textosLeitura);
-    connect(m_limpeza, &AcaoOcupada::ocupadaChanged, this, &RecebimentoModel::changed);
     m_unit->setAoMudar([this](const QString &) { setUnit(); });
     m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
     connect(m_unit, &UnitInputController::textChanged, this, &RecebimentoModel::onTextChanged);
@@ -88,11 +82,6 @@ RecebimentoModel::RecebimentoModel(const Servicos &servicos, QObject *parent)
     m_lotes.setCarregador([this](QString, qsizetype) { return carregarLotes(); });
     m_lotes.controlador()->setFiltroLocal(true);
     m_lotes.setAoEscolher([this](const std::optional<Lote> &lote) { setLote(lote.value_or(Lote::empty)); });
-}
-
-bool RecebimentoModel::copiaHabilitada() const
-{
-    return !FlavorConfig::isProduction();
 }
 
 EntradaDropdown RecebimentoModel::entradaNF(const Nfxml &nf)
@@ -312,97 +301,38 @@ void RecebimentoModel::setLeituraIniciada()
     Q_EMIT changed();
 }
 
-void RecebimentoModel::selecionarUnit(const QString &codigo)
+Api *RecebimentoModel::apiDosUnits() const
 {
-    m_unitsSelecionadas.append(codigo);
-    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
-    Q_EMIT changed();
+    return m_api;
 }
 
-void RecebimentoModel::desSelecionarUnit(const QString &codigo)
+UiPort *RecebimentoModel::uiDosUnits() const
 {
-    m_unitsSelecionadas.removeOne(codigo);
-    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
-    Q_EMIT changed();
+    return m_ui;
 }
 
-void RecebimentoModel::alternarSelecao(const QString &codigo)
+QString RecebimentoModel::usuarioDosUnits() const
 {
-    if (m_unitsSelecionadas.contains(codigo))
-        desSelecionarUnit(codigo);
-    else
-        selecionarUnit(codigo);
+    return m_sessao ? m_sessao->dados().usuario.nome : QString();
 }
 
-void RecebimentoModel::copiarUnit(const QString &codigo)
+void RecebimentoModel::unitLimpa(const QString &codigo)
 {
-    if (!copiaHabilitada() || !m_ui)
-        return;
-    [[maybe_unused]] auto copia = m_ui->copiarParaAreaDeTransferencia(codigo);
+    m_unitsLidas.removeOne(codigo);
 }
 
-void RecebimentoModel::abrirUnitsLidas()
+std::function<QCoro::Task<>()> RecebimentoModel::recargaAposLimpeza()
 {
-    // One dialog at a time: a second tap while the units load would open a second one over it.
-    m_unitsLidasAberta->executar("units dialog", [this] { return doAbrirUnitsLidas(); });
+    return [this, guardaNf = m_leitura->guarda(), guardaLote = GuardaResposta(this, &m_escolhaLote)] {
+        return recarregarAposLimpeza(guardaNf, guardaLote);
+    };
 }
 
-QCoro::Task<> RecebimentoModel::doAbrirUnitsLidas()
-{
-    const QPointer<RecebimentoModel> self(this);
-    co_await CarregarUnitsNF();
-    if (!self || !m_ui)
-        co_return;
-    UiPort *ui = m_ui;
-    const QVariantMap propriedades{{u"modelo"_s, QVariant::fromValue(this)}};
-    co_await ui->abrirDialogo(dialogoUnitsLidas, propriedades);
-}
-
-void RecebimentoModel::limparSelecionadas()
-{
-    if (m_unitsSelecionadas.isEmpty())
-        return;
-    // Refused while a clearing runs: "Limpar" waits for it.
-    m_limpeza->executar("clearing of selected units", [this] { return limparUnitsSelecionadas(); });
-}
-
-QCoro::Task<> RecebimentoModel::limparUnitsSelecionadas()
+QCoro::Task<> RecebimentoModel::recarregarAposLimpeza(GuardaResposta guardaNf, GuardaResposta guardaLote)
 {
     const QPointer<Api> api = m_api;
     if (!api)
         co_return;
-    UiPort *ui = m_ui;
-    const GuardaResposta guardaNf = m_leitura->guarda();
-    const GuardaResposta guardaLote(this, &m_escolhaLote);
-    const QStringList codigos = m_unitsSelecionadas;
-    const QString usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
-
-    QStringList respostas;
-    for (const QString &codigo : codigos) {
-        QString resposta;
-        try {
-            resposta = co_await api->recebimento().LimparUnitArmazenada(codigo, usuario);
-        } catch (const std::exception &e) {
-            // A reply of an unexpected shape is this unit's refusal, not the end of the others.
-            resposta = QString::fromUtf8(e.what());
-        }
-        if (!guardaNf.vivo())
-            co_return;
-        respostas.append(resposta);
-    }
-
-    for (qsizetype i = 0; i < codigos.size(); ++i) {
-        if (respostas.at(i) != u"OK") {
-            ui->tocarAlerta();
-            [[maybe_unused]] auto dialogo = ui->resultado(respostas.at(i), EstiloResultado::BotaoElevado);
-            continue;
-        }
-        m_unitsSelecionadas.removeOne(codigos.at(i));
-        m_unitsLidas.removeOne(codigos.at(i)); // it may be read again
-    }
-    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
-    Q_EMIT changed();
-
     const qint64 idNf = m_nf.id;
     const qint64 idLote = m_lote.id;
     const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLById(idNf);

@@ -53,15 +53,11 @@ public:
     [[nodiscard]] DropdownBusca *nfDropdown() const { return m_nfs.controlador(); }
     [[nodiscard]] DropdownBusca *loteDropdownKey() const { return m_lotes.controlador(); }
     [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
-    [[nodiscard]] UnitsNFModel *unitsNFModel() const override { return m_unitsNFModel; }
     [[nodiscard]] QString nfeController() const { return m_nf.numserie; }
     [[nodiscard]] QString produtoController() const { return m_nf.descricaoproduto; }
     [[nodiscard]] QString saldoController() const { return m_saldoTexto; }
     [[nodiscard]] QString recebidaController() const { return m_recebidaTexto; }
     [[nodiscard]] bool leituraIniciada() const { return m_leituraIniciada; }
-    [[nodiscard]] QStringList unitsSelecionadas() const override { return m_unitsSelecionadas; }
-    [[nodiscard]] bool limpando() const override { return m_limpeza->ocupada(); }
-    [[nodiscard]] bool copiaHabilitada() const override;
 
     [[nodiscard]] const Nfxml &nf() const { return m_nf; }
     [[nodiscard]] const Lote &lote() const { return m_lote; }
@@ -79,24 +75,22 @@ public:
     void escolherNF(const Nfxml &nf);
     void setNF(const Nfxml &nf);
     // The chosen invoice's units, as the server has them now.
-    [[nodiscard]] QCoro::Task<> CarregarUnitsNF();
+    [[nodiscard]] QCoro::Task<> CarregarUnitsNF() override;
     void setLote(const Lote &lote);
     void setSaldo(qint64 saldo);
     void setRecebida(qint64 recebida);
     void setLeituraIniciada();
 
-    Q_INVOKABLE void selecionarUnit(const QString &codigo);
-    Q_INVOKABLE void desSelecionarUnit(const QString &codigo);
-    void alternarSelecao(const QString &codigo) override;
-    void copiarUnit(const QString &codigo) override;
-    // "Qtde Rec": reloads the invoice's units, then opens the units dialog.
-    Q_INVOKABLE void abrirUnitsLidas();
-    void limparSelecionadas() override;
-    [[nodiscard]] QCoro::Task<> limparUnitsSelecionadas();
-
     // The texts of the invoice and lot entries of the two lists.
     [[nodiscard]] static EntradaDropdown entradaNF(const Nfxml &nf);
     [[nodiscard]] static EntradaDropdown entradaLote(const Lote &lote);
+
+protected:
+    [[nodiscard]] Api *apiDosUnits() const override;
+    [[nodiscard]] UiPort *uiDosUnits() const override;
+    [[nodiscard]] QString usuarioDosUnits() const override;
+    void unitLimpa(const QString &codigo) override;
+    [[nodiscard]] std::function<QCoro::Task<>()> recargaAposLimpeza() override;
 
 Q_SIGNALS:
     // The unit field takes the focus back, ready for the next code.
@@ -111,7 +105,7 @@ private:
     [[nodiscard]] QCoro::Task<> registrarColeta(DromikRecebimento registro, GuardaResposta guardaNf,
                                                 GuardaResposta guardaLote);
     [[nodiscard]] static LeituraUnits::Textos textosLeitura();
-    [[nodiscard]] QCoro::Task<> doAbrirUnitsLidas();
+    [[nodiscard]] QCoro::Task<> recarregarAposLimpeza(GuardaResposta guardaNf, GuardaResposta guardaLote);
     void aplicarNF(const Nfxml &lida);
     void mostrarUnitsNF(QList<UnitsNF> units);
 
@@ -121,17 +115,13 @@ private:
     DropdownDe<Nfxml> m_nfs;
     DropdownDe<Lote> m_lotes;
     UnitInputController *m_unit;
-    UnitsNFModel *m_unitsNFModel;
     LeituraUnits *m_leitura; // its choice is the invoice
-    AcaoOcupada *m_limpeza;
-    AcaoOcupada *m_unitsLidasAberta; // from the tap until the dialog closes
 
     QString m_saldoTexto;
     QString m_recebidaTexto;
     bool m_leituraIniciada = false;
     Lote m_lote = Lote::empty;
     QStringList m_unitsLidas;
-    QStringList m_unitsSelecionadas;
     Nfxml m_nf;
     qint64 m_saldo = 0;
 

@@ -23,8 +23,6 @@ namespace dromik {
 
 namespace {
 
-const QUrl dialogoUnitsLidas(u"qrc:/Dromik/screens/recebimento/UnitsLidasDialog.qml"_s);
-
 QCoro::Task<QList<Bloco>> subBlocosProntos(QList<Bloco> blocos)
 {
     co_return blocos;
@@ -40,10 +38,7 @@ RecebimentoUnitarioBase::RecebimentoUnitarioBase(const Servicos &servicos, QObje
     , m_blocos(this)
     , m_subBlocos(this)
     , m_unit(new UnitInputController(servicos, this))
-    , m_unitsNFModel(new UnitsNFModel(this))
     , m_leitura(new LeituraUnits(servicos, LeituraUnits::Politica::Fila, this))
-    , m_limpeza(new AcaoOcupada(this))
-    , m_unitsLidasAberta(new AcaoOcupada(this))
 {
     m_leitura->setVerificar([this](const LeituraUnits::Leitura &leitura) { return verificar(leitura); });
     m_leitura->setPreparar([this](const LeituraUnits::Leitura &leitura) { return prepararEnvio(leitura); });
@@ -61,7 +56,6 @@ RecebimentoUnitarioBase::RecebimentoUnitarioBase(const Servicos &servicos, QObje
             .ocupada = {},
         };
     });
-    connect(m_limpeza, &AcaoOcupada::ocupadaChanged, this, &RecebimentoUnitarioBase::changed);
     m_unit->setAoMudar([this](const QString &) { setUnit(); });
     m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
     connect(m_unit, &UnitInputController::textChanged, this,
@@ -101,11 +95,6 @@ QString RecebimentoUnitarioBase::textoNaoPertence()
 QString RecebimentoUnitarioBase::usuario() const
 {
     return m_sessao ? m_sessao->dados().usuario.nome : QString();
-}
-
-bool RecebimentoUnitarioBase::copiaHabilitada() const
-{
-    return !FlavorConfig::isProduction();
 }
 
 QCoro::Task<QList<Bloco>> RecebimentoUnitarioBase::carregarBlocos()
@@ -262,100 +251,43 @@ QCoro::Task<> RecebimentoUnitarioBase::registrarColeta(RecebimentoUnitarioDTO re
         aplicarNF(nfs.first());
 }
 
-void RecebimentoUnitarioBase::selecionarUnit(const QString &codigo)
+Api *RecebimentoUnitarioBase::apiDosUnits() const
 {
-    m_unitsSelecionadas.append(codigo);
-    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
-    Q_EMIT changed();
+    return m_api;
 }
 
-void RecebimentoUnitarioBase::desSelecionarUnit(const QString &codigo)
+UiPort *RecebimentoUnitarioBase::uiDosUnits() const
 {
-    m_unitsSelecionadas.removeOne(codigo);
-    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
-    Q_EMIT changed();
+    return m_ui;
 }
 
-void RecebimentoUnitarioBase::alternarSelecao(const QString &codigo)
+QString RecebimentoUnitarioBase::usuarioDosUnits() const
 {
-    if (m_unitsSelecionadas.contains(codigo))
-        desSelecionarUnit(codigo);
-    else
-        selecionarUnit(codigo);
+    return usuario();
 }
 
-void RecebimentoUnitarioBase::copiarUnit(const QString &codigo)
+bool RecebimentoUnitarioBase::podeAbrirUnitsLidas() const
 {
-    if (!copiaHabilitada() || !m_ui)
-        return;
-    [[maybe_unused]] auto copia = m_ui->copiarParaAreaDeTransferencia(codigo);
+    return m_nfSelecionada || abreUnitsSemNota();
 }
 
-void RecebimentoUnitarioBase::abrirUnitsLidas()
+void RecebimentoUnitarioBase::unitLimpa(const QString &codigo)
 {
-    if (!m_nfSelecionada && !abreUnitsSemNota())
-        return;
-    // One dialog at a time: a second tap while the units load would open a second one over it.
-    m_unitsLidasAberta->executar("units dialog", [this] { return doAbrirUnitsLidas(); });
+    m_unitsLidas.removeOne(codigo);
 }
 
-QCoro::Task<> RecebimentoUnitarioBase::doAbrirUnitsLidas()
+std::function<QCoro::Task<>()> RecebimentoUnitarioBase::recargaAposLimpeza()
 {
-    const QPointer<RecebimentoUnitarioBase> self(this);
-    co_await CarregarUnitsNF();
-    if (!self || !m_ui)
-        co_return;
-    UiPort *ui = m_ui;
-    const QVariantMap propriedades{{u"modelo"_s, QVariant::fromValue(static_cast<ModeloUnitsLidas *>(this))}};
-    co_await ui->abrirDialogo(dialogoUnitsLidas, propriedades);
+    return [this, guarda = m_leitura->guarda()] { return recarregarAposLimpeza(guarda); };
 }
 
-void RecebimentoUnitarioBase::limparSelecionadas()
-{
-    if (m_unitsSelecionadas.isEmpty())
-        return;
-    m_limpeza->executar("clearing of selected units", [this] { return limparUnitsSelecionadas(); });
-}
-
-QCoro::Task<> RecebimentoUnitarioBase::limparUnitsSelecionadas()
+QCoro::Task<> RecebimentoUnitarioBase::recarregarAposLimpeza(GuardaResposta guarda)
 {
     const QPointer<Api> api = m_api;
     if (!api)
         co_return;
-    UiPort *ui = m_ui;
-    const GuardaResposta guarda = m_leitura->guarda();
-    const QStringList codigos = m_unitsSelecionadas;
-    const QString nome = usuario();
-
-    QStringList respostas;
-    for (const QString &codigo : codigos) {
-        QString resposta;
-        try {
-            resposta = co_await api->recebimento().LimparUnitArmazenada(codigo, nome);
-        } catch (const std::exception &e) {
-            // A reply of an unexpected shape is this unit's refusal, not the end of the others.
-            resposta = QString::fromUtf8(e.what());
-        }
-        if (!guarda.vivo())
-            co_return;
-        respostas.append(resposta);
-    }
-
-    for (qsizetype i = 0; i < codigos.size(); ++i) {
-        if (respostas.at(i) != u"OK") {
-            if (ui) {
-                ui->tocarAlerta();
-                [[maybe_unused]] auto dialogo = ui->resultado(respostas.at(i), EstiloResultado::BotaoElevado);
-            }
-            continue;
-        }
-        m_unitsSelecionadas.removeOne(codigos.at(i));
-        m_unitsLidas.removeOne(codigos.at(i)); // it may be read again
-    }
-    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
-    Q_EMIT changed();
-
-    const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLById(m_nfSelecionada ? m_nfSelecionada->id : 0);
+    const qint64 idNf = m_nfSelecionada ? m_nfSelecionada->id : 0;
+    const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLById(idNf);
     if (!guarda.vivo())
         co_return;
     if (guarda.atual() && !nfs.isEmpty())
@@ -367,8 +299,7 @@ void RecebimentoUnitarioBase::esvaziar()
 {
     definirNF(Nfxml{});
     m_unitsLidas.clear();
-    m_unitsSelecionadas.clear();
-    m_unitsNFModel->setSelecionadas({});
+    esvaziarSelecao();
     m_escolhaBloco.avancar();
     m_idBloco = 0;
     m_idSubBloco = 0;

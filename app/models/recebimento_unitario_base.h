@@ -56,14 +56,6 @@ public:
     [[nodiscard]] QString saldoController() const { return m_saldoTexto; }
     [[nodiscard]] QString recebidaController() const { return m_recebidaTexto; }
 
-    [[nodiscard]] UnitsNFModel *unitsNFModel() const override { return m_unitsNFModel; }
-    [[nodiscard]] QStringList unitsSelecionadas() const override { return m_unitsSelecionadas; }
-    [[nodiscard]] bool limpando() const override { return m_limpeza->ocupada(); }
-    [[nodiscard]] bool copiaHabilitada() const override;
-    void alternarSelecao(const QString &codigo) override;
-    void copiarUnit(const QString &codigo) override;
-    void limparSelecionadas() override;
-
     [[nodiscard]] const std::optional<Nfxml> &nfSelecionada() const { return m_nfSelecionada; }
     [[nodiscard]] const QList<UnitsNF> &unitsDaNota() const { return m_unitsNFModel->units(); }
     [[nodiscard]] const QStringList &unitsLidas() const { return m_unitsLidas; }
@@ -78,16 +70,11 @@ public:
     void setSaldo(qint64 saldo);
     void setRecebida(qint64 recebida);
     // The current invoice's units, as the server has them now.
-    [[nodiscard]] QCoro::Task<> CarregarUnitsNF();
+    [[nodiscard]] QCoro::Task<> CarregarUnitsNF() override;
     // At every change of the unit field: its text in capitals and the focus back on it.
     void setUnit();
     // One read of a confirmed code; completes once it was refused here or its send has run.
     [[nodiscard]] virtual QCoro::Task<> onEnterUnit(QString codigo) = 0;
-    void selecionarUnit(const QString &codigo);
-    void desSelecionarUnit(const QString &codigo);
-    // "Qtde Rec": reloads the invoice's units, then opens the units dialog.
-    Q_INVOKABLE void abrirUnitsLidas();
-    [[nodiscard]] QCoro::Task<> limparUnitsSelecionadas();
 
 Q_SIGNALS:
     // The unit field takes the focus back, ready for the next code.
@@ -100,6 +87,13 @@ protected:
     [[nodiscard]] virtual QString textoSemSaldo() const = 0;
     // A tap on "Qtde Rec" with no invoice chosen opens nothing, unless the screen says so.
     [[nodiscard]] virtual bool abreUnitsSemNota() const { return false; }
+
+    [[nodiscard]] Api *apiDosUnits() const override;
+    [[nodiscard]] UiPort *uiDosUnits() const override;
+    [[nodiscard]] QString usuarioDosUnits() const override;
+    [[nodiscard]] bool podeAbrirUnitsLidas() const override;
+    void unitLimpa(const QString &codigo) override;
+    [[nodiscard]] std::function<QCoro::Task<>()> recargaAposLimpeza() override;
 
     // The invoice the reads now belong to; its units are emptied until CarregarUnitsNF brings them.
     void definirNF(std::optional<Nfxml> nf);
@@ -123,20 +117,16 @@ private:
     [[nodiscard]] std::optional<QString> verificar(const LeituraUnits::Leitura &leitura) const;
     [[nodiscard]] LeituraUnits::Envio prepararEnvio(const LeituraUnits::Leitura &leitura);
     [[nodiscard]] QCoro::Task<> registrarColeta(RecebimentoUnitarioDTO registro, GuardaResposta guarda);
-    [[nodiscard]] QCoro::Task<> doAbrirUnitsLidas();
+    [[nodiscard]] QCoro::Task<> recarregarAposLimpeza(GuardaResposta guarda);
     [[nodiscard]] QCoro::Task<QList<Bloco>> carregarBlocos();
 
     DropdownDe<Bloco> m_subBlocos;
     std::shared_ptr<QList<Bloco>> m_listaSubBlocos = std::make_shared<QList<Bloco>>();
     UnitInputController *m_unit;
-    UnitsNFModel *m_unitsNFModel;
     LeituraUnits *m_leitura; // its choice is the invoice
-    AcaoOcupada *m_limpeza;
-    AcaoOcupada *m_unitsLidasAberta; // from the tap until the dialog closes
 
     std::optional<Nfxml> m_nfSelecionada;
     QStringList m_unitsLidas;
-    QStringList m_unitsSelecionadas;
     qint64 m_saldo = 0;
     qint64 m_idBloco = 0;
     qint64 m_idSubBloco = 0;

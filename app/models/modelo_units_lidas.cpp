@@ -1,0 +1,153 @@
+#include "modelo_units_lidas.h"
+
+#include "api/api.h"
+#include "api/api_recebimento.h"
+#include "components/ui_port.h"
+#include "environment/flavor_config.h"
+#include "utils/acao_ocupada.h"
+
+#include <QPointer>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+const QUrl dialogoUnitsLidas(u"qrc:/Dromik/screens/recebimento/UnitsLidasDialog.qml"_s);
+
+} // namespace
+
+ModeloUnitsLidas::ModeloUnitsLidas(QObject *parent)
+    : QObject(parent)
+    , m_unitsNFModel(new UnitsNFModel(this))
+    , m_limpeza(new AcaoOcupada(this))
+    , m_unitsLidasAberta(new AcaoOcupada(this))
+{
+    connect(m_limpeza, &AcaoOcupada::ocupadaChanged, this, &ModeloUnitsLidas::changed);
+}
+
+ModeloUnitsLidas::~ModeloUnitsLidas() = default;
+
+bool ModeloUnitsLidas::limpando() const
+{
+    return m_limpeza->ocupada();
+}
+
+bool ModeloUnitsLidas::copiaHabilitada()
+{
+    return !FlavorConfig::isProduction();
+}
+
+void ModeloUnitsLidas::selecionarUnit(const QString &codigo)
+{
+    m_unitsSelecionadas.append(codigo);
+    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
+    Q_EMIT changed();
+}
+
+void ModeloUnitsLidas::desSelecionarUnit(const QString &codigo)
+{
+    m_unitsSelecionadas.removeOne(codigo);
+    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
+    Q_EMIT changed();
+}
+
+void ModeloUnitsLidas::alternarSelecao(const QString &codigo)
+{
+    if (m_unitsSelecionadas.contains(codigo))
+        desSelecionarUnit(codigo);
+    else
+        selecionarUnit(codigo);
+}
+
+void ModeloUnitsLidas::esvaziarSelecao()
+{
+    m_unitsSelecionadas.clear();
+    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
+}
+
+void ModeloUnitsLidas::copiarUnit(const QString &codigo)
+{
+    UiPort *ui = uiDosUnits();
+    if (!copiaHabilitada() || !ui)
+        return;
+    [[maybe_unused]] auto copia = ui->copiarParaAreaDeTransferencia(codigo);
+}
+
+void ModeloUnitsLidas::abrirUnitsLidas()
+{
+    if (!podeAbrirUnitsLidas())
+        return;
+    // One dialog at a time: a second tap while the units load would open a second one over it.
+    m_unitsLidasAberta->executar("units dialog", [this] { return doAbrirUnitsLidas(); });
+}
+
+QCoro::Task<> ModeloUnitsLidas::doAbrirUnitsLidas()
+{
+    const QPointer<ModeloUnitsLidas> self(this);
+    co_await CarregarUnitsNF();
+    if (!self)
+        co_return;
+    UiPort *ui = uiDosUnits();
+    if (!ui)
+        co_return;
+    const QVariantMap propriedades{{u"modelo"_s, QVariant::fromValue(this)}};
+    co_await ui->abrirDialogo(dialogoUnitsLidas, propriedades);
+}
+
+void ModeloUnitsLidas::limparSelecionadas()
+{
+    if (m_unitsSelecionadas.isEmpty())
+        return;
+    // Refused while a clearing runs: "Limpar" waits for it.
+    m_limpeza->executar("clearing of selected units", [this] { return limparUnitsSelecionadas(); });
+}
+
+QCoro::Task<> ModeloUnitsLidas::limparUnitsSelecionadas()
+{
+    const QPointer<Api> api = apiDosUnits();
+    if (!api)
+        co_return;
+    const QPointer<ModeloUnitsLidas> self(this);
+    UiPort *ui = uiDosUnits();
+    const std::function<QCoro::Task<>()> recarga = recargaAposLimpeza();
+    const QStringList codigos = m_unitsSelecionadas;
+    const QString usuario = usuarioDosUnits();
+
+    QStringList respostas;
+    for (const QString &codigo : codigos) {
+        QString resposta;
+        try {
+            resposta = co_await api->recebimento().LimparUnitArmazenada(codigo, usuario);
+        } catch (const std::exception &e) {
+            // A reply of an unexpected shape is this unit's refusal, not the end of the others.
+            resposta = QString::fromUtf8(e.what());
+        }
+        if (!self)
+            co_return;
+        respostas.append(resposta);
+    }
+
+    for (qsizetype i = 0; i < codigos.size(); ++i) {
+        if (respostas.at(i) != u"OK") {
+            if (ui) {
+                ui->tocarAlerta();
+                [[maybe_unused]] auto dialogo = ui->resultado(respostas.at(i), EstiloResultado::BotaoElevado);
+            }
+            continue;
+        }
+        m_unitsSelecionadas.removeOne(codigos.at(i));
+        unitLimpa(codigos.at(i));
+    }
+    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
+    Q_EMIT changed();
+
+    co_await recarga();
+}
+
+} // namespace dromik
