@@ -98,8 +98,10 @@ Item {
                     onClicked: popup.answer(false)
                     Accessible.name: text
                 }
+                // A message without a button text has no button: a tap outside closes it.
                 Button {
-                    visible: !popup.request.raisedButton || popup.request.kind !== "result"
+                    visible: (!popup.request.raisedButton || popup.request.kind !== "result")
+                             && popup.request.acceptText.length > 0
                     focusPolicy: Qt.NoFocus
                     flat: true
                     text: popup.request.acceptText

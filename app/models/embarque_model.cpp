@@ -12,6 +12,7 @@
 #include "models/estado_embarque.h"
 #include "servicos.h"
 #include "styles/colors.h"
+#include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/logging.h"
 
@@ -59,6 +60,13 @@ EmbarqueModel::EmbarqueModel(const Servicos &servicos, QObject *parent)
     , m_estado(servicos.estadoEmbarque ? servicos.estadoEmbarque : new EstadoEmbarque(servicos.sessao, this))
     , m_unit(nullptr)
     , m_medidor(servicos.relogio)
+    , m_embarques(this)
+    , m_poroesLista(this)
+    , m_tiersLista(this)
+    , m_sequencias(this)
+    , m_placas(this)
+    , m_dialogoLidas(new AcaoOcupada(this))
+    , m_acaoLidas(new AcaoOcupada(this))
 {
     m_embarqueDuasEtapas = temRecurso(u"embarque-duas-etapas"_s);
     m_exigePlaca = temRecurso(u"func-selecionar-placa-embarque"_s);
@@ -75,6 +83,7 @@ EmbarqueModel::EmbarqueModel(const Servicos &servicos, QObject *parent)
     m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
     connect(m_unit, &UnitInputController::textChanged, this, &EmbarqueModel::onTextChanged);
     connect(m_estado, &EstadoEmbarque::alterado, this, &EmbarqueModel::changed);
+    ligarListas();
 }
 
 const QList<qint64> &EmbarqueModel::poroes() const

@@ -5,6 +5,7 @@
 #include "Interfaces/placas_semirreboque_embarque.h"
 #include "Interfaces/porao_info.h"
 #include "Interfaces/unit.h"
+#include "components/dropdown_de.h"
 #include "components/unit_input_controller.h"
 #include "models/embarque_leituras_utils.h"
 #include "utils/guarda_resposta.h"
@@ -24,6 +25,7 @@
 
 namespace dromik {
 
+class AcaoOcupada;
 class Api;
 class EstadoEmbarque;
 class SessaoUsuario;
@@ -65,6 +67,17 @@ class EmbarqueModel : public QObject
     Q_PROPERTY(QString textoLingada READ textoLingada NOTIFY changed)
     Q_PROPERTY(QString textoLido READ textoLido NOTIFY changed)
     Q_PROPERTY(QString textoSaldoSequencia READ textoSaldoSequencia NOTIFY changed)
+    // The screen's lists: operation, hold, tier, sequence and plate.
+    Q_PROPERTY(dromik::DropdownBusca *embarqueDropdown READ embarqueDropdown CONSTANT)
+    Q_PROPERTY(dromik::DropdownBusca *poraoDropdown READ poraoDropdown CONSTANT)
+    Q_PROPERTY(dromik::DropdownBusca *tierDropdown READ tierDropdown CONSTANT)
+    Q_PROPERTY(dromik::DropdownBusca *sequenciaDropdown READ sequenciaDropdown CONSTANT)
+    Q_PROPERTY(dromik::DropdownBusca *placaDropdown READ placaDropdown CONSTANT)
+    // "Material" for users who name the product so, asked again at every change.
+    Q_PROPERTY(QString rotuloDescricao READ rotuloDescricao NOTIFY changed)
+    // The readings dialog's buttons.
+    Q_PROPERTY(bool podeConfirmarLidas READ podeConfirmarLidas NOTIFY changed)
+    Q_PROPERTY(bool mostrarRemover READ mostrarRemover NOTIFY changed)
 
 public:
     // The text a confirmation gives when other users' readings stopped it; never sent anywhere.
@@ -117,6 +130,15 @@ public:
     [[nodiscard]] QString textoLido() const { return m_textoLido; }
     [[nodiscard]] QString textoSaldoSequencia() const { return m_textoSaldoSequencia; }
 
+    [[nodiscard]] DropdownBusca *embarqueDropdown() const { return m_embarques.controlador(); }
+    [[nodiscard]] DropdownBusca *poraoDropdown() const { return m_poroesLista.controlador(); }
+    [[nodiscard]] DropdownBusca *tierDropdown() const { return m_tiersLista.controlador(); }
+    [[nodiscard]] DropdownBusca *sequenciaDropdown() const { return m_sequencias.controlador(); }
+    [[nodiscard]] DropdownBusca *placaDropdown() const { return m_placas.controlador(); }
+    [[nodiscard]] QString rotuloDescricao() const;
+    [[nodiscard]] bool podeConfirmarLidas() const;
+    [[nodiscard]] bool mostrarRemover() const;
+
     // The choices, in the screen's order: operation, its holds, a hold, its tiers, a tier, its sequences,
     // a plate at any point, a sequence. The loads complete once their answer was applied or dropped.
     void setSelectedEmbarque(const EmbarqueOperacao &embarque);
@@ -150,6 +172,14 @@ public:
     [[nodiscard]] QCoro::Task<QString> limparSelecionadas();
     void removerUnitsLimpas(const QStringList &codigos);
     Q_INVOKABLE void limparCache();
+    // The readings dialog: opened on the fresh list, its marks emptied however it closes.
+    Q_INVOKABLE void abrirUnitsLidas();
+    // Rows of loaded units cannot be marked.
+    Q_INVOKABLE bool podeMarcar(const QString &codigo) const;
+    // A long press on a row: the code is copied and, where it may be removed, marked or unmarked.
+    Q_INVOKABLE void pressionarUnit(const QString &codigo);
+    Q_INVOKABLE void confirmarLidas();
+    Q_INVOKABLE void removerLidas();
 
 Q_SIGNALS:
     void changed();
@@ -159,6 +189,14 @@ Q_SIGNALS:
     void escolhaSequenciaLimpa();
 
 private:
+    void ligarListas();
+    // The hold, tier, sequence and plate fields show the model's choice, also one the model made.
+    void mostrarEscolhas();
+    void compartilharRolagem(DropdownBusca *origem);
+    [[nodiscard]] QCoro::Task<> doAbrirUnitsLidas();
+    [[nodiscard]] QCoro::Task<> doConfirmarLidas();
+    [[nodiscard]] QCoro::Task<> doRemoverLidas();
+    [[nodiscard]] QCoro::Task<> mostrarErro(QString texto);
     // Runs a step with the busy flag up; the flag comes down however the step ends.
     [[nodiscard]] QCoro::Task<> ocupado(QString nome, std::function<QCoro::Task<>()> passo);
     void notificar();
@@ -234,6 +272,15 @@ private:
     GeracaoEscolha m_escolhaPorao; // the tiers
     GeracaoEscolha m_escolhaTier; // the sequences
     GeracaoEscolha m_escolhaSequencia; // the sequence, the plate and the counted codes
+
+    DropdownDe<EmbarqueOperacao> m_embarques;
+    DropdownDe<qint64> m_poroesLista;
+    DropdownDe<qint64> m_tiersLista;
+    DropdownDe<ItemEmbarque> m_sequencias;
+    DropdownDe<PlacasSemirreboqueEmbarque> m_placas;
+    bool m_mostrandoEscolha = false; // the fields take the model's choice: their handlers stay out
+    AcaoOcupada *m_dialogoLidas; // one readings dialog at a time
+    AcaoOcupada *m_acaoLidas; // one confirmation or removal at a time
 };
 
 } // namespace dromik

@@ -1,0 +1,302 @@
+// The lists of the sequence loading screen and its readings dialog.
+#include "api/api.h"
+#include "api/api_embarque.h"
+#include "components/ui_port.h"
+#include "embarque_model.h"
+#include "localization/tr3.h"
+#include "models/embarque_leituras_utils.h"
+#include "models/embarque_textos.h"
+#include "models/estado_embarque.h"
+#include "utils/acao_ocupada.h"
+#include "utils/acao_tela.h"
+
+#include <QScopedValueRollback>
+#include <QSet>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+const QUrl dialogoUnitsLidas(u"qrc:/Dromik/screens/embarque/EmbarqueUnitsLidasDialog.qml"_s);
+
+EntradaDropdown entradaEmbarque(const EmbarqueOperacao &embarque)
+{
+    EntradaDropdown entrada;
+    entrada.chave = embarque.toJson();
+    if (embarque.id != 0) {
+        entrada.titulo = embarque.nomenavio + u" - "_s + embarque.numeroviagem;
+        entrada.subtitulo = tr3(u"Viagem: "_s, u"Viaje: "_s, u"Voyage: "_s) + embarque.documento;
+    }
+    entrada.textoFiltro = embarque.toString();
+    return entrada;
+}
+
+EntradaDropdown entradaNumero(const qint64 &numero)
+{
+    EntradaDropdown entrada;
+    entrada.chave = QString::number(numero);
+    entrada.titulo = numero != 0 ? QString::number(numero) : QString();
+    entrada.textoFiltro = entrada.titulo;
+    return entrada;
+}
+
+EntradaDropdown entradaSequencia(const ItemEmbarque &item)
+{
+    EntradaDropdown entrada;
+    entrada.chave = QString::number(item.id);
+    entrada.vazia = item.id == 0;
+    const bool normal = item.invertida == u"N"_s;
+    entrada.titulo
+        = (normal ? u"Normal"_s : tr3(u"Invertida"_s, u"Invertida"_s, u"Inverted"_s)) + u" - "_s + item.qttipo;
+    entrada.subtitulo = tr3(u"Sequência "_s, u"Secuencia "_s, u"Sequence "_s) + QString::number(item.sequencia)
+        + u" - IDItem "_s + QString::number(item.iditem);
+    // A loaded sequence is marked: the list draws its title grey.
+    entrada.destacada = item.estado;
+    entrada.textoFiltro = item.toString();
+    return entrada;
+}
+
+EntradaDropdown entradaPlaca(const PlacasSemirreboqueEmbarque &placa)
+{
+    EntradaDropdown entrada;
+    entrada.chave = QString::number(placa.id);
+    entrada.vazia = placa.id == 0;
+    entrada.titulo = placa.placaveiculo;
+    entrada.subtitulo
+        = placa.tipoveiculo + u' ' + (placa.terminal.isEmpty() ? QString() : u"-"_s) + u' ' + placa.terminal;
+    return entrada;
+}
+
+template<class T> QCoro::Task<QList<T>> prontos(QList<T> lista)
+{
+    co_return lista;
+}
+
+QCoro::Task<QList<EmbarqueOperacao>> carregarEmbarques(QPointer<Api> api)
+{
+    if (!api)
+        co_return {};
+    QList<EmbarqueOperacao> embarques = co_await api->embarque().CarregarEmbarques();
+    std::stable_sort(embarques.begin(), embarques.end(),
+                     [](const EmbarqueOperacao &a, const EmbarqueOperacao &b) { return a.id < b.id; });
+    co_return embarques;
+}
+
+// The plate list searches on the server's answer: part of a plate in any letter case finds it.
+QCoro::Task<QList<PlacasSemirreboqueEmbarque>> carregarPlacas(QPointer<Api> api, QString busca)
+{
+    if (!api)
+        co_return {};
+    const QList<PlacasSemirreboqueEmbarque> todas = co_await api->embarque().GetPlacasSemirreboqueByData();
+    QList<PlacasSemirreboqueEmbarque> placas;
+    const QString procurada = busca.toUpper();
+    for (const PlacasSemirreboqueEmbarque &placa : todas)
+        if (procurada.isEmpty() || placa.placaveiculo.toUpper().contains(procurada))
+            placas << placa;
+    std::stable_sort(
+        placas.begin(), placas.end(),
+        [](const PlacasSemirreboqueEmbarque &a, const PlacasSemirreboqueEmbarque &b) { return a.id < b.id; });
+    co_return placas;
+}
+
+} // namespace
+
+void EmbarqueModel::ligarListas()
+{
+    m_embarques.setDescricao(&entradaEmbarque);
+    m_embarques.setCarregador([this](QString, qsizetype) { return carregarEmbarques(m_api); });
+    m_embarques.controlador()->setFiltroLocal(true);
+    // The operation field keeps its own last choice: the model never sets it.
+    m_embarques.setAoEscolher([this](const std::optional<EmbarqueOperacao> &embarque) {
+        if (!embarque)
+            return;
+        setSelectedEmbarque(*embarque);
+        iniciarAcao(this, u"holds of the loading"_s, [this, e = *embarque] { return getPoroes(e); });
+    });
+
+    m_poroesLista.setDescricao(&entradaNumero);
+    m_poroesLista.setCarregador([this](QString, qsizetype) { return prontos(m_estado->poroes); });
+    m_poroesLista.controlador()->setFiltroLocal(true);
+    m_poroesLista.setAoEscolher([this](const std::optional<qint64> &porao) {
+        if (m_mostrandoEscolha || !porao)
+            return;
+        setSelectedPorao(*porao);
+        iniciarAcao(this, u"tiers of the hold"_s, [this, p = *porao] { return getTiers(p); });
+    });
+
+    m_tiersLista.setDescricao(&entradaNumero);
+    m_tiersLista.setCarregador([this](QString, qsizetype) { return prontos(m_estado->tiers); });
+    m_tiersLista.controlador()->setFiltroLocal(true);
+    m_tiersLista.setAoEscolher([this](const std::optional<qint64> &tier) {
+        if (m_mostrandoEscolha || !tier)
+            return;
+        setSelectedTier(*tier);
+        iniciarAcao(this, u"sequences of the tier"_s, [this] { return getItensEmbarque(); });
+    });
+
+    m_sequencias.setDescricao(&entradaSequencia);
+    m_sequencias.setCarregador([this](QString, qsizetype) { return prontos(m_itensSequencia); });
+    m_sequencias.controlador()->setFiltroLocal(true);
+    m_sequencias.setAoEscolher([this](const std::optional<ItemEmbarque> &item) {
+        if (m_mostrandoEscolha)
+            return;
+        iniciarAcao(this, u"sequence choice"_s, [this, item] { return setSelectedItemEmbarque(item); });
+    });
+    connect(this, &EmbarqueModel::escolhaSequenciaLimpa, this, [this] { m_sequencias.limparEscolha(); });
+
+    m_placas.setDescricao(&entradaPlaca);
+    m_placas.setCarregador([this](QString busca, qsizetype) { return carregarPlacas(m_api, std::move(busca)); });
+    m_placas.setAoEscolher([this](const std::optional<PlacasSemirreboqueEmbarque> &placa) {
+        if (!m_mostrandoEscolha && placa)
+            setSelectedPlacaSemirreboque(*placa);
+    });
+
+    // The sequence and plate lists open where either was left.
+    for (DropdownBusca *lista : {m_sequencias.controlador(), m_placas.controlador()})
+        connect(lista, &DropdownBusca::posicaoRolagemChanged, this, [this, lista] { compartilharRolagem(lista); });
+    connect(this, &EmbarqueModel::changed, this, &EmbarqueModel::mostrarEscolhas);
+    mostrarEscolhas();
+}
+
+void EmbarqueModel::compartilharRolagem(DropdownBusca *origem)
+{
+    setPosicaoLista(origem->posicaoRolagem());
+    for (DropdownBusca *lista : {m_sequencias.controlador(), m_placas.controlador()})
+        if (lista != origem && !qFuzzyCompare(lista->posicaoRolagem(), m_posicaoLista))
+            lista->setPosicaoRolagem(m_posicaoLista);
+}
+
+void EmbarqueModel::mostrarEscolhas()
+{
+    if (m_mostrandoEscolha)
+        return;
+    const QScopedValueRollback mostrando(m_mostrandoEscolha, true);
+    const auto mostrar = [](auto &lista, const auto &valor) {
+        const auto atual = lista.escolhido();
+        if (!atual || !(*atual == valor))
+            lista.escolher(valor);
+    };
+    mostrar(m_poroesLista, m_poraoSelecionado);
+    mostrar(m_tiersLista, m_tierSelecionado);
+    mostrar(m_sequencias, m_itemSelecionado);
+    if (m_exigePlaca)
+        mostrar(m_placas, m_placaSelecionada);
+}
+
+QString EmbarqueModel::rotuloDescricao() const
+{
+    if (temRecurso(u"func-habilita-nome-material"_s))
+        return u"Material"_s;
+    return tr3(u"Descrição"_s, u"Descripción"_s, u"Description"_s);
+}
+
+bool EmbarqueModel::podeConfirmarLidas() const
+{
+    // No sequence chosen: nothing to confirm, even with nothing listed.
+    return m_itemSelecionado.id != 0 && m_itemSelecionado.quantidade == m_estado->unitsLidas.size()
+        && !m_itemSelecionado.estado;
+}
+
+bool EmbarqueModel::mostrarRemover() const
+{
+    return embarque::mostrarLimpar(m_itemSelecionado.estado, m_estado->unitsItemEmbarque, m_estado->unitsLidas);
+}
+
+bool EmbarqueModel::podeMarcar(const QString &codigo) const
+{
+    return embarque::podeLimparUnit(codigo, m_estado->unitsItemEmbarque);
+}
+
+void EmbarqueModel::abrirUnitsLidas()
+{
+    m_dialogoLidas->executar(u"readings dialog"_s, [this] { return doAbrirUnitsLidas(); });
+}
+
+QCoro::Task<> EmbarqueModel::doAbrirUnitsLidas()
+{
+    const QPointer<EmbarqueModel> self(this);
+    co_await atualizarUnitsLidas();
+    if (!self || !m_ui)
+        co_return;
+    UiPort *ui = m_ui;
+    const QVariantMap propriedades{{u"modelo"_s, QVariant::fromValue(this)}};
+    co_await ui->abrirDialogo(dialogoUnitsLidas, propriedades);
+    // However it closed, no mark outlives the dialog.
+    if (self)
+        limparCache();
+}
+
+void EmbarqueModel::pressionarUnit(const QString &codigo)
+{
+    if (m_ui)
+        iniciarAcao(this, u"copy of a unit"_s,
+                    [ui = m_ui, codigo] { return ui->copiarParaAreaDeTransferencia(codigo); });
+    if (podeMarcar(codigo))
+        selecionarUnits(codigo);
+}
+
+void EmbarqueModel::confirmarLidas()
+{
+    m_acaoLidas->executar(u"confirmation from the readings"_s, [this] { return doConfirmarLidas(); });
+}
+
+QCoro::Task<> EmbarqueModel::doConfirmarLidas()
+{
+    const QPointer<EmbarqueModel> self(this);
+    const QString resultado = co_await ConfirmarCarregamento();
+    if (!self || !m_ui)
+        co_return;
+    if (resultado == u"OK"_s) {
+        m_ui->toastSucesso(embarque::texto::confirmado());
+        if (m_itemSelecionado.quantidade == m_estado->unitsLidas.size())
+            marcarCarregado(m_itemSelecionado.id);
+    } else if (resultado != concorrenciaLeitura) {
+        // The readings dialog stays open and the form as it is.
+        co_await mostrarErro(resultado);
+    }
+}
+
+void EmbarqueModel::removerLidas()
+{
+    m_acaoLidas->executar(u"removal from the readings"_s, [this] { return doRemoverLidas(); });
+}
+
+QCoro::Task<> EmbarqueModel::doRemoverLidas()
+{
+    const QPointer<EmbarqueModel> self(this);
+    const QStringList marcadas = m_estado->unitsSelecionadas;
+    const QString resposta = co_await limparSelecionadas();
+    if (!self)
+        co_return;
+    if (resposta != u"OK"_s) {
+        co_await mostrarErro(resposta);
+        co_return;
+    }
+    for (const QString &codigo : marcadas) {
+        m_estado->unitsLidas.removeAll(codigo);
+        m_estado->units.removeAll(codigo);
+    }
+    removerUnitsLimpas(marcadas);
+    m_estado->unitsSelecionadas.clear();
+    contarLidas(m_estado->unitsLidas.size());
+    notificar();
+    if (m_ui)
+        m_ui->toastSucesso(
+            tr3(u"Unidades removidas com sucesso"_s, u"Units eliminadas con éxito"_s, u"Units removed successfully"_s));
+}
+
+QCoro::Task<> EmbarqueModel::mostrarErro(QString texto)
+{
+    if (!m_ui)
+        co_return;
+    m_ui->tocarAlerta();
+    QString titulo = embarque::texto::erro();
+    QString semBotao; // a tap outside closes it
+    co_await m_ui->mensagem(std::move(titulo), std::move(texto), std::move(semBotao));
+}
+
+} // namespace dromik

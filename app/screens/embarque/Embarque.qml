@@ -1,0 +1,255 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Dromik
+
+// Sequence loading: the operation, its hold, tier and sequence (and a plate where the user must give one),
+// the figures of each, and the unit field into which the sequence's units are read. Every rule lives in
+// EmbarqueModel; this page wires the fields to it.
+TelaFeature {
+    id: screen
+
+    objectName: "Embarque"
+    titulo: L.t("EMBARQUE", "EMBARQUE", "SHIPMENT")
+
+    readonly property EmbarqueModel model: EmbarqueModel {
+        onFocoNaUnit: unitField.forceActiveFocus()
+    }
+
+    FormCard {
+        id: card
+
+        anchors.centerIn: parent
+        width: parent.width * 0.9
+        height: parent.height * 0.9
+
+        SearchableDropdown {
+            objectName: "navio"
+            Layout.fillWidth: true
+            label: L.t("Navio", "Nave", "Vessel")
+            controller: screen.model.embarqueDropdown
+            enabled: !screen.model.carregandoDados
+            labelBackground: card.fundo
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            SearchableDropdown {
+                objectName: "porao"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 2
+                label: L.t("Porão", "Bodega", "Hold")
+                controller: screen.model.poraoDropdown
+                enabled: !screen.model.carregandoDados
+                labelBackground: card.fundo
+            }
+            Figura { objectName: "totalPorao"; label: "Total"; text: screen.model.textoTotalPorao }
+            Figura { objectName: "saldoPorao"; label: L.t("Saldo", "Saldo", "Balance"); text: screen.model.textoSaldoPorao }
+        }
+
+        ReadOnlyField {
+            objectName: "terno"
+            Layout.fillWidth: true
+            label: L.t("Terno", "Cuadrilla", "Shift")
+            text: screen.model.textoTerno
+            labelBackground: card.fundo
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            SearchableDropdown {
+                objectName: "tier"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 2
+                label: L.t("Tier", "Camada", "Tier")
+                controller: screen.model.tierDropdown
+                enabled: !screen.model.carregandoDados
+                labelBackground: card.fundo
+            }
+            Figura { objectName: "totalTier"; label: "Total"; text: screen.model.textoTotalTier }
+            Figura { objectName: "saldoTier"; label: L.t("Saldo", "Saldo", "Balance"); text: screen.model.textoSaldoTier }
+        }
+
+        SearchableDropdown {
+            objectName: "sequencia"
+            Layout.fillWidth: true
+            label: L.t("Sequência", "Secuencia", "Sequence")
+            controller: screen.model.sequenciaDropdown
+            delegateEntrada: Component { EntradaSequencia {} }
+            delegateEscolhido: Component { SequenciaEscolhida {} }
+            labelBackground: card.fundo
+        }
+
+        SearchableDropdown {
+            objectName: "placa"
+            Layout.fillWidth: true
+            visible: screen.model.exigePlaca
+            label: L.t("Placa", "Patente", "Plate")
+            controller: screen.model.placaDropdown
+            labelBackground: card.fundo
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            Figura { objectName: "remessa"; label: L.t("Remessa", "Entrega", "Shipment"); text: screen.model.textoRemessa }
+            Figura { objectName: "progRemessa"; label: "Prog"; text: screen.model.textoProgRemessa }
+            Figura { objectName: "saldoRemessa"; label: L.t("Saldo", "Saldo", "Balance"); text: screen.model.textoSaldoRemessa }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            Figura { objectName: "carga"; label: L.t("Carga", "Carga", "Cargo"); text: screen.model.textoCarga }
+            Figura {
+                objectName: "descricao"
+                Layout.preferredWidth: 2
+                label: screen.model.rotuloDescricao
+                text: screen.model.textoDescricao
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            Figura { objectName: "lingada"; label: L.t("Lingada", "Eslingada", "Sling"); text: screen.model.textoLingada }
+            // Read-only but enabled: a tap opens the sequence's readings.
+            Figura {
+                objectName: "lido"
+                enabled: true
+                label: L.t("Lido", "Leído", "Read")
+                text: screen.model.textoLido
+                suffixIcon: "list"
+                onTapped: screen.model.abrirUnitsLidas()
+                Accessible.role: Accessible.Button
+                Accessible.name: label
+                Accessible.onPressAction: screen.model.abrirUnitsLidas()
+            }
+            Figura { objectName: "saldoSequencia"; label: "Saldo"; text: screen.model.textoSaldoSequencia }
+        }
+
+        UnitStandardInput {
+            id: unitField
+            objectName: "unit"
+            Layout.fillWidth: true
+            controller: screen.model.unitController
+            maximumLength: screen.model.validacaoMascara ? 10 : 30
+            labelBackground: card.fundo
+        }
+    }
+
+    // One read-only figure of a row, sharing the row's width.
+    component Figura: ReadOnlyField {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        labelBackground: card.fundo
+    }
+
+    // A sequence in its list: kind and quantity in bold, grey once loaded, else blue for a normal one and
+    // orange for an inverted one ("Normal" reads alike in every language); the choice in a white box outlined
+    // in black.
+    component EntradaSequencia: Item {
+        id: entrada
+
+        required property string titulo
+        required property string subtitulo
+        required property bool habilitado
+        required property bool selecionado
+        required property bool destacada
+        required property int index
+
+        width: ListView.view ? ListView.view.width : implicitWidth
+        implicitWidth: 280
+        implicitHeight: textos.implicitHeight + 18
+        Accessible.role: Accessible.ListItem
+        Accessible.name: titulo
+        Accessible.description: subtitulo
+        Accessible.selected: selecionado
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.leftMargin: 5
+            anchors.rightMargin: 5
+            anchors.topMargin: 1
+            anchors.bottomMargin: 1
+            radius: 5
+            color: entrada.selecionado ? "white" : hover.hovered ? entrada.Material.rippleColor : "transparent"
+            border.width: entrada.selecionado ? 1 : 0
+            border.color: "black"
+        }
+
+        HoverHandler {
+            id: hover
+            cursorShape: Qt.PointingHandCursor
+        }
+
+        Column {
+            id: textos
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+
+            Label {
+                width: parent.width
+                text: entrada.titulo
+                font.pixelSize: 15
+                font.bold: true
+                wrapMode: Text.Wrap
+                color: entrada.destacada ? "#616161" : entrada.titulo.startsWith("Normal") ? "#1976D2" : "#F57C00"
+            }
+
+            Label {
+                width: parent.width
+                text: entrada.subtitulo
+                font.pixelSize: 13
+                wrapMode: Text.Wrap
+                color: entrada.selecionado ? Qt.rgba(0, 0, 0, 0.6) : entrada.Material.secondaryTextColor
+            }
+        }
+    }
+
+    // The chosen sequence inside its field, with the list's colours.
+    component SequenciaEscolhida: Column {
+        id: escolhida
+
+        required property string titulo
+        required property string subtitulo
+        required property bool habilitado
+        required property bool selecionado
+        required property bool destacada
+        required property int index
+
+        width: parent ? parent.width : implicitWidth
+        spacing: 1
+
+        Label {
+            width: parent.width
+            text: escolhida.titulo
+            font.pixelSize: 15
+            font.bold: true
+            elide: Text.ElideRight
+            color: escolhida.destacada ? "#616161" : escolhida.titulo.startsWith("Normal") ? "#1976D2" : "#F57C00"
+        }
+
+        Label {
+            width: parent.width
+            text: escolhida.subtitulo
+            font.pixelSize: 12
+            elide: Text.ElideRight
+            color: escolhida.Material.secondaryTextColor
+        }
+    }
+}
