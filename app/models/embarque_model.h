@@ -176,6 +176,7 @@ public:
     Q_INVOKABLE void abrirUnitsLidas();
     // Rows of loaded units cannot be marked.
     Q_INVOKABLE bool podeMarcar(const QString &codigo) const;
+    Q_INVOKABLE bool estaMarcada(const QString &codigo) const { return unitsSelecionadas().contains(codigo); }
     // A long press on a row: the code is copied and, where it may be removed, marked or unmarked.
     Q_INVOKABLE void pressionarUnit(const QString &codigo);
     Q_INVOKABLE void confirmarLidas();

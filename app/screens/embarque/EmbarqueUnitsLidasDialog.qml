@@ -40,7 +40,9 @@ FocoNaTelaDialog {
             id: row
 
             required property string modelData
-            readonly property bool marcada: dialog.modelo !== null && dialog.modelo.unitsSelecionadas.includes(modelData)
+            // Read through the list, so that every change of the marks redraws the row.
+            readonly property bool marcada: dialog.modelo !== null && dialog.modelo.unitsSelecionadas.length > 0
+                                            && dialog.modelo.estaMarcada(modelData)
 
             width: ListView.view.width
             focusPolicy: Qt.NoFocus
