@@ -21,6 +21,10 @@ std::function<fake::ScriptedReply(const Call &)> by(Service &service, Handle han
 bool matches(std::string_view route, std::string_view path, std::optional<std::int64_t> &id)
 {
     constexpr std::string_view idPart = "{id}";
+    // "{...}": any rest, several numbers that the handler reads from the path itself.
+    constexpr std::string_view restPart = "{...}";
+    if (route.ends_with(restPart))
+        return path.starts_with(route.substr(0, route.size() - restPart.size()));
     if (!route.ends_with(idPart))
         return route == path;
     const std::string_view prefix = route.substr(0, route.size() - idPart.size());
@@ -40,6 +44,7 @@ Sandbox::Sandbox(const Seed &seed)
     , breakBulkLoading_(seed)
     , planned_(seed)
     , buffer_(seed)
+    , sequenceLoading_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
     // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
@@ -134,6 +139,35 @@ Sandbox::Sandbox(const Seed &seed)
         {"PUT", "recebimentocrud", "/api/RecebimentoAutomatico/LiberaBuffer", by(buffer_, &BufferIn::liberar)},
         {"PUT", "recebimentocrud", "/api/RecebimentoAutomatico/ResetaBuffer", by(buffer_, &BufferIn::resetar)},
         {"PUT", "recebimentocrud", "/api/RecebimentoAutomatico/LimpaBuffer", by(buffer_, &BufferIn::limpar)},
+
+        {"GET", "embarqueread", "/api/Embarque/GetAllEmbarqueOperacao",
+         by(sequenceLoading_, &SequenceLoadingService::operations)},
+        {"GET", "embarqueread", "/api/ItensEmbarque/GetEmbarqueItemPoroes/{id}",
+         by(sequenceLoading_, &SequenceLoadingService::holds)},
+        {"GET", "embarqueread", "/api/ItensEmbarque/GetEmbarqueItemTiers/{...}",
+         by(sequenceLoading_, &SequenceLoadingService::tiers)},
+        {"GET", "embarqueread", "/api/ItensEmbarque/GetItemsEmbarquePoraoTier/{...}",
+         by(sequenceLoading_, &SequenceLoadingService::itemsOfTier)},
+        {"GET", "embarqueread", "/api/ItensEmbarque/GetItemsEmbarqueLidosPorao/{...}",
+         by(sequenceLoading_, &SequenceLoadingService::itemsReadInHold)},
+        {"GET", "embarqueread", "/api/ItensEmbarque/GetItemsEmbarquePendentesPorao/{...}",
+         by(sequenceLoading_, &SequenceLoadingService::itemsPendingInHold)},
+        {"GET", "embarqueread", "/api/ItensEmbarque/GetUnitsItemEmbarque/{id}",
+         by(sequenceLoading_, &SequenceLoadingService::unitsOfItem)},
+        {"GET", "planejador", "/api/CadastroRemessa/cadastroRemessaGetTodosDromik",
+         by(sequenceLoading_, &SequenceLoadingService::shipmentOfSequence)},
+        {"GET", "planejador", "/api/CadastroSequencia/cadastroSequenciaGetById{id}",
+         by(sequenceLoading_, &SequenceLoadingService::plannerSequence)},
+        {"GET", "cadastroread", "/api/Produto/{id}", by(sequenceLoading_, &SequenceLoadingService::product)},
+        {"PUT", "embarquecrud", "/api/DromikEmbarque/ValidarUnitPermissoes",
+         by(sequenceLoading_, &SequenceLoadingService::validateUnit)},
+        {"PUT", "embarquecrud", "/api/DromikEmbarque/LimparEmbarqueLeitura",
+         by(sequenceLoading_, &SequenceLoadingService::clearReadings)},
+        {"PUT", "embarquecrud", "/api/DromikEmbarque/ColetarUnit", by(sequenceLoading_, &SequenceLoadingService::load)},
+        {"POST", "planejador", "/api/CadastroSequencia/CadastroSequenciaValidarDueEmbarque",
+         by(sequenceLoading_, &SequenceLoadingService::validateDue)},
+        {"POST", "planejador", "/api/CadastroSequencia/CadastroSequenciaConfirmarEmbarque{id}",
+         by(sequenceLoading_, &SequenceLoadingService::confirmInPlanner)},
     };
 }
 

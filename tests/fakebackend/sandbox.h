@@ -13,6 +13,7 @@
 #include "sandbox_planned.h"
 #include "sandbox_receiving.h"
 #include "sandbox_seed.h"
+#include "sandbox_sequence_loading.h"
 
 #include <functional>
 #include <mutex>
@@ -53,6 +54,7 @@ private:
     BreakBulkLoadingService breakBulkLoading_;
     PlannedReceiving planned_;
     BufferIn buffer_;
+    SequenceLoadingService sequenceLoading_;
     std::vector<Route> routes_;
 };
 

@@ -226,6 +226,7 @@ Seed seedFromJson(const Json &json)
         seed.bays.push_back(bay);
     seed.breakBulkLoading = readBreakBulkLoading(optionalField(json, "embarqueCargaSolta", Json::object()));
     seed.planejamento = json.value("planejamento", Json::object());
+    seed.sequenceLoading = optionalField(json, "embarqueSequencia", Json::object());
     checkReferences(seed);
     checkLots(seed);
     return seed;

@@ -70,6 +70,8 @@ struct Seed {
     // it is suggested for) and "buffer" (the shapes of the buffer sections, units already in them, the lots
     // a section is released into, the codes of blocked units).
     Json planejamento = Json::object();
+    // Sequence loading: "operacoes", "poroes", "units", "itens" (checked by its service)
+    Json sequenceLoading = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.

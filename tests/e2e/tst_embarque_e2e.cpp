@@ -1,0 +1,245 @@
+// Sequence loading through the program's own view against the sandbox: a clerk logs in, opens "Embarque"
+// from the menu, chooses the operation, hold, tier and sequence and a truck plate, reads the sequence's
+// units and confirms it; the server receives each validation and the load, and the screen shows the
+// sequence loaded.
+#include "e2e_support.h"
+
+#include <QQuickItem>
+
+#include <nlohmann/json.hpp>
+
+using namespace dromik;
+using namespace dromik::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::string_view validacao = "/embarquecrud/api/DromikEmbarque/ValidarUnitPermissoes";
+constexpr std::string_view carregamento = "/embarquecrud/api/DromikEmbarque/ColetarUnit";
+
+// Scrolls the form so that the item shows: a tap lands only on what is on screen.
+void trazerParaATela(QQuickItem *item)
+{
+    QQuickItem *rolagem = item->parentItem();
+    while (rolagem && !rolagem->inherits("QQuickFlickable"))
+        rolagem = rolagem->parentItem();
+    if (!rolagem)
+        return;
+    QQuickItem *conteudo = rolagem->property("contentItem").value<QQuickItem *>();
+    const qreal topo = item->mapToItem(conteudo, QPointF(0, 0)).y();
+    const qreal maximo = std::max<qreal>(0, rolagem->property("contentHeight").toReal() - rolagem->height());
+    rolagem->setProperty("contentY", std::clamp<qreal>(topo - 60, 0, maximo));
+}
+
+QQuickItem *campo(QQuickWindow *window, const QString &nome)
+{
+    return acharPorNome(window->contentItem(), nome);
+}
+
+QString texto(QQuickWindow *window, const QString &nome)
+{
+    return campo(window, nome)->property("text").toString();
+}
+
+// The blocking spinner is down and the form takes choices again.
+bool semCarregando(QQuickWindow *window)
+{
+    return QTest::qWaitFor([&] {
+        return campo(window, u"porao"_s)->isEnabled() && !findItem(window->contentItem(), [](QQuickItem *item) {
+                   return item->inherits("QQuickBusyIndicator") && item->isVisible()
+                       && item->property("running").toBool() && item->opacity() > 0;
+               });
+    });
+}
+
+bool escolherNoFormulario(QQuickWindow *window, const QString &nome, const QString &titulo, const QString &foto = {})
+{
+    if (!semCarregando(window))
+        return false;
+    QQuickItem *dropdown = campo(window, nome);
+    if (!dropdown)
+        return false;
+    trazerParaATela(dropdown);
+    return escolherNaLista(window, nome, titulo, foto);
+}
+
+bool abrirTela(QQuickWindow *window, const QString &usuario)
+{
+    if (!entrar(window, usuario, usuario) || !esperarPagina(window, u"Menu"_s))
+        return false;
+    window->resize(800, 960);
+    QQuickItem *cartao = nullptr;
+    if (!QTest::qWaitFor([&] { return (cartao = campo(window, u"tela-embarque"_s)) != nullptr; }))
+        return false;
+    trazerParaATela(cartao);
+    click(window, cartao);
+    return esperarPagina(window, u"Embarque"_s);
+}
+
+void lerUnit(QQuickWindow *window, const QString &codigo)
+{
+    QQuickItem *unit = campo(window, u"unit"_s);
+    trazerParaATela(unit);
+    unit->property("editor").value<QQuickItem *>()->forceActiveFocus();
+    // Typed, key by key: the server is told the code was not scanned.
+    digitar(window, codigo, 20);
+    QTest::keyClick(window, Qt::Key_Return);
+}
+
+std::vector<fake::RecordedRequest> pedidos(const fake::FakeBackend &server, std::string_view caminho)
+{
+    std::vector<fake::RecordedRequest> achados;
+    for (const fake::RecordedRequest &r : server.requests()) {
+        if (r.path() == caminho)
+            achados.push_back(r);
+    }
+    return achados;
+}
+
+// The chosen sequence inside its field, drawn as the list draws it.
+QQuickItem *sequenciaEscolhida(QQuickWindow *window)
+{
+    QQuickItem *dropdown = campo(window, u"sequencia"_s);
+    return acharItem(dropdown, [](QQuickItem *item) { return item->property("destacada").isValid(); });
+}
+
+} // namespace
+
+class TestEmbarqueEndToEnd : public TesteE2E
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Two clerks on the same sandbox, each loading a sequence of her own: a Portuguese one in the light theme
+    // and a Spanish one in the dark theme (their preferences). The second hold's first sequence was loaded
+    // before: it stays grey in the list.
+    void aClerkLoadsASequence_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("porao");
+        QTest::addColumn<QString>("sequencia");
+        QTest::addColumn<qint64>("iditemembarque");
+        QTest::addColumn<qint64>("idcarga");
+        QTest::addColumn<QStringList>("units");
+        QTest::addColumn<QString>("placa");
+        QTest::addColumn<QString>("terno");
+        QTest::addColumn<QString>("sim");
+        QTest::addColumn<QString>("confirmado");
+        QTest::addColumn<QString>("fotos");
+
+        QTest::newRow("operador") << u"operador"_s << u"Operador Sandbox"_s << u"1"_s << u"Normal - 3 BOB"_s
+                                  << qint64(610) << qint64(620)
+                                  << QStringList{u"SBX0000601"_s, u"SBX0000602"_s, u"SBX0000603"_s} << u"RIO2A18"_s
+                                  << u"Terno Azul - AZ"_s << u"Sim"_s << u"Carregamento Confirmado com sucesso"_s
+                                  << u"embarque-claro"_s;
+        QTest::newRow("supervisor") << u"supervisor"_s << u"Supervisora Sandbox"_s << u"2"_s << u"Invertida - 3 CEL"_s
+                                    << qint64(614) << qint64(621)
+                                    << QStringList{u"SBX0000621"_s, u"SBX0000622"_s, u"SBX0000623"_s} << u"MGA5C77"_s
+                                    << u"Terno Verde - VD"_s << u"Sí"_s << u"Carga confirmada con éxito"_s
+                                    << u"embarque-escuro"_s;
+    }
+
+    void aClerkLoadsASequence()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, nome);
+        QFETCH(QString, porao);
+        QFETCH(QString, sequencia);
+        QFETCH(qint64, iditemembarque);
+        QFETCH(qint64, idcarga);
+        QFETCH(QStringList, units);
+        QFETCH(QString, placa);
+        QFETCH(QString, terno);
+        QFETCH(QString, sim);
+        QFETCH(QString, confirmado);
+        QFETCH(QString, fotos);
+
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirTela(window, usuario));
+        fotografar(window, fotos + u"-vazio"_s);
+
+        QVERIFY(escolherNoFormulario(window, u"navio"_s, u"MV Atlântico Sul - V-600/26"_s, fotos + u"-navios"_s));
+        QVERIFY(escolherNoFormulario(window, u"porao"_s, porao, fotos + u"-poroes"_s));
+        QTRY_COMPARE(texto(window, u"terno"_s), terno);
+        QVERIFY(escolherNoFormulario(window, u"tier"_s, u"1"_s));
+        QVERIFY(escolherNoFormulario(window, u"sequencia"_s, sequencia, fotos + u"-sequencias"_s));
+        QTRY_COMPARE(texto(window, u"lingada"_s), u"3"_s);
+        QCOMPARE(texto(window, u"lido"_s), u"0"_s);
+        QVERIFY(escolherNoFormulario(window, u"placa"_s, placa));
+
+        m_sandbox->server.clearRequests();
+        lerUnit(window, units.at(0));
+        QTRY_COMPARE(texto(window, u"lido"_s), u"1"_s);
+        lerUnit(window, units.at(1));
+        QTRY_COMPARE(texto(window, u"lido"_s), u"2"_s);
+        QCOMPARE(texto(window, u"saldoSequencia"_s), u"1"_s);
+
+        // The readings so far, listed by the server: nothing to confirm yet, both may be removed.
+        click(window, campo(window, u"lido"_s));
+        QQuickItem *lista = nullptr;
+        QTRY_VERIFY((lista = campo(window, u"unitsLidas"_s)) && popupAberto(lista));
+        QTRY_VERIFY(acharPorTexto(lista, units.at(1)));
+        QQuickItem *dialogo = lista;
+        while (!dialogo->inherits("QQuickPopupItem"))
+            dialogo = dialogo->parentItem();
+        QVERIFY(!acharPorNome(dialogo, u"confirmar"_s)->isEnabled());
+        QVERIFY(acharPorNome(dialogo, u"remover"_s)->isEnabled());
+        fotografar(window, fotos + u"-lidas"_s);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!campo(window, u"unitsLidas"_s));
+
+        // The last unit fills the sequence: the clerk is asked, and says yes.
+        lerUnit(window, units.at(2));
+        QQuickItem *botaoSim = nullptr;
+        QTRY_VERIFY((botaoSim = acharPorTexto(window->contentItem(), sim)) && popupAberto(botaoSim));
+        fotografar(window, fotos + u"-confirmar"_s);
+        click(window, botaoSim);
+        QTRY_VERIFY(acharPorTexto(window->contentItem(), confirmado));
+
+        // Each unit validated under the sequence, as typed, by the user's login.
+        const std::vector<fake::RecordedRequest> validacoes = pedidos(m_sandbox->server, validacao);
+        QCOMPARE(validacoes.size(), size_t(3));
+        for (int i = 0; i < 3; ++i) {
+            const fake::RecordedRequest &v = validacoes[size_t(i)];
+            QCOMPARE(v.method, std::string("PUT"));
+            QCOMPARE(QString::fromStdString(v.query()),
+                     u"codigoBarra=%1&idCarga=%2&usuario=%3&iditemembarque=%4&coletada=0"_s.arg(
+                         units.at(i), QString::number(idcarga), usuario, QString::number(iditemembarque)));
+            QCOMPARE(v.body, std::string());
+            QCOMPARE(v.header("Tenant"), std::optional<std::string>(""));
+            QVERIFY(!v.header("Authorization").value_or("").empty());
+        }
+        // One load of the three codes, under the user's name, with the plate; two-step loading. The code read
+        // since the readings were last listed goes first, then those the server lists.
+        const std::vector<fake::RecordedRequest> cargas = pedidos(m_sandbox->server, carregamento);
+        QCOMPARE(cargas.size(), size_t(1));
+        QCOMPARE(cargas[0].method, std::string("PUT"));
+        const nlohmann::ordered_json esperado{
+            {"iditemembarque", iditemembarque},
+            {"codigobarraunits", {units.at(2).toStdString(), units.at(0).toStdString(), units.at(1).toStdString()}},
+            {"iditv", 0},
+            {"usuario", nome.toStdString()},
+            {"placa", placa.toStdString()},
+            {"embarqueduasetapas", true}};
+        QCOMPARE(QString::fromStdString(cargas[0].body), QString::fromStdString(esperado.dump()));
+        QCOMPARE(cargas[0].header("Content-type"), std::optional<std::string>("application/json"));
+        QCOMPARE(cargas[0].header("Tenant"), std::optional<std::string>(""));
+        QVERIFY(!cargas[0].header("Authorization").value_or("").empty());
+        // Two-step loading: the planner is not told.
+        for (const fake::RecordedRequest &r : m_sandbox->server.requests())
+            QVERIFY(r.path().find("CadastroSequenciaConfirmarEmbarque") == std::string::npos);
+
+        // The sequence shows loaded in its field.
+        QTRY_VERIFY(sequenciaEscolhida(window) && sequenciaEscolhida(window)->property("destacada").toBool());
+        QCOMPARE(texto(window, u"lido"_s), u"3"_s);
+        QCOMPARE(texto(window, u"saldoSequencia"_s), u"0"_s);
+        trazerParaATela(campo(window, u"sequencia"_s));
+        fotografar(window, fotos + u"-carregada"_s);
+    }
+};
+
+QTEST_MAIN(TestEmbarqueEndToEnd)
+#include "tst_embarque_e2e.moc"
