@@ -57,7 +57,8 @@ Item {
             anchors.centerIn: parent
             // The host's overlay, known from the start: the popup's own parent is not, and a width that changes
             // while the height is first worked out makes a binding loop.
-            width: Math.min(host.Overlay.overlay.width - 48, 460)
+            width: request.boxed ? host.Overlay.overlay.width * 0.3 + leftPadding + rightPadding
+                                 : Math.min(host.Overlay.overlay.width - 48, 460)
             title: request.title
             closePolicy: request.kind === "result" ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
             aceitaEnter: request.kind !== "confirm"
@@ -74,7 +75,8 @@ Item {
             Component.onDestruction: request.release()
 
             contentItem: ScrollView {
-                implicitHeight: Math.min(message.implicitHeight, 360)
+                implicitHeight: popup.request.boxed ? host.Overlay.overlay.height * 0.1
+                                                    : Math.min(message.implicitHeight, 360)
                 clip: true
                 Label {
                     id: message

@@ -85,6 +85,29 @@ QCoro::Task<bool> QmlUiPort::confirmar(QString titulo, QString texto, QString si
     co_return co_await abrirDialogo(request);
 }
 
+QCoro::Task<> QmlUiPort::mensagemEmCaixa(QString titulo, QString texto, QString botao)
+{
+    auto *request = new DialogRequest(this);
+    request->kind = u"message"_s;
+    request->title = titulo;
+    request->text = texto;
+    request->acceptText = botao;
+    request->boxed = true;
+    (void)co_await abrirDialogo(request);
+}
+
+QCoro::Task<bool> QmlUiPort::confirmarEmCaixa(QString titulo, QString texto, QString sim, QString nao)
+{
+    auto *request = new DialogRequest(this);
+    request->kind = u"confirm"_s;
+    request->title = titulo;
+    request->text = texto;
+    request->acceptText = sim;
+    request->rejectText = nao;
+    request->boxed = true;
+    co_return co_await abrirDialogo(request);
+}
+
 QCoro::Task<> QmlUiPort::resultado(QString texto, EstiloResultado estilo)
 {
     auto *request = new DialogRequest(this);

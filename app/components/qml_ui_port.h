@@ -25,6 +25,7 @@ class DialogRequest : public QObject
     Q_PROPERTY(QString acceptText MEMBER acceptText CONSTANT)
     Q_PROPERTY(QString rejectText MEMBER rejectText CONSTANT)
     Q_PROPERTY(bool raisedButton MEMBER raisedButton CONSTANT)
+    Q_PROPERTY(bool boxed MEMBER boxed CONSTANT) // the text in a box sized by the window
     Q_PROPERTY(QUrl dialog MEMBER dialog CONSTANT)
     Q_PROPERTY(QVariantMap properties MEMBER properties CONSTANT)
 
@@ -37,6 +38,7 @@ public:
     QString acceptText;
     QString rejectText;
     bool raisedButton = true;
+    bool boxed = false;
     QUrl dialog; // a custom dialog's QML file
     QVariantMap properties; // and what it is given
 
@@ -77,6 +79,8 @@ public:
     void mostrarToast(const Toast &toast) override;
     [[nodiscard]] QCoro::Task<> mensagem(QString titulo, QString texto, QString botao) override;
     [[nodiscard]] QCoro::Task<bool> confirmar(QString titulo, QString texto, QString sim, QString nao) override;
+    [[nodiscard]] QCoro::Task<> mensagemEmCaixa(QString titulo, QString texto, QString botao) override;
+    [[nodiscard]] QCoro::Task<bool> confirmarEmCaixa(QString titulo, QString texto, QString sim, QString nao) override;
     [[nodiscard]] QCoro::Task<> resultado(QString texto, EstiloResultado estilo) override;
     [[nodiscard]] QCoro::Task<QVariant> abrirDialogo(QUrl dialogo, QVariantMap propriedades) override;
     void abrirCarregando() override;

@@ -14,4 +14,14 @@ void UiPort::toastFalha(const QString &texto, int duracaoMs)
     mostrarToast(Toast{.cor = darken(QColor::fromRgba(0xFFFF5252), 30), .texto = texto, .duracaoMs = duracaoMs});
 }
 
+QCoro::Task<> UiPort::mensagemEmCaixa(QString titulo, QString texto, QString botao)
+{
+    co_await mensagem(std::move(titulo), std::move(texto), std::move(botao));
+}
+
+QCoro::Task<bool> UiPort::confirmarEmCaixa(QString titulo, QString texto, QString sim, QString nao)
+{
+    co_return co_await confirmar(std::move(titulo), std::move(texto), std::move(sim), std::move(nao));
+}
+
 } // namespace dromik

@@ -47,6 +47,10 @@ public:
     [[nodiscard]] virtual QCoro::Task<> mensagem(QString titulo, QString texto, QString botao) = 0;
     // A yes/no question; closing the dialog in any other way than "yes" counts as no.
     [[nodiscard]] virtual QCoro::Task<bool> confirmar(QString titulo, QString texto, QString sim, QString nao) = 0;
+    // The same two with the text in a box 30 % of the window's wide and 10 % of its height (scrolling when
+    // longer); a port that cannot size it shows the plain dialog.
+    [[nodiscard]] virtual QCoro::Task<> mensagemEmCaixa(QString titulo, QString texto, QString botao);
+    [[nodiscard]] virtual QCoro::Task<bool> confirmarEmCaixa(QString titulo, QString texto, QString sim, QString nao);
     // The result dialog "Resultado" with the text and one OK button; only OK closes it, then it completes.
     [[nodiscard]] virtual QCoro::Task<> resultado(QString texto, EstiloResultado estilo) = 0;
 

@@ -296,7 +296,7 @@ QCoro::Task<> EmbarqueModel::mostrarErro(QString texto)
     m_ui->tocarAlerta();
     QString titulo = embarque::texto::erro();
     QString semBotao; // a tap outside closes it
-    co_await m_ui->mensagem(std::move(titulo), std::move(texto), std::move(semBotao));
+    co_await m_ui->mensagemEmCaixa(std::move(titulo), std::move(texto), std::move(semBotao));
 }
 
 } // namespace dromik

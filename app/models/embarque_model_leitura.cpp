@@ -141,7 +141,7 @@ QCoro::Task<bool> EmbarqueModel::ler(QString codigo, bool digitada)
         QString sim = texto::sim();
         QString nao = texto::nao();
         const bool confirmar
-            = co_await ui->confirmar(std::move(titulo), std::move(pergunta), std::move(sim), std::move(nao));
+            = co_await ui->confirmarEmCaixa(std::move(titulo), std::move(pergunta), std::move(sim), std::move(nao));
         if (!self)
             co_return true;
         if (confirmar) {
@@ -218,7 +218,7 @@ QCoro::Task<> EmbarqueModel::confirmarNaLeitura(GuardaResposta guarda)
         resetCampos();
         QString titulo = texto::erro();
         QString semBotao; // a tap outside closes it
-        co_await ui->mensagem(std::move(titulo), resultado, std::move(semBotao));
+        co_await ui->mensagemEmCaixa(std::move(titulo), resultado, std::move(semBotao));
     }
 }
 
@@ -248,7 +248,7 @@ QCoro::Task<bool> EmbarqueModel::pucomexErrorDueDialog(QString pergunta)
     QString titulo = texto::atencao();
     QString sim = texto::sim();
     QString nao = texto::nao();
-    co_return co_await m_ui->confirmar(std::move(titulo), std::move(pergunta), std::move(sim), std::move(nao));
+    co_return co_await m_ui->confirmarEmCaixa(std::move(titulo), std::move(pergunta), std::move(sim), std::move(nao));
 }
 
 QCoro::Task<QString> EmbarqueModel::ConfirmarCarregamento()
@@ -270,7 +270,7 @@ QCoro::Task<QString> EmbarqueModel::ConfirmarCarregamento()
             QString titulo = texto::atencao();
             QString aviso = texto::selecionePlaca();
             QString botao = u"Ok"_s;
-            co_await ui->mensagem(std::move(titulo), std::move(aviso), std::move(botao));
+            co_await ui->mensagemEmCaixa(std::move(titulo), std::move(aviso), std::move(botao));
         }
         co_return texto::selecionePlaca();
     }

@@ -195,6 +195,12 @@ private Q_SLOTS:
         lerUnit(window, units.at(2));
         QQuickItem *botaoSim = nullptr;
         QTRY_VERIFY((botaoSim = acharPorTexto(window->contentItem(), sim)) && popupAberto(botaoSim));
+        // The question in its box, 30 % of the window wide.
+        QQuickItem *pergunta = botaoSim;
+        while (!pergunta->inherits("QQuickPopupItem"))
+            pergunta = pergunta->parentItem();
+        const QVariant caixa = pergunta->property("availableWidth");
+        QCOMPARE(qRound(caixa.toReal()), qRound(window->width() * 0.3));
         fotografar(window, fotos + u"-confirmar"_s);
         click(window, botaoSim);
         QTRY_VERIFY(acharPorTexto(window->contentItem(), confirmado));

@@ -178,6 +178,7 @@ private Q_SLOTS:
         escolherSequencia();
         QCOMPARE(m_amb->ui.dialogos.size(), 1);
         QCOMPARE(m_amb->ui.dialogos.at(0).titulo, u"Atenção"_s);
+        QVERIFY(!m_amb->ui.dialogos.at(0).caixa); // one line per reader: not boxed
         QCOMPARE(m_amb->ui.dialogos.at(0).texto,
                  u"Você está dando continuidade à leitura de Carla (2 units)\n"
                  "Você está dando continuidade à leitura de Davi (1 units)"_s);
@@ -396,6 +397,7 @@ private Q_SLOTS:
 
         QCOMPARE(m_amb->ui.dialogos.size(), 1);
         QCOMPARE(m_amb->ui.dialogos.at(0).titulo, u"Confirmar Sequência"_s);
+        QVERIFY(m_amb->ui.dialogos.at(0).caixa);
         QCOMPARE(m_amb->ui.dialogos.at(0).texto, u"Deseja confirmar o carregamento dessa sequência?"_s);
         const auto cargas = m_amb->pedidos(carregar);
         QCOMPARE(cargas.size(), size_t(1));
@@ -502,8 +504,10 @@ private Q_SLOTS:
         const bool carregou = resultado == u"OK"_s || cargaStatus != 200;
         QCOMPARE(pedidos(carregar), carregou ? size_t(1) : size_t(0));
         QStringList perguntas;
-        for (const FakeUiPort::Dialogo &d : m_amb->ui.dialogos)
+        for (const FakeUiPort::Dialogo &d : m_amb->ui.dialogos) {
             perguntas << d.titulo + u": "_s + d.texto;
+            QVERIFY(d.caixa);
+        }
         QString esperada;
         if (semPlaca)
             esperada = u"Atenção: Selecione uma placa válida e tente novamente."_s;
@@ -528,6 +532,7 @@ private Q_SLOTS:
         m_amb->ui.dialogos.clear();
         QCOMPARE(aguardar(m_model->ConfirmarCarregamento()), EmbarqueModel::concorrenciaLeitura);
         QCOMPARE(m_amb->ui.dialogos.size(), 1);
+        QVERIFY(!m_amb->ui.dialogos.at(0).caixa);
         QCOMPARE(m_amb->ui.dialogos.at(0).texto,
                  u"Total 3 units, lidas por OPERADOR: 1 / lidas por Carla: 1. Ajuste corretamente a quantidade lida "
                  "antes de concluir"_s);
@@ -552,6 +557,7 @@ private Q_SLOTS:
         ler(u"U3"_s);
         QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
         QCOMPARE(m_amb->ui.dialogos.last().titulo, u"Erro"_s);
+        QVERIFY(m_amb->ui.dialogos.last().caixa);
         QCOMPARE(m_amb->ui.dialogos.last().texto,
                  u"Sequência desativada no planejador, atualize sua lista de sequências"_s);
         QCOMPARE(m_model->itemSelecionado().id, qint64(0));

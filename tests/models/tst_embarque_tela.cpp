@@ -317,6 +317,7 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(m_amb->ui.dialogos.size(), 1);
         QCOMPARE(m_amb->ui.dialogos.at(0).titulo, u"Erro"_s);
+        QVERIFY(m_amb->ui.dialogos.at(0).caixa);
         QCOMPARE(m_amb->ui.dialogos.at(0).texto, texto);
         QCOMPARE(m_amb->ui.sons.size(), 1);
         QCOMPARE(m_model->itemSelecionado().id, qint64(501));

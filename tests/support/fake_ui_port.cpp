@@ -2,6 +2,8 @@
 
 #include <QCoroSignal>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace dromik::testing {
@@ -33,16 +35,29 @@ void FakeUiPort::responder(bool aceito)
     Q_EMIT respondido(aceito);
 }
 
+// Recorded as the plain dialogs, marked boxed.
+QCoro::Task<> FakeUiPort::mensagemEmCaixa(QString titulo, QString texto, QString botao)
+{
+    m_emCaixa = true;
+    co_await mensagem(std::move(titulo), std::move(texto), std::move(botao));
+}
+
+QCoro::Task<bool> FakeUiPort::confirmarEmCaixa(QString titulo, QString texto, QString sim, QString nao)
+{
+    m_emCaixa = true;
+    co_return co_await confirmar(std::move(titulo), std::move(texto), std::move(sim), std::move(nao));
+}
+
 QCoro::Task<> FakeUiPort::mensagem(QString titulo, QString texto, QString)
 {
-    dialogos << Dialogo{u"mensagem"_s, titulo, texto};
+    dialogos << Dialogo{u"mensagem"_s, titulo, texto, EstiloResultado::BotaoElevado, std::exchange(m_emCaixa, false)};
     eventos << u"mensagem "_s + titulo + u": "_s + texto;
     (void)co_await esperarResposta(true);
 }
 
 QCoro::Task<bool> FakeUiPort::confirmar(QString titulo, QString texto, QString, QString)
 {
-    dialogos << Dialogo{u"confirmar"_s, titulo, texto};
+    dialogos << Dialogo{u"confirmar"_s, titulo, texto, EstiloResultado::BotaoElevado, std::exchange(m_emCaixa, false)};
     eventos << u"confirmar "_s + titulo + u": "_s + texto;
     bool padrao = false;
     if (!respostas.empty()) {

@@ -23,6 +23,7 @@ public:
         QString titulo;
         QString texto;
         EstiloResultado estilo = EstiloResultado::BotaoElevado;
+        bool caixa = false; // asked with its text boxed
     };
 
     // What happened, in order, one line each ("som lib/assets/alert4.mp3", "toast #ff...: texto", ...).
@@ -48,6 +49,8 @@ public:
     void mostrarToast(const Toast &toast) override;
     [[nodiscard]] QCoro::Task<> mensagem(QString titulo, QString texto, QString botao) override;
     [[nodiscard]] QCoro::Task<bool> confirmar(QString titulo, QString texto, QString sim, QString nao) override;
+    [[nodiscard]] QCoro::Task<> mensagemEmCaixa(QString titulo, QString texto, QString botao) override;
+    [[nodiscard]] QCoro::Task<bool> confirmarEmCaixa(QString titulo, QString texto, QString sim, QString nao) override;
     [[nodiscard]] QCoro::Task<> resultado(QString texto, EstiloResultado estilo) override;
     [[nodiscard]] QCoro::Task<QVariant> abrirDialogo(QUrl dialogo, QVariantMap propriedades) override;
     void abrirCarregando() override;
@@ -70,6 +73,7 @@ private:
     [[nodiscard]] QCoro::Task<bool> esperarResposta(bool padrao);
 
     int m_abertos = 0;
+    bool m_emCaixa = false; // the dialog being recorded was asked boxed
 };
 
 } // namespace dromik::testing
