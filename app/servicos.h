@@ -23,6 +23,7 @@ struct Servicos {
     qint64 idSistema = 0; // QV_SYSTEM_ID
     // What the sequence loading screens share; empty after every change of session.
     EstadoEmbarque *estadoEmbarque = nullptr;
+    EstadoEmbarque *estadoEmbarqueManual = nullptr; // the manual loading screens' own
     // Milliseconds of a monotonic clock.
     MedidorLeituraUnit::Relogio relogio = MedidorLeituraUnit::relogioMonotonico();
 

@@ -41,12 +41,14 @@ void iniciarConfiguracao(const QString &dataDir, UiPort *ui)
     static SessaoUsuario sessao;
     static Api api(sessao, nullptr);
     static EstadoEmbarque estadoEmbarque(&sessao);
+    static EstadoEmbarque estadoEmbarqueManual(&sessao);
     Servicos::publicar(Servicos{.api = &api,
                                 .sessao = &sessao,
                                 .ui = ui,
                                 .settings = &controller,
                                 .idSistema = EnvInfo::instance().systemId(),
                                 .estadoEmbarque = &estadoEmbarque,
+                                .estadoEmbarqueManual = &estadoEmbarqueManual,
                                 .relogio = MedidorLeituraUnit::relogioMonotonico()});
 }
 

@@ -4,6 +4,7 @@
 #include "components/ui_port.h"
 #include "embarque_model.h"
 #include "localization/tr3.h"
+#include "models/embarque_entradas.h"
 #include "models/embarque_leituras_utils.h"
 #include "models/embarque_textos.h"
 #include "models/estado_embarque.h"
@@ -23,41 +24,9 @@ namespace {
 
 const QUrl dialogoUnitsLidas(u"qrc:/Dromik/screens/embarque/EmbarqueUnitsLidasDialog.qml"_s);
 
-EntradaDropdown entradaEmbarque(const EmbarqueOperacao &embarque)
-{
-    EntradaDropdown entrada;
-    entrada.chave = embarque.toJson();
-    if (embarque.id != 0) {
-        entrada.titulo = embarque.nomenavio + u" - "_s + embarque.numeroviagem;
-        entrada.subtitulo = tr3(u"Viagem: "_s, u"Viaje: "_s, u"Voyage: "_s) + embarque.documento;
-    }
-    entrada.textoFiltro = embarque.toString();
-    return entrada;
-}
-
-EntradaDropdown entradaNumero(const qint64 &numero)
-{
-    EntradaDropdown entrada;
-    entrada.chave = QString::number(numero);
-    entrada.titulo = numero != 0 ? QString::number(numero) : QString();
-    entrada.textoFiltro = entrada.titulo;
-    return entrada;
-}
-
 EntradaDropdown entradaSequencia(const ItemEmbarque &item)
 {
-    EntradaDropdown entrada;
-    entrada.chave = QString::number(item.id);
-    entrada.vazia = item.id == 0;
-    const bool normal = item.invertida == u"N"_s;
-    entrada.titulo
-        = (normal ? u"Normal"_s : tr3(u"Invertida"_s, u"Invertida"_s, u"Inverted"_s)) + u" - "_s + item.qttipo;
-    entrada.subtitulo = tr3(u"Sequência "_s, u"Secuencia "_s, u"Sequence "_s) + QString::number(item.sequencia)
-        + u" - IDItem "_s + QString::number(item.iditem);
-    // A loaded sequence is marked: the list draws its title grey.
-    entrada.destacada = item.estado;
-    entrada.textoFiltro = item.toString();
-    return entrada;
+    return embarque::entradaSequencia(item, tr3(u"Sequência "_s, u"Secuencia "_s, u"Sequence "_s));
 }
 
 EntradaDropdown entradaPlaca(const PlacasSemirreboqueEmbarque &placa)
@@ -74,16 +43,6 @@ EntradaDropdown entradaPlaca(const PlacasSemirreboqueEmbarque &placa)
 template<class T> QCoro::Task<QList<T>> prontos(QList<T> lista)
 {
     co_return lista;
-}
-
-QCoro::Task<QList<EmbarqueOperacao>> carregarEmbarques(QPointer<Api> api)
-{
-    if (!api)
-        co_return {};
-    QList<EmbarqueOperacao> embarques = co_await api->embarque().CarregarEmbarques();
-    std::stable_sort(embarques.begin(), embarques.end(),
-                     [](const EmbarqueOperacao &a, const EmbarqueOperacao &b) { return a.id < b.id; });
-    co_return embarques;
 }
 
 // The plate list searches on the server's answer: part of a plate in any letter case finds it.
@@ -107,8 +66,8 @@ QCoro::Task<QList<PlacasSemirreboqueEmbarque>> carregarPlacas(QPointer<Api> api,
 
 void EmbarqueModel::ligarListas()
 {
-    m_embarques.setDescricao(&entradaEmbarque);
-    m_embarques.setCarregador([this](QString, qsizetype) { return carregarEmbarques(m_api); });
+    m_embarques.setDescricao(&embarque::entradaEmbarque);
+    m_embarques.setCarregador([this](QString, qsizetype) { return embarque::carregarEmbarques(m_api); });
     m_embarques.controlador()->setFiltroLocal(true);
     // The operation field keeps its own last choice: the model never sets it.
     m_embarques.setAoEscolher([this](const std::optional<EmbarqueOperacao> &embarque) {
@@ -118,7 +77,7 @@ void EmbarqueModel::ligarListas()
         iniciarAcao(this, u"holds of the loading"_s, [this, e = *embarque] { return getPoroes(e); });
     });
 
-    m_poroesLista.setDescricao(&entradaNumero);
+    m_poroesLista.setDescricao(&embarque::entradaNumero);
     m_poroesLista.setCarregador([this](QString, qsizetype) { return prontos(m_estado->poroes); });
     m_poroesLista.controlador()->setFiltroLocal(true);
     m_poroesLista.setAoEscolher([this](const std::optional<qint64> &porao) {
@@ -128,7 +87,7 @@ void EmbarqueModel::ligarListas()
         iniciarAcao(this, u"tiers of the hold"_s, [this, p = *porao] { return getTiers(p); });
     });
 
-    m_tiersLista.setDescricao(&entradaNumero);
+    m_tiersLista.setDescricao(&embarque::entradaNumero);
     m_tiersLista.setCarregador([this](QString, qsizetype) { return prontos(m_estado->tiers); });
     m_tiersLista.controlador()->setFiltroLocal(true);
     m_tiersLista.setAoEscolher([this](const std::optional<qint64> &tier) {

@@ -82,6 +82,7 @@ SequenceLoadingService::SequenceLoadingService(const Seed &seed)
             if (number(line, "id") == 0)
                 invalid("a cargo line has no id");
     }
+    equipment_ = section.value("equipamentos", Json::array());
     for (const Json &hold : list(section, "poroes", "the section"))
         holds_.push_back(hold);
     for (const Json &unit : list(section, "units", "the section")) {
@@ -281,6 +282,11 @@ fake::ScriptedReply SequenceLoadingService::validateDue(const Call &call) const
 fake::ScriptedReply SequenceLoadingService::confirmInPlanner(const Call &call) const
 {
     return call.id && itemByPlannerId(*call.id) ? textReply(200, "OK") : textReply(400, "Sequência não encontrada");
+}
+
+fake::ScriptedReply SequenceLoadingService::equipment(const Call &) const
+{
+    return jsonReply(200, equipment_);
 }
 
 // A unit may be read into a sequence of its own cargo line, once. With the item's id the reading is kept,

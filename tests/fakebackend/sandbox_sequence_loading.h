@@ -2,9 +2,9 @@
 
 // Sequence loading in the sandbox: vessel loading operations with their cargo lines, the loading items
 // (sequences) of each hold and tier, and the units of each cargo line. A validated unit is read into its
-// sequence; a load marks the units loaded and, once the sequence holds its quantity, the sequence loaded.
-// The hold, tier and shipment figures are counted from that state. Not thread-safe: the sandbox serialises
-// calls.
+// sequence (the manual screen's plain validation keeps nothing); a load marks the units loaded and, once the sequence
+// holds its quantity, the sequence loaded. The hold, tier and shipment figures are counted from that state. Not
+// thread-safe: the sandbox serialises calls.
 
 #include "fake_backend.h"
 #include "sandbox_call.h"
@@ -35,6 +35,7 @@ public:
     [[nodiscard]] fake::ScriptedReply product(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply validateDue(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply confirmInPlanner(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply equipment(const Call &call) const;
 
     fake::ScriptedReply validateUnit(const Call &call);
     fake::ScriptedReply clearReadings(const Call &call);
@@ -58,6 +59,7 @@ private:
     [[nodiscard]] std::vector<const Item *> itemsOf(std::int64_t operation, std::int64_t hold) const;
 
     std::vector<Json> operations_;
+    Json equipment_; // the terminal's equipment, ITVs among it
     std::vector<Json> holds_; // {"idembarque", "porao", "descricaoterno", "siglaterno"}: the gangs
     std::vector<Item> items_;
     std::map<std::string, std::int64_t> cargoOfUnit_; // every unit known, by code

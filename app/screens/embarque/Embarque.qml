@@ -82,8 +82,26 @@ TelaFeature {
             Layout.fillWidth: true
             label: L.t("Sequência", "Secuencia", "Sequence")
             controller: screen.model.sequenciaDropdown
-            delegateEntrada: Component { EntradaSequencia {} }
-            delegateEscolhido: Component { SequenciaEscolhida {} }
+            delegateEntrada: Component {
+                SequenciaEmbarqueDelegate {
+                    required titulo
+                    required subtitulo
+                    required habilitado
+                    required selecionado
+                    required destacada
+                    required index
+                }
+            }
+            delegateEscolhido: Component {
+                SequenciaEmbarqueEscolhida {
+                    required titulo
+                    required subtitulo
+                    required habilitado
+                    required selecionado
+                    required destacada
+                    required index
+                }
+            }
             labelBackground: card.fundo
         }
 
@@ -153,103 +171,5 @@ TelaFeature {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         labelBackground: card.fundo
-    }
-
-    // A sequence in its list: kind and quantity in bold, grey once loaded, else blue for a normal one and
-    // orange for an inverted one ("Normal" reads alike in every language); the choice in a white box outlined
-    // in black.
-    component EntradaSequencia: Item {
-        id: entrada
-
-        required property string titulo
-        required property string subtitulo
-        required property bool habilitado
-        required property bool selecionado
-        required property bool destacada
-        required property int index
-
-        width: ListView.view ? ListView.view.width : implicitWidth
-        implicitWidth: 280
-        implicitHeight: textos.implicitHeight + 18
-        Accessible.role: Accessible.ListItem
-        Accessible.name: titulo
-        Accessible.description: subtitulo
-        Accessible.selected: selecionado
-
-        Rectangle {
-            anchors.fill: parent
-            anchors.leftMargin: 5
-            anchors.rightMargin: 5
-            anchors.topMargin: 1
-            anchors.bottomMargin: 1
-            radius: 5
-            color: entrada.selecionado ? "white" : hover.hovered ? entrada.Material.rippleColor : "transparent"
-            border.width: entrada.selecionado ? 1 : 0
-            border.color: "black"
-        }
-
-        HoverHandler {
-            id: hover
-            cursorShape: Qt.PointingHandCursor
-        }
-
-        Column {
-            id: textos
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
-
-            Label {
-                width: parent.width
-                text: entrada.titulo
-                font.pixelSize: 15
-                font.bold: true
-                wrapMode: Text.Wrap
-                color: entrada.destacada ? "#616161" : entrada.titulo.startsWith("Normal") ? "#1976D2" : "#F57C00"
-            }
-
-            Label {
-                width: parent.width
-                text: entrada.subtitulo
-                font.pixelSize: 13
-                wrapMode: Text.Wrap
-                color: entrada.selecionado ? Qt.rgba(0, 0, 0, 0.6) : entrada.Material.secondaryTextColor
-            }
-        }
-    }
-
-    // The chosen sequence inside its field, with the list's colours.
-    component SequenciaEscolhida: Column {
-        id: escolhida
-
-        required property string titulo
-        required property string subtitulo
-        required property bool habilitado
-        required property bool selecionado
-        required property bool destacada
-        required property int index
-
-        width: parent ? parent.width : implicitWidth
-        spacing: 1
-
-        Label {
-            width: parent.width
-            text: escolhida.titulo
-            font.pixelSize: 15
-            font.bold: true
-            elide: Text.ElideRight
-            color: escolhida.destacada ? "#616161" : escolhida.titulo.startsWith("Normal") ? "#1976D2" : "#F57C00"
-        }
-
-        Label {
-            width: parent.width
-            text: escolhida.subtitulo
-            font.pixelSize: 12
-            elide: Text.ElideRight
-            color: escolhida.Material.secondaryTextColor
-        }
     }
 }

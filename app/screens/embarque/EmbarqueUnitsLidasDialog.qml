@@ -6,7 +6,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
 
-// "Units Lidas": the codes read for the chosen sequence. A long press on a row copies its code and, unless
+// "Units Lidas": the codes the server lists for the chosen sequence. A long press on a row copies its code and, unless
 // the unit is already loaded, marks it for "Remover". "Confirmar" loads a full sequence from here; the
 // dialog stays open whatever the answer. A tap outside closes it; the marks never outlive it (the model
 // empties them).

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Interfaces/embarque_operacao.h"
+#include "Interfaces/item_embarque.h"
+#include "components/entrada_dropdown.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+namespace dromik {
+class Api;
+}
+
+namespace dromik::embarque {
+
+// The entries of the lists the sequence loading screens share: the operation, a hold or tier number, and
+// a sequence, whose subtitle begins with `rotuloSequencia` ("Sequência " on one screen, "Sequencia " on
+// the other). A loaded sequence is marked (destacada): its delegate draws the title grey.
+[[nodiscard]] EntradaDropdown entradaEmbarque(const EmbarqueOperacao &embarque);
+[[nodiscard]] EntradaDropdown entradaNumero(const qint64 &numero);
+[[nodiscard]] EntradaDropdown entradaSequencia(const ItemEmbarque &item, const QString &rotuloSequencia);
+// The operation list: every loading operation, by id.
+[[nodiscard]] QCoro::Task<QList<EmbarqueOperacao>> carregarEmbarques(QPointer<Api> api);
+
+} // namespace dromik::embarque

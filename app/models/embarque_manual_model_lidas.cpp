@@ -1,0 +1,168 @@
+// The readings dialog of the manual loading screen: the codes counted on the screen, marks for removal,
+// and the confirmation of a full sequence.
+#include "api/api.h"
+#include "api/api_embarque.h"
+#include "api/api_embarque_escrita.h"
+#include "components/ui_port.h"
+#include "embarque_manual_model.h"
+#include "models/embarque_leituras_utils.h"
+#include "models/embarque_manual_textos.h"
+#include "models/estado_embarque.h"
+#include "utils/acao_ocupada.h"
+#include "utils/logging.h"
+
+#include <QSet>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace texto = embarque::manual::texto;
+
+namespace {
+
+const QUrl dialogoUnitsLidas(u"qrc:/Dromik/screens/embarque/EmbarqueManualUnitsLidasDialog.qml"_s);
+
+} // namespace
+
+bool EmbarqueManualModel::podeConfirmarLidas() const
+{
+    // A loaded sequence is not offered again: a second load would send its codes twice.
+    return m_itemSelecionado.id != 0 && m_itemSelecionado.quantidade == m_estado->units.size()
+        && !m_itemSelecionado.estado;
+}
+
+bool EmbarqueManualModel::mostrarRemover() const
+{
+    return !m_estado->units.isEmpty() && !m_estado->unitsSelecionadas.isEmpty();
+}
+
+QCoro::Task<> EmbarqueManualModel::atualizarUnitsLidas()
+{
+    if (m_atualizandoLidas)
+        co_return;
+    const QPointer<EmbarqueManualModel> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    m_atualizandoLidas = true;
+    m_estado->unitsLidas.clear();
+    const qint64 idItem = m_itemSelecionado.id;
+    QList<Unit> units;
+    try {
+        units = co_await api->embarque().UnitsItemEmbarque(idItem);
+    } catch (const std::exception &e) {
+        qCWarning(lcEmbarque) << "readings of the item unreadable:" << e.what();
+    }
+    if (!self)
+        co_return;
+    m_atualizandoLidas = false;
+    if (idItem != m_itemSelecionado.id)
+        co_return; // the clerk chose another sequence meanwhile
+    m_estado->unitsItemEmbarque = units;
+    for (const Unit &unit : units)
+        m_estado->unitsLidas << unit.codigobarra;
+    notificar();
+}
+
+void EmbarqueManualModel::selecionarUnits(const QString &codigo)
+{
+    if (m_estado->unitsSelecionadas.contains(codigo))
+        m_estado->unitsSelecionadas.removeAll(codigo);
+    else
+        m_estado->unitsSelecionadas << codigo;
+    notificar();
+}
+
+QCoro::Task<QString> EmbarqueManualModel::removerLeitura()
+{
+    if (m_estado->unitsSelecionadas.isEmpty())
+        co_return texto::nenhumaSelecionada();
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return QString();
+    QStringList marcadas = m_estado->unitsSelecionadas;
+    QString quem = usuario();
+    co_return co_await api->embarqueEscrita().removerLeituraEmbarqueManual(std::move(marcadas), std::move(quem));
+}
+
+void EmbarqueManualModel::abrirUnitsLidas()
+{
+    m_dialogoLidas->executar(u"readings dialog"_s, [this] { return doAbrirUnitsLidas(); });
+}
+
+QCoro::Task<> EmbarqueManualModel::doAbrirUnitsLidas()
+{
+    const QPointer<EmbarqueManualModel> self(this);
+    co_await atualizarUnitsLidas();
+    if (!self || !m_ui)
+        co_return;
+    UiPort *ui = m_ui;
+    const QVariantMap propriedades{{u"modelo"_s, QVariant::fromValue(this)}};
+    co_await ui->abrirDialogo(dialogoUnitsLidas, propriedades);
+}
+
+void EmbarqueManualModel::confirmarLidas()
+{
+    m_acaoLidas->executar(u"confirmation from the readings"_s, [this] { return doConfirmarLidas(); });
+}
+
+QCoro::Task<> EmbarqueManualModel::doConfirmarLidas()
+{
+    const QPointer<EmbarqueManualModel> self(this);
+    const QString resultado = co_await ConfirmarCarregamento();
+    if (!self || !m_ui)
+        co_return;
+    if (resultado != u"OK"_s) {
+        co_await mostrarErro(resultado);
+        co_return;
+    }
+    m_ui->toastSucesso(texto::confirmado());
+    // Marked loaded, so that the dialog no longer offers "Confirmar" for it.
+    if (m_itemSelecionado.quantidade == m_estado->units.size())
+        marcarCarregado(m_itemSelecionado.id);
+    Q_EMIT focoNaUnit();
+}
+
+void EmbarqueManualModel::removerLidas()
+{
+    m_acaoLidas->executar(u"removal from the readings"_s, [this] { return doRemoverLidas(); });
+}
+
+QCoro::Task<> EmbarqueManualModel::doRemoverLidas()
+{
+    const QPointer<EmbarqueManualModel> self(this);
+    const QStringList marcadas = m_estado->unitsSelecionadas;
+    const QString resposta = co_await removerLeitura();
+    if (!self)
+        co_return;
+    if (resposta != u"OK"_s) {
+        co_await mostrarErro(resposta);
+        co_return;
+    }
+    for (const QString &codigo : marcadas)
+        m_estado->units.removeAll(codigo);
+    // Gone from the server too: read again, they are new codes to send.
+    m_estado->unitsItemEmbarque
+        = embarque::semUnitsLimpas(m_estado->unitsItemEmbarque, QSet<QString>(marcadas.begin(), marcadas.end()));
+    m_estado->unitsSelecionadas.clear();
+    contarLidas(m_estado->units.size());
+    notificar();
+    if (m_ui)
+        m_ui->toastSucesso(texto::leituraRemovida());
+    Q_EMIT focoNaUnit();
+}
+
+QCoro::Task<> EmbarqueManualModel::mostrarErro(QString mensagem)
+{
+    if (!m_ui)
+        co_return;
+    m_ui->tocarAlerta();
+    QString titulo = texto::erro();
+    QString semBotao; // a tap outside closes it
+    co_await m_ui->mensagemEmCaixa(std::move(titulo), std::move(mensagem), std::move(semBotao));
+}
+
+} // namespace dromik

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// The texts of the manual sequence loading screen in the current language. They differ from the sequence
+// loading screen's in spelling and case, so they are its own.
+namespace dromik::embarque::manual::texto {
+
+[[nodiscard]] QString processandoAnterior();
+[[nodiscard]] QString saldoAtingido();
+[[nodiscard]] QString unitRepetida();
+[[nodiscard]] QString confirmarSequencia();
+[[nodiscard]] QString desejaConfirmar();
+[[nodiscard]] QString sim();
+[[nodiscard]] QString nao();
+[[nodiscard]] QString confirmado();
+[[nodiscard]] QString erro();
+[[nodiscard]] QString sequenciaDesativada();
+[[nodiscard]] QString sequenciaModificada();
+[[nodiscard]] QString erroProcessarUnits();
+[[nodiscard]] QString selecioneItv();
+[[nodiscard]] QString erroConfirmacao(const QString &resposta);
+[[nodiscard]] QString leituraRemovida();
+[[nodiscard]] QString nenhumaSelecionada();
+
+} // namespace dromik::embarque::manual::texto
