@@ -1,7 +1,7 @@
 // Sequence loading through the program's own view against the sandbox: a clerk logs in, opens "Embarque"
 // from the menu, chooses the operation, hold, tier and sequence and a truck plate, reads the sequence's
 // units and confirms it; the server receives each validation and the load, and the screen shows the
-// sequence loaded.
+// sequence loaded. The manual loading screen does the same with an ITV instead of a truck.
 #include "e2e_support.h"
 
 #include <QQuickItem>
@@ -63,17 +63,18 @@ bool escolherNoFormulario(QQuickWindow *window, const QString &nome, const QStri
     return escolherNaLista(window, nome, titulo, foto);
 }
 
-bool abrirTela(QQuickWindow *window, const QString &usuario)
+bool abrirTela(QQuickWindow *window, const QString &usuario, const QString &rota = u"tela-embarque"_s,
+               const QString &pagina = u"Embarque"_s)
 {
     if (!entrar(window, usuario, usuario) || !esperarPagina(window, u"Menu"_s))
         return false;
     window->resize(800, 960);
     QQuickItem *cartao = nullptr;
-    if (!QTest::qWaitFor([&] { return (cartao = campo(window, u"tela-embarque"_s)) != nullptr; }))
+    if (!QTest::qWaitFor([&] { return (cartao = campo(window, rota)) != nullptr; }))
         return false;
     trazerParaATela(cartao);
     click(window, cartao);
-    return esperarPagina(window, u"Embarque"_s);
+    return esperarPagina(window, pagina);
 }
 
 void lerUnit(QQuickWindow *window, const QString &codigo)
@@ -244,6 +245,127 @@ private Q_SLOTS:
         QCOMPARE(texto(window, u"saldoSequencia"_s), u"0"_s);
         trazerParaATela(campo(window, u"sequencia"_s));
         fotografar(window, fotos + u"-carregada"_s);
+    }
+
+    // Manual loading: the full sequence is refused without an ITV; with one chosen, "Confirmar" in the
+    // readings loads it, once.
+    void aClerkLoadsASequenceOnAnItv_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("navio");
+        QTest::addColumn<QString>("tier");
+        QTest::addColumn<QString>("sequencia");
+        QTest::addColumn<qint64>("iditemembarque");
+        QTest::addColumn<qint64>("idcarga");
+        QTest::addColumn<QStringList>("units");
+        QTest::addColumn<QString>("itv");
+        QTest::addColumn<qint64>("iditv");
+        QTest::addColumn<QStringList>("textos"); // yes, the refusal, the success
+        QTest::addColumn<QString>("fotos");
+
+        QTest::newRow("operador") << u"operador"_s << u"Operador Sandbox"_s << u"MV Costa Verde - V-601/26"_s << u"1"_s
+                                  << u"Normal - 3 BOB"_s << qint64(618) << qint64(622)
+                                  << QStringList{u"SBX0000661"_s, u"SBX0000662"_s, u"SBX0000663"_s}
+                                  << u"ITV 01 - Cavalo Azul"_s << qint64(650)
+                                  << QStringList{u"Sim"_s, u"Selecione um ITV"_s,
+                                                 u"Carregamento Confirmado com sucesso"_s}
+                                  << u"embarque-manual-claro"_s;
+        QTest::newRow("supervisor") << u"supervisor"_s << u"Supervisora Sandbox"_s << u"MV Atlântico Sul - V-600/26"_s
+                                    << u"2"_s << u"Normal - 2 BOB"_s << qint64(612) << qint64(620)
+                                    << QStringList{u"SBX0000604"_s, u"SBX0000605"_s} << u"ITV 02 - Cavalo Verde"_s
+                                    << qint64(652)
+                                    << QStringList{u"Sí"_s, u"Seleccione un ITV"_s, u"Carga confirmada con éxito"_s}
+                                    << u"embarque-manual-escuro"_s;
+    }
+
+    void aClerkLoadsASequenceOnAnItv()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, nome);
+        QFETCH(QString, navio);
+        QFETCH(QString, tier);
+        QFETCH(QString, sequencia);
+        QFETCH(qint64, iditemembarque);
+        QFETCH(qint64, idcarga);
+        QFETCH(QStringList, units);
+        QFETCH(QString, itv);
+        QFETCH(qint64, iditv);
+        QFETCH(QStringList, textos);
+        QFETCH(QString, fotos);
+
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirTela(window, usuario, u"tela-embarque-manual"_s, u"EmbarqueManual"_s));
+        QVERIFY(acharPorTexto(window->contentItem(), u"EMBARQUE MANUAL"_s));
+        fotografar(window, fotos + u"-vazio"_s);
+
+        QVERIFY(escolherNoFormulario(window, u"navio"_s, navio));
+        QVERIFY(escolherNoFormulario(window, u"porao"_s, u"1"_s));
+        QVERIFY(escolherNoFormulario(window, u"tier"_s, tier));
+        QVERIFY(escolherNoFormulario(window, u"sequencia"_s, sequencia, fotos + u"-sequencias"_s));
+        QTRY_COMPARE(texto(window, u"lingada"_s), QString::number(units.size()));
+
+        m_sandbox->server.clearRequests();
+        for (const QString &codigo : units.mid(0, units.size() - 1)) {
+            const QString antes = texto(window, u"lido"_s);
+            lerUnit(window, codigo);
+            QTRY_VERIFY(texto(window, u"lido"_s) != antes);
+        }
+        lerUnit(window, units.last());
+        // Full: the clerk says yes, but no ITV was chosen.
+        QQuickItem *botaoSim = nullptr;
+        QTRY_VERIFY((botaoSim = acharPorTexto(window->contentItem(), textos.at(0))) && popupAberto(botaoSim));
+        click(window, botaoSim);
+        QQuickItem *recusa = nullptr;
+        QTRY_VERIFY((recusa = acharPorTexto(window->contentItem(), textos.at(1))) && popupAberto(recusa));
+        fotografar(window, fotos + u"-sem-itv"_s);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!acharPorTexto(window->contentItem(), textos.at(1)));
+        QVERIFY(pedidos(m_sandbox->server, carregamento).empty());
+
+        QVERIFY(escolherNoFormulario(window, u"itv"_s, itv, fotos + u"-itvs"_s));
+        trazerParaATela(campo(window, u"lido"_s));
+        click(window, campo(window, u"lido"_s));
+        QQuickItem *lista = nullptr;
+        QTRY_VERIFY((lista = campo(window, u"unitsLidas"_s)) && popupAberto(lista));
+        QQuickItem *dialogo = lista;
+        while (!dialogo->inherits("QQuickPopupItem"))
+            dialogo = dialogo->parentItem();
+        QQuickItem *confirmar = acharPorNome(dialogo, u"confirmar"_s);
+        QVERIFY(confirmar->isEnabled());
+        fotografar(window, fotos + u"-lidas"_s);
+        click(window, confirmar);
+        QTRY_VERIFY(acharPorTexto(window->contentItem(), textos.at(2)));
+        // Loaded: not offered again.
+        QTRY_VERIFY(!confirmar->isEnabled());
+
+        const std::vector<fake::RecordedRequest> validacoes = pedidos(m_sandbox->server, validacao);
+        QCOMPARE(validacoes.size(), size_t(units.size()));
+        for (qsizetype i = 0; i < units.size(); ++i) {
+            QCOMPARE(QString::fromStdString(validacoes[size_t(i)].query()),
+                     u"codigoBarra=%1&idCarga=%2&usuario=%3"_s.arg(units.at(i), QString::number(idcarga), usuario));
+            QCOMPARE(validacoes[size_t(i)].header("Tenant"), std::optional<std::string>(""));
+        }
+        const std::vector<fake::RecordedRequest> cargas = pedidos(m_sandbox->server, carregamento);
+        QCOMPARE(cargas.size(), size_t(1));
+        nlohmann::ordered_json codigos = nlohmann::ordered_json::array();
+        for (const QString &codigo : units)
+            codigos.push_back(codigo.toStdString());
+        const nlohmann::ordered_json esperado{{"iditemembarque", iditemembarque},
+                                              {"codigobarraunits", codigos},
+                                              {"iditv", iditv},
+                                              {"usuario", nome.toStdString()},
+                                              {"placa", nullptr},
+                                              {"embarqueduasetapas", true}};
+        QCOMPARE(QString::fromStdString(cargas[0].body), QString::fromStdString(esperado.dump()));
+        QCOMPARE(cargas[0].header("Tenant"), std::optional<std::string>(""));
+        QVERIFY(!cargas[0].header("Authorization").value_or("").empty());
+        fotografar(window, fotos + u"-carregada"_s);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!campo(window, u"unitsLidas"_s));
+        QTRY_VERIFY(sequenciaEscolhida(window) && sequenciaEscolhida(window)->property("destacada").toBool());
     }
 };
 
