@@ -76,10 +76,14 @@ QCoro::Task<> LeituraUnits::enviar(Leitura leitura, Envio envio)
             const QString botao = u"Ok"_s;
             // A local, not a temporary: g++ 12 mishandles temporaries that live across a co_await.
             const QString mensagem = texto.prefixoRecusa + resposta;
-            // Waited for: the next read goes only once the clerk has seen this one refused.
-            co_await ui->mensagem(texto.tituloFalha, mensagem, botao);
-            if (!self)
-                co_return;
+            if (m_esperarRecusa) {
+                // Waited for: the next read goes only once the clerk has seen this one refused.
+                co_await ui->mensagem(texto.tituloFalha, mensagem, botao);
+                if (!self)
+                    co_return;
+            } else {
+                [[maybe_unused]] auto dialogo = ui->mensagem(texto.tituloFalha, mensagem, botao);
+            }
         }
         if (m_aposRecusa)
             m_aposRecusa(leitura);

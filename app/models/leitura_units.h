@@ -69,11 +69,15 @@ public:
     // At the end of every read, refused or sent, while the core lives.
     void setAoTerminar(std::function<void()> aoTerminar) { m_aoTerminar = std::move(aoTerminar); }
     void setTextos(std::function<Textos()> textos) { m_textos = std::move(textos); }
+    // Whether a server's refusal holds the next read until its dialog is closed (the default) or not.
+    void setEsperarRecusa(bool esperar) { m_esperarRecusa = esperar; }
 
     // Every value of the unit field's text, for the read-time meter.
     void registrarTexto(const QString &texto) { m_medidor.registrarTexto(texto); }
     // One confirmed code; completes once it was refused or its send has run.
     [[nodiscard]] QCoro::Task<> ler(QString codigo);
+    // A read that ends before it reaches the core: its time is used up all the same.
+    void descartar(const QString &codigo) { (void)m_medidor.foiDigitada(codigo); }
     // A read is accepted and not yet ended.
     [[nodiscard]] bool ocupada() const { return m_emCurso > 0; }
 
@@ -92,6 +96,7 @@ private:
     MedidorLeituraUnit m_medidor;
     GeracaoEscolha m_escolha;
     int m_emCurso = 0;
+    bool m_esperarRecusa = true;
 
     Verificacao m_verificar;
     Preparo m_preparar;

@@ -68,7 +68,7 @@ protected:
     // Whether the units button opens the dialog now.
     [[nodiscard]] virtual bool podeAbrirUnitsLidas() const { return true; }
     // A unit taken out of storage: it may be read again.
-    virtual void unitLimpa(const QString &codigo) = 0;
+    virtual void unitLimpa(const QString &codigo) { Q_UNUSED(codigo) }
     // Asked when a clearing starts, run when it ends: reads the invoice (and its lot) anew, skipping what the
     // clerk has changed meanwhile.
     [[nodiscard]] virtual std::function<QCoro::Task<>()> recargaAposLimpeza() = 0;

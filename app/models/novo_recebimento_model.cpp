@@ -1,90 +1,26 @@
 #include "novo_recebimento_model.h"
 
-#include "Interfaces/descarga.h"
 #include "api/api.h"
-#include "api/api_agendamento.h"
 #include "api/api_cadastro.h"
 #include "api/api_recebimento.h"
-#include "api/api_tally.h"
-#include "api/api_viagem.h"
-#include "class/sessao_usuario.h"
-#include "components/ui_port.h"
-#include "environment/flavor_config.h"
 #include "localization/tr3.h"
-#include "models/recebimento_model.h"
 #include "servicos.h"
-#include "utils/acao_tela.h"
-#include "utils/iso_date_time.h"
-#include "utils/logging.h"
-#include "utils/string_utils.h"
-
-#include <QDateTime>
 
 #include <algorithm>
-#include <exception>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-namespace {
-
-// Every number 0 and every text "" (not absent), as the form's "no vehicle".
-Nfxml notaVazia()
-{
-    return Nfxml::fromJson("{}");
-}
-
-qint64 posicoesLivres(const Lote &lote)
-{
-    return lote.qtdposicoes - lote.qtdunits;
-}
-
-// A server time in the screens' pattern; "" for none, and a text that is no date-time as it came.
-QString formatado(const QString &iso)
-{
-    if (iso.isEmpty())
-        return {};
-    const std::optional<IsoDateTime> data = IsoDateTime::parse(iso);
-    return data ? StringUtils::formatDateTime(data->toQDateTime()) : iso;
-}
-
-QString formatado(const std::optional<QString> &iso)
-{
-    return formatado(iso.value_or(QString()));
-}
-
-// The times the buttons send: local, ISO 8601 without a zone.
-QString agoraIso()
-{
-    return IsoDateTime::fromQDateTime(QDateTime::currentDateTime()).toIsoString();
-}
-
-QString agoraFormatado()
-{
-    return StringUtils::formatDateTime(QDateTime::currentDateTime());
-}
-
-} // namespace
-
 NovoRecebimentoModel::NovoRecebimentoModel(QObject *parent)
     : NovoRecebimentoModel(Servicos::doProcesso(), parent)
 { }
 
 NovoRecebimentoModel::NovoRecebimentoModel(const Servicos &servicos, QObject *parent)
-    : ModeloUnitsLidas(parent)
-    , m_api(servicos.api)
-    , m_sessao(servicos.sessao)
-    , m_ui(servicos.ui)
-    , m_tiposViagem(this)
-    , m_veiculos(this)
-    , m_posicoes(this)
-    , m_lotes(this)
+    : RecebimentoVeiculoBase(servicos, parent)
     , m_unit(new UnitInputController(servicos, this))
     , m_leituraUnits(new LeituraUnits(servicos, LeituraUnits::Politica::Fila, this))
-    , m_botoes(new AcaoOcupada(this))
-    , m_nfSelecionada(notaVazia())
 {
     m_leituraUnits->setVerificar([this](const LeituraUnits::Leitura &leitura) { return verificar(leitura); });
     m_leituraUnits->setPreparar([this](const LeituraUnits::Leitura &leitura) { return prepararEnvio(leitura); });
@@ -95,43 +31,9 @@ NovoRecebimentoModel::NovoRecebimentoModel(const Servicos &servicos, QObject *pa
         Q_EMIT changed();
     });
     m_leituraUnits->setTextos(&NovoRecebimentoModel::textosLeitura);
-    connect(m_botoes, &AcaoOcupada::ocupadaChanged, this, &NovoRecebimentoModel::changed);
     m_unit->setAoMudar([this](const QString &) { setUnit(); });
     m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
     connect(m_unit, &UnitInputController::textChanged, this, &NovoRecebimentoModel::onTextChanged);
-
-    m_tiposViagem.setDescricao(&NovoRecebimentoModel::entradaTipoViagem);
-    m_tiposViagem.setCarregador([this](QString, qsizetype) { return carregarTiposViagem(); });
-    m_tiposViagem.controlador()->setFiltroLocal(true);
-    m_tiposViagem.setAoEscolher(
-        [this](const std::optional<ModalModel> &modal) { setSelectedTipoViagem(modal.value_or(ModalModel{})); });
-
-    m_veiculos.setDescricao(&NovoRecebimentoModel::entradaVeiculo);
-    m_veiculos.setCarregador([this](QString placa, qsizetype) { return carregarVeiculos(std::move(placa)); });
-    m_veiculos.setAoEscolher([this](const std::optional<Nfxml> &nf) {
-        if (nf)
-            escolherVeiculo(*nf);
-    });
-
-    m_posicoes.setDescricao(&NovoRecebimentoModel::entradaPosicao);
-    m_posicoes.setCarregador([](QString, qsizetype) -> QCoro::Task<QList<qint64>> {
-        QList<qint64> posicoes;
-        for (qint64 p = 1; p <= ultimaPosicao; ++p)
-            posicoes.append(p);
-        co_return posicoes;
-    });
-    m_posicoes.controlador()->setFiltroLocal(true);
-    m_posicoes.setAoEscolher([this](const std::optional<qint64> &p) { setPosicao(p.value_or(0)); });
-
-    m_lotes.setDescricao(&RecebimentoModel::entradaLote);
-    m_lotes.setCarregador([this](QString, qsizetype) { return carregarLotes(); });
-    m_lotes.controlador()->setFiltroLocal(true);
-    m_lotes.setAoEscolher([this](const std::optional<Lote> &lote) { setLote(lote.value_or(Lote::empty)); });
-}
-
-QString NovoRecebimentoModel::usuario() const
-{
-    return m_sessao ? m_sessao->dados().usuario.nome : QString();
 }
 
 bool NovoRecebimentoModel::unitHabilitada() const
@@ -140,235 +42,24 @@ bool NovoRecebimentoModel::unitHabilitada() const
     return m_selectedTipoViagem.id == 1 || (m_selectedTipoViagem.id == 2 && !m_preDescarga.isEmpty());
 }
 
-bool NovoRecebimentoModel::preDescargaPronta() const
-{
-    return m_nfSelecionada.id != 0 && m_preDescarga.isEmpty();
-}
-
-bool NovoRecebimentoModel::inicioDescargaPronta() const
-{
-    // Every unit of the invoice received: the balance field shows exactly "0".
-    return m_nfSelecionada.id != 0 && m_inicioDescarga.isEmpty() && !m_preDescarga.isEmpty() && m_saldoTexto == u"0";
-}
-
-bool NovoRecebimentoModel::fimDescargaPronta() const
-{
-    return m_nfSelecionada.id != 0 && m_fimDescarga.isEmpty() && !m_inicioDescarga.isEmpty();
-}
-
-EntradaDropdown NovoRecebimentoModel::entradaTipoViagem(const ModalModel &modal)
-{
-    EntradaDropdown entrada;
-    entrada.chave = modal.toJson();
-    entrada.titulo = modal.descricao;
-    entrada.vazia = modal.id == 0;
-    entrada.textoFiltro = modal.toString();
-    return entrada;
-}
-
-EntradaDropdown NovoRecebimentoModel::entradaVeiculo(const Nfxml &nf)
-{
-    EntradaDropdown entrada = RecebimentoModel::entradaNF(nf);
-    // A wagon is told from the others of its train by its position.
-    if (nf.idmodal == 1)
-        entrada.titulo = nf.placaValida() + u" Posição:"_s + QString::number(nf.seqvagao.value_or(0));
-    return entrada;
-}
-
-EntradaDropdown NovoRecebimentoModel::entradaPosicao(qint64 posicao)
-{
-    EntradaDropdown entrada;
-    entrada.chave = QString::number(posicao);
-    entrada.titulo = QString::number(posicao);
-    entrada.vazia = posicao == 0;
-    entrada.textoFiltro = entrada.titulo;
-    return entrada;
-}
-
-QCoro::Task<QList<ModalModel>> NovoRecebimentoModel::carregarTiposViagem()
-{
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    QList<ModalModel> modais = co_await api->viagem().getModais();
-    // Vessels are not received by vehicle.
-    modais.removeIf([](const ModalModel &modal) { return modal.descricao == u"MARITIMO"; });
-    co_return modais;
-}
-
-QCoro::Task<QList<Nfxml>> NovoRecebimentoModel::carregarVeiculos(QString placa)
-{
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    // The trip type and the vehicle chosen when the list asked decide, whatever is chosen by the answer.
-    const qint64 tipo = m_selectedTipoViagem.id;
-    const qint64 escolhida = m_nfSelecionada.id;
-    QList<Nfxml> nfs;
-    // Not one conditional expression: g++ 12 mishandles co_await inside one.
-    if (tipo == 1)
-        nfs = co_await api->recebimento().PesquisarNFsEmOperacaoFerro(placa);
-    else
-        nfs = co_await api->recebimento().PesquisarNFsEmOperacao(placa);
-    const QString busca = placa.toUpper();
-    // Inside the terminal (through the gate in, not yet out), of the chosen trip type, not the one chosen.
-    nfs.removeIf([&](const Nfxml &nf) {
-        return !nf.dtsaidaportaria.isEmpty() || nf.dtentradaportaria.isEmpty() || nf.idmodal != tipo
-            || nf.id == escolhida || !nf.placaValida().contains(busca);
-    });
-    co_return nfs;
-}
-
-QCoro::Task<QList<Lote>> NovoRecebimentoModel::carregarLotes()
-{
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    const qint64 idproduto = m_nfSelecionada.idproduto;
-    QList<Lote> lotes = co_await api->cadastro().CarregarLotesByTipoOperacaoExceptEmbarque();
-    lotes.removeIf([idproduto](const Lote &lote) { return lote.idproduto != idproduto && lote.generico != 1; });
-    co_return lotes;
-}
-
-void NovoRecebimentoModel::setSelectedTipoViagem(const ModalModel &modal)
-{
-    m_selectedTipoViagem = modal;
-    resetDados();
-    Q_EMIT changed();
-}
-
-void NovoRecebimentoModel::resetDados()
-{
-    for (QString *texto : {&m_nfe, &m_gateIn, &m_preDescarga, &m_leitura, &m_agendamentoTexto, &m_inicioDescarga,
-                           &m_fimDescarga, &m_recebidaTexto, &m_saldoTexto, &m_produto})
-        texto->clear();
-    m_agendamento = Agendamento{};
-    m_nfSelecionada = notaVazia();
-    // The vehicle list is always on the form: choosing the empty invoice leaves "0" and "0".
-    m_veiculos.escolher(m_nfSelecionada);
-    if (posicaoVisivel())
-        m_posicoes.escolher(m_nfSelecionada.seqvagao.value_or(0));
-    Q_EMIT changed();
-}
-
-void NovoRecebimentoModel::escolherVeiculo(const Nfxml &nf)
-{
-    setLeituraIniciada();
-    m_nfe = nf.numserie;
-    m_gateIn = formatado(nf.dtentradaportaria);
-    iniciarAcao(
-        this, "data of the vehicle", [this, nf] { return changeVeiculo(nf); }, {},
-        // A failed lookup leaves the clerk where the reading goes on.
-        [this] { Q_EMIT focoNaUnit(); });
-    setSaldo(nf.quantidadeunit - nf.quantidadeunitrecebida);
-    setRecebida(nf.quantidadeunitrecebida);
-}
-
-QCoro::Task<> NovoRecebimentoModel::changeVeiculo(Nfxml nf)
-{
-    setNF(nf);
-    m_gateIn = formatado(m_nfSelecionada.dtentradaportaria);
-    m_produto = m_nfSelecionada.descricaoproduto;
-    m_preDescarga = formatado(nf.predescarga);
-    m_inicioDescarga = formatado(nf.dtiniciodescarga);
-    m_fimDescarga = formatado(nf.dtfimdescarga);
-    resetDadosVeiculoFerro();
-    Q_EMIT changed();
-
-    if (nf.idmodal != 2)
-        co_return;
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const GuardaResposta guarda = m_leituraUnits->guarda();
-    const QList<Agendamento> agendamentos = co_await api->agendamento().getAgendamento(nf.placaValida(), nf.danfe);
-    if (!guarda) {
-        if (guarda.vivo())
-            qCDebug(lcRecebimento) << "schedule of invoice" << nf.id << "dropped: another vehicle is chosen";
-        co_return;
-    }
-    if (agendamentos.isEmpty())
-        co_return;
-    m_agendamento = agendamentos.first();
-    m_agendamentoTexto = formatado(m_agendamento.datahoraagenda);
-    Q_EMIT changed();
-}
-
-void NovoRecebimentoModel::resetDadosVeiculoFerro()
-{
-    if (posicaoVisivel())
-        m_posicoes.escolher(m_nfSelecionada.seqvagao.value_or(0));
-}
-
-void NovoRecebimentoModel::setNF(const Nfxml &nf)
-{
-    m_leituraUnits->novaEscolha();
-    m_nfSelecionada = nf;
-    // Until the new vehicle's units arrive no read may pass against the previous vehicle's.
-    mostrarUnitsNF({});
-    m_leitura.clear();
-    iniciarAcao(
-        this, "units of the vehicle", [this] { return CarregarUnitsNF(); }, {}, [this] { Q_EMIT focoNaUnit(); });
-    Q_EMIT changed();
-}
-
-QCoro::Task<> NovoRecebimentoModel::CarregarUnitsNF()
-{
-    const QPointer<Api> api = m_api;
-    const qint64 id = m_nfSelecionada.id;
-    // The empty invoice has no units to ask for.
-    if (!api || id == 0)
-        co_return;
-    const GuardaResposta guarda = m_leituraUnits->guarda();
-    QList<UnitsNF> units = co_await api->recebimento().UnitNotaByNfxml(id);
-    if (!guarda) {
-        if (guarda.vivo())
-            qCDebug(lcRecebimento) << "units of invoice" << id << "dropped: another vehicle is chosen";
-        co_return;
-    }
-    m_leitura = units.isEmpty() ? QString() : formatado(units.first().dtdescarga);
-    mostrarUnitsNF(std::move(units));
-    Q_EMIT changed();
-}
-
-void NovoRecebimentoModel::mostrarUnitsNF(QList<UnitsNF> units)
-{
-    m_unitsNFModel->setUnits(std::move(units));
-    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
-}
-
-void NovoRecebimentoModel::setLote(const Lote &lote)
-{
-    // The same lot read again from the server is no new choice: its answers still hold.
-    if (lote.id != m_lote.id)
-        m_escolhaLote.avancar();
-    m_lote = lote;
-    Q_EMIT changed();
-}
-
-void NovoRecebimentoModel::setSaldo(qint64 saldo)
-{
-    m_saldo = saldo;
-    m_saldoTexto = QString::number(saldo);
-    Q_EMIT changed();
-}
-
-void NovoRecebimentoModel::setRecebida(qint64 recebida)
-{
-    m_recebidaTexto = QString::number(recebida);
-    Q_EMIT changed();
-}
-
-void NovoRecebimentoModel::setPosicao(qint64 posicao)
-{
-    m_posicao = posicao;
-    Q_EMIT changed();
-}
-
 void NovoRecebimentoModel::setLeituraIniciada()
 {
-    m_leituraIniciada = false;
-    Q_EMIT changed();
+    definirLeituraIniciada(false);
+}
+
+void NovoRecebimentoModel::aoEscolherNota()
+{
+    m_leituraUnits->novaEscolha();
+}
+
+void NovoRecebimentoModel::pedirFoco()
+{
+    Q_EMIT focoNaUnit();
+}
+
+void NovoRecebimentoModel::unitLimpa(const QString &codigo)
+{
+    m_unitsLidas.removeOne(codigo); // it may be read again
 }
 
 void NovoRecebimentoModel::setUnit()
@@ -417,7 +108,7 @@ LeituraUnits::Envio NovoRecebimentoModel::prepararEnvio(const LeituraUnits::Leit
     registro.usuario = usuario();
     const QString coletada = leitura.digitada ? u"N"_s : u"S"_s;
     // Taken now: a read that waits its turn belongs to the lot it was read under.
-    const GuardaResposta guardaLote(this, &m_escolhaLote);
+    const GuardaResposta guardaLote = guardaDoLote();
 
     LeituraUnits::Envio envio;
     envio.enviar = [api = m_api, registro, coletada] {
@@ -467,166 +158,6 @@ LeituraUnits::Textos NovoRecebimentoModel::textosLeitura()
         = tr3(u"Unit Coletada com sucesso"_s, u"Unit Recolectada con éxito"_s, u"Unit Collected successfully"_s),
         .ocupada = {},
     };
-}
-
-void NovoRecebimentoModel::aplicarNF(const Nfxml &lida)
-{
-    setSaldo(lida.quantidadeunit - lida.quantidadeunitrecebida);
-    setRecebida(lida.quantidadeunitrecebida);
-}
-
-void NovoRecebimentoModel::executarBotao(const char *nome, QCoro::Task<> (NovoRecebimentoModel::*trabalho)())
-{
-    // A tap while one of the three works does nothing: a double tap sends one request.
-    m_botoes->executar(QString::fromLatin1(nome), [this, trabalho] { return (this->*trabalho)(); });
-}
-
-void NovoRecebimentoModel::confirmarPreDescarga()
-{
-    executarBotao("pre-discharge", &NovoRecebimentoModel::preDescarga);
-}
-
-void NovoRecebimentoModel::confirmarInicioDescarga()
-{
-    executarBotao("start of discharge", &NovoRecebimentoModel::inicioDescarga);
-}
-
-void NovoRecebimentoModel::confirmarFimDescarga()
-{
-    executarBotao("end of discharge", &NovoRecebimentoModel::fimDescarga);
-}
-
-void NovoRecebimentoModel::falhaDoBotao(const QString &resposta)
-{
-    if (!m_ui)
-        return;
-    m_ui->tocarAlerta();
-    [[maybe_unused]] auto dialogo = m_ui->mensagem(tr3(u"Erro"_s, u"Error"_s, u"Error"_s),
-                                                   tr3(u"Erro: "_s, u"Error: "_s, u"Error: "_s) + resposta, u"Ok"_s);
-}
-
-QCoro::Task<> NovoRecebimentoModel::preDescarga()
-{
-    const QPointer<Api> api = m_api;
-    // A grey button: the tap checks again and does nothing.
-    if (!api || !preDescargaPronta())
-        co_return;
-    const GuardaResposta guarda = m_leituraUnits->guarda();
-    const QString resposta
-        = co_await api->tally().ViagemPortariaUpdPreDescarga(m_nfSelecionada.idviagem, agoraIso(), usuario());
-    if (!guarda.vivo())
-        co_return;
-    if (resposta != u"OK") {
-        falhaDoBotao(resposta);
-        co_return;
-    }
-    if (guarda.atual()) {
-        m_preDescarga = agoraFormatado();
-        Q_EMIT changed();
-    }
-}
-
-QCoro::Task<> NovoRecebimentoModel::inicioDescarga()
-{
-    const QPointer<Api> api = m_api;
-    if (!api || !inicioDescargaPronta())
-        co_return;
-    const GuardaResposta guarda = m_leituraUnits->guarda();
-    DescargaModelPost descarga;
-    descarga.idviagem = m_nfSelecionada.idviagem;
-    descarga.dtinicio = agoraIso();
-    descarga.usuario = usuario();
-    const RespostaHttp r = co_await api->tally().postDescarga(descarga);
-    if (!guarda.vivo())
-        co_return;
-    const QString resposta = ApiTally::textoDaRespostaCompleta(r).value_or(QString());
-    if (resposta != u"OK") {
-        falhaDoBotao(resposta);
-        co_return;
-    }
-    if (guarda.atual()) {
-        m_inicioDescarga = agoraFormatado();
-        Q_EMIT changed();
-    }
-}
-
-QCoro::Task<> NovoRecebimentoModel::fimDescarga()
-{
-    const QPointer<Api> api = m_api;
-    if (!api || !fimDescargaPronta())
-        co_return;
-    const GuardaResposta guarda = m_leituraUnits->guarda();
-    const std::optional<DescargaModel> recente = co_await api->tally().getRecentDescarga(m_nfSelecionada.idviagem);
-    // Without a discharge on record there is nothing to end.
-    if (!guarda || !recente)
-        co_return;
-    DescargaModel descarga;
-    descarga.id = recente->id;
-    descarga.idviagem = recente->idviagem;
-    descarga.dtinicio = recente->dtinicio;
-    descarga.dtfim = agoraIso();
-    descarga.usuario = usuario();
-    const RespostaHttp r = co_await api->tally().updDescarga(descarga);
-    if (!guarda.vivo())
-        co_return;
-    const QString resposta = ApiTally::textoDaRespostaCompleta(r).value_or(QString());
-    if (resposta != u"OK") {
-        falhaDoBotao(resposta);
-        co_return;
-    }
-    if (guarda.atual()) {
-        m_fimDescarga = agoraFormatado();
-        Q_EMIT changed();
-    }
-}
-
-Api *NovoRecebimentoModel::apiDosUnits() const
-{
-    return m_api;
-}
-
-UiPort *NovoRecebimentoModel::uiDosUnits() const
-{
-    return m_ui;
-}
-
-QString NovoRecebimentoModel::usuarioDosUnits() const
-{
-    return usuario();
-}
-
-void NovoRecebimentoModel::unitLimpa(const QString &codigo)
-{
-    m_unitsLidas.removeOne(codigo);
-}
-
-std::function<QCoro::Task<>()> NovoRecebimentoModel::recargaAposLimpeza()
-{
-    return [this, guardaNf = m_leituraUnits->guarda(), guardaLote = GuardaResposta(this, &m_escolhaLote)] {
-        return recarregarAposLimpeza(guardaNf, guardaLote);
-    };
-}
-
-QCoro::Task<> NovoRecebimentoModel::recarregarAposLimpeza(GuardaResposta guardaNf, GuardaResposta guardaLote)
-{
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const qint64 idNf = m_nfSelecionada.id;
-    const qint64 idLote = m_lote.id;
-    const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLById(idNf);
-    if (!guardaNf.vivo())
-        co_return;
-    if (guardaNf.atual() && !nfs.isEmpty())
-        aplicarNF(nfs.first());
-
-    const QList<Lote> lotes = co_await api->cadastro().getLoteById(idLote);
-    if (!guardaLote.vivo())
-        co_return;
-    if (guardaLote.atual() && !lotes.isEmpty())
-        m_lotes.escolher(lotes.first());
-
-    co_await CarregarUnitsNF();
 }
 
 } // namespace dromik

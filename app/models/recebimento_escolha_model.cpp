@@ -8,6 +8,10 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
+RecebimentoEscolhaModel::RecebimentoEscolhaModel()
+    : QObject(nullptr)
+{ }
+
 RecebimentoEscolhaModel *RecebimentoEscolhaModel::instance()
 {
     // Never dropped: the mode outlives every opening of the chooser.
@@ -41,6 +45,18 @@ void RecebimentoEscolhaModel::initPageTitle()
     // The title keeps the language it was set in until the next change of mode.
     if (m_pageTitle.isEmpty())
         setPageTitle(tr3(u"RECEBIMENTO"_s, u"RECEPCIÓN"_s, u"RECEIPT"_s));
+}
+
+void RecebimentoEscolhaModel::selecionarNota()
+{
+    setRecebimentoModo(RECEBIMENTOMASSA);
+    setPageTitle(tr3(u"RECEBIMENTO NOTA"_s, u"RECEPCIÓN GUÍA"_s, u"NOTE RECEIPT"_s));
+}
+
+void RecebimentoEscolhaModel::coletarUnit()
+{
+    setRecebimentoModo(RECEBIMENTOUNIT);
+    setPageTitle(tr3(u"RECEBIMENTO UNIT"_s, u"RECEPCIÓN UNIT"_s, u"UNIT RECEIPT"_s));
 }
 
 void RecebimentoEscolhaModel::voltarParaEscolha(const QString &titulo)

@@ -34,6 +34,9 @@ public:
 
     // Before the chooser is first drawn: "RECEBIMENTO" in the current language, unless a title is set.
     Q_INVOKABLE void initPageTitle();
+    // The cards of the choice: the form, under its title in the current language.
+    Q_INVOKABLE void selecionarNota();
+    Q_INVOKABLE void coletarUnit();
     // A form's back button: the choice again, under `titulo`.
     Q_INVOKABLE void voltarParaEscolha(const QString &titulo);
 
@@ -42,7 +45,9 @@ Q_SIGNALS:
     void recebimentoModoChanged();
 
 private:
-    using QObject::QObject;
+    // Private, so that every QML engine takes the process's one through create(): an inherited constructor
+    // keeps QObject's public access, and the engines would each make their own.
+    RecebimentoEscolhaModel();
 
     QString m_pageTitle;
     RECEBIMENTOMODOS m_recebimentoModo = ESCOLHA;

@@ -66,7 +66,7 @@ public:
     [[nodiscard]] const QList<UnitsNF> &unitsNF() const { return m_unitsNFModel->units(); }
 
     // One read of a confirmed code; completes once it was refused here or its send has run.
-    [[nodiscard]] QCoro::Task<> onEnterUnit(QString codigo);
+    [[nodiscard]] virtual QCoro::Task<> onEnterUnit(QString codigo);
     // At every change of the unit field: its text in capitals and the focus back on it.
     void setUnit();
     // Every value of the unit field's text, for the read-time meter.
@@ -96,12 +96,12 @@ Q_SIGNALS:
     // The unit field takes the focus back, ready for the next code.
     void focoNaUnit();
 
-private:
-    [[nodiscard]] QCoro::Task<QList<Nfxml>> carregarNFs(QString placa);
-    [[nodiscard]] QCoro::Task<QList<Lote>> carregarLotes();
+protected:
+    // The lot list's entries; the variants filter them their own way.
+    [[nodiscard]] virtual QCoro::Task<QList<Lote>> carregarLotes();
     // The reading road's hooks: the checks of a read, its send, and what follows an acceptance.
-    [[nodiscard]] std::optional<QString> verificar(const LeituraUnits::Leitura &leitura) const;
-    [[nodiscard]] LeituraUnits::Envio prepararEnvio(const LeituraUnits::Leitura &leitura);
+    [[nodiscard]] virtual std::optional<QString> verificar(const LeituraUnits::Leitura &leitura) const;
+    [[nodiscard]] virtual LeituraUnits::Envio prepararEnvio(const LeituraUnits::Leitura &leitura);
     [[nodiscard]] QCoro::Task<> registrarColeta(DromikRecebimento registro, GuardaResposta guardaNf,
                                                 GuardaResposta guardaLote);
     [[nodiscard]] static LeituraUnits::Textos textosLeitura();
@@ -109,6 +109,10 @@ private:
     void aplicarNF(const Nfxml &lida);
     void mostrarUnitsNF(QList<UnitsNF> units);
 
+private:
+    [[nodiscard]] QCoro::Task<QList<Nfxml>> carregarNFs(QString placa);
+
+protected:
     QPointer<Api> m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;

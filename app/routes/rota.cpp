@@ -139,6 +139,8 @@ QUrl paginaDe(const QString &tela)
         {u"Recebimento"_s, u"recebimento"_s},
         {u"RecebimentoSubBloco"_s, u"recebimento"_s},
         {u"RecebimentoCargaSolta"_s, u"recebimento"_s},
+        {u"RecebimentoEscolha"_s, u"recebimento"_s},
+        {u"RecebimentoBrask"_s, u"recebimento"_s},
         {u"EmbarqueCargaSolta"_s, u"embarque"_s},
         {u"RecebimentoPlanejado"_s, u"recebimento"_s},
         {u"RecebimentoAutomatico"_s, u"recebimento"_s},

@@ -172,6 +172,20 @@ inline bool esperarPagina(QQuickWindow *window, const QString &nome)
                kEsperaMs);
 }
 
+// The menu card of a route, scrolled into the window first.
+inline QQuickItem *cartaoDoMenu(QQuickWindow *window, const QString &rota)
+{
+    QQuickItem *cartao = acharPorNome(window->contentItem(), rota);
+    for (QQuickItem *item = cartao; item; item = item->parentItem()) {
+        if (item->inherits("QQuickFlickable")) {
+            const QQuickItem *conteudo = item->property("contentItem").value<QQuickItem *>();
+            item->setProperty("contentY", cartao->mapToItem(conteudo, QPointF(0, 0)).y());
+            break;
+        }
+    }
+    return cartao;
+}
+
 // With DROMIK_SHOTS_DIR set (tools/screenshots.sh sets it), the window as it is now, saved there as
 // <nome>.png for review; nothing otherwise.
 inline void fotografar(QQuickWindow *window, const QString &nome)

@@ -1,6 +1,6 @@
 // Vehicle unit receiving through the program's own view against the sandbox: a clerk opens the receiving
-// route from the menu, picks the rail trip type, a wagon and a lot, and types a unit code; the server
-// receives the unit into the wagon's position while the form shows the new balance and the reading time.
+// route from the menu, chooses "Coletar Unit", picks the rail trip type, a wagon and a lot, and types a unit code; the
+// server receives the unit into the wagon's position while the form shows the new balance and the reading time.
 #include "e2e_support.h"
 
 #include <QQuickItem>
@@ -12,20 +12,6 @@ using namespace dromik::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The menu card of a route, scrolled into the window first.
-QQuickItem *cartaoDoMenu(QQuickWindow *window, const QString &rota)
-{
-    QQuickItem *cartao = acharPorNome(window->contentItem(), rota);
-    for (QQuickItem *item = cartao; item; item = item->parentItem()) {
-        if (item->inherits("QQuickFlickable")) {
-            const QQuickItem *conteudo = item->property("contentItem").value<QQuickItem *>();
-            item->setProperty("contentY", cartao->mapToItem(conteudo, QPointF(0, 0)).y());
-            break;
-        }
-    }
-    return cartao;
-}
 
 QString texto(QQuickWindow *window, const QString &campo)
 {
@@ -74,6 +60,8 @@ private Q_SLOTS:
         QVERIFY(cartao);
         click(window, cartao);
         QVERIFY(esperarPagina(window, u"RecebimentoEscolha"_s));
+        click(window, acharPorNome(window->contentItem(), u"cartao-coletarUnit"_s));
+        QTRY_VERIFY(acharPorNome(window->contentItem(), u"NovoRecebimento"_s));
         // No trip type yet: no vehicle and no reading.
         QCOMPARE(acharPorNome(window->contentItem(), u"veiculo"_s)->property("enabled").toBool(), false);
         QCOMPARE(acharPorNome(window->contentItem(), u"unit"_s)->property("enabled").toBool(), false);
@@ -112,9 +100,10 @@ private Q_SLOTS:
         QCOMPARE(corpo.value("seqvagao", 0), posicao);
         QCOMPARE(corpo.value("idloterecebimento", 0), 21);
 
-        // The back button leaves the form.
+        // The back button returns to the choice.
         click(window, acharPorNome(window->contentItem(), u"voltarEscolha"_s));
-        QVERIFY(esperarPagina(window, u"Menu"_s));
+        QTRY_VERIFY(acharPorNome(window->contentItem(), u"cartao-coletarUnit"_s));
+        QVERIFY(!acharPorNome(window->contentItem(), u"NovoRecebimento"_s));
     }
 
     // The scheduled trip type shows the schedule and the discharge rows; the pre-discharge unlocks the unit
@@ -129,6 +118,8 @@ private Q_SLOTS:
         window->resize(800, 1000);
         click(window, cartaoDoMenu(window, u"tela-recebimento-massa-unitario"_s));
         QVERIFY(esperarPagina(window, u"RecebimentoEscolha"_s));
+        click(window, acharPorNome(window->contentItem(), u"cartao-coletarUnit"_s));
+        QTRY_VERIFY(acharPorNome(window->contentItem(), u"NovoRecebimento"_s));
         QVERIFY(escolherNaLista(window, u"modal"_s, u"RODOVIARIO"_s));
         QVERIFY(escolherNaLista(window, u"veiculo"_s, u"CAV3E45"_s));
         QTRY_VERIFY(!texto(window, u"agendamento"_s).isEmpty());

@@ -84,6 +84,8 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "cadastroread", "/api/Lote/GetById", by(*this, &Sandbox::lotById)},
 
         {"GET", "cadastroread", "/api/Bloco/GetByTipoOperacaoExceptId", by(*this, &Sandbox::baysExceptOperationType)},
+        {"GET", "cadastroread", "/api/Bloco/GetTodos",
+         [blocks = Json(seed.blocosDestino)](const Call &) { return jsonReply(200, blocks); }},
         {"GET", "cadastroread", "/api/SubBloco/GetByBloco", by(bays_, &Bays::subBaysOfBay)},
         {"GET", "cadastroread", "/api/SubBloco/SubBlocoGetByIdSubBloco", by(bays_, &Bays::subBaysOfSubBay)},
         {"GET", "recebimentoread", "/api/Viagem/ViagemGetNaoPossuiDataFinalSemNF", by(bays_, &Bays::trips)},

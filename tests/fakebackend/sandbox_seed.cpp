@@ -227,6 +227,21 @@ Seed seedFromJson(const Json &json)
     seed.breakBulkLoading = readBreakBulkLoading(optionalField(json, "embarqueCargaSolta", Json::object()));
     seed.planejamento = json.value("planejamento", Json::object());
     seed.sequenceLoading = optionalField(json, "embarqueSequencia", Json::object());
+    // Sections of their own for the screens that receive into lots from the same invoices, units and lots.
+    for (const char *section : {"recebimentoNotaInteira", "recebimentoLoteBrask"}) {
+        const Json extra = optionalField(json, section, Json::object());
+        for (const Json &block : optionalField(extra, "blocks", Json::array()))
+            seed.blocks[field<std::int64_t>(block, "id", "a block")]
+                = field<std::string>(block, "descricao", "a block");
+        for (const Json &invoice : optionalField(extra, "invoices", Json::array()))
+            seed.invoices.push_back(readInvoice(invoice));
+        for (const Json &unit : optionalField(extra, "units", Json::array()))
+            seed.units.push_back(readUnit(unit));
+        for (const Json &lot : optionalField(extra, "lots", Json::array()))
+            seed.lots.push_back(readLot(lot));
+        for (const Json &block : optionalField(extra, "blocosDestino", Json::array()))
+            seed.blocosDestino.push_back(block);
+    }
     checkReferences(seed);
     checkLots(seed);
     return seed;

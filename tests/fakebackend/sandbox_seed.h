@@ -63,6 +63,7 @@ struct Seed {
     std::vector<Json> lots; // as the lot lookups send them, holding the seed's units only
     std::vector<Json> trips; // as the trip lookups send them, without their invoices
     std::vector<Json> bays; // bays as the bay lookup sends them, each with its "subbays", nested the same way
+    std::vector<Json> blocosDestino; // the blocks of the block-and-lot receiving screen, as the block list sends them
     // Break-bulk loading: "operacoes", "portos", "quadras", "subQuadras", "placas", "gates" (all optional)
     Json breakBulkLoading = Json::object();
     // Planned and buffer-in receiving: "clientes", "notas" (each with its "idcliente"), "blocos" (the blocks of

@@ -249,7 +249,7 @@ private Q_SLOTS:
         QTest::newRow("invoice of a unit") << read + "/Nfxml/NfxmlGetByCodigobarraUnit?codigobarra=SBX0000005"
                                            << "Nfxml" << 1;
         QTest::newRow("invoices by plate") << read + "/Nfxml/GetNfxmlPorPlaca?_placa=%25%25"
-                                           << "Nfxml" << 9;
+                                           << "Nfxml" << 13;
         QTest::newRow("units of an invoice") << read + "/Dromik/GetUnitsNFXML?idNFXML=9002"
                                              << "UnitsNF" << 3;
         QTest::newRow("unit lookup, received") << read + "/Dromik/GetConsultaDromikUnit?codigobarra=SBX0000001"
@@ -260,12 +260,12 @@ private Q_SLOTS:
                                                << "DetalhesUnit" << -1;
         QTest::newRow("unit product, simple") << read + "/Dromik/GetProdutoUnitByCodigoBarra?codigobarra=SBX0000006"
                                               << "ProdutoSimplesUnit" << -1;
-        QTest::newRow("every lot") << u"/cadastroread/api/Lote/GetTodos"_s << "Lote" << 4;
+        QTest::newRow("every lot") << u"/cadastroread/api/Lote/GetTodos"_s << "Lote" << 10;
         QTest::newRow("lot by id, holding a received unit")
             << u"/cadastroread/api/Lote/GetById?idLote=12"_s << "Lote" << 1;
         QTest::newRow("generic lot by id") << u"/cadastroread/api/Lote/GetById?idLote=14"_s << "Lote" << 1;
         QTest::newRow("lots of every operation but loading")
-            << u"/cadastroread/api/Lote/GetByTipoOperacaoExceptId?idTipoOperacao=2"_s << "Lote" << 4;
+            << u"/cadastroread/api/Lote/GetByTipoOperacaoExceptId?idTipoOperacao=2"_s << "Lote" << 10;
         QTest::newRow("transport modes") << u"/cadastroread/api/Modal"_s << "ModalModel" << 3;
     }
 
@@ -362,14 +362,14 @@ private Q_SLOTS:
         const QString rail = u"/recebimentoread/api/Nfxml/GetNfxmlEmOperacaoPorPlacaFerro?_placa="_s;
         QTest::newRow("tractor plate, lower case") << all + "%25abc1d23%25" << false << QList<int>{9001};
         QTest::newRow("part of a trailer plate") << all + "%25Z9K%25" << false << QList<int>{9001};
-        QTest::newRow("every plate") << all + "%25%25" << false
-                                     << QList<int>{9001, 9002, 9101, 9102, 9103, 9104, 9311, 9312, 9321};
+        QTest::newRow("every plate") << all + "%25%25" << false << QList<int>{9001, 9002, 9101, 9102, 9103, 9104, 9311,
+                                                                              9312, 9321, 9401, 9402, 9410, 9411};
         QTest::newRow("exact plate without wildcards") << all + "VGO4521" << false << QList<int>{9002};
         QTest::newRow("prefix without wildcards") << all + "VGO" << false << QList<int>{};
         QTest::newRow("finished invoices too") << all + "%25ABC%25" << true << QList<int>{9001};
         QTest::newRow("in operation") << open + "%25ABC%25" << false << QList<int>{9001};
         QTest::newRow("finished is not in operation") << open + "%25ABC%25" << true << QList<int>{};
-        QTest::newRow("rail only") << rail + "%25%25" << false << QList<int>{9002, 9102, 9311, 9312};
+        QTest::newRow("rail only") << rail + "%25%25" << false << QList<int>{9002, 9102, 9311, 9312, 9402};
         QTest::newRow("road plate is not rail") << rail + "%25ABC%25" << false << QList<int>{};
     }
 

@@ -17,8 +17,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("refusal");
 
         const QString byId = u"/cadastroread/api/Lote/GetById"_s;
-        QTest::newRow("every lot") << u"/cadastroread/api/Lote/GetTodos"_s << 200 << QList<int>{12, 13, 14, 21}
-                                   << QString();
+        QTest::newRow("every lot") << u"/cadastroread/api/Lote/GetTodos"_s << 200
+                                   << QList<int>{12, 13, 14, 21, 400, 401, 402, 410, 411, 412} << QString();
         QTest::newRow("lot by id") << byId + "?idLote=21" << 200 << QList<int>{21} << QString();
         QTest::newRow("unknown lot") << byId + "?idLote=99" << 200 << QList<int>{} << QString();
         QTest::newRow("no idLote") << byId << 400 << QList<int>{} << u"Parâmetro idLote obrigatório"_s;

@@ -34,6 +34,47 @@ private Q_SLOTS:
         QCOMPARE(modelo->pageTitle(), u"RECEPCIÓN"_s);
     }
 
+    // A card's title is stored in the language of the tap and outlives a change of language.
+    void theCardsSetTheModeAndItsTitle_data()
+    {
+        QTest::addColumn<bool>("nota"); // "Selecionar Nota", else "Coletar Unit"
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<RecebimentoEscolhaModel::RECEBIMENTOMODOS>("modo");
+        QTest::addColumn<QString>("titulo");
+
+        QTest::newRow("invoice, Spanish")
+            << true << u"es"_s << RecebimentoEscolhaModel::RECEBIMENTOMASSA << u"RECEPCIÓN GUÍA"_s;
+        QTest::newRow("unit, English") << false << u"en"_s << RecebimentoEscolhaModel::RECEBIMENTOUNIT
+                                       << u"UNIT RECEIPT"_s;
+        QTest::newRow("invoice, Portuguese")
+            << true << u"pt"_s << RecebimentoEscolhaModel::RECEBIMENTOMASSA << u"RECEBIMENTO NOTA"_s;
+    }
+
+    void theCardsSetTheModeAndItsTitle()
+    {
+        QFETCH(bool, nota);
+        QFETCH(QString, idioma);
+        QFETCH(RecebimentoEscolhaModel::RECEBIMENTOMODOS, modo);
+        QFETCH(QString, titulo);
+
+        RecebimentoEscolhaModel *modelo = RecebimentoEscolhaModel::instance();
+        configuracoesDoProcesso().changeLocale(idioma);
+        modelo->initPageTitle();
+        QSignalSpy modos(modelo, &RecebimentoEscolhaModel::recebimentoModoChanged);
+        if (nota)
+            modelo->selecionarNota();
+        else
+            modelo->coletarUnit();
+        QCOMPARE(modos.count(), 1);
+        QCOMPARE(modelo->recebimentoModo(), modo);
+        QCOMPARE(modelo->pageTitle(), titulo);
+
+        configuracoesDoProcesso().changeLocale(idioma == u"pt" ? u"en"_s : u"pt"_s);
+        modelo->initPageTitle(); // the screen opened again, in the new language
+        QCOMPARE(modelo->recebimentoModo(), modo);
+        QCOMPARE(modelo->pageTitle(), titulo);
+    }
+
     void aFormGoesBackToTheChoice()
     {
         RecebimentoEscolhaModel *modelo = RecebimentoEscolhaModel::instance();

@@ -3,19 +3,20 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Dromik
 
-// "CONFIRMAR" beside a discharge time: green while its conditions hold, grey otherwise, but always tappable
-// (the model checks again and does nothing when they fail). While any of the form's discharge buttons works
-// it shows a spinner in place of its text.
+// "CONFIRMAR" beside a discharge time (or another action of the vehicle receiving forms): green while its
+// conditions hold, grey otherwise, but always tappable (the model checks again and does nothing when they
+// fail). While any button of the form works it shows a spinner in place of its text.
 RaisedButton {
     id: botao
 
     property bool pronto: false
     property bool ocupado: false
+    property string rotulo: L.t("CONFIRMAR", "CONFIRMAR", "CONFIRM")
 
     fill: pronto ? AppTheme.metColor : "#9E9E9E"
-    text: ocupado ? "" : L.t("CONFIRMAR", "CONFIRMAR", "CONFIRM")
+    text: ocupado ? "" : rotulo
     implicitWidth: 156
-    Accessible.name: L.t("CONFIRMAR", "CONFIRMAR", "CONFIRM")
+    Accessible.name: rotulo
     Accessible.description: ocupado ? L.t("Processando", "Procesando", "Processing") : ""
 
     BusyIndicator {
