@@ -23,6 +23,7 @@ FocusScope {
     property bool readOnly: false
     property bool password: false
     property bool digitsOnly: false
+    property alias maximumLength: lineField.maximumLength
     property string prefixIcon
     property string suffixIcon
     property bool obscured: false

@@ -146,6 +146,7 @@ QUrl paginaDe(const QString &tela)
         {u"RecebimentoAutomatico"_s, u"recebimento"_s},
         {u"Embarque"_s, u"embarque"_s},
         {u"EmbarqueManual"_s, u"embarque"_s},
+        {u"InterrupcaoEmbarque"_s, u"embarque"_s},
     };
     return QUrl(u"qrc:/Dromik/screens/"_s + pastas.value(tela, u"pendentes"_s) + u'/' + tela + u".qml"_s);
 }

@@ -45,6 +45,7 @@ Sandbox::Sandbox(const Seed &seed)
     , planned_(seed)
     , buffer_(seed)
     , sequenceLoading_(seed)
+    , loadingInterruptions_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
     // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
@@ -174,6 +175,20 @@ Sandbox::Sandbox(const Seed &seed)
          by(sequenceLoading_, &SequenceLoadingService::validateDue)},
         {"POST", "planejador", "/api/CadastroSequencia/CadastroSequenciaConfirmarEmbarque{id}",
          by(sequenceLoading_, &SequenceLoadingService::confirmInPlanner)},
+        {"GET", "planejador", "/api/CadastroCausa/cadastroCausaGetTodos",
+         by(loadingInterruptions_, &LoadingInterruptionService::causes)},
+        {"GET", "planejador", "/api/CadastroViagem/GetViagemPeriodoOperacaoSimplificado",
+         by(loadingInterruptions_, &LoadingInterruptionService::trips)},
+        {"GET", "planejador", "/api/CadastroVessel/cadastroVesselGetByViagem{id}",
+         by(loadingInterruptions_, &LoadingInterruptionService::vesselOfTrip)},
+        {"GET", "planejador", "/api/CadastroApontamento/idViagemPorao",
+         by(loadingInterruptions_, &LoadingInterruptionService::loadingRecord)},
+        {"GET", "planejador", "/api/CadastroFatos/GetByIdApontamento",
+         by(loadingInterruptions_, &LoadingInterruptionService::openStoppage)},
+        {"POST", "planejador", "/api/CadastroFatos/IniciarParalisacaoFato",
+         by(loadingInterruptions_, &LoadingInterruptionService::start)},
+        {"POST", "planejador", "/api/CadastroFatos/FinalizarParalisacaoFato",
+         by(loadingInterruptions_, &LoadingInterruptionService::finish)},
     };
 }
 

@@ -8,6 +8,7 @@
 #include "sandbox_break_bulk_loading.h"
 #include "sandbox_buffer.h"
 #include "sandbox_call.h"
+#include "sandbox_loading_interruptions.h"
 #include "sandbox_login.h"
 #include "sandbox_lots.h"
 #include "sandbox_planned.h"
@@ -55,6 +56,7 @@ private:
     PlannedReceiving planned_;
     BufferIn buffer_;
     SequenceLoadingService sequenceLoading_;
+    LoadingInterruptionService loadingInterruptions_;
     std::vector<Route> routes_;
 };
 

@@ -242,6 +242,7 @@ Seed seedFromJson(const Json &json)
         for (const Json &block : optionalField(extra, "blocosDestino", Json::array()))
             seed.blocosDestino.push_back(block);
     }
+    seed.loadingInterruptions = optionalField(json, "interrupcaoEmbarque", Json::object());
     checkReferences(seed);
     checkLots(seed);
     return seed;

@@ -73,6 +73,8 @@ struct Seed {
     Json planejamento = Json::object();
     // Sequence loading: "operacoes", "poroes", "units", "itens" (checked by its service)
     Json sequenceLoading = Json::object();
+    // Loading interruptions: "viagens", "navios", "apontamentos", "causas", "fatosAbertos" (all optional)
+    Json loadingInterruptions = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.

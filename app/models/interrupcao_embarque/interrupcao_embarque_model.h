@@ -1,0 +1,207 @@
+#pragma once
+
+#include "Interfaces/interrupcao_embarque.h"
+#include "Interfaces/vessel.h"
+#include "Interfaces/viagem_operacao_simplificada.h"
+#include "catalogo_causas.h"
+#include "components/dropdown_de.h"
+#include "fonte_interrupcao_embarque_api.h"
+#include "itens_causas.h"
+#include "resultado_acao.h"
+#include "utils/guarda_resposta.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQmlIntegration>
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+namespace dromik {
+
+class SessaoUsuario;
+class UiPort;
+struct Servicos;
+
+// What the chosen hold allows.
+enum class SituacaoBodega {
+    semBodega, // no hold chosen
+    carregando, // its loading record and open interruption are being looked up
+    livre, // it has a loading record and nothing open: a stoppage may start
+    aberta, // a stoppage is open: it may be finished
+    falha, // the lookup failed
+    semPeriodo, // no loading record (no period data): nothing may be recorded
+};
+
+// Stoppages of loading on a hold of a vessel: the clerk picks the trip, the hold, the level, the crane and a
+// cause from the grouped catalogue, and starts a stoppage; or finishes the one open on the hold. Lookups of
+// a trip or hold that the clerk has since left are dropped (one request counter for both choices). Every
+// action ends in a ResultadoAcao; the screen's runs show it as a toast.
+class InterrupcaoEmbarqueModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(dromik::DropdownBusca *viagemDropdown READ viagemDropdown CONSTANT)
+    Q_PROPERTY(dromik::ItensCausas *itensCausas READ itensCausas CONSTANT)
+    Q_PROPERTY(bool carregandoInicial READ carregandoInicial NOTIFY changed)
+    Q_PROPERTY(bool falhaInicial READ falhaInicial NOTIFY changed)
+    Q_PROPERTY(bool carregandoNavio READ carregandoNavio NOTIFY changed)
+    Q_PROPERTY(QList<int> numerosPoroes READ numerosPoroes NOTIFY changed)
+    Q_PROPERTY(int indicePorao READ indicePorao NOTIFY changed) // -1: none
+    Q_PROPERTY(int numeroPorao READ numeroPorao NOTIFY changed)
+    Q_PROPERTY(int indiceNivel READ indiceNivel NOTIFY changed) // 0 hold, 1 deck
+    Q_PROPERTY(QList<int> gruas READ gruas NOTIFY changed)
+    Q_PROPERTY(int indiceGrua READ indiceGrua NOTIFY changed) // 0: no crane, n: gruas[n - 1]
+    // The hold's state, one flag each (QML enums need capitals the names here do not have).
+    Q_PROPERTY(bool semBodega READ semBodega NOTIFY changed)
+    Q_PROPERTY(bool carregandoBodega READ carregandoBodega NOTIFY changed)
+    Q_PROPERTY(bool falhaBodega READ falhaBodega NOTIFY changed)
+    Q_PROPERTY(bool semPeriodo READ semPeriodo NOTIFY changed)
+    Q_PROPERTY(bool livre READ livre NOTIFY changed)
+    Q_PROPERTY(bool aberta READ aberta NOTIFY changed)
+    // The open stoppage: its start as "dd/MM HH:mm" and its cause as shown ("" when unknown).
+    Q_PROPERTY(QString abertaDesde READ abertaDesde NOTIFY changed)
+    Q_PROPERTY(QString textoCausaAberta READ textoCausaAberta NOTIFY changed)
+    Q_PROPERTY(bool semResultados READ semResultados NOTIFY changed)
+    Q_PROPERTY(QString busca READ busca NOTIFY changed)
+    Q_PROPERTY(QDateTime hora READ hora NOTIFY changed) // invalid: now, at sending
+    // The open stoppage's remark while one is open, else the one being typed.
+    Q_PROPERTY(QString observacaoExibida READ observacaoExibida NOTIFY changed)
+    Q_PROPERTY(bool enviando READ enviando NOTIFY changed)
+    Q_PROPERTY(bool podeIniciar READ podeIniciar NOTIFY changed)
+    Q_PROPERTY(bool podeFinalizar READ podeFinalizar NOTIFY changed)
+
+public:
+    static constexpr qsizetype maximoObservacao = 50;
+
+    using Relogio = std::function<QDateTime()>;
+
+    explicit InterrupcaoEmbarqueModel(QObject *parent = nullptr);
+    explicit InterrupcaoEmbarqueModel(const Servicos &servicos, QObject *parent = nullptr);
+
+    // The local time a start or finish without a chosen time carries.
+    void setAgora(Relogio agora) { m_agora = std::move(agora); }
+
+    [[nodiscard]] DropdownBusca *viagemDropdown() const { return m_viagensDropdown.controlador(); }
+    [[nodiscard]] ItensCausas *itensCausas() const { return m_itensCausas; }
+    [[nodiscard]] bool carregandoInicial() const { return m_carregandoInicial; }
+    [[nodiscard]] bool falhaInicial() const { return m_falhaInicial; }
+    [[nodiscard]] bool carregandoNavio() const { return m_carregandoNavio; }
+    [[nodiscard]] QList<int> numerosPoroes() const;
+    [[nodiscard]] int indicePorao() const;
+    [[nodiscard]] int numeroPorao() const { return m_porao ? static_cast<int>(m_porao->numero) : 0; }
+    [[nodiscard]] int indiceNivel() const { return m_nivel == NivelInterrupcao::cubierta ? 1 : 0; }
+    [[nodiscard]] const QList<int> &gruas() const { return m_gruas; }
+    [[nodiscard]] int indiceGrua() const;
+    [[nodiscard]] bool semBodega() const { return m_situacao == SituacaoBodega::semBodega; }
+    [[nodiscard]] bool carregandoBodega() const { return m_situacao == SituacaoBodega::carregando; }
+    [[nodiscard]] bool falhaBodega() const { return m_situacao == SituacaoBodega::falha; }
+    [[nodiscard]] bool semPeriodo() const { return m_situacao == SituacaoBodega::semPeriodo; }
+    [[nodiscard]] bool livre() const { return m_situacao == SituacaoBodega::livre; }
+    [[nodiscard]] bool aberta() const { return m_situacao == SituacaoBodega::aberta; }
+    [[nodiscard]] QString abertaDesde() const;
+    [[nodiscard]] QString textoCausaAberta() const;
+    [[nodiscard]] bool semResultados() const { return m_itensCausas->rowCount() == 0; }
+    [[nodiscard]] const QString &busca() const { return m_busca; }
+    [[nodiscard]] QDateTime hora() const { return m_hora; }
+    [[nodiscard]] QString observacaoExibida() const;
+    [[nodiscard]] bool enviando() const { return m_enviando; }
+    [[nodiscard]] bool podeIniciar() const;
+    [[nodiscard]] bool podeFinalizar() const;
+
+    [[nodiscard]] const QList<ViagemOperacaoSimplificada> &viagens() const { return m_viagens; }
+    [[nodiscard]] const QList<CausaInterrupcao> &causas() const { return m_causas; }
+    [[nodiscard]] const std::optional<ViagemOperacaoSimplificada> &viagem() const { return m_viagem; }
+    [[nodiscard]] const QList<Porao> &poroes() const { return m_poroes; }
+    [[nodiscard]] const std::optional<Porao> &porao() const { return m_porao; }
+    [[nodiscard]] NivelInterrupcao nivel() const { return m_nivel; }
+    [[nodiscard]] std::optional<int> grua() const { return m_grua; }
+    [[nodiscard]] const std::optional<CausaInterrupcao> &causa() const { return m_causa; }
+    [[nodiscard]] const QString &observacao() const { return m_observacao; }
+    [[nodiscard]] SituacaoBodega situacao() const { return m_situacao; }
+    [[nodiscard]] std::optional<qint64> idApontamento() const { return m_idApontamento; }
+    [[nodiscard]] const std::optional<FatoAberto> &fatoAberto() const { return m_fatoAberto; }
+    [[nodiscard]] QList<GrupoCausas> gruposCausas() const { return agruparCausas(m_causas, m_busca); }
+    [[nodiscard]] std::optional<CausaInterrupcao> causaDoFatoAberto() const;
+
+    // The model's actions, as a test or the screen's runs await them. None of them raises.
+    [[nodiscard]] QCoro::Task<ResultadoAcao> carregarInicial();
+    [[nodiscard]] QCoro::Task<ResultadoAcao> selecionarViagem(ViagemOperacaoSimplificada viagem);
+    [[nodiscard]] QCoro::Task<ResultadoAcao> selecionarBodega(Porao porao);
+    [[nodiscard]] QCoro::Task<ResultadoAcao> iniciar();
+    [[nodiscard]] QCoro::Task<ResultadoAcao> finalizar();
+    void selecionarNivel(NivelInterrupcao nivel);
+    void selecionarGrua(std::optional<int> grua);
+    void selecionarCausa(const CausaInterrupcao &causa);
+    Q_INVOKABLE void alterarBusca(const QString &busca);
+    // An invalid moment clears the choice: the time of sending counts.
+    Q_INVOKABLE void alterarHora(const QDateTime &hora);
+    // Cut to its first 50 characters.
+    Q_INVOKABLE void alterarObservacao(const QString &observacao);
+
+    // What the screen's controls run; outcomes reach the clerk as toasts.
+    Q_INVOKABLE void executarCarregarInicial();
+    Q_INVOKABLE void escolherPorao(int indice);
+    Q_INVOKABLE void tentarPoraoDeNovo();
+    Q_INVOKABLE void escolherNivel(int indice);
+    Q_INVOKABLE void escolherGrua(int indice);
+    Q_INVOKABLE void escolherCausa(int linha);
+    Q_INVOKABLE void executarIniciar();
+    Q_INVOKABLE void executarFinalizar();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    using Acao = std::function<QCoro::Task<ResultadoAcao>()>;
+
+    // Runs the action to its end and shows its outcome: nothing once the screen is gone or for an ignored
+    // one; a failure in red with the server's text or the general one; a success in green when it has a text.
+    void executar(QString nome, Acao acao, std::optional<QString> textoSucesso = std::nullopt);
+    [[nodiscard]] QCoro::Task<> mostrarResultado(Acao acao, std::optional<QString> textoSucesso);
+    [[nodiscard]] QCoro::Task<ResultadoAcao> enviar(std::function<QCoro::Task<>()> envio);
+    // The open stoppage of m_idApontamento into fatoAberto and situacao, while `guarda` holds.
+    [[nodiscard]] QCoro::Task<> carregarFatoAberto(GuardaResposta guarda);
+    [[nodiscard]] static ResultadoAcao falhaDe(const std::exception_ptr &erro);
+    [[nodiscard]] QDateTime momentoDoEnvio() const;
+    void limparBodega();
+    void limparFormulario();
+    void notificar();
+
+    FonteInterrupcaoEmbarqueApi m_fonte;
+    Relogio m_agora;
+    QString m_usuario;
+    UiPort *m_ui;
+    QPointer<SessaoUsuario> m_sessao;
+    GeracaoEscolha m_pedido;
+
+    DropdownDe<ViagemOperacaoSimplificada> m_viagensDropdown;
+    ItensCausas *m_itensCausas;
+
+    QList<ViagemOperacaoSimplificada> m_viagens;
+    QList<CausaInterrupcao> m_causas;
+    bool m_carregandoInicial = false;
+    bool m_falhaInicial = false;
+    std::optional<ViagemOperacaoSimplificada> m_viagem;
+    bool m_carregandoNavio = false;
+    QList<Porao> m_poroes;
+    QList<int> m_gruas;
+    std::optional<Porao> m_porao;
+    NivelInterrupcao m_nivel = NivelInterrupcao::bodega;
+    std::optional<int> m_grua;
+    std::optional<CausaInterrupcao> m_causa;
+    QString m_busca;
+    QDateTime m_hora;
+    QString m_observacao;
+    SituacaoBodega m_situacao = SituacaoBodega::semBodega;
+    std::optional<qint64> m_idApontamento;
+    std::optional<FatoAberto> m_fatoAberto;
+    bool m_enviando = false;
+};
+
+} // namespace dromik
