@@ -71,7 +71,7 @@ bool escolherNaSelecao(QQuickWindow *window, const QString &nome, const QString 
         }))
         return false;
     click(window, item);
-    return QTest::qWaitFor([&] { return lista->property("currentText").toString() == texto; });
+    return QTest::qWaitFor([&] { return lista->property("displayText").toString() == texto; });
 }
 
 void clicar(QQuickWindow *window, const QString &nome)
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(resto.dump(), esperado.dump());
         // Level and crane stay for the next one.
         QCOMPARE(findItem(campo(window, u"grua"_s), [](QQuickItem *i) { return i->inherits("QQuickComboBox"); })
-                     ->property("currentText")
+                     ->property("displayText")
                      .toString(),
                  u"Guindaste 2"_s);
         fotografar(window, u"interrupcao-claro-iniciada"_s);
@@ -217,9 +217,12 @@ private Q_SLOTS:
         QTRY_COMPARE(gruas->property("count").toInt(), 1);
         QVERIFY(escolherNaSelecao(window, u"porao"_s, u"Bodega 1"_s));
         QTRY_VERIFY(habilitado(window, u"buscaCausa"_s));
-        QVERIFY(acharPorTexto(window->contentItem(), u"SIN GRUPO"_s));
-        QQuickItem *niebla = acharPorTexto(window->contentItem(), u"Niebla"_s);
-        QVERIFY(niebla);
+        // The causes without a group close the list.
+        QMetaObject::invokeMethod(campo(window, u"listaCausas"_s), "positionViewAtEnd");
+        QTRY_VERIFY(acharPorTexto(window->contentItem(), u"SIN GRUPO"_s));
+        QMetaObject::invokeMethod(campo(window, u"listaCausas"_s), "positionViewAtBeginning");
+        QQuickItem *niebla = nullptr;
+        QTRY_VERIFY((niebla = acharPorTexto(window->contentItem(), u"Niebla"_s)) != nullptr);
         click(window, niebla);
         QTRY_VERIFY(habilitado(window, u"iniciar"_s));
         fotografar(window, u"interrupcao-escuro-pronta"_s);

@@ -55,7 +55,8 @@ class InterrupcaoEmbarqueModel : public QObject
     Q_PROPERTY(int indicePorao READ indicePorao NOTIFY changed) // -1: none
     Q_PROPERTY(int numeroPorao READ numeroPorao NOTIFY changed)
     Q_PROPERTY(int indiceNivel READ indiceNivel NOTIFY changed) // 0 hold, 1 deck
-    Q_PROPERTY(QList<int> gruas READ gruas NOTIFY changed)
+    // 0 (no crane), then the crane numbers: the items of the crane list.
+    Q_PROPERTY(QList<int> itensGrua READ itensGrua NOTIFY changed)
     Q_PROPERTY(int indiceGrua READ indiceGrua NOTIFY changed) // 0: no crane, n: gruas[n - 1]
     // The hold's state, one flag each (QML enums need capitals the names here do not have).
     Q_PROPERTY(bool semBodega READ semBodega NOTIFY changed)
@@ -97,6 +98,7 @@ public:
     [[nodiscard]] int numeroPorao() const { return m_porao ? static_cast<int>(m_porao->numero) : 0; }
     [[nodiscard]] int indiceNivel() const { return m_nivel == NivelInterrupcao::cubierta ? 1 : 0; }
     [[nodiscard]] const QList<int> &gruas() const { return m_gruas; }
+    [[nodiscard]] QList<int> itensGrua() const { return QList<int>{0} + m_gruas; }
     [[nodiscard]] int indiceGrua() const;
     [[nodiscard]] bool semBodega() const { return m_situacao == SituacaoBodega::semBodega; }
     [[nodiscard]] bool carregandoBodega() const { return m_situacao == SituacaoBodega::carregando; }

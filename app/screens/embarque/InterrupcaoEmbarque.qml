@@ -62,7 +62,8 @@ TelaFeature {
             Selecao {
                 objectName: "porao"
                 label: L.t("Porão", "Bodega", "Hold")
-                model: screen.model.numerosPoroes.map(n => L.t("Porão ", "Bodega ", "Hold ") + n)
+                model: screen.model.numerosPoroes
+                prefixo: L.t("Porão ", "Bodega ", "Hold ")
                 indiceAtual: screen.model.indicePorao
                 onEscolhido: indice => screen.model.escolherPorao(indice)
             }
@@ -78,8 +79,9 @@ TelaFeature {
             Selecao {
                 objectName: "grua"
                 label: L.t("Guindaste", "Grúa", "Crane")
-                model: [L.t("Sem guindaste", "Sin grúa", "No crane")]
-                       .concat(screen.model.gruas.map(n => L.t("Guindaste ", "Grúa ", "Crane ") + n))
+                model: screen.model.itensGrua
+                prefixo: L.t("Guindaste ", "Grúa ", "Crane ")
+                textoZero: L.t("Sem guindaste", "Sin grúa", "No crane")
                 indiceAtual: screen.model.indiceGrua
                 onEscolhido: indice => screen.model.escolherGrua(indice)
             }
@@ -223,14 +225,21 @@ TelaFeature {
     }
 
     // A plain drop-down list under an outlined label; it shows its value only when that is one of its items.
+    // An item reads `prefixo` and the value, or `textoZero` for the value 0 when one is given.
     component Selecao: FocusScope {
         id: selecao
 
         property string label
         property var model
         property int indiceAtual: -1
+        property string prefixo
+        property string textoZero
 
         signal escolhido(int indice)
+
+        function rotulo(valor: var): string {
+            return textoZero.length > 0 && valor === 0 ? textoZero : prefixo + valor
+        }
 
         Layout.fillWidth: true
         Layout.preferredWidth: 1
@@ -272,9 +281,19 @@ TelaFeature {
             flat: true
             model: selecao.model
             currentIndex: selecao.indiceAtual
-            displayText: currentIndex >= 0 ? currentText : ""
+            displayText: currentIndex >= 0 ? selecao.rotulo(currentValue) : ""
             onActivated: indice => selecao.escolhido(indice)
             Accessible.name: selecao.label
+
+            delegate: MenuItem {
+                required property var modelData
+                required property int index
+
+                width: ListView.view ? ListView.view.width : implicitWidth
+                text: selecao.rotulo(modelData)
+                highlighted: lista.highlightedIndex === index
+                Accessible.name: text
+            }
         }
     }
 }
