@@ -154,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(!habilitado(window, u"iniciar"_s));
         digitarEm(window, u"buscaCausa"_s, u"agua"_s);
         QTRY_VERIFY(acharPorTexto(window->contentItem(), u"AGUARDANDO CARGA"_s));
-        QVERIFY(!acharPorTexto(window->contentItem(), u"Chuva"_s));
+        QTRY_VERIFY(!acharPorTexto(window->contentItem(), u"Chuva"_s));
         QQuickItem *agua = acharPorTexto(window->contentItem(), u"Água no porão"_s);
         QVERIFY(agua);
         click(window, agua);

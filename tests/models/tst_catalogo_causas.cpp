@@ -129,17 +129,23 @@ private Q_SLOTS:
         QVERIFY(!itens.causaDaLinha(9));
 
         // A new choice repaints the marks and leaves the rows (and the list's scroll position) alone.
-        QSignalSpy resets(&itens, &QAbstractItemModel::modelReset);
+        QSignalSpy remocoes(&itens, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy insercoes(&itens, &QAbstractItemModel::rowsInserted);
         QSignalSpy mudancas(&itens, &QAbstractItemModel::dataChanged);
         itens.definir(agruparCausas(catalogo(), u"agua"_s), qint64(2));
-        QCOMPARE(resets.count(), 0);
+        QCOMPARE(remocoes.count(), 0);
+        QCOMPARE(insercoes.count(), 0);
         QCOMPARE(mudancas.count(), 1);
         QVERIFY(itens.index(3).data(ItensCausas::SelecionadaRole).toBool());
         QVERIFY(!itens.index(1).data(ItensCausas::SelecionadaRole).toBool());
 
-        // Another search is another list.
+        // Another search is another list: the old rows go and the new ones come (never a reset, which a view
+        // still building a row of the longer list cancels by an index the shorter one no longer has).
+        QSignalSpy resets(&itens, &QAbstractItemModel::modelReset);
         itens.definir(agruparCausas(catalogo(), u"vento"_s), qint64(2));
-        QCOMPARE(resets.count(), 1);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(remocoes.count(), 1);
+        QCOMPARE(insercoes.count(), 1);
         QCOMPARE(itens.rowCount(), 2);
     }
 };

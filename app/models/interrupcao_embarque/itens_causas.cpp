@@ -58,9 +58,18 @@ void ItensCausas::definir(const QList<GrupoCausas> &grupos, std::optional<qint64
     const bool mesmasLinhas
         = std::equal(linhas.cbegin(), linhas.cend(), m_linhas.cbegin(), m_linhas.cend(), mesmaLinha);
     if (!mesmasLinhas) {
-        beginResetModel();
-        m_linhas = std::move(linhas);
-        endResetModel();
+        // Removed and inserted rather than reset: a reset while the view still builds a row of the longer list
+        // makes it cancel that row by an index the shorter list no longer has.
+        if (!m_linhas.isEmpty()) {
+            beginRemoveRows({}, 0, int(m_linhas.size()) - 1);
+            m_linhas.clear();
+            endRemoveRows();
+        }
+        if (!linhas.isEmpty()) {
+            beginInsertRows({}, 0, int(linhas.size()) - 1);
+            m_linhas = std::move(linhas);
+            endInsertRows();
+        }
         return;
     }
     for (int i = 0; i < linhas.size(); ++i) {
