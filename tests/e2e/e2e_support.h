@@ -14,7 +14,10 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStringList>
 #include <QTest>
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -197,6 +200,56 @@ inline void fotografar(QQuickWindow *window, const QString &nome)
     window->grabWindow().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
 }
 
+// The item named `nome` anywhere in the window (a field, a button, a list).
+inline QQuickItem *campo(QQuickWindow *window, const QString &nome)
+{
+    return acharPorNome(window->contentItem(), nome);
+}
+
+// The text a field named `nome` shows.
+inline QString texto(QQuickWindow *window, const QString &nome)
+{
+    return campo(window, nome)->property("text").toString();
+}
+
+// Scrolls the form so that the item shows: a tap lands only on what is on screen.
+inline void trazerParaATela(QQuickItem *item)
+{
+    QQuickItem *rolagem = item->parentItem();
+    while (rolagem && !rolagem->inherits("QQuickFlickable"))
+        rolagem = rolagem->parentItem();
+    if (!rolagem)
+        return;
+    QQuickItem *conteudo = rolagem->property("contentItem").value<QQuickItem *>();
+    const qreal topo = item->mapToItem(conteudo, QPointF(0, 0)).y();
+    const qreal maximo = std::max<qreal>(0, rolagem->property("contentHeight").toReal() - rolagem->height());
+    rolagem->setProperty("contentY", std::clamp<qreal>(topo - 60, 0, maximo));
+}
+
+// The blocking spinner is down: while it is up the window takes no taps.
+inline bool semCarregando(QQuickWindow *window)
+{
+    return QTest::qWaitFor(
+        [&] {
+            return !findItem(window->contentItem(), [](QQuickItem *item) {
+                return item->inherits("QQuickBusyIndicator") && item->isVisible() && item->property("running").toBool()
+                    && item->opacity() > 0;
+            });
+        },
+        kEsperaMs);
+}
+
+// The codes the client sent to be received (PUT .../ColetarUnit), in the order sent.
+inline QStringList unitsEnviadas(const fake::FakeBackend &server)
+{
+    QStringList codigos;
+    for (const fake::RecordedRequest &r : server.requests()) {
+        if (r.method == "PUT" && r.path().ends_with("/ColetarUnit"))
+            codigos << QString::fromStdString(nlohmann::json::parse(r.body).value("codigobarraunit", ""));
+    }
+    return codigos;
+}
+
 // Opens the drop-down and taps the entry whose title is `titulo`; `foto` names the open list's screenshot.
 inline bool escolherNaLista(QQuickWindow *window, const QString &campo, const QString &titulo, const QString &foto = {})
 {
@@ -256,6 +309,20 @@ inline bool escolherNaLista(QQuickWindow *window, const QString &campo, const QS
     click(window, entrada);
     return QTest::qWaitFor([&] { return !acharPorNome(window->contentItem(), QStringLiteral("listaDropdown")); },
                            kEsperaMs);
+}
+
+// Picks from a list of a long form once nothing loads and the list is enabled: the list is scrolled into view
+// first.
+inline bool escolherNoFormulario(QQuickWindow *window, const QString &nome, const QString &titulo,
+                                 const QString &foto = {})
+{
+    if (!semCarregando(window))
+        return false;
+    QQuickItem *dropdown = campo(window, nome);
+    if (!dropdown || !QTest::qWaitFor([&] { return dropdown->isEnabled(); }, kEsperaMs))
+        return false;
+    trazerParaATela(dropdown);
+    return escolherNaLista(window, nome, titulo, foto);
 }
 
 } // namespace dromik::testing

@@ -14,52 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Scrolls the form so that the item shows: a tap lands only on what is on screen.
-void trazerParaATela(QQuickItem *item)
-{
-    QQuickItem *rolagem = item->parentItem();
-    while (rolagem && !rolagem->inherits("QQuickFlickable"))
-        rolagem = rolagem->parentItem();
-    if (!rolagem)
-        return;
-    QQuickItem *conteudo = rolagem->property("contentItem").value<QQuickItem *>();
-    const qreal topo = item->mapToItem(conteudo, QPointF(0, 0)).y();
-    const qreal maximo = std::max<qreal>(0, rolagem->property("contentHeight").toReal() - rolagem->height());
-    rolagem->setProperty("contentY", std::clamp<qreal>(topo - 60, 0, maximo));
-}
-
-QQuickItem *campo(QQuickWindow *window, const QString &nome)
-{
-    return acharPorNome(window->contentItem(), nome);
-}
-
-QString texto(QQuickWindow *window, const QString &nome)
-{
-    return campo(window, nome)->property("text").toString();
-}
-
-// The blocking spinner is down: while it is up the window takes no taps.
-bool semCarregando(QQuickWindow *window)
-{
-    return QTest::qWaitFor([&] {
-        return !findItem(window->contentItem(), [](QQuickItem *item) {
-            return item->inherits("QQuickBusyIndicator") && item->isVisible() && item->property("running").toBool()
-                && item->opacity() > 0;
-        });
-    });
-}
-
-bool escolherNoFormulario(QQuickWindow *window, const QString &nome, const QString &titulo, const QString &foto = {})
-{
-    if (!semCarregando(window))
-        return false;
-    QQuickItem *dropdown = campo(window, nome);
-    if (!dropdown)
-        return false;
-    trazerParaATela(dropdown);
-    return escolherNaLista(window, nome, titulo, foto);
-}
-
 // Logs `usuario` in and opens the screen from the menu, on a window tall enough for most of the form.
 bool abrirTela(QQuickWindow *window, const QString &usuario)
 {

@@ -19,25 +19,6 @@ namespace {
 const char *const caminhoIniciar = "/planejador/api/CadastroFatos/IniciarParalisacaoFato";
 const char *const caminhoFinalizar = "/planejador/api/CadastroFatos/FinalizarParalisacaoFato";
 
-// Scrolls the form so that the item shows: a tap lands only on what is on screen.
-void trazerParaATela(QQuickItem *item)
-{
-    QQuickItem *rolagem = item->parentItem();
-    while (rolagem && !rolagem->inherits("QQuickFlickable"))
-        rolagem = rolagem->parentItem();
-    if (!rolagem)
-        return;
-    QQuickItem *conteudo = rolagem->property("contentItem").value<QQuickItem *>();
-    const qreal topo = item->mapToItem(conteudo, QPointF(0, 0)).y();
-    const qreal maximo = std::max<qreal>(0, rolagem->property("contentHeight").toReal() - rolagem->height());
-    rolagem->setProperty("contentY", std::clamp<qreal>(topo - 60, 0, maximo));
-}
-
-QQuickItem *campo(QQuickWindow *window, const QString &nome)
-{
-    return acharPorNome(window->contentItem(), nome);
-}
-
 bool abrirTela(QQuickWindow *window, const QString &usuario)
 {
     if (!entrar(window, usuario, usuario) || !esperarPagina(window, u"Menu"_s))

@@ -11,15 +11,6 @@ using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString texto(QQuickWindow *window, const QString &campo)
-{
-    return acharPorNome(window->contentItem(), campo)->property("text").toString();
-}
-
-} // namespace
-
 class TestNovoRecebimentoEndToEnd : public TesteE2E
 {
     Q_OBJECT

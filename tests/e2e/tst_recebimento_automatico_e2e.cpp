@@ -73,11 +73,6 @@ void lerUnit(QQuickWindow *window, const QString &codigo)
     digitar(window, codigo); // ten characters: the sandbox users confirm there
 }
 
-QString texto(QQuickWindow *window, const QString &nome)
-{
-    return acharPorNome(window->contentItem(), nome)->property("text").toString();
-}
-
 } // namespace
 
 class TestRecebimentoAutomaticoEndToEnd : public TesteE2E

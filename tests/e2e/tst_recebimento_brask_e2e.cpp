@@ -14,11 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString texto(QQuickWindow *window, const QString &campo)
-{
-    return acharPorNome(window->contentItem(), campo)->property("text").toString();
-}
-
 // The whole code pasted into the unit field at once, as a scanner's single change.
 void lerUnit(QQuickWindow *window, const QString &codigo)
 {
@@ -26,16 +21,6 @@ void lerUnit(QQuickWindow *window, const QString &codigo)
     unit->forceActiveFocus();
     QGuiApplication::clipboard()->setText(codigo);
     QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
-}
-
-QStringList unitsEnviadas(const fake::FakeBackend &server)
-{
-    QStringList codigos;
-    for (const fake::RecordedRequest &r : server.requests()) {
-        if (r.method == "PUT" && r.path().ends_with("/ColetarUnit"))
-            codigos << QString::fromStdString(r.body).section(u"\"codigobarraunit\":\""_s, 1).section(u'"', 0, 0);
-    }
-    return codigos;
 }
 
 } // namespace

@@ -37,17 +37,6 @@ QQuickItem *campoUnit(QQuickWindow *window)
     return acharPorNome(window->contentItem(), u"unit"_s)->property("editor").value<QQuickItem *>();
 }
 
-// The units the client sent to be received, in the order sent.
-QStringList unitsEnviadas(const fake::FakeBackend &server)
-{
-    QStringList codigos;
-    for (const fake::RecordedRequest &r : server.requests()) {
-        if (r.method == "PUT" && r.path().ends_with("/ColetarUnit"))
-            codigos << QString::fromStdString(nlohmann::json::parse(r.body).value("codigobarraunit", ""));
-    }
-    return codigos;
-}
-
 // The back end refuses to receive one unit, with this reason, while it lives.
 struct ServidorRecusa {
     ServidorRecusa(SandboxE2E &e2e, std::string codigo, std::string motivo)

@@ -14,11 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString texto(QQuickWindow *window, const QString &campo)
-{
-    return acharPorNome(window->contentItem(), campo)->property("text").toString();
-}
-
 // The chooser's title as its app bar shows it.
 QString titulo(QQuickWindow *window)
 {
