@@ -9,6 +9,8 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace dromik {
@@ -66,37 +68,36 @@ QCoro::Task<bool> QmlUiPort::abrirDialogo(DialogRequest *request)
 
 QCoro::Task<> QmlUiPort::mensagem(QString titulo, QString texto, QString botao)
 {
-    auto *request = new DialogRequest(this);
-    request->kind = u"message"_s;
-    request->title = titulo;
-    request->text = texto;
-    request->acceptText = botao;
-    (void)co_await abrirDialogo(request);
+    return mostrarMensagem(std::move(titulo), std::move(texto), std::move(botao), false);
 }
 
 QCoro::Task<bool> QmlUiPort::confirmar(QString titulo, QString texto, QString sim, QString nao)
 {
-    auto *request = new DialogRequest(this);
-    request->kind = u"confirm"_s;
-    request->title = titulo;
-    request->text = texto;
-    request->acceptText = sim;
-    request->rejectText = nao;
-    co_return co_await abrirDialogo(request);
+    return perguntar(std::move(titulo), std::move(texto), std::move(sim), std::move(nao), false);
 }
 
 QCoro::Task<> QmlUiPort::mensagemEmCaixa(QString titulo, QString texto, QString botao)
+{
+    return mostrarMensagem(std::move(titulo), std::move(texto), std::move(botao), true);
+}
+
+QCoro::Task<bool> QmlUiPort::confirmarEmCaixa(QString titulo, QString texto, QString sim, QString nao)
+{
+    return perguntar(std::move(titulo), std::move(texto), std::move(sim), std::move(nao), true);
+}
+
+QCoro::Task<> QmlUiPort::mostrarMensagem(QString titulo, QString texto, QString botao, bool emCaixa)
 {
     auto *request = new DialogRequest(this);
     request->kind = u"message"_s;
     request->title = titulo;
     request->text = texto;
     request->acceptText = botao;
-    request->boxed = true;
+    request->boxed = emCaixa;
     (void)co_await abrirDialogo(request);
 }
 
-QCoro::Task<bool> QmlUiPort::confirmarEmCaixa(QString titulo, QString texto, QString sim, QString nao)
+QCoro::Task<bool> QmlUiPort::perguntar(QString titulo, QString texto, QString sim, QString nao, bool emCaixa)
 {
     auto *request = new DialogRequest(this);
     request->kind = u"confirm"_s;
@@ -104,7 +105,7 @@ QCoro::Task<bool> QmlUiPort::confirmarEmCaixa(QString titulo, QString texto, QSt
     request->text = texto;
     request->acceptText = sim;
     request->rejectText = nao;
-    request->boxed = true;
+    request->boxed = emCaixa;
     co_return co_await abrirDialogo(request);
 }
 

@@ -118,6 +118,9 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] QCoro::Task<bool> abrirDialogo(DialogRequest *request);
+    // A message or a yes/no question, its text boxed or not.
+    [[nodiscard]] QCoro::Task<> mostrarMensagem(QString titulo, QString texto, QString botao, bool emCaixa);
+    [[nodiscard]] QCoro::Task<bool> perguntar(QString titulo, QString texto, QString sim, QString nao, bool emCaixa);
 
     QPointer<SoundPlayer> m_sound;
     int m_busy = 0;
