@@ -383,6 +383,19 @@ void RecebimentoVeiculoBase::falhaDoBotao(const QString &resposta)
         = m_ui->mensagem(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), prefixoErroBotao() + resposta, u"Ok"_s);
 }
 
+void RecebimentoVeiculoBase::concluirBotao(const GuardaResposta &guarda, const QString &resposta, QString &hora)
+{
+    if (resposta != u"OK") {
+        falhaDoBotao(resposta);
+        return;
+    }
+    // A vehicle left meanwhile keeps its own times.
+    if (guarda.atual()) {
+        hora = agoraFormatado();
+        Q_EMIT changed();
+    }
+}
+
 QCoro::Task<> RecebimentoVeiculoBase::preDescarga()
 {
     const QPointer<Api> api = m_api;
@@ -394,14 +407,7 @@ QCoro::Task<> RecebimentoVeiculoBase::preDescarga()
         = co_await api->tally().ViagemPortariaUpdPreDescarga(m_nfSelecionada.idviagem, agoraIso(), usuario());
     if (!guarda.vivo())
         co_return;
-    if (resposta != u"OK") {
-        falhaDoBotao(resposta);
-        co_return;
-    }
-    if (guarda.atual()) {
-        m_preDescarga = agoraFormatado();
-        Q_EMIT changed();
-    }
+    concluirBotao(guarda, resposta, m_preDescarga);
 }
 
 QCoro::Task<> RecebimentoVeiculoBase::inicioDescarga()
@@ -418,14 +424,7 @@ QCoro::Task<> RecebimentoVeiculoBase::inicioDescarga()
     if (!guarda.vivo())
         co_return;
     const QString resposta = ApiTally::textoDaRespostaCompleta(r).value_or(QString());
-    if (resposta != u"OK") {
-        falhaDoBotao(resposta);
-        co_return;
-    }
-    if (guarda.atual()) {
-        m_inicioDescarga = agoraFormatado();
-        Q_EMIT changed();
-    }
+    concluirBotao(guarda, resposta, m_inicioDescarga);
 }
 
 QCoro::Task<> RecebimentoVeiculoBase::fimDescarga()
@@ -448,14 +447,7 @@ QCoro::Task<> RecebimentoVeiculoBase::fimDescarga()
     if (!guarda.vivo())
         co_return;
     const QString resposta = ApiTally::textoDaRespostaCompleta(r).value_or(QString());
-    if (resposta != u"OK") {
-        falhaDoBotao(resposta);
-        co_return;
-    }
-    if (guarda.atual()) {
-        m_fimDescarga = agoraFormatado();
-        Q_EMIT changed();
-    }
+    concluirBotao(guarda, resposta, m_fimDescarga);
 }
 
 Api *RecebimentoVeiculoBase::apiDosUnits() const

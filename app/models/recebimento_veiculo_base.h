@@ -182,6 +182,8 @@ private:
     void resetDadosVeiculoFerro();
     [[nodiscard]] QCoro::Task<> recarregarAposLimpeza(GuardaResposta guardaNf, GuardaResposta guardaLote);
     void falhaDoBotao(const QString &resposta);
+    // A button's reply: the refusal shown, or the button's time set to now.
+    void concluirBotao(const GuardaResposta &guarda, const QString &resposta, QString &hora);
     void mostrarUnitsNF(QList<UnitsNF> units);
 
     GeracaoEscolha m_escolhaVeiculo;
