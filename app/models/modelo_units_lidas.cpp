@@ -1,9 +1,12 @@
 #include "modelo_units_lidas.h"
 
+#include "Interfaces/nfxml.h"
 #include "api/api.h"
 #include "api/api_recebimento.h"
+#include "class/sessao_usuario.h"
 #include "components/ui_port.h"
 #include "environment/flavor_config.h"
+#include "servicos.h"
 #include "utils/acao_ocupada.h"
 
 #include <QPointer>
@@ -11,6 +14,7 @@
 #include <QVariantMap>
 
 #include <exception>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -22,8 +26,11 @@ const QUrl dialogoUnitsLidas(u"qrc:/Dromik/screens/recebimento/UnitsLidasDialog.
 
 } // namespace
 
-ModeloUnitsLidas::ModeloUnitsLidas(QObject *parent)
+ModeloUnitsLidas::ModeloUnitsLidas(const Servicos &servicos, QObject *parent)
     : QObject(parent)
+    , m_api(servicos.api)
+    , m_sessao(servicos.sessao)
+    , m_ui(servicos.ui)
     , m_unitsNFModel(new UnitsNFModel(this))
     , m_limpeza(new AcaoOcupada(this))
     , m_unitsLidasAberta(new AcaoOcupada(this))
@@ -41,6 +48,36 @@ bool ModeloUnitsLidas::limpando() const
 bool ModeloUnitsLidas::copiaHabilitada()
 {
     return !FlavorConfig::isProduction();
+}
+
+QString ModeloUnitsLidas::usuario() const
+{
+    return m_sessao ? m_sessao->dados().usuario.nome : QString();
+}
+
+void ModeloUnitsLidas::setSaldo(qint64 saldo)
+{
+    m_saldo = saldo;
+    m_saldoTexto = QString::number(saldo);
+    Q_EMIT changed();
+}
+
+void ModeloUnitsLidas::setRecebida(qint64 recebida)
+{
+    m_recebidaTexto = QString::number(recebida);
+    Q_EMIT changed();
+}
+
+void ModeloUnitsLidas::aplicarNF(const Nfxml &nf)
+{
+    setSaldo(nf.quantidadeunit - nf.quantidadeunitrecebida);
+    setRecebida(nf.quantidadeunitrecebida);
+}
+
+void ModeloUnitsLidas::mostrarUnitsNF(QList<UnitsNF> units)
+{
+    m_unitsNFModel->setUnits(std::move(units));
+    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
 }
 
 void ModeloUnitsLidas::selecionarUnit(const QString &codigo)
@@ -73,10 +110,9 @@ void ModeloUnitsLidas::esvaziarSelecao()
 
 void ModeloUnitsLidas::copiarUnit(const QString &codigo)
 {
-    UiPort *ui = uiDosUnits();
-    if (!copiaHabilitada() || !ui)
+    if (!copiaHabilitada() || !m_ui)
         return;
-    [[maybe_unused]] auto copia = ui->copiarParaAreaDeTransferencia(codigo);
+    [[maybe_unused]] auto copia = m_ui->copiarParaAreaDeTransferencia(codigo);
 }
 
 void ModeloUnitsLidas::abrirUnitsLidas()
@@ -93,7 +129,7 @@ QCoro::Task<> ModeloUnitsLidas::doAbrirUnitsLidas()
     co_await CarregarUnitsNF();
     if (!self)
         co_return;
-    UiPort *ui = uiDosUnits();
+    UiPort *ui = m_ui;
     if (!ui)
         co_return;
     const QVariantMap propriedades{{u"modelo"_s, QVariant::fromValue(this)}};
@@ -110,20 +146,20 @@ void ModeloUnitsLidas::limparSelecionadas()
 
 QCoro::Task<> ModeloUnitsLidas::limparUnitsSelecionadas()
 {
-    const QPointer<Api> api = apiDosUnits();
+    const QPointer<Api> api = m_api;
     if (!api)
         co_return;
     const QPointer<ModeloUnitsLidas> self(this);
-    UiPort *ui = uiDosUnits();
+    UiPort *ui = m_ui;
     const std::function<QCoro::Task<>()> recarga = recargaAposLimpeza();
     const QStringList codigos = m_unitsSelecionadas;
-    const QString usuario = usuarioDosUnits();
+    const QString quemLimpa = usuario();
 
     QStringList respostas;
     for (const QString &codigo : codigos) {
         QString resposta;
         try {
-            resposta = co_await api->recebimento().LimparUnitArmazenada(codigo, usuario);
+            resposta = co_await api->recebimento().LimparUnitArmazenada(codigo, quemLimpa);
         } catch (const std::exception &e) {
             // A reply of an unexpected shape is this unit's refusal, not the end of the others.
             resposta = QString::fromUtf8(e.what());

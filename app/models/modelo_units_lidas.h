@@ -4,6 +4,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QtQmlIntegration>
@@ -14,13 +15,16 @@ namespace dromik {
 
 class AcaoOcupada;
 class Api;
+class SessaoUsuario;
 class UiPort;
+struct Nfxml;
+struct Servicos;
 
 // The read-units dialog of the receiving screens: the invoice's units, the codes the clerk selected, whether a
-// clearing runs, whether a tap on a code copies it, and the dialog's three taps. Each receiving model that opens
-// the dialog derives from it and gives it its REST client, UI port and clerk, loads the units, and reads its
-// invoice anew after a clearing. Named with its namespace in properties (dromik::ModeloUnitsLidas): Qt 6.4's QML
-// type registrar finds a base class only by its full name.
+// clearing runs, whether a tap on a code copies it, and the dialog's three taps; with them the invoice's balance
+// and received count the dialog's clearings change. Each receiving model that opens the dialog derives from it,
+// loads the units, and reads its invoice anew after a clearing. Named with its namespace in properties
+// (dromik::ModeloUnitsLidas): Qt 6.4's QML type registrar finds a base class only by its full name.
 class ModeloUnitsLidas : public QObject
 {
     Q_OBJECT
@@ -32,15 +36,23 @@ class ModeloUnitsLidas : public QObject
     Q_PROPERTY(bool limpando READ limpando NOTIFY changed)
     // Tapping a code in the units dialog copies it, except in production.
     Q_PROPERTY(bool copiaHabilitada READ copiaHabilitada CONSTANT)
+    Q_PROPERTY(QString saldoController READ saldoController NOTIFY changed)
+    Q_PROPERTY(QString recebidaController READ recebidaController NOTIFY changed)
 
 public:
-    explicit ModeloUnitsLidas(QObject *parent = nullptr);
+    ModeloUnitsLidas(const Servicos &servicos, QObject *parent);
     ~ModeloUnitsLidas() override;
 
     [[nodiscard]] UnitsNFModel *unitsNFModel() const { return m_unitsNFModel; }
     [[nodiscard]] QStringList unitsSelecionadas() const { return m_unitsSelecionadas; }
     [[nodiscard]] bool limpando() const;
     [[nodiscard]] static bool copiaHabilitada();
+    [[nodiscard]] QString saldoController() const { return m_saldoTexto; }
+    [[nodiscard]] QString recebidaController() const { return m_recebidaTexto; }
+    [[nodiscard]] qint64 saldo() const { return m_saldo; }
+
+    void setSaldo(qint64 saldo);
+    void setRecebida(qint64 recebida);
 
     void selecionarUnit(const QString &codigo);
     void desSelecionarUnit(const QString &codigo);
@@ -61,10 +73,6 @@ Q_SIGNALS:
     void changed();
 
 protected:
-    [[nodiscard]] virtual Api *apiDosUnits() const = 0;
-    [[nodiscard]] virtual UiPort *uiDosUnits() const = 0;
-    // Who takes the units out of storage.
-    [[nodiscard]] virtual QString usuarioDosUnits() const = 0;
     // Whether the units button opens the dialog now.
     [[nodiscard]] virtual bool podeAbrirUnitsLidas() const { return true; }
     // A unit taken out of storage: it may be read again.
@@ -74,9 +82,21 @@ protected:
     [[nodiscard]] virtual std::function<QCoro::Task<>()> recargaAposLimpeza() = 0;
     // No selection left (a new invoice, a reset).
     void esvaziarSelecao();
+    // The invoice's units as the dialog lists them, the selection kept.
+    void mostrarUnitsNF(QList<UnitsNF> units);
+    // The balance and the received count as the invoice has them.
+    void aplicarNF(const Nfxml &nf);
+    // The clerk of the session, who reads and clears the units.
+    [[nodiscard]] QString usuario() const;
 
+    QPointer<Api> m_api;
+    QPointer<SessaoUsuario> m_sessao;
+    UiPort *m_ui;
     UnitsNFModel *const m_unitsNFModel;
     QStringList m_unitsSelecionadas;
+    qint64 m_saldo = 0;
+    QString m_saldoTexto;
+    QString m_recebidaTexto;
 
 private:
     [[nodiscard]] QCoro::Task<> doAbrirUnitsLidas();

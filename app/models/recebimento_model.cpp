@@ -49,10 +49,7 @@ RecebimentoModel::RecebimentoModel(QObject *parent)
 { }
 
 RecebimentoModel::RecebimentoModel(const Servicos &servicos, QObject *parent)
-    : ModeloUnitsLidas(parent)
-    , m_api(servicos.api)
-    , m_sessao(servicos.sessao)
-    , m_ui(servicos.ui)
+    : ModeloUnitsLidas(servicos, parent)
     , m_nfs(this)
     , m_lotes(this)
     , m_unit(new UnitInputController(servicos, this))
@@ -175,7 +172,7 @@ LeituraUnits::Envio RecebimentoModel::prepararEnvio(const LeituraUnits::Leitura 
     registro.idloterecebimento = m_lote.id;
     registro.codigobarraunit = leitura.codigo;
     registro.idnfxml = m_nf.id;
-    registro.usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
+    registro.usuario = usuario();
     const QString coletada = leitura.digitada ? u"N"_s : u"S"_s;
     // Taken now: a read that waits its turn belongs to the lot it was read under.
     const GuardaResposta guardaLote(this, &m_escolhaLote);
@@ -227,12 +224,6 @@ LeituraUnits::Textos RecebimentoModel::textosLeitura()
     };
 }
 
-void RecebimentoModel::aplicarNF(const Nfxml &lida)
-{
-    setSaldo(lida.quantidadeunit - lida.quantidadeunitrecebida);
-    setRecebida(lida.quantidadeunitrecebida);
-}
-
 void RecebimentoModel::escolherNF(const Nfxml &nf)
 {
     setLeituraIniciada();
@@ -267,12 +258,6 @@ QCoro::Task<> RecebimentoModel::CarregarUnitsNF()
     Q_EMIT changed();
 }
 
-void RecebimentoModel::mostrarUnitsNF(QList<UnitsNF> units)
-{
-    m_unitsNFModel->setUnits(std::move(units));
-    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
-}
-
 void RecebimentoModel::setLote(const Lote &lote)
 {
     // The same lot read again from the server is no new choice: its answers still hold.
@@ -282,38 +267,10 @@ void RecebimentoModel::setLote(const Lote &lote)
     Q_EMIT changed();
 }
 
-void RecebimentoModel::setSaldo(qint64 saldo)
-{
-    m_saldo = saldo;
-    m_saldoTexto = QString::number(saldo);
-    Q_EMIT changed();
-}
-
-void RecebimentoModel::setRecebida(qint64 recebida)
-{
-    m_recebidaTexto = QString::number(recebida);
-    Q_EMIT changed();
-}
-
 void RecebimentoModel::setLeituraIniciada()
 {
     m_leituraIniciada = false;
     Q_EMIT changed();
-}
-
-Api *RecebimentoModel::apiDosUnits() const
-{
-    return m_api;
-}
-
-UiPort *RecebimentoModel::uiDosUnits() const
-{
-    return m_ui;
-}
-
-QString RecebimentoModel::usuarioDosUnits() const
-{
-    return m_sessao ? m_sessao->dados().usuario.nome : QString();
 }
 
 void RecebimentoModel::unitLimpa(const QString &codigo)

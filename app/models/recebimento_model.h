@@ -14,7 +14,6 @@
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QtQmlIntegration>
@@ -23,9 +22,6 @@
 
 namespace dromik {
 
-class Api;
-class SessaoUsuario;
-class UiPort;
 struct Servicos;
 
 // Lot receiving: the clerk picks an invoice by its vehicle plate and a storage lot, then reads the invoice's
@@ -41,8 +37,6 @@ class RecebimentoModel : public dromik::ModeloUnitsLidas
     Q_PROPERTY(dromik::UnitInputController *unitController READ unitController CONSTANT)
     Q_PROPERTY(QString nfeController READ nfeController NOTIFY changed)
     Q_PROPERTY(QString produtoController READ produtoController NOTIFY changed)
-    Q_PROPERTY(QString saldoController READ saldoController NOTIFY changed)
-    Q_PROPERTY(QString recebidaController READ recebidaController NOTIFY changed)
     Q_PROPERTY(bool leituraIniciada READ leituraIniciada NOTIFY changed)
 
 public:
@@ -55,13 +49,10 @@ public:
     [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
     [[nodiscard]] QString nfeController() const { return m_nf.numserie; }
     [[nodiscard]] QString produtoController() const { return m_nf.descricaoproduto; }
-    [[nodiscard]] QString saldoController() const { return m_saldoTexto; }
-    [[nodiscard]] QString recebidaController() const { return m_recebidaTexto; }
     [[nodiscard]] bool leituraIniciada() const { return m_leituraIniciada; }
 
     [[nodiscard]] const Nfxml &nf() const { return m_nf; }
     [[nodiscard]] const Lote &lote() const { return m_lote; }
-    [[nodiscard]] qint64 saldo() const { return m_saldo; }
     [[nodiscard]] const QStringList &unitsLidas() const { return m_unitsLidas; }
     [[nodiscard]] const QList<UnitsNF> &unitsNF() const { return m_unitsNFModel->units(); }
 
@@ -77,8 +68,6 @@ public:
     // The chosen invoice's units, as the server has them now.
     [[nodiscard]] QCoro::Task<> CarregarUnitsNF() override;
     void setLote(const Lote &lote);
-    void setSaldo(qint64 saldo);
-    void setRecebida(qint64 recebida);
     void setLeituraIniciada();
 
     // The texts of the invoice and lot entries of the two lists.
@@ -86,9 +75,6 @@ public:
     [[nodiscard]] static EntradaDropdown entradaLote(const Lote &lote);
 
 protected:
-    [[nodiscard]] Api *apiDosUnits() const override;
-    [[nodiscard]] UiPort *uiDosUnits() const override;
-    [[nodiscard]] QString usuarioDosUnits() const override;
     void unitLimpa(const QString &codigo) override;
     [[nodiscard]] std::function<QCoro::Task<>()> recargaAposLimpeza() override;
 
@@ -106,28 +92,20 @@ protected:
                                                 GuardaResposta guardaLote);
     [[nodiscard]] static LeituraUnits::Textos textosLeitura();
     [[nodiscard]] QCoro::Task<> recarregarAposLimpeza(GuardaResposta guardaNf, GuardaResposta guardaLote);
-    void aplicarNF(const Nfxml &lida);
-    void mostrarUnitsNF(QList<UnitsNF> units);
 
 private:
     [[nodiscard]] QCoro::Task<QList<Nfxml>> carregarNFs(QString placa);
 
 protected:
-    QPointer<Api> m_api;
-    QPointer<SessaoUsuario> m_sessao;
-    UiPort *m_ui;
     DropdownDe<Nfxml> m_nfs;
     DropdownDe<Lote> m_lotes;
     UnitInputController *m_unit;
     LeituraUnits *m_leitura; // its choice is the invoice
 
-    QString m_saldoTexto;
-    QString m_recebidaTexto;
     bool m_leituraIniciada = false;
     Lote m_lote = Lote::empty;
     QStringList m_unitsLidas;
     Nfxml m_nf;
-    qint64 m_saldo = 0;
 
     // A new generation at each lot choice (the reading road counts the invoice choices): answers for a lot
     // left are dropped.

@@ -31,10 +31,7 @@ QCoro::Task<QList<Bloco>> subBlocosProntos(QList<Bloco> blocos)
 } // namespace
 
 RecebimentoUnitarioBase::RecebimentoUnitarioBase(const Servicos &servicos, QObject *parent)
-    : ModeloUnitsLidas(parent)
-    , m_api(servicos.api)
-    , m_sessao(servicos.sessao)
-    , m_ui(servicos.ui)
+    : ModeloUnitsLidas(servicos, parent)
     , m_blocos(this)
     , m_subBlocos(this)
     , m_unit(new UnitInputController(servicos, this))
@@ -92,11 +89,6 @@ QString RecebimentoUnitarioBase::textoNaoPertence()
                u"Unit does not belong to this NF"_s);
 }
 
-QString RecebimentoUnitarioBase::usuario() const
-{
-    return m_sessao ? m_sessao->dados().usuario.nome : QString();
-}
-
 QCoro::Task<QList<Bloco>> RecebimentoUnitarioBase::carregarBlocos()
 {
     const QPointer<Api> api = m_api;
@@ -135,29 +127,10 @@ void RecebimentoUnitarioBase::setSubBloco(qint64 id)
     Q_EMIT changed();
 }
 
-void RecebimentoUnitarioBase::setSaldo(qint64 saldo)
-{
-    m_saldo = saldo;
-    m_saldoTexto = QString::number(saldo);
-    Q_EMIT changed();
-}
-
-void RecebimentoUnitarioBase::setRecebida(qint64 recebida)
-{
-    m_recebidaTexto = QString::number(recebida);
-    Q_EMIT changed();
-}
-
 void RecebimentoUnitarioBase::setProduto(const QString &produto)
 {
     m_produtoTexto = produto;
     Q_EMIT changed();
-}
-
-void RecebimentoUnitarioBase::aplicarNF(const Nfxml &nf)
-{
-    setSaldo(nf.quantidadeunit - nf.quantidadeunitrecebida);
-    setRecebida(nf.quantidadeunitrecebida);
 }
 
 void RecebimentoUnitarioBase::definirNF(std::optional<Nfxml> nf)
@@ -165,8 +138,7 @@ void RecebimentoUnitarioBase::definirNF(std::optional<Nfxml> nf)
     m_leitura->novaEscolha();
     m_nfSelecionada = std::move(nf);
     // Until the new invoice's units arrive no read may pass against the previous invoice's.
-    m_unitsNFModel->setUnits({});
-    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
+    mostrarUnitsNF({});
     Q_EMIT changed();
 }
 
@@ -183,8 +155,7 @@ QCoro::Task<> RecebimentoUnitarioBase::CarregarUnitsNF()
             qCDebug(lcRecebimento) << "units of invoice" << id << "dropped: another invoice is current";
         co_return;
     }
-    m_unitsNFModel->setUnits(std::move(units));
-    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
+    mostrarUnitsNF(std::move(units));
     Q_EMIT changed();
 }
 
@@ -249,21 +220,6 @@ QCoro::Task<> RecebimentoUnitarioBase::registrarColeta(RecebimentoUnitarioDTO re
     // The balance of an invoice the clerk has left must not show under the new one.
     if (guarda.atual() && !nfs.isEmpty())
         aplicarNF(nfs.first());
-}
-
-Api *RecebimentoUnitarioBase::apiDosUnits() const
-{
-    return m_api;
-}
-
-UiPort *RecebimentoUnitarioBase::uiDosUnits() const
-{
-    return m_ui;
-}
-
-QString RecebimentoUnitarioBase::usuarioDosUnits() const
-{
-    return usuario();
 }
 
 bool RecebimentoUnitarioBase::podeAbrirUnitsLidas() const

@@ -12,7 +12,6 @@
 
 #include <QCoroTask>
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QtQmlIntegration>
@@ -22,9 +21,6 @@
 
 namespace dromik {
 
-class Api;
-class SessaoUsuario;
-class UiPort;
 struct Servicos;
 
 // What the two bay unit receiving pages share: the bay and its sub-bay, the current invoice with its units,
@@ -42,8 +38,6 @@ class RecebimentoUnitarioBase : public dromik::ModeloUnitsLidas
     Q_PROPERTY(bool temSubBlocos READ temSubBlocos NOTIFY changed)
     Q_PROPERTY(dromik::UnitInputController *unitController READ unitController CONSTANT)
     Q_PROPERTY(QString produtoController READ produtoController NOTIFY changed)
-    Q_PROPERTY(QString saldoController READ saldoController NOTIFY changed)
-    Q_PROPERTY(QString recebidaController READ recebidaController NOTIFY changed)
 
 public:
     ~RecebimentoUnitarioBase() override;
@@ -53,13 +47,10 @@ public:
     [[nodiscard]] bool temSubBlocos() const { return !m_listaSubBlocos->isEmpty(); }
     [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
     [[nodiscard]] QString produtoController() const { return m_produtoTexto; }
-    [[nodiscard]] QString saldoController() const { return m_saldoTexto; }
-    [[nodiscard]] QString recebidaController() const { return m_recebidaTexto; }
 
     [[nodiscard]] const std::optional<Nfxml> &nfSelecionada() const { return m_nfSelecionada; }
     [[nodiscard]] const QList<UnitsNF> &unitsDaNota() const { return m_unitsNFModel->units(); }
     [[nodiscard]] const QStringList &unitsLidas() const { return m_unitsLidas; }
-    [[nodiscard]] qint64 saldo() const { return m_saldo; }
     [[nodiscard]] qint64 idBloco() const { return m_idBloco; }
     [[nodiscard]] qint64 idSubBloco() const { return m_idSubBloco; }
     [[nodiscard]] const QList<Bloco> &subBlocos() const { return *m_listaSubBlocos; }
@@ -67,8 +58,6 @@ public:
     void setBloco(qint64 id);
     [[nodiscard]] QCoro::Task<> getSubvaos();
     void setSubBloco(qint64 id);
-    void setSaldo(qint64 saldo);
-    void setRecebida(qint64 recebida);
     // The current invoice's units, as the server has them now.
     [[nodiscard]] QCoro::Task<> CarregarUnitsNF() override;
     // At every change of the unit field: its text in capitals and the focus back on it.
@@ -88,9 +77,6 @@ protected:
     // A tap on "Qtde Rec" with no invoice chosen opens nothing, unless the screen says so.
     [[nodiscard]] virtual bool abreUnitsSemNota() const { return false; }
 
-    [[nodiscard]] Api *apiDosUnits() const override;
-    [[nodiscard]] UiPort *uiDosUnits() const override;
-    [[nodiscard]] QString usuarioDosUnits() const override;
     [[nodiscard]] bool podeAbrirUnitsLidas() const override;
     void unitLimpa(const QString &codigo) override;
     [[nodiscard]] std::function<QCoro::Task<>()> recargaAposLimpeza() override;
@@ -98,19 +84,14 @@ protected:
     // The invoice the reads now belong to; its units are emptied until CarregarUnitsNF brings them.
     void definirNF(std::optional<Nfxml> nf);
     void setProduto(const QString &produto);
-    void aplicarNF(const Nfxml &nf);
     // The reading road: the checks, the send; a refusal shown without waiting.
     [[nodiscard]] QCoro::Task<> ler(QString codigo) { return m_leitura->ler(std::move(codigo)); }
     void mostrarFalha(const QString &texto);
-    [[nodiscard]] QString usuario() const;
     [[nodiscard]] static QString tituloFalha();
     [[nodiscard]] static QString textoNaoPertence();
     // Back to the start: no invoice, no units, no bay.
     void esvaziar();
 
-    QPointer<Api> m_api;
-    QPointer<SessaoUsuario> m_sessao;
-    UiPort *m_ui;
     DropdownDe<Bloco> m_blocos;
 
 private:
@@ -127,12 +108,9 @@ private:
 
     std::optional<Nfxml> m_nfSelecionada;
     QStringList m_unitsLidas;
-    qint64 m_saldo = 0;
     qint64 m_idBloco = 0;
     qint64 m_idSubBloco = 0;
     QString m_produtoTexto;
-    QString m_saldoTexto;
-    QString m_recebidaTexto;
     GeracaoEscolha m_escolhaBloco; // sub-bays of a bay left are dropped
 };
 

@@ -58,10 +58,7 @@ QString agoraIso()
 } // namespace
 
 RecebimentoVeiculoBase::RecebimentoVeiculoBase(const Servicos &servicos, QObject *parent)
-    : ModeloUnitsLidas(parent)
-    , m_api(servicos.api)
-    , m_sessao(servicos.sessao)
-    , m_ui(servicos.ui)
+    : ModeloUnitsLidas(servicos, parent)
     , m_tiposViagem(this)
     , m_veiculos(this)
     , m_posicoes(this)
@@ -114,11 +111,6 @@ void RecebimentoVeiculoBase::definirLeituraIniciada(bool iniciada)
 QString RecebimentoVeiculoBase::prefixoErroBotao() const
 {
     return tr3(u"Erro: "_s, u"Error: "_s, u"Error: "_s);
-}
-
-QString RecebimentoVeiculoBase::usuario() const
-{
-    return m_sessao ? m_sessao->dados().usuario.nome : QString();
 }
 
 bool RecebimentoVeiculoBase::preDescargaPronta() const
@@ -313,12 +305,6 @@ QCoro::Task<> RecebimentoVeiculoBase::CarregarUnitsNF()
     Q_EMIT changed();
 }
 
-void RecebimentoVeiculoBase::mostrarUnitsNF(QList<UnitsNF> units)
-{
-    m_unitsNFModel->setUnits(std::move(units));
-    m_unitsNFModel->setSelecionadas(m_unitsSelecionadas);
-}
-
 void RecebimentoVeiculoBase::setLote(const Lote &lote)
 {
     // The same lot read again from the server is no new choice: its answers still hold.
@@ -328,29 +314,10 @@ void RecebimentoVeiculoBase::setLote(const Lote &lote)
     Q_EMIT changed();
 }
 
-void RecebimentoVeiculoBase::setSaldo(qint64 saldo)
-{
-    m_saldo = saldo;
-    m_saldoTexto = QString::number(saldo);
-    Q_EMIT changed();
-}
-
-void RecebimentoVeiculoBase::setRecebida(qint64 recebida)
-{
-    m_recebidaTexto = QString::number(recebida);
-    Q_EMIT changed();
-}
-
 void RecebimentoVeiculoBase::setPosicao(qint64 posicao)
 {
     m_posicao = posicao;
     Q_EMIT changed();
-}
-
-void RecebimentoVeiculoBase::aplicarNF(const Nfxml &lida)
-{
-    setSaldo(lida.quantidadeunit - lida.quantidadeunitrecebida);
-    setRecebida(lida.quantidadeunitrecebida);
 }
 
 void RecebimentoVeiculoBase::executarBotao(const char *nome, QCoro::Task<> (RecebimentoVeiculoBase::*trabalho)())
@@ -448,21 +415,6 @@ QCoro::Task<> RecebimentoVeiculoBase::fimDescarga()
         co_return;
     const QString resposta = ApiTally::textoDaRespostaCompleta(r).value_or(QString());
     concluirBotao(guarda, resposta, m_fimDescarga);
-}
-
-Api *RecebimentoVeiculoBase::apiDosUnits() const
-{
-    return m_api;
-}
-
-UiPort *RecebimentoVeiculoBase::uiDosUnits() const
-{
-    return m_ui;
-}
-
-QString RecebimentoVeiculoBase::usuarioDosUnits() const
-{
-    return usuario();
 }
 
 std::function<QCoro::Task<>()> RecebimentoVeiculoBase::recargaAposLimpeza()

@@ -13,16 +13,12 @@
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QtQmlIntegration>
 
 namespace dromik {
 
-class Api;
-class SessaoUsuario;
-class UiPort;
 struct Servicos;
 
 // The header shared by the two vehicle receiving forms (unit by unit, and the whole invoice at once): the
@@ -42,8 +38,6 @@ class RecebimentoVeiculoBase : public dromik::ModeloUnitsLidas
     Q_PROPERTY(QString nfeController READ nfeController NOTIFY changed)
     Q_PROPERTY(QString gateInController READ gateInController NOTIFY changed)
     Q_PROPERTY(QString produtoController READ produtoController NOTIFY changed)
-    Q_PROPERTY(QString saldoController READ saldoController NOTIFY changed)
-    Q_PROPERTY(QString recebidaController READ recebidaController NOTIFY changed)
     Q_PROPERTY(QString preDescargaController READ preDescargaController NOTIFY changed)
     Q_PROPERTY(QString leituraController READ leituraController NOTIFY changed)
     Q_PROPERTY(QString agendamentoController READ agendamentoController NOTIFY changed)
@@ -75,8 +69,6 @@ public:
     [[nodiscard]] QString nfeController() const { return m_nfe; }
     [[nodiscard]] QString gateInController() const { return m_gateIn; }
     [[nodiscard]] QString produtoController() const { return m_produto; }
-    [[nodiscard]] QString saldoController() const { return m_saldoTexto; }
-    [[nodiscard]] QString recebidaController() const { return m_recebidaTexto; }
     [[nodiscard]] QString preDescargaController() const { return m_preDescarga; }
     [[nodiscard]] QString leituraController() const { return m_leitura; }
     [[nodiscard]] QString agendamentoController() const { return m_agendamentoTexto; }
@@ -97,7 +89,6 @@ public:
     [[nodiscard]] const Agendamento &agendamento() const { return m_agendamento; }
     [[nodiscard]] const Lote &lote() const { return m_lote; }
     [[nodiscard]] qint64 posicao() const { return m_posicao; }
-    [[nodiscard]] qint64 saldo() const { return m_saldo; }
     [[nodiscard]] const QList<UnitsNF> &unitsDaNota() const { return m_unitsNFModel->units(); }
 
     void setSelectedTipoViagem(const ModalModel &modal);
@@ -107,8 +98,6 @@ public:
     void setNF(const Nfxml &nf);
     [[nodiscard]] QCoro::Task<> CarregarUnitsNF() override;
     void setLote(const Lote &lote);
-    void setSaldo(qint64 saldo);
-    void setRecebida(qint64 recebida);
     void setPosicao(qint64 posicao);
 
     // The "CONFIRMAR" buttons of the pre-discharge, the start and the end of discharge. Each completes once
@@ -129,9 +118,6 @@ protected:
     virtual void aoEscolherNota() { }
     // The form's input takes the focus back (after a failed lookup, say).
     virtual void pedirFoco() { }
-    [[nodiscard]] Api *apiDosUnits() const override;
-    [[nodiscard]] UiPort *uiDosUnits() const override;
-    [[nodiscard]] QString usuarioDosUnits() const override;
     [[nodiscard]] std::function<QCoro::Task<>()> recargaAposLimpeza() override;
     // Before the reply of a refused discharge button.
     [[nodiscard]] virtual QString prefixoErroBotao() const;
@@ -139,16 +125,11 @@ protected:
     // Runs a button's work under the shared busy flag.
     void executarBotao(const char *nome, QCoro::Task<> (RecebimentoVeiculoBase::*trabalho)());
     void definirLeituraIniciada(bool iniciada);
-    void aplicarNF(const Nfxml &lida);
-    [[nodiscard]] QString usuario() const;
     [[nodiscard]] GuardaResposta guardaDoVeiculo() { return GuardaResposta(this, &m_escolhaVeiculo); }
     [[nodiscard]] GuardaResposta guardaDoLote() { return GuardaResposta(this, &m_escolhaLote); }
     [[nodiscard]] static qint64 posicoesLivres(const Lote &lote) { return lote.qtdposicoes - lote.qtdunits; }
     [[nodiscard]] static QString agoraFormatado();
 
-    QPointer<Api> m_api;
-    QPointer<SessaoUsuario> m_sessao;
-    UiPort *m_ui;
     DropdownDe<ModalModel> m_tiposViagem;
     DropdownDe<Nfxml> m_veiculos;
     DropdownDe<qint64> m_posicoes;
@@ -160,14 +141,11 @@ protected:
     Agendamento m_agendamento;
     Lote m_lote = Lote::empty;
     qint64 m_posicao = 0;
-    qint64 m_saldo = 0;
     bool m_leituraIniciada = false;
 
     QString m_nfe;
     QString m_gateIn;
     QString m_produto;
-    QString m_saldoTexto;
-    QString m_recebidaTexto;
     QString m_preDescarga;
     QString m_leitura;
     QString m_agendamentoTexto;
@@ -184,7 +162,6 @@ private:
     void falhaDoBotao(const QString &resposta);
     // A button's reply: the refusal shown, or the button's time set to now.
     void concluirBotao(const GuardaResposta &guarda, const QString &resposta, QString &hora);
-    void mostrarUnitsNF(QList<UnitsNF> units);
 
     GeracaoEscolha m_escolhaVeiculo;
     GeracaoEscolha m_escolhaLote;
