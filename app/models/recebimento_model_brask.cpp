@@ -2,13 +2,12 @@
 
 #include "api/api.h"
 #include "api/api_cadastro.h"
-#include "api/api_recebimento.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
+#include "models/notas_da_unit.h"
 #include "servicos.h"
 
 #include <algorithm>
-#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -117,24 +116,19 @@ QCoro::Task<> RecebimentoModelBrask::onEnterUnit(QString codigo)
         const QPointer<Api> api = m_api;
         if (!api)
             co_return;
-        QList<Nfxml> encontradas;
-        QString erro;
-        try {
-            encontradas = co_await api->recebimento().getNfXmlByCodigoBarra(codigo);
-        } catch (const std::exception &e) {
-            erro = u"Exception: "_s + QString::fromUtf8(e.what());
-        }
+        const NotasDaUnit busca = co_await buscarNotasDaUnit(api, codigo);
         if (!self)
             co_return;
-        if (!erro.isEmpty() || encontradas.isEmpty()) {
+        if (!busca.erro.isEmpty() || busca.notas.isEmpty()) {
             m_leitura->descartar(codigo);
-            showErrorDialogCustom(erro.isEmpty() ? tr3(u"NF não encontrada"_s, u"GD no encontrada"_s, u"NF not found"_s)
-                                                 : erro);
+            showErrorDialogCustom(busca.erro.isEmpty()
+                                      ? tr3(u"NF não encontrada"_s, u"GD no encontrada"_s, u"NF not found"_s)
+                                      : busca.erro);
             Q_EMIT focoNaUnit();
             Q_EMIT changed();
             co_return;
         }
-        const Nfxml encontrada = encontradas.first();
+        const Nfxml encontrada = busca.notas.first();
         co_await definirNF(encontrada);
         if (!self)
             co_return;

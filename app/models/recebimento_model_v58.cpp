@@ -1,12 +1,10 @@
 #include "recebimento_model_v58.h"
 
 #include "api/api.h"
-#include "api/api_recebimento.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
+#include "models/notas_da_unit.h"
 #include "servicos.h"
-
-#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -43,23 +41,17 @@ QCoro::Task<> RecebimentoModelV58::onEnterUnit(QString codigo)
     UiPort *ui = m_ui;
     if (!api)
         co_return;
-    QList<Nfxml> encontradas;
-    QString erro;
-    try {
-        encontradas = co_await api->recebimento().getNfXmlByCodigoBarra(codigo);
-    } catch (const std::exception &e) {
-        erro = u"Exception: "_s + QString::fromUtf8(e.what());
-    }
+    const NotasDaUnit busca = co_await buscarNotasDaUnit(api, codigo);
     if (!self)
         co_return;
-    if (!erro.isEmpty()) {
+    if (!busca.erro.isEmpty()) {
         // Nothing is sent, and the field is left as it is.
-        mostrarFalha(erro);
+        mostrarFalha(busca.erro);
         co_return;
     }
 
-    if (!encontradas.isEmpty()) {
-        const Nfxml encontrada = encontradas.first();
+    if (!busca.notas.isEmpty()) {
+        const Nfxml encontrada = busca.notas.first();
         const Nfxml atual = nfSelecionada().value_or(Nfxml{});
         if (atual.id != 0 && encontrada.idproduto != atual.idproduto) {
             mostrarFalha(tr3(u"Produto divergente ao lido anteriormente"_s,

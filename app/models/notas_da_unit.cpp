@@ -1,0 +1,26 @@
+#include "notas_da_unit.h"
+
+#include "api/api.h"
+#include "api/api_recebimento.h"
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+QCoro::Task<NotasDaUnit> buscarNotasDaUnit(QPointer<Api> api, QString codigo)
+{
+    NotasDaUnit busca;
+    if (!api)
+        co_return busca;
+    try {
+        busca.notas = co_await api->recebimento().getNfXmlByCodigoBarra(codigo);
+    } catch (const std::exception &e) {
+        // A reply of an unexpected shape is shown to the clerk, not thrown past the form.
+        busca.erro = u"Exception: "_s + QString::fromUtf8(e.what());
+    }
+    co_return busca;
+}
+
+} // namespace dromik
