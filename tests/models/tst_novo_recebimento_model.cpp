@@ -1,6 +1,7 @@
 // Vehicle unit receiving against the fake back end with the recording UI port: what the form enables and
 // shows by trip type, a trip type change that resets the header, answers for a vehicle the clerk has left,
 // the read's wagon position and reading time, and the shared busy flag of the discharge buttons.
+#include "caminhos_recebimento.h"
 #include "models/novo_recebimento_model.h"
 #include "support/modelo_de_teste.h"
 #include "veiculos_de_teste.h"
@@ -13,16 +14,18 @@
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
+using caminhos::agendamentos;
+using caminhos::coletar;
+using caminhos::descarga;
+using caminhos::lotePorId;
+using caminhos::notaPorId;
+using caminhos::preDescarga;
+using caminhos::unitsDaNota;
 using namespace std::chrono_literals;
 
 namespace {
 
-const char *const coletar = "/recebimentocrud/api/DromikRecebimento/ColetarUnit";
-const char *const unitsDaNota = "/recebimentoread/api/Dromik/GetUnitsNFXML";
-const char *const agendamentos = "/agendamento/api/AgendamentoVeiculo/agendamentoVeiculoGetByParams";
-const char *const descarga = "/recebimentocrud/api/Descarga";
 const char *const descargaRecente = "/recebimentoread/api/Descarga/DescargaGetRecentByIdViagem";
-const char *const preDescarga = "/recebimentocrud/api/Viagem/ViagemPortariaUpdPreDescarga";
 
 } // namespace
 
@@ -167,9 +170,8 @@ private Q_SLOTS:
     void aReadCarriesThePositionAndStartsTheReadingTime()
     {
         Nfxml nf = veiculo(9, 1);
-        m_amb->servidor.setReply("GET", "/recebimentoread/api/Nfxml/GetNfxmlByID/9",
-                                 jsonReply(lista(veiculo(9, 1, 3, 2).toJson())));
-        m_amb->servidor.setReply("GET", "/cadastroread/api/Lote/GetById", jsonReply(lista(lote(21, 10, 3).toJson())));
+        m_amb->servidor.setReply("GET", notaPorId(9), jsonReply(lista(veiculo(9, 1, 3, 2).toJson())));
+        m_amb->servidor.setReply("GET", lotePorId, jsonReply(lista(lote(21, 10, 3).toJson())));
         escolher(1, nf, {u"SBX0000005"_s, u"SBX0000006"_s});
         QCOMPARE(m_model->posicao(), qint64(5)); // the wagon's own, shown in the position list
         QCOMPARE(m_model->posicaoDropdownKey()->tituloEscolhido(), u"5"_s);

@@ -1,6 +1,7 @@
 // Whole-invoice receiving against the fake back end with the recording UI port: when "PROCESSAR" sends the
 // invoice and when it refuses without a request, one request per double tap, what an accepted and a refused
 // invoice leave on the form, and the start of discharge keyed on the reading time.
+#include "caminhos_recebimento.h"
 #include "models/recebimento_massa_model.h"
 #include "support/modelo_de_teste.h"
 #include "veiculos_de_teste.h"
@@ -14,16 +15,17 @@
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
+using caminhos::agendamentos;
+using caminhos::descarga;
+using caminhos::lotePorId;
+using caminhos::notaPorId;
+using caminhos::preDescarga;
+using caminhos::unitsDaNota;
 using namespace std::chrono_literals;
 
 namespace {
 
 const char *const massa = "/recebimentocrud/api/DromikRecebimento/ColetarUnitsByNotaEmMassa";
-const char *const unitsDaNota = "/recebimentoread/api/Dromik/GetUnitsNFXML";
-const char *const agendamentos = "/agendamento/api/AgendamentoVeiculo/agendamentoVeiculoGetByParams";
-const char *const notaPorId = "/recebimentoread/api/Nfxml/GetNfxmlByID/9";
-const char *const lotePorId = "/cadastroread/api/Lote/GetById";
-const char *const descarga = "/recebimentocrud/api/Descarga";
 
 const QString semEspaco = u"Saldo da NF atingido ou Lote sem Espaço"_s;
 
@@ -65,7 +67,7 @@ private Q_SLOTS:
         m_amb = std::make_unique<AmbienteDeModelo>();
         m_amb->servidor.setReply("GET", agendamentos, jsonReply("[]"));
         m_amb->servidor.setReply("PUT", massa, textReply("OK"));
-        m_amb->servidor.setReply("GET", notaPorId, jsonReply(lista(veiculo(9, 1, 3, 3).toJson())));
+        m_amb->servidor.setReply("GET", notaPorId(9), jsonReply(lista(veiculo(9, 1, 3, 3).toJson())));
         m_amb->servidor.setReply("GET", lotePorId, jsonReply(lista(lote(21, 10, 4).toJson())));
         LoginCompletoV3 dados = sessaoVazia();
         dados.usuario.nome = u"Operador Sandbox"_s;
@@ -181,7 +183,7 @@ private Q_SLOTS:
         QVERIFY(!m_model->enviandoNota());
         QCOMPARE(m_model->saldoController(), u"2"_s);
         QCOMPARE(m_model->leituraController(), QString());
-        QCOMPARE(pedidos(notaPorId).size(), size_t(0));
+        QCOMPARE(pedidos(notaPorId(9)).size(), size_t(0));
     }
 
     // The start of discharge waits for the reading time, whatever the balance.
@@ -219,8 +221,7 @@ private Q_SLOTS:
 
     void aRefusedDischargeButtonNamesTheReceipt()
     {
-        m_amb->servidor.setReply("PUT", "/recebimentocrud/api/Viagem/ViagemPortariaUpdPreDescarga",
-                                 textReply("Viagem encerrada", 400));
+        m_amb->servidor.setReply("PUT", preDescarga, textReply("Viagem encerrada", 400));
         escolher(2, veiculo(9, 2));
         m_model->confirmarPreDescarga();
         QTRY_VERIFY(!m_model->processando());

@@ -1,6 +1,7 @@
 // Lot receiving against the fake back end with the recording UI port: the checks of a read and their order,
 // scanned or typed, what counts as the server's acceptance, the queue held by a refusal, clearing, the
 // invoice lists by right, and answers that arrive after the clerk moved on.
+#include "caminhos_recebimento.h"
 #include "models/recebimento_model.h"
 #include "support/modelo_de_teste.h"
 
@@ -14,14 +15,14 @@
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
+using caminhos::coletar;
+using caminhos::lotePorId;
+using caminhos::unitsDaNota;
 using namespace std::chrono_literals;
 
 namespace {
 
-const char *const coletar = "/recebimentocrud/api/DromikRecebimento/ColetarUnit";
 const char *const limpar = "/recebimentocrud/api/DromikRecebimento/LimparUnitArmazenada";
-const char *const unitsDaNota = "/recebimentoread/api/Dromik/GetUnitsNFXML";
-const char *const loteById = "/cadastroread/api/Lote/GetById";
 
 Nfxml nota(qint64 id, qint64 quantidadeunit, qint64 recebidas, qint64 idproduto = 301)
 {
@@ -107,7 +108,7 @@ private Q_SLOTS:
         m_amb->servidor.setReply("PUT", coletar, textReply("OK"));
         m_amb->servidor.setReply("GET", "/recebimentoread/api/Nfxml/GetNfxmlByID/9001",
                                  jsonReply(lista(nota(9001, 6, 2).toJson())));
-        m_amb->servidor.setReply("GET", loteById, jsonReply(lista(lote(41, 10, 3).toJson())));
+        m_amb->servidor.setReply("GET", lotePorId, jsonReply(lista(lote(41, 10, 3).toJson())));
         LoginCompletoV3 dados = sessaoVazia();
         dados.usuario.nome = u"Operador Sandbox"_s;
         m_amb->cliente.sessao.abrir(dados);

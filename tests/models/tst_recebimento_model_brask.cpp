@@ -1,6 +1,7 @@
 // Lot receiving by block against the fake back end with the recording UI port: the invoice found by the
 // first read, the invoice and the lot let go at a balance of exactly 0, a block choice that empties the lot,
 // a failed lookup, and a server's refusal that does not hold the next read.
+#include "caminhos_recebimento.h"
 #include "models/recebimento_model_brask.h"
 #include "support/modelo_de_teste.h"
 #include "veiculos_de_teste.h"
@@ -12,15 +13,14 @@
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
+using caminhos::coletar;
+using caminhos::lotePorId;
+using caminhos::notaDaUnit;
+using caminhos::notaPorId;
+using caminhos::unitsDaNota;
 using namespace std::chrono_literals;
 
 namespace {
-
-const char *const notaDaUnit = "/recebimentoread/api/Nfxml/NfxmlGetByCodigobarraUnit";
-const char *const coletar = "/recebimentocrud/api/DromikRecebimento/ColetarUnit";
-const char *const unitsDaNota = "/recebimentoread/api/Dromik/GetUnitsNFXML";
-const char *const notaPorId = "/recebimentoread/api/Nfxml/GetNfxmlByID/9";
-const char *const lotePorId = "/cadastroread/api/Lote/GetById";
 
 const QString semEspaco = u"Saldo da NF atingido ou Lote sem Espaço"_s;
 
@@ -46,7 +46,7 @@ private:
         if (aceita)
             m_amb->servidor.setReply("PUT", coletar, textReply("OK"));
         m_amb->servidor.setReply("GET", notaDaUnit, jsonReply(lista(veiculo(9, 2, quantidade, recebidas).toJson())));
-        m_amb->servidor.setReply("GET", notaPorId,
+        m_amb->servidor.setReply("GET", notaPorId(9),
                                  jsonReply(lista(veiculo(9, 2, quantidade, recebidasDepois).toJson())));
         m_amb->servidor.setReply("GET", unitsDaNota,
                                  jsonReply(unitsJson({u"SBX0000001"_s, u"SBX0000002"_s, u"SBX0000003"_s})));

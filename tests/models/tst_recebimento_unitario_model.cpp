@@ -2,6 +2,7 @@
 // read and their order, a read with no invoice after a trip change, the request and what follows it, answers
 // of a trip left behind, and the V58 invoice lookup of each read (another product, another invoice with its
 // question, no invoice found, a 401) and its clear button.
+#include "caminhos_recebimento.h"
 #include "models/recebimento_model_v58.h"
 #include "models/recebimento_unitario_model.h"
 #include "support/modelo_de_teste.h"
@@ -13,13 +14,13 @@
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
+using caminhos::notaDaUnit;
+using caminhos::unitsDaNota;
 using namespace std::chrono_literals;
 
 namespace {
 
 const char *const coletar = "/recebimentocrud/api/DromikRecebimentoSubBloco/RecebimentoUnitario";
-const char *const unitsDaNota = "/recebimentoread/api/Dromik/GetUnitsNFXML";
-const char *const notaDaUnit = "/recebimentoread/api/Nfxml/NfxmlGetByCodigobarraUnit";
 const char *const notasDaViagem = "/recebimentoread/api/Nfxml/NfxmlGetByViagem";
 
 Nfxml nota(qint64 id, qint64 idproduto, qint64 quantidadeunit, qint64 recebidas)
