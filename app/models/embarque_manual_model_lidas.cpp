@@ -67,15 +67,6 @@ QCoro::Task<> EmbarqueManualModel::atualizarUnitsLidas()
     notificar();
 }
 
-void EmbarqueManualModel::selecionarUnits(const QString &codigo)
-{
-    if (m_estado->unitsSelecionadas.contains(codigo))
-        m_estado->unitsSelecionadas.removeAll(codigo);
-    else
-        m_estado->unitsSelecionadas << codigo;
-    notificar();
-}
-
 QCoro::Task<QString> EmbarqueManualModel::removerLeitura()
 {
     if (m_estado->unitsSelecionadas.isEmpty())
@@ -88,11 +79,6 @@ QCoro::Task<QString> EmbarqueManualModel::removerLeitura()
     co_return co_await api->embarqueEscrita().removerLeituraEmbarqueManual(std::move(marcadas), std::move(quem));
 }
 
-void EmbarqueManualModel::abrirUnitsLidas()
-{
-    m_dialogoLidas->executar(u"readings dialog"_s, [this] { return doAbrirUnitsLidas(); });
-}
-
 QCoro::Task<> EmbarqueManualModel::doAbrirUnitsLidas()
 {
     const QPointer<EmbarqueManualModel> self(this);
@@ -102,11 +88,6 @@ QCoro::Task<> EmbarqueManualModel::doAbrirUnitsLidas()
     UiPort *ui = m_ui;
     const QVariantMap propriedades{{u"modelo"_s, QVariant::fromValue(this)}};
     co_await ui->abrirDialogo(dialogoUnitsLidas, propriedades);
-}
-
-void EmbarqueManualModel::confirmarLidas()
-{
-    m_acaoLidas->executar(u"confirmation from the readings"_s, [this] { return doConfirmarLidas(); });
 }
 
 QCoro::Task<> EmbarqueManualModel::doConfirmarLidas()
@@ -124,11 +105,6 @@ QCoro::Task<> EmbarqueManualModel::doConfirmarLidas()
     if (m_itemSelecionado.quantidade == m_estado->units.size())
         marcarCarregado(m_itemSelecionado.id);
     Q_EMIT focoNaUnit();
-}
-
-void EmbarqueManualModel::removerLidas()
-{
-    m_acaoLidas->executar(u"removal from the readings"_s, [this] { return doRemoverLidas(); });
 }
 
 QCoro::Task<> EmbarqueManualModel::doRemoverLidas()
@@ -153,16 +129,6 @@ QCoro::Task<> EmbarqueManualModel::doRemoverLidas()
     if (m_ui)
         m_ui->toastSucesso(texto::leituraRemovida());
     Q_EMIT focoNaUnit();
-}
-
-QCoro::Task<> EmbarqueManualModel::mostrarErro(QString mensagem)
-{
-    if (!m_ui)
-        co_return;
-    m_ui->tocarAlerta();
-    QString titulo = texto::erro();
-    QString semBotao; // a tap outside closes it
-    co_await m_ui->mensagemEmCaixa(std::move(titulo), std::move(mensagem), std::move(semBotao));
 }
 
 } // namespace dromik

@@ -33,25 +33,10 @@ QString desejaConfirmar()
                u"Do you want to confirm the loading of this sequence?"_s);
 }
 
-QString sim()
-{
-    return tr3(u"Sim"_s, u"Sí"_s, u"Yes"_s);
-}
-
-QString nao()
-{
-    return tr3(u"Não"_s, u"No"_s, u"No"_s);
-}
-
 QString confirmado()
 {
     return tr3(u"Carregamento Confirmado com sucesso"_s, u"Carga confirmada con éxito"_s,
                u"Loading confirmed successfully"_s);
-}
-
-QString erro()
-{
-    return tr3(u"Erro"_s, u"Error"_s, u"Error"_s);
 }
 
 QString sequenciaDesativada()
@@ -77,13 +62,6 @@ QString erroProcessarUnits()
 QString selecioneItv()
 {
     return tr3(u"Selecione um ITV"_s, u"Seleccione un ITV"_s, u"Select an ITV"_s);
-}
-
-QString erroConfirmacao(const QString &resposta)
-{
-    return tr3(u"NOK, Erro na confirmação do embarque: "_s, u"NOK, Error en la confirmación del embarque: "_s,
-               u"NOK, Error confirming shipment: "_s)
-        + resposta;
 }
 
 QString leituraRemovida()

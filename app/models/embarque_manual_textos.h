@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The texts of the manual sequence loading screen in the current language. They differ from the sequence
-// loading screen's in spelling and case, so they are its own.
+// The texts of the manual sequence loading screen in the current language. Most differ from the sequence
+// loading screen's in spelling and case, so they are its own; the ones alike are taken from embarque::texto.
 namespace dromik::embarque::manual::texto {
 
 [[nodiscard]] QString processandoAnterior();
@@ -11,15 +11,11 @@ namespace dromik::embarque::manual::texto {
 [[nodiscard]] QString unitRepetida();
 [[nodiscard]] QString confirmarSequencia();
 [[nodiscard]] QString desejaConfirmar();
-[[nodiscard]] QString sim();
-[[nodiscard]] QString nao();
 [[nodiscard]] QString confirmado();
-[[nodiscard]] QString erro();
 [[nodiscard]] QString sequenciaDesativada();
 [[nodiscard]] QString sequenciaModificada();
 [[nodiscard]] QString erroProcessarUnits();
 [[nodiscard]] QString selecioneItv();
-[[nodiscard]] QString erroConfirmacao(const QString &resposta);
 [[nodiscard]] QString leituraRemovida();
 [[nodiscard]] QString nenhumaSelecionada();
 

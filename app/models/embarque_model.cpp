@@ -25,11 +25,6 @@ namespace dromik {
 
 namespace {
 
-QString numero(const std::optional<qint64> &valor)
-{
-    return valor ? QString::number(*valor) : QString();
-}
-
 QStringList codigosDe(const QList<Unit> &units)
 {
     QStringList codigos;
@@ -53,47 +48,14 @@ EmbarqueModel::EmbarqueModel(QObject *parent)
 { }
 
 EmbarqueModel::EmbarqueModel(const Servicos &servicos, QObject *parent)
-    : QObject(parent)
-    , m_api(servicos.api)
-    , m_sessao(servicos.sessao)
-    , m_ui(servicos.ui)
-    , m_estado(servicos.estadoEmbarque ? servicos.estadoEmbarque : new EstadoEmbarque(servicos.sessao, this))
-    , m_unit(nullptr)
+    : EmbarqueSequenciaBase(servicos, servicos.estadoEmbarque, parent)
     , m_medidor(servicos.relogio)
-    , m_embarques(this)
-    , m_poroesLista(this)
-    , m_tiersLista(this)
-    , m_sequencias(this)
     , m_placas(this)
-    , m_dialogoLidas(new AcaoOcupada(this))
-    , m_acaoLidas(new AcaoOcupada(this))
 {
-    m_embarqueDuasEtapas = temRecurso(u"embarque-duas-etapas"_s);
     m_exigePlaca = temRecurso(u"func-selecionar-placa-embarque"_s);
     m_validaDue = temRecurso(u"func-validar-due-embarque"_s);
-    qCInfo(lcEmbarque).noquote() << (m_embarqueDuasEtapas ? u"Embarque de duas etapas habilitado"_s
-                                                          : u"Embarque de duas etapas desabilitado"_s);
-    // Fixed by the session's first loading screen and kept by the later ones, until the session changes.
-    if (!m_estado->validacaoMascara)
-        m_estado->validacaoMascara = temRecurso(UnitInputController::recursoDezDigitos);
-    m_validacaoMascara = *m_estado->validacaoMascara;
-
-    m_unit = new UnitInputController(m_validacaoMascara, m_ui, this);
-    m_unit->setAoMudar([this](const QString &texto) { setUnit(texto); });
-    m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
     connect(m_unit, &UnitInputController::textChanged, this, &EmbarqueModel::onTextChanged);
-    connect(m_estado, &EstadoEmbarque::alterado, this, &EmbarqueModel::changed);
     ligarListas();
-}
-
-const QList<qint64> &EmbarqueModel::poroes() const
-{
-    return m_estado->poroes;
-}
-
-const QList<qint64> &EmbarqueModel::tiers() const
-{
-    return m_estado->tiers;
 }
 
 QVariantList EmbarqueModel::poroesQml() const
@@ -106,24 +68,9 @@ QVariantList EmbarqueModel::tiersQml() const
     return paraQml(m_estado->tiers);
 }
 
-const QStringList &EmbarqueModel::units() const
-{
-    return m_estado->units;
-}
-
-const QList<Unit> &EmbarqueModel::unitsItemEmbarque() const
-{
-    return m_estado->unitsItemEmbarque;
-}
-
 const QStringList &EmbarqueModel::unitsLidas() const
 {
     return m_estado->unitsLidas;
-}
-
-const QStringList &EmbarqueModel::unitsSelecionadas() const
-{
-    return m_estado->unitsSelecionadas;
 }
 
 void EmbarqueModel::setPosicaoLista(qreal posicao)
@@ -134,92 +81,15 @@ void EmbarqueModel::setPosicaoLista(qreal posicao)
     Q_EMIT changed();
 }
 
-void EmbarqueModel::notificar()
-{
-    // Every model on the shared state hears it, this one included.
-    m_estado->avisar();
-}
-
-QString EmbarqueModel::usuario() const
-{
-    return m_sessao ? m_sessao->dados().usuario.username : QString();
-}
-
-QString EmbarqueModel::nomeUsuario() const
-{
-    return m_sessao ? m_sessao->dados().usuario.nome : QString();
-}
-
-bool EmbarqueModel::temRecurso(const QString &chave) const
-{
-    return m_api && m_api->verificarRecursoUsuario(chave);
-}
-
-QCoro::Task<> EmbarqueModel::ocupado(QString nome, std::function<QCoro::Task<>()> passo)
-{
-    ++m_ocupacoes;
-    notificar();
-    std::function<void()> fim = [this] {
-        --m_ocupacoes;
-        notificar();
-    };
-    co_await executarAcao(this, std::move(nome), std::move(passo), std::move(fim));
-}
-
-void EmbarqueModel::novaSequencia()
-{
-    m_escolhaSequencia.avancar();
-}
-
-void EmbarqueModel::contarLidas(qsizetype lidas)
-{
-    m_textoLido = QString::number(lidas);
-    m_textoSaldoSequencia = QString::number(m_itemSelecionado.quantidade - lidas);
-}
-
 // --- Choices -------------------------------------------------------------------------------------------
 
 void EmbarqueModel::setSelectedEmbarque(const EmbarqueOperacao &embarque)
 {
-    m_escolhaEmbarque.avancar();
-    m_escolhaPorao.avancar();
-    m_escolhaTier.avancar();
-    novaSequencia();
-    m_embarqueSelecionado = embarque;
-    m_estado->poroes.clear();
-    m_estado->tiers.clear();
-    m_itemSelecionado = ItemEmbarque{};
-    m_poraoSelecionado = 0;
-    m_tierSelecionado = 0;
-    m_prontoParaLeitura = false;
-    for (QString *texto : {&m_textoRemessa, &m_textoSaldoRemessa, &m_textoProgRemessa, &m_textoLido,
-                           &m_textoSaldoSequencia, &m_textoLingada, &m_textoCarga, &m_textoDescricao})
-        texto->clear();
+    EmbarqueSequenciaBase::setSelectedEmbarque(embarque);
     m_estado->unitsSelecionadas.clear();
     m_estado->unitsLidas.clear();
     m_estado->units.clear();
     m_estado->unitsItemEmbarque.clear();
-    m_itensSequencia.clear();
-    // Not notified: the holds' load follows at once and notifies.
-}
-
-QCoro::Task<> EmbarqueModel::getPoroes(EmbarqueOperacao embarque)
-{
-    const GuardaResposta guarda(this, &m_escolhaEmbarque);
-    // Arguments in locals: g++ 12 mishandles temporaries inside a co_await expression.
-    QString nome = u"holds of the loading"_s;
-    std::function<QCoro::Task<>()> passo
-        = [this, guarda, id = embarque.id] { return carregarPoroesOuTiers(id, std::nullopt, guarda); };
-    co_await ocupado(std::move(nome), std::move(passo));
-}
-
-QCoro::Task<> EmbarqueModel::getTiers(qint64 porao)
-{
-    const GuardaResposta guarda(this, &m_escolhaPorao);
-    QString nome = u"tiers of the hold"_s;
-    std::function<QCoro::Task<>()> passo
-        = [this, guarda, id = m_embarqueSelecionado.id, porao] { return carregarPoroesOuTiers(id, porao, guarda); };
-    co_await ocupado(std::move(nome), std::move(passo));
 }
 
 QCoro::Task<> EmbarqueModel::carregarPoroesOuTiers(qint64 idEmbarque, std::optional<qint64> porao,
@@ -313,34 +183,6 @@ void EmbarqueModel::setSelectedTier(qint64 tier)
     notificar();
 }
 
-QCoro::Task<> EmbarqueModel::getItensEmbarque()
-{
-    const GuardaResposta guarda(this, &m_escolhaTier);
-    QString nome = u"sequences of the tier"_s;
-    std::function<QCoro::Task<>()> passo = [this, guarda] { return carregarItens(guarda); };
-    co_await ocupado(std::move(nome), std::move(passo));
-}
-
-QCoro::Task<> EmbarqueModel::carregarItens(GuardaResposta guarda)
-{
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    novaSequencia();
-    m_itemSelecionado = ItemEmbarque{};
-    notificar();
-    const qint64 idEmbarque = m_embarqueSelecionado.id;
-    const qint64 porao = m_poraoSelecionado;
-    const qint64 tier = m_tierSelecionado;
-    QList<ItemEmbarque> itens = co_await api->embarque().GetItemsEmbarquePoraoTier(idEmbarque, porao, tier);
-    if (!guarda)
-        co_return;
-    std::stable_sort(itens.begin(), itens.end(),
-                     [](const ItemEmbarque &a, const ItemEmbarque &b) { return a.sequencia < b.sequencia; });
-    m_itensSequencia = std::move(itens);
-    notificar();
-}
-
 void EmbarqueModel::setSelectedPlacaSemirreboque(const PlacasSemirreboqueEmbarque &placa)
 {
     novaSequencia();
@@ -392,93 +234,14 @@ QCoro::Task<> EmbarqueModel::setSelectedItemEmbarque(std::optional<ItemEmbarque>
         }
     }
 
-    novaSequencia();
-    m_estado->units.clear();
-    m_itemSelecionado = item;
-    camposAdicionaisClear();
-    const GuardaResposta escolha(this, &m_escolhaSequencia);
-    QString nome = u"sequence choice"_s;
-    std::function<QCoro::Task<>()> passo = [this, item, escolha] { return carregarSequencia(item, escolha); };
-    co_await ocupado(std::move(nome), std::move(passo));
-    if (!escolha)
+    const bool escolhida = co_await escolherSequencia(item);
+    if (!escolhida)
         co_return;
-    m_prontoParaLeitura = true;
-    notificar();
 
     const embarque::MapaDeLeitores leitores
         = embarque::leitoresParaAvisoDeContinuidade(m_estado->unitsItemEmbarque, usuario(), item.embarcado == "S"_L1);
     if (!leitores.isEmpty())
         co_await avisarContinuidadeLeitura(leitores);
-}
-
-QCoro::Task<> EmbarqueModel::carregarSequencia(ItemEmbarque item, GuardaResposta guarda)
-{
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-
-    // A sequence without a shipment summary or a cargo line is still read: its texts stay empty.
-    try {
-        const QList<RemessaSimplificada> remessas = co_await api->embarque().CarregarRemessaDromik(item.iditem);
-        if (!guarda)
-            co_return;
-        if (!remessas.isEmpty()) {
-            const RemessaSimplificada &r = remessas.first();
-            m_textoRemessa = r.remessa.value_or(QString());
-            m_textoLingada = numero(r.qtD_SEQUENCIA);
-            m_textoSaldoSequencia = numero(r.saldO_SEQUENCIA);
-            m_textoLido = r.qtD_SEQUENCIA && r.saldO_SEQUENCIA ? QString::number(*r.qtD_SEQUENCIA - *r.saldO_SEQUENCIA)
-                                                               : QString();
-            m_textoProgRemessa = numero(r.qtD_REMESSA);
-            m_textoSaldoRemessa = numero(r.saldO_REMESSA);
-        } else {
-            qCWarning(lcEmbarque) << "no shipment summary for planner sequence" << item.iditem;
-        }
-    } catch (const std::exception &e) {
-        if (!guarda)
-            co_return;
-        qCWarning(lcEmbarque) << "shipment summary unreadable:" << e.what();
-    }
-
-    const QList<Carga> &cargas = m_embarqueSelecionado.cargas;
-    const auto carga
-        = std::find_if(cargas.begin(), cargas.end(), [&item](const Carga &c) { return c.id == item.idcarga; });
-    if (carga == cargas.end()) {
-        qCWarning(lcEmbarque) << "no cargo line" << item.idcarga << "in the loading operation";
-    } else {
-        try {
-            const qint64 idProduto = carga->idproduto;
-            const QList<Produto> produtos = co_await api->produto().getProdutoById(idProduto);
-            if (!guarda)
-                co_return;
-            if (!produtos.isEmpty()) {
-                m_textoCarga = produtos.first().sigla;
-                m_textoDescricao = produtos.first().descricao;
-            }
-        } catch (const std::exception &e) {
-            if (!guarda)
-                co_return;
-            qCWarning(lcEmbarque) << "product of the cargo unreadable:" << e.what();
-        }
-    }
-
-    try {
-        const QList<Unit> units = co_await api->embarque().UnitsItemEmbarque(item.id);
-        if (!guarda)
-            co_return;
-        m_estado->unitsItemEmbarque = units;
-        m_unitsConhecidas = units;
-        for (const Unit &unit : units)
-            if (!m_estado->units.contains(unit.codigobarra))
-                m_estado->units << unit.codigobarra;
-        contarLidas(units.size());
-    } catch (const std::exception &e) {
-        if (!guarda)
-            co_return;
-        qCWarning(lcEmbarque) << "units of the item unreadable:" << e.what();
-        m_estado->unitsItemEmbarque.clear();
-        m_unitsConhecidas.clear();
-    }
 }
 
 QCoro::Task<> EmbarqueModel::avisarContinuidadeLeitura(embarque::MapaDeLeitores leitores)
@@ -548,13 +311,6 @@ void EmbarqueModel::limparItemEmbarque()
     notificar();
 }
 
-void EmbarqueModel::camposAdicionaisClear()
-{
-    for (QString *texto : {&m_textoRemessa, &m_textoLingada, &m_textoSaldoSequencia, &m_textoLido, &m_textoProgRemessa,
-                           &m_textoSaldoRemessa})
-        texto->clear();
-}
-
 // --- Readings dialog -----------------------------------------------------------------------------------
 
 QCoro::Task<> EmbarqueModel::atualizarUnitsLidas()
@@ -584,16 +340,6 @@ QCoro::Task<> EmbarqueModel::recarregarLidas(qint64 idItem, GuardaResposta guard
         co_return;
     m_estado->unitsItemEmbarque = units;
     m_estado->unitsLidas = codigosDe(units);
-}
-
-void EmbarqueModel::selecionarUnits(const QString &codigo)
-{
-    QStringList &marcadas = m_estado->unitsSelecionadas;
-    if (marcadas.contains(codigo))
-        marcadas.removeAll(codigo);
-    else
-        marcadas << codigo;
-    notificar();
 }
 
 QCoro::Task<QString> EmbarqueModel::limparSelecionadas()

@@ -40,11 +40,6 @@ EntradaDropdown entradaPlaca(const PlacasSemirreboqueEmbarque &placa)
     return entrada;
 }
 
-template<class T> QCoro::Task<QList<T>> prontos(QList<T> lista)
-{
-    co_return lista;
-}
-
 // The plate list searches on the server's answer: part of a plate in any letter case finds it.
 QCoro::Task<QList<PlacasSemirreboqueEmbarque>> carregarPlacas(QPointer<Api> api, QString busca)
 {
@@ -66,40 +61,8 @@ QCoro::Task<QList<PlacasSemirreboqueEmbarque>> carregarPlacas(QPointer<Api> api,
 
 void EmbarqueModel::ligarListas()
 {
-    m_embarques.setDescricao(&embarque::entradaEmbarque);
-    m_embarques.setCarregador([this](QString, qsizetype) { return embarque::carregarEmbarques(m_api); });
-    m_embarques.controlador()->setFiltroLocal(true);
-    // The operation field keeps its own last choice: the model never sets it.
-    m_embarques.setAoEscolher([this](const std::optional<EmbarqueOperacao> &embarque) {
-        if (!embarque)
-            return;
-        setSelectedEmbarque(*embarque);
-        iniciarAcao(this, u"holds of the loading"_s, [this, e = *embarque] { return getPoroes(e); });
-    });
-
-    m_poroesLista.setDescricao(&embarque::entradaNumero);
-    m_poroesLista.setCarregador([this](QString, qsizetype) { return prontos(m_estado->poroes); });
-    m_poroesLista.controlador()->setFiltroLocal(true);
-    m_poroesLista.setAoEscolher([this](const std::optional<qint64> &porao) {
-        if (m_mostrandoEscolha || !porao)
-            return;
-        setSelectedPorao(*porao);
-        iniciarAcao(this, u"tiers of the hold"_s, [this, p = *porao] { return getTiers(p); });
-    });
-
-    m_tiersLista.setDescricao(&embarque::entradaNumero);
-    m_tiersLista.setCarregador([this](QString, qsizetype) { return prontos(m_estado->tiers); });
-    m_tiersLista.controlador()->setFiltroLocal(true);
-    m_tiersLista.setAoEscolher([this](const std::optional<qint64> &tier) {
-        if (m_mostrandoEscolha || !tier)
-            return;
-        setSelectedTier(*tier);
-        iniciarAcao(this, u"sequences of the tier"_s, [this] { return getItensEmbarque(); });
-    });
-
+    ligarListasDeEscolha();
     m_sequencias.setDescricao(&entradaSequencia);
-    m_sequencias.setCarregador([this](QString, qsizetype) { return prontos(m_itensSequencia); });
-    m_sequencias.controlador()->setFiltroLocal(true);
     m_sequencias.setAoEscolher([this](const std::optional<ItemEmbarque> &item) {
         if (m_mostrandoEscolha)
             return;
@@ -129,19 +92,8 @@ void EmbarqueModel::compartilharRolagem(DropdownBusca *origem)
             lista->setPosicaoRolagem(m_posicaoLista);
 }
 
-void EmbarqueModel::mostrarEscolhas()
+void EmbarqueModel::mostrarOutrasEscolhas()
 {
-    if (m_mostrandoEscolha)
-        return;
-    const QScopedValueRollback mostrando(m_mostrandoEscolha, true);
-    const auto mostrar = [](auto &lista, const auto &valor) {
-        const auto atual = lista.escolhido();
-        if (!atual || !(*atual == valor))
-            lista.escolher(valor);
-    };
-    mostrar(m_poroesLista, m_poraoSelecionado);
-    mostrar(m_tiersLista, m_tierSelecionado);
-    mostrar(m_sequencias, m_itemSelecionado);
     if (m_exigePlaca)
         mostrar(m_placas, m_placaSelecionada);
 }
@@ -170,11 +122,6 @@ bool EmbarqueModel::podeMarcar(const QString &codigo) const
     return embarque::podeLimparUnit(codigo, m_estado->unitsItemEmbarque);
 }
 
-void EmbarqueModel::abrirUnitsLidas()
-{
-    m_dialogoLidas->executar(u"readings dialog"_s, [this] { return doAbrirUnitsLidas(); });
-}
-
 QCoro::Task<> EmbarqueModel::doAbrirUnitsLidas()
 {
     const QPointer<EmbarqueModel> self(this);
@@ -198,11 +145,6 @@ void EmbarqueModel::pressionarUnit(const QString &codigo)
         selecionarUnits(codigo);
 }
 
-void EmbarqueModel::confirmarLidas()
-{
-    m_acaoLidas->executar(u"confirmation from the readings"_s, [this] { return doConfirmarLidas(); });
-}
-
 QCoro::Task<> EmbarqueModel::doConfirmarLidas()
 {
     const QPointer<EmbarqueModel> self(this);
@@ -217,11 +159,6 @@ QCoro::Task<> EmbarqueModel::doConfirmarLidas()
         // The readings dialog stays open and the form as it is.
         co_await mostrarErro(resultado);
     }
-}
-
-void EmbarqueModel::removerLidas()
-{
-    m_acaoLidas->executar(u"removal from the readings"_s, [this] { return doRemoverLidas(); });
 }
 
 QCoro::Task<> EmbarqueModel::doRemoverLidas()
@@ -246,16 +183,6 @@ QCoro::Task<> EmbarqueModel::doRemoverLidas()
     if (m_ui)
         m_ui->toastSucesso(
             tr3(u"Unidades removidas com sucesso"_s, u"Units eliminadas con éxito"_s, u"Units removed successfully"_s));
-}
-
-QCoro::Task<> EmbarqueModel::mostrarErro(QString texto)
-{
-    if (!m_ui)
-        co_return;
-    m_ui->tocarAlerta();
-    QString titulo = embarque::texto::erro();
-    QString semBotao; // a tap outside closes it
-    co_await m_ui->mensagemEmCaixa(std::move(titulo), std::move(texto), std::move(semBotao));
 }
 
 } // namespace dromik

@@ -27,15 +27,6 @@ namespace {
 
 const QString ok = u"OK"_s;
 
-// The planner's confirmation of a loaded sequence: nobody waits for it and its answer is not used.
-QCoro::Task<> confirmarNoPlanejador(QPointer<Api> api, qint64 iditem)
-{
-    if (!api)
-        co_return;
-    const QString resposta = co_await api->embarqueEscrita().ConfirmarCarregamentoItemEmbarque(iditem);
-    qCInfo(lcEmbarque).noquote() << "planner confirmation of sequence" << iditem << ":" << resposta;
-}
-
 } // namespace
 
 void EmbarqueModel::onTextChanged(const QString &texto)
@@ -220,15 +211,6 @@ QCoro::Task<> EmbarqueModel::confirmarNaLeitura(GuardaResposta guarda)
         QString semBotao; // a tap outside closes it
         co_await ui->mensagemEmCaixa(std::move(titulo), resultado, std::move(semBotao));
     }
-}
-
-void EmbarqueModel::marcarCarregado(qint64 idItem)
-{
-    m_itemSelecionado.estado = true;
-    for (ItemEmbarque &item : m_itensSequencia)
-        if (item.id == idItem)
-            item.estado = true;
-    notificar();
 }
 
 void EmbarqueModel::avisarEscolhaAlterada(const QString &texto)

@@ -1,0 +1,210 @@
+#pragma once
+
+#include "Interfaces/embarque_operacao.h"
+#include "Interfaces/item_embarque.h"
+#include "Interfaces/unit.h"
+#include "components/dropdown_de.h"
+#include "components/unit_input_controller.h"
+#include "utils/guarda_resposta.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QtQmlIntegration>
+
+#include <functional>
+#include <optional>
+
+namespace dromik {
+
+class AcaoOcupada;
+class Api;
+class EstadoEmbarque;
+class SessaoUsuario;
+class UiPort;
+struct Servicos;
+
+// What the two sequence loading screens (by truck and manual, on an ITV) share: the choice of operation,
+// hold, tier and sequence with one generation per level, the sequence's shipment and cargo texts, the
+// counted codes in a loading state shared between screens, and the busy flag. Each screen adds how a
+// choice clears the form, how a unit is read and how a full sequence is loaded.
+class EmbarqueSequenciaBase : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the base of the sequence loading models")
+    Q_PROPERTY(dromik::UnitInputController *unitController READ unitController CONSTANT)
+    Q_PROPERTY(bool carregandoDados READ carregandoDados NOTIFY changed)
+    Q_PROPERTY(bool validacaoMascara READ validacaoMascara CONSTANT)
+    Q_PROPERTY(QStringList unitsSelecionadas READ unitsSelecionadas NOTIFY changed)
+    Q_PROPERTY(QString textoRemessa READ textoRemessa NOTIFY changed)
+    Q_PROPERTY(QString textoProgRemessa READ textoProgRemessa NOTIFY changed)
+    Q_PROPERTY(QString textoSaldoRemessa READ textoSaldoRemessa NOTIFY changed)
+    Q_PROPERTY(QString textoCarga READ textoCarga NOTIFY changed)
+    Q_PROPERTY(QString textoDescricao READ textoDescricao NOTIFY changed)
+    Q_PROPERTY(QString textoLingada READ textoLingada NOTIFY changed)
+    Q_PROPERTY(QString textoLido READ textoLido NOTIFY changed)
+    Q_PROPERTY(QString textoSaldoSequencia READ textoSaldoSequencia NOTIFY changed)
+    // The screen's lists: operation, hold, tier and sequence.
+    Q_PROPERTY(dromik::DropdownBusca *embarqueDropdown READ embarqueDropdown CONSTANT)
+    Q_PROPERTY(dromik::DropdownBusca *poraoDropdown READ poraoDropdown CONSTANT)
+    Q_PROPERTY(dromik::DropdownBusca *tierDropdown READ tierDropdown CONSTANT)
+    Q_PROPERTY(dromik::DropdownBusca *sequenciaDropdown READ sequenciaDropdown CONSTANT)
+
+public:
+    // `estado` none: the model keeps a loading state of its own.
+    EmbarqueSequenciaBase(const Servicos &servicos, EstadoEmbarque *estado, QObject *parent);
+
+    [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
+    [[nodiscard]] bool carregandoDados() const { return m_ocupacoes > 0; }
+    [[nodiscard]] bool prontoParaLeitura() const { return m_prontoParaLeitura; }
+    [[nodiscard]] bool validacaoMascara() const { return m_validacaoMascara; }
+    [[nodiscard]] bool embarqueDuasEtapas() const { return m_embarqueDuasEtapas; }
+
+    [[nodiscard]] const QList<qint64> &poroes() const;
+    [[nodiscard]] const QList<qint64> &tiers() const;
+    [[nodiscard]] const QStringList &units() const;
+    [[nodiscard]] const QList<Unit> &unitsItemEmbarque() const;
+    [[nodiscard]] const QStringList &unitsSelecionadas() const;
+    [[nodiscard]] const EmbarqueOperacao &embarqueSelecionado() const { return m_embarqueSelecionado; }
+    [[nodiscard]] qint64 poraoSelecionado() const { return m_poraoSelecionado; }
+    [[nodiscard]] qint64 tierSelecionado() const { return m_tierSelecionado; }
+    [[nodiscard]] const ItemEmbarque &itemSelecionado() const { return m_itemSelecionado; }
+    [[nodiscard]] const QList<ItemEmbarque> &itensSequencia() const { return m_itensSequencia; }
+
+    [[nodiscard]] QString textoRemessa() const { return m_textoRemessa; }
+    [[nodiscard]] QString textoProgRemessa() const { return m_textoProgRemessa; }
+    [[nodiscard]] QString textoSaldoRemessa() const { return m_textoSaldoRemessa; }
+    [[nodiscard]] QString textoCarga() const { return m_textoCarga; }
+    [[nodiscard]] QString textoDescricao() const { return m_textoDescricao; }
+    [[nodiscard]] QString textoLingada() const { return m_textoLingada; }
+    [[nodiscard]] QString textoLido() const { return m_textoLido; }
+    [[nodiscard]] QString textoSaldoSequencia() const { return m_textoSaldoSequencia; }
+
+    [[nodiscard]] DropdownBusca *embarqueDropdown() const { return m_embarques.controlador(); }
+    [[nodiscard]] DropdownBusca *poraoDropdown() const { return m_poroesLista.controlador(); }
+    [[nodiscard]] DropdownBusca *tierDropdown() const { return m_tiersLista.controlador(); }
+    [[nodiscard]] DropdownBusca *sequenciaDropdown() const { return m_sequencias.controlador(); }
+
+    // The choices, in the screen's order; the loads complete once their answer was applied or dropped.
+    // A new operation empties the choices below it; the screens add what else it clears.
+    virtual void setSelectedEmbarque(const EmbarqueOperacao &embarque);
+    [[nodiscard]] QCoro::Task<> getPoroes(EmbarqueOperacao embarque);
+    [[nodiscard]] QCoro::Task<> getTiers(qint64 porao);
+    virtual void setSelectedPorao(qint64 porao) = 0;
+    virtual void setSelectedTier(qint64 tier) = 0;
+    [[nodiscard]] QCoro::Task<> getItensEmbarque();
+
+    // The unit field: every edit, and each confirmed code.
+    virtual void setUnit(const QString &texto) = 0;
+    [[nodiscard]] virtual QCoro::Task<> onEnterUnit(QString codigo) = 0;
+
+    // The readings dialog: a long press marks or unmarks a code; one dialog, and one confirmation or
+    // removal from it, at a time.
+    Q_INVOKABLE void selecionarUnits(const QString &codigo);
+    Q_INVOKABLE bool estaMarcada(const QString &codigo) const { return unitsSelecionadas().contains(codigo); }
+    Q_INVOKABLE void abrirUnitsLidas();
+    Q_INVOKABLE void confirmarLidas();
+    Q_INVOKABLE void removerLidas();
+
+Q_SIGNALS:
+    void changed();
+    // The unit field takes the focus back.
+    void focoNaUnit();
+
+protected:
+    // The operation, hold and tier lists and the sequence list's items; the screen gives the sequence
+    // list its rows' text and its choice.
+    void ligarListasDeEscolha();
+    // The hold, tier and sequence fields show the model's choice, also one the model made; the screen's
+    // own fields follow in mostrarOutrasEscolhas.
+    void mostrarEscolhas();
+    virtual void mostrarOutrasEscolhas() { }
+    // A field shows `valor` unless it shows it already.
+    template<class Lista, class Valor> static void mostrar(Lista &lista, const Valor &valor)
+    {
+        const auto atual = lista.escolhido();
+        if (!atual || !(*atual == valor))
+            lista.escolher(valor);
+    }
+
+    // `porao` none: the holds of the operation; else the tiers of that hold.
+    [[nodiscard]] virtual QCoro::Task<> carregarPoroesOuTiers(qint64 idEmbarque, std::optional<qint64> porao,
+                                                              GuardaResposta guarda)
+        = 0;
+    // Takes `item` as the chosen sequence and loads its texts and units; false when another choice came
+    // meanwhile.
+    [[nodiscard]] QCoro::Task<bool> escolherSequencia(ItemEmbarque item);
+    // The units of the chosen sequence as the server gave them (none when unreadable).
+    virtual void unitsDaSequenciaLidas(const QList<Unit> &units) { Q_UNUSED(units) }
+
+    [[nodiscard]] virtual QCoro::Task<> doAbrirUnitsLidas() = 0;
+    [[nodiscard]] virtual QCoro::Task<> doConfirmarLidas() = 0;
+    [[nodiscard]] virtual QCoro::Task<> doRemoverLidas() = 0;
+    [[nodiscard]] QCoro::Task<> mostrarErro(QString texto);
+
+    // Runs a step with the busy flag up; the flag comes down however the step ends.
+    [[nodiscard]] QCoro::Task<> ocupado(QString nome, std::function<QCoro::Task<>()> passo);
+    void notificar();
+    [[nodiscard]] QString usuario() const; // the session user's login name
+    [[nodiscard]] QString nomeUsuario() const; // the session user's name
+    [[nodiscard]] bool temRecurso(const QString &chave) const;
+    void novaSequencia(); // the chosen sequence or its counted codes were replaced by a choice
+    void contarLidas(qsizetype lidas);
+    void camposAdicionaisClear(); // the shipment and count texts
+    void limparTextos(); // those and the cargo texts
+    void marcarCarregado(qint64 idItem);
+    // The planner's confirmation of a loaded sequence: nobody waits for it and its answer is not used.
+    [[nodiscard]] static QCoro::Task<> confirmarNoPlanejador(QPointer<Api> api, qint64 iditem);
+
+    QPointer<Api> m_api;
+    QPointer<SessaoUsuario> m_sessao;
+    UiPort *m_ui;
+    EstadoEmbarque *m_estado;
+    UnitInputController *m_unit;
+
+    bool m_embarqueDuasEtapas = false;
+    bool m_validacaoMascara = false;
+    int m_ocupacoes = 0; // steps under way with the busy flag up
+    bool m_prontoParaLeitura = false;
+    bool m_atualizandoLidas = false;
+
+    EmbarqueOperacao m_embarqueSelecionado;
+    qint64 m_poraoSelecionado = 0;
+    qint64 m_tierSelecionado = 0;
+    ItemEmbarque m_itemSelecionado;
+    QList<ItemEmbarque> m_itensSequencia;
+
+    QString m_textoRemessa;
+    QString m_textoProgRemessa;
+    QString m_textoSaldoRemessa;
+    QString m_textoCarga;
+    QString m_textoDescricao;
+    QString m_textoLingada;
+    QString m_textoLido;
+    QString m_textoSaldoSequencia;
+
+    // Answers for a choice the clerk has left are dropped: one generation per level of the choice.
+    GeracaoEscolha m_escolhaEmbarque; // the holds
+    GeracaoEscolha m_escolhaPorao; // the tiers
+    GeracaoEscolha m_escolhaTier; // the sequences
+    GeracaoEscolha m_escolhaSequencia; // the sequence and the counted codes (and the plate, where chosen)
+
+    DropdownDe<EmbarqueOperacao> m_embarques;
+    DropdownDe<qint64> m_poroesLista;
+    DropdownDe<qint64> m_tiersLista;
+    DropdownDe<ItemEmbarque> m_sequencias;
+    bool m_mostrandoEscolha = false; // the fields take the model's choice: their handlers stay out
+
+private:
+    [[nodiscard]] QCoro::Task<> carregarItens(GuardaResposta guarda);
+    [[nodiscard]] QCoro::Task<> carregarSequencia(ItemEmbarque item, GuardaResposta guarda);
+
+    AcaoOcupada *m_dialogoLidas; // one readings dialog at a time
+    AcaoOcupada *m_acaoLidas; // one confirmation or removal at a time
+};
+
+} // namespace dromik
