@@ -1,9 +1,8 @@
 // Manual sequence loading: reads, the confirmation with an ITV (only new codes sent), the readings dialog's
 // removal and confirmation, and what a hold, tier, sequence or screen change clears.
 #include "components/itens_dropdown.h"
+#include "models/embarque_de_teste.h"
 #include "models/embarque_manual_model.h"
-#include "models/estado_embarque.h"
-#include "support/modelo_de_teste.h"
 
 #include <QTest>
 
@@ -13,20 +12,11 @@
 
 using namespace dromik;
 using namespace dromik::testing;
+using namespace dromik::testing::embarque;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const char *const poroes = "/embarqueread/api/ItensEmbarque/GetEmbarqueItemPoroes/7";
-const char *const tiers = "/embarqueread/api/ItensEmbarque/GetEmbarqueItemTiers/7/1";
-const char *const itens = "/embarqueread/api/ItensEmbarque/GetItemsEmbarquePoraoTier/7/1/2";
-const char *const unitsItem = "/embarqueread/api/ItensEmbarque/GetUnitsItemEmbarque/501";
-const char *const remessa = "/planejador/api/CadastroRemessa/cadastroRemessaGetTodosDromik";
-const char *const produto = "/cadastroread/api/Produto/301";
-const char *const validar = "/embarquecrud/api/DromikEmbarque/ValidarUnitPermissoes";
-const char *const planejador = "/planejador/api/CadastroSequencia/cadastroSequenciaGetById9001";
-const char *const carregar = "/embarquecrud/api/DromikEmbarque/ColetarUnit";
-const char *const confirmarPlanejador = "/planejador/api/CadastroSequencia/CadastroSequenciaConfirmarEmbarque9001";
 const char *const equipamentos = "/embarquecrud/api/EmbarqueAutomatico/GetEquipamentos";
 const char *const remover = "/embarquecrud/api/DromikEmbarque/RemoverLeituraEmbarqueManual";
 
@@ -34,11 +24,6 @@ const char *const remover = "/embarquecrud/api/DromikEmbarque/RemoverLeituraEmba
 const char *const itensJson
     = R"([{"id":502,"sequencia":2,"porao":1,"tierporao":2,"quantidade":5,"iditem":9002,"idcarga":31,"invertida":"N"},)"
       R"({"id":501,"sequencia":1,"porao":1,"tierporao":2,"quantidade":3,"iditem":9001,"idcarga":31,"invertida":"N"}])";
-
-EmbarqueOperacao operacao()
-{
-    return EmbarqueOperacao::fromJson(R"({"id":7,"nomenavio":"Navio","cargas":[{"id":31,"idproduto":301}]})");
-}
 
 Equipamento itv()
 {
@@ -57,41 +42,16 @@ QStringList textosDe(const FakeUiPort &ui)
 
 } // namespace
 
-class TestEmbarqueManualModel : public QObject
+class TestEmbarqueManualModel : public QObject, private CenarioEmbarque<EmbarqueManualModel>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<AmbienteDeModelo> m_amb;
-    std::unique_ptr<EstadoEmbarque> m_estado;
-    std::unique_ptr<EmbarqueManualModel> m_model;
-
-    void abrirSessao(const QStringList &recursos)
-    {
-        LoginCompletoV3 dados = sessaoVazia();
-        dados.usuario.nome = u"Operador Sandbox"_s;
-        dados.usuario.username = u"operador"_s;
-        dados.usuario.sistemas << sistema(12, recursos);
-        m_amb->cliente.sessao.abrir(dados);
-    }
-
     void criarModelo()
     {
         Servicos servicos = m_amb->servicos();
         servicos.estadoEmbarqueManual = m_estado.get();
         m_model = std::make_unique<EmbarqueManualModel>(servicos);
-    }
-
-    void escolherSequencia()
-    {
-        m_model->setSelectedEmbarque(operacao());
-        aguardar(m_model->getPoroes(operacao()));
-        m_model->setSelectedPorao(1);
-        aguardar(m_model->getTiers(1));
-        m_model->setSelectedTier(2);
-        aguardar(m_model->getItensEmbarque());
-        QCOMPARE(m_model->itensSequencia().size(), 2);
-        aguardar(m_model->setSelectedItemEmbarque(m_model->itensSequencia().first()));
     }
 
     void ler(const QString &codigo)
@@ -100,36 +60,18 @@ private:
         aguardar(m_model->onEnterUnit(codigo));
     }
 
-    [[nodiscard]] size_t pedidos(std::string_view caminho) const { return m_amb->pedidos(caminho).size(); }
-
 private Q_SLOTS:
     void init()
     {
-        m_amb = std::make_unique<AmbienteDeModelo>();
-        m_estado = std::make_unique<EstadoEmbarque>(&m_amb->cliente.sessao);
+        prepararServidor(itensJson);
         fake::FakeBackend &s = m_amb->servidor;
-        s.setReply("GET", poroes, jsonReply("[3,1]"));
-        s.setReply("GET", tiers, jsonReply("[2]"));
-        s.setReply("GET", itens, jsonReply(itensJson));
         s.setReply("GET", unitsItem, jsonReply(R"([{"codigobarra":"U1","leu":"operador"}])"));
-        s.setReply("GET", remessa,
-                   jsonReply(R"([{"remessa":"R-77","qtD_REMESSA":40,"saldO_REMESSA":12,"qtD_SEQUENCIA":3,)"
-                             R"("saldO_SEQUENCIA":2}])"));
-        s.setReply("GET", produto, jsonReply(R"([{"id":301,"sigla":"BOB","descricao":"Bobina de aço"}])"));
         s.setReply("PUT", validar, textReply("OK"));
-        s.setReply("GET", planejador, jsonReply(R"([{"sequencia":1,"units":3,"sequenciarows":1}])"));
-        s.setReply("PUT", carregar, textReply("OK"));
-        s.setReply("POST", confirmarPlanejador, textReply("OK"));
         s.setReply("PUT", remover, textReply("OK"));
         abrirSessao({});
     }
 
-    void cleanup()
-    {
-        m_model.reset();
-        m_estado.reset();
-        m_amb.reset();
-    }
+    void cleanup() { encerrar(); }
 
     void readsAreCheckedBeforeTheServerIsAsked()
     {

@@ -1,9 +1,7 @@
 // What the sequence loading screen shows from its model: the form's fields by the user's rights, the
 // sequence list's colours, and the readings dialog's buttons, rows and marks.
 #include "components/itens_dropdown.h"
-#include "models/embarque_model.h"
-#include "models/estado_embarque.h"
-#include "support/modelo_de_teste.h"
+#include "models/embarque_de_teste.h"
 
 #include <QTest>
 
@@ -11,91 +9,14 @@
 
 using namespace dromik;
 using namespace dromik::testing;
+using namespace dromik::testing::embarque;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const char *const poroes = "/embarqueread/api/ItensEmbarque/GetEmbarqueItemPoroes/7";
-const char *const tiers = "/embarqueread/api/ItensEmbarque/GetEmbarqueItemTiers/7/1";
-const char *const itens = "/embarqueread/api/ItensEmbarque/GetItemsEmbarquePoraoTier/7/1/2";
-const char *const lidosPorao = "/embarqueread/api/ItensEmbarque/GetItemsEmbarqueLidosPorao/7/1";
-const char *const pendentes = "/embarqueread/api/ItensEmbarque/GetItemsEmbarquePendentesPorao/7/1";
-const char *const unitsItem = "/embarqueread/api/ItensEmbarque/GetUnitsItemEmbarque/501";
-const char *const remessa = "/planejador/api/CadastroRemessa/cadastroRemessaGetTodosDromik";
-const char *const produto = "/cadastroread/api/Produto/301";
-const char *const validar = "/embarquecrud/api/DromikEmbarque/ValidarUnitPermissoes";
-const char *const limparLeitura = "/embarquecrud/api/DromikEmbarque/LimparEmbarqueLeitura";
-const char *const planejador = "/planejador/api/CadastroSequencia/cadastroSequenciaGetById9001";
-const char *const due = "/planejador/api/CadastroSequencia/CadastroSequenciaValidarDueEmbarque";
-const char *const carregar = "/embarquecrud/api/DromikEmbarque/ColetarUnit";
-const char *const confirmarPlanejador = "/planejador/api/CadastroSequencia/CadastroSequenciaConfirmarEmbarque9001";
-
-// Sequence 1 (item 501) takes 3 units, one of them already read by the user; sequence 2 (item 502) is
-// listed first by the server.
-const char *const itensJson
-    = R"([{"id":502,"sequencia":2,"porao":1,"tierporao":2,"quantidade":5,"iditem":9002,"idcarga":31,"embarcado":"N"},)"
-      R"({"id":501,"sequencia":1,"porao":1,"tierporao":2,"quantidade":3,"iditem":9001,"idcarga":31,"embarcado":"N"}])";
-const char *const unitsJson = R"([{"codigobarra":"U1","status":"LIDA","leu":"operador"}])";
-
-EmbarqueOperacao operacao()
-{
-    return EmbarqueOperacao::fromJson(R"({"id":7,"nomenavio":"Navio","cargas":[{"id":31,"idproduto":301}]})");
-}
-
-QString toastsDe(const FakeUiPort &ui)
-{
-    QStringList textos;
-    for (const Toast &t : ui.toasts)
-        textos << t.texto;
-    return textos.join(u" | "_s);
-}
-
-} // namespace
-
-class TestEmbarqueTela : public QObject
+class TestEmbarqueTela : public QObject, private CenarioEmbarquePorCaminhao
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<AmbienteDeModelo> m_amb;
-    std::unique_ptr<EstadoEmbarque> m_estado;
-    std::unique_ptr<EmbarqueModel> m_model;
-    qint64 m_agora = 0;
-
-    void abrirSessao(const QStringList &recursos, const QString &username = u"operador"_s)
-    {
-        LoginCompletoV3 dados = sessaoVazia();
-        dados.usuario.nome = u"Operador Sandbox"_s;
-        dados.usuario.username = username;
-        dados.usuario.sistemas << sistema(12, recursos);
-        m_amb->cliente.sessao.abrir(dados);
-    }
-
-    void criarModelo()
-    {
-        Servicos servicos = m_amb->servicos();
-        servicos.relogio = [this] { return m_agora; };
-        servicos.estadoEmbarque = m_estado.get();
-        m_model = std::make_unique<EmbarqueModel>(servicos);
-    }
-
-    // Operation, hold 1, tier 2, sequence 1.
-    void escolherSequencia()
-    {
-        m_model->setSelectedEmbarque(operacao());
-        aguardar(m_model->getPoroes(operacao()));
-        m_model->setSelectedPorao(1);
-        aguardar(m_model->getTiers(1));
-        m_model->setSelectedTier(2);
-        aguardar(m_model->getItensEmbarque());
-        QCOMPARE(m_model->itensSequencia().size(), 2);
-        aguardar(m_model->setSelectedItemEmbarque(m_model->itensSequencia().first()));
-    }
-
-    void ler(const QString &codigo) { aguardar(m_model->onEnterUnit(codigo)); }
-
-    [[nodiscard]] size_t pedidos(std::string_view caminho) const { return m_amb->pedidos(caminho).size(); }
-
     // The readings of sequence 1 (three units) as the server gives them.
     void lerDoServidor(const char *units)
     {
@@ -104,39 +25,9 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_amb = std::make_unique<AmbienteDeModelo>();
-        m_estado = std::make_unique<EstadoEmbarque>(&m_amb->cliente.sessao);
-        fake::FakeBackend &s = m_amb->servidor;
-        s.setReply("GET", poroes, jsonReply("[3,1]"));
-        s.setReply("GET", tiers, jsonReply("[2]"));
-        s.setReply("GET", itens, jsonReply(itensJson));
-        s.setReply("GET", lidosPorao, jsonReply("[]"));
-        s.setReply("GET", pendentes, jsonReply("[]"));
-        s.setReply("GET", unitsItem, jsonReply(unitsJson));
-        s.setReply("GET", remessa,
-                   jsonReply(R"([{"remessa":"R-77","qtD_REMESSA":40,"saldO_REMESSA":12,"qtD_SEQUENCIA":3,)"
-                             R"("saldO_SEQUENCIA":2}])"));
-        s.setReply("GET", produto, jsonReply(R"([{"id":301,"sigla":"BOB","descricao":"Bobina de aço"}])"));
-        // A handler, not a route: a test may script the validation call by call.
-        s.setHandler([](const fake::RecordedRequest &r) {
-            return r.path() == validar ? textReply("OK") : textReply("no route", 404);
-        });
-        s.setReply("GET", planejador, jsonReply(R"([{"sequencia":1,"units":3,"sequenciarows":1}])"));
-        s.setReply("POST", due, textReply("OK"));
-        s.setReply("PUT", carregar, textReply("OK"));
-        s.setReply("POST", confirmarPlanejador, textReply("OK"));
-        m_agora = 1000;
-        abrirSessao({});
-    }
+    void init() { preparar(); }
 
-    void cleanup()
-    {
-        m_model.reset();
-        m_estado.reset();
-        m_amb.reset();
-    }
+    void cleanup() { encerrar(); }
 
     void theUsersRightsShapeTheForm_data()
     {
