@@ -2,6 +2,7 @@
 
 #include "Interfaces/nfxml.h"
 #include "api/api.h"
+#include "api/api_cadastro.h"
 #include "api/api_recebimento.h"
 #include "class/sessao_usuario.h"
 #include "components/ui_port.h"
@@ -184,6 +185,29 @@ QCoro::Task<> ModeloUnitsLidas::limparUnitsSelecionadas()
     Q_EMIT changed();
 
     co_await recarga();
+}
+
+QCoro::Task<> ModeloUnitsLidas::recarregarNotaELote(qint64 idNf, GuardaResposta guardaNf, DropdownDe<Lote> *lotes,
+                                                    qint64 idLote, std::optional<GuardaResposta> guardaLote)
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLById(idNf);
+    if (!guardaNf.vivo())
+        co_return;
+    if (guardaNf.atual() && !nfs.isEmpty())
+        aplicarNF(nfs.first());
+
+    if (lotes && guardaLote) {
+        const QList<Lote> lotesLidos = co_await api->cadastro().getLoteById(idLote);
+        if (!guardaLote->vivo())
+            co_return;
+        if (guardaLote->atual() && !lotesLidos.isEmpty())
+            lotes->escolher(lotesLidos.first());
+    }
+
+    co_await CarregarUnitsNF();
 }
 
 } // namespace dromik

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Interfaces/lote.h"
+#include "components/dropdown_de.h"
 #include "models/units_nf_model.h"
+#include "utils/guarda_resposta.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -10,6 +13,7 @@
 #include <QtQmlIntegration>
 
 #include <functional>
+#include <optional>
 
 namespace dromik {
 
@@ -86,6 +90,10 @@ protected:
     void mostrarUnitsNF(QList<UnitsNF> units);
     // The balance and the received count as the invoice has them.
     void aplicarNF(const Nfxml &nf);
+    // After a clearing: the invoice `idNf` read anew and applied while `guardaNf` holds; with a lot list, the lot
+    // `idLote` read anew and chosen in it while `guardaLote` holds; then the units.
+    [[nodiscard]] QCoro::Task<> recarregarNotaELote(qint64 idNf, GuardaResposta guardaNf, DropdownDe<Lote> *lotes,
+                                                    qint64 idLote, std::optional<GuardaResposta> guardaLote);
     // The clerk of the session, who reads and clears the units.
     [[nodiscard]] QString usuario() const;
 

@@ -281,30 +281,8 @@ void RecebimentoModel::unitLimpa(const QString &codigo)
 std::function<QCoro::Task<>()> RecebimentoModel::recargaAposLimpeza()
 {
     return [this, guardaNf = m_leitura->guarda(), guardaLote = GuardaResposta(this, &m_escolhaLote)] {
-        return recarregarAposLimpeza(guardaNf, guardaLote);
+        return recarregarNotaELote(m_nf.id, guardaNf, &m_lotes, m_lote.id, guardaLote);
     };
-}
-
-QCoro::Task<> RecebimentoModel::recarregarAposLimpeza(GuardaResposta guardaNf, GuardaResposta guardaLote)
-{
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const qint64 idNf = m_nf.id;
-    const qint64 idLote = m_lote.id;
-    const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLById(idNf);
-    if (!guardaNf.vivo())
-        co_return;
-    if (guardaNf.atual() && !nfs.isEmpty())
-        aplicarNF(nfs.first());
-
-    const QList<Lote> lotes = co_await api->cadastro().getLoteById(idLote);
-    if (!guardaLote.vivo())
-        co_return;
-    if (guardaLote.atual() && !lotes.isEmpty())
-        m_lotes.escolher(lotes.first());
-
-    co_await CarregarUnitsNF();
 }
 
 } // namespace dromik

@@ -91,7 +91,6 @@ protected:
     [[nodiscard]] QCoro::Task<> registrarColeta(DromikRecebimento registro, GuardaResposta guardaNf,
                                                 GuardaResposta guardaLote);
     [[nodiscard]] static LeituraUnits::Textos textosLeitura();
-    [[nodiscard]] QCoro::Task<> recarregarAposLimpeza(GuardaResposta guardaNf, GuardaResposta guardaLote);
 
 private:
     [[nodiscard]] QCoro::Task<QList<Nfxml>> carregarNFs(QString placa);

@@ -234,21 +234,9 @@ void RecebimentoUnitarioBase::unitLimpa(const QString &codigo)
 
 std::function<QCoro::Task<>()> RecebimentoUnitarioBase::recargaAposLimpeza()
 {
-    return [this, guarda = m_leitura->guarda()] { return recarregarAposLimpeza(guarda); };
-}
-
-QCoro::Task<> RecebimentoUnitarioBase::recarregarAposLimpeza(GuardaResposta guarda)
-{
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const qint64 idNf = m_nfSelecionada ? m_nfSelecionada->id : 0;
-    const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLById(idNf);
-    if (!guarda.vivo())
-        co_return;
-    if (guarda.atual() && !nfs.isEmpty())
-        aplicarNF(nfs.first());
-    co_await CarregarUnitsNF();
+    return [this, guarda = m_leitura->guarda()] {
+        return recarregarNotaELote(m_nfSelecionada ? m_nfSelecionada->id : 0, guarda, nullptr, 0, std::nullopt);
+    };
 }
 
 void RecebimentoUnitarioBase::esvaziar()

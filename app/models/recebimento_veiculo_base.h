@@ -158,7 +158,6 @@ private:
     [[nodiscard]] QCoro::Task<QList<Lote>> carregarLotes();
     [[nodiscard]] QCoro::Task<> changeVeiculo(Nfxml nf);
     void resetDadosVeiculoFerro();
-    [[nodiscard]] QCoro::Task<> recarregarAposLimpeza(GuardaResposta guardaNf, GuardaResposta guardaLote);
     void falhaDoBotao(const QString &resposta);
     // A button's reply: the refusal shown, or the button's time set to now.
     void concluirBotao(const GuardaResposta &guarda, const QString &resposta, QString &hora);
