@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -44,6 +45,12 @@ ModeloUnitsLidas::~ModeloUnitsLidas() = default;
 bool ModeloUnitsLidas::limpando() const
 {
     return m_limpeza->ocupada();
+}
+
+bool ModeloUnitsLidas::daNota(const QString &codigo) const
+{
+    const QList<UnitsNF> &units = m_unitsNFModel->units();
+    return std::any_of(units.begin(), units.end(), [&](const UnitsNF &unit) { return unit.codigobarra == codigo; });
 }
 
 bool ModeloUnitsLidas::copiaHabilitada()

@@ -54,6 +54,8 @@ public:
     [[nodiscard]] QString saldoController() const { return m_saldoTexto; }
     [[nodiscard]] QString recebidaController() const { return m_recebidaTexto; }
     [[nodiscard]] qint64 saldo() const { return m_saldo; }
+    // The code is one of the invoice's units as last loaded.
+    [[nodiscard]] bool daNota(const QString &codigo) const;
 
     void setSaldo(qint64 saldo);
     void setRecebida(qint64 recebida);

@@ -149,10 +149,7 @@ QCoro::Task<> RecebimentoModel::onEnterUnit(QString codigo)
 
 std::optional<QString> RecebimentoModel::verificar(const LeituraUnits::Leitura &leitura) const
 {
-    const QList<UnitsNF> &units = m_unitsNFModel->units();
-    const bool daNota = std::any_of(units.begin(), units.end(),
-                                    [&](const UnitsNF &unit) { return unit.codigobarra == leitura.codigo; });
-    if (!daNota)
+    if (!daNota(leitura.codigo))
         return tr3(u"Unit Não Pertence a essa NF"_s, u"Unit no pertenece a esta GD"_s,
                    u"Unit does not belong to this NF"_s);
     if (m_unitsLidas.contains(leitura.codigo))

@@ -159,10 +159,7 @@ void RecebimentoModelBrask::soltarNota()
 
 std::optional<QString> RecebimentoModelBrask::verificar(const LeituraUnits::Leitura &leitura) const
 {
-    const QList<UnitsNF> &units = unitsNF();
-    const bool daNota = std::any_of(units.begin(), units.end(),
-                                    [&](const UnitsNF &unit) { return unit.codigobarra == leitura.codigo; });
-    if (!daNota)
+    if (!daNota(leitura.codigo))
         return tr3(u"Unit não pertence a esta NF"_s, u"La unit no pertenece a esta GD"_s,
                    u"Unit does not belong to this NF"_s);
     if (m_unitsLidas.contains(leitura.codigo))

@@ -178,11 +178,8 @@ void RecebimentoUnitarioBase::mostrarFalha(const QString &texto)
 std::optional<QString> RecebimentoUnitarioBase::verificar(const LeituraUnits::Leitura &leitura) const
 {
     // Without an invoice (a trip was just changed) there is nothing the unit could belong to.
-    const QList<UnitsNF> &units = m_unitsNFModel->units();
-    const bool daNota = m_nfSelecionada && std::any_of(units.begin(), units.end(), [&](const UnitsNF &unit) {
-                            return unit.codigobarra == leitura.codigo;
-                        });
-    if (!daNota)
+    const bool unitDaNota = m_nfSelecionada && daNota(leitura.codigo);
+    if (!unitDaNota)
         return textoNaoPertence();
     if (m_unitsLidas.contains(leitura.codigo))
         return tr3(u"Unit já coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s);
