@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace dromik::testing {
 
@@ -237,6 +238,17 @@ inline bool semCarregando(QQuickWindow *window)
             });
         },
         kEsperaMs);
+}
+
+// The writes (PUT) the client sent, in order.
+inline std::vector<fake::RecordedRequest> escritas(const fake::FakeBackend &server)
+{
+    std::vector<fake::RecordedRequest> envios;
+    for (const fake::RecordedRequest &r : server.requests()) {
+        if (r.method == "PUT")
+            envios.push_back(r);
+    }
+    return envios;
 }
 
 // The codes the client sent to be received (PUT .../ColetarUnit), in the order sent.

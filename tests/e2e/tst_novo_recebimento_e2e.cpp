@@ -78,11 +78,7 @@ private Q_SLOTS:
         QCOMPARE(acharPorNome(window->contentItem(), u"lote"_s)->property("enabled").toBool(), false);
         fotografar(window, fotos + u"-lida"_s);
 
-        std::vector<fake::RecordedRequest> envios;
-        for (const fake::RecordedRequest &r : m_sandbox->server.requests()) {
-            if (r.method == "PUT")
-                envios.push_back(r);
-        }
+        const std::vector<fake::RecordedRequest> envios = escritas(m_sandbox->server);
         QCOMPARE(envios.size(), size_t(1));
         QCOMPARE(QString::fromStdString(envios[0].target),
                  u"/recebimentocrud/api/DromikRecebimento/ColetarUnit?coletada=N"_s);

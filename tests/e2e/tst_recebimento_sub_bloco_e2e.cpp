@@ -75,17 +75,6 @@ bool abrirDoMenu(QQuickWindow *window, const QString &usuario, const QString &ro
     return esperarPagina(window, pagina);
 }
 
-// The writes the client sent, in order.
-std::vector<fake::RecordedRequest> escritas(const fake::FakeBackend &server)
-{
-    std::vector<fake::RecordedRequest> envios;
-    for (const fake::RecordedRequest &r : server.requests()) {
-        if (r.method == "PUT")
-            envios.push_back(r);
-    }
-    return envios;
-}
-
 } // namespace
 
 class TestRecebimentoSubBlocoEndToEnd : public TesteE2E
