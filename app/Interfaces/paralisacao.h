@@ -19,16 +19,17 @@ struct ParalisacaoGetModel {
     std::optional<qint64> idmotivoparalisacao;
     std::optional<QString> descricaomotivoparalisacao;
     std::optional<QString> dtinicio;
-    QString dtfim; // "" while the stoppage is open
-    QString usuario;
-    QString observacao;
-    qint64 idencoste = 0; // the berthing during which it happened
-    qint64 seqencoste = 0;
-    QString responsavel;
-    QString placavagao;
-    QString placacavalo;
-    QString dtenvioxml;
-    qint64 idnfxml = 0; // the invoice of the vehicle concerned
+    // A read sets every field below (a missing text as "", a missing number as 0).
+    std::optional<QString> dtfim; // "" while the stoppage is open
+    std::optional<QString> usuario;
+    std::optional<QString> observacao;
+    std::optional<qint64> idencoste; // the berthing during which it happened
+    std::optional<qint64> seqencoste;
+    std::optional<QString> responsavel;
+    std::optional<QString> placavagao;
+    std::optional<QString> placacavalo;
+    std::optional<QString> dtenvioxml;
+    std::optional<qint64> idnfxml; // the invoice of the vehicle concerned
 
     DROMIK_RECORD_IO(ParalisacaoGetModel)
 };

@@ -219,6 +219,12 @@ private Q_SLOTS:
               R"("respfechamentovagoes":"João Lima","usuario":null,"idequipe":3,"idnotaplacavagao":[7713],)"
               R"("dtinicio":"2024-03-05T08:00:00.000","ultimoencoste":1,"seqencoste":2,"dtfim":null,)"
               R"("notasvagoes":null})");
+        // What a stoppage screen builds leaves the rest absent: null on the wire, never "" or 0.
+        const ParalisacaoGetModel paralisacaoMontada{.id = 88, .usuario = u"Ana"_s};
+        bodyRow("ParalisacaoGetModel of a stoppage a screen builds", paralisacaoMontada,
+                R"({"id":88,"idviagem":null,"idmotivoparalisacao":null,"descricaomotivoparalisacao":null,)"
+                R"("dtinicio":null,"dtfim":null,"usuario":"Ana","observacao":null,"idencoste":null,"seqencoste":null,)"
+                R"("responsavel":null,"placavagao":null,"placacavalo":null,"dtenvioxml":null,"idnfxml":null})");
         linha("CreateEncosteModel.toMap, its invoices left out", novoEncoste().toMap(),
               R"({"dtinicio":"2024-03-05T10:00:00.000","vistoriador":"Ana Souza","respfechamentovagoes":"Ana Souza",)"
               R"("usuario":"Ana Souza","idequipe":4,"ultimoencoste":1,"seqencoste":3,"idnotaplacavagao":[7714],)"
