@@ -7,6 +7,8 @@
 #include "Interfaces/ticket_agendamento.h"
 #include "record_cases.h"
 
+#include <QDateTime>
+
 using namespace dromik;
 using namespace dromik::test;
 using namespace Qt::StringLiterals;
@@ -102,13 +104,18 @@ private Q_SLOTS:
         };
         entrada("gate-in in UTC", u"\"2024-05-01T10:00:00Z\""_s, u"1714557600000"_s);
         entrada("gate-in with an offset", u"\"2024-05-01T12:00:00+02:00\""_s, u"1714557600000"_s);
-        entrada("gate-in in local time (TZ=UTC)", u"\"2024-05-01T10:00:00\""_s, u"1714557600000"_s);
+        // A time without a zone is the machine's local time, whichever zone that is.
+        const auto local = [](QDate dia, QTime hora) {
+            return QString::number(QDateTime(dia, hora, Qt::LocalTime).toMSecsSinceEpoch());
+        };
+        entrada("gate-in in local time", u"\"2024-05-01T10:00:00\""_s, local(QDate(2024, 5, 1), QTime(10, 0)));
         entrada("gate-in the epoch", u"\"1970-01-01T00:00:00Z\""_s, u"0"_s);
         entrada("gate-in a fraction after the epoch", u"\"1970-01-01T00:00:00.0009Z\""_s, u"0"_s);
         entrada("gate-in half a millisecond before the epoch", u"\"1969-12-31T23:59:59.9995Z\""_s, u"-1"_s);
         entrada("gate-in one millisecond before the epoch", u"\"1969-12-31T23:59:59.999Z\""_s, u"-1"_s);
         entrada("gate-in 1.5 ms before the epoch", u"\"1969-12-31T23:59:59.9985Z\""_s, u"-2"_s);
-        entrada("gate-in a day before the epoch, local", u"\"1969-12-31T00:00:00.0001\""_s, u"-86400000"_s);
+        entrada("gate-in a day before the epoch, local", u"\"1969-12-31T00:00:00.0001\""_s,
+                local(QDate(1969, 12, 31), QTime(0, 0)));
         entrada("gate-in missing", absent, u"null"_s);
         entrada("gate-in null", u"null"_s, u"null"_s);
         entrada("gate-in empty", u"\"\""_s, u"null"_s);
