@@ -2,9 +2,11 @@
 
 #include "Interfaces/record/record_error.h"
 #include "api_errors.h"
+#include "utils/inflate.h"
 #include "utils/logging.h"
 
 #include <QCoroNetworkReply>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -12,11 +14,19 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <stdexcept>
 
 namespace dromik {
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+// A compressed reply may inflate to this much and no more.
+constexpr qsizetype maxDecodedReplyBytes = qsizetype(256) * 1024 * 1024;
 
 bool isUnreserved(char c)
 {
@@ -79,6 +89,57 @@ bool chegouInteira(QNetworkReply::NetworkError error)
     default:
         return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
             || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+    }
+}
+
+// A request's body as the network stack takes it: read once, never rewound. The stack sends a request again
+// when its connection breaks before a reply arrives, and a write that reached the server twice may be stored
+// twice; with a body it cannot rewind, that second sending fails instead, and the call reports no reply.
+class BodySentOnce final : public QIODevice
+{
+public:
+    explicit BodySentOnce(QByteArray bytes)
+        : m_bytes(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return m_bytes.size() - m_read + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = std::min(maxSize, qint64(m_bytes.size()) - m_read);
+        std::memcpy(data, m_bytes.constData() + m_read, size_t(n));
+        m_read += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_read = 0;
+};
+
+// Replies the server compressed although the request asked for none: the bytes as they were meant, or
+// nothing when the encoding is unknown or the stream is broken or cut short.
+std::optional<QByteArray> decodificarConteudo(const QByteArray &encoding, const QByteArray &body, QString &falha)
+{
+    const QByteArray nome = encoding.trimmed().toLower();
+    if (nome.isEmpty() || nome == "identity")
+        return body;
+    if (nome != "gzip" && nome != "x-gzip" && nome != "deflate") {
+        falha = u"reply in an unknown content encoding: "_s + QString::fromLatin1(nome);
+        return std::nullopt;
+    }
+    try {
+        return inflateWhole(body, nome == "deflate" ? DeflateWrapper::Zlib : DeflateWrapper::Gzip,
+                            maxDecodedReplyBytes);
+    } catch (const std::runtime_error &error) {
+        falha = u"compressed reply unreadable: "_s + QString::fromUtf8(error.what());
+        return std::nullopt;
     }
 }
 
@@ -156,11 +217,8 @@ Corpo decodificarCorpo(const QByteArray &contentType, const QByteArray &body)
     }
 }
 
-bool corpoIncompleto(const QByteArray &contentLength, const QByteArray &contentEncoding, qsizetype recebido)
+bool corpoIncompleto(const QByteArray &contentLength, qsizetype recebido)
 {
-    const QByteArray encoding = contentEncoding.trimmed().toLower();
-    if (!encoding.isEmpty() && encoding != "identity")
-        return false;
     bool ok = false;
     const qlonglong anunciado = contentLength.trimmed().toLongLong(&ok);
     return ok && recebido < anunciado;
@@ -186,27 +244,46 @@ QCoro::Task<RespostaHttp> ClienteHttp::enviar(Requisicao requisicao) const
         request.setRawHeader(name, value);
     if (requisicao.corpo && !request.hasRawHeader("Content-Type"))
         request.setRawHeader("Content-Type", "application/json");
+    // Uncompressed replies: their length tells a whole reply from one cut off mid-body.
+    request.setRawHeader("Accept-Encoding", "identity");
+    // One connection per request: none is reused after the server may have closed it.
+    request.setRawHeader("Connection", "close");
 
-    // A PUT or POST without a body still says so (Content-Length: 0), or the server would wait for one.
-    QNetworkReply *sent
-        = manager->sendCustomRequest(request, requisicao.verbo, requisicao.corpo.value_or(QByteArray()));
+    // Every request goes with a body that cannot be rewound, so that none leaves twice; a PUT or POST
+    // without a body still says so (Content-Length: 0), or the server would wait for one.
+    const QByteArray corpo = requisicao.corpo.value_or(QByteArray());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, corpo.size());
+    auto *upload = new BodySentOnce(corpo);
+    QNetworkReply *sent = manager->sendCustomRequest(request, requisicao.verbo, upload);
+    upload->setParent(sent);
     co_await sent;
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(sent);
 
     RespostaHttp resposta;
+    if (reply->error() == QNetworkReply::ContentReSendError) {
+        resposta.mensagemFalha = QStringLiteral("Connection closed before a reply came; the request is not sent again");
+        co_return resposta;
+    }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || !chegouInteira(reply->error())) {
         resposta.resultado = RespostaHttp::Resultado::SemResposta;
         resposta.mensagemFalha = reply->errorString();
         co_return resposta;
     }
-    const QByteArray body = reply->readAll();
-    if (requisicao.verbo != "HEAD"
-        && corpoIncompleto(reply->rawHeader("Content-Length"), reply->rawHeader("Content-Encoding"), body.size())) {
+    const QByteArray recebido = reply->readAll();
+    if (requisicao.verbo != "HEAD" && corpoIncompleto(reply->rawHeader("Content-Length"), recebido.size())) {
         resposta.resultado = RespostaHttp::Resultado::SemResposta;
         resposta.mensagemFalha = QStringLiteral("Connection closed");
         co_return resposta;
     }
+    const std::optional<QByteArray> decodificado
+        = decodificarConteudo(reply->rawHeader("Content-Encoding"), recebido, resposta.mensagemFalha);
+    if (!decodificado) {
+        resposta.resultado = RespostaHttp::Resultado::SemResposta;
+        co_return resposta;
+    }
+    const QByteArray &body = *decodificado;
     resposta.status = status.toInt();
     resposta.cabecalhos = reply->rawHeaderPairs();
     resposta.resultado = resposta.status >= 200 && resposta.status <= 299 ? RespostaHttp::Resultado::Sucesso

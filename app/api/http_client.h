@@ -75,14 +75,16 @@ template<class R> QByteArray registroEmColchetes(const R &record) // an array of
 // (an empty one is nothing), any other body is UTF-8 text with malformed bytes replaced.
 [[nodiscard]] Corpo decodificarCorpo(const QByteArray &contentType, const QByteArray &body);
 
-// Whether a body falls short of the length its reply announced. The network stack can hand over a reply
-// whose connection closed mid-body as finished without error; the announced length tells. A compressed
-// body announces its compressed length, so it is not judged by it.
-[[nodiscard]] bool corpoIncompleto(const QByteArray &contentLength, const QByteArray &contentEncoding,
-                                   qsizetype recebido);
+// Whether the bytes received fall short of the length their reply announced. The network stack can hand over
+// a reply whose connection closed mid-body as finished without error; the announced length tells, counted in
+// the bytes as they came (the client asks for uncompressed replies and decodes a compressed one itself, so
+// a compressed body is judged by its compressed length too).
+[[nodiscard]] bool corpoIncompleto(const QByteArray &contentLength, qsizetype recebido);
 
 // Sends requests with no time-out, following at most five redirects and only within the same origin, so
-// the token never travels to another host. No cookies are kept between calls.
+// the token never travels to another host. No cookies are kept between calls. Each request leaves once, on a
+// connection of its own: one whose connection breaks before its reply came is a failure without a reply,
+// never sent again.
 class ClienteHttp
 {
 public:

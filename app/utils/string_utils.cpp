@@ -1,13 +1,12 @@
 #include "string_utils.h"
 
-#include <QScopeGuard>
+#include "inflate.h"
+
 #include <QStringDecoder>
 
-#include <algorithm>
-#include <limits>
 #include <stdexcept>
 #include <string>
-#include <zlib.h>
+#include <utility>
 
 namespace dromik {
 
@@ -21,44 +20,11 @@ namespace {
 // One gzip member, nothing before or after it; the output never grows past the cap.
 QByteArray gunzip(const QByteArray &compressed)
 {
-    if (std::size_t(compressed.size()) > std::numeric_limits<uInt>::max())
-        failDecompress("gzip", "input too large");
-
-    z_stream stream{};
-    if (inflateInit2(&stream, 15 + 16) != Z_OK)
-        failDecompress("gzip", "cannot start the decompressor");
-    const auto end = qScopeGuard([&stream] { inflateEnd(&stream); });
-
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
-    stream.avail_in = uInt(compressed.size());
-
-    QByteArray out;
-    constexpr qsizetype chunk = qsizetype(64) * 1024;
-    int status = Z_OK;
-    while (status != Z_STREAM_END) {
-        // Room for one byte past the cap, so that reaching it tells "too large" from "exactly the cap".
-        const qsizetype room = std::min(chunk, StringUtils::maxDecompressedBytes + 1 - out.size());
-        const qsizetype before = out.size();
-        out.resize(before + room);
-        stream.next_out = reinterpret_cast<Bytef *>(out.data() + before);
-        stream.avail_out = uInt(room);
-        status = inflate(&stream, Z_NO_FLUSH);
-        out.resize(before + room - qsizetype(stream.avail_out));
-        if (out.size() > StringUtils::maxDecompressedBytes)
-            failDecompress("gzip", "decompressed text larger than 16 MiB");
-        switch (status) {
-        case Z_OK:
-        case Z_STREAM_END:
-            break;
-        case Z_BUF_ERROR: // no progress possible: the input ended before the stream did
-            failDecompress("gzip", "truncated stream");
-        default:
-            failDecompress("gzip", stream.msg ? stream.msg : "not a gzip stream");
-        }
+    try {
+        return inflateWhole(compressed, DeflateWrapper::Gzip, StringUtils::maxDecompressedBytes);
+    } catch (const std::runtime_error &error) {
+        failDecompress("gzip", error.what());
     }
-    if (stream.avail_in != 0)
-        failDecompress("gzip", "data after the end of the stream");
-    return out;
 }
 
 } // namespace

@@ -36,6 +36,7 @@ inline QString falhaNoCaso(const QString &nome, Caso caso)
     case Caso::Erro400Json:
     case Caso::SemResposta:
     case Caso::Cortada:
+    case Caso::CortadaGzip:
         return nome + u"()"_s;
     default: // the text bodies, as the server text label reads them
         return nome + u'(' + esperadoNaFalha(Rotulo::TextoDoServidor, caso) + u')';

@@ -29,9 +29,11 @@ std::optional<fake::ScriptedReply> respostaDoServidor(const Endpoint &e, Caso ca
         return fake::ScriptedReply{.status = 400, .contentType = "application/json", .body = corpoProfundo()};
     case Caso::SemResposta:
         return std::nullopt;
-    case Caso::Cortada: {
+    case Caso::Cortada:
+    case Caso::CortadaGzip: {
         fake::ScriptedReply cut = e.sucesso;
         cut.cutOff = true;
+        cut.gzip = caso == Caso::CortadaGzip;
         return cut;
     }
     }
@@ -70,7 +72,7 @@ QString esperadoNaFalha(Rotulo rotulo, Caso caso)
     case Rotulo::Ocupacao:
         return u""_s;
     case Rotulo::ListaDoErro: // an error body that is no list of results is a type error
-        return caso == Caso::SemResposta || caso == Caso::Cortada ? u"[]"_s : u"raised"_s;
+        return semResposta(caso) ? u"[]"_s : u"raised"_s;
     case Rotulo::Confirmacao: // an error body as its JSON text
         if (caso == Caso::Erro400Json)
             return uR"({"message":"Unit já recebida","code":7})"_s;
@@ -91,6 +93,7 @@ QString esperadoNaFalha(Rotulo rotulo, Caso caso)
         return QString::fromStdString(corpoProfundo());
     case Caso::SemResposta:
     case Caso::Cortada:
+    case Caso::CortadaGzip:
         return textoDeErro ? u"Erro."_s : u"<message>"_s;
     case Caso::Sucesso:
         break;
@@ -111,6 +114,7 @@ void linhasDeEndpoints(const QList<Endpoint> &table)
         QTest::addRow("%s: 400 JSON nested too deep", nome) << i << Caso::Erro400Profundo;
         QTest::addRow("%s: no response", nome) << i << Caso::SemResposta;
         QTest::addRow("%s: cut off mid-body", nome) << i << Caso::Cortada;
+        QTest::addRow("%s: cut off mid-body, compressed", nome) << i << Caso::CortadaGzip;
     }
 }
 
@@ -145,8 +149,10 @@ void conferirEndpoint(fake::FakeBackend &server, const Endpoint &e, Caso caso)
     const fake::RecordedRequest &r = requests.front();
     QCOMPARE(QByteArray::fromStdString(r.method), QByteArray(e.verbo));
     QCOMPARE(QByteArray::fromStdString(r.target), QByteArray(e.alvo));
-    for (const auto &[name, value] : e.cabecalhos)
+    for (const auto &[name, value] : e.cabecalhos) {
         QCOMPARE(QByteArray::fromStdString(r.header(name.toStdString()).value_or("<none>")), value);
+        QVERIFY2(r.headerCount(name.toStdString()) <= 1, name.constData()); // a header sent twice is not that header
+    }
     QCOMPARE(QByteArray::fromStdString(r.body), QByteArray(e.corpo));
 }
 

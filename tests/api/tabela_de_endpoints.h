@@ -2,7 +2,8 @@
 
 // The endpoint table's harness: one row per endpoint method (verb, base, raw path and query, body, failure
 // label), each run against a success, a 500 with a text body, a 400 with a JSON body, 400s whose JSON body
-// does not read, no response at all and its success cut off mid-body. What the method gives in each case
+// does not read, no response at all and its success cut off mid-body (plain, and compressed although the client
+// asked for no compression). What the method gives in each case
 // follows from its label, or from the row's own failure rule for a family whose failures read their own way.
 // Each family of endpoints keeps its rows in a test program of its own on this harness.
 
@@ -25,7 +26,22 @@ namespace dromik::testing {
 
 using namespace Qt::StringLiterals;
 
-enum class Caso { Sucesso, Erro500Texto, Erro400Json, Erro400NumeroEnorme, Erro400Profundo, SemResposta, Cortada };
+enum class Caso {
+    Sucesso,
+    Erro500Texto,
+    Erro400Json,
+    Erro400NumeroEnorme,
+    Erro400Profundo,
+    SemResposta,
+    Cortada,
+    CortadaGzip
+};
+
+// The cases in which no reply counts as come: none at all, or one cut off mid-body.
+[[nodiscard]] inline bool semResposta(Caso caso)
+{
+    return caso == Caso::SemResposta || caso == Caso::Cortada || caso == Caso::CortadaGzip;
+}
 
 // Besides the common labels: "Erro" on every failure; the per-unit results read from a reply and an error
 // body alike; the planned receiving's confirmation, written "confirmado: <text>" when it is one; the sub-bay

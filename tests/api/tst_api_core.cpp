@@ -178,30 +178,25 @@ private Q_SLOTS:
     }
 
     // A reply whose connection closed mid-body can reach the client as finished without error; its announced
-    // length tells it from a whole one.
+    // length tells it from a whole one, counted in the bytes as they came, compressed or not.
     void bodyShortOfItsAnnouncedLengthIsNoAnswer_data()
     {
         QTest::addColumn<QByteArray>("contentLength");
-        QTest::addColumn<QByteArray>("contentEncoding");
         QTest::addColumn<qsizetype>("recebido");
         QTest::addColumn<bool>("incompleto");
-        QTest::newRow("whole") << QByteArray("2") << QByteArray() << qsizetype(2) << false;
-        QTest::newRow("cut off") << QByteArray("4") << QByteArray() << qsizetype(2) << true;
-        QTest::newRow("cut off, nothing came") << QByteArray(" 4 ") << QByteArray() << qsizetype(0) << true;
-        QTest::newRow("identity encoding") << QByteArray("4") << QByteArray("identity") << qsizetype(2) << true;
-        QTest::newRow("no length announced") << QByteArray() << QByteArray() << qsizetype(2) << false;
-        QTest::newRow("length not a number") << QByteArray("x") << QByteArray() << qsizetype(0) << false;
-        QTest::newRow("compressed: length of the compressed body")
-            << QByteArray("40") << QByteArray("gzip") << qsizetype(12) << false;
+        QTest::newRow("whole") << QByteArray("2") << qsizetype(2) << false;
+        QTest::newRow("cut off") << QByteArray("4") << qsizetype(2) << true;
+        QTest::newRow("cut off, nothing came") << QByteArray(" 4 ") << qsizetype(0) << true;
+        QTest::newRow("no length announced") << QByteArray() << qsizetype(2) << false;
+        QTest::newRow("length not a number") << QByteArray("x") << qsizetype(0) << false;
     }
 
     void bodyShortOfItsAnnouncedLengthIsNoAnswer()
     {
         QFETCH(QByteArray, contentLength);
-        QFETCH(QByteArray, contentEncoding);
         QFETCH(qsizetype, recebido);
         QFETCH(bool, incompleto);
-        QCOMPARE(corpoIncompleto(contentLength, contentEncoding, recebido), incompleto);
+        QCOMPARE(corpoIncompleto(contentLength, recebido), incompleto);
     }
 
     void wrongKindsAreRaised()

@@ -1,10 +1,14 @@
 // The shapes endpoint methods are made of, on the wire: the header sets, the failure runner, the raw
 // reply, paged lists, status rules, body forms, and what never reaches the console.
 #include "Interfaces/despacho.h"
+#include "Interfaces/entrada_saida.h"
 #include "Interfaces/interrupcao_embarque.h"
 #include "Interfaces/modal_model.h"
+#include "Interfaces/recebimento_sub_bloco.h"
+#include "api/api_agendamento.h"
 #include "api/api_login.h"
 #include "api/api_recebimento.h"
+#include "api/api_recebimento_sub_bloco.h"
 #include "api/regras_status.h"
 #include "support/api_de_teste.h"
 #include "support/captura_de_log.h"
@@ -12,6 +16,9 @@
 
 #include <QScopeGuard>
 #include <QTest>
+
+#include <atomic>
+#include <vector>
 
 using namespace dromik;
 using namespace dromik::testing;
@@ -187,6 +194,78 @@ private Q_SLOTS:
             QVERIFY_THROWS_EXCEPTION(SemToken, (void)semLogin.api.cabecalhos(conjunto));
         else
             QCOMPARE(semLogin.api.cabecalhos(conjunto).size(), enviados.size());
+    }
+
+    // A write whose connection breaks after it went out is a failure without a reply and never leaves again: a
+    // second copy could be stored twice (a second gate passage, a second stoppage). The server drops the copy
+    // it reads first; a single write's later copies it refuses as a repeat, which the clerk must never see.
+    void aWriteLeavesOnce_data()
+    {
+        QTest::addColumn<QByteArray>("verbo");
+        QTest::addColumn<bool>("depoisDeUmaResposta");
+        QTest::addColumn<int>("deUmaVez");
+        QTest::newRow("PUT, the client's first request") << QByteArray("PUT") << false << 1;
+        QTest::newRow("PUT after an answered request") << QByteArray("PUT") << true << 1;
+        QTest::newRow("POST, the client's first request") << QByteArray("POST") << false << 1;
+        QTest::newRow("POST after an answered request") << QByteArray("POST") << true << 1;
+        QTest::newRow("four PUTs at once") << QByteArray("PUT") << false << 4;
+        QTest::newRow("four POSTs at once after an answered request") << QByteArray("POST") << true << 4;
+    }
+
+    void aWriteLeavesOnce()
+    {
+        QFETCH(QByteArray, verbo);
+        QFETCH(bool, depoisDeUmaResposta);
+        QFETCH(int, deUmaVez);
+        fake::FakeBackend server;
+        std::atomic<int> copias = 0;
+        server.setHandler([&copias, deUmaVez](const fake::RecordedRequest &) {
+            const int copia = copias++;
+            if (deUmaVez == 1 && copia > 0)
+                return fake::textReply("Nota já armazenada", 400);
+            return fake::ScriptedReply{.dropConnection = true};
+        });
+        server.setReply("GET", "/cadastroread/api/Cabecalhos", {.body = "[]"});
+        ApiDeTeste t(QString::fromStdString(server.baseUrl()));
+        if (depoisDeUmaResposta) {
+            const RespostaHttp antes = aguardar(
+                t.api.respostaBruta(t.api.requisicao("GET", t.api.wmsCadastroRead(), u"/api/Cabecalhos"_s, {}, {})));
+            QVERIFY(antes.sucesso());
+        }
+
+        const auto escrever = [&t, verbo]() -> QCoro::Task<QString> {
+            if (verbo == "PUT")
+                return t.api.recebimentoSubBloco().ReceberNota(RecebimentoSubBloco{});
+            return t.api.agendamento().postEntradaSaida(EntradaSaida{});
+        };
+        const auto todas = [](std::vector<QCoro::Task<QString>> chamadas) -> QCoro::Task<QStringList> {
+            QStringList resultados;
+            for (QCoro::Task<QString> &chamada : chamadas)
+                resultados << co_await std::move(chamada);
+            co_return resultados;
+        };
+        std::vector<QCoro::Task<QString>> chamadas;
+        for (int i = 0; i < deUmaVez; ++i)
+            chamadas.push_back(escrever()); // each starts at once: they are on their way together
+        const QStringList resultados = aguardar(todas(std::move(chamadas)));
+
+        QCOMPARE(copias.load(), deUmaVez);
+        for (const QString &resultado : resultados) {
+            QVERIFY2(!resultado.isEmpty() && resultado != u"OK"_s && !resultado.contains(u"já armazenada"_s),
+                     qPrintable(resultado));
+        }
+    }
+
+    // A server that compresses although the client asked it not to: a whole reply is read as meant.
+    void aCompressedReplyIsReadWhole()
+    {
+        m_server->setReply("PUT", "/recebimentocrud/api/DromikRecebimentoSubBloco/ReceberNotaFiscal",
+                           {.contentType = "text/plain", .body = "OK", .gzip = true});
+        ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
+        QCOMPARE(aguardar(t.api.recebimentoSubBloco().ReceberNota(RecebimentoSubBloco{})), u"OK"_s);
+        const auto request = m_server->lastRequest();
+        QVERIFY(request);
+        QCOMPARE(request->header("Accept-Encoding").value_or("<none>"), std::string("identity"));
     }
 
     void redirectsStayOnTheSameOrigin()

@@ -84,8 +84,7 @@ std::function<QString(Caso)> corpoDoErroComoJson(Rotulo rotulo)
 // An error body in its readable form, the failure's message without a reply.
 QString formaOuMensagem(Caso caso)
 {
-    return caso == Caso::SemResposta || caso == Caso::Cortada ? u"<message>"_s
-                                                              : esperadoNaFalha(Rotulo::TextoDeErro, caso);
+    return semResposta(caso) ? u"<message>"_s : esperadoNaFalha(Rotulo::TextoDeErro, caso);
 }
 
 const char *const operacaoJson = R"({"id":91,"nomenavio":"Aurora Bay","numeroviagem":"AB-042","cargas":[]})";

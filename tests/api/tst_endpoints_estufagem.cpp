@@ -87,7 +87,7 @@ const char *const liberacaoCorpo
 std::function<QString(Caso)> comPrefixo(QString prefixo)
 {
     return [prefixo](Caso caso) {
-        if (caso == Caso::SemResposta || caso == Caso::Cortada)
+        if (semResposta(caso))
             return u"<message>"_s;
         return prefixo + esperadoNaFalha(Rotulo::TextoDeErro, caso);
     };
@@ -96,7 +96,7 @@ std::function<QString(Caso)> comPrefixo(QString prefixo)
 // The raw reply of the photo lookup, as JSON text: the error body as it came, an empty object without one.
 QString fotosNaFalha(Caso caso)
 {
-    if (caso == Caso::SemResposta || caso == Caso::Cortada)
+    if (semResposta(caso))
         return u"{}"_s;
     if (caso == Caso::Erro400Json)
         return uR"({"message":"Unit já recebida","code":7})"_s;

@@ -1,5 +1,7 @@
 #include "fake_backend.h"
 
+#include "gzip.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -104,13 +106,22 @@ std::string responseBytes(const ScriptedReply &reply, bool head)
         out += "Content-Type: " + reply.contentType + "\r\n";
     for (const auto &[name, value] : reply.headers)
         out += name + ": " + value + "\r\n";
-    const size_t announced
-        = reply.cutOff ? reply.body.size() + std::max<size_t>(reply.body.size(), 1) : reply.body.size();
+    std::string body = reply.body;
+    size_t announced = body.size();
+    if (reply.gzip) {
+        body = gzip(body);
+        announced = body.size();
+        out += "Content-Encoding: gzip\r\n";
+        if (reply.cutOff)
+            body.resize(body.size() - 8);
+    } else if (reply.cutOff) {
+        announced = body.size() + std::max<size_t>(body.size(), 1);
+    }
     if (!bodyless)
         out += "Content-Length: " + std::to_string(announced) + "\r\n";
     out += "Connection: close\r\n\r\n";
     if (!bodyless && !head)
-        out += reply.body;
+        out += body;
     return out;
 }
 
@@ -278,6 +289,12 @@ std::optional<std::string> RecordedRequest::header(std::string_view name) const
             return value;
     }
     return std::nullopt;
+}
+
+size_t RecordedRequest::headerCount(std::string_view name) const
+{
+    return size_t(std::count_if(headers.begin(), headers.end(),
+                                [name](const auto &header) { return equalsIgnoringCase(header.first, name); }));
 }
 
 struct FakeBackend::Impl {

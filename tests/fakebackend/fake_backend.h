@@ -23,6 +23,7 @@ struct RecordedRequest {
     [[nodiscard]] std::string path() const; // target before '?', still undecoded
     [[nodiscard]] std::string query() const; // after '?', undecoded, "" when none
     [[nodiscard]] std::optional<std::string> header(std::string_view name) const; // name compared case-insensitively
+    [[nodiscard]] size_t headerCount(std::string_view name) const; // how many lines carry it, case-insensitively
 };
 
 struct ScriptedReply {
@@ -34,6 +35,9 @@ struct ScriptedReply {
     // Announce a body twice as long as `body` (at least one byte), send `body` and close: a reply cut off
     // mid-body, after its headers.
     bool cutOff = false;
+    // Send the body as one gzip stream under "Content-Encoding: gzip", whatever the request accepts. With
+    // cutOff, the stream's whole length is announced and all of it but the eight-byte trailer is sent.
+    bool gzip = false;
     std::vector<std::pair<std::string, std::string>> headers; // further reply headers, e.g. a Location
 };
 

@@ -1,9 +1,7 @@
 #include "sandbox_codec.h"
 
-#include <array>
 #include <charconv>
 #include <stdexcept>
-#include <zlib.h>
 
 namespace dromik::sandbox {
 
@@ -94,29 +92,6 @@ std::optional<std::string> base64Decode(std::string_view text)
             out += static_cast<char>(buffer >> bits & 0xFF);
         }
     }
-    return out;
-}
-
-std::string gzip(std::string_view bytes)
-{
-    z_stream stream{};
-    // 15 + 16: the largest window, wrapped as gzip rather than zlib.
-    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::runtime_error("deflateInit2 failed");
-    std::string out;
-    std::array<unsigned char, 16384> chunk{};
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.data()));
-    stream.avail_in = static_cast<uInt>(bytes.size());
-    int status = Z_OK;
-    while (status == Z_OK) {
-        stream.next_out = chunk.data();
-        stream.avail_out = static_cast<uInt>(chunk.size());
-        status = deflate(&stream, Z_FINISH);
-        out.append(reinterpret_cast<const char *>(chunk.data()), chunk.size() - stream.avail_out);
-    }
-    deflateEnd(&stream);
-    if (status != Z_STREAM_END)
-        throw std::runtime_error("deflate failed");
     return out;
 }
 

@@ -3,6 +3,8 @@
 // Byte-level helpers of the sandbox: base64 both ways, gzip, the form decoding of query strings and the reading
 // of numbers in paths and queries.
 
+#include "gzip.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,8 +20,7 @@ enum class Base64 { Standard, UrlUnpadded };
 // Standard alphabet, padding optional; nullopt for anything else.
 [[nodiscard]] std::optional<std::string> base64Decode(std::string_view text);
 
-// One gzip stream (RFC 1952) of the bytes.
-[[nodiscard]] std::string gzip(std::string_view bytes);
+using fake::gzip;
 
 // "a=b%26c&d=+e" gives {a, b&c} and {d, " e"}: "+" is a blank, "%XX" a byte; a bad escape stays as it is.
 [[nodiscard]] std::vector<std::pair<std::string, std::string>> parseQuery(std::string_view query);
