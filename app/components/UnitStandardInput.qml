@@ -11,6 +11,8 @@ Input {
     property UnitInputController controller: UnitInputController {}
     // 30 for every owner; the sequence-loading screens use 10 for users with the ten-character mask.
     property int maximumLength: 30
+    // A scanner types here: the field keeps its keys while a dialog is open (TecladoSobDialogos).
+    readonly property bool leituraDeUnits: true
 
     label: "Unit"
     hint: "A11B010101"

@@ -150,6 +150,43 @@ private Q_SLOTS:
         QTRY_COMPARE(answer, std::optional<bool>(true));
     }
 
+    // While a question is open no key reaches what it covers: the focus stays where it was, and neither
+    // Space nor Enter presses the button beneath. Once it is answered the screen has its keys back.
+    void keysNeverReachWhatAQuestionCovers()
+    {
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        std::unique_ptr<QQuickItem> tela(load("Item {\n"
+                                              "    anchors.fill: parent\n"
+                                              "    property int cliques: 0\n"
+                                              "    Button { objectName: \"primeiro\"; text: \"Primeiro\";"
+                                              " onClicked: parent.cliques++ }\n"
+                                              "    Button { y: 60; text: \"Segundo\"; onClicked: parent.cliques++ }\n"
+                                              "}"));
+        QVERIFY(tela);
+        QQuickItem *primeiro = acharPorNome(tela.get(), u"primeiro"_s);
+        primeiro->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(primeiro->hasActiveFocus());
+
+        std::optional<bool> answer;
+        auto running = [&]() -> QCoro::Task<> {
+            answer = co_await m_env->ui().confirmar(u"Sair"_s, u"Deseja sair?"_s, u"Sim"_s, u"Não"_s);
+        }();
+        QTRY_VERIFY(button(m_window, u"Sim"_s) && popupAberto(button(m_window, u"Sim"_s)));
+        for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return})
+            QTest::keyClick(m_window, tecla);
+        QTest::keyClick(m_window, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(tela->property("cliques").toInt(), 0);
+        QVERIFY(primeiro->hasActiveFocus());
+        QVERIFY(!answer);
+
+        click(m_window, button(m_window, u"Sim"_s));
+        QTRY_COMPARE(answer, std::optional<bool>(true));
+        QTRY_VERIFY(!button(m_window, u"Sim"_s));
+        QTest::keyClick(m_window, Qt::Key_Space);
+        QCOMPARE(tela->property("cliques").toInt(), 1);
+    }
+
     // Captions show as the texts write them, whatever the style would make of them.
     void captionsShowAsWritten_data()
     {
