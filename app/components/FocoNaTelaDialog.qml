@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
 // The one keyboard rule of every dialog over a screen: the dialog never takes the keyboard focus, which
 // stays where it was. On a scanning screen that is the unit field, so a scanner goes on typing into it while
@@ -20,6 +21,23 @@ Dialog {
 
     modal: true
     focus: false
+
+    // The title wraps instead of being cut: a boxed dialog is a third of a narrow window wide.
+    header: Label {
+        text: dialogo.title
+        visible: dialogo.title.length > 0
+        wrapMode: Text.Wrap
+        padding: 24
+        bottomPadding: 0
+        font.bold: true
+        font.pixelSize: 16
+        background: Rectangle {
+            radius: 2
+            color: dialogo.Material.dialogColor
+        }
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
 
     Shortcut {
         sequences: ["Escape"]

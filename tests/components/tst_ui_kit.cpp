@@ -21,6 +21,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStyleHints>
@@ -185,6 +186,52 @@ private Q_SLOTS:
         QTRY_VERIFY(!button(m_window, u"Sim"_s));
         QTest::keyClick(m_window, Qt::Key_Space);
         QCOMPARE(tela->property("cliques").toInt(), 1);
+    }
+
+    // In a narrow window a boxed question is a third of it wide: its title wraps and shows whole.
+    void aBoxedQuestionShowsItsWholeTitle()
+    {
+        m_window->resize(480, 800);
+        const auto tamanho = qScopeGuard([this] { m_window->resize(800, 600); });
+        std::optional<bool> answer;
+        auto running = [&]() -> QCoro::Task<> {
+            answer = co_await m_env->ui().confirmarEmCaixa(
+                u"Confirmar Sequencia"_s, u"Deseja confirmar o carregamento dessa sequencia?"_s, u"Sim"_s, u"Não"_s);
+        }();
+        QQuickItem *titulo = nullptr;
+        QTRY_VERIFY((titulo = acharPorTexto(m_window->contentItem(), u"Confirmar Sequencia"_s)) && popupAberto(titulo));
+        QVERIFY(!titulo->property("truncated").toBool());
+        QVERIFY(titulo->property("paintedWidth").toReal() <= titulo->width());
+        click(m_window, button(m_window, u"Não"_s));
+        QTRY_COMPARE(answer, std::optional<bool>(false));
+    }
+
+    // In a narrow window texts show whole: a long caption on a button a fifth of the window wide (the
+    // buffer-in screen's), the lines of a tile in a half-width list (planned receiving's sub-bays).
+    void narrowTextsShowWhole_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("button caption") << QByteArray("RaisedButton { width: 192; font.pixelSize: 20;"
+                                                      " text: \"Desfinalizar Buffer\" }")
+                                        << u"Desfinalizar Buffer"_s;
+        QTest::newRow("tile line") << QByteArray("TileSeloResponsivo { width: 190; titulo: \"4-A\";"
+                                                 " linhas: [\"Armazém 4 • Ocupação: 25/30\"] }")
+                                   << u"Armazém 4 • Ocupação: 25/30"_s;
+    }
+
+    void narrowTextsShowWhole()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(QString, texto);
+        std::unique_ptr<QQuickItem> item(load(qml));
+        QVERIFY(item);
+        QQuickItem *desenho = findItem(item.get(), [&](QQuickItem *i) {
+            return i->inherits("QQuickText") && i->property("text").toString() == texto;
+        });
+        QVERIFY(desenho);
+        QVERIFY(!desenho->property("truncated").toBool());
+        QVERIFY(desenho->property("paintedWidth").toReal() <= desenho->width());
     }
 
     // Captions show as the texts write them, whatever the style would make of them.
