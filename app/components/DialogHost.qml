@@ -8,10 +8,15 @@ import Dromik
 
 // Opens one modal dialog per request of the UI port, stacked in the order they came. A message closes on
 // its button or a tap outside; a question counts anything but its "yes" as no; the result dialog closes
-// only on OK. The keyboard stays with the screen beneath them (FocoNaTelaDialog); Enter answers a message
-// or the result dialog with its button.
+// only on OK. The keyboard focus stays with the screen beneath them (FocoNaTelaDialog), but while one is
+// open only the unit field there takes keys (TecladoSobDialogos); Enter answers a message or the result
+// dialog with its button.
 Item {
     id: host
+
+    TecladoSobDialogos {
+        overlay: host.Overlay.overlay
+    }
 
     function open(request: DialogRequest) {
         if (request.kind !== "custom") {

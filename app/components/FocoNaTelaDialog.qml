@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
 // The one keyboard rule of every dialog over a screen: the dialog never takes the keyboard focus, which
 // stays where it was. On a scanning screen that is the unit field, so a scanner goes on typing into it while
-// a dialog is shown and its codes wait their turn there. Keys reach the dialog through shortcuts, and only
-// the top dialog's are live (a modal popup blocks those beneath it):
+// a dialog is shown and its codes wait their turn there; no other control beneath gets a key meanwhile
+// (TecladoSobDialogos, in the dialog host). Keys reach the dialog through shortcuts, and only the top
+// dialog's are live (a modal popup blocks those beneath it):
 // - Escape closes it when its closePolicy allows, and never reaches the screen beneath;
 // - with `aceitaEnter`, Enter emits `enterPressionado` once the dialog has finished opening (the Enter a
 //   scanner sends right after the code that brought the dialog up is not the clerk's answer), unless the
@@ -19,6 +21,23 @@ Dialog {
 
     modal: true
     focus: false
+
+    // The title wraps instead of being cut: a boxed dialog is a third of a narrow window wide.
+    header: Label {
+        text: dialogo.title
+        visible: dialogo.title.length > 0
+        wrapMode: Text.Wrap
+        padding: 24
+        bottomPadding: 0
+        font.bold: true
+        font.pixelSize: 16
+        background: Rectangle {
+            radius: 2
+            color: dialogo.Material.dialogColor
+        }
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
 
     Shortcut {
         sequences: ["Escape"]

@@ -6,12 +6,16 @@ import Dromik
 
 // The raised card a feature screen's form sits on: white (dark grey in the dark theme), scrolling when the
 // window is short. Its children are laid out in a column; `fundo` is the card's colour, for the strips
-// behind the fields' floating labels.
+// behind the fields' floating labels. The fields in `rodape` follow the column outside the scrolling: right
+// under it while it fits, at the card's foot once it scrolls, so they are in view however short the window
+// (a reading screen's unit field).
 Pane {
     id: card
 
     default property alias campos: coluna.data
+    property alias rodape: colunaRodape.data
     readonly property color fundo: Material.background
+    readonly property real alturaRodape: rodape.length > 0 ? colunaRodape.implicitHeight + 14 : 0
 
     padding: 0
     Material.elevation: 2
@@ -19,8 +23,12 @@ Pane {
 
     Flickable {
         id: rolagem
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.margins: 16
+        height: card.rodape.length > 0 ? Math.min(coluna.implicitHeight, parent.height - 32 - card.alturaRodape)
+                                       : parent.height - 32
         contentHeight: coluna.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -31,5 +39,16 @@ Pane {
             width: rolagem.width
             spacing: 14
         }
+    }
+
+    ColumnLayout {
+        id: colunaRodape
+        anchors.top: rolagem.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.topMargin: 14
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        spacing: 14
     }
 }

@@ -5,7 +5,7 @@ import Dromik
 
 // The filled button of most screens: `fill` as background (the flavor colour unless told), white text,
 // grey when disabled, at least 88 by 36, rectangular with corners of radius 2. An `icon.name` is drawn
-// from the icon font before the text.
+// from the icon font before the text. A caption too long for a narrow button gets smaller before it is cut.
 Button {
     id: control
 
@@ -51,6 +51,9 @@ Button {
                 color: content.foreground
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 11
+                minimumPointSize: 8
                 elide: Text.ElideRight
                 anchors.verticalCenter: parent.verticalCenter
             }

@@ -62,14 +62,23 @@ FlavorBanner {
                 }
             }
 
-            // Centred on the whole bar, whatever the buttons on either side take.
+            // Centred on the whole bar, whatever the buttons on either side take. In a narrow window a long
+            // title gets smaller and then wraps onto a second line, rather than being cut.
             Label {
+                objectName: "tituloTela"
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, parent.width - 2 * 140)
+                height: parent.height
+                verticalAlignment: Text.AlignVCenter
                 text: tela.titulo
                 color: "white"
                 font.pixelSize: 20
                 font.weight: Font.Medium
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 15
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 Accessible.role: Accessible.Heading
                 Accessible.name: text

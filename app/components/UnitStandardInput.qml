@@ -11,6 +11,10 @@ Input {
     property UnitInputController controller: UnitInputController {}
     // 30 for every owner; the sequence-loading screens use 10 for users with the ten-character mask.
     property int maximumLength: 30
+    // Takes the keyboard focus when first shown, so that a code scanned as the screen opens is read.
+    property bool autofocus: false
+    // A scanner types here: the field keeps its keys while a dialog is open (TecladoSobDialogos).
+    readonly property bool leituraDeUnits: true
 
     label: "Unit"
     hint: "A11B010101"
@@ -18,6 +22,11 @@ Input {
     onTextEdited: edited => root.controller.editar(edited)
     onEditingFinished: root.controller.terminarEdicao()
     enterDoCampo: controller.enterConfirma
+    // Once the page is in place: the navigator gives the focus to the page it shows.
+    Component.onCompleted: {
+        if (autofocus)
+            Qt.callLater(() => root.forceActiveFocus())
+    }
 
     Binding {
         target: root.editor

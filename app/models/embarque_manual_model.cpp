@@ -196,12 +196,9 @@ QCoro::Task<> EmbarqueManualModel::onEnterUnit(QString codigo)
     m_prontoParaLeitura = false;
     ++m_ocupacoes;
     notificar();
-    try {
-        QCoro::Task<bool> leitura = ler(std::move(codigo));
-        (void)co_await std::move(leitura);
-    } catch (const std::exception &e) {
-        qCWarning(lcEmbarque) << "unit read failed:" << e.what();
-    }
+    // In a local: g++ 12 mishandles temporaries inside a co_await expression.
+    FilaSerial::Trabalho leitura = [this, codigo] { return lerNaVez(codigo); };
+    co_await naVez(std::move(leitura));
     if (!self)
         co_return;
     --m_ocupacoes;
@@ -210,31 +207,46 @@ QCoro::Task<> EmbarqueManualModel::onEnterUnit(QString codigo)
     Q_EMIT focoNaUnit();
 }
 
-QCoro::Task<bool> EmbarqueManualModel::ler(QString codigo)
+QCoro::Task<> EmbarqueManualModel::lerNaVez(QString codigo)
+{
+    try {
+        co_await ler(std::move(codigo));
+    } catch (const std::exception &e) {
+        qCWarning(lcEmbarque) << "unit read failed:" << e.what();
+    }
+}
+
+QCoro::Task<> EmbarqueManualModel::ler(QString codigo)
 {
     const QPointer<EmbarqueManualModel> self(this);
     const QPointer<Api> api = m_api;
     UiPort *ui = m_ui;
+    // The read belongs to the sequence chosen now; a later choice does not take its code.
     const ItemEmbarque item = m_itemSelecionado;
+    const GuardaResposta escolha(this, &m_escolhaSequencia);
     if (m_estado->units.size() >= item.quantidade) {
         if (ui)
             ui->toastFalha(texto::saldoAtingido());
-        co_return false;
+        co_return;
     }
     if (m_estado->units.contains(codigo)) {
         if (ui)
             ui->toastFalha(texto::unitRepetida());
-        co_return false;
+        co_return;
     }
     if (!api)
-        co_return false;
+        co_return;
     qCInfo(lcEmbarque) << "unit não coletada";
     QString quem = usuario();
     QString validado = codigo;
     const QString resposta
         = co_await api->embarqueEscrita().ValidarUnitPermissoes(std::move(validado), item.idcarga, std::move(quem));
     if (!self)
-        co_return false;
+        co_return;
+    if (!escolha) {
+        avisarEscolhaAlterada(embarque::texto::escolhaAlterada(codigo));
+        co_return;
+    }
     if (resposta == ok) {
         m_estado->units << codigo;
         m_estado->units.removeDuplicates();
@@ -246,32 +258,39 @@ QCoro::Task<bool> EmbarqueManualModel::ler(QString codigo)
                                .posicao = Toast::Posicao::Centro,
                                .janelaInteira = true});
     }
-    if (m_itemSelecionado.quantidade == m_estado->units.size() && ui) {
-        QString titulo = texto::confirmarSequencia();
-        QString pergunta = texto::desejaConfirmar();
-        QString sim = embarque::texto::sim();
-        QString nao = embarque::texto::nao();
-        const bool confirmar
-            = co_await ui->confirmarEmCaixa(std::move(titulo), std::move(pergunta), std::move(sim), std::move(nao));
-        if (!self)
-            co_return false;
-        if (confirmar)
-            co_await confirmarNaLeitura();
+    // Not asked while a confirmation of the sequence is under way: that one loads it.
+    if (item.quantidade != m_estado->units.size() || !ui || confirmando())
+        co_return;
+    QString titulo = texto::confirmarSequencia();
+    QString pergunta = texto::desejaConfirmar();
+    QString sim = embarque::texto::sim();
+    QString nao = embarque::texto::nao();
+    const bool confirmar
+        = co_await ui->confirmarEmCaixa(std::move(titulo), std::move(pergunta), std::move(sim), std::move(nao));
+    if (!self || !confirmar)
+        co_return;
+    if (!escolha) {
+        avisarEscolhaAlterada(embarque::texto::escolhaAlteradaNaConfirmacao());
+        co_return;
     }
-    co_return true;
+    std::function<QCoro::Task<>()> confirmacao = [this, escolha] { return confirmarNaLeitura(escolha); };
+    const bool feita = co_await emConfirmacao(std::move(confirmacao));
+    if (!feita)
+        qCInfo(lcEmbarque) << "the sequence's confirmation was under way already";
 }
 
-QCoro::Task<> EmbarqueManualModel::confirmarNaLeitura()
+QCoro::Task<> EmbarqueManualModel::confirmarNaLeitura(GuardaResposta escolha)
 {
     const QPointer<EmbarqueManualModel> self(this);
     UiPort *ui = m_ui;
+    const ItemEmbarque enviada = m_itemSelecionado;
     const QString resultado = co_await ConfirmarCarregamento();
     if (!self || !ui)
         co_return;
     if (resultado == ok) {
         ui->toastSucesso(texto::confirmado());
         if (m_itemSelecionado.quantidade == m_estado->units.size())
-            marcarCarregado(m_itemSelecionado.id);
+            marcarCarregado(enviada, escolha);
     } else {
         co_await mostrarErro(resultado);
     }

@@ -19,8 +19,7 @@ class EmbarqueManualModel : public dromik::EmbarqueSequenciaBase
     Q_PROPERTY(QStringList units READ units NOTIFY changed)
     // The ITV list, after the operation, hold, tier and sequence ones.
     Q_PROPERTY(dromik::DropdownBusca *itvDropdown READ itvDropdown CONSTANT)
-    // The readings dialog's buttons.
-    Q_PROPERTY(bool podeConfirmarLidas READ podeConfirmarLidas NOTIFY changed)
+    // The readings dialog's "Remover".
     Q_PROPERTY(bool mostrarRemover READ mostrarRemover NOTIFY changed)
 
 public:
@@ -30,7 +29,6 @@ public:
 
     [[nodiscard]] const std::optional<Equipamento> &equipamentoSelecionado() const { return m_equipamento; }
     [[nodiscard]] DropdownBusca *itvDropdown() const { return m_itvs.controlador(); }
-    [[nodiscard]] bool podeConfirmarLidas() const;
     [[nodiscard]] bool mostrarRemover() const;
 
     // The choices, in the screen's order; a hold or tier choice empties the sequence, its codes and the ITV.
@@ -52,6 +50,8 @@ protected:
     [[nodiscard]] QCoro::Task<> carregarPoroesOuTiers(qint64 idEmbarque, std::optional<qint64> porao,
                                                       GuardaResposta guarda) override;
     void mostrarOutrasEscolhas() override;
+    // The dialog lists the codes counted on the screen.
+    [[nodiscard]] qsizetype lidasNoDialogo() const override;
     [[nodiscard]] QCoro::Task<> doAbrirUnitsLidas() override;
     [[nodiscard]] QCoro::Task<> doConfirmarLidas() override;
     [[nodiscard]] QCoro::Task<> doRemoverLidas() override;
@@ -59,8 +59,9 @@ protected:
 private:
     void ligarListas();
     void limparSequencia(); // a hold or tier choice: the sequence, its codes and texts, the ITV
-    [[nodiscard]] QCoro::Task<bool> ler(QString codigo);
-    [[nodiscard]] QCoro::Task<> confirmarNaLeitura();
+    [[nodiscard]] QCoro::Task<> lerNaVez(QString codigo);
+    [[nodiscard]] QCoro::Task<> ler(QString codigo);
+    [[nodiscard]] QCoro::Task<> confirmarNaLeitura(GuardaResposta escolha);
 
     std::optional<Equipamento> m_equipamento;
     DropdownDe<Equipamento> m_itvs;

@@ -27,11 +27,9 @@ const QUrl dialogoUnitsLidas(u"qrc:/Dromik/screens/embarque/EmbarqueManualUnitsL
 
 } // namespace
 
-bool EmbarqueManualModel::podeConfirmarLidas() const
+qsizetype EmbarqueManualModel::lidasNoDialogo() const
 {
-    // A loaded sequence is not offered again: a second load would send its codes twice.
-    return m_itemSelecionado.id != 0 && m_itemSelecionado.quantidade == m_estado->units.size()
-        && !m_itemSelecionado.estado;
+    return m_estado->units.size();
 }
 
 bool EmbarqueManualModel::mostrarRemover() const
@@ -93,6 +91,8 @@ QCoro::Task<> EmbarqueManualModel::doAbrirUnitsLidas()
 QCoro::Task<> EmbarqueManualModel::doConfirmarLidas()
 {
     const QPointer<EmbarqueManualModel> self(this);
+    const ItemEmbarque enviada = m_itemSelecionado;
+    const GuardaResposta escolha(this, &m_escolhaSequencia);
     const QString resultado = co_await ConfirmarCarregamento();
     if (!self || !m_ui)
         co_return;
@@ -103,7 +103,7 @@ QCoro::Task<> EmbarqueManualModel::doConfirmarLidas()
     m_ui->toastSucesso(texto::confirmado());
     // Marked loaded, so that the dialog no longer offers "Confirmar" for it.
     if (m_itemSelecionado.quantidade == m_estado->units.size())
-        marcarCarregado(m_itemSelecionado.id);
+        marcarCarregado(enviada, escolha);
     Q_EMIT focoNaUnit();
 }
 

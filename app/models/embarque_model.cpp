@@ -190,6 +190,26 @@ void EmbarqueModel::setSelectedPlacaSemirreboque(const PlacasSemirreboqueEmbarqu
     m_placaSelecionada = placa;
     m_prontoParaLeitura = true;
     notificar();
+    if (m_itemSelecionado.id == 0)
+        return;
+    // What the server holds for the sequence goes aboard with the next load all the same: it stays counted,
+    // or a read past the sequence's quantity would be taken. The reads wait for the count.
+    const GuardaResposta guarda(this, &m_escolhaSequencia);
+    iniciarAcao(this, u"readings of the sequence"_s, [this, guarda, id = m_itemSelecionado.id] {
+        return naVez([this, guarda, id] {
+            return ocupado(u"readings of the sequence"_s, [this, guarda, id] { return recontarSequencia(id, guarda); });
+        });
+    });
+}
+
+QCoro::Task<> EmbarqueModel::recontarSequencia(qint64 idItem, GuardaResposta guarda)
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const QList<Unit> units = co_await api->embarque().UnitsItemEmbarque(idItem);
+    if (guarda)
+        aplicarRecarga(units);
 }
 
 QCoro::Task<> EmbarqueModel::setSelectedItemEmbarque(std::optional<ItemEmbarque> escolhido)

@@ -8,6 +8,8 @@
 
 #include <QVariantList>
 
+#include <memory>
+
 namespace dromik {
 
 // Sequence loading: the clerk chooses a vessel loading operation, a hold, a tier, where required a truck
@@ -37,8 +39,7 @@ class EmbarqueModel : public dromik::EmbarqueSequenciaBase
     Q_PROPERTY(dromik::DropdownBusca *placaDropdown READ placaDropdown CONSTANT)
     // "Material" for users who name the product so, asked again at every change.
     Q_PROPERTY(QString rotuloDescricao READ rotuloDescricao NOTIFY changed)
-    // The readings dialog's buttons.
-    Q_PROPERTY(bool podeConfirmarLidas READ podeConfirmarLidas NOTIFY changed)
+    // The readings dialog's "Remover".
     Q_PROPERTY(bool mostrarRemover READ mostrarRemover NOTIFY changed)
 
 public:
@@ -71,11 +72,11 @@ public:
 
     [[nodiscard]] DropdownBusca *placaDropdown() const { return m_placas.controlador(); }
     [[nodiscard]] QString rotuloDescricao() const;
-    [[nodiscard]] bool podeConfirmarLidas() const;
     [[nodiscard]] bool mostrarRemover() const;
 
     // The choices, in the screen's order: operation, its holds, a hold, its tiers, a tier, its sequences,
-    // a plate at any point, a sequence.
+    // a plate at any point, a sequence. A plate chosen with a sequence counts again the sequence's readings
+    // on the server, and the reads wait for them.
     void setSelectedEmbarque(const EmbarqueOperacao &embarque) override;
     Q_INVOKABLE void setSelectedPorao(qint64 porao) override;
     Q_INVOKABLE void setSelectedTier(qint64 tier) override;
@@ -116,6 +117,8 @@ protected:
                                                       GuardaResposta guarda) override;
     void unitsDaSequenciaLidas(const QList<Unit> &units) override { m_unitsConhecidas = units; }
     void mostrarOutrasEscolhas() override;
+    // The dialog lists the codes the server holds for the sequence.
+    [[nodiscard]] qsizetype lidasNoDialogo() const override;
     // The readings dialog: opened on the fresh list, its marks emptied however it closes.
     [[nodiscard]] QCoro::Task<> doAbrirUnitsLidas() override;
     [[nodiscard]] QCoro::Task<> doConfirmarLidas() override;
@@ -127,7 +130,10 @@ private:
     void falhaPoraoTier(const QString &erro);
 
     [[nodiscard]] QCoro::Task<> recarregarLidas(qint64 idItem, GuardaResposta guarda);
+    [[nodiscard]] QCoro::Task<> recontarSequencia(qint64 idItem, GuardaResposta guarda);
     [[nodiscard]] QCoro::Task<> avisarContinuidadeLeitura(embarque::MapaDeLeitores leitores);
+    // One read in its turn; `pronto` is set false when it leaves the model not ready.
+    [[nodiscard]] QCoro::Task<> lerNaVez(QString codigo, bool digitada, std::shared_ptr<bool> pronto);
     // One read; false when it leaves the model not ready.
     [[nodiscard]] QCoro::Task<bool> ler(QString codigo, bool digitada);
     [[nodiscard]] QCoro::Task<QString> validar(QString codigo, bool digitada, ItemEmbarque item);
@@ -136,7 +142,6 @@ private:
     [[nodiscard]] QCoro::Task<bool> pucomexErrorDueDialog(QString texto);
     [[nodiscard]] QCoro::Task<QString> carregar(ItemEmbarque item, QStringList codigos, QString placa,
                                                 qint64 idEmbarque, qint64 porao);
-    void avisarEscolhaAlterada(const QString &texto);
 
     MedidorLeituraUnit m_medidor;
 

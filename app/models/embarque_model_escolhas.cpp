@@ -105,11 +105,9 @@ QString EmbarqueModel::rotuloDescricao() const
     return tr3(u"Descrição"_s, u"Descripción"_s, u"Description"_s);
 }
 
-bool EmbarqueModel::podeConfirmarLidas() const
+qsizetype EmbarqueModel::lidasNoDialogo() const
 {
-    // No sequence chosen: nothing to confirm, even with nothing listed.
-    return m_itemSelecionado.id != 0 && m_itemSelecionado.quantidade == m_estado->unitsLidas.size()
-        && !m_itemSelecionado.estado;
+    return m_estado->unitsLidas.size();
 }
 
 bool EmbarqueModel::mostrarRemover() const
@@ -148,13 +146,15 @@ void EmbarqueModel::pressionarUnit(const QString &codigo)
 QCoro::Task<> EmbarqueModel::doConfirmarLidas()
 {
     const QPointer<EmbarqueModel> self(this);
+    const ItemEmbarque enviada = m_itemSelecionado;
+    const GuardaResposta escolha(this, &m_escolhaSequencia);
     const QString resultado = co_await ConfirmarCarregamento();
     if (!self || !m_ui)
         co_return;
     if (resultado == u"OK"_s) {
         m_ui->toastSucesso(embarque::texto::confirmado());
         if (m_itemSelecionado.quantidade == m_estado->unitsLidas.size())
-            marcarCarregado(m_itemSelecionado.id);
+            marcarCarregado(enviada, escolha);
     } else if (resultado != concorrenciaLeitura) {
         // The readings dialog stays open and the form as it is.
         co_await mostrarErro(resultado);

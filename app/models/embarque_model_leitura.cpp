@@ -61,22 +61,28 @@ QCoro::Task<> EmbarqueModel::onEnterUnit(QString codigo)
     ++m_leiturasEmCurso;
     ++m_ocupacoes;
     notificar();
-    bool pronto = true;
+    const auto pronto = std::make_shared<bool>(true);
+    // In a local: g++ 12 mishandles temporaries inside a co_await expression.
+    FilaSerial::Trabalho leitura = [this, codigo, digitada, pronto] { return lerNaVez(codigo, digitada, pronto); };
+    co_await naVez(std::move(leitura));
+    if (!self)
+        co_return;
+    --m_leiturasEmCurso;
+    --m_ocupacoes;
+    m_prontoParaLeitura = *pronto;
+    notificar();
+    Q_EMIT focoNaUnit();
+}
+
+QCoro::Task<> EmbarqueModel::lerNaVez(QString codigo, bool digitada, std::shared_ptr<bool> pronto)
+{
     try {
-        QCoro::Task<bool> leitura = ler(std::move(codigo), digitada);
-        pronto = co_await std::move(leitura);
+        *pronto = co_await ler(std::move(codigo), digitada);
     } catch (const std::exception &e) {
         qCWarning(lcEmbarque) << "unit read failed:" << e.what();
     } catch (...) {
         qCWarning(lcEmbarque) << "unit read failed with an unknown error";
     }
-    if (!self)
-        co_return;
-    --m_leiturasEmCurso;
-    --m_ocupacoes;
-    m_prontoParaLeitura = pronto;
-    notificar();
-    Q_EMIT focoNaUnit();
 }
 
 QCoro::Task<bool> EmbarqueModel::ler(QString codigo, bool digitada)
@@ -126,22 +132,24 @@ QCoro::Task<bool> EmbarqueModel::ler(QString codigo, bool digitada)
         }
     }
 
-    if (item.quantidade == m_estado->units.size() && ui) {
-        QString titulo = texto::confirmarSequencia();
-        QString pergunta = texto::desejaConfirmar();
-        QString sim = texto::sim();
-        QString nao = texto::nao();
-        const bool confirmar
-            = co_await ui->confirmarEmCaixa(std::move(titulo), std::move(pergunta), std::move(sim), std::move(nao));
-        if (!self)
-            co_return true;
-        if (confirmar) {
-            if (guarda)
-                co_await confirmarNaLeitura(guarda);
-            else
-                avisarEscolhaAlterada(texto::escolhaAlteradaNaConfirmacao());
-        }
+    // Not asked while a confirmation of the sequence is under way: that one loads it.
+    if (item.quantidade != m_estado->units.size() || !ui || confirmando())
+        co_return true;
+    QString titulo = texto::confirmarSequencia();
+    QString pergunta = texto::desejaConfirmar();
+    QString sim = texto::sim();
+    QString nao = texto::nao();
+    const bool confirmar
+        = co_await ui->confirmarEmCaixa(std::move(titulo), std::move(pergunta), std::move(sim), std::move(nao));
+    if (!self || !confirmar)
+        co_return true;
+    if (!guarda) {
+        avisarEscolhaAlterada(texto::escolhaAlteradaNaConfirmacao());
+        co_return true;
     }
+    std::function<QCoro::Task<>()> confirmacao = [this, guarda] { return confirmarNaLeitura(guarda); };
+    if (!co_await emConfirmacao(std::move(confirmacao)))
+        qCInfo(lcEmbarque) << "the sequence's confirmation was under way already";
     co_return true;
 }
 
@@ -192,13 +200,14 @@ QCoro::Task<> EmbarqueModel::confirmarNaLeitura(GuardaResposta guarda)
 {
     const QPointer<EmbarqueModel> self(this);
     UiPort *ui = m_ui;
+    const ItemEmbarque enviada = m_itemSelecionado;
     const QString resultado = co_await ConfirmarCarregamento();
     if (!self)
         co_return;
     if (resultado == ok) {
         ui->toastSucesso(texto::confirmado());
-        if (guarda && m_itemSelecionado.quantidade == m_estado->units.size())
-            marcarCarregado(m_itemSelecionado.id);
+        if (m_itemSelecionado.quantidade == m_estado->units.size())
+            marcarCarregado(enviada, guarda);
     } else if (resultado == concorrenciaLeitura) {
         // The clerk has seen the other readings already.
     } else if (!guarda) {
@@ -211,15 +220,6 @@ QCoro::Task<> EmbarqueModel::confirmarNaLeitura(GuardaResposta guarda)
         QString semBotao; // a tap outside closes it
         co_await ui->mensagemEmCaixa(std::move(titulo), resultado, std::move(semBotao));
     }
-}
-
-void EmbarqueModel::avisarEscolhaAlterada(const QString &texto)
-{
-    qCInfo(lcEmbarque).noquote() << texto;
-    if (!m_ui)
-        return;
-    m_ui->tocarAlerta();
-    m_ui->toastFalha(texto);
 }
 
 QCoro::Task<bool> EmbarqueModel::pucomexErrorDueDialog(QString pergunta)

@@ -50,6 +50,8 @@ EmbarqueSequenciaBase::EmbarqueSequenciaBase(const Servicos &servicos, EstadoEmb
     , m_sequencias(this)
     , m_dialogoLidas(new AcaoOcupada(this))
     , m_acaoLidas(new AcaoOcupada(this))
+    , m_confirmacao(new AcaoOcupada(this))
+    , m_vez(new FilaSerial(this))
 {
     m_embarqueDuasEtapas = temRecurso(u"embarque-duas-etapas"_s);
     qCInfo(lcEmbarque).noquote() << (m_embarqueDuasEtapas ? u"Embarque de duas etapas habilitado"_s
@@ -63,6 +65,7 @@ EmbarqueSequenciaBase::EmbarqueSequenciaBase(const Servicos &servicos, EstadoEmb
     m_unit->setAoMudar([this](const QString &texto) { setUnit(texto); });
     m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
     connect(m_estado, &EstadoEmbarque::alterado, this, &EmbarqueSequenciaBase::changed);
+    connect(m_confirmacao, &AcaoOcupada::ocupadaChanged, this, &EmbarqueSequenciaBase::changed);
 }
 
 const QList<qint64> &EmbarqueSequenciaBase::poroes() const
@@ -195,13 +198,41 @@ void EmbarqueSequenciaBase::limparTextos()
     m_textoDescricao.clear();
 }
 
-void EmbarqueSequenciaBase::marcarCarregado(qint64 idItem)
+void EmbarqueSequenciaBase::marcarCarregado(const ItemEmbarque &enviada, const GuardaResposta &escolha)
 {
+    if (!escolha || m_itemSelecionado.id != enviada.id)
+        return;
     m_itemSelecionado.estado = true;
     for (ItemEmbarque &item : m_itensSequencia)
-        if (item.id == idItem)
+        if (item.id == enviada.id)
             item.estado = true;
     notificar();
+}
+
+void EmbarqueSequenciaBase::avisarEscolhaAlterada(const QString &texto)
+{
+    qCInfo(lcEmbarque).noquote() << texto;
+    if (!m_ui)
+        return;
+    m_ui->tocarAlerta();
+    m_ui->toastFalha(texto);
+}
+
+bool EmbarqueSequenciaBase::podeConfirmarLidas() const
+{
+    return m_itemSelecionado.id != 0 && m_itemSelecionado.quantidade == lidasNoDialogo() && !m_itemSelecionado.estado
+        && !confirmando();
+}
+
+bool EmbarqueSequenciaBase::confirmando() const
+{
+    return m_confirmacao->ocupada();
+}
+
+QCoro::Task<bool> EmbarqueSequenciaBase::emConfirmacao(std::function<QCoro::Task<>()> passo)
+{
+    QString nome = u"confirmation of the sequence"_s;
+    co_return co_await m_confirmacao->aguardar(std::move(nome), std::move(passo));
 }
 
 QCoro::Task<> EmbarqueSequenciaBase::confirmarNoPlanejador(QPointer<Api> api, qint64 iditem)
@@ -385,12 +416,23 @@ void EmbarqueSequenciaBase::abrirUnitsLidas()
 
 void EmbarqueSequenciaBase::confirmarLidas()
 {
-    m_acaoLidas->executar(u"confirmation from the readings"_s, [this] { return doConfirmarLidas(); });
+    // The dialog may still show the button for a moment after it stopped offering it.
+    if (!podeConfirmarLidas())
+        return;
+    m_acaoLidas->executar(u"confirmation from the readings"_s, [this] { return confirmarDasLidas(); });
+}
+
+QCoro::Task<> EmbarqueSequenciaBase::confirmarDasLidas()
+{
+    // Under way from the tap on: while it waits for the read before it, the sequence is not offered again.
+    std::function<QCoro::Task<>()> passo = [this] { return naVez([this] { return doConfirmarLidas(); }); };
+    (void)co_await emConfirmacao(std::move(passo));
 }
 
 void EmbarqueSequenciaBase::removerLidas()
 {
-    m_acaoLidas->executar(u"removal from the readings"_s, [this] { return doRemoverLidas(); });
+    m_acaoLidas->executar(u"removal from the readings"_s,
+                          [this] { return naVez([this] { return doRemoverLidas(); }); });
 }
 
 QCoro::Task<> EmbarqueSequenciaBase::mostrarErro(QString texto)

@@ -5,6 +5,7 @@
 #include "Interfaces/unit.h"
 #include "components/dropdown_de.h"
 #include "components/unit_input_controller.h"
+#include "utils/fila_serial.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
@@ -29,7 +30,8 @@ struct Servicos;
 
 // What the two sequence loading screens (by truck and manual, on an ITV) share: the choice of operation,
 // hold, tier and sequence with one generation per level, the sequence's shipment and cargo texts, the
-// counted codes in a loading state shared between screens, and the busy flag. Each screen adds how a
+// counted codes in a loading state shared between screens, the busy flag, the turns that the reads and the
+// readings dialog's actions take, and the one confirmation of a sequence at a time. Each screen adds how a
 // choice clears the form, how a unit is read and how a full sequence is loaded.
 class EmbarqueSequenciaBase : public QObject
 {
@@ -48,6 +50,8 @@ class EmbarqueSequenciaBase : public QObject
     Q_PROPERTY(QString textoLingada READ textoLingada NOTIFY changed)
     Q_PROPERTY(QString textoLido READ textoLido NOTIFY changed)
     Q_PROPERTY(QString textoSaldoSequencia READ textoSaldoSequencia NOTIFY changed)
+    // The readings dialog's "Confirmar".
+    Q_PROPERTY(bool podeConfirmarLidas READ podeConfirmarLidas NOTIFY changed)
     // The screen's lists: operation, hold, tier and sequence.
     Q_PROPERTY(dromik::DropdownBusca *embarqueDropdown READ embarqueDropdown CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *poraoDropdown READ poraoDropdown CONSTANT)
@@ -89,6 +93,12 @@ public:
     [[nodiscard]] DropdownBusca *tierDropdown() const { return m_tiersLista.controlador(); }
     [[nodiscard]] DropdownBusca *sequenciaDropdown() const { return m_sequencias.controlador(); }
 
+    // A sequence is chosen, the dialog lists as many codes as it takes, it is not loaded, and no
+    // confirmation of it is under way: another would load its codes twice.
+    [[nodiscard]] bool podeConfirmarLidas() const;
+    // A confirmation of the chosen sequence, from a read or from the readings dialog, is under way.
+    [[nodiscard]] bool confirmando() const;
+
     // The choices, in the screen's order; the loads complete once their answer was applied or dropped.
     // A new operation empties the choices below it; the screens add what else it clears.
     virtual void setSelectedEmbarque(const EmbarqueOperacao &embarque);
@@ -103,7 +113,8 @@ public:
     [[nodiscard]] virtual QCoro::Task<> onEnterUnit(QString codigo) = 0;
 
     // The readings dialog: a long press marks or unmarks a code; one dialog, and one confirmation or
-    // removal from it, at a time.
+    // removal from it, at a time. A confirmation or removal takes its turn with the reads: a code read
+    // meanwhile waits for it, its questions and errors included, and it waits for the read under way.
     Q_INVOKABLE void selecionarUnits(const QString &codigo);
     Q_INVOKABLE bool estaMarcada(const QString &codigo) const { return unitsSelecionadas().contains(codigo); }
     Q_INVOKABLE void abrirUnitsLidas();
@@ -141,6 +152,8 @@ protected:
     // The units of the chosen sequence as the server gave them (none when unreadable).
     virtual void unitsDaSequenciaLidas(const QList<Unit> &units) { Q_UNUSED(units) }
 
+    // How many codes the readings dialog counts for the sequence.
+    [[nodiscard]] virtual qsizetype lidasNoDialogo() const = 0;
     [[nodiscard]] virtual QCoro::Task<> doAbrirUnitsLidas() = 0;
     [[nodiscard]] virtual QCoro::Task<> doConfirmarLidas() = 0;
     [[nodiscard]] virtual QCoro::Task<> doRemoverLidas() = 0;
@@ -148,6 +161,11 @@ protected:
 
     // Runs a step with the busy flag up; the flag comes down however the step ends.
     [[nodiscard]] QCoro::Task<> ocupado(QString nome, std::function<QCoro::Task<>()> passo);
+    // Runs a step in its turn with the reads and the readings dialog's actions, one at a time in the order
+    // they came; completes once it ran.
+    [[nodiscard]] QCoro::Task<> naVez(FilaSerial::Trabalho passo) { return m_vez->executar(std::move(passo)); }
+    // Runs a confirmation of the sequence; false, and nothing run, while another is under way.
+    [[nodiscard]] QCoro::Task<bool> emConfirmacao(std::function<QCoro::Task<>()> passo);
     void notificar();
     [[nodiscard]] QString usuario() const; // the session user's login name
     [[nodiscard]] QString nomeUsuario() const; // the session user's name
@@ -156,7 +174,10 @@ protected:
     void contarLidas(qsizetype lidas);
     void camposAdicionaisClear(); // the shipment and count texts
     void limparTextos(); // those and the cargo texts
-    void marcarCarregado(qint64 idItem);
+    // The sequence `enviada` was loaded: it shows loaded, unless the clerk has chosen another since `escolha`.
+    void marcarCarregado(const ItemEmbarque &enviada, const GuardaResposta &escolha);
+    // A read or a confirmation that outlived the choice it began under: the clerk is told, nothing changes.
+    void avisarEscolhaAlterada(const QString &texto);
     // The planner's confirmation of a loaded sequence: nobody waits for it and its answer is not used.
     [[nodiscard]] static QCoro::Task<> confirmarNoPlanejador(QPointer<Api> api, qint64 iditem);
 
@@ -202,9 +223,12 @@ protected:
 private:
     [[nodiscard]] QCoro::Task<> carregarItens(GuardaResposta guarda);
     [[nodiscard]] QCoro::Task<> carregarSequencia(ItemEmbarque item, GuardaResposta guarda);
+    [[nodiscard]] QCoro::Task<> confirmarDasLidas();
 
     AcaoOcupada *m_dialogoLidas; // one readings dialog at a time
-    AcaoOcupada *m_acaoLidas; // one confirmation or removal at a time
+    AcaoOcupada *m_acaoLidas; // one confirmation or removal from it at a time
+    AcaoOcupada *m_confirmacao; // one confirmation of the sequence at a time, from a read or the dialog
+    FilaSerial *m_vez; // the turns of the reads and the dialog's confirmations and removals
 };
 
 } // namespace dromik

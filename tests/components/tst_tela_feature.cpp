@@ -30,6 +30,14 @@ const QByteArray moldura
       "    }\n"
       "}\n";
 
+// The frame in a window of this width and 800 high, with this title.
+QByteArray molduraCom(int largura, const QString &titulo)
+{
+    return QByteArray(moldura)
+        .replace("width: 800; height: 600", "width: " + QByteArray::number(largura) + "; height: 800")
+        .replace("\"RECEBIMENTO\"", "\"" + titulo.toUtf8() + "\"");
+}
+
 } // namespace
 
 class TestTelaFeature : public QObject
@@ -70,6 +78,34 @@ private Q_SLOTS:
         QVERIFY(!porNome(u"logout"_s));
         click(window, porNome(u"abrirMenu"_s));
         QTRY_VERIFY(porNome(u"logout"_s)); // the side menu's logout button
+    }
+
+    // However narrow the window, the title is shown whole, between the bar's buttons.
+    void theTitleIsNeverCut_data()
+    {
+        QTest::addColumn<int>("largura");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("manual loading") << 480 << u"EMBARQUE MANUAL"_s;
+        QTest::newRow("planned receiving, Spanish") << 480 << u"RECEPCIÓN PLANIFICADA"_s;
+        QTest::newRow("loose cargo receiving") << 480 << u"RECEBIMENTO CARGA SOLTA"_s;
+        QTest::newRow("wide window") << 1280 << u"EMBARQUE CARGA SUELTA"_s;
+    }
+
+    void theTitleIsNeverCut()
+    {
+        QFETCH(int, largura);
+        QFETCH(QString, titulo);
+        CenaQml cena(molduraCom(largura, titulo));
+        QVERIFY2(cena.exposta(), qPrintable(cena.erro));
+        QQuickItem *rotulo = acharPorNome(cena.window->contentItem(), u"tituloTela"_s);
+        QVERIFY(rotulo);
+        QCOMPARE(rotulo->property("text").toString(), titulo);
+        QVERIFY(!rotulo->property("truncated").toBool());
+        const QRectF noBar = rotulo->mapRectToScene(QRectF(0, 0, rotulo->width(), rotulo->height()));
+        QVERIFY2(
+            noBar.left() >= 136 && noBar.right() <= largura - 48 && noBar.top() >= 0 && noBar.bottom() <= 56,
+            qPrintable(u"title at %1,%2 %3x%4"_s.arg(noBar.x()).arg(noBar.y()).arg(noBar.width()).arg(noBar.height())));
+        QVERIFY(rotulo->property("paintedHeight").toReal() <= 56);
     }
 };
 

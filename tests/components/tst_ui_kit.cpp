@@ -21,6 +21,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStyleHints>
@@ -148,6 +149,89 @@ private Q_SLOTS:
         QTRY_VERIFY(button(m_window, u"Sim"_s));
         click(m_window, button(m_window, u"Sim"_s));
         QTRY_COMPARE(answer, std::optional<bool>(true));
+    }
+
+    // While a question is open no key reaches what it covers: the focus stays where it was, and neither
+    // Space nor Enter presses the button beneath. Once it is answered the screen has its keys back.
+    void keysNeverReachWhatAQuestionCovers()
+    {
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        std::unique_ptr<QQuickItem> tela(load("Item {\n"
+                                              "    anchors.fill: parent\n"
+                                              "    property int cliques: 0\n"
+                                              "    Button { objectName: \"primeiro\"; text: \"Primeiro\";"
+                                              " onClicked: parent.cliques++ }\n"
+                                              "    Button { y: 60; text: \"Segundo\"; onClicked: parent.cliques++ }\n"
+                                              "}"));
+        QVERIFY(tela);
+        QQuickItem *primeiro = acharPorNome(tela.get(), u"primeiro"_s);
+        primeiro->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(primeiro->hasActiveFocus());
+
+        std::optional<bool> answer;
+        auto running = [&]() -> QCoro::Task<> {
+            answer = co_await m_env->ui().confirmar(u"Sair"_s, u"Deseja sair?"_s, u"Sim"_s, u"Não"_s);
+        }();
+        QTRY_VERIFY(button(m_window, u"Sim"_s) && popupAberto(button(m_window, u"Sim"_s)));
+        for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return})
+            QTest::keyClick(m_window, tecla);
+        QTest::keyClick(m_window, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(tela->property("cliques").toInt(), 0);
+        QVERIFY(primeiro->hasActiveFocus());
+        QVERIFY(!answer);
+
+        click(m_window, button(m_window, u"Sim"_s));
+        QTRY_COMPARE(answer, std::optional<bool>(true));
+        QTRY_VERIFY(!button(m_window, u"Sim"_s));
+        QTest::keyClick(m_window, Qt::Key_Space);
+        QCOMPARE(tela->property("cliques").toInt(), 1);
+    }
+
+    // In a narrow window a boxed question is a third of it wide: its title wraps and shows whole.
+    void aBoxedQuestionShowsItsWholeTitle()
+    {
+        m_window->resize(480, 800);
+        const auto tamanho = qScopeGuard([this] { m_window->resize(800, 600); });
+        std::optional<bool> answer;
+        auto running = [&]() -> QCoro::Task<> {
+            answer = co_await m_env->ui().confirmarEmCaixa(
+                u"Confirmar Sequencia"_s, u"Deseja confirmar o carregamento dessa sequencia?"_s, u"Sim"_s, u"Não"_s);
+        }();
+        QQuickItem *titulo = nullptr;
+        QTRY_VERIFY((titulo = acharPorTexto(m_window->contentItem(), u"Confirmar Sequencia"_s)) && popupAberto(titulo));
+        QVERIFY(!titulo->property("truncated").toBool());
+        QVERIFY(titulo->property("paintedWidth").toReal() <= titulo->width());
+        click(m_window, button(m_window, u"Não"_s));
+        QTRY_COMPARE(answer, std::optional<bool>(false));
+    }
+
+    // In a narrow window texts show whole: a long caption on a button a fifth of the window wide (the
+    // buffer-in screen's), the lines of a tile in a half-width list (planned receiving's sub-bays).
+    void narrowTextsShowWhole_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("button caption") << QByteArray("RaisedButton { width: 192; font.pixelSize: 20;"
+                                                      " text: \"Desfinalizar Buffer\" }")
+                                        << u"Desfinalizar Buffer"_s;
+        QTest::newRow("tile line") << QByteArray("TileSeloResponsivo { width: 190; titulo: \"4-A\";"
+                                                 " linhas: [\"Armazém 4 • Ocupação: 25/30\"] }")
+                                   << u"Armazém 4 • Ocupação: 25/30"_s;
+    }
+
+    void narrowTextsShowWhole()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(QString, texto);
+        std::unique_ptr<QQuickItem> item(load(qml));
+        QVERIFY(item);
+        QQuickItem *desenho = findItem(item.get(), [&](QQuickItem *i) {
+            return i->inherits("QQuickText") && i->property("text").toString() == texto;
+        });
+        QVERIFY(desenho);
+        QVERIFY(!desenho->property("truncated").toBool());
+        QVERIFY(desenho->property("paintedWidth").toReal() <= desenho->width());
     }
 
     // Captions show as the texts write them, whatever the style would make of them.

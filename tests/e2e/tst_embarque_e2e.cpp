@@ -17,12 +17,13 @@ namespace {
 constexpr std::string_view validacao = "/embarquecrud/api/DromikEmbarque/ValidarUnitPermissoes";
 constexpr std::string_view carregamento = "/embarquecrud/api/DromikEmbarque/ColetarUnit";
 
+// At the size of the clerks' handhelds.
 bool abrirTela(QQuickWindow *window, const QString &usuario, const QString &rota = u"tela-embarque"_s,
                const QString &pagina = u"Embarque"_s)
 {
     if (!entrar(window, usuario, usuario) || !esperarPagina(window, u"Menu"_s))
         return false;
-    window->resize(800, 960);
+    window->resize(480, 800);
     QQuickItem *cartao = nullptr;
     if (!QTest::qWaitFor([&] { return (cartao = campo(window, rota)) != nullptr; }))
         return false;
@@ -49,6 +50,36 @@ std::vector<fake::RecordedRequest> pedidos(const fake::FakeBackend &server, std:
             achados.push_back(r);
     }
     return achados;
+}
+
+// A code as a scanner sends it, into whatever has the keyboard: the clerk does not touch the field first.
+void escanear(QQuickWindow *window, const QString &codigo)
+{
+    digitar(window, codigo);
+    QTest::keyClick(window, Qt::Key_Return);
+}
+
+// The whole item is in the window, and not scrolled out of a list or form it sits in.
+bool inteiroNaTela(QQuickWindow *window, QQuickItem *item)
+{
+    const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (!QRectF(0, 0, window->width(), window->height()).contains(area))
+        return false;
+    for (QQuickItem *acima = item->parentItem(); acima; acima = acima->parentItem()) {
+        if (acima->inherits("QQuickFlickable")
+            && !acima->mapRectToScene(QRectF(0, 0, acima->width(), acima->height())).contains(area))
+            return false;
+    }
+    return true;
+}
+
+// The title of the dialog that shows `item`, shown whole.
+bool tituloInteiro(QQuickItem *item)
+{
+    while (item && !item->inherits("QQuickPopupItem"))
+        item = item->parentItem();
+    const auto *titulo = item ? item->parent()->property("header").value<QQuickItem *>() : nullptr;
+    return titulo && titulo->isVisible() && !titulo->property("truncated").toBool();
 }
 
 // The chosen sequence inside its field, drawn as the list draws it.
@@ -81,18 +112,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("terno");
         QTest::addColumn<QString>("sim");
         QTest::addColumn<QString>("confirmado");
+        QTest::addColumn<QString>("semSequencia"); // a read with no sequence chosen
         QTest::addColumn<QString>("fotos");
 
         QTest::newRow("operador") << u"operador"_s << u"Operador Sandbox"_s << u"1"_s << u"Normal - 3 BOB"_s
                                   << qint64(610) << qint64(620)
                                   << QStringList{u"SBX0000601"_s, u"SBX0000602"_s, u"SBX0000603"_s} << u"RIO2A18"_s
                                   << u"Terno Azul - AZ"_s << u"Sim"_s << u"Carregamento Confirmado com sucesso"_s
-                                  << u"embarque-claro"_s;
+                                  << u"Saldo da Sequência Atingido"_s << u"embarque-claro"_s;
         QTest::newRow("supervisor") << u"supervisor"_s << u"Supervisora Sandbox"_s << u"2"_s << u"Invertida - 3 CEL"_s
                                     << qint64(614) << qint64(621)
                                     << QStringList{u"SBX0000621"_s, u"SBX0000622"_s, u"SBX0000623"_s} << u"MGA5C77"_s
                                     << u"Terno Verde - VD"_s << u"Sí"_s << u"Carga confirmada con éxito"_s
-                                    << u"embarque-escuro"_s;
+                                    << u"Saldo de la secuencia alcanzado"_s << u"embarque-escuro"_s;
     }
 
     void aClerkLoadsASequence()
@@ -108,6 +140,7 @@ private Q_SLOTS:
         QFETCH(QString, terno);
         QFETCH(QString, sim);
         QFETCH(QString, confirmado);
+        QFETCH(QString, semSequencia);
         QFETCH(QString, fotos);
 
         JanelaDoPrograma programa;
@@ -115,6 +148,11 @@ private Q_SLOTS:
         QQuickWindow *window = programa.window;
         QVERIFY(abrirTela(window, usuario));
         fotografar(window, fotos + u"-vazio"_s);
+        // Scanned as the screen opens, the code reaches the model, which has no sequence to read it into.
+        m_sandbox->server.clearRequests();
+        escanear(window, units.at(0));
+        QTRY_VERIFY(acharPorTexto(window->contentItem(), semSequencia));
+        QVERIFY(pedidos(m_sandbox->server, validacao).empty());
 
         QVERIFY(escolherNoFormulario(window, u"navio"_s, u"MV Atlântico Sul - V-600/26"_s, fotos + u"-navios"_s));
         QVERIFY(escolherNoFormulario(window, u"porao"_s, porao, fotos + u"-poroes"_s));
@@ -124,6 +162,9 @@ private Q_SLOTS:
         QTRY_COMPARE(texto(window, u"lingada"_s), u"3"_s);
         QCOMPARE(texto(window, u"lido"_s), u"0"_s);
         QVERIFY(escolherNoFormulario(window, u"placa"_s, placa));
+        // The unit field stays in view under the figures.
+        QVERIFY(inteiroNaTela(window, campo(window, u"unit"_s)));
+        fotografar(window, fotos + u"-pronto"_s);
 
         m_sandbox->server.clearRequests();
         lerUnit(window, units.at(0));
@@ -156,7 +197,18 @@ private Q_SLOTS:
             pergunta = pergunta->parentItem();
         const QVariant caixa = pergunta->property("availableWidth");
         QCOMPARE(qRound(caixa.toReal()), qRound(window->width() * 0.3));
+        QVERIFY(tituloInteiro(botaoSim));
         fotografar(window, fotos + u"-confirmar"_s);
+        // Keys reach nothing the question covers: neither the plate list nor the back arrow; the unit field
+        // keeps the keyboard.
+        QQuickItem *editorUnit = campo(window, u"unit"_s)->property("editor").value<QQuickItem *>();
+        for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space})
+            QTest::keyClick(window, tecla);
+        QTest::qWait(300);
+        QVERIFY(!campo(window, u"listaDropdown"_s));
+        QVERIFY(campo(window, u"Embarque"_s));
+        QVERIFY(editorUnit->hasActiveFocus());
+        QVERIFY(popupAberto(botaoSim));
         click(window, botaoSim);
         QTRY_VERIFY(acharPorTexto(window->contentItem(), confirmado));
 
@@ -215,21 +267,22 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("units");
         QTest::addColumn<QString>("itv");
         QTest::addColumn<qint64>("iditv");
-        QTest::addColumn<QStringList>("textos"); // yes, the refusal, the success
+        QTest::addColumn<QStringList>("textos"); // a read with no sequence chosen, yes, the refusal, the success
         QTest::addColumn<QString>("fotos");
 
         QTest::newRow("operador") << u"operador"_s << u"Operador Sandbox"_s << u"MV Costa Verde - V-601/26"_s << u"1"_s
                                   << u"Normal - 3 BOB"_s << qint64(618) << qint64(622)
                                   << QStringList{u"SBX0000661"_s, u"SBX0000662"_s, u"SBX0000663"_s}
                                   << u"ITV 01 - Cavalo Azul"_s << qint64(650)
-                                  << QStringList{u"Sim"_s, u"Selecione um ITV"_s,
+                                  << QStringList{u"Saldo da Sequencia Atingido"_s, u"Sim"_s, u"Selecione um ITV"_s,
                                                  u"Carregamento Confirmado com sucesso"_s}
                                   << u"embarque-manual-claro"_s;
         QTest::newRow("supervisor") << u"supervisor"_s << u"Supervisora Sandbox"_s << u"MV Atlântico Sul - V-600/26"_s
                                     << u"2"_s << u"Normal - 2 BOB"_s << qint64(612) << qint64(620)
                                     << QStringList{u"SBX0000604"_s, u"SBX0000605"_s} << u"ITV 02 - Cavalo Verde"_s
                                     << qint64(652)
-                                    << QStringList{u"Sí"_s, u"Seleccione un ITV"_s, u"Carga confirmada con éxito"_s}
+                                    << QStringList{u"Saldo de Secuencia Alcanzado"_s, u"Sí"_s, u"Seleccione un ITV"_s,
+                                                   u"Carga confirmada con éxito"_s}
                                     << u"embarque-manual-escuro"_s;
     }
 
@@ -253,13 +306,21 @@ private Q_SLOTS:
         QQuickWindow *window = programa.window;
         QVERIFY(abrirTela(window, usuario, u"tela-embarque-manual"_s, u"EmbarqueManual"_s));
         QVERIFY(acharPorTexto(window->contentItem(), u"EMBARQUE MANUAL"_s));
+        const QQuickItem *titulo = campo(window, u"tituloTela"_s);
+        QVERIFY(titulo && !titulo->property("truncated").toBool());
         fotografar(window, fotos + u"-vazio"_s);
+        // Scanned as the screen opens, the code reaches the model, which has no sequence to read it into.
+        m_sandbox->server.clearRequests();
+        escanear(window, units.at(0));
+        QTRY_VERIFY(acharPorTexto(window->contentItem(), textos.at(0)));
+        QVERIFY(pedidos(m_sandbox->server, validacao).empty());
 
         QVERIFY(escolherNoFormulario(window, u"navio"_s, navio));
         QVERIFY(escolherNoFormulario(window, u"porao"_s, u"1"_s));
         QVERIFY(escolherNoFormulario(window, u"tier"_s, tier));
         QVERIFY(escolherNoFormulario(window, u"sequencia"_s, sequencia, fotos + u"-sequencias"_s));
         QTRY_COMPARE(texto(window, u"lingada"_s), QString::number(units.size()));
+        QVERIFY(inteiroNaTela(window, campo(window, u"unit"_s)));
 
         m_sandbox->server.clearRequests();
         for (const QString &codigo : units.mid(0, units.size() - 1)) {
@@ -270,13 +331,15 @@ private Q_SLOTS:
         lerUnit(window, units.last());
         // Full: the clerk says yes, but no ITV was chosen.
         QQuickItem *botaoSim = nullptr;
-        QTRY_VERIFY((botaoSim = acharPorTexto(window->contentItem(), textos.at(0))) && popupAberto(botaoSim));
+        QTRY_VERIFY((botaoSim = acharPorTexto(window->contentItem(), textos.at(1))) && popupAberto(botaoSim));
+        QVERIFY(tituloInteiro(botaoSim));
+        fotografar(window, fotos + u"-confirmar"_s);
         click(window, botaoSim);
         QQuickItem *recusa = nullptr;
-        QTRY_VERIFY((recusa = acharPorTexto(window->contentItem(), textos.at(1))) && popupAberto(recusa));
+        QTRY_VERIFY((recusa = acharPorTexto(window->contentItem(), textos.at(2))) && popupAberto(recusa));
         fotografar(window, fotos + u"-sem-itv"_s);
         QTest::keyClick(window, Qt::Key_Escape);
-        QTRY_VERIFY(!acharPorTexto(window->contentItem(), textos.at(1)));
+        QTRY_VERIFY(!acharPorTexto(window->contentItem(), textos.at(2)));
         QVERIFY(pedidos(m_sandbox->server, carregamento).empty());
 
         QVERIFY(escolherNoFormulario(window, u"itv"_s, itv, fotos + u"-itvs"_s));
@@ -291,7 +354,7 @@ private Q_SLOTS:
         QVERIFY(confirmar->isEnabled());
         fotografar(window, fotos + u"-lidas"_s);
         click(window, confirmar);
-        QTRY_VERIFY(acharPorTexto(window->contentItem(), textos.at(2)));
+        QTRY_VERIFY(acharPorTexto(window->contentItem(), textos.at(3)));
         // Loaded: not offered again.
         QTRY_VERIFY(!confirmar->isEnabled());
 

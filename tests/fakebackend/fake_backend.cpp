@@ -398,6 +398,8 @@ struct FakeBackend::Impl {
             std::unique_lock lock(stopMutex);
             stopped.wait_for(lock, reply.delay, [this] { return stopping.load(); });
         }
+        // In slices, so that a back end stopped with a reply still held does not wait for a release.
+        while (reply.hold && !stopping && !reply.hold->waitFor(std::chrono::milliseconds(10))) { }
         if (!connection) {
             res.status = reply.status;
             res.set_content(reply.body, reply.contentType);

@@ -4,8 +4,10 @@
 // local sandbox. It records every request exactly as it came off the wire and answers from a script.
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,32 @@ struct RecordedRequest {
     [[nodiscard]] size_t headerCount(std::string_view name) const; // how many lines carry it, case-insensitively
 };
 
+// A reply held back until the test releases it (or the back end stops): the client sees the request in flight
+// for as long as the test wants, then the reply arrives at once. One hold may hold several replies.
+class ReplyHold
+{
+public:
+    void release()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            released_ = true;
+        }
+        changed_.notify_all();
+    }
+    // Waits up to `slice` for the release; true once released.
+    bool waitFor(std::chrono::milliseconds slice) const
+    {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, slice, [this] { return released_; });
+    }
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    bool released_ = false;
+};
+
 struct ScriptedReply {
     int status = 200;
     std::string contentType = "application/json"; // "" sends no Content-Type header
@@ -39,7 +67,15 @@ struct ScriptedReply {
     // cutOff, the stream's whole length is announced and all of it but the eight-byte trailer is sent.
     bool gzip = false;
     std::vector<std::pair<std::string, std::string>> headers; // further reply headers, e.g. a Location
+    std::shared_ptr<const ReplyHold> hold; // when set, the reply waits for its release (after `delay`)
 };
+
+// The reply, held until `hold` is released.
+[[nodiscard]] inline ScriptedReply heldUntilReleased(ScriptedReply reply, std::shared_ptr<const ReplyHold> hold)
+{
+    reply.hold = std::move(hold);
+    return reply;
+}
 
 // The replies tests script most: a JSON body or a text body, with a status and a delay.
 [[nodiscard]] inline ScriptedReply jsonReply(std::string body, int status = 200,

@@ -214,6 +214,23 @@ private Q_SLOTS:
         QCOMPARE(answer.body, QByteArray("late"));
     }
 
+    void holdsTheReplyUntilReleased()
+    {
+        FakeBackend backend;
+        auto hold = std::make_shared<ReplyHold>();
+        backend.setReply("PUT", "/held", heldUntilReleased({200, "text/plain", "OK", 0ms, false}, hold));
+        QNetworkAccessManager nam;
+        QNetworkReply *reply = start(nam, backend.baseUrl() + "/held", "PUT");
+
+        QTRY_COMPARE_WITH_TIMEOUT(backend.requests().size(), size_t(1), 5000);
+        QTest::qWait(100);
+        QVERIFY(!reply->isFinished());
+        hold->release();
+        QCOMPARE(finish(reply).body, QByteArray("OK"));
+        // Released once, it holds nothing more.
+        QCOMPARE(exchange(backend.baseUrl() + "/held", "PUT").body, QByteArray("OK"));
+    }
+
     void dropsTheConnectionWithoutAnyResponse()
     {
         FakeBackend backend;
@@ -362,10 +379,19 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, FakeBackend{FakeBackend::closedPort()});
     }
 
+    void stopsPromptlyDuringALongDelay_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("a delay of 10 s") << false;
+        QTest::newRow("a hold never released") << true;
+    }
+
     void stopsPromptlyDuringALongDelay()
     {
+        QFETCH(bool, held);
         auto backend = std::make_unique<FakeBackend>();
-        backend->setDefaultReply({200, "text/plain", "never", 10s, false});
+        const ScriptedReply never{200, "text/plain", "never", held ? 0s : 10s, false};
+        backend->setDefaultReply(held ? heldUntilReleased(never, std::make_shared<ReplyHold>()) : never);
         QNetworkAccessManager nam;
         QNetworkReply *reply = start(nam, backend->baseUrl() + "/hang", "GET");
         QTRY_COMPARE_WITH_TIMEOUT(backend->requests().size(), size_t(1), 5000);
@@ -373,7 +399,7 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         backend.reset();
-        QVERIFY2(clock.elapsed() < 2000, "the destructor waited for the scripted delay");
+        QVERIFY2(clock.elapsed() < 2000, "the destructor waited for the scripted delay or hold");
         const Exchange answer = finish(reply);
         QVERIFY(answer.error != QNetworkReply::NoError);
         QVERIFY(!answer.status.isValid());

@@ -48,6 +48,9 @@ inline QString toastsDe(const FakeUiPort &ui)
 // Held by a test class next to QObject: prepararServidor() in init(), encerrar() in cleanup().
 template<class Modelo> class CenarioEmbarque
 {
+public:
+    virtual ~CenarioEmbarque() = default;
+
 protected:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<EstadoEmbarque> m_estado;
@@ -101,7 +104,92 @@ protected:
         aguardar(m_model->setSelectedItemEmbarque(m_model->itensSequencia().first()));
     }
 
+    // A code as a scanner sends it into the unit field: it waits there for the reads before it.
+    void escanear(const QString &codigo)
+    {
+        m_model->unitController()->editar(codigo);
+        m_model->unitController()->terminarEdicao();
+    }
+
+    // The readings dialog lists the sequence's codes afresh, as it does when it opens.
+    virtual void listarLidas() { }
+
+    // The rows of a test run from each confirmation: the read's, the readings dialog's.
+    static void confirmadaDe()
+    {
+        QTest::addColumn<bool>("daLeitura");
+        QTest::newRow("the read's confirmation") << true;
+        QTest::newRow("the readings' confirmation") << false;
+    }
+
+    // U2 and U3 scanned into sequence 1, chosen with what its load needs, and the full sequence confirmed
+    // from the read's "Sim" or, after a "Não", from the readings' "Confirmar": true once the load has left.
+    [[nodiscard]] bool confirmarAoLer(bool daLeitura)
+    {
+        m_amb->ui.respostas = {daLeitura};
+        escanear(u"U2"_s);
+        escanear(u"U3"_s);
+        if (!daLeitura) {
+            if (!QTest::qWaitFor([this] { return m_amb->ui.dialogos.size() == 1 && !m_model->carregandoDados(); }))
+                return false;
+            listarLidas();
+            m_model->confirmarLidas();
+        }
+        return QTest::qWaitFor([this] { return pedidos(carregar) == 1; });
+    }
+
+    // From "Sim" until the load answers the sequence is not offered for confirmation again: a tap on the
+    // readings' "Confirmar" or a scan meanwhile sends no second load, whichever confirmation is on its way.
+    void umaCargaACaminhoNaoSeRepete(bool daLeitura, const QString &saldoAtingido)
+    {
+        const auto carga = segurar("PUT", carregar, textReply("OK"));
+        QVERIFY(confirmarAoLer(daLeitura));
+        listarLidas(); // the readings dialog, opened meanwhile
+        QVERIFY(!m_model->podeConfirmarLidas());
+        m_model->confirmarLidas();
+        escanear(u"U4"_s);
+
+        carga->release();
+        QTRY_VERIFY(toastsDe(m_amb->ui).contains(saldoAtingido)); // the scan, in its turn
+        QTRY_COMPARE(pedidos(confirmarPlanejador), size_t(1));
+        QVERIFY(toastsDe(m_amb->ui).contains(u"Carregamento Confirmado com sucesso"_s));
+        QCOMPARE(pedidos(carregar), size_t(1));
+        QCOMPARE(pedidos(validar), size_t(2));
+        QVERIFY(m_model->itensSequencia().at(0).estado);
+        QVERIFY(!m_model->podeConfirmarLidas());
+    }
+
+    // A load that answers after the clerk chose another sequence marks neither that one nor, being no
+    // longer the chosen one, the one sent.
+    void umaCargaRespondidaSobOutraSequenciaNaoMarca(bool daLeitura)
+    {
+        const auto carga = segurar("PUT", carregar, textReply("OK"));
+        // Sequence 2 takes five units and the server lists five: full as soon as it is chosen.
+        m_amb->servidor.setReply("GET", "/embarqueread/api/ItensEmbarque/GetUnitsItemEmbarque/502",
+                                 jsonReply(R"([{"codigobarra":"V1"},{"codigobarra":"V2"},{"codigobarra":"V3"},)"
+                                           R"({"codigobarra":"V4"},{"codigobarra":"V5"}])"));
+        QVERIFY(confirmarAoLer(daLeitura));
+        aguardar(m_model->setSelectedItemEmbarque(m_model->itensSequencia().at(1)));
+        listarLidas();
+        carga->release();
+        QTRY_VERIFY(toastsDe(m_amb->ui).contains(u"Carregamento Confirmado com sucesso"_s));
+        QTRY_VERIFY(!m_model->carregandoDados());
+        QCOMPARE(m_model->itemSelecionado().id, qint64(502));
+        QVERIFY(!m_model->itemSelecionado().estado);
+        QVERIFY(!m_model->itensSequencia().at(0).estado);
+        QVERIFY(!m_model->itensSequencia().at(1).estado);
+    }
+
     [[nodiscard]] size_t pedidos(std::string_view caminho) const { return m_amb->pedidos(caminho).size(); }
+
+    // This route answers `resposta` once the test releases the hold (at the latest when the back end stops),
+    // as a busy server would after seconds.
+    std::shared_ptr<fake::ReplyHold> segurar(const char *metodo, const char *caminho, fake::ScriptedReply resposta)
+    {
+        auto hold = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply(metodo, caminho, fake::heldUntilReleased(std::move(resposta), hold));
+        return hold;
+    }
 };
 
 // The truck screen's set-up: no open sequence in the hold, nothing pending, every validation and export
@@ -117,6 +205,10 @@ protected:
           R"({"id":501,"sequencia":1,"porao":1,"tierporao":2,"quantidade":3,"iditem":9001,"idcarga":31,)"
           R"("embarcado":"N"}])";
     static constexpr const char *unitsJson = R"([{"codigobarra":"U1","status":"LIDA","leu":"operador"}])";
+    // Sequence 1 full on the server, every reading the user's.
+    static constexpr const char *tresLidas = R"([{"codigobarra":"U1","status":"LIDA","leu":"operador"},)"
+                                             R"({"codigobarra":"U2","status":"LIDA","leu":"operador"},)"
+                                             R"({"codigobarra":"U3","status":"LIDA","leu":"operador"}])";
 
     qint64 m_agora = 0;
 

@@ -118,6 +118,51 @@ private Q_SLOTS:
         QVERIFY(m_model->itensSequencia().at(0).estado);
     }
 
+    // The fixture's scenarios of a load on its way: sent once, and marking only the sequence still chosen.
+    void aLoadOnItsWayIsSentOnce_data() { confirmadaDe(); }
+
+    void aLoadOnItsWayIsSentOnce()
+    {
+        QFETCH(bool, daLeitura);
+        criarModelo();
+        escolherSequencia();
+        m_model->setSelectedEquipamento(itv());
+        umaCargaACaminhoNaoSeRepete(daLeitura, u"Saldo da Sequencia Atingido"_s);
+    }
+
+    void aLoadAnsweringUnderAnotherSequenceMarksNothing_data() { confirmadaDe(); }
+
+    void aLoadAnsweringUnderAnotherSequenceMarksNothing()
+    {
+        QFETCH(bool, daLeitura);
+        criarModelo();
+        escolherSequencia();
+        m_model->setSelectedEquipamento(itv());
+        umaCargaRespondidaSobOutraSequenciaNaoMarca(daLeitura);
+    }
+
+    // A code validated for the sequence the clerk has just left is neither counted nor loaded under the new
+    // one; the clerk is told to read it again.
+    void aReadOutlivingItsSequenceIsDropped()
+    {
+        const auto validacao = segurar("PUT", validar, textReply("OK"));
+        criarModelo();
+        escolherSequencia();
+        QCoro::Task<> leitura = m_model->onEnterUnit(u"U2"_s);
+        QTRY_COMPARE(pedidos(validar), size_t(1));
+        aguardar(m_model->setSelectedItemEmbarque(m_model->itensSequencia().at(1)));
+        const QString lido = m_model->textoLido();
+        validacao->release();
+        aguardar(std::move(leitura));
+        QCOMPARE(m_model->itemSelecionado().id, qint64(502));
+        QVERIFY(!m_model->units().contains(u"U2"_s));
+        QCOMPARE(m_model->textoLido(), lido);
+        QVERIFY(textosDe(m_amb->ui).contains(u"A sequência mudou durante a leitura: a unit U2 não entrou na sequência "
+                                             "escolhida agora. Leia-a novamente."_s));
+        QVERIFY(m_model->prontoParaLeitura());
+        QVERIFY(!m_model->carregandoDados());
+    }
+
     void twoStepLoadingLeavesThePlannerAlone()
     {
         abrirSessao({u"embarque-duas-etapas"_s});

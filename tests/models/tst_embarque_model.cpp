@@ -18,6 +18,10 @@ class TestEmbarqueModel : public QObject, private CenarioEmbarquePorCaminhao
 {
     Q_OBJECT
 
+private:
+    // The truck screen's dialog lists the server's readings.
+    void listarLidas() override { aguardar(m_model->atualizarUnitsLidas()); }
+
 private Q_SLOTS:
     void init() { preparar(); }
 
@@ -479,6 +483,87 @@ private Q_SLOTS:
         QVERIFY(toastsDe(m_amb->ui).contains(u"A sequência mudou durante a leitura: a unit U2 não entrou"_s));
         QVERIFY(m_model->prontoParaLeitura());
         QVERIFY(!m_model->carregandoDados());
+    }
+
+    // The fixture's scenarios of a load on its way: sent once, and marking only the sequence still chosen.
+    // The server lists each code as it is read.
+    void aLoadOnItsWayIsSentOnce_data() { confirmadaDe(); }
+
+    void aLoadOnItsWayIsSentOnce()
+    {
+        QFETCH(bool, daLeitura);
+        criarModelo();
+        escolherSequencia();
+        m_amb->servidor.setReply("GET", unitsItem, jsonReply(tresLidas));
+        umaCargaACaminhoNaoSeRepete(daLeitura, u"Saldo da Sequência Atingido"_s);
+    }
+
+    void aLoadAnsweringUnderAnotherSequenceMarksNothing_data() { confirmadaDe(); }
+
+    void aLoadAnsweringUnderAnotherSequenceMarksNothing()
+    {
+        QFETCH(bool, daLeitura);
+        criarModelo();
+        escolherSequencia();
+        m_amb->servidor.setReply("GET", unitsItem, jsonReply(tresLidas));
+        umaCargaRespondidaSobOutraSequenciaNaoMarca(daLeitura);
+    }
+
+    // A code read while a question of the readings' confirmation is open waits for it and its error, and is
+    // then read under what they left.
+    void aReadWaitsForTheQuestionOpenOverIt()
+    {
+        abrirSessao({u"func-selecionar-placa-embarque"_s});
+        criarModelo();
+        escolherSequencia();
+        ler(u"U2"_s);
+        // The server lists a third reading of the user's, made elsewhere: "Confirmar" is offered.
+        m_amb->servidor.setReply("GET", unitsItem,
+                                 jsonReply(R"([{"codigobarra":"U1","leu":"operador"},)"
+                                           R"({"codigobarra":"U2","leu":"operador"},)"
+                                           R"({"codigobarra":"U9","leu":"operador"}])"));
+        aguardar(m_model->atualizarUnitsLidas());
+        QVERIFY(m_model->podeConfirmarLidas());
+        m_amb->ui.segurarDialogos = true;
+        m_model->confirmarLidas();
+        QTRY_COMPARE(m_amb->ui.dialogosAbertos(), 1);
+        QCOMPARE(m_amb->ui.dialogos.last().texto, u"Selecione uma placa válida e tente novamente."_s);
+
+        escanear(u"U3"_s);
+        QTest::qWait(50); // time enough for a validation, were one sent
+        QCOMPARE(pedidos(validar), size_t(1));
+        m_amb->ui.responder(true);
+        QTRY_COMPARE(m_amb->ui.dialogos.last().titulo, u"Erro"_s);
+        QTest::qWait(50);
+        QCOMPARE(pedidos(validar), size_t(1));
+        m_amb->ui.responder(true);
+
+        QTRY_COMPARE(pedidos(validar), size_t(2));
+        QTRY_COMPARE(m_amb->ui.dialogos.last().titulo, u"Confirmar Sequência"_s); // U3 filled the sequence
+        m_amb->ui.responder(false);
+        QTRY_VERIFY(!m_model->carregandoDados());
+        QCOMPARE(m_model->units(), (QStringList{u"U1"_s, u"U2"_s, u"U3"_s}));
+        QCOMPARE(pedidos(carregar), size_t(0));
+    }
+
+    // A plate chosen halfway through a sequence counts again what the server holds for it: a sequence of
+    // three with three readings takes no fourth.
+    void aPlateChosenMidSequenceCountsTheServersReadings()
+    {
+        abrirSessao({u"func-selecionar-placa-embarque"_s});
+        criarModelo();
+        escolherSequencia();
+        ler(u"U2"_s);
+        ler(u"U3"_s); // full; "Não" to the question
+        m_amb->servidor.setReply("GET", unitsItem, jsonReply(tresLidas));
+        m_model->setSelectedPlacaSemirreboque(
+            PlacasSemirreboqueEmbarque::fromJson(R"({"id":5,"placaveiculo":"RIO2A18"})"));
+        ler(u"U4"_s);
+        QCOMPARE(pedidos(validar), size_t(2));
+        QCOMPARE(m_amb->ui.toasts.last().texto, u"Saldo da Sequência Atingido"_s);
+        QCOMPARE(m_model->units(), (QStringList{u"U1"_s, u"U2"_s, u"U3"_s}));
+        QCOMPARE(m_model->textoLido(), u"3"_s);
+        QCOMPARE(m_model->textoSaldoSequencia(), u"0"_s);
     }
 
     void theSharedStateOutlivesTheScreenButNotTheSession()

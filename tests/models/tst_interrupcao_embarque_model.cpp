@@ -3,6 +3,7 @@
 // holds and cranes, the start and finish requests and what follows them, and the outcomes as toasts.
 #include "models/interrupcao_embarque/interrupcao_embarque_model.h"
 #include "styles/colors.h"
+#include "support/captura_de_log.h"
 #include "support/modelo_de_teste.h"
 
 #include <QScopeGuard>
@@ -195,6 +196,11 @@ private Q_SLOTS:
         QTest::newRow("three cranes") << 3 << QList<int>{1, 2, 3};
         QTest::newRow("none") << 0 << QList<int>{};
         QTest::newRow("negative") << -1 << QList<int>{};
+        QList<int> ate20;
+        for (int n = 1; n <= 20; ++n)
+            ate20 << n;
+        QTest::newRow("twenty, the most a vessel is taken to have") << 20 << ate20;
+        QTest::newRow("twenty million: no more than twenty") << 20'000'000 << ate20;
     }
 
     void theVesselOfATrip()
@@ -223,6 +229,22 @@ private Q_SLOTS:
         QVERIFY(m_model->poroes().isEmpty());
         QVERIFY(m_model->gruas().isEmpty());
         QVERIFY(!m_model->carregandoNavio());
+    }
+
+    // A failure that is not the server's is logged under its type's name as the code writes it.
+    void aFailureIsLoggedUnderItsTypesName()
+    {
+        nlohmann::ordered_json vessel = nlohmann::ordered_json::parse(navioTresPoroes);
+        vessel["qtrecursobordo"] = "três";
+        m_amb->servidor.setReply("GET", navio(95), jsonReply(vessel.dump()));
+        const CapturaDeLog log;
+        const ResultadoAcao falha = aguardar(m_model->selecionarViagem(viagem(95)));
+        QVERIFY(!falha.sucesso);
+        QCOMPARE(falha.mensagem, std::nullopt);
+        const QStringList linhas = log.linhas().filter(u"Falha:"_s);
+        QCOMPARE(linhas.size(), 1);
+        QVERIFY2(linhas.at(0).startsWith(u"dromik.interrupcao_embarque: Falha: dromik::RecordError: "_s),
+                 qPrintable(linhas.at(0)));
     }
 
     void theStateOfAHold_data()

@@ -1,5 +1,7 @@
 #include "catalogo_causas.h"
 
+#include "utils/logging.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -68,8 +70,10 @@ QList<GrupoCausas> agruparCausas(const QList<CausaInterrupcao> &causas, const QS
 
 QList<int> opcoesGrua(qint64 quantidade)
 {
+    if (quantidade > maximoGruas)
+        qCWarning(lcInterrupcaoEmbarque) << "the vessel's" << quantidade << "cranes are taken as" << maximoGruas;
     QList<int> numeros;
-    for (qint64 n = 1; n <= quantidade; ++n)
+    for (qint64 n = 1; n <= std::min(quantidade, maximoGruas); ++n)
         numeros.append(static_cast<int>(n));
     return numeros;
 }

@@ -22,7 +22,11 @@ struct GrupoCausas {
 // and accents; grouped by name in character-code order of the normalised names, the unnamed group last.
 [[nodiscard]] QList<GrupoCausas> agruparCausas(const QList<CausaInterrupcao> &causas, const QString &busca);
 
-// 1 to `quantidade`; nothing for a count below 1.
+// The most cranes a vessel is taken to have: a larger count in the vessel's record is a fault of the record,
+// and a list of millions would freeze the screen that offers them.
+inline constexpr qint64 maximoGruas = 20;
+
+// 1 to `quantidade`, at most maximoGruas; nothing for a count below 1.
 [[nodiscard]] QList<int> opcoesGrua(qint64 quantidade);
 
 } // namespace dromik

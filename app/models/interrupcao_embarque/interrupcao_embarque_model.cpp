@@ -6,9 +6,9 @@
 #include "servicos.h"
 #include "utils/acao_tela.h"
 #include "utils/logging.h"
+#include "utils/nome_do_tipo.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 using namespace Qt::StringLiterals;
 
@@ -137,7 +137,8 @@ ResultadoAcao InterrupcaoEmbarqueModel::falhaDe(const std::exception_ptr &erro)
         qCWarning(lcInterrupcaoEmbarque).noquote() << u"Falha: "_s + e.toString();
         return ResultadoAcao::falha(e.mensagem());
     } catch (const std::exception &e) {
-        qCWarning(lcInterrupcaoEmbarque).noquote() << "Falha:" << typeid(e).name() << e.what();
+        qCWarning(lcInterrupcaoEmbarque).noquote()
+            << u"Falha: "_s + nomeDoTipo(e) + u": "_s + QString::fromUtf8(e.what());
     } catch (...) {
         qCWarning(lcInterrupcaoEmbarque) << "Falha: unknown error";
     }

@@ -156,12 +156,14 @@ TelaFeature {
             Figura { objectName: "saldoSequencia"; label: "Saldo"; text: screen.model.textoSaldoSequencia }
         }
 
-        UnitStandardInput {
+        // Below the scrolling figures: in view while the units are read, however short the window.
+        rodape: UnitStandardInput {
             id: unitField
             objectName: "unit"
             Layout.fillWidth: true
             controller: screen.model.unitController
             maximumLength: screen.model.validacaoMascara ? 10 : 30
+            autofocus: true
             labelBackground: card.fundo
         }
     }

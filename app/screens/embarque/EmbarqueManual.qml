@@ -137,12 +137,14 @@ TelaFeature {
             labelBackground: card.fundo
         }
 
-        UnitStandardInput {
+        // Below the scrolling figures: in view while the units are read, however short the window.
+        rodape: UnitStandardInput {
             id: unitField
             objectName: "unit"
             Layout.fillWidth: true
             controller: screen.model.unitController
             maximumLength: screen.model.validacaoMascara ? 10 : 30
+            autofocus: true
             labelBackground: card.fundo
         }
     }

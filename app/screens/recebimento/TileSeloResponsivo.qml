@@ -6,9 +6,9 @@ import QtQuick.Controls.Material
 import Dromik
 
 // A tile of the planned receiving's lists and of their chosen values: a one-line title, lines of text
-// under it (rich text, for the bold lot), an optional warning line, and a badge or a coloured seal. Below
-// 360 wide the badge goes under the lines; from 360 on it stands at the right end. A framed tile that is
-// selected is white with a border in the primary colour.
+// under it (rich text, for the bold lot; wrapped when long), an optional warning line, and a badge or a
+// coloured seal. Below 360 wide the badge goes under the lines; from 360 on it stands at the right end. A
+// framed tile that is selected is white with a border in the primary colour.
 Item {
     id: tile
 
@@ -68,6 +68,7 @@ Item {
             color: tile.corTexto
         }
 
+        // Wrapped rather than cut: in a half-width list of a narrow window the occupation would not show.
         Repeater {
             model: tile.linhas
             delegate: Label {
@@ -76,8 +77,7 @@ Item {
                 text: modelData
                 textFormat: Text.StyledText
                 font.pixelSize: 13
-                elide: Text.ElideRight
-                maximumLineCount: 1
+                wrapMode: Text.Wrap
                 color: tile.corLinhas
             }
         }
