@@ -22,15 +22,17 @@ Input {
     onTextEdited: edited => root.controller.editar(edited)
     onEditingFinished: root.controller.terminarEdicao()
     enterDoCampo: controller.enterConfirma
-    // Once the page is in place: the navigator gives the focus to the page it shows.
-    Component.onCompleted: {
-        if (autofocus)
-            Qt.callLater(() => root.forceActiveFocus())
-    }
 
     Binding {
         target: root.editor
         property: "maximumLength"
         value: root.maximumLength
+    }
+
+    // Once the page is in place: the navigator gives the focus to the page it shows.
+    Timer {
+        interval: 0
+        running: root.autofocus
+        onTriggered: root.forceActiveFocus()
     }
 }

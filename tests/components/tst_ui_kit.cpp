@@ -258,7 +258,9 @@ private Q_SLOTS:
             pergunta = m_env->ui().confirmar(u"Tem certeza?"_s, u"Você deseja sair do app?"_s, u"Sim"_s, legenda);
         else if (onde == Onde::Perfil)
             m_env->ui().empilhar(QUrl(u"qrc:/Dromik/screens/perfil/Perfil.qml"_s), {});
-        QTRY_VERIFY(button(m_window, legenda));
+        // A dialog's button is pressed once the dialog has opened: until then it is still moving into place.
+        QTRY_VERIFY(button(m_window, legenda)
+                    && (onde == Onde::Login || onde == Onde::Perfil || popupAberto(button(m_window, legenda))));
         QQuickItem *botao = button(m_window, legenda);
         // The text item that draws the caption, whatever the button's content is made of.
         QQuickItem *desenho = findItem(botao, [&](QQuickItem *item) {
@@ -271,6 +273,9 @@ private Q_SLOTS:
         else if (onde != Onde::Login)
             click(m_window, botao);
         QCOMPARE(fonte.capitalization(), QFont::MixedCase);
+        // Nothing is left open over the next case.
+        if (onde != Onde::Login)
+            QTRY_VERIFY(!button(m_window, legenda));
     }
 
     // The filled button draws the icon it is given before its caption.
