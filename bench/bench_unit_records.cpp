@@ -2,6 +2,7 @@
 // each. Budget: reading the 10,000 under 50 ms on one core (optimised build: ./build.sh bench), held to
 // the fastest run: the work is the same every run, and a busy machine only adds to the others. Writing is
 // shown alongside.
+#include "Interfaces/record/json.h"
 #include "Interfaces/record/record.h"
 #include "Interfaces/unit.h"
 

@@ -1,5 +1,6 @@
 #include "booking_item_consolidado_model.h"
 
+#include "record/json.h"
 #include "record/record.h"
 #include "utils/json_utils.h"
 

@@ -1,5 +1,6 @@
 #include "confirmar_estufagem_request.h"
 
+#include "record/json.h"
 #include "record/record.h"
 
 namespace dromik {

@@ -1,5 +1,6 @@
 #include "despacho.h"
 
+#include "record/json.h"
 #include "record/record.h"
 
 #include <array>

@@ -1,5 +1,6 @@
 #include "encoste.h"
 
+#include "record/json.h"
 #include "record/record.h"
 
 namespace dromik {

@@ -1,5 +1,6 @@
 #include "erro_embarque.h"
 
+#include "record/json.h"
 #include "record/record.h"
 
 #include <optional>

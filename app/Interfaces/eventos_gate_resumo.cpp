@@ -1,5 +1,6 @@
 #include "eventos_gate_resumo.h"
 
+#include "record/json.h"
 #include "record/record.h"
 
 namespace dromik {

@@ -1,5 +1,6 @@
 #include "gerar_ticket.h"
 
+#include "record/json.h"
 #include "record/record.h"
 
 #include <QDateTime>

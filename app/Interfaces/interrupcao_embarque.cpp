@@ -1,5 +1,6 @@
 #include "interrupcao_embarque.h"
 
+#include "record/json.h"
 #include "record/record.h"
 
 namespace dromik {

@@ -1,5 +1,6 @@
 #include "movimentacao.h"
 
+#include "record/json.h"
 #include "record/record.h"
 
 namespace dromik {

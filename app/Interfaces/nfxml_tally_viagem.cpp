@@ -1,5 +1,6 @@
 #include "nfxml_tally_viagem.h"
 
+#include "record/json.h"
 #include "record/record.h"
 
 namespace dromik {

@@ -1,5 +1,6 @@
 #include "porao_info.h"
 
+#include "record/json.h"
 #include "record/record.h"
 
 namespace dromik {

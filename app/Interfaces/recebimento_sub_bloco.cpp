@@ -1,5 +1,6 @@
 #include "recebimento_sub_bloco.h"
 
+#include "record/json.h"
 #include "record/record.h"
 
 namespace dromik {

@@ -1,5 +1,6 @@
 #include "remessa_simplificada.h"
 
+#include "record/json.h"
 #include "record/record.h"
 
 namespace dromik {

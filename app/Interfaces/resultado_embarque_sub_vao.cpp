@@ -1,5 +1,6 @@
 #include "resultado_embarque_sub_vao.h"
 
+#include "record/json.h"
 #include "record/record.h"
 
 namespace dromik {

@@ -1,5 +1,6 @@
 #include "sub_vao_model.h"
 
+#include "record/json.h"
 #include "record/record.h"
 
 namespace dromik {

@@ -1,5 +1,6 @@
 #include "viagem_tally.h"
 
+#include "record/json.h"
 #include "record/record.h"
 
 namespace dromik {

@@ -19,6 +19,7 @@
 // the text form and equality. A golden comparison that fails prints what differs, key by key, instead of two
 // long lines.
 
+#include "Interfaces/record/json.h"
 #include "Interfaces/record/record.h"
 #include "record/rule_table.h"
 

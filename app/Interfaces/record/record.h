@@ -24,17 +24,28 @@
 // A record that departs from the common shape uses the finer macros (_READ, _WRITE, _IO = both, _TEXT,
 // _EQUALITY) and writes only what differs itself: a request record that is only sent declares _WRITE, a
 // record without a text form leaves out _TEXT, one compared by nothing leaves out _EQUALITY.
+//
+// The work per field is done by loops compiled once (record.cpp) over a type-erased view of the table: each
+// field's keys and flags, where its member lies, and the operations of its rule and kind of value, most of
+// them compiled once too (rules.cpp, values.cpp). What a record's source file instantiates is small: the
+// table's constant data and one accessor per kind of member.
 
-#include "json.h"
+#include "json_fwd.h"
 #include "record_decl.h"
 #include "record_error.h"
 #include "rules.h"
 #include "values.h"
+#include "wire.h"
 
+#include <QList>
 #include <QString>
 
+#include <array>
+#include <cstddef>
+#include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 
 namespace dromik::record {
 
@@ -47,6 +58,7 @@ enum FieldFlag : unsigned {
 };
 
 template<class R, class Rule> struct Field {
+    using Record = R;
     using Value = typename Rule::Value;
     using RuleType = Rule;
 
@@ -90,34 +102,98 @@ struct TextStyle {
     std::string_view close = ")";
 };
 
-template<class Fields> struct Table {
-    std::string_view label;
-    Fields fields;
-    TextStyle style = {};
-};
-
-// Spelled out for tools whose compiler predates deduction for aggregates (clang-tidy 14).
-template<class Fields> Table(std::string_view, Fields) -> Table<Fields>;
-template<class Fields> Table(std::string_view, Fields, TextStyle) -> Table<Fields>;
+template<class Fields> struct Table;
 
 namespace detail {
 
-// Looks a key up in an object, trying first the slot where the record's field order expects it.
-inline const Json *lookUp(const Json::object_t &object, size_t &hint, std::string_view key)
+// One field as the loops of record.cpp see it.
+struct Slot {
+    std::string_view key;
+    std::string_view writeKey;
+    std::string_view printName;
+    unsigned flags;
+    const void *member; // the field's member pointer, in its table
+    void *(*at)(const void *member, const void *record); // where that member lies in a record
+};
+
+struct TableView {
+    std::string_view label;
+    TextStyle style;
+    const Slot *slots;
+    size_t count;
+};
+
+template<class R, class V> void *memberAt(const void *member, const void *record)
 {
-    const auto begin = object.begin();
-    if (hint < object.size() && begin[std::ptrdiff_t(hint)].first == key)
-        return &begin[std::ptrdiff_t(hint++)].second;
-    for (auto it = begin; it != object.end(); ++it) {
-        if (it->first == key) {
-            hint = size_t(it - begin) + 1;
-            return &it->second;
-        }
-    }
-    return nullptr;
+    const auto pointer = *static_cast<V R::*const *>(member);
+    return const_cast<V *>(&(static_cast<const R *>(record)->*pointer));
 }
 
-inline QLatin1StringView latin1(std::string_view text)
+template<class R, class Rule> constexpr Slot slotOf(const Field<R, Rule> &f)
+{
+    return {f.key, f.writeKey, f.printName, f.flags, &f.member, &memberAt<R, typename Rule::Value>};
+}
+
+template<class... Fs> constexpr std::array<Slot, sizeof...(Fs)> slotsOf(const std::tuple<Fs...> &fields)
+{
+    return std::apply([](const Fs &...f) { return std::array<Slot, sizeof...(Fs)>{slotOf(f)...}; }, fields);
+}
+
+// Each field's operations, in table order; only those of the operations a record defines are instantiated.
+template<class Fields> struct Operations;
+template<class... Fs> struct Operations<std::tuple<Fs...>> {
+    static constexpr std::array<ReadFn, sizeof...(Fs)> read{&readInto<typename Fs::RuleType>...};
+    static constexpr std::array<const MapWriter *, sizeof...(Fs)> writers{&mapWriter<typename Fs::Value>...};
+    static constexpr std::array<AppendJsonFn, sizeof...(Fs)> appendJson{&appendJsonOf<typename Fs::Value>...};
+    static constexpr std::array<AppendTextFn, sizeof...(Fs)> appendText{&appendTextOf<typename Fs::Value>...};
+    static constexpr std::array<SameFn, sizeof...(Fs)> same{&sameOf<typename Fs::Value>...};
+    static constexpr std::array<HashFn, sizeof...(Fs)> hash{&hashOf<typename Fs::Value>...};
+};
+
+template<class Fields> struct RecordOfFields;
+template<class F, class... Fs> struct RecordOfFields<std::tuple<F, Fs...>> {
+    static_assert((std::is_same_v<typename F::Record, typename Fs::Record> && ...),
+                  "every field of a table belongs to one record");
+    using Type = typename F::Record;
+};
+
+struct Writing {
+    TableView table;
+    const MapWriter *const *writers; // each field's, in table order
+};
+
+template<class Fields> constexpr Writing writingOf(const Table<Fields> &table)
+{
+    return {table.view(), Operations<Fields>::writers.data()};
+}
+
+// The loops over a table's fields; writeMap<Json> is declared with the record macros (record_decl.h).
+void readFields(const Json &map, void *record, const TableView &table, const ReadFn *operation);
+void writeJson(std::string &out, const void *record, const TableView &table, const AppendJsonFn *operation);
+QString toText(const void *record, const TableView &table, const AppendTextFn *operation);
+bool equal(const void *a, const void *b, const TableView &table, const SameFn *operation);
+size_t hash(const void *record, const TableView &table, const HashFn *operation);
+
+// JSON text decoded and held while a record is read from it, so that neither the JSON value nor a record
+// assignment is compiled where a record is read from text.
+class DecodedText
+{
+public:
+    explicit DecodedText(std::string_view text);
+    ~DecodedText();
+    DecodedText(const DecodedText &) = delete;
+    DecodedText &operator=(const DecodedText &) = delete;
+
+    [[nodiscard]] const Json &value() const { return *m_value; }
+
+private:
+    Json *m_value;
+};
+
+// Reads JSON text that must hold an array of objects into `into`; one bad element fails the whole list.
+void readListText(std::string_view text, const rule::detail::RecordList &into);
+
+[[nodiscard]] inline QLatin1StringView latin1(std::string_view text)
 {
     return QLatin1StringView(text.data(), qsizetype(text.size()));
 }
@@ -126,121 +202,81 @@ std::string where(std::string_view label, std::string_view key);
 
 } // namespace detail
 
+// Built once as a constant: besides the fields it keeps each field's slot for the loops, which points into
+// the table itself, so a table is never copied.
+template<class Fields> struct Table {
+    using Record = typename detail::RecordOfFields<Fields>::Type;
+
+    std::string_view label;
+    Fields fields;
+    TextStyle style;
+    std::array<detail::Slot, std::tuple_size_v<Fields>> slots;
+
+    constexpr Table(std::string_view label, Fields fields, TextStyle style = {})
+        : label(label)
+        , fields(fields)
+        , style(style)
+        , slots(detail::slotsOf(this->fields))
+    { }
+    Table(const Table &) = delete;
+    Table &operator=(const Table &) = delete;
+
+    [[nodiscard]] constexpr detail::TableView view() const { return {label, style, slots.data(), slots.size()}; }
+};
+
+// Spelled out for tools whose compiler predates deduction for aggregates (clang-tidy 14).
+template<class Fields> Table(std::string_view, Fields) -> Table<Fields>;
+template<class Fields> Table(std::string_view, Fields, TextStyle) -> Table<Fields>;
+
 template<class R, class Fields> R fromMap(const Json &map, const Table<Fields> &table)
 {
-    if (!map.is_object())
-        throw RecordError(std::string(table.label) + ": expected an object");
-    const auto &object = map.get_ref<const Json::object_t &>();
+    using Record = typename Table<Fields>::Record;
     R record{};
-    size_t hint = 0;
-    std::apply(
-        [&](const auto &...fields) {
-            const auto readOne = [&](const auto &f) {
-                if (!f.has(Read))
-                    return;
-                using Rule = typename std::remove_cvref_t<decltype(f)>::RuleType;
-                try {
-                    record.*(f.member) = Rule::read(detail::lookUp(object, hint, f.key));
-                } catch (const std::exception &error) {
-                    throw RecordError::at(detail::where(table.label, f.key), error);
-                }
-            };
-            (readOne(fields), ...);
-        },
-        table.fields);
+    detail::readFields(map, static_cast<Record *>(&record), table.view(), detail::Operations<Fields>::read.data());
     return record;
 }
 
-template<class R, class Fields> Json toMap(const R &record, const Table<Fields> &table)
+// A map of a record by a table of its own choosing; the caller needs the JSON library (json.h).
+template<class R, class Fields, class J = Json> J toMap(const R &record, const Table<Fields> &table)
 {
-    Json map = Json::object();
-    auto &object = map.get_ref<Json::object_t &>();
-    object.reserve(std::tuple_size_v<Fields>);
-    std::apply(
-        [&](const auto &...fields) {
-            const auto writeOne = [&](const auto &f) {
-                if (f.has(Written))
-                    object.emplace_back(std::string(f.writeKey), toJsonValue(record.*(f.member)));
-            };
-            (writeOne(fields), ...);
-        },
-        table.fields);
-    return map;
+    using Record = typename Table<Fields>::Record;
+    return detail::writeMap<J>(static_cast<const Record *>(&record), detail::writingOf(table));
 }
 
 // The JSON text of toMap(), written straight from the fields.
 template<class R, class Fields> void writeJson(std::string &out, const R &record, const Table<Fields> &table)
 {
-    out += '{';
-    bool first = true;
-    std::apply(
-        [&](const auto &...fields) {
-            const auto writeOne = [&](const auto &f) {
-                if (!f.has(Written))
-                    return;
-                if (!first)
-                    out += ',';
-                first = false;
-                wire::appendQuoted(out, f.writeKey);
-                out += ':';
-                appendJson(out, record.*(f.member));
-            };
-            (writeOne(fields), ...);
-        },
-        table.fields);
-    out += '}';
+    using Record = typename Table<Fields>::Record;
+    detail::writeJson(out, static_cast<const Record *>(&record), table.view(),
+                      detail::Operations<Fields>::appendJson.data());
 }
 
 template<class R, class Fields> QString toText(const R &record, const Table<Fields> &table)
 {
-    QString out = detail::latin1(table.label);
-    out += detail::latin1(table.style.open);
-    bool first = true;
-    std::apply(
-        [&](const auto &...fields) {
-            const auto printOne = [&](const auto &f) {
-                if (!f.has(Printed))
-                    return;
-                if (!first)
-                    out += detail::latin1(table.style.separator);
-                first = false;
-                out += detail::latin1(f.printName);
-                out += QLatin1StringView(": ");
-                appendText(out, record.*(f.member));
-            };
-            (printOne(fields), ...);
-        },
-        table.fields);
-    out += detail::latin1(table.style.close);
-    return out;
+    using Record = typename Table<Fields>::Record;
+    return detail::toText(static_cast<const Record *>(&record), table.view(),
+                          detail::Operations<Fields>::appendText.data());
 }
 
 template<class R, class Fields> bool equal(const R &a, const R &b, const Table<Fields> &table)
 {
-    if (&a == &b)
-        return true;
-    return std::apply(
-        [&](const auto &...fields) {
-            return ((!fields.has(Compared) || sameValue(a.*(fields.member), b.*(fields.member))) && ...);
-        },
-        table.fields);
+    using Record = typename Table<Fields>::Record;
+    return detail::equal(static_cast<const Record *>(&a), static_cast<const Record *>(&b), table.view(),
+                         detail::Operations<Fields>::same.data());
 }
 
 // Exclusive or of the compared fields' hashes: equal records hash alike, whatever the field order.
 template<class R, class Fields> size_t hash(const R &record, const Table<Fields> &table)
 {
-    return std::apply(
-        [&](const auto &...fields) {
-            return (size_t(0) ^ ... ^ (fields.has(Compared) ? valueHash(record.*(fields.member)) : size_t(0)));
-        },
-        table.fields);
+    using Record = typename Table<Fields>::Record;
+    return detail::hash(static_cast<const Record *>(&record), table.view(), detail::Operations<Fields>::hash.data());
 }
 
 // Reads JSON text that must hold one object.
 template<class R> R fromJsonText(std::string_view text)
 {
-    const Json value = wire::parse(text);
-    return R::fromMap(value);
+    const detail::DecodedText decoded(text);
+    return R::fromMap(decoded.value());
 }
 
 // The JSON text of a list of records, as an array.
@@ -256,15 +292,7 @@ template<class R> std::string listToJsonText(const QList<R> &list)
 template<class R> QList<R> listFromJsonText(std::string_view text)
 {
     QList<R> list;
-    wire::forEachElement(text, [&list](const Json &element, size_t index) {
-        try {
-            if (!element.is_object())
-                rule::fail("an object", &element);
-            list.push_back(R::fromMap(element));
-        } catch (const std::exception &error) {
-            throw RecordError::at("[" + std::to_string(index) + "]", error);
-        }
-    });
+    detail::readListText(text, rule::detail::recordList(list));
     return list;
 }
 
@@ -283,9 +311,10 @@ template<class R> QList<R> listFromJsonText(std::string_view text)
     }
 
 #define DROMIK_RECORD_DEFINE_WRITE(T, table)                                                                           \
-    ::dromik::Json T::toMap() const                                                                                    \
+    const ::dromik::record::detail::Writing &T::mapWriting()                                                           \
     {                                                                                                                  \
-        return ::dromik::record::toMap(*this, table);                                                                  \
+        static constexpr ::dromik::record::detail::Writing writing = ::dromik::record::detail::writingOf(table);       \
+        return writing;                                                                                                \
     }                                                                                                                  \
     void T::writeJson(std::string &out) const                                                                          \
     {                                                                                                                  \

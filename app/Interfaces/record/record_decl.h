@@ -11,14 +11,29 @@
 #include <string>
 #include <string_view>
 
+namespace dromik::record::detail {
+
+struct Writing; // a record's table as its map writer walks it (record.h)
+
+// The map of a record by its table; J is the JSON type, compiled once (record.cpp).
+template<class J> J writeMap(const void *record, const Writing &writing);
+
+} // namespace dromik::record::detail
+
 // --- declarations inside a record's struct
 
 #define DROMIK_RECORD_READ(T)                                                                                          \
     [[nodiscard]] static T fromMap(const ::dromik::Json &map);                                                         \
     [[nodiscard]] static T fromJson(std::string_view text);
 
+// toMap() is a template only so that the JSON library is needed where a map is used, not where a record is
+// defined: mapWriting() hands it the record's table.
 #define DROMIK_RECORD_WRITE(T)                                                                                         \
-    [[nodiscard]] ::dromik::Json toMap() const;                                                                        \
+    template<class J = ::dromik::Json> [[nodiscard]] J toMap() const                                                   \
+    {                                                                                                                  \
+        return ::dromik::record::detail::writeMap<J>(this, mapWriting());                                              \
+    }                                                                                                                  \
+    [[nodiscard]] static const ::dromik::record::detail::Writing &mapWriting();                                        \
     [[nodiscard]] QString toJson() const;                                                                              \
     void writeJson(std::string &out) const; /* appends the JSON text */
 

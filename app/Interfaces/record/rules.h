@@ -36,11 +36,14 @@
 //   date or absent            DateOrAbsent
 //   integer-one flag          IntegerOneFlag
 //   list of objects only      ObjectsOf<X>
+//
+// The rules' readers are compiled once (rules.cpp). The rules of nested records reach each element through
+// the record's own fromMap, and walk the JSON in loops compiled once: a record's source file parses no JSON
+// code of its own for them.
 
-#include "json.h"
+#include "json_fwd.h"
 #include "json_number.h"
 #include "record_error.h"
-#include "utils/iso_date_time.h"
 
 #include <QList>
 #include <QString>
@@ -48,6 +51,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+namespace dromik {
+class IsoDateTime;
+}
 
 namespace dromik::record::rule {
 
@@ -57,10 +65,7 @@ enum class Missing { Empty, Fails, Absent };
 [[noreturn]] void fail(const char *expected, const Json *value);
 [[noreturn]] void failMissing();
 
-[[nodiscard]] inline bool isMissing(const Json *value)
-{
-    return value == nullptr || value->is_null();
-}
+[[nodiscard]] bool isMissing(const Json *value);
 
 // The integer a JSON number truncates to; throws when it is not a number or lies outside 64 bits.
 [[nodiscard]] qint64 truncatedInteger(const Json &value);
@@ -69,114 +74,75 @@ enum class Missing { Empty, Fails, Absent };
 [[nodiscard]] JsonNumber number(const Json &value);
 [[nodiscard]] QString text(const Json &value);
 
+// Missing or null gives "".
 struct Text {
     using Value = QString;
-    static Value read(const Json *value) { return isMissing(value) ? QString() : text(*value); }
+    static Value read(const Json *value);
 };
 
 struct NullableText {
     using Value = std::optional<QString>;
-    static Value read(const Json *value)
-    {
-        if (isMissing(value))
-            return std::nullopt;
-        return text(*value);
-    }
+    static Value read(const Json *value);
 };
 
 struct StrictText {
     using Value = QString;
-    static Value read(const Json *value)
-    {
-        if (isMissing(value))
-            failMissing();
-        return text(*value);
-    }
+    static Value read(const Json *value);
 };
 
+// Missing or null gives 0.
 struct Integer {
     using Value = qint64;
-    static Value read(const Json *value) { return isMissing(value) ? 0 : truncatedInteger(*value); }
+    static Value read(const Json *value);
 };
 
 struct RequiredInteger {
     using Value = qint64;
-    static Value read(const Json *value)
-    {
-        if (isMissing(value))
-            failMissing();
-        return truncatedInteger(*value);
-    }
+    static Value read(const Json *value);
 };
 
 struct StrictInteger {
     using Value = qint64;
-    static Value read(const Json *value)
-    {
-        if (isMissing(value))
-            failMissing();
-        return exactInteger(*value);
-    }
+    static Value read(const Json *value);
 };
 
+// Missing or null gives 0.
 struct PlainInteger {
     using Value = qint64;
-    static Value read(const Json *value) { return isMissing(value) ? 0 : exactInteger(*value); }
+    static Value read(const Json *value);
 };
 
 struct NullableInteger {
     using Value = std::optional<qint64>;
-    static Value read(const Json *value)
-    {
-        if (isMissing(value))
-            return std::nullopt;
-        return truncatedInteger(*value);
-    }
+    static Value read(const Json *value);
 };
 
 struct NullableStrictInteger {
     using Value = std::optional<qint64>;
-    static Value read(const Json *value)
-    {
-        if (isMissing(value))
-            return std::nullopt;
-        return exactInteger(*value);
-    }
+    static Value read(const Json *value);
 };
 
+// Missing or null gives the integer 0.
 struct Number {
     using Value = JsonNumber;
-    static Value read(const Json *value) { return isMissing(value) ? JsonNumber(qint64(0)) : number(*value); }
+    static Value read(const Json *value);
 };
 
 struct Real {
     using Value = double;
-    static Value read(const Json *value) { return isMissing(value) ? 0.0 : number(*value).toReal(); }
+    static Value read(const Json *value);
 };
 
+// Missing or null gives false.
 struct Flag {
     using Value = bool;
-    static Value read(const Json *value)
-    {
-        if (isMissing(value))
-            return false;
-        if (!value->is_boolean())
-            fail("true or false", value);
-        return value->get<bool>();
-    }
+    static Value read(const Json *value);
 };
 
 // True for true, 1 or 1.0; anything else is false.
 struct OneFlag {
     using Value = bool;
-    static Value read(const Json *value)
-    {
-        if (value == nullptr)
-            return false;
-        if (value->is_boolean())
-            return value->get<bool>();
-        return value->is_number() && number(*value) == JsonNumber(qint64(1));
-    }
+    static Value read(const Json *value);
 };
 
 // The readable text of any value: a text unchanged; numbers, flags, objects and arrays written out; missing
@@ -193,24 +159,16 @@ struct IntegerOfAnyValue {
     static Value read(const Json *value);
 };
 
+// A text parsed as an ISO-8601 date and time: missing, null and a text that does not parse give none.
 struct Date {
     using Value = std::optional<IsoDateTime>;
-    static Value read(const Json *value)
-    {
-        if (isMissing(value))
-            return std::nullopt;
-        return IsoDateTime::parse(text(*value));
-    }
+    static Value read(const Json *value);
 };
 
+// As Date, but missing or null gives 1 January of year 1, local time.
 struct DateOrYearOne {
     using Value = std::optional<IsoDateTime>;
-    static Value read(const Json *value)
-    {
-        if (isMissing(value))
-            return IsoDateTime(); // 1 January of year 1, local time
-        return IsoDateTime::parse(text(*value));
-    }
+    static Value read(const Json *value);
 };
 
 // A list of texts that request bodies carry and no reply brings back: it is only written, so it has no reader.
@@ -218,40 +176,49 @@ struct WrittenTexts {
     using Value = QList<QString>;
 };
 
+namespace detail {
+
+[[nodiscard]] QList<Json> readRawList(const Json *value, Missing ifMissing);
+
+// A list of records of one type, grown one element at a time by loops that know nothing of the type.
+struct RecordList {
+    void *list;
+    void (*reserve)(void *list, qsizetype size);
+    void (*append)(void *list, const Json &object); // appends the record read from the object
+};
+
+template<class X> RecordList recordList(QList<X> &list)
+{
+    return {
+        &list,
+        [](void *l, qsizetype size) { static_cast<QList<X> *>(l)->reserve(size); },
+        [](void *l, const Json &object) { static_cast<QList<X> *>(l)->push_back(X::fromMap(object)); },
+    };
+}
+
+// Every element of an array read into `into`; one that is not an object, or does not read, fails the list.
+void readRecords(const Json &array, const RecordList &into);
+// The object elements of an array read into `into`; anything else is skipped.
+void readObjects(const Json *value, const RecordList &into);
+
+// The object a missing record reads from, and the check that a present one is an object.
+[[nodiscard]] const Json &emptyObject();
+void requireObject(const Json &value);
+
+} // namespace detail
+
 template<Missing IfMissing = Missing::Empty> struct RawListOf {
     static_assert(IfMissing != Missing::Absent, "a missing list is either empty or a failure");
     using Value = QList<Json>;
-    static Value read(const Json *value)
-    {
-        if (isMissing(value)) {
-            if constexpr (IfMissing == Missing::Fails)
-                failMissing();
-            return {};
-        }
-        if (!value->is_array())
-            fail("an array", value);
-        return Value(value->begin(), value->end());
-    }
+    static Value read(const Json *value) { return detail::readRawList(value, IfMissing); }
 };
 using RawList = RawListOf<>;
 
 // Reads every element of a JSON array as record X; one bad element fails the whole list.
 template<class X> QList<X> readRecordList(const Json &array)
 {
-    if (!array.is_array())
-        fail("an array", &array);
     QList<X> list;
-    list.reserve(qsizetype(array.size()));
-    for (size_t i = 0; i < array.size(); ++i) {
-        const Json &element = array[i];
-        if (!element.is_object())
-            fail("an array of objects", &array);
-        try {
-            list.push_back(X::fromMap(element));
-        } catch (const std::exception &error) {
-            throw RecordError::at("[" + std::to_string(i) + "]", error);
-        }
-    }
+    detail::readRecords(array, detail::recordList(list));
     return list;
 }
 
@@ -279,10 +246,9 @@ template<class X, Missing IfMissing = Missing::Empty> struct RecordOf {
             else if constexpr (IfMissing == Missing::Absent)
                 return std::nullopt;
             else
-                return X::fromMap(Json::object());
+                return X::fromMap(detail::emptyObject());
         }
-        if (!value->is_object())
-            fail("an object", value);
+        detail::requireObject(*value);
         return X::fromMap(*value);
     }
 };
@@ -298,52 +264,32 @@ template<class Rule> struct AlwaysRead {
 // A text as it is; anything else (numbers, flags, objects, null, missing) is "".
 struct TextOrEmpty {
     using Value = QString;
-    static Value read(const Json *value)
-    {
-        return value != nullptr && value->is_string() ? wire::toQString(value->get_ref<const std::string &>())
-                                                      : QString();
-    }
+    static Value read(const Json *value);
 };
 
 // A number truncated toward zero; anything else, a text of digits and the booleans included, is absent, and
 // so is a number outside the 64-bit range.
 struct IntegerOrAbsent {
     using Value = std::optional<qint64>;
-    static Value read(const Json *value)
-    {
-        if (value == nullptr || !value->is_number())
-            return std::nullopt;
-        const JsonNumber n = number(*value);
-        if (!n.isReal())
-            return n.integer();
-        qint64 integer = 0;
-        if (!truncateToInteger(n.real(), integer))
-            return std::nullopt;
-        return integer;
-    }
+    static Value read(const Json *value);
 };
 
 // As IntegerOrAbsent, 0 instead of absent.
 struct IntegerOrZero {
     using Value = qint64;
-    static Value read(const Json *value) { return IntegerOrAbsent::read(value).value_or(0); }
+    static Value read(const Json *value);
 };
 
 // A text parsed as an ISO-8601 date and time; anything else, or a text that does not parse, is absent.
 struct DateOrAbsent {
     using Value = std::optional<IsoDateTime>;
-    static Value read(const Json *value)
-    {
-        if (value == nullptr || !value->is_string())
-            return std::nullopt;
-        return IsoDateTime::parse(wire::toQString(value->get_ref<const std::string &>()));
-    }
+    static Value read(const Json *value);
 };
 
 // True exactly when IntegerOrZero reads 1: so 1.7 is true, and true, "1" and 2 are false.
 struct IntegerOneFlag {
     using Value = bool;
-    static Value read(const Json *value) { return IntegerOrZero::read(value) == 1; }
+    static Value read(const Json *value);
 };
 
 // The object elements of an array, each read as X, in order; other elements are skipped, and anything but an
@@ -353,12 +299,7 @@ template<class X> struct ObjectsOf {
     static Value read(const Json *value)
     {
         Value list;
-        if (value == nullptr || !value->is_array())
-            return list;
-        for (const Json &element : *value) {
-            if (element.is_object())
-                list.push_back(X::fromMap(element));
-        }
+        detail::readObjects(value, detail::recordList(list));
         return list;
     }
 };
@@ -374,3 +315,49 @@ using FractionalNumber = Real;
 template<class X> using RequiredListOf = ListOf<X, Missing::Fails>;
 
 } // namespace dromik::record::rule
+
+namespace dromik::record::detail {
+
+// A rule's reader behind `void *`, for the loop over a record's fields (record.cpp).
+using ReadFn = void (*)(const Json *value, void *member);
+
+template<class Rule> void readInto(const Json *value, void *member)
+{
+    *static_cast<typename Rule::Value *>(member) = Rule::read(value);
+}
+
+// The common rules, compiled once in rules.cpp.
+#define DROMIK_RECORD_COMMON_RULES(X)                                                                                  \
+    X(Text)                                                                                                            \
+    X(NullableText)                                                                                                    \
+    X(StrictText)                                                                                                      \
+    X(Integer)                                                                                                         \
+    X(RequiredInteger)                                                                                                 \
+    X(StrictInteger)                                                                                                   \
+    X(PlainInteger)                                                                                                    \
+    X(NullableInteger)                                                                                                 \
+    X(NullableStrictInteger)                                                                                           \
+    X(Number)                                                                                                          \
+    X(Real)                                                                                                            \
+    X(Flag)                                                                                                            \
+    X(OneFlag)                                                                                                         \
+    X(TextOfAnyValue)                                                                                                  \
+    X(IntegerOfAnyValue)                                                                                               \
+    X(Date)                                                                                                            \
+    X(DateOrYearOne)                                                                                                   \
+    X(RawListOf<rule::Missing::Empty>)                                                                                 \
+    X(RawListOf<rule::Missing::Fails>)                                                                                 \
+    X(TextOrEmpty)                                                                                                     \
+    X(IntegerOrAbsent)                                                                                                 \
+    X(IntegerOrZero)                                                                                                   \
+    X(DateOrAbsent)                                                                                                    \
+    X(IntegerOneFlag)                                                                                                  \
+    X(AlwaysRead<rule::Text>)                                                                                          \
+    X(AlwaysRead<rule::Integer>)                                                                                       \
+    X(AlwaysRead<rule::PlainInteger>)
+
+#define DROMIK_RECORD_EXTERN_RULE(Rule) extern template void readInto<rule::Rule>(const Json *, void *);
+DROMIK_RECORD_COMMON_RULES(DROMIK_RECORD_EXTERN_RULE)
+#undef DROMIK_RECORD_EXTERN_RULE
+
+} // namespace dromik::record::detail

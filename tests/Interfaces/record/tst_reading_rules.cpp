@@ -2,8 +2,10 @@
 // read fails.
 #include "Interfaces/modal_model.h"
 #include "Interfaces/produto.h"
+#include "Interfaces/record/json.h"
 #include "Interfaces/record/record.h"
 #include "rule_table.h"
+#include "utils/iso_date_time.h"
 
 #include <QTest>
 

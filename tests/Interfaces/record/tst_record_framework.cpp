@@ -3,8 +3,10 @@
 // and fields left out of the text form or of equality. And what the record tests print when a golden
 // comparison fails.
 #include "Interfaces/modal_model.h"
+#include "Interfaces/record/json.h"
 #include "Interfaces/record/record.h"
 #include "record_cases.h"
+#include "utils/iso_date_time.h"
 
 #include <QSet>
 #include <QTest>
@@ -53,15 +55,31 @@ class TestRecordFramework : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Both writers, the map and the text, from the same fields: every kind of value present, then every
+    // absent-able one absent.
+    void writesEveryKindOfValue_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("every kind present")
+            << QByteArray(R"({"ativo":1.0,"nomeLido":"Zé","peso":2.0,"modal":{"id":1,"descricao":"MARITIMO"},
+                "modais":[{"id":2,"descricao":"FERROVIARIO"}],"extras":[1,"a",{"b":null}],
+                "quando":"2024-03-05T07:08:09+01:00","interno":"x"})")
+            << QByteArray(R"({"peso":2.0,"modal":{"id":1,"descricao":"MARITIMO"},)"
+                          R"("modais":[{"id":2,"descricao":"FERROVIARIO"}],"extras":[1,"a",{"b":null}],)"
+                          R"("quando":"2024-03-05T06:08:09.000Z","nome":"Zé","interno":"x","ativo":true})");
+        QTest::newRow("absent and empty")
+            << QByteArray(R"({"modal":null,"modais":[],"quando":"ontem"})")
+            << QByteArray(R"({"peso":0,"modal":null,"modais":[],"extras":[],"quando":null,"nome":"","interno":"",)"
+                          R"("ativo":false})");
+    }
+
     void writesEveryKindOfValue()
     {
-        const Amostra a = Amostra::fromJson(
-            R"({"ativo":1.0,"nomeLido":"Zé","peso":2.0,"modal":{"id":1,"descricao":"MARITIMO"},
-                "modais":[{"id":2,"descricao":"FERROVIARIO"}],"extras":[1,"a",{"b":null}],
-                "quando":"2024-03-05T07:08:09+01:00","interno":"x"})");
-        const QByteArray expected = R"({"peso":2.0,"modal":{"id":1,"descricao":"MARITIMO"},)"
-                                    R"("modais":[{"id":2,"descricao":"FERROVIARIO"}],"extras":[1,"a",{"b":null}],)"
-                                    R"("quando":"2024-03-05T06:08:09.000Z","nome":"Zé","interno":"x","ativo":true})";
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, expected);
+        const Amostra a = Amostra::fromJson(test::view(input));
         QCOMPARE(QByteArray::fromStdString(wire::dump(a.toMap())), expected);
         QCOMPARE(a.toJson().toUtf8(), expected);
     }
