@@ -3,6 +3,7 @@
 #include "components/qml_ui_port.h"
 #include "environment/config_error.h"
 #include "environment/flavor_config.h"
+#include "modulos_qml.h"
 #include "settings/settings_controller.h"
 #include "startup.h"
 #include "theme/app_theme.h"
@@ -56,7 +57,8 @@ bool startApp(QQmlApplicationEngine &engine)
     carregarFonteDeIcones();
 
     QQuickStyle::setStyle(u"Material"_s);
-    // The module's QML files live in the library's resources under its URI.
+    // The modules' QML files live in the libraries' resources under their URIs.
+    registrarModulosQml();
     engine.addImportPath(u"qrc:/"_s);
     engine.load(QUrl(u"qrc:/Dromik/MyApp.qml"_s));
     if (engine.rootObjects().isEmpty()) {

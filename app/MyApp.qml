@@ -40,8 +40,7 @@ ApplicationWindow {
         id: navigator
         objectName: "navigator"
         anchors.fill: parent
-        // A URL value is not taken as a page here; its text is.
-        initialItem: String(Qt.resolvedUrl("screens/login/LoginScreen.qml"))
+        initialItem: "qrc:/Dromik/Login/LoginScreen.qml"
     }
 
     ToastHost {

@@ -7,7 +7,6 @@
 namespace dromik {
 
 class Api;
-class EstadoEmbarque;
 class SessaoUsuario;
 class SettingsController;
 class UiPort;
@@ -21,9 +20,6 @@ struct Servicos {
     UiPort *ui = nullptr;
     SettingsController *settings = nullptr;
     qint64 idSistema = 0; // QV_SYSTEM_ID
-    // What the sequence loading screens share; empty after every change of session.
-    EstadoEmbarque *estadoEmbarque = nullptr;
-    EstadoEmbarque *estadoEmbarqueManual = nullptr; // the manual loading screens' own
     // Milliseconds of a monotonic clock.
     MedidorLeituraUnit::Relogio relogio = MedidorLeituraUnit::relogioMonotonico();
 

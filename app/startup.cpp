@@ -4,7 +4,6 @@
 #include "class/sessao_usuario.h"
 #include "environment/env_info.h"
 #include "environment/environment.h"
-#include "models/estado_embarque.h"
 #include "servicos.h"
 #include "settings/settings_controller.h"
 
@@ -40,15 +39,11 @@ void iniciarConfiguracao(const QString &dataDir, UiPort *ui)
     // 6. and 7. The empty session and the REST client, for the life of the process.
     static SessaoUsuario sessao;
     static Api api(sessao, nullptr);
-    static EstadoEmbarque estadoEmbarque(&sessao);
-    static EstadoEmbarque estadoEmbarqueManual(&sessao);
     Servicos::publicar(Servicos{.api = &api,
                                 .sessao = &sessao,
                                 .ui = ui,
                                 .settings = &controller,
                                 .idSistema = EnvInfo::instance().systemId(),
-                                .estadoEmbarque = &estadoEmbarque,
-                                .estadoEmbarqueManual = &estadoEmbarqueManual,
                                 .relogio = MedidorLeituraUnit::relogioMonotonico()});
 }
 

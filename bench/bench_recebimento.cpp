@@ -5,8 +5,8 @@
 #include "api/api.h"
 #include "class/sessao_usuario.h"
 #include "fake_backend.h"
-#include "models/recebimento_model.h"
 #include "quiet_log.h"
+#include "recebimento_model.h"
 #include "servicos.h"
 #include "silent_ui.h"
 

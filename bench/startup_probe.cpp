@@ -1,9 +1,9 @@
 #include "startup_probe.h"
 
 #include "Main.h"
-#include "e2e/e2e_support.h"
 #include "frame_stamp.h"
 #include "quiet_log.h"
+#include "support/e2e_support.h"
 
 #include <QFile>
 #include <QGuiApplication>

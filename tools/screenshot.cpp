@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "components/qml_ui_port.h"
 #include "environment/flavor_config.h"
+#include "modulos_qml.h"
 #include "settings/settings_controller.h"
 #include "startup.h"
 #include "theme/app_theme.h"
@@ -56,6 +57,7 @@ int main(int argc, char *argv[])
 
     QQuickStyle::setStyle(u"Material"_s);
     QQmlApplicationEngine engine;
+    dromik::registrarModulosQml();
     engine.addImportPath(u"qrc:/"_s);
     const QString qml = parser.value(u"qml"_s);
     engine.load(qml.isEmpty() ? QUrl(u"qrc:/Dromik/MyApp.qml"_s) : QUrl::fromLocalFile(qml));

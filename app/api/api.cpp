@@ -25,6 +25,7 @@
 #include "class/sessao_usuario.h"
 #include "environment/env_info.h"
 #include "environment/flavor_config.h"
+#include "leitura_resposta.h"
 #include "localization/tr3.h"
 #include "utils/logging.h"
 
@@ -251,11 +252,6 @@ Cabecalhos Api::cabecalhos(Cabecalho conjunto) const
     return {};
 }
 
-QList<Rota> Api::getRotas() const
-{
-    return getRotas(EnvInfo::instance().systemId());
-}
-
 QList<Rota> Api::getRotas(qint64 idSistema) const
 {
     return rotasPermitidas(m_sessao.dados(), idSistema);
@@ -349,3 +345,5 @@ std::optional<QString> Api::textoDaResposta(const RespostaHttp &r)
 }
 
 } // namespace dromik
+
+#include "moc_api.cpp"

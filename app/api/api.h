@@ -3,12 +3,10 @@
 #include "api_errors.h"
 #include "environment/env_info.h"
 #include "http_client.h"
-#include "leitura_resposta.h"
 #include "routes/rota.h"
 
 #include <QCoroTask>
 #include <QDateTime>
-#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 
@@ -119,8 +117,7 @@ public:
     [[nodiscard]] Cabecalhos requestHeaders() const { return cabecalhos(Cabecalho::Comuns); }
 
     // The routes the logged-in user may open, in menu order: those granted by the first of the user's
-    // systems with this application's id (QV_SYSTEM_ID, or the id given).
-    [[nodiscard]] QList<Rota> getRotas() const;
+    // systems with this id (the application's is QV_SYSTEM_ID).
     [[nodiscard]] QList<Rota> getRotas(qint64 idSistema) const;
 
     // Whether any of the user's systems grants the key (exact, case-sensitive).
@@ -149,48 +146,24 @@ public:
     // Sends without that log, for the calls whose failure is not worth one.
     [[nodiscard]] QCoro::Task<RespostaHttp> enviarSemRegistro(Requisicao requisicao) const;
 
+    // The call shapes below are defined in formas_de_chamada.h, which only the endpoint families include: a
+    // change to one of them rebuilds the families, not everything that calls the client.
+
     // Failure label "empty list"; with `regra401` a 401 answer raises ApiException instead.
     template<class R>
-    [[nodiscard]] QCoro::Task<QList<R>> listaOuVazia(Requisicao requisicao, bool regra401 = false) const
-    {
-        const RespostaHttp r = co_await enviar(std::move(requisicao));
-        if (r.sucesso())
-            co_return resposta::lista<R>(r.corpo);
-        if (regra401 && r.status == 401)
-            throw ApiException(mensagemRecursoIndisponivel());
-        co_return QList<R>{};
-    }
+    [[nodiscard]] QCoro::Task<QList<R>> listaOuVazia(Requisicao requisicao, bool regra401 = false) const;
 
     // Failure label "empty list" on a paged reply: an array, else its "data" array, or with `aceitaItems`
     // its "items" array; any other reply is an empty list too.
     template<class R>
-    [[nodiscard]] QCoro::Task<QList<R>> listaPaginadaOuVazia(Requisicao requisicao, bool aceitaItems) const
-    {
-        const RespostaHttp r = co_await enviar(std::move(requisicao));
-        if (!r.sucesso())
-            co_return QList<R>{};
-        co_return resposta::listaPaginada<R>(r.corpo, aceitaItems);
-    }
+    [[nodiscard]] QCoro::Task<QList<R>> listaPaginadaOuVazia(Requisicao requisicao, bool aceitaItems) const;
 
     // Failure label "null": the record, or nothing for an empty reply or any network failure.
     template<class R>
-    [[nodiscard]] QCoro::Task<std::optional<R>> registroOuNulo(Requisicao requisicao, bool aceitaAusente) const
-    {
-        const RespostaHttp r = co_await enviar(std::move(requisicao));
-        if (!r.sucesso())
-            co_return std::nullopt;
-        co_return aceitaAusente ? resposta::registroOuAusente<R>(r.corpo)
-                                : std::optional<R>(resposta::registro<R>(r.corpo));
-    }
+    [[nodiscard]] QCoro::Task<std::optional<R>> registroOuNulo(Requisicao requisicao, bool aceitaAusente) const;
 
     // Failure label "neutral record": the record, or the default-constructed one on any network failure.
-    template<class R> [[nodiscard]] QCoro::Task<R> registroOuPadrao(Requisicao requisicao) const
-    {
-        const RespostaHttp r = co_await enviar(std::move(requisicao));
-        if (!r.sucesso())
-            co_return R{};
-        co_return resposta::registro<R>(r.corpo);
-    }
+    template<class R> [[nodiscard]] QCoro::Task<R> registroOuPadrao(Requisicao requisicao) const;
 
     // Failure label "error text": the reply's readable form; the error body's; "Erro." without a reply.
     [[nodiscard]] QCoro::Task<QString> textoDeErro(Requisicao requisicao) const;
@@ -208,16 +181,7 @@ public:
     // Failure label "raise": the response on success; on any network failure one log line ("Falha em
     // <address>: <status or null>") under the failure's own category, and the failure made from the error
     // body, or from nothing without a reply. Falha gives `categoriaLog` and `deResposta`.
-    template<class Falha> [[nodiscard]] QCoro::Task<RespostaHttp> requisicaoOuFalha(Requisicao requisicao) const
-    {
-        const QByteArray endereco = requisicao.endereco();
-        const RespostaHttp r = co_await m_http.enviar(std::move(requisicao));
-        if (r.sucesso())
-            co_return r;
-        qCWarning(Falha::categoriaLog).noquote()
-            << "Falha em " + endereco + ": " + (r.temResposta() ? QByteArray::number(r.status) : QByteArray("null"));
-        throw Falha::deResposta(r.temResposta() ? r.corpo : std::nullopt);
-    }
+    template<class Falha> [[nodiscard]] QCoro::Task<RespostaHttp> requisicaoOuFalha(Requisicao requisicao) const;
 
     // A pause on the event loop. The client's own runs on a timer; tests put one of their own in place.
     using Pausa = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
@@ -229,23 +193,14 @@ public:
     // `neutro`, but only one second later: the call stays pending meanwhile.
     template<class T>
     [[nodiscard]] QCoro::Task<T> neutroAposUmSegundo(Requisicao requisicao, std::function<T(const Corpo &)> ler,
-                                                     T neutro) const
-    {
-        const QByteArray endereco = requisicao.endereco();
-        try {
-            const RespostaHttp r = co_await enviar(std::move(requisicao));
-            if (r.sucesso())
-                co_return ler(r.corpo);
-        } catch (const std::exception &error) {
-            registrarErro(endereco, error);
-        }
-        co_await pausar(std::chrono::seconds(1));
-        co_return neutro;
-    }
+                                                     T neutro) const;
+
+    // For the call shapes: the request sent as it is, and an error written to the console.
+    [[nodiscard]] const ClienteHttp &clienteHttp() const { return m_http; }
+    static void registrarErro(const QByteArray &endereco, const std::exception &error);
 
 private:
     [[nodiscard]] const Enderecos &enderecos() const;
-    static void registrarErro(const QByteArray &endereco, const std::exception &error);
     [[nodiscard]] QByteArray tokenOuFalha() const;
 
     SessaoUsuario &m_sessao;

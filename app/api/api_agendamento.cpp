@@ -1,6 +1,7 @@
 #include "api_agendamento.h"
 
 #include "api.h"
+#include "formas_de_chamada.h"
 #include "regras_status.h"
 #include "utils/logging.h"
 

@@ -2,6 +2,7 @@
 
 #include "Interfaces/record/record_error.h"
 #include "api.h"
+#include "formas_de_chamada.h"
 #include "utils/logging.h"
 
 using namespace Qt::StringLiterals;

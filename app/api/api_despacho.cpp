@@ -2,6 +2,7 @@
 
 #include "Interfaces/porao_info.h"
 #include "api.h"
+#include "formas_de_chamada.h"
 
 using namespace Qt::StringLiterals;
 

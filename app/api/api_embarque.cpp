@@ -1,6 +1,7 @@
 #include "api_embarque.h"
 
 #include "api.h"
+#include "formas_de_chamada.h"
 #include "utils/logging.h"
 
 #include <string>

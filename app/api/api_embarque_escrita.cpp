@@ -2,6 +2,7 @@
 
 #include "api.h"
 #include "class/sessao_usuario.h"
+#include "leitura_resposta.h"
 #include "regras_status.h"
 #include "utils/logging.h"
 

@@ -2,6 +2,7 @@
 
 #include "api.h"
 #include "class/sessao_usuario.h"
+#include "formas_de_chamada.h"
 #include "localization/tr3.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,7 @@
 #include "api_nota_fiscal_manual.h"
 
 #include "api.h"
+#include "formas_de_chamada.h"
 
 using namespace Qt::StringLiterals;
 

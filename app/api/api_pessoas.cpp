@@ -3,6 +3,7 @@
 #include "Interfaces/posicionamento_multiencoste.h"
 #include "api.h"
 #include "class/usuario_grupo_model.h"
+#include "formas_de_chamada.h"
 #include "itens_da_resposta.h"
 #include "utils/logging.h"
 

@@ -1,6 +1,7 @@
 #include "api_planejamento_controle.h"
 
 #include "api.h"
+#include "formas_de_chamada.h"
 #include "localization/tr3.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,7 @@
 #include "api_recebimento_automatico.h"
 
 #include "api.h"
+#include "leitura_resposta.h"
 #include "localization/tr3.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,7 @@
 #include "api_recebimento_sub_bloco.h"
 
 #include "api.h"
+#include "leitura_resposta.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,7 @@
 #include "api_tally.h"
 
 #include "api.h"
+#include "formas_de_chamada.h"
 #include "itens_da_resposta.h"
 #include "localization/app_localizations.h"
 

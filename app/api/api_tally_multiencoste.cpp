@@ -2,6 +2,7 @@
 
 #include "Interfaces/motivo_paralisacao.h"
 #include "api.h"
+#include "formas_de_chamada.h"
 #include "itens_da_resposta.h"
 #include "localization/tr3.h"
 #include "regras_status.h"

@@ -2,6 +2,7 @@
 
 #include "Interfaces/lazy_load_ticket_agendamento.h"
 #include "api.h"
+#include "formas_de_chamada.h"
 
 using namespace Qt::StringLiterals;
 

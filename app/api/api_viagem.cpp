@@ -1,6 +1,7 @@
 #include "api_viagem.h"
 
 #include "api.h"
+#include "formas_de_chamada.h"
 
 using namespace Qt::StringLiterals;
 

@@ -48,3 +48,5 @@ void SessaoUsuario::setDados(const LoginCompletoV3 &dados)
 }
 
 } // namespace dromik
+
+#include "moc_sessao_usuario.cpp"

@@ -72,7 +72,7 @@ Item {
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
                     contentItem: Icon { name: "settings"; color: "white" }
-                    onClicked: UiPort.empilhar("qrc:/Dromik/screens/perfil/Perfil.qml", {})
+                    onClicked: UiPort.empilhar("qrc:/Dromik/Perfil/Perfil.qml", {})
                     Accessible.name: L.t("Perfil", "Perfil", "Profile")
                 }
             }

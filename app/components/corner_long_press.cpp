@@ -163,3 +163,5 @@ void CornerLongPress::geometryChange(const QRectF &newGeometry, const QRectF &ol
 }
 
 } // namespace dromik
+
+#include "moc_corner_long_press.cpp"

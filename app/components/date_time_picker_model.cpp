@@ -228,3 +228,5 @@ void DateTimePickerModel::updateDraftText()
 }
 
 } // namespace dromik
+
+#include "moc_date_time_picker_model.cpp"

@@ -248,3 +248,5 @@ QHash<int, QByteArray> DeviceInfoModel::roleNames() const
 }
 
 } // namespace dromik
+
+#include "moc_device_info_model.cpp"

@@ -213,3 +213,5 @@ void DropdownBusca::definirEscolha(std::optional<EntradaDropdown> entrada)
 }
 
 } // namespace dromik
+
+#include "moc_dropdown_busca.cpp"

@@ -78,3 +78,5 @@ bool ItensDropdown::selecionada(const EntradaDropdown &entrada) const
 }
 
 } // namespace dromik
+
+#include "moc_itens_dropdown.cpp"

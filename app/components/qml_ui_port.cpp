@@ -194,3 +194,5 @@ QmlUiPort *QmlUiPort::create(QQmlEngine *, QJSEngine *)
 }
 
 } // namespace dromik
+
+#include "moc_qml_ui_port.cpp"

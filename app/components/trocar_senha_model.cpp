@@ -152,3 +152,5 @@ void TrocarSenhaModel::setErro(const QString &erro)
 }
 
 } // namespace dromik
+
+#include "moc_trocar_senha_model.cpp"

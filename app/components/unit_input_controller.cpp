@@ -149,3 +149,5 @@ QCoro::Task<> UnitInputController::processarFila()
 }
 
 } // namespace dromik
+
+#include "moc_unit_input_controller.cpp"

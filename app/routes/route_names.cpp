@@ -10,3 +10,5 @@ QString RouteNames::name(const QString &code)
 }
 
 } // namespace dromik
+
+#include "moc_route_names.cpp"

@@ -49,3 +49,5 @@ SettingsController *SettingsController::create(QQmlEngine *, QJSEngine *)
 }
 
 } // namespace dromik
+
+#include "moc_settings_controller.cpp"

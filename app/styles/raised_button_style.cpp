@@ -23,3 +23,5 @@ ButtonStyle raisedButtonStyle(const QColor &color)
 }
 
 } // namespace dromik
+
+#include "moc_raised_button_style.cpp"

@@ -102,3 +102,5 @@ AppTheme *AppTheme::create(QQmlEngine *, QJSEngine *)
 }
 
 } // namespace dromik
+
+#include "moc_app_theme.cpp"

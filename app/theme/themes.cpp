@@ -38,3 +38,5 @@ ThemeData Themes::dark()
 }
 
 } // namespace dromik
+
+#include "moc_themes.cpp"

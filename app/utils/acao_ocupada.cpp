@@ -37,3 +37,5 @@ void AcaoOcupada::setOcupada(bool ocupada)
 }
 
 } // namespace dromik
+
+#include "moc_acao_ocupada.cpp"

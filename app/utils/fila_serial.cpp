@@ -66,3 +66,5 @@ void FilaSerial::passarAVez()
 }
 
 } // namespace dromik
+
+#include "moc_fila_serial.cpp"

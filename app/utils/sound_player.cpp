@@ -32,3 +32,5 @@ void SoundPlayer::play(const QString &asset)
 }
 
 } // namespace dromik
+
+#include "moc_sound_player.cpp"

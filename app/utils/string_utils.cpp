@@ -78,3 +78,5 @@ QString StringUtils::formatDateTime(const QDateTime &dateTime)
 }
 
 } // namespace dromik
+
+#include "moc_string_utils.cpp"

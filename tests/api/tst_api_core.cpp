@@ -2,6 +2,7 @@
 #include "Interfaces/unit.h"
 #include "api/api.h"
 #include "api/api_login.h"
+#include "api/leitura_resposta.h"
 #include "class/sessao_usuario.h"
 #include "localization/app_localizations.h"
 #include "support/api_de_teste.h"

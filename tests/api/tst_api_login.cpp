@@ -1,5 +1,6 @@
 // The login service's calls on the wire, against the fake back end: addresses, headers, bodies, and what
 // each gives when the service refuses or cannot be reached.
+#include "Interfaces/record/record_error.h"
 #include "api/api_login.h"
 #include "support/api_de_teste.h"
 

@@ -9,6 +9,7 @@
 #include "api/api_login.h"
 #include "api/api_recebimento.h"
 #include "api/api_recebimento_sub_bloco.h"
+#include "api/formas_de_chamada.h"
 #include "api/regras_status.h"
 #include "support/api_de_teste.h"
 #include "support/captura_de_log.h"

@@ -4,6 +4,7 @@
 // confirmation that never goes unseen.
 #include "api/api_embarque.h"
 #include "api/api_embarque_escrita.h"
+#include "api/leitura_resposta.h"
 #include "class/sessao_usuario.h"
 #include "support/api_de_teste.h"
 #include "tabela_de_endpoints.h"

@@ -1,6 +1,7 @@
 // The loading interruption endpoints on the wire, one row per method on the endpoint table's harness: every
 // failed request raises FalhaApiInterrupcao with the server's text, and logs one line under
 // "interrupcao_embarque"; the loading record's id and the open interruption by what the reply holds.
+#include "Interfaces/record/record_error.h"
 #include "api/api_interrupcao_embarque.h"
 #include "falha_de_familia.h"
 

@@ -1,6 +1,6 @@
 // The unit lookup sheet in a window: its size, the focus on the unit field, upper-casing as typed, and a
 // fresh lookup screen at every opening.
-#include "models/consulta_unit_model.h"
+#include "components/consulta_unit_model.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
 

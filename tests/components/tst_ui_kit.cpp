@@ -215,8 +215,9 @@ private Q_SLOTS:
         QTest::newRow("button caption") << QByteArray("RaisedButton { width: 192; font.pixelSize: 20;"
                                                       " text: \"Desfinalizar Buffer\" }")
                                         << u"Desfinalizar Buffer"_s;
-        QTest::newRow("tile line") << QByteArray("TileSeloResponsivo { width: 190; titulo: \"4-A\";"
-                                                 " linhas: [\"Armazém 4 • Ocupação: 25/30\"] }")
+        QTest::newRow("tile line") << QByteArray(
+            "import Dromik.Recebimento\nTileSeloResponsivo { width: 190; titulo: \"4-A\";"
+            " linhas: [\"Armazém 4 • Ocupação: 25/30\"] }")
                                    << u"Armazém 4 • Ocupação: 25/30"_s;
     }
 
@@ -257,7 +258,7 @@ private Q_SLOTS:
         else if (onde == Onde::Pergunta)
             pergunta = m_env->ui().confirmar(u"Tem certeza?"_s, u"Você deseja sair do app?"_s, u"Sim"_s, legenda);
         else if (onde == Onde::Perfil)
-            m_env->ui().empilhar(QUrl(u"qrc:/Dromik/screens/perfil/Perfil.qml"_s), {});
+            m_env->ui().empilhar(QUrl(u"qrc:/Dromik/Perfil/Perfil.qml"_s), {});
         // A dialog's button is pressed once the dialog has opened: until then it is still moving into place.
         QTRY_VERIFY(button(m_window, legenda)
                     && (onde == Onde::Login || onde == Onde::Perfil || popupAberto(button(m_window, legenda))));
@@ -303,8 +304,8 @@ private Q_SLOTS:
     void appBarClearOfTheRibbon_data()
     {
         QTest::addColumn<QString>("pagina");
-        QTest::newRow("profile") << u"qrc:/Dromik/screens/perfil/Perfil.qml"_s;
-        QTest::newRow("feature screen") << u"qrc:/Dromik/screens/recebimento/Recebimento.qml"_s;
+        QTest::newRow("profile") << u"qrc:/Dromik/Perfil/Perfil.qml"_s;
+        QTest::newRow("feature screen") << u"qrc:/Dromik/Recebimento/Recebimento.qml"_s;
     }
 
     void appBarClearOfTheRibbon()
@@ -457,11 +458,10 @@ private Q_SLOTS:
         const int depth = navigator->property("depth").toInt();
         // As a page's own buttons call it.
         QQmlComponent caller(m_engine.get());
-        caller.setData(
-            "import QtQuick\nimport Dromik\nQtObject {\n"
-            "  function open() { UiPort.empilhar(\"qrc:/Dromik/screens/leitura_offline/LeituraOffline.qml\", {}) }\n"
-            "  function back() { UiPort.voltar() }\n}",
-            QUrl(u"qrc:/caller.qml"_s));
+        caller.setData("import QtQuick\nimport Dromik\nQtObject {\n"
+                       "  function open() { UiPort.empilhar(\"qrc:/Dromik/LeituraOffline/LeituraOffline.qml\", {}) }\n"
+                       "  function back() { UiPort.voltar() }\n}",
+                       QUrl(u"qrc:/caller.qml"_s));
         std::unique_ptr<QObject> object(caller.create());
         QVERIFY2(object, qPrintable(caller.errorString()));
         QVERIFY(QMetaObject::invokeMethod(object.get(), "open"));

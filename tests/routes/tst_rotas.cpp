@@ -3,6 +3,7 @@
 #include "api/api.h"
 #include "class/sessao_usuario.h"
 #include "environment/flavor_config.h"
+#include "modulos_qml.h"
 #include "routes/rota.h"
 #include "settings/settings_controller.h"
 #include "support/session_fixture.h"
@@ -38,7 +39,11 @@ private:
     SettingsController *m_settings = nullptr;
 
 private Q_SLOTS:
-    void initTestCase() { m_settings = &testing::configuracoesDoProcesso(); }
+    void initTestCase()
+    {
+        m_settings = &testing::configuracoesDoProcesso();
+        registrarModulosQml(); // the screens' files come with their feature's module
+    }
 
     void tableHasEveryRouteOnceWithItsPage()
     {
@@ -56,7 +61,7 @@ private Q_SLOTS:
             QVERIFY2(QFile::exists(u':' + rota.tela.path()), qPrintable(rota.tela.toString()));
         }
         QCOMPARE(rotas.first().toString(),
-                 u"Route(nome: Menu, tela: qrc:/Dromik/screens/menu/Menu.qml, code: tela-menu, icon: menu)"_s);
+                 u"Route(nome: Menu, tela: qrc:/Dromik/Menu/Menu.qml, code: tela-menu, icon: menu)"_s);
     }
 
     void displayNames_data()

@@ -138,3 +138,5 @@ void FakeUiPort::reiniciar(const QUrl &pagina)
 }
 
 } // namespace dromik::testing
+
+#include "moc_fake_ui_port.cpp"

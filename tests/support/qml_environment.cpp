@@ -2,6 +2,7 @@
 
 #include "enderecos_de_teste.h"
 #include "environment/flavor_config.h"
+#include "modulos_qml.h"
 #include "servicos.h"
 #include "settings/settings_controller.h"
 #include "startup.h"
@@ -32,6 +33,7 @@ QmlEnvironment::QmlEnvironment(const QByteArray &envFile)
     FlavorConfig::instance()->values.settingsController->setThemeSwitcher(m_theme.get());
     QmlUiPort::setInstance(m_ui.get());
     QQuickStyle::setStyle(u"Material"_s);
+    registrarModulosQml();
 }
 
 QmlEnvironment::~QmlEnvironment()

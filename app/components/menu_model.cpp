@@ -1,0 +1,155 @@
+#include "menu_model.h"
+
+#include "api/api.h"
+#include "api/api_login.h"
+#include "class/sessao_usuario.h"
+#include "components/ui_port.h"
+#include "localization/tr3.h"
+#include "servicos.h"
+#include "settings/settings_controller.h"
+#include "utils/acao_tela.h"
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+MenuModel::MenuModel(QObject *parent)
+    : MenuModel(Servicos::doProcesso(), parent)
+{ }
+
+MenuModel::MenuModel(const Servicos &servicos, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_api(servicos.api)
+    , m_sessao(servicos.sessao)
+    , m_ui(servicos.ui)
+    , m_settings(servicos.settings)
+    , m_idSistema(servicos.idSistema)
+{
+    recarregar();
+    if (m_settings) {
+        connect(m_settings, &SettingsController::localeChanged, this, [this] {
+            // Display names follow the language.
+            if (!m_rotas.isEmpty())
+                Q_EMIT dataChanged(index(0), index(int(m_rotas.size()) - 1), {NameRole});
+            Q_EMIT textosChanged();
+        });
+    }
+}
+
+void MenuModel::recarregar()
+{
+    beginResetModel();
+    m_rotas.clear();
+    if (m_api) {
+        for (const Rota &rota : m_api->getRotas(m_idSistema)) {
+            if (rota.nome != u"Menu")
+                m_rotas << rota;
+        }
+    }
+    endResetModel();
+}
+
+int MenuModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rotas.size());
+}
+
+QVariant MenuModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const Rota &rota = m_rotas[index.row()];
+    switch (role) {
+    case CodeRole:
+        return rota.code;
+    case NameRole:
+        return getLocalizedRouteName(rota.code);
+    case IconRole:
+        return rota.icon;
+    case PageRole:
+        return rota.tela;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> MenuModel::roleNames() const
+{
+    return {{CodeRole, "code"}, {NameRole, "routeName"}, {IconRole, "routeIcon"}, {PageRole, "page"}};
+}
+
+QString MenuModel::saudacao() const
+{
+    const QString nome = m_sessao ? m_sessao->dados().usuario.nome : QString();
+    return tr3(u"Olá, "_s, u"Hola, "_s, u"Hello, "_s) + nome;
+}
+
+QString MenuModel::titulo() const
+{
+    return tr3(u"MENU"_s, u"MENÚ"_s, u"MENU"_s);
+}
+
+QString MenuModel::sairTexto() const
+{
+    return tr3(u"Sair"_s, u"Cerrar Sesión"_s, u"Logout"_s);
+}
+
+QString MenuModel::logoutTexto() const
+{
+    return tr3(u"LOGOUT"_s, u"CERRAR SESIÓN"_s, u"LOGOUT"_s);
+}
+
+void MenuModel::abrir(int row)
+{
+    if (row >= 0 && row < m_rotas.size() && m_ui)
+        m_ui->empilhar(m_rotas[row].tela);
+}
+
+void MenuModel::sair()
+{
+    iniciarAcao(this, u"logout"_s, [this] { return logout(); });
+}
+
+QCoro::Task<> MenuModel::logout()
+{
+    if (!m_api || !m_ui)
+        co_return;
+    QPointer<MenuModel> self(this);
+    UiPort *ui = m_ui;
+    const QString resposta = co_await m_api->login().logout();
+    // The login screen alone: nothing of the session stays beneath it.
+    if (resposta == u"OK")
+        ui->reiniciar(QUrl(paginaLogin));
+    if (self)
+        self->recarregar();
+}
+
+QCoro::Task<bool> MenuModel::confirmarSaida()
+{
+    if (!m_ui)
+        co_return false;
+    // Texts made before the co_await: g++ 12 miscompiles string literals inside one.
+    QString titulo = tr3(u"Tem certeza?"_s, u"¿Estás seguro?"_s, u"Are you sure?"_s);
+    QString texto
+        = tr3(u"Você deseja sair do app?"_s, u"¿Deseas salir de la aplicación?"_s, u"Do you want to exit the app?"_s);
+    QString sim = tr3(u"Sim"_s, u"Sí"_s, u"Yes"_s);
+    QString nao = tr3(u"Não"_s, u"No"_s, u"No"_s);
+    co_return co_await m_ui->confirmar(std::move(titulo), std::move(texto), std::move(sim), std::move(nao));
+}
+
+void MenuModel::pedirSaida()
+{
+    iniciarAcao(this, u"exit question"_s, [this] { return doPedirSaida(); });
+}
+
+QCoro::Task<> MenuModel::doPedirSaida()
+{
+    const QPointer<MenuModel> self(this);
+    const bool sair = co_await confirmarSaida();
+    if (self && sair)
+        Q_EMIT saidaConfirmada();
+}
+
+} // namespace dromik
+
+#include "moc_menu_model.cpp"

@@ -1,0 +1,8 @@
+import Dromik
+import Dromik.Consolidacao
+
+// Temporary page until this screen is built.
+TelaEmConstrucao {
+    objectName: "ConsolidacaoScreen"
+    codigo: "tela-consolidacao"
+}

@@ -1,0 +1,178 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Dromik
+import Dromik.Embarque
+
+// Sequence loading: the operation, its hold, tier and sequence (and a plate where the user must give one),
+// the figures of each, and the unit field into which the sequence's units are read. Every rule lives in
+// EmbarqueModel; this page wires the fields to it.
+TelaFeature {
+    id: screen
+
+    objectName: "Embarque"
+    titulo: L.t("EMBARQUE", "EMBARQUE", "SHIPMENT")
+
+    readonly property EmbarqueModel model: EmbarqueModel {
+        onFocoNaUnit: unitField.forceActiveFocus()
+    }
+
+    FormCard {
+        id: card
+
+        anchors.centerIn: parent
+        width: parent.width * 0.9
+        height: parent.height * 0.9
+
+        SearchableDropdown {
+            objectName: "navio"
+            Layout.fillWidth: true
+            label: L.t("Navio", "Nave", "Vessel")
+            controller: screen.model.embarqueDropdown
+            enabled: !screen.model.carregandoDados
+            labelBackground: card.fundo
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            SearchableDropdown {
+                objectName: "porao"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 2
+                label: L.t("Porão", "Bodega", "Hold")
+                controller: screen.model.poraoDropdown
+                enabled: !screen.model.carregandoDados
+                labelBackground: card.fundo
+            }
+            Figura { objectName: "totalPorao"; label: "Total"; text: screen.model.textoTotalPorao }
+            Figura { objectName: "saldoPorao"; label: L.t("Saldo", "Saldo", "Balance"); text: screen.model.textoSaldoPorao }
+        }
+
+        ReadOnlyField {
+            objectName: "terno"
+            Layout.fillWidth: true
+            label: L.t("Terno", "Cuadrilla", "Shift")
+            text: screen.model.textoTerno
+            labelBackground: card.fundo
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            SearchableDropdown {
+                objectName: "tier"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 2
+                label: L.t("Tier", "Camada", "Tier")
+                controller: screen.model.tierDropdown
+                enabled: !screen.model.carregandoDados
+                labelBackground: card.fundo
+            }
+            Figura { objectName: "totalTier"; label: "Total"; text: screen.model.textoTotalTier }
+            Figura { objectName: "saldoTier"; label: L.t("Saldo", "Saldo", "Balance"); text: screen.model.textoSaldoTier }
+        }
+
+        SearchableDropdown {
+            objectName: "sequencia"
+            Layout.fillWidth: true
+            label: L.t("Sequência", "Secuencia", "Sequence")
+            controller: screen.model.sequenciaDropdown
+            delegateEntrada: Component {
+                SequenciaEmbarqueDelegate {
+                    required titulo
+                    required subtitulo
+                    required habilitado
+                    required selecionado
+                    required destacada
+                    required index
+                }
+            }
+            delegateEscolhido: Component {
+                SequenciaEmbarqueEscolhida {
+                    required titulo
+                    required subtitulo
+                    required habilitado
+                    required selecionado
+                    required destacada
+                    required index
+                }
+            }
+            labelBackground: card.fundo
+        }
+
+        SearchableDropdown {
+            objectName: "placa"
+            Layout.fillWidth: true
+            visible: screen.model.exigePlaca
+            label: L.t("Placa", "Patente", "Plate")
+            controller: screen.model.placaDropdown
+            labelBackground: card.fundo
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            Figura { objectName: "remessa"; label: L.t("Remessa", "Entrega", "Shipment"); text: screen.model.textoRemessa }
+            Figura { objectName: "progRemessa"; label: "Prog"; text: screen.model.textoProgRemessa }
+            Figura { objectName: "saldoRemessa"; label: L.t("Saldo", "Saldo", "Balance"); text: screen.model.textoSaldoRemessa }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            Figura { objectName: "carga"; label: L.t("Carga", "Carga", "Cargo"); text: screen.model.textoCarga }
+            Figura {
+                objectName: "descricao"
+                Layout.preferredWidth: 2
+                label: screen.model.rotuloDescricao
+                text: screen.model.textoDescricao
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            Figura { objectName: "lingada"; label: L.t("Lingada", "Eslingada", "Sling"); text: screen.model.textoLingada }
+            // Read-only but enabled: a tap opens the sequence's readings.
+            Figura {
+                objectName: "lido"
+                enabled: true
+                label: L.t("Lido", "Leído", "Read")
+                text: screen.model.textoLido
+                suffixIcon: "list"
+                onTapped: screen.model.abrirUnitsLidas()
+                Accessible.role: Accessible.Button
+                Accessible.name: label
+                Accessible.onPressAction: screen.model.abrirUnitsLidas()
+            }
+            Figura { objectName: "saldoSequencia"; label: "Saldo"; text: screen.model.textoSaldoSequencia }
+        }
+
+        // Below the scrolling figures: in view while the units are read, however short the window.
+        rodape: UnitStandardInput {
+            id: unitField
+            objectName: "unit"
+            Layout.fillWidth: true
+            controller: screen.model.unitController
+            maximumLength: screen.model.validacaoMascara ? 10 : 30
+            autofocus: true
+            labelBackground: card.fundo
+        }
+    }
+
+    // One read-only figure of a row, sharing the row's width.
+    component Figura: ReadOnlyField {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        labelBackground: card.fundo
+    }
+}

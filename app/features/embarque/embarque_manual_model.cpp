@@ -1,0 +1,360 @@
+#include "embarque_manual_model.h"
+
+#include "api/api.h"
+#include "api/api_embarque.h"
+#include "api/api_embarque_escrita.h"
+#include "api/api_errors.h"
+#include "api/api_produto.h"
+#include "class/sessao_usuario.h"
+#include "components/ui_port.h"
+#include "embarque_entradas.h"
+#include "embarque_manual_textos.h"
+#include "embarque_regras.h"
+#include "embarque_textos.h"
+#include "estado_embarque.h"
+#include "localization/tr3.h"
+#include "servicos.h"
+#include "styles/colors.h"
+#include "utils/acao_ocupada.h"
+#include "utils/acao_tela.h"
+#include "utils/logging.h"
+
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace texto = embarque::manual::texto;
+
+namespace {
+
+const QString ok = u"OK"_s;
+
+// Only ITVs carry units to the ship.
+QCoro::Task<QList<Equipamento>> carregarItvs(QPointer<Api> api)
+{
+    if (!api)
+        co_return {};
+    const QList<Equipamento> equipamentos = co_await api->embarque().CarregarEquipamentos();
+    QList<Equipamento> itvs;
+    for (const Equipamento &e : equipamentos)
+        if (e.idtipoequipamento == 1)
+            itvs << e;
+    co_return itvs;
+}
+
+EntradaDropdown entradaItv(const Equipamento &itv)
+{
+    EntradaDropdown entrada;
+    entrada.chave = itv.toJson();
+    entrada.titulo = itv.id != 0 ? itv.descricao : QString();
+    entrada.textoFiltro = itv.toString();
+    return entrada;
+}
+
+} // namespace
+
+EmbarqueManualModel::EmbarqueManualModel(QObject *parent)
+    : EmbarqueManualModel(Servicos::doProcesso(), EstadoEmbarque::manualDoProcesso(), parent)
+{ }
+
+EmbarqueManualModel::EmbarqueManualModel(const Servicos &servicos, EstadoEmbarque *estado, QObject *parent)
+    : EmbarqueSequenciaBase(servicos, estado, parent)
+    , m_itvs(this)
+{
+    // Marks left by an earlier screen name readings this one does not show: never removed unseen.
+    m_estado->unitsSelecionadas.clear();
+    ligarListas();
+}
+
+void EmbarqueManualModel::ligarListas()
+{
+    ligarListasDeEscolha();
+    m_sequencias.setDescricao([](const ItemEmbarque &item) {
+        return embarque::entradaSequencia(item, tr3(u"Sequencia "_s, u"Secuencia "_s, u"Sequence "_s));
+    });
+    m_sequencias.setAoEscolher([this](const std::optional<ItemEmbarque> &item) {
+        if (m_mostrandoEscolha || !item)
+            return;
+        iniciarAcao(this, u"sequence choice"_s, [this, i = *item] { return setSelectedItemEmbarque(i); });
+    });
+
+    m_itvs.setDescricao(&entradaItv);
+    m_itvs.setCarregador([this](QString, qsizetype) { return carregarItvs(m_api); });
+    m_itvs.controlador()->setFiltroLocal(true);
+    m_itvs.setAoEscolher([this](const std::optional<Equipamento> &itv) {
+        if (!m_mostrandoEscolha && itv)
+            setSelectedEquipamento(*itv);
+    });
+
+    connect(this, &EmbarqueManualModel::changed, this, &EmbarqueManualModel::mostrarEscolhas);
+    mostrarEscolhas();
+}
+
+void EmbarqueManualModel::mostrarOutrasEscolhas()
+{
+    if (m_equipamento)
+        mostrar(m_itvs, *m_equipamento);
+    else if (m_itvs.escolhido())
+        m_itvs.limparEscolha();
+}
+
+// --- Choices -------------------------------------------------------------------------------------------
+
+// An unreadable answer ends in the action runner, which brings the busy flag down: the lists stay usable.
+QCoro::Task<> EmbarqueManualModel::carregarPoroesOuTiers(qint64 idEmbarque, std::optional<qint64> porao,
+                                                         GuardaResposta guarda)
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    QList<qint64> numeros;
+    if (porao) {
+        const qint64 numeroPorao = *porao;
+        numeros = co_await api->embarque().GetEmbarqueItemTiers(idEmbarque, numeroPorao);
+    } else {
+        numeros = co_await api->embarque().GetEmbarqueItemPoroes(idEmbarque);
+    }
+    if (!guarda)
+        co_return;
+    qCInfo(lcEmbarque) << (porao ? "tiers" : "holds") << numeros;
+    std::sort(numeros.begin(), numeros.end());
+    qCInfo(lcEmbarque) << (porao ? "tiers" : "holds") << numeros;
+    (porao ? m_estado->tiers : m_estado->poroes) = numeros;
+}
+
+void EmbarqueManualModel::limparSequencia()
+{
+    m_escolhaSequencia.avancar();
+    m_itensSequencia.clear();
+    m_itemSelecionado = ItemEmbarque{};
+    limparTextos();
+    m_estado->units.clear();
+    m_estado->unitsLidas.clear();
+    m_estado->unitsItemEmbarque.clear();
+    // The marks named codes of the sequence just left.
+    m_estado->unitsSelecionadas.clear();
+    m_equipamento.reset();
+    notificar();
+}
+
+void EmbarqueManualModel::setSelectedPorao(qint64 porao)
+{
+    m_escolhaPorao.avancar();
+    m_escolhaTier.avancar();
+    m_poraoSelecionado = porao;
+    m_prontoParaLeitura = false;
+    m_tierSelecionado = 0;
+    limparSequencia();
+}
+
+void EmbarqueManualModel::setSelectedTier(qint64 tier)
+{
+    m_escolhaTier.avancar();
+    m_prontoParaLeitura = false;
+    m_tierSelecionado = tier;
+    limparSequencia();
+}
+
+void EmbarqueManualModel::setSelectedEquipamento(const Equipamento &itv)
+{
+    m_equipamento = itv;
+    notificar();
+}
+
+QCoro::Task<> EmbarqueManualModel::setSelectedItemEmbarque(ItemEmbarque item)
+{
+    qCInfo(lcEmbarque) << "SetSequencia";
+    // Marks never follow the clerk to another sequence.
+    m_estado->unitsSelecionadas.clear();
+    co_await escolherSequencia(std::move(item));
+}
+
+// --- Reads ---------------------------------------------------------------------------------------------
+
+void EmbarqueManualModel::setUnit(const QString &texto)
+{
+    m_unit->reescrever(texto.toUpper());
+    m_prontoParaLeitura = true;
+    notificar();
+    Q_EMIT focoNaUnit();
+}
+
+QCoro::Task<> EmbarqueManualModel::onEnterUnit(QString codigo)
+{
+    if (!m_prontoParaLeitura) {
+        if (m_ui)
+            m_ui->toastFalha(texto::processandoAnterior());
+        m_prontoParaLeitura = true;
+        co_return;
+    }
+    const QPointer<EmbarqueManualModel> self(this);
+    m_prontoParaLeitura = false;
+    ++m_ocupacoes;
+    notificar();
+    // In a local: g++ 12 mishandles temporaries inside a co_await expression.
+    FilaSerial::Trabalho leitura = [this, codigo] { return lerNaVez(codigo); };
+    co_await naVez(std::move(leitura));
+    if (!self)
+        co_return;
+    --m_ocupacoes;
+    m_prontoParaLeitura = true;
+    notificar();
+    Q_EMIT focoNaUnit();
+}
+
+QCoro::Task<> EmbarqueManualModel::lerNaVez(QString codigo)
+{
+    try {
+        co_await ler(std::move(codigo));
+    } catch (const std::exception &e) {
+        qCWarning(lcEmbarque) << "unit read failed:" << e.what();
+    }
+}
+
+QCoro::Task<> EmbarqueManualModel::ler(QString codigo)
+{
+    const QPointer<EmbarqueManualModel> self(this);
+    const QPointer<Api> api = m_api;
+    UiPort *ui = m_ui;
+    // The read belongs to the sequence chosen now; a later choice does not take its code.
+    const ItemEmbarque item = m_itemSelecionado;
+    const GuardaResposta escolha(this, &m_escolhaSequencia);
+    if (m_estado->units.size() >= item.quantidade) {
+        if (ui)
+            ui->toastFalha(texto::saldoAtingido());
+        co_return;
+    }
+    if (m_estado->units.contains(codigo)) {
+        if (ui)
+            ui->toastFalha(texto::unitRepetida());
+        co_return;
+    }
+    if (!api)
+        co_return;
+    qCInfo(lcEmbarque) << "unit não coletada";
+    QString quem = usuario();
+    QString validado = codigo;
+    const QString resposta
+        = co_await api->embarqueEscrita().ValidarUnitPermissoes(std::move(validado), item.idcarga, std::move(quem));
+    if (!self)
+        co_return;
+    if (!escolha) {
+        avisarEscolhaAlterada(embarque::texto::escolhaAlterada(codigo));
+        co_return;
+    }
+    if (resposta == ok) {
+        m_estado->units << codigo;
+        m_estado->units.removeDuplicates();
+        contarLidas(m_estado->units.size());
+    } else if (ui) {
+        ui->tocarAlerta();
+        ui->mostrarToast(Toast{.cor = darken(QColor::fromRgba(0xFFFF5252), 30),
+                               .texto = resposta,
+                               .posicao = Toast::Posicao::Centro,
+                               .janelaInteira = true});
+    }
+    // Not asked while a confirmation of the sequence is under way: that one loads it.
+    if (item.quantidade != m_estado->units.size() || !ui || confirmando())
+        co_return;
+    QString titulo = texto::confirmarSequencia();
+    QString pergunta = texto::desejaConfirmar();
+    QString sim = embarque::texto::sim();
+    QString nao = embarque::texto::nao();
+    const bool confirmar
+        = co_await ui->confirmarEmCaixa(std::move(titulo), std::move(pergunta), std::move(sim), std::move(nao));
+    if (!self || !confirmar)
+        co_return;
+    if (!escolha) {
+        avisarEscolhaAlterada(embarque::texto::escolhaAlteradaNaConfirmacao());
+        co_return;
+    }
+    std::function<QCoro::Task<>()> confirmacao = [this, escolha] { return confirmarNaLeitura(escolha); };
+    const bool feita = co_await emConfirmacao(std::move(confirmacao));
+    if (!feita)
+        qCInfo(lcEmbarque) << "the sequence's confirmation was under way already";
+}
+
+QCoro::Task<> EmbarqueManualModel::confirmarNaLeitura(GuardaResposta escolha)
+{
+    const QPointer<EmbarqueManualModel> self(this);
+    UiPort *ui = m_ui;
+    const ItemEmbarque enviada = m_itemSelecionado;
+    const QString resultado = co_await ConfirmarCarregamento();
+    if (!self || !ui)
+        co_return;
+    if (resultado == ok) {
+        ui->toastSucesso(texto::confirmado());
+        if (m_itemSelecionado.quantidade == m_estado->units.size())
+            marcarCarregado(enviada, escolha);
+    } else {
+        co_await mostrarErro(resultado);
+    }
+}
+
+QCoro::Task<QString> EmbarqueManualModel::ConfirmarCarregamento()
+{
+    const QPointer<EmbarqueManualModel> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return embarque::texto::erro();
+    const ItemEmbarque item = m_itemSelecionado;
+    // Everything up to the load belongs to this sequence: another choice meanwhile stops it.
+    const GuardaResposta guarda(this, &m_escolhaSequencia);
+    QList<SeqPlanner> planejador;
+    try {
+        planejador = co_await api->embarque().GetSequenciaPlanner(item.iditem);
+    } catch (const ApiException &e) {
+        co_return u"Exception: "_s + e.message();
+    } catch (const std::exception &e) {
+        co_return QString::fromUtf8(e.what());
+    }
+    if (!guarda)
+        co_return embarque::texto::escolhaAlteradaNaConfirmacao();
+    switch (embarque::conferirPlanejador(planejador, item)) {
+    case embarque::EstadoNoPlanejador::Desativada:
+        co_return texto::sequenciaDesativada();
+    case embarque::EstadoNoPlanejador::Modificada:
+        co_return texto::sequenciaModificada();
+    case embarque::EstadoNoPlanejador::Confere:
+        break;
+    }
+
+    // Only what the server does not list yet goes aboard.
+    QStringList codigos;
+    for (const QString &codigo : std::as_const(m_estado->units)) {
+        const bool conhecida = std::any_of(m_estado->unitsItemEmbarque.begin(), m_estado->unitsItemEmbarque.end(),
+                                           [&codigo](const Unit &u) { return u.codigobarra == codigo; });
+        if (!conhecida)
+            codigos << codigo;
+    }
+    if (codigos.isEmpty())
+        co_return texto::erroProcessarUnits();
+    if (!m_equipamento)
+        co_return texto::selecioneItv();
+
+    DromikDadosEmbarque dados;
+    dados.iditemembarque = item.id;
+    dados.codigobarraunits = codigos;
+    dados.iditv = m_equipamento->id;
+    dados.usuario = nomeUsuario();
+    dados.placa = std::nullopt;
+    dados.embarqueduasetapas = m_embarqueDuasEtapas;
+    const QString resposta = co_await api->embarqueEscrita().RealizarEmbarque(std::move(dados));
+    if (resposta != ok)
+        co_return embarque::texto::erroConfirmacao(resposta);
+    if (!m_embarqueDuasEtapas) {
+        // Not waited for: the load is done whatever the planner answers.
+        iniciarAcao(this, u"planner confirmation"_s,
+                    [api, iditem = item.iditem] { return confirmarNoPlanejador(api, iditem); });
+    }
+    co_return ok;
+}
+
+} // namespace dromik
+
+#include "moc_embarque_manual_model.cpp"

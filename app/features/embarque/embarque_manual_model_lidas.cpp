@@ -1,0 +1,134 @@
+// The readings dialog of the manual loading screen: the codes counted on the screen, marks for removal,
+// and the confirmation of a full sequence.
+#include "api/api.h"
+#include "api/api_embarque.h"
+#include "api/api_embarque_escrita.h"
+#include "components/ui_port.h"
+#include "embarque_leituras_utils.h"
+#include "embarque_manual_model.h"
+#include "embarque_manual_textos.h"
+#include "estado_embarque.h"
+#include "utils/acao_ocupada.h"
+#include "utils/logging.h"
+
+#include <QSet>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace texto = embarque::manual::texto;
+
+namespace {
+
+const QUrl dialogoUnitsLidas(u"qrc:/Dromik/Embarque/EmbarqueManualUnitsLidasDialog.qml"_s);
+
+} // namespace
+
+qsizetype EmbarqueManualModel::lidasNoDialogo() const
+{
+    return m_estado->units.size();
+}
+
+bool EmbarqueManualModel::mostrarRemover() const
+{
+    return !m_estado->units.isEmpty() && !m_estado->unitsSelecionadas.isEmpty();
+}
+
+QCoro::Task<> EmbarqueManualModel::atualizarUnitsLidas()
+{
+    if (m_atualizandoLidas)
+        co_return;
+    const QPointer<EmbarqueManualModel> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    m_atualizandoLidas = true;
+    m_estado->unitsLidas.clear();
+    const qint64 idItem = m_itemSelecionado.id;
+    QList<Unit> units;
+    try {
+        units = co_await api->embarque().UnitsItemEmbarque(idItem);
+    } catch (const std::exception &e) {
+        qCWarning(lcEmbarque) << "readings of the item unreadable:" << e.what();
+    }
+    if (!self)
+        co_return;
+    m_atualizandoLidas = false;
+    if (idItem != m_itemSelecionado.id)
+        co_return; // the clerk chose another sequence meanwhile
+    m_estado->unitsItemEmbarque = units;
+    for (const Unit &unit : units)
+        m_estado->unitsLidas << unit.codigobarra;
+    notificar();
+}
+
+QCoro::Task<QString> EmbarqueManualModel::removerLeitura()
+{
+    if (m_estado->unitsSelecionadas.isEmpty())
+        co_return texto::nenhumaSelecionada();
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return QString();
+    QStringList marcadas = m_estado->unitsSelecionadas;
+    QString quem = usuario();
+    co_return co_await api->embarqueEscrita().removerLeituraEmbarqueManual(std::move(marcadas), std::move(quem));
+}
+
+QCoro::Task<> EmbarqueManualModel::doAbrirUnitsLidas()
+{
+    const QPointer<EmbarqueManualModel> self(this);
+    co_await atualizarUnitsLidas();
+    if (!self || !m_ui)
+        co_return;
+    UiPort *ui = m_ui;
+    const QVariantMap propriedades{{u"modelo"_s, QVariant::fromValue(this)}};
+    co_await ui->abrirDialogo(dialogoUnitsLidas, propriedades);
+}
+
+QCoro::Task<> EmbarqueManualModel::doConfirmarLidas()
+{
+    const QPointer<EmbarqueManualModel> self(this);
+    const ItemEmbarque enviada = m_itemSelecionado;
+    const GuardaResposta escolha(this, &m_escolhaSequencia);
+    const QString resultado = co_await ConfirmarCarregamento();
+    if (!self || !m_ui)
+        co_return;
+    if (resultado != u"OK"_s) {
+        co_await mostrarErro(resultado);
+        co_return;
+    }
+    m_ui->toastSucesso(texto::confirmado());
+    // Marked loaded, so that the dialog no longer offers "Confirmar" for it.
+    if (m_itemSelecionado.quantidade == m_estado->units.size())
+        marcarCarregado(enviada, escolha);
+    Q_EMIT focoNaUnit();
+}
+
+QCoro::Task<> EmbarqueManualModel::doRemoverLidas()
+{
+    const QPointer<EmbarqueManualModel> self(this);
+    const QStringList marcadas = m_estado->unitsSelecionadas;
+    const QString resposta = co_await removerLeitura();
+    if (!self)
+        co_return;
+    if (resposta != u"OK"_s) {
+        co_await mostrarErro(resposta);
+        co_return;
+    }
+    for (const QString &codigo : marcadas)
+        m_estado->units.removeAll(codigo);
+    // Gone from the server too: read again, they are new codes to send.
+    m_estado->unitsItemEmbarque
+        = embarque::semUnitsLimpas(m_estado->unitsItemEmbarque, QSet<QString>(marcadas.begin(), marcadas.end()));
+    m_estado->unitsSelecionadas.clear();
+    contarLidas(m_estado->units.size());
+    notificar();
+    if (m_ui)
+        m_ui->toastSucesso(texto::leituraRemovida());
+    Q_EMIT focoNaUnit();
+}
+
+} // namespace dromik

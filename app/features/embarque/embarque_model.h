@@ -1,0 +1,169 @@
+#pragma once
+
+#include "Interfaces/placas_semirreboque_embarque.h"
+#include "Interfaces/porao_info.h"
+#include "embarque_leituras_utils.h"
+#include "embarque_sequencia_base.h"
+#include "utils/medidor_leitura_unit.h"
+
+#include <QVariantList>
+
+#include <memory>
+
+namespace dromik {
+
+// Sequence loading: the clerk chooses a vessel loading operation, a hold, a tier, where required a truck
+// plate, and a sequence (loading item), then reads its units one by one. The loading service validates
+// every read; a read that fills the sequence asks whether to confirm it, and the confirmation checks the
+// planner, other users' readings and the export declaration before the units are loaded. The holds, tiers,
+// counted codes and readings live in the app's shared loading state, so a screen opened later sees them.
+class EmbarqueModel : public dromik::EmbarqueSequenciaBase
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool prontoParaLeitura READ prontoParaLeitura NOTIFY changed)
+    Q_PROPERTY(bool atualizandoLidas READ atualizandoLidas NOTIFY changed)
+    Q_PROPERTY(qreal posicaoLista READ posicaoLista WRITE setPosicaoLista NOTIFY changed)
+    Q_PROPERTY(bool exigePlaca READ exigePlaca CONSTANT)
+    Q_PROPERTY(QVariantList poroes READ poroesQml NOTIFY changed)
+    Q_PROPERTY(QVariantList tiers READ tiersQml NOTIFY changed)
+    Q_PROPERTY(qint64 poraoSelecionado READ poraoSelecionado NOTIFY changed)
+    Q_PROPERTY(qint64 tierSelecionado READ tierSelecionado NOTIFY changed)
+    Q_PROPERTY(QStringList unitsLidas READ unitsLidas NOTIFY changed)
+    Q_PROPERTY(QString textoTerno READ textoTerno NOTIFY changed)
+    Q_PROPERTY(QString textoTotalPorao READ textoTotalPorao NOTIFY changed)
+    Q_PROPERTY(QString textoSaldoPorao READ textoSaldoPorao NOTIFY changed)
+    Q_PROPERTY(QString textoTotalTier READ textoTotalTier NOTIFY changed)
+    Q_PROPERTY(QString textoSaldoTier READ textoSaldoTier NOTIFY changed)
+    // The plate list, after the operation, hold, tier and sequence ones.
+    Q_PROPERTY(dromik::DropdownBusca *placaDropdown READ placaDropdown CONSTANT)
+    // "Material" for users who name the product so, asked again at every change.
+    Q_PROPERTY(QString rotuloDescricao READ rotuloDescricao NOTIFY changed)
+    // The readings dialog's "Remover".
+    Q_PROPERTY(bool mostrarRemover READ mostrarRemover NOTIFY changed)
+
+public:
+    // The text a confirmation gives when other users' readings stopped it; never sent anywhere.
+    static inline const QString concorrenciaLeitura = QStringLiteral("CONCORRENCIA_LEITURA");
+
+    explicit EmbarqueModel(QObject *parent = nullptr);
+    // Without a shared loading state in the services the model keeps one of its own.
+    // `estado` none: the model keeps a loading state of its own.
+    EmbarqueModel(const Servicos &servicos, EstadoEmbarque *estado, QObject *parent = nullptr);
+
+    [[nodiscard]] bool atualizandoLidas() const { return m_atualizandoLidas; }
+    [[nodiscard]] qreal posicaoLista() const { return m_posicaoLista; }
+    void setPosicaoLista(qreal posicao);
+    [[nodiscard]] bool exigePlaca() const { return m_exigePlaca; }
+    [[nodiscard]] bool validaDue() const { return m_validaDue; }
+
+    [[nodiscard]] QVariantList poroesQml() const;
+    [[nodiscard]] QVariantList tiersQml() const;
+    [[nodiscard]] const QStringList &unitsLidas() const;
+    [[nodiscard]] const QList<Unit> &unitsConhecidas() const { return m_unitsConhecidas; }
+    [[nodiscard]] const PoraoInfo &poraoInfoSelecionado() const { return m_poraoInfoSelecionado; }
+    [[nodiscard]] const TierInfo &tierInfoSelecionado() const { return m_tierInfoSelecionado; }
+    [[nodiscard]] const PlacasSemirreboqueEmbarque &placaSelecionada() const { return m_placaSelecionada; }
+
+    [[nodiscard]] QString textoTerno() const { return m_textoTerno; }
+    [[nodiscard]] QString textoTotalPorao() const { return m_textoTotalPorao; }
+    [[nodiscard]] QString textoSaldoPorao() const { return m_textoSaldoPorao; }
+    [[nodiscard]] QString textoTotalTier() const { return m_textoTotalTier; }
+    [[nodiscard]] QString textoSaldoTier() const { return m_textoSaldoTier; }
+
+    [[nodiscard]] DropdownBusca *placaDropdown() const { return m_placas.controlador(); }
+    [[nodiscard]] QString rotuloDescricao() const;
+    [[nodiscard]] bool mostrarRemover() const;
+
+    // The choices, in the screen's order: operation, its holds, a hold, its tiers, a tier, its sequences,
+    // a plate at any point, a sequence. A plate chosen with a sequence counts again the sequence's readings
+    // on the server, and the reads wait for them.
+    void setSelectedEmbarque(const EmbarqueOperacao &embarque) override;
+    Q_INVOKABLE void setSelectedPorao(qint64 porao) override;
+    Q_INVOKABLE void setSelectedTier(qint64 tier) override;
+    void setSelectedPlacaSemirreboque(const PlacasSemirreboqueEmbarque &placa);
+    [[nodiscard]] QCoro::Task<> setSelectedItemEmbarque(std::optional<ItemEmbarque> item);
+
+    // The unit field: every text for the read-time meter, every edit, and each confirmed code.
+    void onTextChanged(const QString &texto);
+    void setUnit(const QString &texto) override;
+    [[nodiscard]] QCoro::Task<> onEnterUnit(QString codigo) override;
+
+    // Confirms the chosen sequence; "OK" when loaded, concorrenciaLeitura when other users' readings
+    // stopped it (the clerk was told), else the reason for the clerk.
+    [[nodiscard]] QCoro::Task<QString> ConfirmarCarregamento();
+
+    // Takes the server's units as the sequence's new state.
+    void aplicarRecarga(const QList<Unit> &units);
+    [[nodiscard]] QCoro::Task<> recarregarSequencias();
+    Q_INVOKABLE void resetCampos();
+    Q_INVOKABLE void limparItemEmbarque();
+
+    // The readings dialog.
+    [[nodiscard]] QCoro::Task<> atualizarUnitsLidas();
+    [[nodiscard]] QCoro::Task<QString> limparSelecionadas();
+    void removerUnitsLimpas(const QStringList &codigos);
+    Q_INVOKABLE void limparCache();
+    // Rows of loaded units cannot be marked.
+    Q_INVOKABLE bool podeMarcar(const QString &codigo) const;
+    // A long press on a row: the code is copied and, where it may be removed, marked or unmarked.
+    Q_INVOKABLE void pressionarUnit(const QString &codigo);
+
+Q_SIGNALS:
+    // The sequence drop-down shows no choice any more.
+    void escolhaSequenciaLimpa();
+
+protected:
+    [[nodiscard]] QCoro::Task<> carregarPoroesOuTiers(qint64 idEmbarque, std::optional<qint64> porao,
+                                                      GuardaResposta guarda) override;
+    void unitsDaSequenciaLidas(const QList<Unit> &units) override { m_unitsConhecidas = units; }
+    void mostrarOutrasEscolhas() override;
+    // The dialog lists the codes the server holds for the sequence.
+    [[nodiscard]] qsizetype lidasNoDialogo() const override;
+    // The readings dialog: opened on the fresh list, its marks emptied however it closes.
+    [[nodiscard]] QCoro::Task<> doAbrirUnitsLidas() override;
+    [[nodiscard]] QCoro::Task<> doConfirmarLidas() override;
+    [[nodiscard]] QCoro::Task<> doRemoverLidas() override;
+
+private:
+    void ligarListas();
+    void compartilharRolagem(DropdownBusca *origem);
+    void falhaPoraoTier(const QString &erro);
+
+    [[nodiscard]] QCoro::Task<> recarregarLidas(qint64 idItem, GuardaResposta guarda);
+    [[nodiscard]] QCoro::Task<> recontarSequencia(qint64 idItem, GuardaResposta guarda);
+    [[nodiscard]] QCoro::Task<> avisarContinuidadeLeitura(embarque::MapaDeLeitores leitores);
+    // One read in its turn; `pronto` is set false when it leaves the model not ready.
+    [[nodiscard]] QCoro::Task<> lerNaVez(QString codigo, bool digitada, std::shared_ptr<bool> pronto);
+    // One read; false when it leaves the model not ready.
+    [[nodiscard]] QCoro::Task<bool> ler(QString codigo, bool digitada);
+    [[nodiscard]] QCoro::Task<QString> validar(QString codigo, bool digitada, ItemEmbarque item);
+    [[nodiscard]] QCoro::Task<bool> removerLeituraAntiga(QString resposta, QString codigo);
+    [[nodiscard]] QCoro::Task<> confirmarNaLeitura(GuardaResposta guarda);
+    [[nodiscard]] QCoro::Task<bool> pucomexErrorDueDialog(QString texto);
+    [[nodiscard]] QCoro::Task<QString> carregar(ItemEmbarque item, QStringList codigos, QString placa,
+                                                qint64 idEmbarque, qint64 porao);
+
+    MedidorLeituraUnit m_medidor;
+
+    bool m_exigePlaca = false;
+    bool m_validaDue = false;
+
+    int m_leiturasEmCurso = 0;
+    qreal m_posicaoLista = 0;
+
+    PoraoInfo m_poraoInfoSelecionado;
+    TierInfo m_tierInfoSelecionado;
+    PlacasSemirreboqueEmbarque m_placaSelecionada;
+    QList<Unit> m_unitsConhecidas;
+
+    QString m_textoTerno;
+    QString m_textoTotalPorao;
+    QString m_textoSaldoPorao;
+    QString m_textoTotalTier;
+    QString m_textoSaldoTier;
+
+    DropdownDe<PlacasSemirreboqueEmbarque> m_placas;
+};
+
+} // namespace dromik

@@ -1,0 +1,188 @@
+// The lists of the sequence loading screen and its readings dialog.
+#include "api/api.h"
+#include "api/api_embarque.h"
+#include "components/ui_port.h"
+#include "embarque_entradas.h"
+#include "embarque_leituras_utils.h"
+#include "embarque_model.h"
+#include "embarque_textos.h"
+#include "estado_embarque.h"
+#include "localization/tr3.h"
+#include "utils/acao_ocupada.h"
+#include "utils/acao_tela.h"
+
+#include <QScopedValueRollback>
+#include <QSet>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+const QUrl dialogoUnitsLidas(u"qrc:/Dromik/Embarque/EmbarqueUnitsLidasDialog.qml"_s);
+
+EntradaDropdown entradaSequencia(const ItemEmbarque &item)
+{
+    return embarque::entradaSequencia(item, tr3(u"Sequência "_s, u"Secuencia "_s, u"Sequence "_s));
+}
+
+EntradaDropdown entradaPlaca(const PlacasSemirreboqueEmbarque &placa)
+{
+    EntradaDropdown entrada;
+    entrada.chave = QString::number(placa.id);
+    entrada.vazia = placa.id == 0;
+    entrada.titulo = placa.placaveiculo;
+    entrada.subtitulo
+        = placa.tipoveiculo + u' ' + (placa.terminal.isEmpty() ? QString() : u"-"_s) + u' ' + placa.terminal;
+    return entrada;
+}
+
+// The plate list searches on the server's answer: part of a plate in any letter case finds it.
+QCoro::Task<QList<PlacasSemirreboqueEmbarque>> carregarPlacas(QPointer<Api> api, QString busca)
+{
+    if (!api)
+        co_return {};
+    const QList<PlacasSemirreboqueEmbarque> todas = co_await api->embarque().GetPlacasSemirreboqueByData();
+    QList<PlacasSemirreboqueEmbarque> placas;
+    const QString procurada = busca.toUpper();
+    for (const PlacasSemirreboqueEmbarque &placa : todas)
+        if (procurada.isEmpty() || placa.placaveiculo.toUpper().contains(procurada))
+            placas << placa;
+    std::stable_sort(
+        placas.begin(), placas.end(),
+        [](const PlacasSemirreboqueEmbarque &a, const PlacasSemirreboqueEmbarque &b) { return a.id < b.id; });
+    co_return placas;
+}
+
+} // namespace
+
+void EmbarqueModel::ligarListas()
+{
+    ligarListasDeEscolha();
+    m_sequencias.setDescricao(&entradaSequencia);
+    m_sequencias.setAoEscolher([this](const std::optional<ItemEmbarque> &item) {
+        if (m_mostrandoEscolha)
+            return;
+        iniciarAcao(this, u"sequence choice"_s, [this, item] { return setSelectedItemEmbarque(item); });
+    });
+    connect(this, &EmbarqueModel::escolhaSequenciaLimpa, this, [this] { m_sequencias.limparEscolha(); });
+
+    m_placas.setDescricao(&entradaPlaca);
+    m_placas.setCarregador([this](QString busca, qsizetype) { return carregarPlacas(m_api, std::move(busca)); });
+    m_placas.setAoEscolher([this](const std::optional<PlacasSemirreboqueEmbarque> &placa) {
+        if (!m_mostrandoEscolha && placa)
+            setSelectedPlacaSemirreboque(*placa);
+    });
+
+    // The sequence and plate lists open where either was left.
+    for (DropdownBusca *lista : {m_sequencias.controlador(), m_placas.controlador()})
+        connect(lista, &DropdownBusca::posicaoRolagemChanged, this, [this, lista] { compartilharRolagem(lista); });
+    connect(this, &EmbarqueModel::changed, this, &EmbarqueModel::mostrarEscolhas);
+    mostrarEscolhas();
+}
+
+void EmbarqueModel::compartilharRolagem(DropdownBusca *origem)
+{
+    setPosicaoLista(origem->posicaoRolagem());
+    for (DropdownBusca *lista : {m_sequencias.controlador(), m_placas.controlador()})
+        if (lista != origem && !qFuzzyCompare(lista->posicaoRolagem(), m_posicaoLista))
+            lista->setPosicaoRolagem(m_posicaoLista);
+}
+
+void EmbarqueModel::mostrarOutrasEscolhas()
+{
+    if (m_exigePlaca)
+        mostrar(m_placas, m_placaSelecionada);
+}
+
+QString EmbarqueModel::rotuloDescricao() const
+{
+    if (temRecurso(u"func-habilita-nome-material"_s))
+        return u"Material"_s;
+    return tr3(u"Descrição"_s, u"Descripción"_s, u"Description"_s);
+}
+
+qsizetype EmbarqueModel::lidasNoDialogo() const
+{
+    return m_estado->unitsLidas.size();
+}
+
+bool EmbarqueModel::mostrarRemover() const
+{
+    return embarque::mostrarLimpar(m_itemSelecionado.estado, m_estado->unitsItemEmbarque, m_estado->unitsLidas);
+}
+
+bool EmbarqueModel::podeMarcar(const QString &codigo) const
+{
+    return embarque::podeLimparUnit(codigo, m_estado->unitsItemEmbarque);
+}
+
+QCoro::Task<> EmbarqueModel::doAbrirUnitsLidas()
+{
+    const QPointer<EmbarqueModel> self(this);
+    co_await atualizarUnitsLidas();
+    if (!self || !m_ui)
+        co_return;
+    UiPort *ui = m_ui;
+    const QVariantMap propriedades{{u"modelo"_s, QVariant::fromValue(this)}};
+    co_await ui->abrirDialogo(dialogoUnitsLidas, propriedades);
+    // However it closed, no mark outlives the dialog.
+    if (self)
+        limparCache();
+}
+
+void EmbarqueModel::pressionarUnit(const QString &codigo)
+{
+    if (m_ui)
+        iniciarAcao(this, u"copy of a unit"_s,
+                    [ui = m_ui, codigo] { return ui->copiarParaAreaDeTransferencia(codigo); });
+    if (podeMarcar(codigo))
+        selecionarUnits(codigo);
+}
+
+QCoro::Task<> EmbarqueModel::doConfirmarLidas()
+{
+    const QPointer<EmbarqueModel> self(this);
+    const ItemEmbarque enviada = m_itemSelecionado;
+    const GuardaResposta escolha(this, &m_escolhaSequencia);
+    const QString resultado = co_await ConfirmarCarregamento();
+    if (!self || !m_ui)
+        co_return;
+    if (resultado == u"OK"_s) {
+        m_ui->toastSucesso(embarque::texto::confirmado());
+        if (m_itemSelecionado.quantidade == m_estado->unitsLidas.size())
+            marcarCarregado(enviada, escolha);
+    } else if (resultado != concorrenciaLeitura) {
+        // The readings dialog stays open and the form as it is.
+        co_await mostrarErro(resultado);
+    }
+}
+
+QCoro::Task<> EmbarqueModel::doRemoverLidas()
+{
+    const QPointer<EmbarqueModel> self(this);
+    const QStringList marcadas = m_estado->unitsSelecionadas;
+    const QString resposta = co_await limparSelecionadas();
+    if (!self)
+        co_return;
+    if (resposta != u"OK"_s) {
+        co_await mostrarErro(resposta);
+        co_return;
+    }
+    for (const QString &codigo : marcadas) {
+        m_estado->unitsLidas.removeAll(codigo);
+        m_estado->units.removeAll(codigo);
+    }
+    removerUnitsLimpas(marcadas);
+    m_estado->unitsSelecionadas.clear();
+    contarLidas(m_estado->unitsLidas.size());
+    notificar();
+    if (m_ui)
+        m_ui->toastSucesso(
+            tr3(u"Unidades removidas com sucesso"_s, u"Units eliminadas con éxito"_s, u"Units removed successfully"_s));
+}
+
+} // namespace dromik

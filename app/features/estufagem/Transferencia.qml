@@ -1,0 +1,8 @@
+import Dromik
+import Dromik.Estufagem
+
+// Temporary page until this screen is built.
+TelaEmConstrucao {
+    objectName: "Transferencia"
+    codigo: "tela-transferencia-container"
+}

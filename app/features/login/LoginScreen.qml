@@ -1,0 +1,157 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Dromik
+import Dromik.Login
+
+// The first page: username and password, the LDAP login and the offline reading when the environment
+// allows them, and the version. Everything it does is LoginModel's.
+Page {
+    id: page
+
+    objectName: "LoginScreen"
+
+    readonly property LoginModel model: LoginModel {}
+
+    // The login asks the window for 480 by 800; no other screen changes the window's size.
+    Component.onCompleted: {
+        if (Window.window) {
+            Window.window.width = 480
+            Window.window.height = 800
+        }
+    }
+
+    FlavorBanner {
+        anchors.fill: parent
+
+        Rectangle {
+            color: AppTheme.background
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.topMargin: 48
+                anchors.bottomMargin: 48
+
+                Item { Layout.fillHeight: true }
+
+                Label {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: page.model.tituloTexto
+                    color: AppTheme.color
+                    // Qt 6.4's type information has no Qt.application.font.
+                    // qmllint disable
+                    font.pixelSize: Qt.application.font.pixelSize * 2
+                    // qmllint enable
+                    font.weight: Font.ExtraBold
+                }
+
+                Item { Layout.fillHeight: true }
+
+                Input {
+                    id: usuario
+                    objectName: "usuario"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: page.width * 0.7
+                    label: page.model.usuarioTexto
+                    hint: page.model.usuarioTexto
+                    focus: true
+                    labelBackground: AppTheme.background
+                    onTextEdited: text => page.model.usuario = text
+                    onEditingFinished: page.model.entrar()
+                }
+
+                Item { Layout.fillHeight: true }
+
+                Input {
+                    id: senha
+                    objectName: "senha"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: page.width * 0.7
+                    label: page.model.senhaTexto
+                    hint: page.model.senhaTexto
+                    password: true
+                    labelBackground: AppTheme.background
+                    onObscuredChanged: page.model.senhaOculta = obscured
+                    onTextEdited: text => page.model.senha = text
+                    onEditingFinished: page.model.entrar()
+                }
+
+                Item { Layout.fillHeight: true }
+
+                Label {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: page.model.versaoTexto
+                }
+
+                Item { Layout.fillHeight: true }
+
+                RaisedButton {
+                    objectName: "entrar"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: page.model.entrarTexto
+                    // Qt 6.4's type information has no Qt.application.font.
+                    // qmllint disable
+                    font.pixelSize: Qt.application.font.pixelSize * 1.3
+                    // qmllint enable
+                    onClicked: page.model.entrar()
+                }
+
+                Item { Layout.fillHeight: true }
+
+                RaisedButton {
+                    Layout.alignment: Qt.AlignHCenter
+                    visible: page.model.mostrarLdap
+                    text: page.model.entrarLdapTexto
+                    icon.name: "key"
+                    // The linter knows only a QObject here, and `as Popup` yields null in 6.4.
+                    // qmllint disable
+                    onClicked: ldapDialog.createObject(page.Overlay.overlay, { "model": page.model }).open()
+                    // qmllint enable
+                }
+                Item {
+                    visible: !page.model.mostrarLdap
+                    Layout.preferredHeight: 36
+                }
+
+                Item { Layout.fillHeight: true }
+            }
+
+            // The offline reading: an icon, widening to show its label while the pointer is over it.
+            RoundButton {
+                visible: page.model.mostrarLeituraOffline
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 16
+                radius: 28
+                height: 56
+                width: hover.hovered ? offlineRow.implicitWidth + 32 : 56
+                Material.background: AppTheme.color
+                contentItem: Row {
+                    id: offlineRow
+                    spacing: 8
+                    Icon { name: "wifi_off"; color: "white" }
+                    Label {
+                        visible: hover.hovered
+                        text: page.model.leituraOfflineTexto
+                        color: "white"
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+                HoverHandler {
+                    id: hover
+                    onHoveredChanged: page.model.mouseSobreOffline = hovered
+                }
+                onClicked: page.model.abrirLeituraOffline()
+                Accessible.name: page.model.leituraOfflineTexto
+            }
+        }
+    }
+
+    Component {
+        id: ldapDialog
+        LDAPLoginDialog {
+            onClosed: destroy()
+        }
+    }
+}

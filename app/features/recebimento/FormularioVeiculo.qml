@@ -1,0 +1,228 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Dromik
+import Dromik.Recebimento
+
+// The vehicle receiving forms' rows: the trip type, the vehicle and its invoice's figures, the wagon position
+// (rail) or the schedule and discharge times (scheduled trips), the storage lot, then what the form reads or
+// sends (its own items, between the figures and the reading time), and the back button to the choice. Every
+// rule lives in the form's model.
+ColumnLayout {
+    id: form
+
+    property RecebimentoVeiculoBase model: null
+    // The chooser's state, which the back button returns to the choice.
+    property RecebimentoEscolhaModel escolha: null
+    // The chooser's title once back at the choice.
+    property string tituloAoVoltar: "RECEBIMENTO"
+    // What is behind the fields: the floating labels sit on the outline over a strip of it.
+    property color labelBackground: Material.backgroundColor
+    property string rotuloNota: "NFE"
+    property string rotuloSaldo: L.t("Saldo a Rec.", "Saldo a Rec.", "Bal. to Rec.")
+    property string rotuloRecebida: L.t("Qtde Rec", "Cant. Rec", "Qty Rec")
+    // The form's own items, below the balance.
+    default property alias acoes: acoes.data
+
+    // The back button was pressed: the host redraws its choice.
+    signal voltou()
+
+    spacing: 14
+
+    SearchableDropdown {
+        objectName: "modal"
+        Layout.fillWidth: true
+        label: "Modal"
+        controller: form.model?.tipoViagemDropdown ?? null
+        labelBackground: form.labelBackground
+    }
+
+    SearchableDropdown {
+        objectName: "veiculo"
+        Layout.fillWidth: true
+        label: L.t("Veiculo", "Vehículo", "Vehicle")
+        textoNenhum: L.t("Nenhum veículo selecionado", "Ningún vehículo seleccionado", "No vehicle selected")
+        controller: form.model?.veiculoDropdownKey ?? null
+        enabled: form.model?.veiculoHabilitado ?? false
+        labelBackground: form.labelBackground
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+
+        ReadOnlyField {
+            objectName: "nfe"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            label: form.rotuloNota
+            text: form.model?.nfeController ?? ""
+            labelBackground: form.labelBackground
+        }
+
+        ReadOnlyField {
+            objectName: "produto"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            label: L.t("Produto", "Producto", "Product")
+            text: form.model?.produtoController ?? ""
+            labelBackground: form.labelBackground
+        }
+    }
+
+    SearchableDropdown {
+        objectName: "posicao"
+        Layout.fillWidth: true
+        visible: form.model?.posicaoVisivel ?? false
+        label: L.t("Posição", "Posición", "Position")
+        textoNenhum: L.t("Sem posição", "Sin posición", "No position")
+        controller: form.model?.posicaoDropdownKey ?? null
+        enabled: form.model?.posicaoHabilitada ?? false
+        labelBackground: form.labelBackground
+    }
+
+    ReadOnlyField {
+        objectName: "agendamento"
+        Layout.fillWidth: true
+        visible: form.model?.descargaVisivel ?? false
+        label: L.t("Agendamento", "Programación", "Scheduling")
+        text: form.model?.agendamentoController ?? ""
+        labelBackground: form.labelBackground
+    }
+
+    ReadOnlyField {
+        objectName: "gateIn"
+        Layout.fillWidth: true
+        label: "Gate In"
+        text: form.model?.gateInController ?? ""
+        labelBackground: form.labelBackground
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        visible: form.model?.descargaVisivel ?? false
+        spacing: 12
+
+        ReadOnlyField {
+            objectName: "preDescarga"
+            Layout.fillWidth: true
+            label: L.t("Pré Descarga", "Pre Descarga", "Pre Discharge")
+            text: form.model?.preDescargaController ?? ""
+            labelBackground: form.labelBackground
+        }
+
+        BotaoDescarga {
+            objectName: "confirmarPreDescarga"
+            Layout.alignment: Qt.AlignBottom
+            pronto: form.model?.preDescargaPronta ?? false
+            ocupado: form.model?.processando ?? false
+            onClicked: form.model.confirmarPreDescarga()
+        }
+    }
+
+    SearchableDropdown {
+        objectName: "lote"
+        Layout.fillWidth: true
+        label: L.t("Quadra", "Cuadra", "Block")
+        controller: form.model?.loteDropdownKey ?? null
+        enabled: !(form.model?.leituraIniciada ?? false)
+        labelBackground: form.labelBackground
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+
+        ReadOnlyField {
+            objectName: "saldo"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            label: form.rotuloSaldo
+            text: form.model?.saldoController ?? ""
+            labelBackground: form.labelBackground
+        }
+
+        // Read-only but enabled: a tap opens the units of the invoice.
+        ReadOnlyField {
+            objectName: "recebida"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            enabled: true
+            label: form.rotuloRecebida
+            text: form.model?.recebidaController ?? ""
+            suffixIcon: "list"
+            labelBackground: form.labelBackground
+            onTapped: form.model.abrirUnitsLidas()
+            Accessible.role: Accessible.Button
+            Accessible.name: label
+            Accessible.onPressAction: form.model.abrirUnitsLidas()
+        }
+    }
+
+    ColumnLayout {
+        id: acoes
+        Layout.fillWidth: true
+        spacing: 14
+    }
+
+    ReadOnlyField {
+        objectName: "leitura"
+        Layout.fillWidth: true
+        label: L.t("Leitura", "Lectura", "Reading")
+        text: form.model?.leituraController ?? ""
+        labelBackground: form.labelBackground
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        visible: form.model?.descargaVisivel ?? false
+        spacing: 12
+
+        ReadOnlyField {
+            objectName: "inicioDescarga"
+            Layout.fillWidth: true
+            label: L.t("Inicio Descarga", "Inicio Descarga", "Start Discharge")
+            text: form.model?.inicioDescargaController ?? ""
+            labelBackground: form.labelBackground
+        }
+
+        BotaoDescarga {
+            objectName: "confirmarInicioDescarga"
+            Layout.alignment: Qt.AlignBottom
+            pronto: form.model?.inicioDescargaPronta ?? false
+            ocupado: form.model?.processando ?? false
+            onClicked: form.model.confirmarInicioDescarga()
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        visible: form.model?.descargaVisivel ?? false
+        spacing: 12
+
+        ReadOnlyField {
+            objectName: "fimDescarga"
+            Layout.fillWidth: true
+            label: L.t("Fim Descarga", "Fin Descarga", "End Discharge")
+            text: form.model?.fimDescargaController ?? ""
+            labelBackground: form.labelBackground
+        }
+
+        BotaoDescarga {
+            objectName: "confirmarFimDescarga"
+            Layout.alignment: Qt.AlignBottom
+            pronto: form.model?.fimDescargaPronta ?? false
+            ocupado: form.model?.processando ?? false
+            onClicked: form.model.confirmarFimDescarga()
+        }
+    }
+
+    CustomBackButton {
+        objectName: "voltarEscolha"
+        onClicked: {
+            if (form.escolha)
+                form.escolha.voltarParaEscolha(form.tituloAoVoltar)
+            form.voltou()
+        }
+    }
+}

@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Layouts
+import Dromik
+import Dromik.Recebimento
+
+// Lot receiving by block: the destination block and a lot of it, then the units; the first unit read finds
+// its invoice, whose number, product and figures show until its balance reaches 0. Every rule lives in
+// RecebimentoModelBrask; this page wires the fields to it.
+TelaFeature {
+    id: screen
+
+    objectName: "RecebimentoBrask"
+    titulo: L.t("RECEBIMENTO", "RECEPCIÓN", "RECEIPT")
+
+    readonly property RecebimentoModelBrask model: RecebimentoModelBrask {
+        onFocoNaUnit: unitField.forceActiveFocus()
+    }
+
+    FormCard {
+        id: card
+
+        anchors.fill: parent
+        anchors.margins: 12
+
+        ReadOnlyField {
+            objectName: "nfe"
+            Layout.fillWidth: true
+            label: "NFE"
+            text: screen.model.nfeController
+            labelBackground: card.fundo
+        }
+
+        ReadOnlyField {
+            objectName: "produto"
+            Layout.fillWidth: true
+            label: L.t("Produto", "Producto", "Product")
+            text: screen.model.produtoController
+            labelBackground: card.fundo
+        }
+
+        SearchableDropdown {
+            objectName: "bloco"
+            Layout.fillWidth: true
+            label: L.t("Bloco Destino", "Bloque Destino", "Target Block")
+            textoNenhum: L.t("Nenhum item selecionado", "Ningún ítem seleccionado", "No item selected")
+            controller: screen.model.blocoDropdown
+            labelBackground: card.fundo
+        }
+
+        SearchableDropdown {
+            objectName: "lote"
+            Layout.fillWidth: true
+            label: L.t("Lote", "Lote", "Batch")
+            textoNenhum: L.t("Nenhum item selecionado", "Ningún ítem seleccionado", "No item selected")
+            controller: screen.model.loteDropdownKey
+            enabled: !screen.model.leituraIniciada
+            labelBackground: card.fundo
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            ReadOnlyField {
+                objectName: "saldo"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                label: L.t("Saldo a Rec.", "Saldo a Rec.", "Bal. to Rec.")
+                text: screen.model.saldoController
+                labelBackground: card.fundo
+            }
+
+            // Read-only but enabled: a tap opens the units of the invoice.
+            ReadOnlyField {
+                objectName: "recebida"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                enabled: true
+                label: L.t("Qtde Rec", "Cant Rec", "Qty Rec")
+                text: screen.model.recebidaController
+                suffixIcon: "list"
+                labelBackground: card.fundo
+                onTapped: screen.model.abrirUnitsLidas()
+                Accessible.role: Accessible.Button
+                Accessible.name: label
+                Accessible.onPressAction: screen.model.abrirUnitsLidas()
+            }
+        }
+
+        UnitStandardInput {
+            id: unitField
+            objectName: "unit"
+            Layout.fillWidth: true
+            controller: screen.model.unitController
+            uppercase: true
+            labelBackground: card.fundo
+        }
+    }
+}

@@ -1,0 +1,235 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Dromik
+import Dromik.Recebimento
+
+// Planned receiving: customer, plate and planned invoice, its planned figures, the bay and sub-bay for an
+// invoice without planning, and the confirmation. Every rule lives in RecebimentoPlanejadoModel.
+TelaFeature {
+    id: screen
+
+    objectName: "RecebimentoPlanejado"
+    titulo: L.t("RECEBIMENTO", "RECEPCIÓN PLANIFICADA", "RECEIPT")
+
+    readonly property RecebimentoPlanejadoModel model: RecebimentoPlanejadoModel {}
+
+    // An entry of a list, or its chosen value, drawn as a badge tile from the entry's texts and the extras
+    // the model gave it.
+    component EntradaComSelo: TileSeloResponsivo {
+        id: entrada
+
+        required titulo
+        required property string subtitulo
+        required habilitado
+        required selecionado
+        required property int index
+        required property var extras
+        // The chosen value shows its one chosen line, unframed and without inner margin.
+        property bool comoEscolhido: false
+
+        width: ListView.view ? ListView.view.width - 16 : (parent ? parent.width : implicitWidth)
+        x: ListView.view ? 8 : 0
+        linhas: !comoEscolhido ? (extras.linhas ?? [])
+                : extras.linhasEscolhidas ?? (extras.linhaEscolhida ? [extras.linhaEscolhida] : [])
+        lotes: comoEscolhido ? "" : (extras.lotes ?? "")
+        aviso: comoEscolhido ? "" : (extras.aviso ?? "")
+        corAviso: extras.corAviso ?? "#FF9800"
+        selo: extras.selo ?? ""
+        corSelo: extras.corSelo ?? "#2196F3"
+        marca: extras.marca ?? ""
+        corMarca: extras.corMarca ?? "black"
+        emoldurado: !comoEscolhido
+        semMargem: comoEscolhido
+    }
+
+    Component {
+        id: entradaTile
+        EntradaComSelo {}
+    }
+
+    Component {
+        id: escolhidoTile
+        EntradaComSelo { comoEscolhido: true }
+    }
+
+    FormCard {
+        id: card
+
+        anchors.fill: parent
+        anchors.margins: 12
+
+        SearchableDropdown {
+            objectName: "cliente"
+            Layout.fillWidth: true
+            label: L.t("Selecione o Cliente", "Seleccione el Cliente", "Select Customer")
+            controller: screen.model.clienteDropdown
+            labelBackground: card.fundo
+        }
+
+        SearchableDropdown {
+            objectName: "placa"
+            Layout.fillWidth: true
+            enabled: screen.model.temCliente
+            label: L.t("Selecione a Placa", "Seleccione la Patente", "Select Plate")
+            controller: screen.model.placaDropdown
+            labelBackground: card.fundo
+        }
+
+        SearchableDropdown {
+            objectName: "nf"
+            Layout.fillWidth: true
+            enabled: screen.model.temPlaca
+            label: L.t("Selecione o Veículo", "Seleccione el Vehículo", "Select Vehicle")
+            controller: screen.model.nfDropdown
+            delegateEntrada: entradaTile
+            delegateEscolhido: escolhidoTile
+            labelBackground: card.fundo
+        }
+
+        ReadOnlyField {
+            objectName: "viagem"
+            Layout.fillWidth: true
+            label: L.t("Viagem Planejada", "Viaje Planificado", "Planned Trip")
+            text: screen.model.viagemController
+            labelBackground: card.fundo
+        }
+
+        ReadOnlyField {
+            objectName: "produto"
+            Layout.fillWidth: true
+            label: L.t("Produto Planejado", "Producto Planificado", "Planned Product")
+            text: screen.model.produtoController
+            labelBackground: card.fundo
+        }
+
+        ReadOnlyField {
+            objectName: "lote"
+            Layout.fillWidth: true
+            label: L.t("Lote Planejado", "Lote Planificado", "Planned Batch")
+            text: screen.model.loteController
+            labelBackground: card.fundo
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            ReadOnlyField {
+                objectName: "quantidade"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                label: L.t("Quantidade Planejada", "Cantidad Planificada", "Planned Quantity")
+                text: screen.model.quantidadeController
+                labelBackground: card.fundo
+            }
+
+            ReadOnlyField {
+                objectName: "modal"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                label: "Modal"
+                text: screen.model.modalController
+                labelBackground: card.fundo
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            visible: screen.model.mostrarVaoPlanejado
+
+            ReadOnlyField {
+                objectName: "vaoPlanejado"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                label: L.t("Vão Planejado", "Bodega Planificada", "Planned Bay")
+                text: screen.model.vaoController
+                labelBackground: card.fundo
+            }
+
+            ReadOnlyField {
+                objectName: "subVaoPlanejado"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                label: L.t("SubVão Planejado", "Vano Planificado", "Planned Sub-Bay")
+                text: screen.model.subVaoController
+                labelBackground: card.fundo
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            visible: !screen.model.mostrarVaoPlanejado
+
+            SearchableDropdown {
+                objectName: "vao"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                label: L.t("Selecione o Vão", "Seleccione la Bodega", "Select Bay")
+                controller: screen.model.vaoDropdown
+                delegateEntrada: entradaTile
+                delegateEscolhido: escolhidoTile
+                labelBackground: card.fundo
+            }
+
+            SearchableDropdown {
+                objectName: "subVao"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                enabled: screen.model.temBloco
+                label: L.t("Selecione o SubVão", "Seleccione el Vano", "Select Sub-Bay")
+                controller: screen.model.subVaoDropdown
+                delegateEntrada: entradaTile
+                delegateEscolhido: escolhidoTile
+                labelBackground: card.fundo
+            }
+        }
+
+        ProgressBar {
+            objectName: "carregandoNf"
+            Layout.fillWidth: true
+            visible: screen.model.carregandoNf
+            indeterminate: true
+            Material.accent: AppTheme.accentText
+            Accessible.name: L.t("Carregando", "Cargando", "Loading")
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            spacing: 12
+
+            CustomBackButton {
+                objectName: "voltarTela"
+                onClicked: UiPort.voltar()
+            }
+
+            RaisedButton {
+                id: confirmar
+                objectName: "confirmar"
+                Layout.fillWidth: true
+                readonly property string rotulo: L.t("CONFIRMAR RECEBIMENTO", "CONFIRMAR RECEPCIÓN", "CONFIRM RECEIPT")
+                text: screen.model.confirmando ? "" : rotulo
+                Accessible.name: rotulo
+                enabled: screen.model.podeConfirmar && !screen.model.confirmando && !screen.model.carregandoNf
+                onClicked: screen.model.confirmar()
+
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    width: 24
+                    height: 24
+                    visible: screen.model.confirmando
+                    running: visible
+                    Material.accent: "white"
+                }
+            }
+        }
+    }
+}

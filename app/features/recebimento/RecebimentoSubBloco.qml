@@ -1,0 +1,98 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Dromik
+import Dromik.Recebimento
+
+// The bay receiving hub: the bay and its sub-bays, then the mode cards of the user's rights or the form of
+// the chosen mode, and "CONFIRMAR", which stores the whole invoice. Every rule lives in
+// RecebimentoSubBlocoModel; this page wires the fields to it.
+TelaFeature {
+    id: screen
+
+    objectName: "RecebimentoSubBloco"
+    titulo: L.t("RECEBIMENTO", "RECEPCIÓN", "RECEIPT")
+
+    readonly property RecebimentoSubBlocoModel model: RecebimentoSubBlocoModel {
+        onFocoNaUnit: unitField.forceActiveFocus()
+    }
+    readonly property bool mostraCartoes: !model.selecionarNota && !model.coletarUnit
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 12
+
+        FormCard {
+            id: card
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            NiveisSubBloco {
+                Layout.fillWidth: true
+                model: screen.model
+                rotuloBloco: L.t("Vão", "Bodega", "Bay")
+                rotuloSubBloco: L.t("SubVão", "Vano", "SubBay")
+                labelBackground: card.fundo
+            }
+
+            Repeater {
+                model: screen.mostraCartoes ? screen.model.cartoes : []
+
+                CartaoRecebimento {
+                    required property string modelData
+                    required property int index
+                    readonly property bool escolheNota: modelData === "selecionarNota"
+
+                    objectName: "cartao-" + modelData + "-" + index
+                    Layout.fillWidth: true
+                    iconName: escolheNota ? "receipt_long" : "qr_code_scanner"
+                    titulo: escolheNota ? L.t("Selecionar Nota", "Seleccionar Guía", "Select Invoice")
+                          : modelData === "coletarUnit" ? L.t("Coletar Unit", "Recolectar Unit", "Collect Unit")
+                          : L.t("Recebimento Unitário", "Recepción Unitaria", "Unit Receipt")
+                    descricao: escolheNota
+                               ? L.t("Escolha uma nota para associar ao vão", "Elija una guía para asociar a la bodega",
+                                     "Choose an invoice to associate with the bay")
+                               : modelData === "coletarUnit"
+                                 ? L.t("Faça a leitura de uma Unit e os dados de NF serão buscados automaticamente",
+                                       "Escanee una Unit y los datos de la GD se buscarán automáticamente",
+                                       "Scan a Unit and NF data will be fetched automatically")
+                                 : L.t("Faça a leitura das units de uma Nota Fiscal", "Escanee units de una Guía",
+                                       "Scan units from an Invoice")
+                    onClicked: screen.model.abrirCartao(modelData)
+                }
+            }
+
+            SelecionarNotaForm {
+                Layout.fillWidth: true
+                visible: screen.model.selecionarNota
+                model: screen.model
+                labelBackground: card.fundo
+            }
+
+            UnitStandardInput {
+                id: unitField
+                objectName: "unit"
+                Layout.fillWidth: true
+                visible: screen.model.coletarUnit
+                controller: screen.model.unitController
+                uppercase: true
+                labelBackground: card.fundo
+            }
+
+            VoltarAosCartoes {
+                visible: screen.model.coletarUnit
+                onClicked: screen.model.limparEscolha()
+            }
+        }
+
+        BotaoConfirmar {
+            Layout.alignment: Qt.AlignRight
+            carregando: screen.model.loading
+            onClicked: screen.model.confirmar()
+        }
+    }
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import QtQuick.Controls
+import Dromik
+import Dromik.Recebimento
+
+// The red back-arrow button of a store form: back to the cards.
+RaisedButton {
+    objectName: "voltarCartoes"
+    fill: AppTheme.dangerColor
+    icon.name: "arrow_back"
+    text: ""
+    Accessible.name: L.t("Voltar", "Volver", "Back")
+}

@@ -1,0 +1,162 @@
+#include "novo_recebimento_model.h"
+
+#include "api/api.h"
+#include "api/api_cadastro.h"
+#include "api/api_recebimento.h"
+#include "localization/tr3.h"
+#include "servicos.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+NovoRecebimentoModel::NovoRecebimentoModel(QObject *parent)
+    : NovoRecebimentoModel(Servicos::doProcesso(), parent)
+{ }
+
+NovoRecebimentoModel::NovoRecebimentoModel(const Servicos &servicos, QObject *parent)
+    : RecebimentoVeiculoBase(servicos, parent)
+    , m_unit(new UnitInputController(servicos, this))
+    , m_leituraUnits(new LeituraUnits(servicos, LeituraUnits::Politica::Fila, this))
+{
+    m_leituraUnits->setVerificar([this](const LeituraUnits::Leitura &leitura) { return verificar(leitura); });
+    m_leituraUnits->setPreparar([this](const LeituraUnits::Leitura &leitura) { return prepararEnvio(leitura); });
+    // Refused by the server: the lot may be changed again.
+    m_leituraUnits->setAposRecusa([this](const LeituraUnits::Leitura &) { setLeituraIniciada(); });
+    m_leituraUnits->setAoTerminar([this] {
+        Q_EMIT focoNaUnit();
+        Q_EMIT changed();
+    });
+    m_leituraUnits->setTextos(&NovoRecebimentoModel::textosLeitura);
+    m_unit->setAoMudar([this](const QString &) { setUnit(); });
+    m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
+    connect(m_unit, &UnitInputController::textChanged, this, &NovoRecebimentoModel::onTextChanged);
+}
+
+bool NovoRecebimentoModel::unitHabilitada() const
+{
+    // With the scheduled trip type nothing is read before the pre-discharge is recorded.
+    return m_selectedTipoViagem.id == 1 || (m_selectedTipoViagem.id == 2 && !m_preDescarga.isEmpty());
+}
+
+void NovoRecebimentoModel::setLeituraIniciada()
+{
+    definirLeituraIniciada(false);
+}
+
+void NovoRecebimentoModel::aoEscolherNota()
+{
+    m_leituraUnits->novaEscolha();
+}
+
+void NovoRecebimentoModel::pedirFoco()
+{
+    Q_EMIT focoNaUnit();
+}
+
+void NovoRecebimentoModel::unitLimpa(const QString &codigo)
+{
+    m_unitsLidas.removeOne(codigo); // it may be read again
+}
+
+void NovoRecebimentoModel::setUnit()
+{
+    // The field's own rewrite runs no change callback, so it cannot come back here.
+    m_unit->reescrever(m_unit->text().toUpper());
+    Q_EMIT focoNaUnit();
+}
+
+void NovoRecebimentoModel::onTextChanged(const QString &texto)
+{
+    m_leituraUnits->registrarTexto(texto);
+}
+
+QCoro::Task<> NovoRecebimentoModel::onEnterUnit(QString codigo)
+{
+    return m_leituraUnits->ler(std::move(codigo));
+}
+
+std::optional<QString> NovoRecebimentoModel::verificar(const LeituraUnits::Leitura &leitura) const
+{
+    if (!daNota(leitura.codigo))
+        return tr3(u"Unit Não Pertence a essa NF"_s, u"Unit no pertenece a esta GD"_s,
+                   u"Unit does not belong to this NF"_s);
+    if (m_unitsLidas.contains(leitura.codigo))
+        return tr3(u"Unit Já Coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s);
+    if (m_saldo < 1 || posicoesLivres(m_lote) < 1)
+        return tr3(u"Saldo da NF atingido ou Lote sem Espaço"_s, u"Saldo de GD alcanzado o Lote sin Espacio"_s,
+                   u"NF Balance reached or Batch out of Space"_s);
+    return std::nullopt;
+}
+
+LeituraUnits::Envio NovoRecebimentoModel::prepararEnvio(const LeituraUnits::Leitura &leitura)
+{
+    m_leituraIniciada = true;
+    Q_EMIT changed();
+    DromikRecebimento registro;
+    registro.idblocorecebimento = m_lote.idbloco;
+    registro.idloterecebimento = m_lote.id;
+    registro.codigobarraunit = leitura.codigo;
+    registro.seqvagao = m_posicao;
+    registro.idnfxml = m_nfSelecionada.id;
+    registro.usuario = usuario();
+    const QString coletada = leitura.digitada ? u"N"_s : u"S"_s;
+    // Taken now: a read that waits its turn belongs to the lot it was read under.
+    const GuardaResposta guardaLote = guardaDoLote();
+
+    LeituraUnits::Envio envio;
+    envio.enviar = [api = m_api, registro, coletada] {
+        if (!api)
+            throw std::runtime_error("no REST client");
+        return api->recebimento().ColetarUnit(registro, coletada);
+    };
+    envio.aposSucesso = [this, registro, guardaNf = leitura.guarda, guardaLote] {
+        return registrarColeta(registro, guardaNf, guardaLote);
+    };
+    return envio;
+}
+
+QCoro::Task<> NovoRecebimentoModel::registrarColeta(DromikRecebimento registro, GuardaResposta guardaNf,
+                                                    GuardaResposta guardaLote)
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    m_unitsLidas.append(registro.codigobarraunit);
+    const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLByIdLight(registro.idnfxml);
+    if (!guardaNf.vivo())
+        co_return;
+    // The figures of a vehicle the clerk has left must not show under the new one.
+    if (guardaNf.atual() && !nfs.isEmpty())
+        aplicarNF(nfs.first());
+
+    const QList<Lote> lotes = co_await api->cadastro().getLoteById(registro.idloterecebimento);
+    if (!guardaLote.vivo())
+        co_return;
+    if (guardaLote.atual() && !lotes.isEmpty())
+        m_lotes.escolher(lotes.first());
+    // The first read of the vehicle starts its reading time.
+    if (guardaNf.atual() && m_leitura.isEmpty()) {
+        m_leitura = agoraFormatado();
+        Q_EMIT changed();
+    }
+}
+
+LeituraUnits::Textos NovoRecebimentoModel::textosLeitura()
+{
+    return LeituraUnits::Textos{
+        .tituloFalha = tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s),
+        .prefixoRecusa
+        = tr3(u"Falha ao coletar Unit: "_s, u"Fallo al recolectar Unit: "_s, u"Failed to collect Unit: "_s),
+        .sucesso
+        = tr3(u"Unit Coletada com sucesso"_s, u"Unit Recolectada con éxito"_s, u"Unit Collected successfully"_s),
+        .ocupada = {},
+    };
+}
+
+} // namespace dromik
+
+#include "moc_novo_recebimento_model.cpp"

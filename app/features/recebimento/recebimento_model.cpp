@@ -1,0 +1,287 @@
+#include "recebimento_model.h"
+
+#include "Interfaces/dromik_recebimento.h"
+#include "api/api.h"
+#include "api/api_cadastro.h"
+#include "api/api_recebimento.h"
+#include "class/sessao_usuario.h"
+#include "components/ui_port.h"
+#include "environment/flavor_config.h"
+#include "localization/tr3.h"
+#include "servicos.h"
+#include "utils/acao_tela.h"
+#include "utils/iso_date_time.h"
+#include "utils/logging.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+qint64 posicoesLivres(const Lote &lote)
+{
+    return lote.qtdposicoes - lote.qtdunits;
+}
+
+QString tituloFalha()
+{
+    return tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s);
+}
+
+// The invoice lists show the XML send date; a text that is no date-time is shown as it came.
+QString dataEnvio(const QString &iso)
+{
+    if (iso.isEmpty())
+        return {};
+    const std::optional<IsoDateTime> data = IsoDateTime::parse(iso);
+    return data ? data->toQDateTime().toString(u"dd/MM/yyyy - HH:mm"_s) : iso;
+}
+
+} // namespace
+
+RecebimentoModel::RecebimentoModel(QObject *parent)
+    : RecebimentoModel(Servicos::doProcesso(), parent)
+{ }
+
+RecebimentoModel::RecebimentoModel(const Servicos &servicos, QObject *parent)
+    : ModeloUnitsLidas(servicos, parent)
+    , m_nfs(this)
+    , m_lotes(this)
+    , m_unit(new UnitInputController(servicos, this))
+    , m_leitura(new LeituraUnits(servicos, LeituraUnits::Politica::Fila, this))
+{
+    m_leitura->setVerificar([this](const LeituraUnits::Leitura &leitura) { return verificar(leitura); });
+    m_leitura->setPreparar([this](const LeituraUnits::Leitura &leitura) { return prepararEnvio(leitura); });
+    // Refused by the server: the lot may be changed again.
+    m_leitura->setAposRecusa([this](const LeituraUnits::Leitura &) { setLeituraIniciada(); });
+    m_leitura->setAoTerminar([this] {
+        Q_EMIT focoNaUnit();
+        Q_EMIT changed();
+    });
+    m_leitura->setTextos(&RecebimentoModel::textosLeitura);
+    m_unit->setAoMudar([this](const QString &) { setUnit(); });
+    m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
+    connect(m_unit, &UnitInputController::textChanged, this, &RecebimentoModel::onTextChanged);
+
+    m_nfs.setDescricao(&RecebimentoModel::entradaNF);
+    m_nfs.setCarregador([this](QString placa, qsizetype) { return carregarNFs(std::move(placa)); });
+    m_nfs.setAoEscolher([this](const std::optional<Nfxml> &nf) {
+        if (nf)
+            escolherNF(*nf);
+    });
+
+    m_lotes.setDescricao(&RecebimentoModel::entradaLote);
+    m_lotes.setCarregador([this](QString, qsizetype) { return carregarLotes(); });
+    m_lotes.controlador()->setFiltroLocal(true);
+    m_lotes.setAoEscolher([this](const std::optional<Lote> &lote) { setLote(lote.value_or(Lote::empty)); });
+}
+
+EntradaDropdown RecebimentoModel::entradaNF(const Nfxml &nf)
+{
+    EntradaDropdown entrada;
+    entrada.chave = nf.toJson();
+    entrada.titulo = nf.placaValida();
+    entrada.subtitulo = dataEnvio(nf.dtenvioxml);
+    entrada.vazia = nf.id == 0;
+    return entrada; // searched by the server: no filter text
+}
+
+EntradaDropdown RecebimentoModel::entradaLote(const Lote &lote)
+{
+    EntradaDropdown entrada;
+    entrada.chave = lote.toJson();
+    entrada.titulo = lote.descricao;
+    entrada.subtitulo = lote.descricaoproduto + u" - "_s + lote.nomebloco + u'\n'
+        + tr3(u"Posições Livres: "_s, u"Posiciones Libres: "_s, u"Free Positions: "_s)
+        + QString::number(posicoesLivres(lote));
+    entrada.vazia = lote.id == 0;
+    entrada.textoFiltro = lote.toString();
+    return entrada;
+}
+
+QCoro::Task<QList<Nfxml>> RecebimentoModel::carregarNFs(QString placa)
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return {};
+    if (api->verificarRecursoUsuario(u"func-filtro-nota-fiscal-recebimento"_s))
+        co_return co_await api->recebimento().PesquisarNFs(placa);
+    QList<Nfxml> nfs = co_await api->recebimento().PesquisarNFsEmOperacao(placa);
+    // Without the right, only vehicles inside the terminal: through the gate in and not yet out.
+    nfs.removeIf([](const Nfxml &nf) { return nf.dtentradaportaria.isEmpty() || !nf.dtsaidaportaria.isEmpty(); });
+    co_return nfs;
+}
+
+QCoro::Task<QList<Lote>> RecebimentoModel::carregarLotes()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return {};
+    // The invoice chosen when the list opened decides, whatever is chosen by the time the lots arrive.
+    const qint64 idproduto = m_nf.idproduto;
+    QList<Lote> lotes = co_await api->cadastro().CarregarLotes();
+    lotes.removeIf([idproduto](const Lote &lote) { return lote.idproduto != idproduto && lote.generico != 1; });
+    co_return lotes;
+}
+
+void RecebimentoModel::setUnit()
+{
+    // The field's own rewrite runs no change callback, so it cannot come back here: no guard is needed,
+    // and nothing else of the model changes at a keystroke.
+    m_unit->reescrever(m_unit->text().toUpper());
+    Q_EMIT focoNaUnit();
+}
+
+void RecebimentoModel::onTextChanged(const QString &texto)
+{
+    m_leitura->registrarTexto(texto);
+}
+
+QCoro::Task<> RecebimentoModel::onEnterUnit(QString codigo)
+{
+    return m_leitura->ler(std::move(codigo));
+}
+
+std::optional<QString> RecebimentoModel::verificar(const LeituraUnits::Leitura &leitura) const
+{
+    if (!daNota(leitura.codigo))
+        return tr3(u"Unit Não Pertence a essa NF"_s, u"Unit no pertenece a esta GD"_s,
+                   u"Unit does not belong to this NF"_s);
+    if (m_unitsLidas.contains(leitura.codigo))
+        return tr3(u"Unit Já Coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s);
+    if (m_saldo < 1 || posicoesLivres(m_lote) < 1)
+        return tr3(u"saldo da nota fiscal atingido ou Lote cheio"_s, u"saldo de la guía alcanzado o Lote lleno"_s,
+                   u"invoice balance reached or Batch full"_s);
+    return std::nullopt;
+}
+
+LeituraUnits::Envio RecebimentoModel::prepararEnvio(const LeituraUnits::Leitura &leitura)
+{
+    m_leituraIniciada = true;
+    Q_EMIT changed();
+    DromikRecebimento registro;
+    registro.idblocorecebimento = m_lote.idbloco;
+    registro.idloterecebimento = m_lote.id;
+    registro.codigobarraunit = leitura.codigo;
+    registro.idnfxml = m_nf.id;
+    registro.usuario = usuario();
+    const QString coletada = leitura.digitada ? u"N"_s : u"S"_s;
+    // Taken now: a read that waits its turn belongs to the lot it was read under.
+    const GuardaResposta guardaLote(this, &m_escolhaLote);
+
+    LeituraUnits::Envio envio;
+    envio.enviar = [api = m_api, registro, coletada] {
+        if (!api)
+            throw std::runtime_error("no REST client");
+        return api->recebimento().ColetarUnit(registro, coletada);
+    };
+    envio.aposSucesso = [this, registro, guardaNf = leitura.guarda, guardaLote] {
+        return registrarColeta(registro, guardaNf, guardaLote);
+    };
+    return envio;
+}
+
+QCoro::Task<> RecebimentoModel::registrarColeta(DromikRecebimento registro, GuardaResposta guardaNf,
+                                                GuardaResposta guardaLote)
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    m_unitsLidas.append(registro.codigobarraunit);
+    const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLByIdLight(registro.idnfxml);
+    if (!guardaNf.vivo())
+        co_return;
+    // The balance of an invoice the clerk has left must not show under the new one.
+    if (guardaNf.atual() && !nfs.isEmpty())
+        aplicarNF(nfs.first());
+    else if (!guardaNf.atual())
+        qCDebug(lcRecebimento) << "balance of invoice" << registro.idnfxml << "dropped: another invoice is chosen";
+
+    const QList<Lote> lotes = co_await api->cadastro().getLoteById(registro.idloterecebimento);
+    if (!guardaLote.vivo())
+        co_return;
+    if (guardaLote.atual() && !lotes.isEmpty())
+        m_lotes.escolher(lotes.first());
+}
+
+LeituraUnits::Textos RecebimentoModel::textosLeitura()
+{
+    return LeituraUnits::Textos{
+        .tituloFalha = tituloFalha(),
+        .prefixoRecusa
+        = tr3(u"Falha ao coletar unit"_s, u"Fallo al recolectar unit"_s, u"Failed to collect unit"_s) + u": "_s,
+        .sucesso
+        = tr3(u"Unit Coletada com sucesso"_s, u"Unit Recolectada con éxito"_s, u"Unit Collected successfully"_s),
+        .ocupada = {},
+    };
+}
+
+void RecebimentoModel::escolherNF(const Nfxml &nf)
+{
+    setLeituraIniciada();
+    setNF(nf);
+    aplicarNF(nf); // the balance and the received count as the invoice has them
+}
+
+void RecebimentoModel::setNF(const Nfxml &nf)
+{
+    m_leitura->novaEscolha();
+    m_nf = nf;
+    // Until the new invoice's units arrive no read may pass against the previous invoice's.
+    mostrarUnitsNF({});
+    iniciarAcao(this, "units of the invoice", [this] { return CarregarUnitsNF(); });
+    Q_EMIT changed();
+}
+
+QCoro::Task<> RecebimentoModel::CarregarUnitsNF()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const GuardaResposta guarda = m_leitura->guarda();
+    const qint64 id = m_nf.id;
+    QList<UnitsNF> units = co_await api->recebimento().UnitNotaByNfxml(id);
+    if (!guarda) {
+        if (guarda.vivo())
+            qCDebug(lcRecebimento) << "units of invoice" << id << "dropped: another invoice is chosen";
+        co_return;
+    }
+    mostrarUnitsNF(std::move(units));
+    Q_EMIT changed();
+}
+
+void RecebimentoModel::setLote(const Lote &lote)
+{
+    // The same lot read again from the server is no new choice: its answers still hold.
+    if (lote.id != m_lote.id)
+        m_escolhaLote.avancar();
+    m_lote = lote;
+    Q_EMIT changed();
+}
+
+void RecebimentoModel::setLeituraIniciada()
+{
+    m_leituraIniciada = false;
+    Q_EMIT changed();
+}
+
+void RecebimentoModel::unitLimpa(const QString &codigo)
+{
+    m_unitsLidas.removeOne(codigo);
+}
+
+std::function<QCoro::Task<>()> RecebimentoModel::recargaAposLimpeza()
+{
+    return [this, guardaNf = m_leitura->guarda(), guardaLote = GuardaResposta(this, &m_escolhaLote)] {
+        return recarregarNotaELote(m_nf.id, guardaNf, &m_lotes, m_lote.id, guardaLote);
+    };
+}
+
+} // namespace dromik
+
+#include "moc_recebimento_model.cpp"

@@ -1,0 +1,209 @@
+#include "recebimento_model_brask.h"
+
+#include "api/api.h"
+#include "api/api_cadastro.h"
+#include "components/ui_port.h"
+#include "localization/tr3.h"
+#include "notas_da_unit.h"
+#include "servicos.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+Bloco blocoVazio()
+{
+    Bloco bloco;
+    bloco.sequencia = 1;
+    return bloco;
+}
+
+} // namespace
+
+RecebimentoModelBrask::RecebimentoModelBrask(QObject *parent)
+    : RecebimentoModelBrask(Servicos::doProcesso(), parent)
+{ }
+
+RecebimentoModelBrask::RecebimentoModelBrask(const Servicos &servicos, QObject *parent)
+    : RecebimentoModel(servicos, parent)
+    , m_blocos(this)
+    , m_bloco(blocoVazio())
+{
+    // The dialog of a refused send is not waited for: the next read goes on while it is open.
+    m_leitura->setEsperarRecusa(false);
+    m_leitura->setTextos([] {
+        return LeituraUnits::Textos{
+            .tituloFalha = tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s),
+            .prefixoRecusa
+            = tr3(u"Falha ao coletar Unit: "_s, u"Fallo al recolectar Unit: "_s, u"Failed to collect Unit: "_s),
+            .sucesso
+            = tr3(u"Unit Coletada com sucesso"_s, u"Unit recolectada con éxito"_s, u"Unit Collected successfully"_s),
+            .ocupada = {},
+        };
+    });
+    // Whatever its reply, a send's handling has ended: the lot may change again.
+    m_leitura->setAposRecusa([this](const LeituraUnits::Leitura &) { setLeituraIniciada(); });
+    m_unit->setConfirmOnChange(true);
+
+    m_blocos.setDescricao(&RecebimentoModelBrask::entradaBloco);
+    m_blocos.setCarregador([this](QString, qsizetype) { return carregarBlocos(); });
+    m_blocos.controlador()->setFiltroLocal(true);
+    m_blocos.setAoEscolher(
+        [this](const std::optional<Bloco> &bloco) { setSelectedBloco(bloco.value_or(blocoVazio())); });
+}
+
+EntradaDropdown RecebimentoModelBrask::entradaBloco(const Bloco &bloco)
+{
+    EntradaDropdown entrada;
+    entrada.chave = bloco.toJson();
+    entrada.titulo = bloco.nome;
+    entrada.subtitulo = bloco.descricaostatusoperacao;
+    entrada.vazia = bloco.id == 0;
+    entrada.textoFiltro = bloco.toString();
+    return entrada;
+}
+
+QCoro::Task<QList<Bloco>> RecebimentoModelBrask::carregarBlocos()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return {};
+    co_return co_await api->cadastro().CarregarBlocos();
+}
+
+QCoro::Task<QList<Lote>> RecebimentoModelBrask::carregarLotes()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return {};
+    // The block chosen when the list opened decides.
+    const qint64 idbloco = m_bloco.id;
+    QList<Lote> lotes = co_await api->cadastro().CarregarLotes();
+    lotes.removeIf([idbloco](const Lote &lote) { return lote.idbloco != idbloco; });
+    co_return lotes;
+}
+
+void RecebimentoModelBrask::setSelectedBloco(const Bloco &bloco)
+{
+    m_bloco = bloco;
+    // Even a lot of the new block: the clerk chooses the lot again, and the lot field shows none.
+    m_lotes.escolher(Lote::empty);
+}
+
+QCoro::Task<> RecebimentoModelBrask::definirNF(Nfxml nf)
+{
+    setNF(nf);
+    co_await CarregarUnitsNF();
+}
+
+void RecebimentoModelBrask::showErrorDialogCustom(const QString &texto)
+{
+    if (!m_ui)
+        return;
+    m_ui->tocarAlerta();
+    [[maybe_unused]] auto dialogo
+        = m_ui->mensagem(tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s), texto, u"Ok"_s);
+}
+
+QCoro::Task<> RecebimentoModelBrask::onEnterUnit(QString codigo)
+{
+    const QPointer<RecebimentoModelBrask> self(this);
+    if (m_nf.id == 0) {
+        const QPointer<Api> api = m_api;
+        if (!api)
+            co_return;
+        const NotasDaUnit busca = co_await buscarNotasDaUnit(api, codigo);
+        if (!self)
+            co_return;
+        if (!busca.erro.isEmpty() || busca.notas.isEmpty()) {
+            m_leitura->descartar(codigo);
+            showErrorDialogCustom(busca.erro.isEmpty()
+                                      ? tr3(u"NF não encontrada"_s, u"GD no encontrada"_s, u"NF not found"_s)
+                                      : busca.erro);
+            Q_EMIT focoNaUnit();
+            Q_EMIT changed();
+            co_return;
+        }
+        const Nfxml encontrada = busca.notas.first();
+        co_await definirNF(encontrada);
+        if (!self)
+            co_return;
+        setLeituraIniciada();
+        setSaldo(encontrada.quantidadeunit - encontrada.quantidadeunitrecebida);
+        setRecebida(encontrada.quantidadeunitrecebida);
+    }
+
+    co_await m_leitura->ler(codigo);
+    if (!self)
+        co_return;
+    // A balance of exactly 0 lets the invoice and the lot go; a negative one does not.
+    if (m_saldo == 0)
+        soltarNota();
+}
+
+void RecebimentoModelBrask::soltarNota()
+{
+    m_leitura->novaEscolha();
+    m_nf = Nfxml{};
+    m_lotes.escolher(Lote::empty); // the field shows that a lot must be chosen again
+    m_saldo = 0;
+    m_saldoTexto.clear();
+    m_recebidaTexto.clear();
+    mostrarUnitsNF({});
+    Q_EMIT changed();
+}
+
+std::optional<QString> RecebimentoModelBrask::verificar(const LeituraUnits::Leitura &leitura) const
+{
+    if (!daNota(leitura.codigo))
+        return tr3(u"Unit não pertence a esta NF"_s, u"La unit no pertenece a esta GD"_s,
+                   u"Unit does not belong to this NF"_s);
+    if (m_unitsLidas.contains(leitura.codigo))
+        return tr3(u"Unit já coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s);
+    if (m_saldo <= 0 || m_lote.qtdposicoes - m_lote.qtdunits <= 0)
+        return tr3(u"Saldo da NF atingido ou Lote sem Espaço"_s, u"Saldo de GD alcanzado o Lote sin Espacio"_s,
+                   u"NF balance reached or Batch without Space"_s);
+    return std::nullopt;
+}
+
+LeituraUnits::Envio RecebimentoModelBrask::prepararEnvio(const LeituraUnits::Leitura &leitura)
+{
+    // Unlike lot receiving, the lot stays free until the server's reply arrives.
+    const bool antes = m_leituraIniciada;
+    LeituraUnits::Envio envio = RecebimentoModel::prepararEnvio(leitura);
+    m_leituraIniciada = antes;
+    Q_EMIT changed();
+    const QPointer<RecebimentoModelBrask> self(this);
+    envio.enviar = [self, enviar = std::move(envio.enviar)] { return aguardarResposta(self, enviar); };
+    envio.aposSucesso
+        = [self, aposSucesso = std::move(envio.aposSucesso)] { return registrarEAliberar(self, aposSucesso); };
+    return envio;
+}
+
+QCoro::Task<QString> RecebimentoModelBrask::aguardarResposta(QPointer<RecebimentoModelBrask> self,
+                                                             std::function<QCoro::Task<QString>()> enviar)
+{
+    QString resposta = co_await enviar();
+    if (self) {
+        self->m_leituraIniciada = true; // until the reply has been handled
+        Q_EMIT self->changed();
+    }
+    co_return resposta;
+}
+
+QCoro::Task<> RecebimentoModelBrask::registrarEAliberar(QPointer<RecebimentoModelBrask> self,
+                                                        std::function<QCoro::Task<>()> aposSucesso)
+{
+    // An error that escapes the re-reads leaves the flag set until the next reply has been handled.
+    co_await aposSucesso();
+    if (self)
+        self->setLeituraIniciada();
+}
+
+} // namespace dromik
+
+#include "moc_recebimento_model_brask.cpp"

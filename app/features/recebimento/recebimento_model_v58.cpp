@@ -1,0 +1,103 @@
+#include "recebimento_model_v58.h"
+
+#include "api/api.h"
+#include "components/ui_port.h"
+#include "localization/tr3.h"
+#include "notas_da_unit.h"
+#include "servicos.h"
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+RecebimentoModelV58::RecebimentoModelV58(QObject *parent)
+    : RecebimentoModelV58(Servicos::doProcesso(), parent)
+{ }
+
+RecebimentoModelV58::RecebimentoModelV58(const Servicos &servicos, QObject *parent)
+    : RecebimentoUnitarioBase(servicos, parent)
+{
+    // Never without an invoice: id 0 is "none current yet". The bay field starts on the empty bay.
+    definirNF(Nfxml{});
+    m_blocos.escolher(Bloco{});
+}
+
+QString RecebimentoModelV58::textoSemSaldo() const
+{
+    return tr3(u"Saldo da NF atingido ou Lote sem Espaço"_s, u"Saldo de GD alcanzado o Lote sin Espacio"_s,
+               u"NF balance reached or Batch without Space"_s);
+}
+
+QCoro::Task<> RecebimentoModelV58::setNF(Nfxml nf)
+{
+    definirNF(std::move(nf));
+    co_await CarregarUnitsNF();
+}
+
+QCoro::Task<> RecebimentoModelV58::onEnterUnit(QString codigo)
+{
+    const QPointer<RecebimentoModelV58> self(this);
+    const QPointer<Api> api = m_api;
+    UiPort *ui = m_ui;
+    if (!api)
+        co_return;
+    const NotasDaUnit busca = co_await buscarNotasDaUnit(api, codigo);
+    if (!self)
+        co_return;
+    if (!busca.erro.isEmpty()) {
+        // Nothing is sent, and the field is left as it is.
+        mostrarFalha(busca.erro);
+        co_return;
+    }
+
+    if (!busca.notas.isEmpty()) {
+        const Nfxml encontrada = busca.notas.first();
+        const Nfxml atual = nfSelecionada().value_or(Nfxml{});
+        if (atual.id != 0 && encontrada.idproduto != atual.idproduto) {
+            mostrarFalha(tr3(u"Produto divergente ao lido anteriormente"_s,
+                             u"Producto diferente al leído anteriormente"_s,
+                             u"Product differs from the one previously read"_s));
+            Q_EMIT focoNaUnit();
+            Q_EMIT changed();
+            co_return;
+        }
+        if (atual.id != 0 && atual.id != encontrada.id && ui) {
+            // Only "Sim" goes on: a question closed any other way keeps the current invoice.
+            const bool sim
+                = co_await ui->confirmar(tr3(u"Nota Fiscal Divergente"_s, u"Guía Divergente"_s, u"Divergent Invoice"_s),
+                                         tr3(u"Unit pertence a outra NF, deseja continuar?"_s,
+                                             u"La unit pertenece a otra GD, ¿desea continuar?"_s,
+                                             u"Unit belongs to another NF, do you want to continue?"_s),
+                                         tr3(u"Sim"_s, u"Sí"_s, u"Yes"_s), tr3(u"Não"_s, u"No"_s, u"No"_s));
+            if (!self)
+                co_return;
+            if (!sim) {
+                Q_EMIT focoNaUnit();
+                Q_EMIT changed();
+                co_return;
+            }
+        }
+        co_await setNF(encontrada);
+        if (!self)
+            co_return;
+        m_nfe = encontrada.numserie;
+        setProduto(encontrada.descricaoproduto);
+        aplicarNF(encontrada);
+    } else {
+        // The read goes on against the current invoice.
+        mostrarFalha(tr3(u"NF não encontrada"_s, u"GD no encontrada"_s, u"NF not found"_s));
+    }
+    co_await ler(std::move(codigo));
+}
+
+void RecebimentoModelV58::clearForm()
+{
+    m_nfe.clear();
+    esvaziar();
+    m_blocos.limparEscolha();
+    Q_EMIT changed();
+}
+
+} // namespace dromik
+
+#include "moc_recebimento_model_v58.cpp"

@@ -1,0 +1,259 @@
+#include "recebimento_unitario_base.h"
+
+#include "api/api.h"
+#include "api/api_cadastro.h"
+#include "api/api_recebimento.h"
+#include "api/api_recebimento_sub_bloco.h"
+#include "armazenagem_nota.h"
+#include "class/sessao_usuario.h"
+#include "components/ui_port.h"
+#include "environment/flavor_config.h"
+#include "localization/tr3.h"
+#include "servicos.h"
+#include "utils/acao_tela.h"
+#include "utils/logging.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+QCoro::Task<QList<Bloco>> subBlocosProntos(QList<Bloco> blocos)
+{
+    co_return blocos;
+}
+
+} // namespace
+
+RecebimentoUnitarioBase::RecebimentoUnitarioBase(const Servicos &servicos, QObject *parent)
+    : ModeloUnitsLidas(servicos, parent)
+    , m_blocos(this)
+    , m_subBlocos(this)
+    , m_unit(new UnitInputController(servicos, this))
+    , m_leitura(new LeituraUnits(servicos, LeituraUnits::Politica::Fila, this))
+{
+    m_leitura->setVerificar([this](const LeituraUnits::Leitura &leitura) { return verificar(leitura); });
+    m_leitura->setPreparar([this](const LeituraUnits::Leitura &leitura) { return prepararEnvio(leitura); });
+    m_leitura->setAoTerminar([this] {
+        Q_EMIT focoNaUnit();
+        Q_EMIT changed();
+    });
+    m_leitura->setTextos([] {
+        return LeituraUnits::Textos{
+            .tituloFalha = tituloFalha(),
+            .prefixoRecusa
+            = tr3(u"Falha ao coletar Unit: "_s, u"Fallo al recolectar Unit: "_s, u"Failed to collect Unit: "_s),
+            .sucesso
+            = tr3(u"Unit Coletada com sucesso"_s, u"Unit recolectada con éxito"_s, u"Unit Collected successfully"_s),
+            .ocupada = {},
+        };
+    });
+    m_unit->setAoMudar([this](const QString &) { setUnit(); });
+    m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
+    connect(m_unit, &UnitInputController::textChanged, this,
+            [this](const QString &texto) { m_leitura->registrarTexto(texto); });
+
+    m_blocos.setDescricao(&ArmazenagemNota::entradaBloco);
+    m_blocos.setCarregador([this](QString, qsizetype) { return carregarBlocos(); });
+    m_blocos.controlador()->setFiltroLocal(true);
+    // The empty bay the V58 form starts on is shown, not chosen.
+    m_blocos.setAoEscolher([this](const std::optional<Bloco> &bloco) {
+        if (bloco && bloco->id != 0)
+            setBloco(bloco->id);
+    });
+
+    m_subBlocos.setDescricao(&ArmazenagemNota::entradaBloco);
+    m_subBlocos.setCarregador([lista = m_listaSubBlocos](QString, qsizetype) { return subBlocosProntos(*lista); });
+    m_subBlocos.controlador()->setFiltroLocal(true);
+    m_subBlocos.setAoEscolher([this](const std::optional<Bloco> &bloco) {
+        if (bloco)
+            setSubBloco(bloco->id);
+    });
+}
+
+RecebimentoUnitarioBase::~RecebimentoUnitarioBase() = default;
+
+QString RecebimentoUnitarioBase::tituloFalha()
+{
+    return tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s);
+}
+
+QString RecebimentoUnitarioBase::textoNaoPertence()
+{
+    return tr3(u"Unit não pertence a esta NF"_s, u"La unit no pertenece a esta GD"_s,
+               u"Unit does not belong to this NF"_s);
+}
+
+QCoro::Task<QList<Bloco>> RecebimentoUnitarioBase::carregarBlocos()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return {};
+    co_return co_await api->cadastro().CarregarBlocoByTipoOperacaoExceptEmbarque();
+}
+
+void RecebimentoUnitarioBase::setBloco(qint64 id)
+{
+    m_escolhaBloco.avancar();
+    m_idBloco = id;
+    m_idSubBloco = 0;
+    m_listaSubBlocos->clear();
+    m_subBlocos.limparEscolha();
+    Q_EMIT changed();
+    iniciarAcao(this, "sub-bays of the bay", [this] { return getSubvaos(); });
+}
+
+QCoro::Task<> RecebimentoUnitarioBase::getSubvaos()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const GuardaResposta guarda(this, &m_escolhaBloco);
+    QList<Bloco> subBlocos = co_await api->cadastro().CarregarSubBlocosByBloco(m_idBloco);
+    if (!guarda)
+        co_return;
+    *m_listaSubBlocos = std::move(subBlocos);
+    Q_EMIT changed();
+}
+
+void RecebimentoUnitarioBase::setSubBloco(qint64 id)
+{
+    m_idSubBloco = id;
+    Q_EMIT changed();
+}
+
+void RecebimentoUnitarioBase::setProduto(const QString &produto)
+{
+    m_produtoTexto = produto;
+    Q_EMIT changed();
+}
+
+void RecebimentoUnitarioBase::definirNF(std::optional<Nfxml> nf)
+{
+    m_leitura->novaEscolha();
+    m_nfSelecionada = std::move(nf);
+    // Until the new invoice's units arrive no read may pass against the previous invoice's.
+    mostrarUnitsNF({});
+    Q_EMIT changed();
+}
+
+QCoro::Task<> RecebimentoUnitarioBase::CarregarUnitsNF()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const GuardaResposta guarda = m_leitura->guarda();
+    const qint64 id = m_nfSelecionada ? m_nfSelecionada->id : 0;
+    QList<UnitsNF> units = co_await api->recebimento().UnitNotaByNfxml(id);
+    if (!guarda) {
+        if (guarda.vivo())
+            qCDebug(lcRecebimento) << "units of invoice" << id << "dropped: another invoice is current";
+        co_return;
+    }
+    mostrarUnitsNF(std::move(units));
+    Q_EMIT changed();
+}
+
+void RecebimentoUnitarioBase::setUnit()
+{
+    // The field's own rewrite runs no change callback, so it cannot come back here.
+    m_unit->reescrever(m_unit->text().toUpper());
+    Q_EMIT focoNaUnit();
+}
+
+void RecebimentoUnitarioBase::mostrarFalha(const QString &texto)
+{
+    if (!m_ui)
+        return;
+    m_ui->tocarAlerta();
+    // Not waited for: a refusal holds nothing back.
+    [[maybe_unused]] auto dialogo = m_ui->mensagem(tituloFalha(), texto, u"Ok"_s);
+}
+
+std::optional<QString> RecebimentoUnitarioBase::verificar(const LeituraUnits::Leitura &leitura) const
+{
+    // Without an invoice (a trip was just changed) there is nothing the unit could belong to.
+    const bool unitDaNota = m_nfSelecionada && daNota(leitura.codigo);
+    if (!unitDaNota)
+        return textoNaoPertence();
+    if (m_unitsLidas.contains(leitura.codigo))
+        return tr3(u"Unit já coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s);
+    if (m_saldo <= 0)
+        return textoSemSaldo();
+    return std::nullopt;
+}
+
+LeituraUnits::Envio RecebimentoUnitarioBase::prepararEnvio(const LeituraUnits::Leitura &leitura)
+{
+    RecebimentoUnitarioDTO registro;
+    registro.idblocorecebimento = m_idBloco;
+    registro.idsubblocorecebimento = m_idSubBloco;
+    registro.codigobarraunit = leitura.codigo;
+    registro.idnfxml = m_nfSelecionada ? m_nfSelecionada->id : 0;
+    registro.usuario = usuario();
+
+    LeituraUnits::Envio envio;
+    envio.enviar = [api = m_api, registro] {
+        if (!api)
+            throw std::runtime_error("no REST client");
+        return api->recebimentoSubBloco().ColetarRecebimentoUnitario(registro);
+    };
+    envio.aposSucesso = [this, registro, guarda = leitura.guarda] { return registrarColeta(registro, guarda); };
+    return envio;
+}
+
+QCoro::Task<> RecebimentoUnitarioBase::registrarColeta(RecebimentoUnitarioDTO registro, GuardaResposta guarda)
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    m_unitsLidas.append(registro.codigobarraunit);
+    const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLByIdLight(registro.idnfxml);
+    // The balance of an invoice the clerk has left must not show under the new one.
+    if (guarda.atual() && !nfs.isEmpty())
+        aplicarNF(nfs.first());
+}
+
+bool RecebimentoUnitarioBase::podeAbrirUnitsLidas() const
+{
+    return m_nfSelecionada || abreUnitsSemNota();
+}
+
+void RecebimentoUnitarioBase::unitLimpa(const QString &codigo)
+{
+    m_unitsLidas.removeOne(codigo);
+}
+
+std::function<QCoro::Task<>()> RecebimentoUnitarioBase::recargaAposLimpeza()
+{
+    return [this, guarda = m_leitura->guarda()] {
+        return recarregarNotaELote(m_nfSelecionada ? m_nfSelecionada->id : 0, guarda, nullptr, 0, std::nullopt);
+    };
+}
+
+void RecebimentoUnitarioBase::esvaziar()
+{
+    definirNF(Nfxml{});
+    m_unitsLidas.clear();
+    esvaziarSelecao();
+    m_escolhaBloco.avancar();
+    m_idBloco = 0;
+    m_idSubBloco = 0;
+    m_listaSubBlocos->clear();
+    m_subBlocos.limparEscolha();
+    m_saldo = 0;
+    m_saldoTexto.clear();
+    m_recebidaTexto.clear();
+    m_produtoTexto.clear();
+    m_unit->reescrever(QString());
+    Q_EMIT changed();
+}
+
+} // namespace dromik
+
+#include "moc_recebimento_unitario_base.cpp"

@@ -1,0 +1,429 @@
+#include "recebimento_veiculo_base.h"
+
+#include "Interfaces/descarga.h"
+#include "api/api.h"
+#include "api/api_agendamento.h"
+#include "api/api_cadastro.h"
+#include "api/api_recebimento.h"
+#include "api/api_tally.h"
+#include "api/api_viagem.h"
+#include "class/sessao_usuario.h"
+#include "components/ui_port.h"
+#include "environment/flavor_config.h"
+#include "localization/tr3.h"
+#include "recebimento_model.h"
+#include "servicos.h"
+#include "utils/acao_tela.h"
+#include "utils/iso_date_time.h"
+#include "utils/logging.h"
+#include "utils/string_utils.h"
+
+#include <QDateTime>
+
+#include <exception>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+// Every number 0 and every text "" (not absent), as the form's "no vehicle".
+Nfxml notaVazia()
+{
+    return Nfxml::fromJson("{}");
+}
+
+// A server time in the screens' pattern; "" for none, and a text that is no date-time as it came.
+QString formatado(const QString &iso)
+{
+    if (iso.isEmpty())
+        return {};
+    const std::optional<IsoDateTime> data = IsoDateTime::parse(iso);
+    return data ? StringUtils::formatDateTime(data->toQDateTime()) : iso;
+}
+
+QString formatado(const std::optional<QString> &iso)
+{
+    return formatado(iso.value_or(QString()));
+}
+
+// The times the buttons send: local, ISO 8601 without a zone.
+QString agoraIso()
+{
+    return IsoDateTime::fromQDateTime(QDateTime::currentDateTime()).toIsoString();
+}
+
+} // namespace
+
+RecebimentoVeiculoBase::RecebimentoVeiculoBase(const Servicos &servicos, QObject *parent)
+    : ModeloUnitsLidas(servicos, parent)
+    , m_tiposViagem(this)
+    , m_veiculos(this)
+    , m_posicoes(this)
+    , m_lotes(this)
+    , m_botoes(new AcaoOcupada(this))
+    , m_nfSelecionada(notaVazia())
+{
+    connect(m_botoes, &AcaoOcupada::ocupadaChanged, this, &RecebimentoVeiculoBase::changed);
+
+    m_tiposViagem.setDescricao(&RecebimentoVeiculoBase::entradaTipoViagem);
+    m_tiposViagem.setCarregador([this](QString, qsizetype) { return carregarTiposViagem(); });
+    m_tiposViagem.controlador()->setFiltroLocal(true);
+    m_tiposViagem.setAoEscolher(
+        [this](const std::optional<ModalModel> &modal) { setSelectedTipoViagem(modal.value_or(ModalModel{})); });
+
+    m_veiculos.setDescricao(&RecebimentoVeiculoBase::entradaVeiculo);
+    m_veiculos.setCarregador([this](QString placa, qsizetype) { return carregarVeiculos(std::move(placa)); });
+    m_veiculos.setAoEscolher([this](const std::optional<Nfxml> &nf) {
+        if (nf)
+            escolherVeiculo(*nf);
+    });
+
+    m_posicoes.setDescricao(&RecebimentoVeiculoBase::entradaPosicao);
+    m_posicoes.setCarregador([](QString, qsizetype) -> QCoro::Task<QList<qint64>> {
+        QList<qint64> posicoes;
+        for (qint64 p = 1; p <= ultimaPosicao; ++p)
+            posicoes.append(p);
+        co_return posicoes;
+    });
+    m_posicoes.controlador()->setFiltroLocal(true);
+    m_posicoes.setAoEscolher([this](const std::optional<qint64> &p) { setPosicao(p.value_or(0)); });
+
+    m_lotes.setDescricao(&RecebimentoModel::entradaLote);
+    m_lotes.setCarregador([this](QString, qsizetype) { return carregarLotes(); });
+    m_lotes.controlador()->setFiltroLocal(true);
+    m_lotes.setAoEscolher([this](const std::optional<Lote> &lote) { setLote(lote.value_or(Lote::empty)); });
+}
+
+QString RecebimentoVeiculoBase::agoraFormatado()
+{
+    return StringUtils::formatDateTime(QDateTime::currentDateTime());
+}
+
+void RecebimentoVeiculoBase::definirLeituraIniciada(bool iniciada)
+{
+    m_leituraIniciada = iniciada;
+    Q_EMIT changed();
+}
+
+QString RecebimentoVeiculoBase::prefixoErroBotao() const
+{
+    return tr3(u"Erro: "_s, u"Error: "_s, u"Error: "_s);
+}
+
+bool RecebimentoVeiculoBase::preDescargaPronta() const
+{
+    return m_nfSelecionada.id != 0 && m_preDescarga.isEmpty();
+}
+
+bool RecebimentoVeiculoBase::inicioDescargaPronta() const
+{
+    // Every unit of the invoice received: the balance field shows exactly "0".
+    return m_nfSelecionada.id != 0 && m_inicioDescarga.isEmpty() && !m_preDescarga.isEmpty() && m_saldoTexto == u"0";
+}
+
+bool RecebimentoVeiculoBase::fimDescargaPronta() const
+{
+    return m_nfSelecionada.id != 0 && m_fimDescarga.isEmpty() && !m_inicioDescarga.isEmpty();
+}
+
+EntradaDropdown RecebimentoVeiculoBase::entradaTipoViagem(const ModalModel &modal)
+{
+    EntradaDropdown entrada;
+    entrada.chave = modal.toJson();
+    entrada.titulo = modal.descricao;
+    entrada.vazia = modal.id == 0;
+    entrada.textoFiltro = modal.toString();
+    return entrada;
+}
+
+EntradaDropdown RecebimentoVeiculoBase::entradaVeiculo(const Nfxml &nf)
+{
+    EntradaDropdown entrada = RecebimentoModel::entradaNF(nf);
+    // A wagon is told from the others of its train by its position.
+    if (nf.idmodal == 1)
+        entrada.titulo = nf.placaValida() + u" Posição:"_s + QString::number(nf.seqvagao.value_or(0));
+    return entrada;
+}
+
+EntradaDropdown RecebimentoVeiculoBase::entradaPosicao(qint64 posicao)
+{
+    EntradaDropdown entrada;
+    entrada.chave = QString::number(posicao);
+    entrada.titulo = QString::number(posicao);
+    entrada.vazia = posicao == 0;
+    entrada.textoFiltro = entrada.titulo;
+    return entrada;
+}
+
+QCoro::Task<QList<ModalModel>> RecebimentoVeiculoBase::carregarTiposViagem()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return {};
+    QList<ModalModel> modais = co_await api->viagem().getModais();
+    // Vessels are not received by vehicle.
+    modais.removeIf([](const ModalModel &modal) { return modal.descricao == u"MARITIMO"; });
+    co_return modais;
+}
+
+QCoro::Task<QList<Nfxml>> RecebimentoVeiculoBase::carregarVeiculos(QString placa)
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return {};
+    // The trip type and the vehicle chosen when the list asked decide, whatever is chosen by the answer.
+    const qint64 tipo = m_selectedTipoViagem.id;
+    const qint64 escolhida = m_nfSelecionada.id;
+    QList<Nfxml> nfs;
+    // Not one conditional expression: g++ 12 mishandles co_await inside one.
+    if (tipo == 1)
+        nfs = co_await api->recebimento().PesquisarNFsEmOperacaoFerro(placa);
+    else
+        nfs = co_await api->recebimento().PesquisarNFsEmOperacao(placa);
+    const QString busca = placa.toUpper();
+    // Inside the terminal (through the gate in, not yet out), of the chosen trip type, not the one chosen.
+    nfs.removeIf([&](const Nfxml &nf) {
+        return !nf.dtsaidaportaria.isEmpty() || nf.dtentradaportaria.isEmpty() || nf.idmodal != tipo
+            || nf.id == escolhida || !nf.placaValida().contains(busca);
+    });
+    co_return nfs;
+}
+
+QCoro::Task<QList<Lote>> RecebimentoVeiculoBase::carregarLotes()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return {};
+    const qint64 idproduto = m_nfSelecionada.idproduto;
+    QList<Lote> lotes = co_await api->cadastro().CarregarLotesByTipoOperacaoExceptEmbarque();
+    lotes.removeIf([idproduto](const Lote &lote) { return lote.idproduto != idproduto && lote.generico != 1; });
+    co_return lotes;
+}
+
+void RecebimentoVeiculoBase::setSelectedTipoViagem(const ModalModel &modal)
+{
+    m_selectedTipoViagem = modal;
+    resetDados();
+    Q_EMIT changed();
+}
+
+void RecebimentoVeiculoBase::resetDados()
+{
+    for (QString *texto : {&m_nfe, &m_gateIn, &m_preDescarga, &m_leitura, &m_agendamentoTexto, &m_inicioDescarga,
+                           &m_fimDescarga, &m_recebidaTexto, &m_saldoTexto, &m_produto})
+        texto->clear();
+    m_agendamento = Agendamento{};
+    m_nfSelecionada = notaVazia();
+    // The vehicle list is always on the form: choosing the empty invoice leaves "0" and "0".
+    m_veiculos.escolher(m_nfSelecionada);
+    if (posicaoVisivel())
+        m_posicoes.escolher(m_nfSelecionada.seqvagao.value_or(0));
+    Q_EMIT changed();
+}
+
+void RecebimentoVeiculoBase::escolherVeiculo(const Nfxml &nf)
+{
+    definirLeituraIniciada(false);
+    m_nfe = nf.numserie;
+    m_gateIn = formatado(nf.dtentradaportaria);
+    iniciarAcao(
+        this, "data of the vehicle", [this, nf] { return changeVeiculo(nf); }, {},
+        // A failed lookup leaves the clerk where the reading goes on.
+        [this] { pedirFoco(); });
+    setSaldo(nf.quantidadeunit - nf.quantidadeunitrecebida);
+    setRecebida(nf.quantidadeunitrecebida);
+}
+
+QCoro::Task<> RecebimentoVeiculoBase::changeVeiculo(Nfxml nf)
+{
+    setNF(nf);
+    m_gateIn = formatado(m_nfSelecionada.dtentradaportaria);
+    m_produto = m_nfSelecionada.descricaoproduto;
+    m_preDescarga = formatado(nf.predescarga);
+    m_inicioDescarga = formatado(nf.dtiniciodescarga);
+    m_fimDescarga = formatado(nf.dtfimdescarga);
+    resetDadosVeiculoFerro();
+    Q_EMIT changed();
+
+    if (nf.idmodal != 2)
+        co_return;
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const GuardaResposta guarda = guardaDoVeiculo();
+    const QList<Agendamento> agendamentos = co_await api->agendamento().getAgendamento(nf.placaValida(), nf.danfe);
+    if (!guarda) {
+        if (guarda.vivo())
+            qCDebug(lcRecebimento) << "schedule of invoice" << nf.id << "dropped: another vehicle is chosen";
+        co_return;
+    }
+    if (agendamentos.isEmpty())
+        co_return;
+    m_agendamento = agendamentos.first();
+    m_agendamentoTexto = formatado(m_agendamento.datahoraagenda);
+    Q_EMIT changed();
+}
+
+void RecebimentoVeiculoBase::resetDadosVeiculoFerro()
+{
+    if (posicaoVisivel())
+        m_posicoes.escolher(m_nfSelecionada.seqvagao.value_or(0));
+}
+
+void RecebimentoVeiculoBase::setNF(const Nfxml &nf)
+{
+    m_escolhaVeiculo.avancar();
+    aoEscolherNota();
+    m_nfSelecionada = nf;
+    // Until the new vehicle's units arrive no read may pass against the previous vehicle's.
+    mostrarUnitsNF({});
+    m_leitura.clear();
+    iniciarAcao(
+        this, "units of the vehicle", [this] { return CarregarUnitsNF(); }, {}, [this] { pedirFoco(); });
+    Q_EMIT changed();
+}
+
+QCoro::Task<> RecebimentoVeiculoBase::CarregarUnitsNF()
+{
+    const QPointer<Api> api = m_api;
+    const qint64 id = m_nfSelecionada.id;
+    // The empty invoice has no units to ask for.
+    if (!api || id == 0)
+        co_return;
+    const GuardaResposta guarda = guardaDoVeiculo();
+    QList<UnitsNF> units = co_await api->recebimento().UnitNotaByNfxml(id);
+    if (!guarda) {
+        if (guarda.vivo())
+            qCDebug(lcRecebimento) << "units of invoice" << id << "dropped: another vehicle is chosen";
+        co_return;
+    }
+    m_leitura = units.isEmpty() ? QString() : formatado(units.first().dtdescarga);
+    mostrarUnitsNF(std::move(units));
+    Q_EMIT changed();
+}
+
+void RecebimentoVeiculoBase::setLote(const Lote &lote)
+{
+    // The same lot read again from the server is no new choice: its answers still hold.
+    if (lote.id != m_lote.id)
+        m_escolhaLote.avancar();
+    m_lote = lote;
+    Q_EMIT changed();
+}
+
+void RecebimentoVeiculoBase::setPosicao(qint64 posicao)
+{
+    m_posicao = posicao;
+    Q_EMIT changed();
+}
+
+void RecebimentoVeiculoBase::executarBotao(const char *nome, QCoro::Task<> (RecebimentoVeiculoBase::*trabalho)())
+{
+    // A tap while any button of the form works does nothing: a double tap sends one request.
+    m_botoes->executar(QString::fromLatin1(nome), [this, trabalho] { return (this->*trabalho)(); });
+}
+
+void RecebimentoVeiculoBase::confirmarPreDescarga()
+{
+    executarBotao("pre-discharge", &RecebimentoVeiculoBase::preDescarga);
+}
+
+void RecebimentoVeiculoBase::confirmarInicioDescarga()
+{
+    executarBotao("start of discharge", &RecebimentoVeiculoBase::inicioDescarga);
+}
+
+void RecebimentoVeiculoBase::confirmarFimDescarga()
+{
+    executarBotao("end of discharge", &RecebimentoVeiculoBase::fimDescarga);
+}
+
+void RecebimentoVeiculoBase::falhaDoBotao(const QString &resposta)
+{
+    if (!m_ui)
+        return;
+    m_ui->tocarAlerta();
+    [[maybe_unused]] auto dialogo
+        = m_ui->mensagem(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), prefixoErroBotao() + resposta, u"Ok"_s);
+}
+
+void RecebimentoVeiculoBase::concluirBotao(const GuardaResposta &guarda, const QString &resposta, QString &hora)
+{
+    if (resposta != u"OK") {
+        falhaDoBotao(resposta);
+        return;
+    }
+    // A vehicle left meanwhile keeps its own times.
+    if (guarda.atual()) {
+        hora = agoraFormatado();
+        Q_EMIT changed();
+    }
+}
+
+QCoro::Task<> RecebimentoVeiculoBase::preDescarga()
+{
+    const QPointer<Api> api = m_api;
+    // A grey button: the tap checks again and does nothing.
+    if (!api || !preDescargaPronta())
+        co_return;
+    const GuardaResposta guarda = guardaDoVeiculo();
+    const QString resposta
+        = co_await api->tally().ViagemPortariaUpdPreDescarga(m_nfSelecionada.idviagem, agoraIso(), usuario());
+    if (!guarda.vivo())
+        co_return;
+    concluirBotao(guarda, resposta, m_preDescarga);
+}
+
+QCoro::Task<> RecebimentoVeiculoBase::inicioDescarga()
+{
+    const QPointer<Api> api = m_api;
+    if (!api || !inicioDescargaPronta())
+        co_return;
+    const GuardaResposta guarda = guardaDoVeiculo();
+    DescargaModelPost descarga;
+    descarga.idviagem = m_nfSelecionada.idviagem;
+    descarga.dtinicio = agoraIso();
+    descarga.usuario = usuario();
+    const RespostaHttp r = co_await api->tally().postDescarga(descarga);
+    if (!guarda.vivo())
+        co_return;
+    const QString resposta = ApiTally::textoDaRespostaCompleta(r).value_or(QString());
+    concluirBotao(guarda, resposta, m_inicioDescarga);
+}
+
+QCoro::Task<> RecebimentoVeiculoBase::fimDescarga()
+{
+    const QPointer<Api> api = m_api;
+    if (!api || !fimDescargaPronta())
+        co_return;
+    const GuardaResposta guarda = guardaDoVeiculo();
+    const std::optional<DescargaModel> recente = co_await api->tally().getRecentDescarga(m_nfSelecionada.idviagem);
+    // Without a discharge on record there is nothing to end.
+    if (!guarda || !recente)
+        co_return;
+    DescargaModel descarga;
+    descarga.id = recente->id;
+    descarga.idviagem = recente->idviagem;
+    descarga.dtinicio = recente->dtinicio;
+    descarga.dtfim = agoraIso();
+    descarga.usuario = usuario();
+    const RespostaHttp r = co_await api->tally().updDescarga(descarga);
+    if (!guarda.vivo())
+        co_return;
+    const QString resposta = ApiTally::textoDaRespostaCompleta(r).value_or(QString());
+    concluirBotao(guarda, resposta, m_fimDescarga);
+}
+
+std::function<QCoro::Task<>()> RecebimentoVeiculoBase::recargaAposLimpeza()
+{
+    return [this, guardaNf = guardaDoVeiculo(), guardaLote = guardaDoLote()] {
+        return recarregarNotaELote(m_nfSelecionada.id, guardaNf, &m_lotes, m_lote.id, guardaLote);
+    };
+}
+
+} // namespace dromik
+
+#include "moc_recebimento_veiculo_base.cpp"

@@ -1,7 +1,0 @@
-import Dromik
-
-// Temporary page until this screen is built.
-TelaEmConstrucao {
-    objectName: "AvariaCargaSolta"
-    codigo: "tela-avaria-carga-solta"
-}

@@ -1,7 +1,0 @@
-import Dromik
-
-// Temporary page until this screen is built.
-TelaEmConstrucao {
-    objectName: "EmbarqueTerno"
-    codigo: "tela-embarque-terno"
-}

@@ -1,7 +1,0 @@
-import Dromik
-
-// Temporary page until this screen is built.
-TelaEmConstrucao {
-    objectName: "Movimentacao"
-    codigo: "tela-movimentacao"
-}

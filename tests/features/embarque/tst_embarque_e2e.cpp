@@ -1,0 +1,390 @@
+// Sequence loading through the program's own view against the sandbox: a clerk logs in, opens "Embarque"
+// from the menu, chooses the operation, hold, tier and sequence and a truck plate, reads the sequence's
+// units and confirms it; the server receives each validation and the load, and the screen shows the
+// sequence loaded. The manual loading screen does the same with an ITV instead of a truck.
+#include "support/e2e_support.h"
+
+#include <QQuickItem>
+
+#include <nlohmann/json.hpp>
+
+using namespace dromik;
+using namespace dromik::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::string_view validacao = "/embarquecrud/api/DromikEmbarque/ValidarUnitPermissoes";
+constexpr std::string_view carregamento = "/embarquecrud/api/DromikEmbarque/ColetarUnit";
+
+// At the size of the clerks' handhelds.
+bool abrirTela(QQuickWindow *window, const QString &usuario, const QString &rota = u"tela-embarque"_s,
+               const QString &pagina = u"Embarque"_s)
+{
+    if (!entrar(window, usuario, usuario) || !esperarPagina(window, u"Menu"_s))
+        return false;
+    window->resize(480, 800);
+    QQuickItem *cartao = nullptr;
+    if (!QTest::qWaitFor([&] { return (cartao = campo(window, rota)) != nullptr; }))
+        return false;
+    trazerParaATela(cartao);
+    click(window, cartao);
+    return esperarPagina(window, pagina);
+}
+
+void lerUnit(QQuickWindow *window, const QString &codigo)
+{
+    QQuickItem *unit = campo(window, u"unit"_s);
+    trazerParaATela(unit);
+    unit->property("editor").value<QQuickItem *>()->forceActiveFocus();
+    // Typed, key by key: the server is told the code was not scanned.
+    digitar(window, codigo, 20);
+    QTest::keyClick(window, Qt::Key_Return);
+}
+
+std::vector<fake::RecordedRequest> pedidos(const fake::FakeBackend &server, std::string_view caminho)
+{
+    std::vector<fake::RecordedRequest> achados;
+    for (const fake::RecordedRequest &r : server.requests()) {
+        if (r.path() == caminho)
+            achados.push_back(r);
+    }
+    return achados;
+}
+
+// A code as a scanner sends it, into whatever has the keyboard: the clerk does not touch the field first.
+void escanear(QQuickWindow *window, const QString &codigo)
+{
+    digitar(window, codigo);
+    QTest::keyClick(window, Qt::Key_Return);
+}
+
+// The whole item is in the window, and not scrolled out of a list or form it sits in.
+bool inteiroNaTela(QQuickWindow *window, QQuickItem *item)
+{
+    const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (!QRectF(0, 0, window->width(), window->height()).contains(area))
+        return false;
+    for (QQuickItem *acima = item->parentItem(); acima; acima = acima->parentItem()) {
+        if (acima->inherits("QQuickFlickable")
+            && !acima->mapRectToScene(QRectF(0, 0, acima->width(), acima->height())).contains(area))
+            return false;
+    }
+    return true;
+}
+
+// The title of the dialog that shows `item`, shown whole.
+bool tituloInteiro(QQuickItem *item)
+{
+    while (item && !item->inherits("QQuickPopupItem"))
+        item = item->parentItem();
+    const auto *titulo = item ? item->parent()->property("header").value<QQuickItem *>() : nullptr;
+    return titulo && titulo->isVisible() && !titulo->property("truncated").toBool();
+}
+
+// The chosen sequence inside its field, drawn as the list draws it.
+QQuickItem *sequenciaEscolhida(QQuickWindow *window)
+{
+    QQuickItem *dropdown = campo(window, u"sequencia"_s);
+    return acharItem(dropdown, [](QQuickItem *item) { return item->property("destacada").isValid(); });
+}
+
+} // namespace
+
+class TestEmbarqueEndToEnd : public TesteE2E
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Two clerks on the same sandbox, each loading a sequence of her own: a Portuguese one in the light theme
+    // and a Spanish one in the dark theme (their preferences). The second hold's first sequence was loaded
+    // before: it stays grey in the list.
+    void aClerkLoadsASequence_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("porao");
+        QTest::addColumn<QString>("sequencia");
+        QTest::addColumn<qint64>("iditemembarque");
+        QTest::addColumn<qint64>("idcarga");
+        QTest::addColumn<QStringList>("units");
+        QTest::addColumn<QString>("placa");
+        QTest::addColumn<QString>("terno");
+        QTest::addColumn<QString>("sim");
+        QTest::addColumn<QString>("confirmado");
+        QTest::addColumn<QString>("semSequencia"); // a read with no sequence chosen
+        QTest::addColumn<QString>("fotos");
+
+        QTest::newRow("operador") << u"operador"_s << u"Operador Sandbox"_s << u"1"_s << u"Normal - 3 BOB"_s
+                                  << qint64(610) << qint64(620)
+                                  << QStringList{u"SBX0000601"_s, u"SBX0000602"_s, u"SBX0000603"_s} << u"RIO2A18"_s
+                                  << u"Terno Azul - AZ"_s << u"Sim"_s << u"Carregamento Confirmado com sucesso"_s
+                                  << u"Saldo da Sequência Atingido"_s << u"embarque-claro"_s;
+        QTest::newRow("supervisor") << u"supervisor"_s << u"Supervisora Sandbox"_s << u"2"_s << u"Invertida - 3 CEL"_s
+                                    << qint64(614) << qint64(621)
+                                    << QStringList{u"SBX0000621"_s, u"SBX0000622"_s, u"SBX0000623"_s} << u"MGA5C77"_s
+                                    << u"Terno Verde - VD"_s << u"Sí"_s << u"Carga confirmada con éxito"_s
+                                    << u"Saldo de la secuencia alcanzado"_s << u"embarque-escuro"_s;
+    }
+
+    void aClerkLoadsASequence()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, nome);
+        QFETCH(QString, porao);
+        QFETCH(QString, sequencia);
+        QFETCH(qint64, iditemembarque);
+        QFETCH(qint64, idcarga);
+        QFETCH(QStringList, units);
+        QFETCH(QString, placa);
+        QFETCH(QString, terno);
+        QFETCH(QString, sim);
+        QFETCH(QString, confirmado);
+        QFETCH(QString, semSequencia);
+        QFETCH(QString, fotos);
+
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirTela(window, usuario));
+        fotografar(window, fotos + u"-vazio"_s);
+        // Scanned as the screen opens, the code reaches the model, which has no sequence to read it into.
+        m_sandbox->server.clearRequests();
+        escanear(window, units.at(0));
+        QTRY_VERIFY(acharPorTexto(window->contentItem(), semSequencia));
+        QVERIFY(pedidos(m_sandbox->server, validacao).empty());
+
+        QVERIFY(escolherNoFormulario(window, u"navio"_s, u"MV Atlântico Sul - V-600/26"_s, fotos + u"-navios"_s));
+        QVERIFY(escolherNoFormulario(window, u"porao"_s, porao, fotos + u"-poroes"_s));
+        QTRY_COMPARE(texto(window, u"terno"_s), terno);
+        QVERIFY(escolherNoFormulario(window, u"tier"_s, u"1"_s));
+        QVERIFY(escolherNoFormulario(window, u"sequencia"_s, sequencia, fotos + u"-sequencias"_s));
+        QTRY_COMPARE(texto(window, u"lingada"_s), u"3"_s);
+        QCOMPARE(texto(window, u"lido"_s), u"0"_s);
+        QVERIFY(escolherNoFormulario(window, u"placa"_s, placa));
+        // The unit field stays in view under the figures.
+        QVERIFY(inteiroNaTela(window, campo(window, u"unit"_s)));
+        fotografar(window, fotos + u"-pronto"_s);
+
+        m_sandbox->server.clearRequests();
+        lerUnit(window, units.at(0));
+        QTRY_COMPARE(texto(window, u"lido"_s), u"1"_s);
+        lerUnit(window, units.at(1));
+        QTRY_COMPARE(texto(window, u"lido"_s), u"2"_s);
+        QCOMPARE(texto(window, u"saldoSequencia"_s), u"1"_s);
+
+        // The readings so far, listed by the server: nothing to confirm yet, both may be removed.
+        click(window, campo(window, u"lido"_s));
+        QQuickItem *lista = nullptr;
+        QTRY_VERIFY((lista = campo(window, u"unitsLidas"_s)) && popupAberto(lista));
+        QTRY_VERIFY(acharPorTexto(lista, units.at(1)));
+        QQuickItem *dialogo = lista;
+        while (!dialogo->inherits("QQuickPopupItem"))
+            dialogo = dialogo->parentItem();
+        QVERIFY(!acharPorNome(dialogo, u"confirmar"_s)->isEnabled());
+        QVERIFY(acharPorNome(dialogo, u"remover"_s)->isEnabled());
+        fotografar(window, fotos + u"-lidas"_s);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!campo(window, u"unitsLidas"_s));
+
+        // The last unit fills the sequence: the clerk is asked, and says yes.
+        lerUnit(window, units.at(2));
+        QQuickItem *botaoSim = nullptr;
+        QTRY_VERIFY((botaoSim = acharPorTexto(window->contentItem(), sim)) && popupAberto(botaoSim));
+        // The question in its box, 30 % of the window wide.
+        QQuickItem *pergunta = botaoSim;
+        while (!pergunta->inherits("QQuickPopupItem"))
+            pergunta = pergunta->parentItem();
+        const QVariant caixa = pergunta->property("availableWidth");
+        QCOMPARE(qRound(caixa.toReal()), qRound(window->width() * 0.3));
+        QVERIFY(tituloInteiro(botaoSim));
+        fotografar(window, fotos + u"-confirmar"_s);
+        // Keys reach nothing the question covers: neither the plate list nor the back arrow; the unit field
+        // keeps the keyboard.
+        QQuickItem *editorUnit = campo(window, u"unit"_s)->property("editor").value<QQuickItem *>();
+        for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space})
+            QTest::keyClick(window, tecla);
+        QTest::qWait(300);
+        QVERIFY(!campo(window, u"listaDropdown"_s));
+        QVERIFY(campo(window, u"Embarque"_s));
+        QVERIFY(editorUnit->hasActiveFocus());
+        QVERIFY(popupAberto(botaoSim));
+        click(window, botaoSim);
+        QTRY_VERIFY(acharPorTexto(window->contentItem(), confirmado));
+
+        // Each unit validated under the sequence, as typed, by the user's login.
+        const std::vector<fake::RecordedRequest> validacoes = pedidos(m_sandbox->server, validacao);
+        QCOMPARE(validacoes.size(), size_t(3));
+        for (int i = 0; i < 3; ++i) {
+            const fake::RecordedRequest &v = validacoes[size_t(i)];
+            QCOMPARE(v.method, std::string("PUT"));
+            QCOMPARE(QString::fromStdString(v.query()),
+                     u"codigoBarra=%1&idCarga=%2&usuario=%3&iditemembarque=%4&coletada=0"_s.arg(
+                         units.at(i), QString::number(idcarga), usuario, QString::number(iditemembarque)));
+            QCOMPARE(v.body, std::string());
+            QCOMPARE(v.header("Tenant"), std::optional<std::string>(""));
+            QVERIFY(!v.header("Authorization").value_or("").empty());
+        }
+        // One load of the three codes, under the user's name, with the plate; two-step loading. The code read
+        // since the readings were last listed goes first, then those the server lists.
+        const std::vector<fake::RecordedRequest> cargas = pedidos(m_sandbox->server, carregamento);
+        QCOMPARE(cargas.size(), size_t(1));
+        QCOMPARE(cargas[0].method, std::string("PUT"));
+        const nlohmann::ordered_json esperado{
+            {"iditemembarque", iditemembarque},
+            {"codigobarraunits", {units.at(2).toStdString(), units.at(0).toStdString(), units.at(1).toStdString()}},
+            {"iditv", 0},
+            {"usuario", nome.toStdString()},
+            {"placa", placa.toStdString()},
+            {"embarqueduasetapas", true}};
+        QCOMPARE(QString::fromStdString(cargas[0].body), QString::fromStdString(esperado.dump()));
+        QCOMPARE(cargas[0].header("Content-type"), std::optional<std::string>("application/json"));
+        QCOMPARE(cargas[0].header("Tenant"), std::optional<std::string>(""));
+        QVERIFY(!cargas[0].header("Authorization").value_or("").empty());
+        // Two-step loading: the planner is not told.
+        for (const fake::RecordedRequest &r : m_sandbox->server.requests())
+            QVERIFY(r.path().find("CadastroSequenciaConfirmarEmbarque") == std::string::npos);
+
+        // The sequence shows loaded in its field.
+        QTRY_VERIFY(sequenciaEscolhida(window) && sequenciaEscolhida(window)->property("destacada").toBool());
+        QCOMPARE(texto(window, u"lido"_s), u"3"_s);
+        QCOMPARE(texto(window, u"saldoSequencia"_s), u"0"_s);
+        trazerParaATela(campo(window, u"sequencia"_s));
+        fotografar(window, fotos + u"-carregada"_s);
+    }
+
+    // Manual loading: the full sequence is refused without an ITV; with one chosen, "Confirmar" in the
+    // readings loads it, once.
+    void aClerkLoadsASequenceOnAnItv_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("navio");
+        QTest::addColumn<QString>("tier");
+        QTest::addColumn<QString>("sequencia");
+        QTest::addColumn<qint64>("iditemembarque");
+        QTest::addColumn<qint64>("idcarga");
+        QTest::addColumn<QStringList>("units");
+        QTest::addColumn<QString>("itv");
+        QTest::addColumn<qint64>("iditv");
+        QTest::addColumn<QStringList>("textos"); // a read with no sequence chosen, yes, the refusal, the success
+        QTest::addColumn<QString>("fotos");
+
+        QTest::newRow("operador") << u"operador"_s << u"Operador Sandbox"_s << u"MV Costa Verde - V-601/26"_s << u"1"_s
+                                  << u"Normal - 3 BOB"_s << qint64(618) << qint64(622)
+                                  << QStringList{u"SBX0000661"_s, u"SBX0000662"_s, u"SBX0000663"_s}
+                                  << u"ITV 01 - Cavalo Azul"_s << qint64(650)
+                                  << QStringList{u"Saldo da Sequencia Atingido"_s, u"Sim"_s, u"Selecione um ITV"_s,
+                                                 u"Carregamento Confirmado com sucesso"_s}
+                                  << u"embarque-manual-claro"_s;
+        QTest::newRow("supervisor") << u"supervisor"_s << u"Supervisora Sandbox"_s << u"MV Atlântico Sul - V-600/26"_s
+                                    << u"2"_s << u"Normal - 2 BOB"_s << qint64(612) << qint64(620)
+                                    << QStringList{u"SBX0000604"_s, u"SBX0000605"_s} << u"ITV 02 - Cavalo Verde"_s
+                                    << qint64(652)
+                                    << QStringList{u"Saldo de Secuencia Alcanzado"_s, u"Sí"_s, u"Seleccione un ITV"_s,
+                                                   u"Carga confirmada con éxito"_s}
+                                    << u"embarque-manual-escuro"_s;
+    }
+
+    void aClerkLoadsASequenceOnAnItv()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, nome);
+        QFETCH(QString, navio);
+        QFETCH(QString, tier);
+        QFETCH(QString, sequencia);
+        QFETCH(qint64, iditemembarque);
+        QFETCH(qint64, idcarga);
+        QFETCH(QStringList, units);
+        QFETCH(QString, itv);
+        QFETCH(qint64, iditv);
+        QFETCH(QStringList, textos);
+        QFETCH(QString, fotos);
+
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirTela(window, usuario, u"tela-embarque-manual"_s, u"EmbarqueManual"_s));
+        QVERIFY(acharPorTexto(window->contentItem(), u"EMBARQUE MANUAL"_s));
+        const QQuickItem *titulo = campo(window, u"tituloTela"_s);
+        QVERIFY(titulo && !titulo->property("truncated").toBool());
+        fotografar(window, fotos + u"-vazio"_s);
+        // Scanned as the screen opens, the code reaches the model, which has no sequence to read it into.
+        m_sandbox->server.clearRequests();
+        escanear(window, units.at(0));
+        QTRY_VERIFY(acharPorTexto(window->contentItem(), textos.at(0)));
+        QVERIFY(pedidos(m_sandbox->server, validacao).empty());
+
+        QVERIFY(escolherNoFormulario(window, u"navio"_s, navio));
+        QVERIFY(escolherNoFormulario(window, u"porao"_s, u"1"_s));
+        QVERIFY(escolherNoFormulario(window, u"tier"_s, tier));
+        QVERIFY(escolherNoFormulario(window, u"sequencia"_s, sequencia, fotos + u"-sequencias"_s));
+        QTRY_COMPARE(texto(window, u"lingada"_s), QString::number(units.size()));
+        QVERIFY(inteiroNaTela(window, campo(window, u"unit"_s)));
+
+        m_sandbox->server.clearRequests();
+        for (const QString &codigo : units.mid(0, units.size() - 1)) {
+            const QString antes = texto(window, u"lido"_s);
+            lerUnit(window, codigo);
+            QTRY_VERIFY(texto(window, u"lido"_s) != antes);
+        }
+        lerUnit(window, units.last());
+        // Full: the clerk says yes, but no ITV was chosen.
+        QQuickItem *botaoSim = nullptr;
+        QTRY_VERIFY((botaoSim = acharPorTexto(window->contentItem(), textos.at(1))) && popupAberto(botaoSim));
+        QVERIFY(tituloInteiro(botaoSim));
+        fotografar(window, fotos + u"-confirmar"_s);
+        click(window, botaoSim);
+        QQuickItem *recusa = nullptr;
+        QTRY_VERIFY((recusa = acharPorTexto(window->contentItem(), textos.at(2))) && popupAberto(recusa));
+        fotografar(window, fotos + u"-sem-itv"_s);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!acharPorTexto(window->contentItem(), textos.at(2)));
+        QVERIFY(pedidos(m_sandbox->server, carregamento).empty());
+
+        QVERIFY(escolherNoFormulario(window, u"itv"_s, itv, fotos + u"-itvs"_s));
+        trazerParaATela(campo(window, u"lido"_s));
+        click(window, campo(window, u"lido"_s));
+        QQuickItem *lista = nullptr;
+        QTRY_VERIFY((lista = campo(window, u"unitsLidas"_s)) && popupAberto(lista));
+        QQuickItem *dialogo = lista;
+        while (!dialogo->inherits("QQuickPopupItem"))
+            dialogo = dialogo->parentItem();
+        QQuickItem *confirmar = acharPorNome(dialogo, u"confirmar"_s);
+        QVERIFY(confirmar->isEnabled());
+        fotografar(window, fotos + u"-lidas"_s);
+        click(window, confirmar);
+        QTRY_VERIFY(acharPorTexto(window->contentItem(), textos.at(3)));
+        // Loaded: not offered again.
+        QTRY_VERIFY(!confirmar->isEnabled());
+
+        const std::vector<fake::RecordedRequest> validacoes = pedidos(m_sandbox->server, validacao);
+        QCOMPARE(validacoes.size(), size_t(units.size()));
+        for (qsizetype i = 0; i < units.size(); ++i) {
+            QCOMPARE(QString::fromStdString(validacoes[size_t(i)].query()),
+                     u"codigoBarra=%1&idCarga=%2&usuario=%3"_s.arg(units.at(i), QString::number(idcarga), usuario));
+            QCOMPARE(validacoes[size_t(i)].header("Tenant"), std::optional<std::string>(""));
+        }
+        const std::vector<fake::RecordedRequest> cargas = pedidos(m_sandbox->server, carregamento);
+        QCOMPARE(cargas.size(), size_t(1));
+        nlohmann::ordered_json codigos = nlohmann::ordered_json::array();
+        for (const QString &codigo : units)
+            codigos.push_back(codigo.toStdString());
+        const nlohmann::ordered_json esperado{{"iditemembarque", iditemembarque},
+                                              {"codigobarraunits", codigos},
+                                              {"iditv", iditv},
+                                              {"usuario", nome.toStdString()},
+                                              {"placa", nullptr},
+                                              {"embarqueduasetapas", true}};
+        QCOMPARE(QString::fromStdString(cargas[0].body), QString::fromStdString(esperado.dump()));
+        QCOMPARE(cargas[0].header("Tenant"), std::optional<std::string>(""));
+        QVERIFY(!cargas[0].header("Authorization").value_or("").empty());
+        fotografar(window, fotos + u"-carregada"_s);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!campo(window, u"unitsLidas"_s));
+        QTRY_VERIFY(sequenciaEscolhida(window) && sequenciaEscolhida(window)->property("destacada").toBool());
+    }
+};
+
+QTEST_MAIN(TestEmbarqueEndToEnd)
+#include "tst_embarque_e2e.moc"

@@ -1,0 +1,65 @@
+// The program's root view against the sandbox back end on a loopback port: a clerk types user and
+// password, presses Enter, and the menu page is shown; the menu asks before the program ends.
+#include "support/e2e_support.h"
+
+#include <QSignalSpy>
+
+using namespace dromik;
+using namespace dromik::testing;
+using namespace Qt::StringLiterals;
+
+class TestLoginEndToEnd : public TesteE2E
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void typedLoginReachesTheMenu()
+    {
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QCOMPARE(window->size(), QSize(480, 800)); // the login's window size
+
+        QVERIFY(entrar(window, u"operador"_s, u"operador"_s));
+        QTRY_VERIFY(!acharPorNome(window->contentItem(), u"LoginScreen"_s)); // the menu replaced it
+    }
+
+    // After a password login the menu is the only page: Escape asks, "Sim" ends the program (the engine asks
+    // the application to quit), "Não" leaves the menu shown.
+    void exitConfirmationOnTheMenu_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<bool>("encerra");
+        QTest::newRow("Sim") << u"Sim"_s << true;
+        QTest::newRow("Não") << u"Não"_s << false;
+    }
+
+    void exitConfirmationOnTheMenu()
+    {
+        QFETCH(QString, botao);
+        QFETCH(bool, encerra);
+
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(entrar(window, u"operador"_s, u"operador"_s));
+        QVERIFY(esperarPagina(window, u"Menu"_s));
+        QSignalSpy saida(&programa.engine, &QQmlEngine::quit);
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(acharPorTexto(window->contentItem(), u"Você deseja sair do app?"_s));
+        QQuickItem *resposta = nullptr;
+        QTRY_VERIFY((resposta = acharPorTexto(window->contentItem(), botao)));
+        click(window, resposta);
+        QTRY_VERIFY(!acharPorTexto(window->contentItem(), u"Você deseja sair do app?"_s));
+        if (encerra) {
+            QTRY_COMPARE(saida.count(), 1);
+        } else {
+            QVERIFY(esperarPagina(window, u"Menu"_s));
+            QCOMPARE(saida.count(), 0);
+        }
+    }
+};
+
+QTEST_MAIN(TestLoginEndToEnd)
+#include "tst_login_e2e.moc"
