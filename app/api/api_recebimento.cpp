@@ -12,11 +12,6 @@ namespace dromik {
 
 namespace {
 
-QByteArray corpoDe(const QString &json)
-{
-    return json.toUtf8();
-}
-
 QString padraoPlaca(const QString &placa)
 {
     return u'%' + placa.toUpper() + u'%';
@@ -35,7 +30,7 @@ QCoro::Task<QString> ApiRecebimento::ColetarUnit(DromikRecebimento recebimento, 
     const QString body = recebimento.toJson();
     qCInfo(lcApi).noquote() << "ColetarUnit" << body;
     Requisicao req = m_api.requisicao("PUT", m_api.wmsRecebimentoCrud(), u"/api/DromikRecebimento/ColetarUnit"_s,
-                                      {{u"coletada"_s, coletada}}, corpoDe(body));
+                                      {{u"coletada"_s, coletada}}, body.toUtf8());
     co_return co_await m_api.textoDeErro(std::move(req));
 }
 
@@ -44,7 +39,7 @@ QCoro::Task<QString> ApiRecebimento::ColetarUnitsMassa(DromikRecebimentoMassa re
     const QString body = recebimento.toJson();
     qCInfo(lcApi).noquote() << "ColetarUnitsMassa" << body;
     Requisicao req = m_api.requisicao("PUT", m_api.wmsRecebimentoCrud(),
-                                      u"/api/DromikRecebimento/ColetarUnitsByNotaEmMassa"_s, {}, corpoDe(body));
+                                      u"/api/DromikRecebimento/ColetarUnitsByNotaEmMassa"_s, {}, body.toUtf8());
     co_return co_await m_api.textoDeErro(std::move(req));
 }
 

@@ -3,7 +3,7 @@
 // The reading rules of the wire records. Each rule names the C++ type it stores (Value) and reads one JSON
 // value into it; `value` is null when the key is missing. A value that breaks the rule throws RecordError.
 //
-// The back end's documents use two vocabularies for the same rules; both map onto this one set:
+// The rules, each under the other names the same rule goes by:
 //   text                      Text
 //   nullable / optional text  NullableText
 //   strict / required text    StrictText
