@@ -9,6 +9,7 @@
 #include "theme/app_theme.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -124,9 +125,18 @@ class TestQmlLoad : public QObject
 
 private:
     std::unique_ptr<testing::QmlEnvironment> m_env;
+    // One engine for every file, as the program has: its types are compiled once.
+    std::unique_ptr<QQmlEngine> m_engine;
 
 private Q_SLOTS:
-    void initTestCase() { m_env = std::make_unique<testing::QmlEnvironment>(); }
+    void initTestCase()
+    {
+        m_env = std::make_unique<testing::QmlEnvironment>();
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(u"qrc:/"_s);
+    }
+
+    void cleanupTestCase() { m_engine.reset(); }
 
     void loadsWithoutWarnings_data()
     {
@@ -152,14 +162,16 @@ private Q_SLOTS:
         captured = &warnings;
         previousHandler = qInstallMessageHandler(capture);
         {
-            QQmlEngine engine;
-            engine.addImportPath(u"qrc:/"_s);
-            QQmlComponent component(&engine, QUrl(url));
+            QQmlComponent component(m_engine.get(), QUrl(url));
             std::unique_ptr<QObject> object(component.create());
             if (!object)
                 warnings << component.errorString();
-            QTest::qWait(50); // let deferred bindings and animations start
+            // What the file leaves for later runs now: queued calls and zero timers, then what those queued.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
         }
+        // What it deleted later goes before the next file, its warnings counted here.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         qInstallMessageHandler(previousHandler);
         captured = nullptr;
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
@@ -173,9 +185,7 @@ private Q_SLOTS:
     void controlsHaveMeaningfulNames()
     {
         QFETCH(QString, url);
-        QQmlEngine engine;
-        engine.addImportPath(u"qrc:/"_s);
-        QQmlComponent component(&engine, QUrl(url));
+        QQmlComponent component(m_engine.get(), QUrl(url));
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         // A component is named by the screen that uses it: it gets a caption as a screen would give it.
