@@ -111,7 +111,7 @@ int program(int port, qint64 startNs)
         return fail("the menu has no receiving card");
     FrameStamp screen(window, [&] { return showing(u"Recebimento"_s); });
     const qint64 tap = monotonicNs();
-    testing::click(window, card);
+    testing::clicar(window, card);
     result.screenNs = screen.wait(frameLimitMs) - tap;
     if (result.screenNs < 0)
         return fail("the receiving screen drew no frame");

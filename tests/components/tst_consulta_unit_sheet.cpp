@@ -43,8 +43,8 @@ private Q_SLOTS:
     {
         CenaQml cena(folha);
         QVERIFY2(cena.exposta(), qPrintable(cena.erro));
-        QQuickWindow *window = cena.window;
-        auto *sheet = cena.root->property("sheet").value<QObject *>();
+        QQuickWindow *window = cena.janela;
+        auto *sheet = cena.raiz->property("sheet").value<QObject *>();
         QVERIFY(sheet);
 
         QMetaObject::invokeMethod(sheet, "open");

@@ -26,7 +26,7 @@
 
 using namespace dromik;
 using namespace Qt::StringLiterals;
-using dromik::testing::click;
+using dromik::testing::clicar;
 
 namespace {
 
@@ -324,23 +324,23 @@ private Q_SLOTS:
             });
         };
 
-        click(window, shownText());
+        clicar(window, shownText());
         QTRY_COMPARE(buttons(u"15"_s).size(), 1);
-        click(window, buttons(u"15"_s).first());
+        clicar(window, buttons(u"15"_s).first());
         QCOMPARE(model->draftDay(), 15);
-        click(window, buttons(u"OK"_s).first());
+        clicar(window, buttons(u"OK"_s).first());
         QCOMPARE(model->step(), DateTimePickerModel::Step::ChoosingTime);
         QTRY_COMPARE(buttons(u"OK"_s).size(), 1); // the date dialog has gone
-        click(window, buttons(u"OK"_s).first());
+        clicar(window, buttons(u"OK"_s).first());
 
         QCOMPARE(model->step(), DateTimePickerModel::Step::Idle);
         QCOMPARE(shownText()->property("text").toString(), u"15/03/2025 07:05"_s);
         QCOMPARE(edited.count(), 1);
         QTRY_COMPARE(buttons(u"OK"_s).size(), 0);
 
-        click(window, shownText());
+        clicar(window, shownText());
         QTRY_COMPARE(buttons(u"OK"_s).size(), 1);
-        click(window, buttons(u"OK"_s).first());
+        clicar(window, buttons(u"OK"_s).first());
         QTRY_COMPARE(buttons(u"OK"_s).size(), 1);
         QTest::keyClick(window, Qt::Key_Escape);
         QCOMPARE(model->step(), DateTimePickerModel::Step::Idle);

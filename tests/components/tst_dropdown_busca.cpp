@@ -200,7 +200,7 @@ private:
 
     static QQuickItem *entradaNaTela(const Janela &janela, const QString &titulo)
     {
-        return findItem(janela.window->contentItem(), [&](QQuickItem *item) {
+        return acharEntreTodos(janela.window->contentItem(), [&](QQuickItem *item) {
             return item->isVisible() && item->property("titulo").toString() == titulo
                 && item->property("index").isValid();
         });
@@ -208,8 +208,8 @@ private:
 
     static QQuickItem *porNome(const Janela &janela, const QString &nome)
     {
-        return findItem(janela.window->contentItem(),
-                        [&](QQuickItem *item) { return item->isVisible() && item->objectName() == nome; });
+        return acharEntreTodos(janela.window->contentItem(),
+                               [&](QQuickItem *item) { return item->isVisible() && item->objectName() == nome; });
     }
 
 private Q_SLOTS:
@@ -670,16 +670,16 @@ private Q_SLOTS:
         Janela janela;
         QVERIFY(mostrar(janela, &controlador, formaDialogo));
 
-        click(janela.window, qobject_cast<QQuickItem *>(janela.dropdown));
+        clicar(janela.window, qobject_cast<QQuickItem *>(janela.dropdown));
         QTRY_VERIFY(janela.dropdown->property("aberto").toBool());
         QCOMPARE(servidor.pedidos.size(), 1);
         QTRY_VERIFY(entradaNaTela(janela, u"C"_s));
 
-        click(janela.window, entradaNaTela(janela, u"B"_s)); // disabled: the list stays open
+        clicar(janela.window, entradaNaTela(janela, u"B"_s)); // disabled: the list stays open
         QVERIFY(escolhidas.isEmpty());
         QVERIFY(janela.dropdown->property("aberto").toBool());
 
-        click(janela.window, entradaNaTela(janela, u"C"_s));
+        clicar(janela.window, entradaNaTela(janela, u"C"_s));
         QCOMPARE(escolhidas, QStringList{u"C"_s});
         QTRY_VERIFY(!janela.dropdown->property("aberto").toBool());
         QTRY_VERIFY(entradaNaTela(janela, u"C"_s)); // the chosen value, drawn in the closed field
@@ -687,7 +687,7 @@ private Q_SLOTS:
 
         // Disabled, the field does not open.
         janela.dropdown->setProperty("enabled", false);
-        click(janela.window, qobject_cast<QQuickItem *>(janela.dropdown));
+        clicar(janela.window, qobject_cast<QQuickItem *>(janela.dropdown));
         QTest::qWait(50);
         QVERIFY(!janela.dropdown->property("aberto").toBool());
         QCOMPARE(servidor.pedidos.size(), 1);
@@ -767,7 +767,7 @@ private Q_SLOTS:
         Janela janela;
         QVERIFY(mostrar(janela, &controlador, formaDialogo));
 
-        click(janela.window, qobject_cast<QQuickItem *>(janela.dropdown));
+        clicar(janela.window, qobject_cast<QQuickItem *>(janela.dropdown));
         QTRY_VERIFY(entradaNaTela(janela, u"A1"_s));
         QQuickItem *busca = porNome(janela, u"buscaDropdown"_s);
         QVERIFY(busca);
@@ -778,7 +778,7 @@ private Q_SLOTS:
 
         QTest::keyClick(janela.window, Qt::Key_Escape);
         QTRY_VERIFY(!janela.dropdown->property("aberto").toBool());
-        click(janela.window, qobject_cast<QQuickItem *>(janela.dropdown));
+        clicar(janela.window, qobject_cast<QQuickItem *>(janela.dropdown));
         QTRY_VERIFY(janela.dropdown->property("aberto").toBool());
         QCOMPARE(servidor.pedidos.last(), Pedido(QString(), 0));
         QTRY_VERIFY(entradaNaTela(janela, u"A1"_s));

@@ -54,29 +54,29 @@ private Q_SLOTS:
     {
         CenaQml cena(moldura);
         QVERIFY2(cena.exposta(), qPrintable(cena.erro));
-        QQuickWindow *window = cena.window;
+        QQuickWindow *window = cena.janela;
         const auto porNome = [&](const QString &nome) { return acharPorNome(window->contentItem(), nome); };
 
-        QVERIFY(findItem(window->contentItem(),
-                         [](QQuickItem *item) { return item->property("text").toString() == u"RECEBIMENTO"; }));
+        QVERIFY(acharEntreTodos(window->contentItem(),
+                                [](QQuickItem *item) { return item->property("text").toString() == u"RECEBIMENTO"; }));
         // The screen's items sit below the app bar, on the page in the flavor colour lightened by 20.
         QQuickItem *conteudo = porNome(u"conteudo"_s);
         QVERIFY(conteudo);
         QCOMPARE(conteudo->mapToScene(QPointF(0, 0)).y(), 56.0);
-        QVERIFY(findItem(window->contentItem(), [](QQuickItem *item) {
+        QVERIFY(acharEntreTodos(window->contentItem(), [](QQuickItem *item) {
             return item->inherits("QQuickRectangle")
                 && item->property("color").value<QColor>() == AppTheme::instance()->background()
                 && item->width() == 800;
         }));
 
         QVERIFY(!porNome(u"ConsultaUnitScreen"_s));
-        click(window, porNome(u"consultarUnit"_s));
+        clicar(window, porNome(u"consultarUnit"_s));
         QTRY_VERIFY(porNome(u"ConsultaUnitScreen"_s));
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!porNome(u"ConsultaUnitScreen"_s));
 
         QVERIFY(!porNome(u"logout"_s));
-        click(window, porNome(u"abrirMenu"_s));
+        clicar(window, porNome(u"abrirMenu"_s));
         QTRY_VERIFY(porNome(u"logout"_s)); // the side menu's logout button
     }
 
@@ -97,7 +97,7 @@ private Q_SLOTS:
         QFETCH(QString, titulo);
         CenaQml cena(molduraCom(largura, titulo));
         QVERIFY2(cena.exposta(), qPrintable(cena.erro));
-        QQuickItem *rotulo = acharPorNome(cena.window->contentItem(), u"tituloTela"_s);
+        QQuickItem *rotulo = acharPorNome(cena.janela->contentItem(), u"tituloTela"_s);
         QVERIFY(rotulo);
         QCOMPARE(rotulo->property("text").toString(), titulo);
         QVERIFY(!rotulo->property("truncated").toBool());

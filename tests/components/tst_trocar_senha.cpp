@@ -290,16 +290,16 @@ private Q_SLOTS:
 
         QVERIFY(nova->property("obscured").toBool());
         QVERIFY(confirmacao->property("obscured").toBool());
-        click(window, olho(confirmacao));
+        clicar(window, olho(confirmacao));
         QVERIFY(!model->senhaOculta());
         QVERIFY(!nova->property("obscured").toBool());
         QVERIFY(!confirmacao->property("obscured").toBool());
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
-        click(window, olho(nova));
+        clicar(window, olho(nova));
         QVERIFY(nova->property("obscured").toBool());
         QVERIFY(confirmacao->property("obscured").toBool());
 
-        click(window, botao(window, u"Cancelar"_s));
+        clicar(window, botao(window, u"Cancelar"_s));
         QTRY_VERIFY(answer.has_value());
         QVERIFY(!answer->isValid());
         QTRY_VERIFY(!overlay(window)->findChild<TrocarSenhaModel *>());
@@ -367,18 +367,18 @@ ApplicationWindow {
 
     static QQuickItem *campo(QQuickWindow *window, const QString &nome)
     {
-        return findItem(overlay(window), [&](QQuickItem *item) { return item->objectName() == nome; });
+        return acharEntreTodos(overlay(window), [&](QQuickItem *item) { return item->objectName() == nome; });
     }
 
     static QQuickItem *olho(QQuickItem *input)
     {
-        return findItem(input,
-                        [](QQuickItem *item) { return item->inherits("QQuickAbstractButton") && item->isVisible(); });
+        return acharEntreTodos(
+            input, [](QQuickItem *item) { return item->inherits("QQuickAbstractButton") && item->isVisible(); });
     }
 
     static QQuickItem *botao(QQuickWindow *window, const QString &texto)
     {
-        return findItem(overlay(window), [&](QQuickItem *item) {
+        return acharEntreTodos(overlay(window), [&](QQuickItem *item) {
             return item->inherits("QQuickAbstractButton") && item->isVisible()
                 && item->property("text").toString() == texto;
         });

@@ -39,7 +39,7 @@ namespace {
 // A visible button whose text is `text`, anywhere in the window (dialogs live in the overlay).
 QQuickItem *button(QQuickWindow *window, const QString &text)
 {
-    return findItem(window->contentItem(), [&](QQuickItem *item) {
+    return acharEntreTodos(window->contentItem(), [&](QQuickItem *item) {
         return item->inherits("QQuickAbstractButton") && item->isVisible() && item->property("text").toString() == text;
     });
 }
@@ -88,8 +88,8 @@ private Q_SLOTS:
 
     void toastReplacesOthersUnlessKept()
     {
-        QQuickItem *host = findItem(m_window->contentItem(),
-                                    [](QQuickItem *item) { return item->property("visibleCount").isValid(); });
+        QQuickItem *host = acharEntreTodos(m_window->contentItem(),
+                                           [](QQuickItem *item) { return item->property("visibleCount").isValid(); });
         QVERIFY(host);
         m_env->ui().toastSucesso(u"Unit Coletada com sucesso"_s);
         m_env->ui().toastFalha(u"Unit inválida"_s);
@@ -104,12 +104,12 @@ private Q_SLOTS:
     // A bottom toast stands clear of the window's edge.
     void toastKeepsClearOfTheBottomEdge()
     {
-        QQuickItem *host = findItem(m_window->contentItem(),
-                                    [](QQuickItem *item) { return item->property("visibleCount").isValid(); });
+        QQuickItem *host = acharEntreTodos(m_window->contentItem(),
+                                           [](QQuickItem *item) { return item->property("visibleCount").isValid(); });
         QVERIFY(host);
         m_env->ui().toastFalha(u"Unit fora da margem"_s);
         QQuickItem *toast = nullptr;
-        QTRY_VERIFY((toast = findItem(host, [](QQuickItem *item) {
+        QTRY_VERIFY((toast = acharEntreTodos(host, [](QQuickItem *item) {
                          return item->property("toastText").toString() == u"Unit fora da margem"_s;
                      })));
         const qreal folga = host->height() - (toast->y() + toast->height());
@@ -128,7 +128,7 @@ private Q_SLOTS:
         QTest::qWait(100);
         QVERIFY(!done);
         QVERIFY(button(m_window, u"OK"_s));
-        click(m_window, button(m_window, u"OK"_s));
+        clicar(m_window, button(m_window, u"OK"_s));
         QTRY_VERIFY(done);
     }
 
@@ -147,7 +147,7 @@ private Q_SLOTS:
             answer = co_await m_env->ui().confirmar(u"Sair"_s, u"Deseja sair?"_s, u"Sim"_s, u"Não"_s);
         }();
         QTRY_VERIFY(button(m_window, u"Sim"_s));
-        click(m_window, button(m_window, u"Sim"_s));
+        clicar(m_window, button(m_window, u"Sim"_s));
         QTRY_COMPARE(answer, std::optional<bool>(true));
     }
 
@@ -181,7 +181,7 @@ private Q_SLOTS:
         QVERIFY(primeiro->hasActiveFocus());
         QVERIFY(!answer);
 
-        click(m_window, button(m_window, u"Sim"_s));
+        clicar(m_window, button(m_window, u"Sim"_s));
         QTRY_COMPARE(answer, std::optional<bool>(true));
         QTRY_VERIFY(!button(m_window, u"Sim"_s));
         QTest::keyClick(m_window, Qt::Key_Space);
@@ -202,7 +202,7 @@ private Q_SLOTS:
         QTRY_VERIFY((titulo = acharPorTexto(m_window->contentItem(), u"Confirmar Sequencia"_s)) && popupAberto(titulo));
         QVERIFY(!titulo->property("truncated").toBool());
         QVERIFY(titulo->property("paintedWidth").toReal() <= titulo->width());
-        click(m_window, button(m_window, u"Não"_s));
+        clicar(m_window, button(m_window, u"Não"_s));
         QTRY_COMPARE(answer, std::optional<bool>(false));
     }
 
@@ -227,7 +227,7 @@ private Q_SLOTS:
         QFETCH(QString, texto);
         std::unique_ptr<QQuickItem> item(load(qml));
         QVERIFY(item);
-        QQuickItem *desenho = findItem(item.get(), [&](QQuickItem *i) {
+        QQuickItem *desenho = acharEntreTodos(item.get(), [&](QQuickItem *i) {
             return i->inherits("QQuickText") && i->property("text").toString() == texto;
         });
         QVERIFY(desenho);
@@ -264,7 +264,7 @@ private Q_SLOTS:
                     && (onde == Onde::Login || onde == Onde::Perfil || popupAberto(button(m_window, legenda))));
         QQuickItem *botao = button(m_window, legenda);
         // The text item that draws the caption, whatever the button's content is made of.
-        QQuickItem *desenho = findItem(botao, [&](QQuickItem *item) {
+        QQuickItem *desenho = acharEntreTodos(botao, [&](QQuickItem *item) {
             return item->inherits("QQuickText") && item->property("text").toString() == legenda;
         });
         QVERIFY(desenho);
@@ -272,7 +272,7 @@ private Q_SLOTS:
         if (onde == Onde::Perfil)
             m_env->ui().voltar();
         else if (onde != Onde::Login)
-            click(m_window, botao);
+            clicar(m_window, botao);
         QCOMPARE(fonte.capitalization(), QFont::MixedCase);
         // Nothing is left open over the next case.
         if (onde != Onde::Login)
@@ -285,10 +285,10 @@ private Q_SLOTS:
         std::unique_ptr<QQuickItem> botao(
             load("RaisedButton { y: 300; text: \"Entrar com LDAP\"; icon.name: \"key\" }"));
         QVERIFY(botao);
-        QQuickItem *icone = findItem(botao.get(), [](QQuickItem *item) {
+        QQuickItem *icone = acharEntreTodos(botao.get(), [](QQuickItem *item) {
             return item->isVisible() && item->property("name").toString() == u"key"_s && item->inherits("QQuickText");
         });
-        QQuickItem *legenda = findItem(botao.get(), [](QQuickItem *item) {
+        QQuickItem *legenda = acharEntreTodos(botao.get(), [](QQuickItem *item) {
             return item->isVisible() && item->property("text").toString() == u"Entrar com LDAP"_s
                 && item->inherits("QQuickText");
         });
@@ -311,8 +311,8 @@ private Q_SLOTS:
     void appBarClearOfTheRibbon()
     {
         QFETCH(QString, pagina);
-        QQuickItem *navigator
-            = findItem(m_window->contentItem(), [](QQuickItem *item) { return item->objectName() == u"navigator"_s; });
+        QQuickItem *navigator = acharEntreTodos(m_window->contentItem(),
+                                                [](QQuickItem *item) { return item->objectName() == u"navigator"_s; });
         QVERIFY(navigator);
         const int depth = navigator->property("depth").toInt();
         m_env->ui().empilhar(QUrl(pagina), {});
@@ -320,7 +320,7 @@ private Q_SLOTS:
         QQuickItem *page = navigator->property("currentItem").value<QQuickItem *>();
         QTRY_VERIFY(!navigator->property("busy").toBool());
         QQuickItem *canto
-            = findItem(page, [](QQuickItem *item) { return item->objectName() == u"flavorBannerCorner"_s; });
+            = acharEntreTodos(page, [](QQuickItem *item) { return item->objectName() == u"flavorBannerCorner"_s; });
         QVERIFY(canto);
         QList<QPolygonF> faixas;
         const QList<QQuickItem *> partes = canto->childItems();
@@ -331,7 +331,7 @@ private Q_SLOTS:
         }
         QVERIFY(!faixas.isEmpty());
         QStringList cobertos;
-        findItem(page, [&](QQuickItem *item) {
+        acharEntreTodos(page, [&](QQuickItem *item) {
             if (item->inherits("QQuickAbstractButton") && item->isVisible()) {
                 // What the button draws: an icon's glyph sits centred in its item.
                 auto *conteudo = item->property("contentItem").value<QQuickItem *>();
@@ -364,14 +364,14 @@ private Q_SLOTS:
         std::unique_ptr<QQuickItem> input(load("Input { label: \"Senha\"; password: true; width: 300 }"));
         QVERIFY(input);
         QVERIFY(input->property("obscured").toBool());
-        QQuickItem *eye = findItem(
+        QQuickItem *eye = acharEntreTodos(
             input.get(), [](QQuickItem *item) { return item->inherits("QQuickAbstractButton") && item->isVisible(); });
         QVERIFY(eye);
         QTRY_VERIFY(eye->width() > 0);
-        click(m_window, eye);
+        clicar(m_window, eye);
         QVERIFY(!input->property("obscured").toBool());
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20); // two clicks, not a double click
-        click(m_window, eye);
+        clicar(m_window, eye);
         QVERIFY(input->property("obscured").toBool());
     }
 
@@ -384,19 +384,19 @@ private Q_SLOTS:
         QSignalSpy tocadoLeitura(leitura.get(), SIGNAL(tapped()));
         QSignalSpy tocadoEdicao(edicao.get(), SIGNAL(tapped()));
         // On the text itself, where the editor would take the press.
-        click(m_window, leitura->property("editor").value<QQuickItem *>());
+        clicar(m_window, leitura->property("editor").value<QQuickItem *>());
         QCOMPARE(tocadoLeitura.count(), 1);
-        click(m_window, edicao->property("editor").value<QQuickItem *>());
+        clicar(m_window, edicao->property("editor").value<QQuickItem *>());
         QCOMPARE(tocadoEdicao.count(), 0);
         QVERIFY(edicao->property("editor").value<QQuickItem *>()->hasActiveFocus()); // it edits instead
 
         // A read-only password keeps its eye.
         std::unique_ptr<QQuickItem> senha(
             load("Input { label: \"Senha\"; password: true; readOnly: true; y: 200; width: 300 }"));
-        QQuickItem *eye = findItem(
+        QQuickItem *eye = acharEntreTodos(
             senha.get(), [](QQuickItem *item) { return item->inherits("QQuickAbstractButton") && item->isVisible(); });
         QTRY_VERIFY(eye && eye->width() > 0);
-        click(m_window, eye);
+        clicar(m_window, eye);
         QVERIFY(!senha->property("obscured").toBool());
     }
 
@@ -452,8 +452,8 @@ private Q_SLOTS:
 
     void pagesNavigateFromQml()
     {
-        QQuickItem *navigator
-            = findItem(m_window->contentItem(), [](QQuickItem *item) { return item->objectName() == u"navigator"_s; });
+        QQuickItem *navigator = acharEntreTodos(m_window->contentItem(),
+                                                [](QQuickItem *item) { return item->objectName() == u"navigator"_s; });
         QVERIFY(navigator);
         const int depth = navigator->property("depth").toInt();
         // As a page's own buttons call it.

@@ -457,9 +457,9 @@ private Q_SLOTS:
     {
         CenaQml cena(campoSobDialogos);
         QVERIFY2(cena.exposta(), qPrintable(cena.erro));
-        cena.window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(cena.window));
-        QQuickItem *campo = acharPorNome(cena.window->contentItem(), u"unit"_s);
+        cena.janela->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(cena.janela));
+        QQuickItem *campo = acharPorNome(cena.janela->contentItem(), u"unit"_s);
         auto *controle = campo->property("controller").value<UnitInputController *>();
         QVERIFY(!controle->confirmarAosDezCaracteres());
         QStringList recebidos;
@@ -472,18 +472,18 @@ private Q_SLOTS:
         bool fechada = false;
         QCoro::Task<> mensagem = m_env->ui().mensagem(u"Falha ao Coletar"_s, u"Unit Já Coletada"_s, u"Ok"_s);
         mensagem.then([&fechada] { fechada = true; });
-        QTRY_VERIFY(popupAberto(findItem(cena.window->contentItem(), [](QQuickItem *item) {
+        QTRY_VERIFY(popupAberto(acharEntreTodos(cena.janela->contentItem(), [](QQuickItem *item) {
             return item->property("text").toString() == u"Unit Já Coletada";
         })));
 
         QSignalSpy toasts(&m_env->ui(), &QmlUiPort::toastRequested);
         for (const char tecla : {'a', '1', '1', 'b'})
-            QTest::keyClick(cena.window, tecla);
-        QTest::keyClick(cena.window, Qt::Key_Return);
+            QTest::keyClick(cena.janela, tecla);
+        QTest::keyClick(cena.janela, Qt::Key_Return);
         QCOMPARE(recebidos, QStringList{u"a11b"_s});
         QVERIFY(!fechada);
 
-        QTest::keyClick(cena.window, Qt::Key_Return);
+        QTest::keyClick(cena.janela, Qt::Key_Return);
         QTRY_VERIFY(fechada);
         QCOMPARE(recebidos, QStringList{u"a11b"_s});
         QCOMPARE(toasts.count(), 0); // the bare Enter was the message's, not an empty read

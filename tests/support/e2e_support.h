@@ -227,12 +227,28 @@ inline void trazerParaATela(QQuickItem *item)
     rolagem->setProperty("contentY", std::clamp<qreal>(topo - 60, 0, maximo));
 }
 
+// Logs in as `usuario` (whose password is the same, as the sandbox's users have), gives the window the size of
+// the clerk's terminal, taps the route's card on the menu and waits for the page named `pagina`.
+inline bool abrirRota(QQuickWindow *window, const QString &usuario, const QString &rota, const QString &pagina,
+                      QSize tamanho)
+{
+    if (!entrar(window, usuario, usuario) || !esperarPagina(window, QStringLiteral("Menu")))
+        return false;
+    window->resize(tamanho);
+    QQuickItem *cartao = nullptr;
+    if (!QTest::qWaitFor([&] { return (cartao = acharPorNome(window->contentItem(), rota)) != nullptr; }, kEsperaMs))
+        return false;
+    trazerParaATela(cartao);
+    clicar(window, cartao);
+    return esperarPagina(window, pagina);
+}
+
 // The blocking spinner is down: while it is up the window takes no taps.
 inline bool semCarregando(QQuickWindow *window)
 {
     return QTest::qWaitFor(
         [&] {
-            return !findItem(window->contentItem(), [](QQuickItem *item) {
+            return !acharEntreTodos(window->contentItem(), [](QQuickItem *item) {
                 return item->inherits("QQuickBusyIndicator") && item->isVisible() && item->property("running").toBool()
                     && item->opacity() > 0;
             });
@@ -240,30 +256,41 @@ inline bool semCarregando(QQuickWindow *window)
         kEsperaMs);
 }
 
-// The writes (PUT) the client sent, in order.
-inline std::vector<fake::RecordedRequest> escritas(const fake::FakeBackend &server)
+// The requests of `metodo` the client sent, in order, to paths ending in `caminho` (every path when empty).
+inline std::vector<fake::RecordedRequest> escritas(const fake::FakeBackend &server, std::string_view metodo = "PUT",
+                                                   std::string_view caminho = {})
 {
     std::vector<fake::RecordedRequest> envios;
     for (const fake::RecordedRequest &r : server.requests()) {
-        if (r.method == "PUT")
+        if (r.method == metodo && r.path().ends_with(caminho))
             envios.push_back(r);
     }
     return envios;
+}
+
+// The bodies of those requests, as JSON.
+inline std::vector<nlohmann::ordered_json> corposEnviados(const fake::FakeBackend &server, std::string_view metodo,
+                                                          std::string_view caminho)
+{
+    std::vector<nlohmann::ordered_json> corpos;
+    for (const fake::RecordedRequest &r : escritas(server, metodo, caminho))
+        corpos.push_back(nlohmann::ordered_json::parse(r.body));
+    return corpos;
 }
 
 // The codes the client sent to be received (PUT .../ColetarUnit), in the order sent.
 inline QStringList unitsEnviadas(const fake::FakeBackend &server)
 {
     QStringList codigos;
-    for (const fake::RecordedRequest &r : server.requests()) {
-        if (r.method == "PUT" && r.path().ends_with("/ColetarUnit"))
-            codigos << QString::fromStdString(nlohmann::json::parse(r.body).value("codigobarraunit", ""));
-    }
+    for (const fake::RecordedRequest &r : escritas(server, "PUT", "/ColetarUnit"))
+        codigos << QString::fromStdString(nlohmann::json::parse(r.body).value("codigobarraunit", ""));
     return codigos;
 }
 
-// Opens the drop-down and taps the entry whose title is `titulo`; `foto` names the open list's screenshot.
-inline bool escolherNaLista(QQuickWindow *window, const QString &campo, const QString &titulo, const QString &foto = {})
+// Opens the drop-down and taps the entry whose title is `titulo` (and, when given, whose mark is `marca`);
+// `foto` names the open list's screenshot.
+inline bool escolherNaLista(QQuickWindow *window, const QString &campo, const QString &titulo, const QString &foto = {},
+                            const QString &marca = {})
 {
     QQuickItem *dropdown = acharPorNome(window->contentItem(), campo);
     if (!dropdown)
@@ -287,14 +314,15 @@ inline bool escolherNaLista(QQuickWindow *window, const QString &campo, const QS
         [&] {
             // A tap while a closing dialog still covers the page is lost: tapped again until the list opens.
             if (!dropdown->property("aberto").toBool())
-                click(window, dropdown);
+                clicar(window, dropdown);
             // Only this field's own list: another one left open is not what the clerk is choosing from.
             QQuickItem *lista = dropdown->property("aberto").toBool()
                 ? acharPorNome(window->contentItem(), QStringLiteral("listaDropdown"))
                 : nullptr;
             entrada = lista ? acharItem(lista,
                                         [&](QQuickItem *item) {
-                                            return item->property("titulo").toString() == titulo && item->height() > 0;
+                                            return item->property("titulo").toString() == titulo && item->height() > 0
+                                                && (marca.isEmpty() || item->property("marca").toString() == marca);
                                         })
                             : nullptr;
             // Tapped once the list has finished opening: while it grows in, the entry is not where it will be.
@@ -318,7 +346,7 @@ inline bool escolherNaLista(QQuickWindow *window, const QString &campo, const QS
     }
     if (!foto.isEmpty())
         fotografar(window, foto);
-    click(window, entrada);
+    clicar(window, entrada);
     return QTest::qWaitFor([&] { return !acharPorNome(window->contentItem(), QStringLiteral("listaDropdown")); },
                            kEsperaMs);
 }
@@ -326,7 +354,7 @@ inline bool escolherNaLista(QQuickWindow *window, const QString &campo, const QS
 // Picks from a list of a long form once nothing loads and the list is enabled: the list is scrolled into view
 // first.
 inline bool escolherNoFormulario(QQuickWindow *window, const QString &nome, const QString &titulo,
-                                 const QString &foto = {})
+                                 const QString &foto = {}, const QString &marca = {})
 {
     if (!semCarregando(window))
         return false;
@@ -334,7 +362,7 @@ inline bool escolherNoFormulario(QQuickWindow *window, const QString &nome, cons
     if (!dropdown || !QTest::qWaitFor([&] { return dropdown->isEnabled(); }, kEsperaMs))
         return false;
     trazerParaATela(dropdown);
-    return escolherNaLista(window, nome, titulo, foto);
+    return escolherNaLista(window, nome, titulo, foto, marca);
 }
 
 } // namespace dromik::testing

@@ -15,48 +15,50 @@
 
 namespace dromik::testing {
 
-inline QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
+// An item of the scene that matches, hidden ones included.
+inline QQuickItem *acharEntreTodos(QQuickItem *raiz, const std::function<bool(QQuickItem *)> &criterio)
 {
-    if (!root)
+    if (!raiz)
         return nullptr;
-    if (match(root))
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, match))
-            return found;
+    if (criterio(raiz))
+        return raiz;
+    const QList<QQuickItem *> filhos = raiz->childItems();
+    for (QQuickItem *filho : filhos) {
+        if (QQuickItem *achado = acharEntreTodos(filho, criterio))
+            return achado;
     }
     return nullptr;
 }
 
-inline void click(QQuickWindow *window, QQuickItem *item)
+// A left click at the item's centre.
+inline void clicar(QQuickWindow *window, QQuickItem *item)
 {
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    const QPointF centro = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centro.toPoint());
 }
 
 // A visible item of the scene that matches.
-inline QQuickItem *acharItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
+inline QQuickItem *acharItem(QQuickItem *raiz, const std::function<bool(QQuickItem *)> &criterio)
 {
-    return findItem(root, [&](QQuickItem *item) { return item->isVisible() && match(item); });
+    return acharEntreTodos(raiz, [&](QQuickItem *item) { return item->isVisible() && criterio(item); });
 }
 
-inline QQuickItem *acharPorNome(QQuickItem *root, const QString &name)
+inline QQuickItem *acharPorNome(QQuickItem *raiz, const QString &nome)
 {
-    return acharItem(root, [&](QQuickItem *item) { return item->objectName() == name; });
+    return acharItem(raiz, [&](QQuickItem *item) { return item->objectName() == nome; });
 }
 
 // A visible item showing exactly this text (a label, a delegate's title).
-inline QQuickItem *acharPorTexto(QQuickItem *root, const QString &text)
+inline QQuickItem *acharPorTexto(QQuickItem *raiz, const QString &texto)
 {
-    return acharItem(root, [&](QQuickItem *item) { return item->property("text").toString() == text; });
+    return acharItem(raiz, [&](QQuickItem *item) { return item->property("text").toString() == texto; });
 }
 
 // Keystrokes into the focused field, `intervaloMs` of real time apart (a window's key delay only stamps
 // the events).
-inline void digitar(QWindow *window, const QString &text, int intervaloMs = 0)
+inline void digitar(QWindow *window, const QString &texto, int intervaloMs = 0)
 {
-    for (const QChar c : text) {
+    for (const QChar c : texto) {
         if (intervaloMs > 0)
             QTest::qWait(intervaloMs);
         QTest::keyClick(window, c.toLatin1());
@@ -76,19 +78,19 @@ struct CenaQml {
     explicit CenaQml(const QByteArray &qml)
     {
         engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData(qml, QUrl(QStringLiteral("qrc:/tst/Cena.qml")));
-        root.reset(component.create());
-        erro = component.errorString();
-        window = qobject_cast<QQuickWindow *>(root.get());
+        QQmlComponent componente(&engine);
+        componente.setData(qml, QUrl(QStringLiteral("qrc:/tst/Cena.qml")));
+        raiz.reset(componente.create());
+        erro = componente.errorString();
+        janela = qobject_cast<QQuickWindow *>(raiz.get());
     }
 
     // Created and shown; the reason otherwise is in `erro`.
-    [[nodiscard]] bool exposta() const { return window && QTest::qWaitForWindowExposed(window); }
+    [[nodiscard]] bool exposta() const { return janela && QTest::qWaitForWindowExposed(janela); }
 
     QQmlEngine engine;
-    std::unique_ptr<QObject> root;
-    QQuickWindow *window = nullptr;
+    std::unique_ptr<QObject> raiz;
+    QQuickWindow *janela = nullptr;
     QString erro;
 };
 

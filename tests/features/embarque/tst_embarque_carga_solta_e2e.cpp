@@ -17,26 +17,7 @@ namespace {
 // Logs `usuario` in and opens the screen from the menu, on a window tall enough for most of the form.
 bool abrirTela(QQuickWindow *window, const QString &usuario)
 {
-    if (!entrar(window, usuario, usuario) || !esperarPagina(window, u"Menu"_s))
-        return false;
-    window->resize(800, 960);
-    QQuickItem *cartao = nullptr;
-    if (!QTest::qWaitFor([&] { return (cartao = campo(window, u"tela-embarque-carga-solta"_s)) != nullptr; }))
-        return false;
-    trazerParaATela(cartao);
-    click(window, cartao);
-    return esperarPagina(window, u"EmbarqueCargaSolta"_s);
-}
-
-// The loadings the client sent, in the order sent.
-std::vector<nlohmann::ordered_json> embarquesEnviados(const fake::FakeBackend &server)
-{
-    std::vector<nlohmann::ordered_json> corpos;
-    for (const fake::RecordedRequest &r : server.requests()) {
-        if (r.method == "POST" && r.path() == "/embarqueread/api/EmbarqueCargaSolta")
-            corpos.push_back(nlohmann::ordered_json::parse(r.body));
-    }
-    return corpos;
+    return abrirRota(window, usuario, u"tela-embarque-carga-solta"_s, u"EmbarqueCargaSolta"_s, {800, 960});
 }
 
 } // namespace
@@ -126,7 +107,7 @@ private Q_SLOTS:
         // The truck is outside: the gates that lead out come last, greyed.
         QVERIFY(escolherNoFormulario(window, u"gateIn"_s, u"Gate 1 - Entrada Norte"_s, fotos + u"-gates-entrada"_s));
         trazerParaATela(campo(window, u"gateInBotao"_s));
-        click(window, campo(window, u"gateInBotao"_s));
+        clicar(window, campo(window, u"gateInBotao"_s));
         QTRY_VERIFY(acharPorTexto(window->contentItem(), gateInOk));
         QTRY_VERIFY(campo(window, u"gateOut"_s)->isEnabled());
         QVERIFY(!campo(window, u"gateInBotao"_s)->isEnabled());
@@ -145,10 +126,11 @@ private Q_SLOTS:
         fotografar(window, fotos + u"-pronto"_s);
 
         m_sandbox->server.clearRequests();
-        click(window, campo(window, u"confirmar"_s));
+        clicar(window, campo(window, u"confirmar"_s));
         QTRY_VERIFY(acharPorTexto(window->contentItem(), embarqueOk));
 
-        const std::vector<nlohmann::ordered_json> enviados = embarquesEnviados(m_sandbox->server);
+        const std::vector<nlohmann::ordered_json> enviados
+            = corposEnviados(m_sandbox->server, "POST", "/embarqueread/api/EmbarqueCargaSolta");
         QCOMPARE(enviados.size(), size_t(1));
         const nlohmann::ordered_json esperado{{"idbloco", quadra == u"Quadra P1 Bobinas" ? 40 : 42},
                                               {"idsubbloco", idsubbloco},
@@ -194,14 +176,14 @@ private Q_SLOTS:
 
         m_sandbox->server.clearRequests();
         trazerParaATela(campo(window, u"confirmar"_s));
-        click(window, campo(window, u"confirmar"_s));
+        clicar(window, campo(window, u"confirmar"_s));
         const QString ultrapassa = u"Quantidade informada ultrapassa o valor do produto"_s;
         QTRY_VERIFY(popupAberto(acharPorTexto(window->contentItem(), ultrapassa)));
         QVERIFY(acharPorTexto(window->contentItem(), u"Quantidade Inválida"_s));
         fotografar(window, u"embarque-carga-solta-quantidade-invalida"_s);
         QTest::keyClick(window, Qt::Key_Return);
         QTRY_VERIFY(!acharPorTexto(window->contentItem(), ultrapassa));
-        QVERIFY(embarquesEnviados(m_sandbox->server).empty());
+        QVERIFY(corposEnviados(m_sandbox->server, "POST", "/embarqueread/api/EmbarqueCargaSolta").empty());
     }
 };
 

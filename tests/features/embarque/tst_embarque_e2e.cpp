@@ -21,15 +21,7 @@ constexpr std::string_view carregamento = "/embarquecrud/api/DromikEmbarque/Cole
 bool abrirTela(QQuickWindow *window, const QString &usuario, const QString &rota = u"tela-embarque"_s,
                const QString &pagina = u"Embarque"_s)
 {
-    if (!entrar(window, usuario, usuario) || !esperarPagina(window, u"Menu"_s))
-        return false;
-    window->resize(480, 800);
-    QQuickItem *cartao = nullptr;
-    if (!QTest::qWaitFor([&] { return (cartao = campo(window, rota)) != nullptr; }))
-        return false;
-    trazerParaATela(cartao);
-    click(window, cartao);
-    return esperarPagina(window, pagina);
+    return abrirRota(window, usuario, rota, pagina, {480, 800});
 }
 
 void lerUnit(QQuickWindow *window, const QString &codigo)
@@ -174,7 +166,7 @@ private Q_SLOTS:
         QCOMPARE(texto(window, u"saldoSequencia"_s), u"1"_s);
 
         // The readings so far, listed by the server: nothing to confirm yet, both may be removed.
-        click(window, campo(window, u"lido"_s));
+        clicar(window, campo(window, u"lido"_s));
         QQuickItem *lista = nullptr;
         QTRY_VERIFY((lista = campo(window, u"unitsLidas"_s)) && popupAberto(lista));
         QTRY_VERIFY(acharPorTexto(lista, units.at(1)));
@@ -209,7 +201,7 @@ private Q_SLOTS:
         QVERIFY(campo(window, u"Embarque"_s));
         QVERIFY(editorUnit->hasActiveFocus());
         QVERIFY(popupAberto(botaoSim));
-        click(window, botaoSim);
+        clicar(window, botaoSim);
         QTRY_VERIFY(acharPorTexto(window->contentItem(), confirmado));
 
         // Each unit validated under the sequence, as typed, by the user's login.
@@ -334,7 +326,7 @@ private Q_SLOTS:
         QTRY_VERIFY((botaoSim = acharPorTexto(window->contentItem(), textos.at(1))) && popupAberto(botaoSim));
         QVERIFY(tituloInteiro(botaoSim));
         fotografar(window, fotos + u"-confirmar"_s);
-        click(window, botaoSim);
+        clicar(window, botaoSim);
         QQuickItem *recusa = nullptr;
         QTRY_VERIFY((recusa = acharPorTexto(window->contentItem(), textos.at(2))) && popupAberto(recusa));
         fotografar(window, fotos + u"-sem-itv"_s);
@@ -344,7 +336,7 @@ private Q_SLOTS:
 
         QVERIFY(escolherNoFormulario(window, u"itv"_s, itv, fotos + u"-itvs"_s));
         trazerParaATela(campo(window, u"lido"_s));
-        click(window, campo(window, u"lido"_s));
+        clicar(window, campo(window, u"lido"_s));
         QQuickItem *lista = nullptr;
         QTRY_VERIFY((lista = campo(window, u"unitsLidas"_s)) && popupAberto(lista));
         QQuickItem *dialogo = lista;
@@ -353,7 +345,7 @@ private Q_SLOTS:
         QQuickItem *confirmar = acharPorNome(dialogo, u"confirmar"_s);
         QVERIFY(confirmar->isEnabled());
         fotografar(window, fotos + u"-lidas"_s);
-        click(window, confirmar);
+        clicar(window, confirmar);
         QTRY_VERIFY(acharPorTexto(window->contentItem(), textos.at(3)));
         // Loaded: not offered again.
         QTRY_VERIFY(!confirmar->isEnabled());

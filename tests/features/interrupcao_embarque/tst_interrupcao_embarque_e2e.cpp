@@ -21,15 +21,7 @@ const char *const caminhoFinalizar = "/planejador/api/CadastroFatos/FinalizarPar
 
 bool abrirTela(QQuickWindow *window, const QString &usuario)
 {
-    if (!entrar(window, usuario, usuario) || !esperarPagina(window, u"Menu"_s))
-        return false;
-    window->resize(900, 1000);
-    QQuickItem *cartao = nullptr;
-    if (!QTest::qWaitFor([&] { return (cartao = campo(window, u"tela-interrupcao-embarque"_s)) != nullptr; }))
-        return false;
-    trazerParaATela(cartao);
-    click(window, cartao);
-    return esperarPagina(window, u"InterrupcaoEmbarque"_s);
+    return abrirRota(window, usuario, u"tela-interrupcao-embarque"_s, u"InterrupcaoEmbarque"_s, {900, 1000});
 }
 
 // Opens the plain drop-down list `nome` and taps its item `texto`.
@@ -37,11 +29,11 @@ bool escolherNaSelecao(QQuickWindow *window, const QString &nome, const QString 
 {
     QQuickItem *selecao = campo(window, nome);
     QQuickItem *lista
-        = selecao ? findItem(selecao, [](QQuickItem *i) { return i->inherits("QQuickComboBox"); }) : nullptr;
+        = selecao ? acharEntreTodos(selecao, [](QQuickItem *i) { return i->inherits("QQuickComboBox"); }) : nullptr;
     if (!lista || !lista->isEnabled())
         return false;
     trazerParaATela(selecao);
-    click(window, lista);
+    clicar(window, lista);
     QQuickItem *item = nullptr;
     if (!QTest::qWaitFor([&] {
             item = acharItem(window->contentItem(), [&](QQuickItem *i) {
@@ -51,15 +43,15 @@ bool escolherNaSelecao(QQuickWindow *window, const QString &nome, const QString 
             return item != nullptr;
         }))
         return false;
-    click(window, item);
+    clicar(window, item);
     return QTest::qWaitFor([&] { return lista->property("displayText").toString() == texto; });
 }
 
-void clicar(QQuickWindow *window, const QString &nome)
+void clicarEm(QQuickWindow *window, const QString &nome)
 {
     QQuickItem *item = campo(window, nome);
     trazerParaATela(item);
-    click(window, item);
+    clicar(window, item);
 }
 
 void digitarEm(QQuickWindow *window, const QString &nome, const QString &texto)
@@ -68,16 +60,6 @@ void digitarEm(QQuickWindow *window, const QString &nome, const QString &texto)
     trazerParaATela(item);
     item->property("editor").value<QQuickItem *>()->forceActiveFocus();
     digitar(window, texto);
-}
-
-std::vector<nlohmann::ordered_json> enviados(const fake::FakeBackend &server, const char *caminho)
-{
-    std::vector<nlohmann::ordered_json> corpos;
-    for (const fake::RecordedRequest &r : server.requests()) {
-        if (r.method == "POST" && r.path() == caminho)
-            corpos.push_back(nlohmann::ordered_json::parse(r.body));
-    }
-    return corpos;
 }
 
 bool habilitado(QQuickWindow *window, const QString &nome)
@@ -119,10 +101,10 @@ private Q_SLOTS:
         fotografar(window, u"interrupcao-claro-aberta"_s);
 
         m_sandbox->server.clearRequests();
-        clicar(window, u"finalizar"_s);
+        clicarEm(window, u"finalizar"_s);
         QTRY_VERIFY(acharPorTexto(window->contentItem(), u"Interrupção finalizada."_s));
         QTRY_VERIFY(!campo(window, u"fatoAberto"_s));
-        const std::vector<nlohmann::ordered_json> fins = enviados(m_sandbox->server, caminhoFinalizar);
+        const std::vector<nlohmann::ordered_json> fins = corposEnviados(m_sandbox->server, "POST", caminhoFinalizar);
         QCOMPARE(fins.size(), size_t(1));
         QCOMPARE(fins[0]["ID"], 721);
         QCOMPARE(fins[0]["IDAPONTAMENTO"], 712);
@@ -138,7 +120,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!acharPorTexto(window->contentItem(), u"Chuva"_s));
         QQuickItem *agua = acharPorTexto(window->contentItem(), u"Água no porão"_s);
         QVERIFY(agua);
-        click(window, agua);
+        clicar(window, agua);
         QTRY_VERIFY(habilitado(window, u"iniciar"_s));
         QVERIFY(escolherNaSelecao(window, u"nivel"_s, u"Convés"_s));
         QVERIFY(escolherNaSelecao(window, u"grua"_s, u"Guindaste 2"_s));
@@ -147,12 +129,12 @@ private Q_SLOTS:
         fotografar(window, u"interrupcao-claro-pronta"_s);
 
         m_sandbox->server.clearRequests();
-        clicar(window, u"iniciar"_s);
+        clicarEm(window, u"iniciar"_s);
         QTRY_VERIFY(acharPorTexto(window->contentItem(), u"Interrupção iniciada no porão 2."_s));
         QTRY_VERIFY(campo(window, u"fatoAberto"_s));
         QVERIFY(acharPorTexto(window->contentItem(), u"Água no porão"_s));
         QCOMPARE(campo(window, u"observacao"_s)->property("text").toString(), u"Bomba de esgoto ligada"_s);
-        const std::vector<nlohmann::ordered_json> inicios = enviados(m_sandbox->server, caminhoIniciar);
+        const std::vector<nlohmann::ordered_json> inicios = corposEnviados(m_sandbox->server, "POST", caminhoIniciar);
         QCOMPARE(inicios.size(), size_t(1));
         QVERIFY(QRegularExpression(u"^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$"_s)
                     .match(QString::fromStdString(inicios[0]["DE"].get<std::string>()))
@@ -169,7 +151,7 @@ private Q_SLOTS:
                                               {"USUARIO", "operador"}};
         QCOMPARE(resto.dump(), esperado.dump());
         // Level and crane stay for the next one.
-        QCOMPARE(findItem(campo(window, u"grua"_s), [](QQuickItem *i) { return i->inherits("QQuickComboBox"); })
+        QCOMPARE(acharEntreTodos(campo(window, u"grua"_s), [](QQuickItem *i) { return i->inherits("QQuickComboBox"); })
                      ->property("displayText")
                      .toString(),
                  u"Guindaste 2"_s);
@@ -194,7 +176,7 @@ private Q_SLOTS:
         QVERIFY(escolherNaLista(window, u"viagem"_s, u"MV Bahia Serena - 096/26"_s));
         // A vessel without cranes offers only "no crane".
         QQuickItem *gruas
-            = findItem(campo(window, u"grua"_s), [](QQuickItem *i) { return i->inherits("QQuickComboBox"); });
+            = acharEntreTodos(campo(window, u"grua"_s), [](QQuickItem *i) { return i->inherits("QQuickComboBox"); });
         QTRY_COMPARE(gruas->property("count").toInt(), 1);
         QVERIFY(escolherNaSelecao(window, u"porao"_s, u"Bodega 1"_s));
         QTRY_VERIFY(habilitado(window, u"buscaCausa"_s));
@@ -204,18 +186,18 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(campo(window, u"listaCausas"_s), "positionViewAtBeginning");
         QQuickItem *niebla = nullptr;
         QTRY_VERIFY((niebla = acharPorTexto(window->contentItem(), u"Niebla"_s)) != nullptr);
-        click(window, niebla);
+        clicar(window, niebla);
         QTRY_VERIFY(habilitado(window, u"iniciar"_s));
         fotografar(window, u"interrupcao-escuro-pronta"_s);
 
-        clicar(window, u"iniciar"_s);
+        clicarEm(window, u"iniciar"_s);
         QTRY_VERIFY(acharPorTexto(window->contentItem(), u"Interrupción iniciada en la bodega 1."_s));
         QTRY_VERIFY(campo(window, u"fatoAberto"_s));
         QVERIFY(acharPorTexto(window->contentItem(), u"Término"_s));
         trazerParaATela(campo(window, u"fatoAberto"_s));
         fotografar(window, u"interrupcao-escuro-aberta"_s);
 
-        clicar(window, u"finalizar"_s);
+        clicarEm(window, u"finalizar"_s);
         QTRY_VERIFY(acharPorTexto(window->contentItem(), u"Interrupción finalizada."_s));
         QTRY_VERIFY(!campo(window, u"fatoAberto"_s));
         QTRY_VERIFY(acharPorTexto(window->contentItem(), u"Inicio"_s));

@@ -50,7 +50,7 @@ private Q_SLOTS:
         QTRY_VERIFY(acharPorTexto(window->contentItem(), u"Você deseja sair do app?"_s));
         QQuickItem *resposta = nullptr;
         QTRY_VERIFY((resposta = acharPorTexto(window->contentItem(), botao)));
-        click(window, resposta);
+        clicar(window, resposta);
         QTRY_VERIFY(!acharPorTexto(window->contentItem(), u"Você deseja sair do app?"_s));
         if (encerra) {
             QTRY_COMPARE(saida.count(), 1);

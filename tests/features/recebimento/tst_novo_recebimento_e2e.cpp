@@ -44,14 +44,8 @@ private Q_SLOTS:
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
-        QVERIFY(entrar(window, usuario, usuario));
-        QVERIFY(esperarPagina(window, u"Menu"_s));
-        window->resize(800, 1000);
-        QQuickItem *cartao = cartaoDoMenu(window, u"tela-recebimento-massa-unitario"_s);
-        QVERIFY(cartao);
-        click(window, cartao);
-        QVERIFY(esperarPagina(window, u"RecebimentoEscolha"_s));
-        click(window, acharPorNome(window->contentItem(), u"cartao-coletarUnit"_s));
+        QVERIFY(abrirRota(window, usuario, u"tela-recebimento-massa-unitario"_s, u"RecebimentoEscolha"_s, {800, 1000}));
+        clicar(window, acharPorNome(window->contentItem(), u"cartao-coletarUnit"_s));
         QTRY_VERIFY(acharPorNome(window->contentItem(), u"NovoRecebimento"_s));
         // No trip type yet: no vehicle and no reading.
         QCOMPARE(acharPorNome(window->contentItem(), u"veiculo"_s)->property("enabled").toBool(), false);
@@ -88,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(corpo.value("idloterecebimento", 0), 21);
 
         // The back button returns to the choice.
-        click(window, acharPorNome(window->contentItem(), u"voltarEscolha"_s));
+        clicar(window, acharPorNome(window->contentItem(), u"voltarEscolha"_s));
         QTRY_VERIFY(acharPorNome(window->contentItem(), u"cartao-coletarUnit"_s));
         QVERIFY(!acharPorNome(window->contentItem(), u"NovoRecebimento"_s));
     }
@@ -103,9 +97,9 @@ private Q_SLOTS:
         QVERIFY(entrar(window, u"supervisor"_s, u"supervisor"_s));
         QVERIFY(esperarPagina(window, u"Menu"_s));
         window->resize(800, 1000);
-        click(window, cartaoDoMenu(window, u"tela-recebimento-massa-unitario"_s));
+        clicar(window, cartaoDoMenu(window, u"tela-recebimento-massa-unitario"_s));
         QVERIFY(esperarPagina(window, u"RecebimentoEscolha"_s));
-        click(window, acharPorNome(window->contentItem(), u"cartao-coletarUnit"_s));
+        clicar(window, acharPorNome(window->contentItem(), u"cartao-coletarUnit"_s));
         QTRY_VERIFY(acharPorNome(window->contentItem(), u"NovoRecebimento"_s));
         QVERIFY(escolherNaLista(window, u"modal"_s, u"RODOVIARIO"_s));
         QVERIFY(escolherNaLista(window, u"veiculo"_s, u"CAV3E45"_s));
@@ -114,7 +108,7 @@ private Q_SLOTS:
         QCOMPARE(acharPorNome(window->contentItem(), u"unit"_s)->property("enabled").toBool(), false);
         fotografar(window, u"novo-recebimento-agendado"_s);
 
-        click(window, acharPorNome(window->contentItem(), u"confirmarPreDescarga"_s));
+        clicar(window, acharPorNome(window->contentItem(), u"confirmarPreDescarga"_s));
         QTRY_VERIFY(!texto(window, u"preDescarga"_s).isEmpty());
         QTRY_COMPARE(acharPorNome(window->contentItem(), u"unit"_s)->property("enabled").toBool(), true);
         fotografar(window, u"novo-recebimento-pre-descarga"_s);

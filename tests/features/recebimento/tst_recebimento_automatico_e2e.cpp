@@ -12,31 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Opens the drop-down's dialog and taps the entry titled `titulo`.
-bool escolher(QQuickWindow *window, const QString &campo, const QString &titulo, const QString &foto = {})
-{
-    QQuickItem *dropdown = acharPorNome(window->contentItem(), campo);
-    if (!dropdown)
-        return false;
-    click(window, dropdown);
-    QQuickItem *entrada = nullptr;
-    const bool achou = QTest::qWaitFor([&] {
-        QQuickItem *lista = acharPorNome(window->contentItem(), u"listaDropdown"_s);
-        entrada = lista ? acharItem(lista,
-                                    [&](QQuickItem *item) {
-                                        return item->property("titulo").toString() == titulo && item->height() > 0;
-                                    })
-                        : nullptr;
-        return entrada != nullptr && popupAberto(entrada);
-    });
-    if (!achou)
-        return false;
-    if (!foto.isEmpty())
-        fotografar(window, foto);
-    click(window, entrada);
-    return QTest::qWaitFor([&] { return !acharPorNome(window->contentItem(), u"listaDropdown"_s); });
-}
-
 QQuickItem *celula(QQuickWindow *window, const QString &nome)
 {
     return acharItem(window->contentItem(), [&](QQuickItem *item) {
@@ -52,19 +27,12 @@ QString codigoEm(QQuickWindow *window, const QString &nome)
 
 bool abrirTela(QQuickWindow *window, const QString &usuario, const QString &foto)
 {
-    if (!entrar(window, usuario, usuario) || !esperarPagina(window, u"Menu"_s))
-        return false;
-    window->resize(900, 1000);
-    QQuickItem *cartao = acharPorNome(window->contentItem(), u"tela-recebimento-automatico"_s);
-    if (!cartao)
-        return false;
-    click(window, cartao);
-    if (!esperarPagina(window, u"RecebimentoAutomatico"_s))
+    if (!abrirRota(window, usuario, u"tela-recebimento-automatico"_s, u"RecebimentoAutomatico"_s, {900, 1000}))
         return false;
     fotografar(window, foto + u"-vazio"_s);
-    return escolher(window, u"bloco"_s, u"Bloco Buffer Norte - 1"_s, foto + u"-blocos"_s)
-        && escolher(window, u"quadra"_s, u"1 - Buffer In"_s, foto + u"-quadras"_s)
-        && escolher(window, u"tiers"_s, u"3"_s) && escolher(window, u"lado"_s, u"A"_s);
+    return escolherNaLista(window, u"bloco"_s, u"Bloco Buffer Norte - 1"_s, foto + u"-blocos"_s)
+        && escolherNaLista(window, u"quadra"_s, u"1 - Buffer In"_s, foto + u"-quadras"_s)
+        && escolherNaLista(window, u"tiers"_s, u"3"_s) && escolherNaLista(window, u"lado"_s, u"A"_s);
 }
 
 void lerUnit(QQuickWindow *window, const QString &codigo)
@@ -91,7 +59,7 @@ private Q_SLOTS:
         QCOMPARE(texto(window, u"ladoB"_s), u"Lado B - 1"_s);
 
         // 1A01-1 is taken: the clerk taps the cell above it and reads there.
-        click(window, celula(window, u"1A01-2"_s));
+        clicar(window, celula(window, u"1A01-2"_s));
         lerUnit(window, u"SBX0000005"_s);
         QTRY_COMPARE(codigoEm(window, u"1A01-2"_s), u"SBX0000005"_s);
         QTRY_COMPARE(texto(window, u"notaFiscal"_s).isEmpty(), false);
@@ -102,14 +70,14 @@ private Q_SLOTS:
         QQuickItem *sim = nullptr;
         QTRY_VERIFY((sim = acharPorTexto(window->contentItem(), u"Sim"_s)) && popupAberto(sim));
         fotografar(window, u"automatico-claro-bloqueada"_s);
-        click(window, sim);
+        clicar(window, sim);
         QTRY_COMPARE(codigoEm(window, u"1A01-3"_s), u"SBX0000099"_s);
         QTRY_VERIFY(!acharPorTexto(window->contentItem(), u"Sim"_s));
         QCOMPARE(texto(window, u"ladoA"_s), u"Lado A - 3"_s);
         fotografar(window, u"automatico-claro-lado-a"_s);
 
         // Side B: the carousel keeps the same physical position in view; two reads even the counts.
-        QVERIFY(escolher(window, u"lado"_s, u"B"_s));
+        QVERIFY(escolherNaLista(window, u"lado"_s, u"B"_s));
         QTRY_VERIFY(celula(window, u"1B02-1"_s));
         lerUnit(window, u"SBX0000006"_s);
         QTRY_COMPARE(texto(window, u"ladoB"_s), u"Lado B - 2"_s);
@@ -118,24 +86,22 @@ private Q_SLOTS:
         QCOMPARE(texto(window, u"finalizar"_s), u"Finalizar Buffer"_s);
         fotografar(window, u"automatico-claro-lado-b"_s);
 
-        click(window, acharPorNome(window->contentItem(), u"finalizar"_s));
+        clicar(window, acharPorNome(window->contentItem(), u"finalizar"_s));
         QQuickItem *finalizar = nullptr;
         QTRY_VERIFY((finalizar = acharPorNome(window->contentItem(), u"confirmarFinalizar"_s))
                     && popupAberto(finalizar));
         fotografar(window, u"automatico-claro-finalizar"_s);
-        click(window, finalizar);
+        clicar(window, finalizar);
         QTRY_VERIFY(acharPorTexto(window->contentItem(), u"Buffer liberado"_s));
         QTRY_COMPARE(texto(window, u"finalizar"_s), u"Desfinalizar Buffer"_s);
         fotografar(window, u"automatico-claro-finalizado"_s);
 
         QStringList lidas;
-        for (const fake::RecordedRequest &r : m_sandbox->server.requests()) {
-            if (r.method == "PUT" && r.path().ends_with("/RecebimentoAutomatico/ColetarUnit")) {
-                const nlohmann::json corpo = nlohmann::json::parse(r.body);
-                lidas << QString::fromStdString(corpo.at("posicao").get<std::string>() + " "
-                                                + corpo.at("codigobarra").get<std::string>()
-                                                + (corpo.at("force").get<bool>() ? " force" : ""));
-            }
+        for (const nlohmann::ordered_json &corpo :
+             corposEnviados(m_sandbox->server, "PUT", "/RecebimentoAutomatico/ColetarUnit")) {
+            lidas << QString::fromStdString(corpo.at("posicao").get<std::string>() + " "
+                                            + corpo.at("codigobarra").get<std::string>()
+                                            + (corpo.at("force").get<bool>() ? " force" : ""));
         }
         QCOMPARE(lidas,
                  (QStringList{u"1A01-2 SBX0000005"_s, u"1A01-3 SBX0000099"_s, u"1A01-3 SBX0000099 force"_s,
@@ -151,11 +117,11 @@ private Q_SLOTS:
         QVERIFY(abrirTela(window, u"supervisor"_s, u"automatico-escuro"_s));
         QTRY_COMPARE(texto(window, u"finalizar"_s), u"Desfinalizar Buffer"_s);
         fotografar(window, u"automatico-escuro-finalizado"_s);
-        click(window, acharPorNome(window->contentItem(), u"finalizar"_s));
+        clicar(window, acharPorNome(window->contentItem(), u"finalizar"_s));
         QQuickItem *sim = nullptr;
         QTRY_VERIFY((sim = acharPorTexto(window->contentItem(), u"Sí"_s)) && popupAberto(sim));
         fotografar(window, u"automatico-escuro-resetar"_s);
-        click(window, sim);
+        clicar(window, sim);
         QTRY_VERIFY(!acharPorTexto(window->contentItem(), u"Sí"_s));
         QTRY_COMPARE(texto(window, u"finalizar"_s), u"Finalizar Buffer"_s);
         fotografar(window, u"automatico-escuro-resetado"_s);

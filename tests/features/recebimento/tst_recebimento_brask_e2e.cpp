@@ -61,13 +61,7 @@ private Q_SLOTS:
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
-        QVERIFY(entrar(window, usuario, usuario));
-        QVERIFY(esperarPagina(window, u"Menu"_s));
-        window->resize(800, 800);
-        QQuickItem *cartao = cartaoDoMenu(window, u"tela-recebimento-lote"_s);
-        QVERIFY(cartao);
-        click(window, cartao);
-        QVERIFY(esperarPagina(window, u"RecebimentoBrask"_s));
+        QVERIFY(abrirRota(window, usuario, u"tela-recebimento-lote"_s, u"RecebimentoBrask"_s, {800, 800}));
         fotografar(window, fotos + u"-vazio"_s);
         QVERIFY(escolherNaLista(window, u"bloco"_s, bloco, fotos + u"-blocos"_s));
         QVERIFY(escolherNaLista(window, u"lote"_s, lote, fotos + u"-lotes"_s));

@@ -17,14 +17,7 @@ namespace {
 bool abrirRecebimento(QQuickWindow *window, const QString &usuario, const QString &placa, const QString &lote,
                       const QString &fotos = {})
 {
-    if (!entrar(window, usuario, usuario) || !esperarPagina(window, u"Menu"_s))
-        return false;
-    window->resize(800, 700); // a clerk's terminal rather than the login's narrow window
-    QQuickItem *cartao = acharPorNome(window->contentItem(), u"tela-recebimento"_s);
-    if (!cartao)
-        return false;
-    click(window, cartao);
-    if (!esperarPagina(window, u"Recebimento"_s))
+    if (!abrirRota(window, usuario, u"tela-recebimento"_s, u"Recebimento"_s, {800, 700}))
         return false;
     if (!fotos.isEmpty())
         fotografar(window, fotos + u"-vazio"_s);
@@ -142,13 +135,13 @@ private Q_SLOTS:
         QVERIFY(!envios[0].header("Authorization").value_or("").empty());
 
         // The units of the invoice, the one just received among them.
-        click(window, acharPorNome(window->contentItem(), u"recebida"_s));
+        clicar(window, acharPorNome(window->contentItem(), u"recebida"_s));
         QQuickItem *linha = nullptr;
         QTRY_VERIFY((linha = acharItem(window->contentItem(), [&](QQuickItem *item) {
                          return item->property("codigobarra").toString() == codigo;
                      })));
         // A tap on the code copies it (not the production flavor); a tap beside it selects the row.
-        click(window, acharPorTexto(linha, codigo));
+        clicar(window, acharPorTexto(linha, codigo));
         QTRY_VERIFY(acharPorTexto(window->contentItem(), copiado));
         QVERIFY(!acharPorNome(window->contentItem(), u"limpar"_s));
         QTest::mouseClick(window, Qt::LeftButton, {}, linha->mapToScene(QPointF(12, linha->height() / 2)).toPoint());
@@ -188,7 +181,7 @@ private Q_SLOTS:
 
         const QString recusa = u"Unit Não Pertence a essa NF"_s;
         if (menuLateral) {
-            click(window, acharPorNome(window->contentItem(), u"abrirMenu"_s));
+            clicar(window, acharPorNome(window->contentItem(), u"abrirMenu"_s));
             QTRY_VERIFY(acharPorNome(window->contentItem(), u"logout"_s));
         } else {
             campoUnit(window)->forceActiveFocus();
@@ -268,7 +261,7 @@ private Q_SLOTS:
         QVERIFY(entrar(window, u"operador"_s, u"operador"_s));
         QVERIFY(esperarPagina(window, u"Menu"_s));
         window->resize(800, 700);
-        click(window, acharPorNome(window->contentItem(), u"tela-recebimento"_s));
+        clicar(window, acharPorNome(window->contentItem(), u"tela-recebimento"_s));
         QVERIFY(esperarPagina(window, u"Recebimento"_s));
 
         QVERIFY(escolherNaLista(window, u"veiculo"_s, placa, {}));
@@ -287,12 +280,12 @@ private Q_SLOTS:
         QQuickWindow *window = programa.window;
         QVERIFY(abrirRecebimento(window, u"operador"_s, u"ABC1D23"_s, u"Lote A-01 Bobinas"_s));
 
-        click(window, acharPorNome(window->contentItem(), u"recebida"_s));
+        clicar(window, acharPorNome(window->contentItem(), u"recebida"_s));
         QQuickItem *linha = nullptr;
         QTRY_VERIFY((linha = acharItem(window->contentItem(), [&](QQuickItem *item) {
                          return item->property("codigobarra").toString() == u"SBX0000004";
                      })));
-        click(window, acharPorTexto(linha, u"SBX0000004"_s));
+        clicar(window, acharPorTexto(linha, u"SBX0000004"_s));
         QVERIFY(!acharPorNome(window->contentItem(), u"limpar"_s));
         QTest::mouseClick(window, Qt::LeftButton, {}, linha->mapToScene(QPointF(12, linha->height() / 2)).toPoint());
         QTRY_VERIFY(acharPorNome(window->contentItem(), u"limpar"_s));

@@ -25,7 +25,7 @@ bool abrirEscolha(QQuickWindow *window)
     QQuickItem *cartao = cartaoDoMenu(window, u"tela-recebimento-massa-unitario"_s);
     if (!cartao)
         return false;
-    click(window, cartao);
+    clicar(window, cartao);
     return esperarPagina(window, u"RecebimentoEscolha"_s);
 }
 
@@ -85,21 +85,21 @@ private Q_SLOTS:
         QCOMPARE(titulo(window), titulos.at(0));
         fotografar(window, fotos + u"-escolha"_s);
 
-        click(window, acharPorNome(window->contentItem(), u"cartao-selecionarNota"_s));
+        clicar(window, acharPorNome(window->contentItem(), u"cartao-selecionarNota"_s));
         QTRY_VERIFY(acharPorNome(window->contentItem(), u"RecebimentoMassa"_s));
         QCOMPARE(titulo(window), titulos.at(1));
         QVERIFY(escolherNaLista(window, u"modal"_s, modal));
         QVERIFY(escolherNaLista(window, u"veiculo"_s, veiculo));
         QTRY_COMPARE(texto(window, u"saldo"_s), QString::number(units));
         if (modal == u"RODOVIARIO") {
-            click(window, acharPorNome(window->contentItem(), u"confirmarPreDescarga"_s));
+            clicar(window, acharPorNome(window->contentItem(), u"confirmarPreDescarga"_s));
             QTRY_VERIFY(!texto(window, u"preDescarga"_s).isEmpty());
         }
         QVERIFY(escolherNaLista(window, u"lote"_s, lote));
         fotografar(window, fotos + u"-pronta"_s);
 
         m_sandbox->server.clearRequests();
-        click(window, acharPorNome(window->contentItem(), u"processar"_s));
+        clicar(window, acharPorNome(window->contentItem(), u"processar"_s));
         QTRY_VERIFY(acharPorTexto(window->contentItem(), sucesso));
         QTRY_COMPARE(texto(window, u"saldo"_s), u"0"_s);
         QCOMPARE(texto(window, u"recebida"_s), QString::number(units));
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(corpo.value("seqvagao", -1), seqvagao);
 
         // Leaving and opening again: the same form, made anew, under the same title.
-        click(window, acharPorNome(window->contentItem(), u"voltar"_s));
+        clicar(window, acharPorNome(window->contentItem(), u"voltar"_s));
         QVERIFY(esperarPagina(window, u"Menu"_s));
         QVERIFY(abrirEscolha(window));
         QTRY_VERIFY(acharPorNome(window->contentItem(), u"RecebimentoMassa"_s));
@@ -124,7 +124,7 @@ private Q_SLOTS:
         QCOMPARE(texto(window, u"saldo"_s), QString());
 
         // The form's back button returns to the cards.
-        click(window, acharPorNome(window->contentItem(), u"voltarEscolha"_s));
+        clicar(window, acharPorNome(window->contentItem(), u"voltarEscolha"_s));
         QTRY_VERIFY(acharPorNome(window->contentItem(), u"cartao-coletarUnit"_s));
         QVERIFY(!acharPorNome(window->contentItem(), u"RecebimentoMassa"_s));
         QCOMPARE(titulo(window), titulos.at(2));

@@ -11,42 +11,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Opens the drop-down and taps the entry titled `titulo` (and, when given, marked `marca`); `foto` names the
-// open list's screenshot.
-bool escolher(QQuickWindow *window, const QString &campo, const QString &titulo, const QString &foto = {},
-              const QString &marca = {})
-{
-    QQuickItem *dropdown = acharPorNome(window->contentItem(), campo);
-    if (!dropdown || !dropdown->isEnabled())
-        return false;
-    click(window, dropdown);
-    QQuickItem *entrada = nullptr;
-    const bool achou = QTest::qWaitFor([&] {
-        QQuickItem *lista = acharPorNome(window->contentItem(), u"listaDropdown"_s);
-        entrada = lista ? acharItem(lista,
-                                    [&](QQuickItem *item) {
-                                        return item->property("titulo").toString() == titulo && item->height() > 0
-                                            && (marca.isEmpty() || item->property("marca").toString() == marca);
-                                    })
-                        : nullptr;
-        return entrada != nullptr && popupAberto(entrada);
-    });
-    if (!achou)
-        return false;
-    if (!foto.isEmpty())
-        fotografar(window, foto);
-    click(window, entrada);
-    return QTest::qWaitFor([&] { return !acharPorNome(window->contentItem(), u"listaDropdown"_s); });
-}
-
 // The confirmations the client sent, as their bodies.
 QStringList confirmacoes(const fake::FakeBackend &server)
 {
     QStringList corpos;
-    for (const fake::RecordedRequest &r : server.requests()) {
-        if (r.method == "POST" && r.path().ends_with("/ConfirmarRecebimentoPlanejado"))
-            corpos << QString::fromStdString(r.body);
-    }
+    for (const fake::RecordedRequest &r : escritas(server, "POST", "/ConfirmarRecebimentoPlanejado"))
+        corpos << QString::fromStdString(r.body);
     return corpos;
 }
 
@@ -102,37 +72,33 @@ private Q_SLOTS:
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
-        QVERIFY(entrar(window, usuario, usuario));
-        QVERIFY(esperarPagina(window, u"Menu"_s));
-        window->resize(800, 900);
-        click(window, acharPorNome(window->contentItem(), u"tela-recebimento-planejado"_s));
-        QVERIFY(esperarPagina(window, u"RecebimentoPlanejado"_s));
+        QVERIFY(abrirRota(window, usuario, u"tela-recebimento-planejado"_s, u"RecebimentoPlanejado"_s, {800, 900}));
         fotografar(window, fotos + u"-vazio"_s);
         m_sandbox->server.clearRequests();
 
         QQuickItem *confirmar = acharPorNome(window->contentItem(), u"confirmar"_s);
-        QVERIFY(escolher(window, u"cliente"_s, cliente));
-        QVERIFY(escolher(window, u"placa"_s, placa));
-        QVERIFY(escolher(window, u"nf"_s, placa, fotos + u"-notas"_s, semPlanejamento));
+        QVERIFY(escolherNoFormulario(window, u"cliente"_s, cliente));
+        QVERIFY(escolherNoFormulario(window, u"placa"_s, placa));
+        QVERIFY(escolherNoFormulario(window, u"nf"_s, placa, fotos + u"-notas"_s, semPlanejamento));
         QTRY_VERIFY(acharPorNome(window->contentItem(), u"vao"_s));
         QVERIFY(!confirmar->isEnabled()); // no sub-bay yet
-        QVERIFY(escolher(window, u"vao"_s, u"Armazém 4"_s, fotos + u"-vaos"_s));
+        QVERIFY(escolherNoFormulario(window, u"vao"_s, u"Armazém 4"_s, fotos + u"-vaos"_s));
 
         if (!superlotado.isEmpty()) {
-            QVERIFY(escolher(window, u"subVao"_s, superlotado, fotos + u"-subvaos"_s));
+            QVERIFY(escolherNoFormulario(window, u"subVao"_s, superlotado, fotos + u"-subvaos"_s));
             QTRY_VERIFY(confirmar->isEnabled());
-            click(window, confirmar);
+            clicar(window, confirmar);
             QQuickItem *botao = nullptr;
             QTRY_VERIFY((botao = acharPorTexto(window->contentItem(), cancelar)) && popupAberto(botao));
             fotografar(window, fotos + u"-superlotacao"_s);
-            click(window, botao);
+            clicar(window, botao);
             QTRY_VERIFY(!acharPorTexto(window->contentItem(), cancelar));
             QVERIFY(confirmacoes(m_sandbox->server).isEmpty());
         }
-        QVERIFY(escolher(window, u"subVao"_s, subVao));
+        QVERIFY(escolherNoFormulario(window, u"subVao"_s, subVao));
         QTRY_VERIFY(confirmar->isEnabled());
         fotografar(window, fotos + u"-escolhido"_s);
-        click(window, confirmar);
+        clicar(window, confirmar);
         QTRY_VERIFY(acharPorTexto(window->contentItem(), sucesso));
         fotografar(window, fotos + u"-confirmado"_s);
         // The invoice left the screen; customer and plate stay for the next one.
@@ -141,12 +107,12 @@ private Q_SLOTS:
         QVERIFY(!confirmar->isEnabled());
 
         // The invoice with planning names its sub-bay: no bay lists, confirmed at once.
-        QVERIFY(escolher(window, u"nf"_s, placa, {}, comPlanejamento));
+        QVERIFY(escolherNoFormulario(window, u"nf"_s, placa, {}, comPlanejamento));
         QTRY_VERIFY(confirmar->isEnabled());
         QVERIFY(!acharPorNome(window->contentItem(), u"vao"_s));
         QVERIFY(!acharPorNome(window->contentItem(), u"subVaoPlanejado"_s)->property("text").toString().isEmpty());
         fotografar(window, fotos + u"-planejada"_s);
-        click(window, confirmar);
+        clicar(window, confirmar);
         QTRY_COMPARE(confirmacoes(m_sandbox->server), corpos);
         QTRY_VERIFY(!acharPorNome(window->contentItem(), u"quantidade"_s)->property("text").toString().size());
     }

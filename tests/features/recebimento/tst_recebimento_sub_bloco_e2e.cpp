@@ -42,7 +42,7 @@ QStringList notasOferecidas(QQuickWindow *window)
             [&] {
                 // A tap while the confirmation dialog is still closing is lost: tapped again until the list opens.
                 if (!campo->property("aberto").toBool())
-                    click(window, campo);
+                    clicar(window, campo);
                 QQuickItem *lista = acharPorNome(window->contentItem(), u"listaDropdown"_s);
                 return lista && lista->property("count").toInt() > 0;
             },
@@ -60,19 +60,6 @@ QStringList notasOferecidas(QQuickWindow *window)
     const bool fechou
         = QTest::qWaitFor([&] { return !acharPorNome(window->contentItem(), u"listaDropdown"_s); }, kEsperaMs);
     return fechou ? titulos : QStringList{u"<the list did not close>"_s};
-}
-
-// Logs `usuario` in on a clerk's terminal-sized window and opens the menu card `rota`, whose page is `pagina`.
-bool abrirDoMenu(QQuickWindow *window, const QString &usuario, const QString &rota, const QString &pagina)
-{
-    if (!entrar(window, usuario, usuario) || !esperarPagina(window, u"Menu"_s))
-        return false;
-    window->resize(800, 760);
-    QQuickItem *cartao = acharPorNome(window->contentItem(), rota);
-    if (!cartao)
-        return false;
-    click(window, cartao);
-    return esperarPagina(window, pagina);
 }
 
 } // namespace
@@ -118,7 +105,7 @@ private Q_SLOTS:
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
-        QVERIFY(abrirDoMenu(window, usuario, u"tela-recebimento-vao"_s, u"RecebimentoSubBloco"_s));
+        QVERIFY(abrirRota(window, usuario, u"tela-recebimento-vao"_s, u"RecebimentoSubBloco"_s, {800, 760}));
         fotografar(window, fotos + u"-cartoes"_s);
 
         QVERIFY(escolher(window, u"bloco"_s, u"Vão 40 - Armazém 4"_s, fotos + u"-vaos"_s));
@@ -126,17 +113,17 @@ private Q_SLOTS:
         // 40-A has sub-bays of its own: a second level comes, and its choice is the one stored.
         QVERIFY(escolher(window, u"subBloco1"_s, u"SubVão 40-A2"_s));
 
-        click(window, acharPorNome(window->contentItem(), u"cartao-selecionarNota-0"_s));
+        clicar(window, acharPorNome(window->contentItem(), u"cartao-selecionarNota-0"_s));
         QVERIFY(escolher(window, u"viagem"_s, u"V-080"_s, fotos + u"-viagens"_s));
         QTRY_VERIFY(acharPorNome(window->contentItem(), u"nota"_s)->isVisible());
         QVERIFY(escolher(window, u"nota"_s, nota, fotos + u"-notas"_s));
 
         m_sandbox->server.clearRequests();
-        click(window, acharPorNome(window->contentItem(), u"confirmar"_s));
+        clicar(window, acharPorNome(window->contentItem(), u"confirmar"_s));
         QQuickItem *botaoSim = nullptr;
         QTRY_VERIFY((botaoSim = acharPorTexto(window->contentItem(), sim)));
         fotografar(window, fotos + u"-confirmar"_s);
-        click(window, botaoSim);
+        clicar(window, botaoSim);
         QTRY_VERIFY(acharPorTexto(window->contentItem(), sucesso));
         fotografar(window, fotos + u"-armazenada"_s);
 
@@ -178,17 +165,17 @@ private Q_SLOTS:
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
-        QVERIFY(abrirDoMenu(window, usuario, u"tela-recebimento-carga-solta"_s, u"RecebimentoCargaSolta"_s));
+        QVERIFY(abrirRota(window, usuario, u"tela-recebimento-carga-solta"_s, u"RecebimentoCargaSolta"_s, {800, 760}));
         fotografar(window, fotos + u"-cartao"_s);
         QVERIFY(escolher(window, u"bloco"_s, u"Vão 41 - Pátio de Celulose"_s));
         QVERIFY(escolher(window, u"subBloco0"_s, u"SubVão 41-A"_s));
-        click(window, acharPorNome(window->contentItem(), u"cartao-selecionarNota"_s));
+        clicar(window, acharPorNome(window->contentItem(), u"cartao-selecionarNota"_s));
         QVERIFY(escolher(window, u"viagem"_s, u"V-080"_s));
         QVERIFY(escolher(window, u"nota"_s, u"CSL7F89 - 000200104-1"_s, fotos + u"-notas"_s));
-        click(window, acharPorNome(window->contentItem(), u"confirmar"_s));
+        clicar(window, acharPorNome(window->contentItem(), u"confirmar"_s));
         QQuickItem *botaoSim = nullptr;
         QTRY_VERIFY((botaoSim = acharPorTexto(window->contentItem(), sim)));
-        click(window, botaoSim);
+        clicar(window, botaoSim);
         QTRY_VERIFY(acharPorTexto(window->contentItem(), resposta));
         fotografar(window, fotos + u"-resposta"_s);
         const auto botaoOk = [&] {
@@ -197,7 +184,7 @@ private Q_SLOTS:
             });
         };
         if (QQuickItem *ok = botaoOk()) // the refusal's dialog
-            click(window, ok);
+            clicar(window, ok);
         QTRY_VERIFY(!botaoOk());
         QTRY_VERIFY(notasOferecidas(window).contains(u"CSL7F89 - 000200104-1"_s));
     }
