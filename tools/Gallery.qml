@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
+import Dromik.Recebimento
 import DromikTools
 
 // The shared components side by side, for review in both themes (tools/screenshots.sh). Not shipped.
