@@ -137,11 +137,10 @@ const QList<Entrada> &tabela()
 // app/features/embarque/EmbarqueManual.qml, served from the module Dromik.Embarque at ":/Dromik/Embarque/".
 QUrl paginaDe(const QString &tela)
 {
-    const qsizetype barra = tela.indexOf(u'/');
     QString modulo;
-    for (const QString &parte : QStringView(tela).left(barra).toString().split(u'_', Qt::SkipEmptyParts))
+    for (const QString &parte : tela.section(u'/', 0, 0).split(u'_', Qt::SkipEmptyParts))
         modulo += parte.front().toUpper() + parte.mid(1);
-    return QUrl(u"qrc:/Dromik/"_s + modulo + tela.mid(barra) + u".qml"_s);
+    return QUrl(u"qrc:/Dromik/"_s + modulo + u'/' + tela.section(u'/', 1) + u".qml"_s);
 }
 
 } // namespace

@@ -34,16 +34,6 @@ void lerUnit(QQuickWindow *window, const QString &codigo)
     QTest::keyClick(window, Qt::Key_Return);
 }
 
-std::vector<fake::RecordedRequest> pedidos(const fake::FakeBackend &server, std::string_view caminho)
-{
-    std::vector<fake::RecordedRequest> achados;
-    for (const fake::RecordedRequest &r : server.requests()) {
-        if (r.path() == caminho)
-            achados.push_back(r);
-    }
-    return achados;
-}
-
 // A code as a scanner sends it, into whatever has the keyboard: the clerk does not touch the field first.
 void escanear(QQuickWindow *window, const QString &codigo)
 {
@@ -144,7 +134,7 @@ private Q_SLOTS:
         m_sandbox->server.clearRequests();
         escanear(window, units.at(0));
         QTRY_VERIFY(acharPorTexto(window->contentItem(), semSequencia));
-        QVERIFY(pedidos(m_sandbox->server, validacao).empty());
+        QVERIFY(escritas(m_sandbox->server, "PUT", validacao).empty());
 
         QVERIFY(escolherNoFormulario(window, u"navio"_s, u"MV Atlântico Sul - V-600/26"_s, fotos + u"-navios"_s));
         QVERIFY(escolherNoFormulario(window, u"porao"_s, porao, fotos + u"-poroes"_s));
@@ -205,7 +195,7 @@ private Q_SLOTS:
         QTRY_VERIFY(acharPorTexto(window->contentItem(), confirmado));
 
         // Each unit validated under the sequence, as typed, by the user's login.
-        const std::vector<fake::RecordedRequest> validacoes = pedidos(m_sandbox->server, validacao);
+        const std::vector<fake::RecordedRequest> validacoes = escritas(m_sandbox->server, "PUT", validacao);
         QCOMPARE(validacoes.size(), size_t(3));
         for (int i = 0; i < 3; ++i) {
             const fake::RecordedRequest &v = validacoes[size_t(i)];
@@ -219,7 +209,7 @@ private Q_SLOTS:
         }
         // One load of the three codes, under the user's name, with the plate; two-step loading. The code read
         // since the readings were last listed goes first, then those the server lists.
-        const std::vector<fake::RecordedRequest> cargas = pedidos(m_sandbox->server, carregamento);
+        const std::vector<fake::RecordedRequest> cargas = escritas(m_sandbox->server, "PUT", carregamento);
         QCOMPARE(cargas.size(), size_t(1));
         QCOMPARE(cargas[0].method, std::string("PUT"));
         const nlohmann::ordered_json esperado{
@@ -305,7 +295,7 @@ private Q_SLOTS:
         m_sandbox->server.clearRequests();
         escanear(window, units.at(0));
         QTRY_VERIFY(acharPorTexto(window->contentItem(), textos.at(0)));
-        QVERIFY(pedidos(m_sandbox->server, validacao).empty());
+        QVERIFY(escritas(m_sandbox->server, "PUT", validacao).empty());
 
         QVERIFY(escolherNoFormulario(window, u"navio"_s, navio));
         QVERIFY(escolherNoFormulario(window, u"porao"_s, u"1"_s));
@@ -332,7 +322,7 @@ private Q_SLOTS:
         fotografar(window, fotos + u"-sem-itv"_s);
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!acharPorTexto(window->contentItem(), textos.at(2)));
-        QVERIFY(pedidos(m_sandbox->server, carregamento).empty());
+        QVERIFY(escritas(m_sandbox->server, "PUT", carregamento).empty());
 
         QVERIFY(escolherNoFormulario(window, u"itv"_s, itv, fotos + u"-itvs"_s));
         trazerParaATela(campo(window, u"lido"_s));
@@ -350,14 +340,14 @@ private Q_SLOTS:
         // Loaded: not offered again.
         QTRY_VERIFY(!confirmar->isEnabled());
 
-        const std::vector<fake::RecordedRequest> validacoes = pedidos(m_sandbox->server, validacao);
+        const std::vector<fake::RecordedRequest> validacoes = escritas(m_sandbox->server, "PUT", validacao);
         QCOMPARE(validacoes.size(), size_t(units.size()));
         for (qsizetype i = 0; i < units.size(); ++i) {
             QCOMPARE(QString::fromStdString(validacoes[size_t(i)].query()),
                      u"codigoBarra=%1&idCarga=%2&usuario=%3"_s.arg(units.at(i), QString::number(idcarga), usuario));
             QCOMPARE(validacoes[size_t(i)].header("Tenant"), std::optional<std::string>(""));
         }
-        const std::vector<fake::RecordedRequest> cargas = pedidos(m_sandbox->server, carregamento);
+        const std::vector<fake::RecordedRequest> cargas = escritas(m_sandbox->server, "PUT", carregamento);
         QCOMPARE(cargas.size(), size_t(1));
         nlohmann::ordered_json codigos = nlohmann::ordered_json::array();
         for (const QString &codigo : units)
