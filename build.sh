@@ -12,7 +12,7 @@ PRESET=${DROMIK_PRESET:-dev}
 BUILD_DIR="$ROOT/build/$PRESET"
 
 PACKAGES=(
-  g++ cmake ninja-build ccache pkg-config lld
+  g++ clang cmake ninja-build ccache pkg-config lld
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
   qt6-declarative-dev qt6-declarative-dev-tools
   qml6-module-qtquick qml6-module-qtqml qml6-module-qtquick-controls qml6-module-qtquick-layouts

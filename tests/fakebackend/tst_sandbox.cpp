@@ -475,7 +475,7 @@ private Q_SLOTS:
         } catch (const std::runtime_error &e) {
             QVERIFY2(QString::fromUtf8(e.what()).contains(named), e.what());
         }
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, sandbox::loadSeed("/nonexistent/seed.json"));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, (void)sandbox::loadSeed("/nonexistent/seed.json"));
     }
 
     // The wiring the program uses: the sandbox as the handler of a backend, reached over HTTP.
