@@ -133,8 +133,8 @@ const QList<Entrada> &tabela()
     return entradas;
 }
 
-// A screen's page is its QML file in its feature's module: "embarque/EmbarqueManual" is
-// app/features/embarque/EmbarqueManual.qml, served from the module Dromik.Embarque at ":/Dromik/Embarque/".
+} // namespace
+
 QUrl paginaDe(const QString &tela)
 {
     QString modulo;
@@ -142,8 +142,6 @@ QUrl paginaDe(const QString &tela)
         modulo += parte.front().toUpper() + parte.mid(1);
     return QUrl(u"qrc:/Dromik/"_s + modulo + u'/' + tela.section(u'/', 1) + u".qml"_s);
 }
-
-} // namespace
 
 QString Rota::toString() const
 {

@@ -22,6 +22,10 @@ struct Rota {
 
 [[nodiscard]] size_t qHash(const Rota &rota, size_t seed = 0) noexcept;
 
+// A screen's page is its QML file in its feature's module: "embarque/EmbarqueManual" is
+// app/features/embarque/EmbarqueManual.qml, served from the module Dromik.Embarque at ":/Dromik/Embarque/".
+[[nodiscard]] QUrl paginaDe(const QString &tela);
+
 // The 49 routes, in the order of the menu cards and the sidebar tiles.
 [[nodiscard]] QList<Rota> recursos();
 

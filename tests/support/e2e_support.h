@@ -11,7 +11,6 @@
 #include "support/quick_helpers.h"
 
 #include <QMutex>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
@@ -124,29 +123,6 @@ private Q_SLOTS:
 // and a step that never comes fails just the same, only later.
 inline constexpr int kEsperaMs = 20000;
 
-// The program's root view, loaded and shown as the program shows it.
-struct JanelaDoPrograma {
-    JanelaDoPrograma()
-    {
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.load(QUrl(QStringLiteral("qrc:/Dromik/MyApp.qml")));
-        if (!engine.rootObjects().isEmpty())
-            window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-    }
-
-    // Shown and active, as the window a clerk types into: keyboard shortcuts answer only in the active window.
-    [[nodiscard]] bool exposta() const
-    {
-        if (!window || !QTest::qWaitForWindowExposed(window))
-            return false;
-        window->requestActivate();
-        return QTest::qWaitForWindowActive(window);
-    }
-
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = nullptr;
-};
-
 // Types user and password into the login screen of `window` and presses Enter; true once the menu shows.
 inline bool entrar(QQuickWindow *window, const QString &usuario, const QString &senha)
 {
@@ -211,20 +187,6 @@ inline QQuickItem *campo(QQuickWindow *window, const QString &nome)
 inline QString texto(QQuickWindow *window, const QString &nome)
 {
     return campo(window, nome)->property("text").toString();
-}
-
-// Scrolls the form so that the item shows: a tap lands only on what is on screen.
-inline void trazerParaATela(QQuickItem *item)
-{
-    QQuickItem *rolagem = item->parentItem();
-    while (rolagem && !rolagem->inherits("QQuickFlickable"))
-        rolagem = rolagem->parentItem();
-    if (!rolagem)
-        return;
-    QQuickItem *conteudo = rolagem->property("contentItem").value<QQuickItem *>();
-    const qreal topo = item->mapToItem(conteudo, QPointF(0, 0)).y();
-    const qreal maximo = std::max<qreal>(0, rolagem->property("contentHeight").toReal() - rolagem->height());
-    rolagem->setProperty("contentY", std::clamp<qreal>(topo - 60, 0, maximo));
 }
 
 // Logs in as `usuario` (whose password is the same, as the sandbox's users have), gives the window the size of

@@ -3,6 +3,7 @@
 // Finding, clicking and typing into items of a Qt Quick scene, as the QML-driving and end-to-end tests do.
 
 #include <QPointF>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -92,6 +94,43 @@ struct CenaQml {
     std::unique_ptr<QObject> raiz;
     QQuickWindow *janela = nullptr;
     QString erro;
+};
+
+// Scrolls the form so that the item shows: a tap lands only on what is on screen.
+inline void trazerParaATela(QQuickItem *item)
+{
+    QQuickItem *rolagem = item->parentItem();
+    while (rolagem && !rolagem->inherits("QQuickFlickable"))
+        rolagem = rolagem->parentItem();
+    if (!rolagem)
+        return;
+    QQuickItem *conteudo = rolagem->property("contentItem").value<QQuickItem *>();
+    const qreal topo = item->mapToItem(conteudo, QPointF(0, 0)).y();
+    const qreal maximo = std::max<qreal>(0, rolagem->property("contentHeight").toReal() - rolagem->height());
+    rolagem->setProperty("contentY", std::clamp<qreal>(topo - 60, 0, maximo));
+}
+
+// The program's root view, loaded and shown as the program shows it.
+struct JanelaDoPrograma {
+    JanelaDoPrograma()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.load(QUrl(QStringLiteral("qrc:/Dromik/MyApp.qml")));
+        if (!engine.rootObjects().isEmpty())
+            window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    }
+
+    // Shown and active, as the window a clerk types into: keyboard shortcuts answer only in the active window.
+    [[nodiscard]] bool exposta() const
+    {
+        if (!window || !QTest::qWaitForWindowExposed(window))
+            return false;
+        window->requestActivate();
+        return QTest::qWaitForWindowActive(window);
+    }
+
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
 };
 
 } // namespace dromik::testing
