@@ -38,6 +38,9 @@ install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# ccache caches the units built on a precompiled header only when told to overlook its defines and times.
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+
 configure_and_build() {
   cmake --preset "$PRESET"
   cmake --build --preset "$PRESET"
