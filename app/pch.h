@@ -7,6 +7,9 @@
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QColor>
+#include <QCoroNetworkReply>
+#include <QCoroSignal>
+#include <QCoroTask>
 #include <QDateTime>
 #include <QHash>
 #include <QJSEngine>
@@ -23,10 +26,6 @@
 #include <QUrl>
 #include <QVariantMap>
 #include <QtQmlIntegration>
-
-#include <QCoroNetworkReply>
-#include <QCoroSignal>
-#include <QCoroTask>
 
 #include <nlohmann/json.hpp>
 
