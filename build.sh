@@ -38,8 +38,10 @@ install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# ccache caches the units built on a precompiled header only when told to overlook its defines and times.
+# ccache caches the units built on a precompiled header only when told to overlook its defines and times; it
+# takes a unit's headers from the compiler's dependency list instead of running the preprocessor once more.
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
 
 configure_and_build() {
   cmake --preset "$PRESET"

@@ -221,11 +221,6 @@ size_t listHash(Elements list, HashFn element)
     return h;
 }
 
-Json absentJson()
-{
-    return Json(nullptr);
-}
-
 void appendAbsentJson(std::string &out)
 {
     out += "null";

@@ -143,7 +143,6 @@ void appendTextList(QString &out, Elements list, AppendTextFn element);
 bool sameLists(Elements a, Elements b, SameFn element);
 size_t listHash(Elements list, HashFn element);
 
-Json absentJson();
 void appendAbsentJson(std::string &out);
 void appendAbsentText(QString &out);
 
@@ -193,7 +192,7 @@ constexpr size_t absentHash = 0x9e3779b9;
 template<class T> JsonFor<T> toJsonValue(const std::optional<T> &value)
 {
     if (!value)
-        return detail::absentJson();
+        return JsonFor<T>(nullptr); // JSON null
     return detail::toJsonOf<T>(&*value);
 }
 template<class T> void appendJson(std::string &out, const std::optional<T> &value)
