@@ -1,0 +1,170 @@
+#include "Interfaces/limpar_buffer.h"
+#include "Interfaces/nfxml.h"
+#include "api/api.h"
+#include "api/api_cadastro.h"
+#include "api/api_recebimento.h"
+#include "api/api_recebimento_automatico.h"
+#include "class/sessao_usuario.h"
+#include "components/ui_port.h"
+#include "localization/tr3.h"
+#include "recebimento_automatico_comum.h"
+#include "recebimento_automatico_model.h"
+#include "servicos.h"
+#include "utils/acao_tela.h"
+#include "utils/logging.h"
+
+#include <QVariantMap>
+
+#include <algorithm>
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+// Finalising, resetting and clearing the buffer.
+
+namespace dromik {
+
+using namespace recebimento_automatico;
+
+namespace {
+
+const QUrl dialogoFinalizar(u"qrc:/Dromik/Recebimento/FinalizarBufferDialog.qml"_s);
+
+} // namespace
+
+void RecebimentoAutomaticoModel::pressionarFinalizar()
+{
+    if (botaoFinalizar() == 1)
+        iniciarAcao(this, u"buffer finalization"_s, [this] { return finalizarBuffer(); });
+    else
+        iniciarAcao(this, u"buffer reset question"_s, [this] { return resetarBuffer(); });
+}
+
+QCoro::Task<> RecebimentoAutomaticoModel::finalizarBuffer()
+{
+    const QPointer<RecebimentoAutomaticoModel> self(this);
+    const QPointer<Api> api = m_api;
+    UiPort *ui = m_ui;
+    if (!api || !ui || !m_bloco || !m_quadra)
+        co_return;
+    const GuardaResposta guarda(this, &m_escolhaQuadra);
+    const qint64 idBloco = m_bloco->id;
+    const qint64 quadra = *m_quadra;
+    QCoro::Task<QList<Lote>> busca
+        = listaOuVaziaSeFalhar(api->cadastro().getLoteByBlocoBufferInQuadra(idBloco, quadra), "lots");
+    const QList<Lote> lotes = co_await std::move(busca);
+    if (!self)
+        co_return;
+    qCInfo(lcRecebimento) << "finalizar buffer";
+    m_lotesFinalizar.clear();
+    for (const Lote &lote : lotes)
+        m_lotesFinalizar << lote.descricao;
+    Q_EMIT changed();
+    QVariantMap propriedades;
+    propriedades.insert(u"modelo"_s, QVariant::fromValue(this));
+    const QVariant escolha = co_await ui->abrirDialogo(dialogoFinalizar, propriedades);
+    if (!self || !guarda.atual() || !escolha.isValid())
+        co_return;
+    const qsizetype indice = escolha.toInt();
+    const qint64 idLote = indice >= 0 && indice < lotes.size() ? lotes.at(indice).id : 0;
+    const QString quem = usuario();
+    const QString resposta = co_await api->recebimentoAutomatico().finalizarBufferIn(idBloco, quadra, idLote, quem);
+    if (!self)
+        co_return;
+    if (resposta == u"Buffer liberado"_s) {
+        if (guarda.atual()) {
+            m_bloco->bufferinfinalizado = 1;
+            m_bufferFinalizado = true;
+        }
+        ui->toastSucesso(resposta);
+    } else {
+        [[maybe_unused]] auto dialogo = ui->mensagem(
+            tr3(u"Falha ao Finalizar Buffer"_s, u"Fallo al Finalizar Buffer"_s, u"Failed to Finish Buffer"_s), resposta,
+            u"Ok"_s);
+    }
+    Q_EMIT changed();
+}
+
+QCoro::Task<> RecebimentoAutomaticoModel::resetarBuffer()
+{
+    const QPointer<RecebimentoAutomaticoModel> self(this);
+    UiPort *ui = m_ui;
+    if (!ui)
+        co_return;
+    const QString titulo = tr3(u"Resetar Buffer"_s, u"Reiniciar Buffer"_s, u"Reset Buffer"_s);
+    const QString textoSim = sim();
+    const QString textoNao = nao();
+    const bool resetar = co_await ui->confirmar(titulo, QString(), textoSim, textoNao);
+    if (!self)
+        co_return;
+    if (resetar)
+        iniciarAcao(this, u"buffer reset"_s, [this] { return resetarBufferIn(); });
+    Q_EMIT changed();
+}
+
+QCoro::Task<> RecebimentoAutomaticoModel::resetarBufferIn()
+{
+    const QPointer<Api> api = m_api;
+    if (!api || !m_bloco || !m_quadra)
+        co_return;
+    const GuardaResposta guarda(this, &m_escolhaQuadra);
+    const QString quem = usuario();
+    const QString resposta = co_await api->recebimentoAutomatico().resetarBuffer(m_bloco->id, *m_quadra, quem);
+    if (!guarda.atual())
+        co_return;
+    if (resposta == u"OK"_s) {
+        m_bloco->bufferinfinalizado = 0;
+        m_bufferFinalizado = false;
+    }
+    Q_EMIT changed();
+}
+
+void RecebimentoAutomaticoModel::pedirLimpeza()
+{
+    if (m_bufferFinalizado)
+        return;
+    iniciarAcao(this, u"clear side question"_s, [this] { return dropdownLimparBuffer(); });
+}
+
+QCoro::Task<> RecebimentoAutomaticoModel::dropdownLimparBuffer()
+{
+    const QPointer<RecebimentoAutomaticoModel> self(this);
+    UiPort *ui = m_ui;
+    if (!ui)
+        co_return;
+    const QString titulo = tr3(u"Limpar Buffer"_s, u"Limpiar Buffer"_s, u"Clear Buffer"_s);
+    const QString texto = tr3(u"Lado: "_s, u"Lado: "_s, u"Side: "_s) + m_lado.value_or(QString());
+    const QString textoSim = sim();
+    const QString textoNao = nao();
+    const bool limpar = co_await ui->confirmar(titulo, texto, textoSim, textoNao);
+    if (!self)
+        co_return;
+    if (limpar)
+        iniciarAcao(this, u"clear side"_s, [this] { return limparBuffer(); });
+    Q_EMIT changed();
+}
+
+QCoro::Task<> RecebimentoAutomaticoModel::limparBuffer()
+{
+    const QPointer<Api> api = m_api;
+    if (!api || !m_bloco || !m_quadra || !m_lado)
+        co_return;
+    const GuardaResposta guarda(this, &m_escolhaQuadra);
+    const buffer::Linhas linhas = m_linhas; // the rows on show when the clerk said yes
+    LimparBuffer limpeza{
+        .idBloco = m_bloco->id, .sequenciaQuadra = *m_quadra, .lados = {*m_lado}, .usuario = usuario()};
+    const QString resposta = co_await api->recebimentoAutomatico().putLimparBufferIn(std::move(limpeza));
+    if (!guarda.atual())
+        co_return;
+    if (resposta == u"buffer limpado"_s) {
+        for (const QList<qsizetype> &linha : linhas) {
+            for (const qsizetype i : linha) {
+                if (i < m_posicoes.size())
+                    m_posicoes[i].posicao.codigobarra.clear();
+            }
+        }
+    }
+    Q_EMIT changed();
+}
+
+} // namespace dromik

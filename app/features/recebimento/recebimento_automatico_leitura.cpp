@@ -1,0 +1,192 @@
+#include "Interfaces/limpar_buffer.h"
+#include "Interfaces/nfxml.h"
+#include "api/api.h"
+#include "api/api_cadastro.h"
+#include "api/api_recebimento.h"
+#include "api/api_recebimento_automatico.h"
+#include "class/sessao_usuario.h"
+#include "components/ui_port.h"
+#include "localization/tr3.h"
+#include "recebimento_automatico_comum.h"
+#include "recebimento_automatico_model.h"
+#include "servicos.h"
+#include "utils/acao_tela.h"
+#include "utils/logging.h"
+
+#include <QVariantMap>
+
+#include <algorithm>
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+// A unit read into the chosen position: its checks, its collection and the positions reloaded after it.
+
+namespace dromik {
+
+using namespace recebimento_automatico;
+
+namespace {
+
+bool bloqueada(const QString &resposta)
+{
+    const QString minusculas = resposta.toLower();
+    return minusculas.contains(u"bloqueado"_s) || minusculas.contains(u"bloqueada"_s);
+}
+
+} // namespace
+
+void RecebimentoAutomaticoModel::setUnit()
+{
+    // The field's own rewrite runs no change callback, so it cannot come back here.
+    m_unit->reescrever(m_unit->text().toUpper());
+    Q_EMIT focoNaUnit();
+}
+
+void RecebimentoAutomaticoModel::falhaAoColetar(const QString &texto)
+{
+    if (!m_ui)
+        return;
+    m_ui->tocarAlerta();
+    // Not awaited: the next read may go on while the clerk reads it.
+    [[maybe_unused]] auto dialogo
+        = m_ui->mensagem(tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s), texto, u"Ok"_s);
+}
+
+QCoro::Task<QString> RecebimentoAutomaticoModel::enviarColeta(ColetarUnitBuffer coleta)
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return tr3(u"Erro ao coletar unit"_s, u"Error al recolectar la unit"_s, u"Error collecting unit"_s);
+    co_return co_await api->recebimentoAutomatico().coletarUnitBufferIn(std::move(coleta));
+}
+
+QCoro::Task<> RecebimentoAutomaticoModel::onEnterUnit(QString codigo)
+{
+    iniciarProcesso();
+    // Named values handed over by move: this compiler destroys temporaries of a co_await's call twice.
+    QString nome = u"buffer read"_s;
+    std::function<QCoro::Task<>()> leitura = [this, codigo] { return lerUnit(codigo); };
+    std::function<void()> fim = [this] {
+        m_editandoUnit = false;
+        Q_EMIT focoNaUnit();
+        terminarProcesso();
+    };
+    co_await executarAcao(this, std::move(nome), std::move(leitura), std::move(fim));
+}
+
+QCoro::Task<> RecebimentoAutomaticoModel::lerUnit(QString codigo)
+{
+    const QPointer<RecebimentoAutomaticoModel> vivo(this);
+    // The cell is fixed now: the grid may change while the server answers.
+    const std::optional<qsizetype> indice = buffer::celula(m_linhas, m_cursor);
+    if (!indice) {
+        falhaAoColetar(tr3(u"Escolha o lado e uma posição do buffer antes de ler a unit."_s,
+                           u"Elija el lado y una posición del buffer antes de leer la unit."_s,
+                           u"Choose the side and a buffer position before reading the unit."_s));
+        co_return;
+    }
+    const GuardaResposta guardaBloco(this, &m_escolhaBloco);
+    ColetarUnitBuffer coleta{.posicao = m_posicoes.at(*indice).posicao.nomeposicao,
+                             .codigobarra = codigo,
+                             .usuario = usuario(),
+                             .force = false};
+    const QString resposta = co_await enviarColeta(coleta);
+    if (!vivo)
+        co_return;
+    if (resposta == u"OK"_s) {
+        // The grid changed under the read: what the server now holds is shown instead.
+        if (!registrarColeta(*indice, guardaBloco, codigo))
+            co_await recarregarPosicoes();
+        if (!vivo)
+            co_return;
+        const QPointer<Api> api = m_api;
+        QList<Nfxml> nfs;
+        if (api) {
+            try {
+                nfs = co_await api->recebimento().getNfXmlByCodigoBarra(codigo);
+            } catch (const std::exception &e) {
+                qCWarning(lcRecebimento) << "invoice of unit" << codigo << "failed:" << e.what();
+            }
+        }
+        if (!vivo)
+            co_return;
+        // No invoice found: the fields are emptied rather than left with another unit's.
+        m_numeroNf = nfs.isEmpty() ? QString() : nfs.first().numserie;
+        m_saldo
+            = nfs.isEmpty() ? QString() : QString::number(nfs.first().quantidade - nfs.first().quantidadeunitrecebida);
+        co_return;
+    }
+    if (!bloqueada(resposta)) {
+        falhaAoColetar(resposta);
+        co_return;
+    }
+    UiPort *ui = m_ui;
+    if (!ui)
+        co_return;
+    ui->tocarAlerta();
+    // Named values, not temporaries, across the wait.
+    const QString titulo = tr3(u"Unit Bloqueada"_s, u"Unit Bloqueada"_s, u"Unit Blocked"_s);
+    const QString textoSim = sim();
+    const QString textoNao = nao();
+    const bool forcar = co_await ui->confirmar(titulo, resposta, textoSim, textoNao);
+    if (!vivo || !forcar)
+        co_return;
+    coleta.force = true;
+    const QString forcada = co_await enviarColeta(coleta);
+    if (!vivo)
+        co_return;
+    if (forcada == u"OK"_s) {
+        if (!registrarColeta(*indice, guardaBloco, codigo))
+            co_await recarregarPosicoes();
+    } else
+        falhaAoColetar(forcada);
+}
+
+bool RecebimentoAutomaticoModel::registrarColeta(qsizetype indice, const GuardaResposta &guardaBloco,
+                                                 const QString &codigo)
+{
+    // Where the cell stands in the grid now.
+    buffer::Cursor onde{-1, -1};
+    if (guardaBloco.atual()) {
+        for (qsizetype r = 0; r < m_linhas.size() && onde.linha < 0; ++r) {
+            const qsizetype p = m_linhas.at(r).indexOf(indice);
+            if (p >= 0)
+                onde = {r, p};
+        }
+    }
+    if (onde.linha < 0) {
+        qCDebug(lcRecebimento) << "read" << codigo << "accepted for a cell no longer shown: reloading";
+        return false;
+    }
+    m_posicoes[indice].posicao.codigobarra = codigo;
+    const buffer::Avanco avanco = buffer::avancar(onde, m_linhas.size(), m_linhas.first().size());
+    m_cursor = avanco.cursor;
+    if (avanco.carrossel) {
+        m_itemCarrossel = int(avanco.cursor.posicao);
+        Q_EMIT carrosselPara(m_itemCarrossel);
+    }
+    Q_EMIT changed();
+    return true;
+}
+
+QCoro::Task<> RecebimentoAutomaticoModel::recarregarPosicoes()
+{
+    const QPointer<Api> api = m_api;
+    if (!api || !m_bloco)
+        co_return;
+    const GuardaResposta guarda(this, &m_escolhaBloco);
+    QCoro::Task<QList<BufferRecebimento>> busca
+        = listaOuVaziaSeFalhar(api->recebimento().getBufferInBloco(m_bloco->id), "buffer positions");
+    QList<BufferRecebimento> posicoes = co_await std::move(busca);
+    if (!guarda.atual())
+        co_return;
+    m_posicoes = std::move(posicoes);
+    filtrarQuadra();
+    filtrarTiers();
+    if (!m_linhas.isEmpty())
+        montarGrade();
+    Q_EMIT changed();
+}
+
+} // namespace dromik
