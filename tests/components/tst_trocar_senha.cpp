@@ -283,8 +283,8 @@ private Q_SLOTS:
         QQuickItem *nova = campo(window, u"novaSenha"_s);
         QQuickItem *confirmacao = campo(window, u"confirmacao"_s);
         QVERIFY(nova && confirmacao);
-        digitar(window, nova, u"Ab1$cdef"_s);
-        digitar(window, confirmacao, u"Ab1$cdeX"_s);
+        digitarNoCampo(window, nova, u"Ab1$cdef"_s);
+        digitarNoCampo(window, confirmacao, u"Ab1$cdeX"_s);
         QCOMPARE(model->novaSenha(), u"Ab1$cdef"_s);
         QCOMPARE(model->confirmacao(), u"Ab1$cdeX"_s);
 
@@ -382,13 +382,6 @@ ApplicationWindow {
             return item->inherits("QQuickAbstractButton") && item->isVisible()
                 && item->property("text").toString() == texto;
         });
-    }
-
-    static void digitar(QQuickWindow *window, QQuickItem *input, const QString &texto)
-    {
-        input->property("editor").value<QQuickItem *>()->forceActiveFocus();
-        for (const QChar c : texto)
-            QTest::keyClick(window, c.toLatin1());
     }
 };
 

@@ -110,6 +110,15 @@ inline void trazerParaATela(QQuickItem *item)
     rolagem->setProperty("contentY", std::clamp<qreal>(topo - 60, 0, maximo));
 }
 
+// Types into a field of the kit (Input and the fields built on it) as a clerk does: the field scrolled into view,
+// its editor given the focus, then the keys.
+inline void digitarNoCampo(QQuickWindow *window, QQuickItem *campo, const QString &texto)
+{
+    trazerParaATela(campo);
+    campo->property("editor").value<QQuickItem *>()->forceActiveFocus();
+    digitar(window, texto);
+}
+
 // The program's root view, loaded and shown as the program shows it.
 struct JanelaDoPrograma {
     JanelaDoPrograma()

@@ -56,10 +56,7 @@ void clicarEm(QQuickWindow *window, const QString &nome)
 
 void digitarEm(QQuickWindow *window, const QString &nome, const QString &texto)
 {
-    QQuickItem *item = campo(window, nome);
-    trazerParaATela(item);
-    item->property("editor").value<QQuickItem *>()->forceActiveFocus();
-    digitar(window, texto);
+    digitarNoCampo(window, campo(window, nome), texto);
 }
 
 bool habilitado(QQuickWindow *window, const QString &nome)

@@ -28,11 +28,7 @@ private:
         QQuickItem *input = cena.item(campo);
         if (!input)
             return false;
-        auto *editor = input->property("editor").value<QQuickItem *>();
-        if (!editor)
-            return false;
-        editor->forceActiveFocus();
-        digitar(cena.janela.window, texto);
+        digitarNoCampo(cena.janela.window, input, texto);
         return true;
     }
 
