@@ -135,9 +135,7 @@ void ConsultaUnitModel::showErrorDialogCustom(const QString &mensagem)
 {
     if (!m_ui)
         return;
-    m_ui->tocarAlerta();
-    (void)m_ui->mensagem(tr3(u"Falha ao Verificar"_s, u"Fallo al Verificar"_s, u"Verification Failed"_s), mensagem,
-                         u"Ok"_s);
+    m_ui->alertar(tr3(u"Falha ao Verificar"_s, u"Fallo al Verificar"_s, u"Verification Failed"_s), mensagem);
 }
 
 } // namespace dromik

@@ -132,9 +132,7 @@ QCoro::Task<bool> MenuModel::confirmarSaida()
     QString titulo = tr3(u"Tem certeza?"_s, u"¿Estás seguro?"_s, u"Are you sure?"_s);
     QString texto
         = tr3(u"Você deseja sair do app?"_s, u"¿Deseas salir de la aplicación?"_s, u"Do you want to exit the app?"_s);
-    QString sim = tr3(u"Sim"_s, u"Sí"_s, u"Yes"_s);
-    QString nao = tr3(u"Não"_s, u"No"_s, u"No"_s);
-    co_return co_await m_ui->confirmar(std::move(titulo), std::move(texto), std::move(sim), std::move(nao));
+    co_return co_await m_ui->confirmar(std::move(titulo), std::move(texto), textoSim(), textoNao());
 }
 
 void MenuModel::pedirSaida()

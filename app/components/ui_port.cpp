@@ -14,6 +14,19 @@ void UiPort::toastFalha(const QString &texto, int duracaoMs)
     mostrarToast(Toast{.cor = darken(QColor::fromRgba(0xFFFF5252), 30), .texto = texto, .duracaoMs = duracaoMs});
 }
 
+void UiPort::alertar(const QString &titulo, const QString &texto, const QString &botao)
+{
+    tocarAlerta();
+    // Not waited for: the refusal holds nothing back.
+    [[maybe_unused]] auto dialogo = mensagem(titulo, texto, botao);
+}
+
+QCoro::Task<> UiPort::alertarEEsperar(QString titulo, QString texto, QString botao)
+{
+    tocarAlerta();
+    co_await mensagem(std::move(titulo), std::move(texto), std::move(botao));
+}
+
 QCoro::Task<> UiPort::mensagemEmCaixa(QString titulo, QString texto, QString botao)
 {
     co_await mensagem(std::move(titulo), std::move(texto), std::move(botao));

@@ -43,6 +43,11 @@ public:
     void toastSucesso(const QString &texto, int duracaoMs = 3000);
     void toastFalha(const QString &texto, int duracaoMs = 3000);
 
+    // The alert sound, then a message with one button, not waited for: how a refusal reaches the clerk.
+    void alertar(const QString &titulo, const QString &texto, const QString &botao = QStringLiteral("Ok"));
+    // The same, completing when the message closes: the next step waits until the clerk has seen it.
+    [[nodiscard]] QCoro::Task<> alertarEEsperar(QString titulo, QString texto, QString botao = QStringLiteral("Ok"));
+
     // A message with one button; completes when the dialog closes (by its button or a tap outside).
     [[nodiscard]] virtual QCoro::Task<> mensagem(QString titulo, QString texto, QString botao) = 0;
     // A yes/no question; closing the dialog in any other way than "yes" counts as no.

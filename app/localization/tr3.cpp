@@ -14,4 +14,14 @@ QString tr3(const QString &pt, const QString &es, const QString &en)
     return pt;
 }
 
+QString textoSim()
+{
+    return tr3(QStringLiteral("Sim"), QStringLiteral("Sí"), QStringLiteral("Yes"));
+}
+
+QString textoNao()
+{
+    return tr3(QStringLiteral("Não"), QStringLiteral("No"), QStringLiteral("No"));
+}
+
 } // namespace dromik

@@ -149,9 +149,8 @@ QCoro::Task<> EmbarqueCargaSoltaModel::realizarGateInWithLoading()
     if (!api || !ui)
         co_return;
     if (m_selectedGateIn.id == 0) {
-        ui->tocarAlerta();
-        co_await ui->mensagem(tituloFalhaGateIn(),
-                              tr3(u"Selecione o Gate In"_s, u"Seleccione el Gate In"_s, u"Select Gate In"_s), u"Ok"_s);
+        co_await ui->alertarEEsperar(tituloFalhaGateIn(),
+                                     tr3(u"Selecione o Gate In"_s, u"Seleccione el Gate In"_s, u"Select Gate In"_s));
         co_return;
     }
     // Up before the request: the spinner is what keeps a second tap from sending a second gate-in.
@@ -182,8 +181,7 @@ QCoro::Task<> EmbarqueCargaSoltaModel::realizarGateInWithLoading()
                   u"Error al realizar Gate In, verifique los datos informados"_s,
                   u"Error performing Gate In, check the data entered"_s)
             : resposta;
-        ui->tocarAlerta();
-        co_await ui->mensagem(tituloFalhaGateIn(), mensagem, u"Ok"_s);
+        co_await ui->alertarEEsperar(tituloFalhaGateIn(), mensagem);
         if (!self)
             co_return;
     }

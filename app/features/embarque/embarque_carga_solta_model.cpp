@@ -334,17 +334,14 @@ void EmbarqueCargaSoltaModel::confirmar()
     if (!ui)
         return;
     if (inteiroOuZero(m_quantidade) > inteiroOuZero(m_saldoCarga)) {
-        ui->tocarAlerta();
-        [[maybe_unused]] auto dialogo = ui->mensagem(
-            tr3(u"Quantidade Inválida"_s, u"Cantidad Inválida"_s, u"Invalid Quantity"_s),
-            tr3(u"Quantidade informada ultrapassa o valor do produto"_s,
-                u"La cantidad informada excede el valor del producto"_s, u"Quantity entered exceeds product value"_s),
-            u"Ok"_s);
+        ui->alertar(tr3(u"Quantidade Inválida"_s, u"Cantidad Inválida"_s, u"Invalid Quantity"_s),
+                    tr3(u"Quantidade informada ultrapassa o valor do produto"_s,
+                        u"La cantidad informada excede el valor del producto"_s,
+                        u"Quantity entered exceeds product value"_s));
         return;
     }
     if (isInvalid()) {
-        ui->tocarAlerta();
-        [[maybe_unused]] auto dialogo = ui->mensagem(tituloFalhaEmbarque(), preenchaTodosOsDados(), u"Ok"_s);
+        ui->alertar(tituloFalhaEmbarque(), preenchaTodosOsDados());
         return;
     }
     if (m_processando)
@@ -364,8 +361,7 @@ QCoro::Task<> EmbarqueCargaSoltaModel::registraEmbarqueCargaSolta()
     if (!m_selectedUsCargo) {
         // Without a cargo line nothing is sent; the clerk is told what is missing.
         if (ui) {
-            ui->tocarAlerta();
-            [[maybe_unused]] auto dialogo = ui->mensagem(tituloFalhaEmbarque(), preenchaTodosOsDados(), u"Ok"_s);
+            ui->alertar(tituloFalhaEmbarque(), preenchaTodosOsDados());
         }
         setProcessando(false);
         co_return;
@@ -396,8 +392,7 @@ QCoro::Task<> EmbarqueCargaSoltaModel::registraEmbarqueCargaSolta()
                                  u"Shipment Registered successfully"_s),
                              s_duracaoToast);
     } else if (ui) {
-        ui->tocarAlerta();
-        [[maybe_unused]] auto dialogo = ui->mensagem(tituloFalhaEmbarque(), resposta, u"Ok"_s);
+        ui->alertar(tituloFalhaEmbarque(), resposta);
     }
     setProcessando(false);
 }

@@ -263,8 +263,8 @@ QCoro::Task<> EmbarqueManualModel::ler(QString codigo)
         co_return;
     QString titulo = texto::confirmarSequencia();
     QString pergunta = texto::desejaConfirmar();
-    QString sim = embarque::texto::sim();
-    QString nao = embarque::texto::nao();
+    QString sim = textoSim();
+    QString nao = textoNao();
     const bool confirmar
         = co_await ui->confirmarEmCaixa(std::move(titulo), std::move(pergunta), std::move(sim), std::move(nao));
     if (!self || !confirmar)

@@ -10,6 +10,7 @@
 #include "embarque_textos.h"
 #include "estado_embarque.h"
 #include "localization/app_localizations.h"
+#include "localization/tr3.h"
 #include "styles/colors.h"
 #include "utils/acao_tela.h"
 #include "utils/logging.h"
@@ -137,8 +138,8 @@ QCoro::Task<bool> EmbarqueModel::ler(QString codigo, bool digitada)
         co_return true;
     QString titulo = texto::confirmarSequencia();
     QString pergunta = texto::desejaConfirmar();
-    QString sim = texto::sim();
-    QString nao = texto::nao();
+    QString sim = textoSim();
+    QString nao = textoNao();
     const bool confirmar
         = co_await ui->confirmarEmCaixa(std::move(titulo), std::move(pergunta), std::move(sim), std::move(nao));
     if (!self || !confirmar)
@@ -183,8 +184,8 @@ QCoro::Task<bool> EmbarqueModel::removerLeituraAntiga(QString resposta, QString 
         co_return false;
     QString titulo = texto::atencao();
     QString pergunta = embarque::perguntaRemoverLeituraAntiga(idiomaAtual(), resposta);
-    QString botaoSim = texto::sim();
-    QString botaoNao = texto::nao();
+    QString botaoSim = textoSim();
+    QString botaoNao = textoNao();
     const bool sim
         = co_await m_ui->confirmar(std::move(titulo), std::move(pergunta), std::move(botaoSim), std::move(botaoNao));
     if (!sim || !self || !api)
@@ -228,8 +229,8 @@ QCoro::Task<bool> EmbarqueModel::pucomexErrorDueDialog(QString pergunta)
         co_return false;
     // Only "Sim" goes on: what follows cannot be undone.
     QString titulo = texto::atencao();
-    QString sim = texto::sim();
-    QString nao = texto::nao();
+    QString sim = textoSim();
+    QString nao = textoNao();
     co_return co_await m_ui->confirmarEmCaixa(std::move(titulo), std::move(pergunta), std::move(sim), std::move(nao));
 }
 

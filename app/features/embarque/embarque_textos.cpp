@@ -61,16 +61,6 @@ QString desejaConfirmar()
                u"Do you want to confirm loading of this sequence?"_s);
 }
 
-QString sim()
-{
-    return tr3(u"Sim"_s, u"Sí"_s, u"Yes"_s);
-}
-
-QString nao()
-{
-    return tr3(u"Não"_s, u"No"_s, u"No"_s);
-}
-
 QString confirmado()
 {
     return tr3(u"Carregamento Confirmado com sucesso"_s, u"Carga confirmada con éxito"_s,

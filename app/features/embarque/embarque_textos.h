@@ -15,8 +15,6 @@ namespace dromik::embarque::texto {
 [[nodiscard]] QString unitRepetida();
 [[nodiscard]] QString confirmarSequencia();
 [[nodiscard]] QString desejaConfirmar();
-[[nodiscard]] QString sim();
-[[nodiscard]] QString nao();
 [[nodiscard]] QString confirmado();
 [[nodiscard]] QString erro();
 [[nodiscard]] QString selecionePlaca();

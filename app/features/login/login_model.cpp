@@ -137,9 +137,7 @@ void LoginModel::falha(const QString &mensagem)
 {
     if (!m_ui)
         return;
-    m_ui->tocarAlerta();
-    // Opened, not waited for: the attempt ends here.
-    (void)m_ui->mensagem(textosDoDromik().loginFailureTitle(), mensagem, textosDoDromik().okLabel());
+    m_ui->alertar(textosDoDromik().loginFailureTitle(), mensagem, textosDoDromik().okLabel());
 }
 
 bool LoginModel::temSistema() const

@@ -349,21 +349,18 @@ QCoro::Task<> ArmazenagemNota::confirmacao()
     if (!ui)
         co_return;
     if (isInvalid()) {
-        ui->tocarAlerta();
-        [[maybe_unused]] auto dialogo
-            = ui->mensagem(tr3(u"Falha ao Realizar Recebimento"_s, u"Fallo al Recibir"_s, u"Failed to Receive"_s),
-                           tr3(u"Preencha todos os dados antes de confirmar recebimento"_s,
-                               u"Complete todos los datos antes de confirmar la recepción"_s,
-                               u"Fill in all data before confirming receipt"_s),
-                           u"Ok"_s);
+        ui->alertar(tr3(u"Falha ao Realizar Recebimento"_s, u"Fallo al Recibir"_s, u"Failed to Receive"_s),
+                    tr3(u"Preencha todos os dados antes de confirmar recebimento"_s,
+                        u"Complete todos los datos antes de confirmar la recepción"_s,
+                        u"Fill in all data before confirming receipt"_s));
         co_return;
     }
     if (m_loading)
         co_return;
     const QPointer<ArmazenagemNota> self(this);
-    const bool sim = co_await ui->confirmar(tr3(u"Armazenar NF"_s, u"Almacenar GD"_s, u"Store NF"_s),
-                                            tr3(u"Confirmar?"_s, u"¿Confirmar?"_s, u"Confirm?"_s),
-                                            tr3(u"Sim"_s, u"Sí"_s, u"Yes"_s), tr3(u"Não"_s, u"No"_s, u"No"_s));
+    const bool sim
+        = co_await ui->confirmar(tr3(u"Armazenar NF"_s, u"Almacenar GD"_s, u"Store NF"_s),
+                                 tr3(u"Confirmar?"_s, u"¿Confirmar?"_s, u"Confirm?"_s), textoSim(), textoNao());
     if (!self || !sim)
         co_return;
     co_await ArmazenarNota();
@@ -399,11 +396,9 @@ QCoro::Task<> ArmazenagemNota::ArmazenarNota()
             if (ui)
                 ui->toastSucesso(textoSucesso());
         } else if (ui) {
-            ui->tocarAlerta();
-            [[maybe_unused]] auto dialogo = ui->mensagem(
-                tituloFalhaArmazenar(),
-                tr3(u"Falha ao armazenar NF: "_s, u"Error al almacenar GD: "_s, u"Failed to store NF: "_s) + resposta,
-                u"Ok"_s);
+            ui->alertar(tituloFalhaArmazenar(),
+                        tr3(u"Falha ao armazenar NF: "_s, u"Error al almacenar GD: "_s, u"Failed to store NF: "_s)
+                            + resposta);
         }
         setLoading(false);
     } catch (const std::exception &erro) {
@@ -413,8 +408,7 @@ QCoro::Task<> ArmazenagemNota::ArmazenarNota()
         const QString texto = QString::fromUtf8(erro.what());
         qCWarning(lcRecebimento).noquote() << "store of the invoice failed:" << texto;
         if (ui) {
-            ui->tocarAlerta();
-            [[maybe_unused]] auto dialogo = ui->mensagem(tituloFalhaArmazenar(), texto, u"Ok"_s);
+            ui->alertar(tituloFalhaArmazenar(), texto);
         }
     }
 }

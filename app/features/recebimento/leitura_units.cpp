@@ -56,9 +56,7 @@ void LeituraUnits::recusar(const QString &texto)
 {
     if (!m_ui)
         return;
-    m_ui->tocarAlerta();
-    // Not waited for: a refusal here holds nothing back.
-    [[maybe_unused]] auto dialogo = m_ui->mensagem(textos().tituloFalha, texto, u"Ok"_s);
+    m_ui->alertar(textos().tituloFalha, texto);
 }
 
 QCoro::Task<> LeituraUnits::enviar(Leitura leitura, Envio envio)
@@ -71,18 +69,14 @@ QCoro::Task<> LeituraUnits::enviar(Leitura leitura, Envio envio)
 
     if (!m_aceito(resposta)) {
         if (ui) {
-            ui->tocarAlerta();
             const Textos texto = textos();
-            const QString botao = u"Ok"_s;
-            // A local, not a temporary: g++ 12 mishandles temporaries that live across a co_await.
-            const QString mensagem = texto.prefixoRecusa + resposta;
             if (m_esperarRecusa) {
                 // Waited for: the next read goes only once the clerk has seen this one refused.
-                co_await ui->mensagem(texto.tituloFalha, mensagem, botao);
+                co_await ui->alertarEEsperar(texto.tituloFalha, texto.prefixoRecusa + resposta);
                 if (!self)
                     co_return;
             } else {
-                [[maybe_unused]] auto dialogo = ui->mensagem(texto.tituloFalha, mensagem, botao);
+                ui->alertar(texto.tituloFalha, texto.prefixoRecusa + resposta);
             }
         }
         if (m_aposRecusa)

@@ -92,9 +92,7 @@ QCoro::Task<> RecebimentoAutomaticoModel::resetarBuffer()
     if (!ui)
         co_return;
     const QString titulo = tr3(u"Resetar Buffer"_s, u"Reiniciar Buffer"_s, u"Reset Buffer"_s);
-    const QString textoSim = sim();
-    const QString textoNao = nao();
-    const bool resetar = co_await ui->confirmar(titulo, QString(), textoSim, textoNao);
+    const bool resetar = co_await ui->confirmar(titulo, QString(), textoSim(), textoNao());
     if (!self)
         co_return;
     if (resetar)
@@ -134,9 +132,7 @@ QCoro::Task<> RecebimentoAutomaticoModel::dropdownLimparBuffer()
         co_return;
     const QString titulo = tr3(u"Limpar Buffer"_s, u"Limpiar Buffer"_s, u"Clear Buffer"_s);
     const QString texto = tr3(u"Lado: "_s, u"Lado: "_s, u"Side: "_s) + m_lado.value_or(QString());
-    const QString textoSim = sim();
-    const QString textoNao = nao();
-    const bool limpar = co_await ui->confirmar(titulo, texto, textoSim, textoNao);
+    const bool limpar = co_await ui->confirmar(titulo, texto, textoSim(), textoNao());
     if (!self)
         co_return;
     if (limpar)

@@ -1,9 +1,8 @@
 #pragma once
 
-// What the automatic receiving model's files share (recebimento_automatico_*.cpp): the answers of its questions
-// and a list lookup whose failure gives an empty list.
+// What the automatic receiving model's files share (recebimento_automatico_*.cpp): a list lookup whose failure gives an
+// empty list.
 
-#include "localization/tr3.h"
 #include "utils/logging.h"
 
 #include <QCoroTask>
@@ -14,16 +13,6 @@
 #include <utility>
 
 namespace dromik::recebimento_automatico {
-
-inline QString sim()
-{
-    return tr3(QStringLiteral("Sim"), QStringLiteral("Sí"), QStringLiteral("Yes"));
-}
-
-inline QString nao()
-{
-    return tr3(QStringLiteral("Não"), QStringLiteral("No"), QStringLiteral("No"));
-}
 
 template<class T> QCoro::Task<QList<T>> listaOuVaziaSeFalhar(QCoro::Task<QList<T>> busca, const char *nome)
 {

@@ -47,10 +47,7 @@ void RecebimentoAutomaticoModel::falhaAoColetar(const QString &texto)
 {
     if (!m_ui)
         return;
-    m_ui->tocarAlerta();
-    // Not awaited: the next read may go on while the clerk reads it.
-    [[maybe_unused]] auto dialogo
-        = m_ui->mensagem(tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s), texto, u"Ok"_s);
+    m_ui->alertar(tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s), texto);
 }
 
 QCoro::Task<QString> RecebimentoAutomaticoModel::enviarColeta(ColetarUnitBuffer coleta)
@@ -127,9 +124,7 @@ QCoro::Task<> RecebimentoAutomaticoModel::lerUnit(QString codigo)
     ui->tocarAlerta();
     // Named values, not temporaries, across the wait.
     const QString titulo = tr3(u"Unit Bloqueada"_s, u"Unit Bloqueada"_s, u"Unit Blocked"_s);
-    const QString textoSim = sim();
-    const QString textoNao = nao();
-    const bool forcar = co_await ui->confirmar(titulo, resposta, textoSim, textoNao);
+    const bool forcar = co_await ui->confirmar(titulo, resposta, textoSim(), textoNao());
     if (!vivo || !forcar)
         co_return;
     coleta.force = true;

@@ -75,8 +75,7 @@ void RecebimentoMassaModel::falhaAoColetarNota(const QString &texto)
 {
     if (!m_ui)
         return;
-    m_ui->tocarAlerta();
-    [[maybe_unused]] auto dialogo = m_ui->mensagem(tituloFalha(), texto, u"Ok"_s);
+    m_ui->alertar(tituloFalha(), texto);
 }
 
 QCoro::Task<> RecebimentoMassaModel::processarNota()
@@ -116,13 +115,10 @@ QCoro::Task<> RecebimentoMassaModel::processarNota()
 
     if (resposta != u"OK") {
         if (ui) {
-            ui->tocarAlerta();
-            const QString titulo = tituloFalha();
-            const QString mensagem
-                = tr3(u"Falha ao coletar nota"_s, u"Fallo al recolectar guía"_s, u"Failed to collect note"_s) + u": "_s
-                + resposta;
-            const QString botao = u"Ok"_s;
-            co_await ui->mensagem(titulo, mensagem, botao);
+            co_await ui->alertarEEsperar(
+                tituloFalha(),
+                tr3(u"Falha ao coletar nota"_s, u"Fallo al recolectar guía"_s, u"Failed to collect note"_s) + u": "_s
+                    + resposta);
             if (!self)
                 co_return;
         }

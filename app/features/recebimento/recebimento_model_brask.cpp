@@ -104,9 +104,7 @@ void RecebimentoModelBrask::showErrorDialogCustom(const QString &texto)
 {
     if (!m_ui)
         return;
-    m_ui->tocarAlerta();
-    [[maybe_unused]] auto dialogo
-        = m_ui->mensagem(tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s), texto, u"Ok"_s);
+    m_ui->alertar(tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s), texto);
 }
 
 QCoro::Task<> RecebimentoModelBrask::onEnterUnit(QString codigo)

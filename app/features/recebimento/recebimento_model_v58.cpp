@@ -68,7 +68,7 @@ QCoro::Task<> RecebimentoModelV58::onEnterUnit(QString codigo)
                                          tr3(u"Unit pertence a outra NF, deseja continuar?"_s,
                                              u"La unit pertenece a otra GD, ¿desea continuar?"_s,
                                              u"Unit belongs to another NF, do you want to continue?"_s),
-                                         tr3(u"Sim"_s, u"Sí"_s, u"Yes"_s), tr3(u"Não"_s, u"No"_s, u"No"_s));
+                                         textoSim(), textoNao());
             if (!self)
                 co_return;
             if (!sim) {

@@ -170,9 +170,7 @@ void RecebimentoUnitarioBase::mostrarFalha(const QString &texto)
 {
     if (!m_ui)
         return;
-    m_ui->tocarAlerta();
-    // Not waited for: a refusal holds nothing back.
-    [[maybe_unused]] auto dialogo = m_ui->mensagem(tituloFalha(), texto, u"Ok"_s);
+    m_ui->alertar(tituloFalha(), texto);
 }
 
 std::optional<QString> RecebimentoUnitarioBase::verificar(const LeituraUnits::Leitura &leitura) const

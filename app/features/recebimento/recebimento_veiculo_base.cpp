@@ -345,9 +345,7 @@ void RecebimentoVeiculoBase::falhaDoBotao(const QString &resposta)
 {
     if (!m_ui)
         return;
-    m_ui->tocarAlerta();
-    [[maybe_unused]] auto dialogo
-        = m_ui->mensagem(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), prefixoErroBotao() + resposta, u"Ok"_s);
+    m_ui->alertar(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), prefixoErroBotao() + resposta);
 }
 
 void RecebimentoVeiculoBase::concluirBotao(const GuardaResposta &guarda, const QString &resposta, QString &hora)
