@@ -7,18 +7,21 @@
 namespace dromik {
 
 class Api;
+class EstadosDeTela;
 class SessaoUsuario;
 class SettingsController;
 class UiPort;
 
 // The process-wide pieces a model works with, handed to it as one value: the REST client, the user's
-// session, the UI port, the settings, the application's system id and the clock. The start-up builds the
+// session, the UI port, the settings, what screens keep between visits, the application's system id and the
+// clock. The start-up builds the
 // process's once; tests build their own with fakes.
 struct Servicos {
     Api *api = nullptr;
     SessaoUsuario *sessao = nullptr;
     UiPort *ui = nullptr;
     SettingsController *settings = nullptr;
+    EstadosDeTela *estados = nullptr;
     qint64 idSistema = 0; // QV_SYSTEM_ID
     // Milliseconds of a monotonic clock.
     MedidorLeituraUnit::Relogio relogio = MedidorLeituraUnit::relogioMonotonico();

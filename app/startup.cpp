@@ -2,6 +2,7 @@
 
 #include "api/api.h"
 #include "class/sessao_usuario.h"
+#include "components/estados_de_tela.h"
 #include "environment/env_info.h"
 #include "environment/environment.h"
 #include "servicos.h"
@@ -39,10 +40,13 @@ void iniciarConfiguracao(const QString &dataDir, UiPort *ui)
     // 6. and 7. The empty session and the REST client, for the life of the process.
     static SessaoUsuario sessao;
     static Api api(sessao, nullptr);
+    // What screens keep between visits, dropped at every change of session.
+    static EstadosDeTela estados(&sessao);
     Servicos::publicar(Servicos{.api = &api,
                                 .sessao = &sessao,
                                 .ui = ui,
                                 .settings = &controller,
+                                .estados = &estados,
                                 .idSistema = EnvInfo::instance().systemId(),
                                 .relogio = MedidorLeituraUnit::relogioMonotonico()});
 }

@@ -1,16 +1,38 @@
 #include "acao_ocupada.h"
 
 #include "acao_tela.h"
+#include "components/ui_port.h"
+
+#include <QPointer>
+
+#include <memory>
 
 namespace dromik {
 
-AcaoOcupada::AcaoOcupada(QObject *parent)
+void mostrarDesfecho(UiPort &ui, const Desfecho &desfecho, const ResultadoAcao &resultado)
+{
+    if (resultado.ignorada)
+        return;
+    if (resultado.sucesso) {
+        if (desfecho.textoSucesso)
+            ui.toastSucesso(*desfecho.textoSucesso);
+        return;
+    }
+    const QString texto = resultado.mensagem.value_or(textoFalhaGeral());
+    if (desfecho.falha == Desfecho::Falha::alerta)
+        ui.alertar(desfecho.tituloFalha, texto);
+    else
+        ui.toastFalha(texto);
+}
+
+AcaoOcupada::AcaoOcupada(QObject *parent, Sobreposicao sobreposicao)
     : QObject(parent)
+    , m_sobreposicao(sobreposicao)
 { }
 
 bool AcaoOcupada::executar(QString nome, Tarefa tarefa, std::function<void()> aoFalhar)
 {
-    if (m_ocupada)
+    if (ocupada() && m_sobreposicao == Sobreposicao::recusada)
         return false;
     [[maybe_unused]] auto acao = aguardar(std::move(nome), std::move(tarefa), std::move(aoFalhar));
     return true;
@@ -18,22 +40,54 @@ bool AcaoOcupada::executar(QString nome, Tarefa tarefa, std::function<void()> ao
 
 QCoro::Task<bool> AcaoOcupada::aguardar(QString nome, Tarefa tarefa, std::function<void()> aoFalhar)
 {
-    if (m_ocupada)
+    if (ocupada() && m_sobreposicao == Sobreposicao::recusada)
         co_return false;
-    setOcupada(true);
-    // Cleared only while this object lives: executarAcao runs its end step only then. In a local: g++ 12
-    // mishandles temporaries inside a co_await expression.
-    std::function<void()> fim = [this] { setOcupada(false); };
-    co_await executarAcao(this, std::move(nome), std::move(tarefa), std::move(fim), std::move(aoFalhar));
+    entrar();
+    // Cleared only while this object lives: executarAcao runs its end step only then.
+    co_await executarAcao(
+        this, std::move(nome), std::move(tarefa), [this] { sair(); }, std::move(aoFalhar));
     co_return true;
 }
 
-void AcaoOcupada::setOcupada(bool ocupada)
+bool AcaoOcupada::executar(QString nome, TarefaComResultado tarefa, UiPort *ui, Desfecho desfecho)
 {
-    if (m_ocupada == ocupada)
-        return;
-    m_ocupada = ocupada;
-    Q_EMIT ocupadaChanged();
+    if (ocupada() && m_sobreposicao == Sobreposicao::recusada)
+        return false;
+    [[maybe_unused]] auto acao = executarEMostrar(std::move(nome), std::move(tarefa), ui, std::move(desfecho));
+    return true;
+}
+
+QCoro::Task<std::optional<ResultadoAcao>> AcaoOcupada::aguardar(QString nome, TarefaComResultado tarefa)
+{
+    // Shared with the action: it is written while this frame waits, and an exception leaves it a failure.
+    auto resultado = std::make_shared<std::optional<ResultadoAcao>>();
+    const bool rodou = co_await aguardar(
+        std::move(nome), [tarefa = std::move(tarefa), resultado]() -> QCoro::Task<> { *resultado = co_await tarefa(); },
+        [resultado] { *resultado = ResultadoAcao::falha(std::nullopt); });
+    if (!rodou)
+        co_return std::nullopt;
+    // The action ended without a result only when its owner went away mid-way: nothing to tell.
+    co_return resultado->value_or(ResultadoAcao::ignorado());
+}
+
+QCoro::Task<> AcaoOcupada::executarEMostrar(QString nome, TarefaComResultado tarefa, UiPort *ui, Desfecho desfecho)
+{
+    const QPointer<AcaoOcupada> self(this);
+    const std::optional<ResultadoAcao> resultado = co_await aguardar(std::move(nome), std::move(tarefa));
+    if (self && ui && resultado)
+        mostrarDesfecho(*ui, desfecho, *resultado);
+}
+
+void AcaoOcupada::entrar()
+{
+    if (++m_emCurso == 1)
+        Q_EMIT ocupadaChanged();
+}
+
+void AcaoOcupada::sair()
+{
+    if (--m_emCurso == 0)
+        Q_EMIT ocupadaChanged();
 }
 
 } // namespace dromik

@@ -1,43 +1,90 @@
 #pragma once
 
+#include "utils/resultado_acao.h"
+
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace dromik {
 
-// One action of a screen and the busy flag the screen shows for it: while the action runs, starting it
-// again is refused; however it ends (its work done, a refusal told to the clerk, an exception, which is
-// logged and never passed on) the flag clears, and each change of the flag is notified. Make it a child of
-// its model: nothing is called back once the model is gone.
+class UiPort;
+
+// How the outcome of an action reaches the clerk.
+struct Desfecho {
+    enum class Falha { toast, alerta };
+
+    // A success in a green toast; without a text a success says nothing.
+    std::optional<QString> textoSucesso;
+    // A failure in a red toast, or the alert sound and a message titled tituloFalha; its text is the server's,
+    // else textoFalhaGeral().
+    Falha falha = Falha::toast;
+    QString tituloFalha;
+};
+
+// Shows an action's outcome through the UI port as `desfecho` says; an ignored one says nothing.
+void mostrarDesfecho(UiPort &ui, const Desfecho &desfecho, const ResultadoAcao &resultado);
+
+// The runner of a screen's actions and the busy flag the screen shows for them. While an action runs,
+// starting one again is refused (or, for steps that may overlap, counted: the flag clears when the last one
+// ends). However it ends (its work done, a refusal told to the clerk, an exception, which is logged and never
+// passed on) the flag clears, and each change of the flag is notified. Make it a child of its model: nothing
+// is called back once the model is gone.
 class AcaoOcupada : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool ocupada READ ocupada NOTIFY ocupadaChanged)
 
 public:
+    enum class Sobreposicao { recusada, contada };
+
     using Tarefa = std::function<QCoro::Task<>()>;
+    using TarefaComResultado = std::function<QCoro::Task<ResultadoAcao>()>;
 
-    explicit AcaoOcupada(QObject *parent = nullptr);
+    explicit AcaoOcupada(QObject *parent = nullptr, Sobreposicao sobreposicao = Sobreposicao::recusada);
 
-    [[nodiscard]] bool ocupada() const { return m_ocupada; }
+    [[nodiscard]] bool ocupada() const { return m_emCurso > 0; }
 
-    // Starts the action and returns at its first wait; false, and nothing started, while one runs.
+    // Starts the action and returns at its first wait; false, and nothing started, when refused.
     // `aoFalhar` runs after an exception was logged (the model tells the clerk), before the flag clears.
     bool executar(QString nome, Tarefa tarefa, std::function<void()> aoFalhar = {});
     // The same, for a caller that waits: completes once the action ended and the flag cleared, at once when
     // refused; gives whether it ran.
     [[nodiscard]] QCoro::Task<bool> aguardar(QString nome, Tarefa tarefa, std::function<void()> aoFalhar = {});
 
+    // An action that ends in a result, shown through `ui` as `desfecho` says once the flag cleared (nothing
+    // once the runner is gone); an exception counts as a failure without the server's text.
+    bool executar(QString nome, TarefaComResultado tarefa, UiPort *ui, Desfecho desfecho = {});
+    // The same, for a caller that waits and shows the outcome itself: the result, nothing when refused.
+    [[nodiscard]] QCoro::Task<std::optional<ResultadoAcao>> aguardar(QString nome, TarefaComResultado tarefa);
+
+    // A step of a counted runner that is no task of its own (a choice handled at once, or a coroutine that
+    // already runs): the flag is up while the returned guard lives.
+    [[nodiscard]] auto passo()
+    {
+        entrar();
+        return qScopeGuard([self = QPointer<AcaoOcupada>(this)] {
+            if (self)
+                self->sair();
+        });
+    }
+
 Q_SIGNALS:
     void ocupadaChanged();
 
 private:
-    void setOcupada(bool ocupada);
+    [[nodiscard]] QCoro::Task<> executarEMostrar(QString nome, TarefaComResultado tarefa, UiPort *ui,
+                                                 Desfecho desfecho);
+    void entrar();
+    void sair();
 
-    bool m_ocupada = false;
+    const Sobreposicao m_sobreposicao;
+    int m_emCurso = 0;
 };
 
 } // namespace dromik

@@ -1,6 +1,7 @@
 // The user's session object: what it holds from start to logout, and that each change, and only a change,
-// is notified.
+// is notified; what screens keep between visits lasts as long as the session.
 #include "class/sessao_usuario.h"
+#include "components/estados_de_tela.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -23,6 +24,12 @@ TokenV3 tokenDe(const QString &texto)
 {
     return TokenV3{.usertoken = UsertokenV3{.token = texto, .expiration = {}}};
 }
+
+// A hub's state as a screen would keep it.
+struct EstadoDoHub {
+    qint64 idViagem = 0;
+    QStringList lidas;
+};
 
 } // namespace
 
@@ -115,6 +122,52 @@ private Q_SLOTS:
         QCOMPARE(sessao.token()->usertoken.token, token);
         QCOMPARE(sessao.loginErrorCode(), codigo);
         QCOMPARE((QList<int>{int(dados.count()), int(tokenMudou.count()), int(codigoMudou.count())}), avisos);
+    }
+
+    void screenStateLastsAsLongAsTheSession_data()
+    {
+        QTest::addColumn<Passo>("passo");
+        QTest::addColumn<bool>("limpo");
+        QTest::newRow("another clerk logs in") << Passo::NovoRegistro << true;
+        QTest::newRow("a refused login") << Passo::Recusa << true;
+        QTest::newRow("the logout") << Passo::Logout << true;
+        QTest::newRow("the same record again") << Passo::MesmoRegistro << false;
+        QTest::newRow("a new token of the same session") << Passo::NovoToken << false;
+    }
+
+    void screenStateLastsAsLongAsTheSession()
+    {
+        QFETCH(Passo, passo);
+        QFETCH(bool, limpo);
+        SessaoUsuario sessao;
+        sessao.receberToken(tokenDe(u"t1"_s));
+        sessao.abrir(sessaoDe(u"Ana"_s));
+        EstadosDeTela estados(&sessao);
+        QCOMPARE(estados.de<EstadoDoHub>().idViagem, qint64(0)); // made empty on first use
+        estados.de<EstadoDoHub>().idViagem = 95;
+        estados.de<EstadoDoHub>().lidas << u"ABCU1234567"_s;
+        estados.de<QString>() = u"outra tela"_s; // one value per type, side by side
+
+        switch (passo) {
+        case Passo::NovoRegistro:
+            sessao.abrir(sessaoDe(u"Bia"_s));
+            break;
+        case Passo::Recusa:
+            sessao.recusar();
+            break;
+        case Passo::Logout:
+            sessao.fechar();
+            break;
+        case Passo::MesmoRegistro:
+            sessao.abrir(sessaoDe(u"Ana"_s));
+            break;
+        default:
+            sessao.receberToken(tokenDe(u"t2"_s));
+            break;
+        }
+        QCOMPARE(estados.de<EstadoDoHub>().idViagem, limpo ? qint64(0) : qint64(95));
+        QCOMPARE(estados.de<EstadoDoHub>().lidas, limpo ? QStringList{} : QStringList{u"ABCU1234567"_s});
+        QCOMPARE(estados.de<QString>(), limpo ? QString() : u"outra tela"_s);
     }
 };
 

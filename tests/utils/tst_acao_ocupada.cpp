@@ -1,5 +1,8 @@
-// The action runner that owns a screen's busy flag: a second start while it runs is refused, the flag
-// clears on every way an action ends, each change is notified, and nothing runs on a runner that is gone.
+// The action runner that owns a screen's busy flag: a second start while it runs is refused (or counted, for
+// steps that may overlap), the flag clears on every way an action ends, each change is notified, and nothing
+// runs on a runner that is gone. An action with a result has it shown as told; a load keeps its state.
+#include "components/estado_carga.h"
+#include "support/fake_ui_port.h"
 #include "support/portao.h"
 #include "utils/acao_ocupada.h"
 
@@ -35,9 +38,53 @@ AcaoOcupada::Tarefa acao(Portao *portao, Fim fim, int *passos)
     };
 }
 
+// How the held action with a result ends once its gate opens.
+enum class Saida { Sucesso, FalhaDoServidor, FalhaSemTexto, Ignorada, Excecao };
+
+QCoro::Task<ResultadoAcao> terminar(Portao *portao, Saida saida)
+{
+    co_await qCoro(portao, &Portao::aberto);
+    switch (saida) {
+    case Saida::Sucesso:
+        co_return ResultadoAcao::feita();
+    case Saida::FalhaDoServidor:
+        co_return ResultadoAcao::falha(u"Planejador fora do ar"_s);
+    case Saida::FalhaSemTexto:
+        co_return ResultadoAcao::falha(std::nullopt);
+    case Saida::Ignorada:
+        co_return ResultadoAcao::ignorado();
+    case Saida::Excecao:
+        throw std::runtime_error("boom");
+    }
+    co_return ResultadoAcao::ignorado();
+}
+
+AcaoOcupada::TarefaComResultado acaoComResultado(Portao *portao, Saida saida)
+{
+    return [portao, saida] { return terminar(portao, saida); };
+}
+
+// What the clerk was shown, a toast by its colour ("toast verde: ...", "toast vermelho: ...").
+QStringList mostrado(const FakeUiPort &ui)
+{
+    QStringList linhas;
+    qsizetype toast = 0;
+    for (const QString &evento : ui.eventos) {
+        if (!evento.startsWith(u"toast "_s)) {
+            linhas << evento;
+            continue;
+        }
+        const Toast &t = ui.toasts.at(toast++);
+        linhas << (t.cor.red() > t.cor.green() ? u"toast vermelho: "_s : u"toast verde: "_s) + t.texto;
+    }
+    return linhas;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Fim)
+Q_DECLARE_METATYPE(Saida)
+Q_DECLARE_METATYPE(Desfecho::Falha)
 
 class TestAcaoOcupada : public QObject
 {
@@ -121,6 +168,155 @@ private Q_SLOTS:
         portao.abrir();
         QTRY_VERIFY(tarefa.isReady());
         QVERIFY(!avisado);
+    }
+
+    // Steps that may overlap all run; the flag clears when the last one ends, notified once each way.
+    void countsStepsThatMayOverlap()
+    {
+        AcaoOcupada runner(nullptr, AcaoOcupada::Sobreposicao::contada);
+        QSignalSpy mudou(&runner, &AcaoOcupada::ocupadaChanged);
+        Portao primeiro;
+        Portao segundo;
+        int passos = 0;
+        QVERIFY(runner.executar("first", acao(&primeiro, Fim::Feito, &passos)));
+        QVERIFY(runner.executar("second", acao(&segundo, Fim::Excecao, &passos)));
+        QCOMPARE(passos, 2);
+
+        segundo.abrir();
+        QVERIFY(runner.ocupada()); // the first still runs
+        primeiro.abrir();
+        QTRY_VERIFY(!runner.ocupada());
+        QCOMPARE(mudou.count(), 2);
+    }
+
+    void showsTheOutcome_data()
+    {
+        QTest::addColumn<Saida>("saida");
+        QTest::addColumn<Desfecho::Falha>("forma");
+        QTest::addColumn<QStringList>("esperado");
+        const QString geral = textoFalhaGeral();
+        const QString alerta = u"som "_s + UiPort::somAlerta;
+        QTest::newRow("success with a text")
+            << Saida::Sucesso << Desfecho::Falha::toast << QStringList{u"toast verde: Feito."_s};
+        QTest::newRow("the server's refusal") << Saida::FalhaDoServidor << Desfecho::Falha::toast
+                                              << QStringList{u"toast vermelho: Planejador fora do ar"_s};
+        QTest::newRow("a failure without a text")
+            << Saida::FalhaSemTexto << Desfecho::Falha::toast << QStringList{u"toast vermelho: "_s + geral};
+        QTest::newRow("an exception") << Saida::Excecao << Desfecho::Falha::toast
+                                      << QStringList{u"toast vermelho: "_s + geral};
+        QTest::newRow("ignored: nothing") << Saida::Ignorada << Desfecho::Falha::toast << QStringList{};
+        QTest::newRow("the server's refusal as an alert")
+            << Saida::FalhaDoServidor << Desfecho::Falha::alerta
+            << QStringList{alerta, u"mensagem Falha ao Enviar: Planejador fora do ar"_s};
+        QTest::newRow("an exception as an alert") << Saida::Excecao << Desfecho::Falha::alerta
+                                                  << QStringList{alerta, u"mensagem Falha ao Enviar: "_s + geral};
+        QTest::newRow("success, whatever the failure's form")
+            << Saida::Sucesso << Desfecho::Falha::alerta << QStringList{u"toast verde: Feito."_s};
+    }
+
+    // Shown once the flag cleared, so the clerk may act on it at once.
+    void showsTheOutcome()
+    {
+        QFETCH(Saida, saida);
+        QFETCH(Desfecho::Falha, forma);
+        QFETCH(QStringList, esperado);
+        FakeUiPort ui;
+        AcaoOcupada runner;
+        Portao portao;
+        bool mostradoAntesDeLiberar = true;
+        QVERIFY(runner.executar(
+            "send", acaoComResultado(&portao, saida), &ui,
+            Desfecho{.textoSucesso = u"Feito."_s, .falha = forma, .tituloFalha = u"Falha ao Enviar"_s}));
+        QVERIFY(ui.eventos.isEmpty());
+        QVERIFY(!runner.executar("send again", acaoComResultado(&portao, saida), &ui)); // refused while busy
+
+        QSignalSpy mudou(&runner, &AcaoOcupada::ocupadaChanged);
+        QObject::connect(&runner, &AcaoOcupada::ocupadaChanged, &runner,
+                         [&] { mostradoAntesDeLiberar = !ui.eventos.isEmpty(); });
+        portao.abrir();
+        QTRY_VERIFY(!runner.ocupada());
+        QCOMPARE(mostrado(ui), esperado);
+        QVERIFY(!mostradoAntesDeLiberar);
+    }
+
+    void aSuccessWithoutATextSaysNothing()
+    {
+        FakeUiPort ui;
+        AcaoOcupada runner;
+        Portao portao;
+        QVERIFY(runner.executar("send", acaoComResultado(&portao, Saida::Sucesso), &ui));
+        portao.abrir();
+        QTRY_VERIFY(!runner.ocupada());
+        QVERIFY(ui.eventos.isEmpty());
+    }
+
+    void nothingIsShownOnceTheOwnerIsGone()
+    {
+        FakeUiPort ui;
+        auto dono = std::make_unique<QObject>();
+        auto *runner = new AcaoOcupada(dono.get());
+        Portao portao;
+        QVERIFY(runner->executar("send", acaoComResultado(&portao, Saida::FalhaDoServidor), &ui));
+        dono.reset();
+        portao.abrir();
+        QTest::qWait(0);
+        QVERIFY(ui.eventos.isEmpty());
+    }
+
+    // A load: running, then failed or not; the retry runs it again and clears the failure while it runs; a
+    // failure is told as a toast; a second load while one runs is refused.
+    void aLoadKeepsItsState()
+    {
+        FakeUiPort ui;
+        QObject dono;
+        Portao portao;
+        QList<Saida> saidas{Saida::FalhaDoServidor, Saida::Excecao, Saida::Sucesso};
+        int cargas = 0;
+        auto *estado = new EstadoCarga(
+            u"lists"_s,
+            [&] {
+                ++cargas;
+                return terminar(&portao, saidas.takeFirst());
+            },
+            &ui, &dono);
+        QSignalSpy mudou(estado, &EstadoCarga::mudou);
+
+        QVERIFY(estado->carregar());
+        QVERIFY(estado->carregando());
+        QVERIFY(!estado->carregar());
+        QCOMPARE(cargas, 1);
+        portao.abrir();
+        QTRY_VERIFY(!estado->carregando());
+        QVERIFY(estado->falhou());
+        QCOMPARE(mostrado(ui), QStringList{u"toast vermelho: Planejador fora do ar"_s});
+
+        estado->tentarDeNovo();
+        QVERIFY(estado->carregando());
+        QVERIFY(!estado->falhou());
+        portao.abrir();
+        QTRY_VERIFY(!estado->carregando());
+        QVERIFY(estado->falhou()); // an exception is a failure too
+
+        auto aguardada = estado->aguardar();
+        portao.abrir();
+        QTRY_VERIFY(aguardada.isReady());
+        QVERIFY(!estado->falhou());
+        QCOMPARE(cargas, 3);
+        QVERIFY(mudou.count() >= 6);
+    }
+
+    void aLoadWhoseOwnerIsGoneEndsQuietly()
+    {
+        FakeUiPort ui;
+        auto dono = std::make_unique<QObject>();
+        Portao portao;
+        auto *estado = new EstadoCarga(
+            u"lists"_s, [&] { return terminar(&portao, Saida::FalhaDoServidor); }, &ui, dono.get());
+        QVERIFY(estado->carregar());
+        dono.reset();
+        portao.abrir();
+        QTest::qWait(0);
+        QVERIFY(ui.eventos.isEmpty());
     }
 };
 

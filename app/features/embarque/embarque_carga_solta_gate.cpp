@@ -182,10 +182,7 @@ QCoro::Task<> EmbarqueCargaSoltaModel::realizarGateInWithLoading()
                   u"Error performing Gate In, check the data entered"_s)
             : resposta;
         co_await ui->alertarEEsperar(tituloFalhaGateIn(), mensagem);
-        if (!self)
-            co_return;
     }
-    setProcessando(false);
 }
 
 } // namespace dromik

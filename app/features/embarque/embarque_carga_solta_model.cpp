@@ -72,7 +72,9 @@ EmbarqueCargaSoltaModel::EmbarqueCargaSoltaModel(const Servicos &servicos, QObje
     , m_placas(this)
     , m_gatesIn(this)
     , m_gatesOut(this)
+    , m_envio(new AcaoOcupada(this))
 {
+    connect(m_envio, &AcaoOcupada::ocupadaChanged, this, &EmbarqueCargaSoltaModel::changed);
     ligarDropdowns();
     iniciarAcao(this, u"port registry"_s, [this] { return carregarPortos(); });
 }
@@ -155,7 +157,6 @@ void EmbarqueCargaSoltaModel::clearForm()
     m_idproduto = 0;
     m_idGateInEvento = 0;
     m_idGateOutEvento = 0;
-    m_processando = false;
     m_gateInRealizado = false;
     notificar();
 }
@@ -322,12 +323,6 @@ bool EmbarqueCargaSoltaModel::isInvalid() const
         || !m_selectedUsCargo;
 }
 
-void EmbarqueCargaSoltaModel::setProcessando(bool processando)
-{
-    m_processando = processando;
-    notificar();
-}
-
 void EmbarqueCargaSoltaModel::confirmar()
 {
     UiPort *ui = m_ui;
@@ -344,12 +339,7 @@ void EmbarqueCargaSoltaModel::confirmar()
         ui->alertar(tituloFalhaEmbarque(), preenchaTodosOsDados());
         return;
     }
-    if (m_processando)
-        return;
-    setProcessando(true);
-    iniciarAcao(
-        this, u"break-bulk loading"_s, [this] { return registraEmbarqueCargaSolta(); },
-        [this] { setProcessando(false); });
+    m_envio->executar(u"break-bulk loading"_s, [this] { return registraEmbarqueCargaSolta(); });
 }
 
 QCoro::Task<> EmbarqueCargaSoltaModel::registraEmbarqueCargaSolta()
@@ -360,10 +350,8 @@ QCoro::Task<> EmbarqueCargaSoltaModel::registraEmbarqueCargaSolta()
         co_return;
     if (!m_selectedUsCargo) {
         // Without a cargo line nothing is sent; the clerk is told what is missing.
-        if (ui) {
+        if (ui)
             ui->alertar(tituloFalhaEmbarque(), preenchaTodosOsDados());
-        }
-        setProcessando(false);
         co_return;
     }
     DromikEmbarqueCargaSolta embarque;
@@ -394,7 +382,6 @@ QCoro::Task<> EmbarqueCargaSoltaModel::registraEmbarqueCargaSolta()
     } else if (ui) {
         ui->alertar(tituloFalhaEmbarque(), resposta);
     }
-    setProcessando(false);
 }
 
 void EmbarqueCargaSoltaModel::refreshSaldos()
@@ -424,7 +411,6 @@ void EmbarqueCargaSoltaModel::clearEmbarqueCargaSolta()
     m_idsubbloco = 0;
     m_idGateInEvento = 0;
     m_idGateOutEvento = 0;
-    m_processando = false;
     m_subQuadras.clear();
     m_selectedPlaca = PlacasSemirreboqueEmbarque{};
     notificar();

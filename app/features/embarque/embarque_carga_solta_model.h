@@ -7,6 +7,7 @@
 #include "Interfaces/placas_semirreboque_embarque.h"
 #include "Interfaces/porto.h"
 #include "components/dropdown_de.h"
+#include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
@@ -78,7 +79,7 @@ public:
     [[nodiscard]] QString saldoCargaController() const { return m_saldoCarga; }
     [[nodiscard]] QString saldoSubQuadraController() const { return m_saldoSubQuadra; }
     [[nodiscard]] QString quantidadeController() const { return m_quantidade; }
-    [[nodiscard]] bool processando() const { return m_processando; }
+    [[nodiscard]] bool processando() const { return m_envio->ocupada(); }
     [[nodiscard]] bool portoHabilitado() const { return m_selectedViagem.id != 0; }
     [[nodiscard]] bool usCargoHabilitado() const { return !m_selectedPorto.isEmpty(); }
     [[nodiscard]] bool quadraHabilitada() const { return m_selectedUsCargo && m_selectedUsCargo->id != 0; }
@@ -145,7 +146,6 @@ public:
     void validarQuantidade();
     [[nodiscard]] bool isInvalid() const;
     [[nodiscard]] static bool isInvalidgateIn(const AgendamentoCargaSolta &agendamento);
-    void setProcessando(bool processando);
 
     // CONFIRMAR: the checks, then the loading, one at a time.
     Q_INVOKABLE void confirmar();
@@ -190,7 +190,7 @@ private:
     DropdownDe<EntradaSaidaGeorreferenciamento> m_gatesOut;
     bool m_mostrando = false; // the drop-downs are being told the model's choices: not a clerk's choice
 
-    bool m_processando = false;
+    AcaoOcupada *m_envio; // one loading sent at a time
     QString m_produto;
     QString m_total;
     QString m_saldoCarga;

@@ -28,19 +28,11 @@ TelaFeature {
         height: parent.height * 0.88
 
         // Loads under way, and the failed first load with its retry.
-        ProgressBar {
+        Carregamento {
+            objectName: "cargaInicial"
             Layout.fillWidth: true
-            Layout.preferredHeight: 4
-            visible: screen.model.carregandoInicial || screen.model.carregandoNavio
-            indeterminate: visible
-            Material.accent: AppTheme.color
-        }
-
-        FalhaCarregar {
-            objectName: "falhaInicial"
-            Layout.fillWidth: true
-            visible: screen.model.falhaInicial
-            onTentar: screen.model.executarCarregarInicial()
+            estado: screen.model.cargaInicial
+            outrosCarregando: screen.model.carregandoNavio
         }
 
         SearchableDropdown {

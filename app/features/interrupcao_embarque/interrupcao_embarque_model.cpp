@@ -4,9 +4,7 @@
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "servicos.h"
-#include "utils/acao_tela.h"
 #include "utils/logging.h"
-#include "utils/nome_do_tipo.h"
 
 #include <algorithm>
 
@@ -26,12 +24,6 @@ EntradaDropdown entradaViagem(const ViagemOperacaoSimplificada &viagem)
     return e;
 }
 
-QString textoGeral()
-{
-    return tr3(u"Não foi possível concluir. Tente de novo."_s, u"No se pudo completar. Inténtelo de nuevo."_s,
-               u"Could not complete. Try again."_s);
-}
-
 } // namespace
 
 InterrupcaoEmbarqueModel::InterrupcaoEmbarqueModel(QObject *parent)
@@ -47,7 +39,12 @@ InterrupcaoEmbarqueModel::InterrupcaoEmbarqueModel(const Servicos &servicos, QOb
     , m_sessao(servicos.sessao)
     , m_viagensDropdown(this)
     , m_itensCausas(new ItensCausas(this))
+    , m_acoes(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
+    , m_envio(new AcaoOcupada(this))
+    , m_cargaInicial(new EstadoCarga(
+          u"trips and causes"_s, [this] { return carregarInicial(); }, m_ui, this))
 {
+    connect(m_envio, &AcaoOcupada::ocupadaChanged, this, &InterrupcaoEmbarqueModel::changed);
     m_viagensDropdown.setDescricao(entradaViagem);
     m_viagensDropdown.setCarregador(
         [this](QString, qsizetype) -> QCoro::Task<QList<ViagemOperacaoSimplificada>> { co_return m_viagens; });
@@ -115,12 +112,12 @@ QString InterrupcaoEmbarqueModel::observacaoExibida() const
 
 bool InterrupcaoEmbarqueModel::podeIniciar() const
 {
-    return m_situacao == SituacaoBodega::livre && m_causa && !m_enviando;
+    return m_situacao == SituacaoBodega::livre && m_causa && !enviando();
 }
 
 bool InterrupcaoEmbarqueModel::podeFinalizar() const
 {
-    return m_situacao == SituacaoBodega::aberta && !m_enviando;
+    return m_situacao == SituacaoBodega::aberta && !enviando();
 }
 
 void InterrupcaoEmbarqueModel::notificar()
@@ -131,27 +128,12 @@ void InterrupcaoEmbarqueModel::notificar()
 
 ResultadoAcao InterrupcaoEmbarqueModel::falhaDe(const std::exception_ptr &erro)
 {
-    try {
-        std::rethrow_exception(erro);
-    } catch (const FalhaApi &e) {
-        qCWarning(lcInterrupcaoEmbarque).noquote() << u"Falha: "_s + e.toString();
-        return ResultadoAcao::falha(e.mensagem());
-    } catch (const std::exception &e) {
-        qCWarning(lcInterrupcaoEmbarque).noquote()
-            << u"Falha: "_s + nomeDoTipo(e) + u": "_s + QString::fromUtf8(e.what());
-    } catch (...) {
-        qCWarning(lcInterrupcaoEmbarque) << "Falha: unknown error";
-    }
-    return ResultadoAcao::falha(std::nullopt);
+    return ResultadoAcao::falhaDe(erro, lcInterrupcaoEmbarque);
 }
 
 QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::carregarInicial()
 {
     const QPointer<InterrupcaoEmbarqueModel> self(this);
-    m_carregandoInicial = true;
-    m_falhaInicial = false;
-    notificar();
-
     // Both asked at once, both awaited whatever the first does.
     QCoro::Task<QList<ViagemOperacaoSimplificada>> pedidoViagens = m_fonte.carregarViagens();
     QCoro::Task<QList<CausaInterrupcao>> pedidoCausas = m_fonte.carregarCausas();
@@ -172,17 +154,12 @@ QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::carregarInicial()
     if (!self)
         co_return ResultadoAcao::ignorado();
 
-    ResultadoAcao resultado = ResultadoAcao::feita();
-    if (erro) {
-        m_falhaInicial = true;
-        resultado = falhaDe(erro);
-    } else {
-        m_viagens = std::move(viagens);
-        m_causas = std::move(causas);
-    }
-    m_carregandoInicial = false;
+    if (erro)
+        co_return falhaDe(erro);
+    m_viagens = std::move(viagens);
+    m_causas = std::move(causas);
     notificar();
-    co_return resultado;
+    co_return ResultadoAcao::feita();
 }
 
 void InterrupcaoEmbarqueModel::limparBodega()
@@ -288,7 +265,7 @@ QDateTime InterrupcaoEmbarqueModel::momentoDoEnvio() const
 
 QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::iniciar()
 {
-    if (m_situacao != SituacaoBodega::livre || !m_causa || m_enviando)
+    if (m_situacao != SituacaoBodega::livre || !m_causa || enviando())
         co_return ResultadoAcao::ignorado();
     // Built now, so that a start without a chosen time carries the moment of the click.
     const IniciarInterrupcaoRequest pedido{.idapontamento = m_idApontamento.value_or(0),
@@ -307,7 +284,7 @@ QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::iniciar()
 
 QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::finalizar()
 {
-    if (m_situacao != SituacaoBodega::aberta || !m_fatoAberto || m_enviando)
+    if (m_situacao != SituacaoBodega::aberta || !m_fatoAberto || enviando())
         co_return ResultadoAcao::ignorado();
     const FinalizarInterrupcaoRequest pedido
         = FinalizarInterrupcaoRequest::doFato(*m_fatoAberto, momentoDoEnvio(), m_usuario);
@@ -317,10 +294,15 @@ QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::finalizar()
 
 QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::enviar(std::function<QCoro::Task<>()> envio)
 {
+    const std::optional<ResultadoAcao> resultado
+        = co_await m_envio->aguardar(u"stoppage"_s, [this, envio] { return enviarJa(envio); });
+    co_return resultado.value_or(ResultadoAcao::ignorado());
+}
+
+QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::enviarJa(std::function<QCoro::Task<>()> envio)
+{
     // The current choice, not a new one: the reload after the send belongs to it.
     const GuardaResposta guarda(this, &m_pedido);
-    m_enviando = true;
-    notificar();
 
     std::exception_ptr erro;
     try {
@@ -331,12 +313,8 @@ QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::enviar(std::function<QCoro:
     }
     if (!guarda.vivo())
         co_return ResultadoAcao::ignorado();
-    if (erro) {
-        // Everything the clerk entered stays, to try again.
-        m_enviando = false;
-        notificar();
+    if (erro) // everything the clerk entered stays, to try again
         co_return falhaDe(erro);
-    }
 
     limparFormulario();
     // The stoppage is recorded whatever the reload does: a failed reload only marks the hold.
@@ -352,7 +330,6 @@ QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::enviar(std::function<QCoro:
         co_return ResultadoAcao::ignorado();
     if (!recarregou && guarda)
         m_situacao = SituacaoBodega::falha;
-    m_enviando = false;
     notificar();
     co_return ResultadoAcao::feita();
 }
@@ -393,23 +370,10 @@ void InterrupcaoEmbarqueModel::alterarObservacao(const QString &observacao)
     notificar();
 }
 
-void InterrupcaoEmbarqueModel::executar(QString nome, Acao acao, std::optional<QString> textoSucesso)
+void InterrupcaoEmbarqueModel::executar(QString nome, AcaoOcupada::TarefaComResultado acao,
+                                        std::optional<QString> textoSucesso)
 {
-    iniciarAcao(this, std::move(nome),
-                [this, acao = std::move(acao), textoSucesso] { return mostrarResultado(acao, textoSucesso); });
-}
-
-QCoro::Task<> InterrupcaoEmbarqueModel::mostrarResultado(Acao acao, std::optional<QString> textoSucesso)
-{
-    const QPointer<InterrupcaoEmbarqueModel> self(this);
-    QCoro::Task<ResultadoAcao> tarefa = acao();
-    const ResultadoAcao resultado = co_await std::move(tarefa);
-    if (!self || !m_ui || resultado.ignorada)
-        co_return;
-    if (!resultado.sucesso)
-        m_ui->toastFalha(resultado.mensagem.value_or(textoGeral()));
-    else if (textoSucesso)
-        m_ui->toastSucesso(*textoSucesso);
+    m_acoes->executar(std::move(nome), std::move(acao), m_ui, Desfecho{.textoSucesso = std::move(textoSucesso)});
 }
 
 void InterrupcaoEmbarqueModel::executarCarregarInicial()
@@ -417,7 +381,7 @@ void InterrupcaoEmbarqueModel::executarCarregarInicial()
     // Without a login there is nobody to ask (a screen loaded on its own).
     if (!m_sessao || !m_sessao->token())
         return;
-    executar(u"trips and causes"_s, [this] { return carregarInicial(); });
+    m_cargaInicial->carregar();
 }
 
 void InterrupcaoEmbarqueModel::escolherPorao(int indice)

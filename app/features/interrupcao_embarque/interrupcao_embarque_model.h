@@ -5,10 +5,11 @@
 #include "Interfaces/viagem_operacao_simplificada.h"
 #include "catalogo_causas.h"
 #include "components/dropdown_de.h"
+#include "components/estado_carga.h"
 #include "fonte_interrupcao_embarque_api.h"
 #include "itens_causas.h"
-#include "resultado_acao.h"
 #include "utils/guarda_resposta.h"
+#include "utils/resultado_acao.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -48,8 +49,8 @@ class InterrupcaoEmbarqueModel : public QObject
     QML_ELEMENT
     Q_PROPERTY(dromik::DropdownBusca *viagemDropdown READ viagemDropdown CONSTANT)
     Q_PROPERTY(dromik::ItensCausas *itensCausas READ itensCausas CONSTANT)
-    Q_PROPERTY(bool carregandoInicial READ carregandoInicial NOTIFY changed)
-    Q_PROPERTY(bool falhaInicial READ falhaInicial NOTIFY changed)
+    // The trips and the cause catalogue, loaded at opening.
+    Q_PROPERTY(dromik::EstadoCarga *cargaInicial READ cargaInicial CONSTANT)
     Q_PROPERTY(bool carregandoNavio READ carregandoNavio NOTIFY changed)
     Q_PROPERTY(QList<int> numerosPoroes READ numerosPoroes NOTIFY changed)
     Q_PROPERTY(int indicePorao READ indicePorao NOTIFY changed) // -1: none
@@ -90,8 +91,7 @@ public:
 
     [[nodiscard]] DropdownBusca *viagemDropdown() const { return m_viagensDropdown.controlador(); }
     [[nodiscard]] ItensCausas *itensCausas() const { return m_itensCausas; }
-    [[nodiscard]] bool carregandoInicial() const { return m_carregandoInicial; }
-    [[nodiscard]] bool falhaInicial() const { return m_falhaInicial; }
+    [[nodiscard]] EstadoCarga *cargaInicial() const { return m_cargaInicial; }
     [[nodiscard]] bool carregandoNavio() const { return m_carregandoNavio; }
     [[nodiscard]] QList<int> numerosPoroes() const;
     [[nodiscard]] int indicePorao() const;
@@ -112,7 +112,7 @@ public:
     [[nodiscard]] const QString &busca() const { return m_busca; }
     [[nodiscard]] QDateTime hora() const { return m_hora; }
     [[nodiscard]] QString observacaoExibida() const;
-    [[nodiscard]] bool enviando() const { return m_enviando; }
+    [[nodiscard]] bool enviando() const { return m_envio->ocupada(); }
     [[nodiscard]] bool podeIniciar() const;
     [[nodiscard]] bool podeFinalizar() const;
 
@@ -131,7 +131,8 @@ public:
     [[nodiscard]] QList<GrupoCausas> gruposCausas() const { return agruparCausas(m_causas, m_busca); }
     [[nodiscard]] std::optional<CausaInterrupcao> causaDoFatoAberto() const;
 
-    // The model's actions, as a test or the screen's runs await them. None of them raises.
+    // The model's actions, as a test or the screen's runs await them. None of them raises but the initial
+    // load, which cargaInicial runs.
     [[nodiscard]] QCoro::Task<ResultadoAcao> carregarInicial();
     [[nodiscard]] QCoro::Task<ResultadoAcao> selecionarViagem(ViagemOperacaoSimplificada viagem);
     [[nodiscard]] QCoro::Task<ResultadoAcao> selecionarBodega(Porao porao);
@@ -160,13 +161,12 @@ Q_SIGNALS:
     void changed();
 
 private:
-    using Acao = std::function<QCoro::Task<ResultadoAcao>()>;
-
-    // Runs the action to its end and shows its outcome: nothing once the screen is gone or for an ignored
-    // one; a failure in red with the server's text or the general one; a success in green when it has a text.
-    void executar(QString nome, Acao acao, std::optional<QString> textoSucesso = std::nullopt);
-    [[nodiscard]] QCoro::Task<> mostrarResultado(Acao acao, std::optional<QString> textoSucesso);
+    // Runs the action to its end and shows its outcome as a toast: a failure in red, a success in green when
+    // it has a text.
+    void executar(QString nome, AcaoOcupada::TarefaComResultado acao,
+                  std::optional<QString> textoSucesso = std::nullopt);
     [[nodiscard]] QCoro::Task<ResultadoAcao> enviar(std::function<QCoro::Task<>()> envio);
+    [[nodiscard]] QCoro::Task<ResultadoAcao> enviarJa(std::function<QCoro::Task<>()> envio);
     // The open stoppage of m_idApontamento into fatoAberto and situacao, while `guarda` holds.
     [[nodiscard]] QCoro::Task<> carregarFatoAberto(GuardaResposta guarda);
     [[nodiscard]] static ResultadoAcao falhaDe(const std::exception_ptr &erro);
@@ -187,8 +187,6 @@ private:
 
     QList<ViagemOperacaoSimplificada> m_viagens;
     QList<CausaInterrupcao> m_causas;
-    bool m_carregandoInicial = false;
-    bool m_falhaInicial = false;
     std::optional<ViagemOperacaoSimplificada> m_viagem;
     bool m_carregandoNavio = false;
     QList<Porao> m_poroes;
@@ -203,7 +201,9 @@ private:
     SituacaoBodega m_situacao = SituacaoBodega::semBodega;
     std::optional<qint64> m_idApontamento;
     std::optional<FatoAberto> m_fatoAberto;
-    bool m_enviando = false;
+    AcaoOcupada *m_acoes; // the screen's runs: they may overlap
+    AcaoOcupada *m_envio; // one start or finish at a time
+    EstadoCarga *m_cargaInicial;
 };
 
 } // namespace dromik

@@ -52,7 +52,9 @@ ArmazenagemNota::ArmazenagemNota(const Servicos &servicos, QObject *parent)
     , m_viagens(this)
     , m_nfs(this)
     , m_confirmacao(new AcaoOcupada(this))
+    , m_envio(new AcaoOcupada(this))
 {
+    connect(m_envio, &AcaoOcupada::ocupadaChanged, this, &ArmazenagemNota::changed);
     m_blocos.setDescricao(&ArmazenagemNota::entradaBloco);
     m_blocos.setCarregador([this](QString, qsizetype) { return carregarBlocos(); });
     m_blocos.controlador()->setFiltroLocal(true);
@@ -323,12 +325,6 @@ void ArmazenagemNota::limparNF()
     Q_EMIT changed();
 }
 
-void ArmazenagemNota::setLoading(bool loading)
-{
-    m_loading = loading;
-    Q_EMIT changed();
-}
-
 bool ArmazenagemNota::isInvalid() const
 {
     if (m_idBloco == 0 || m_idSubBloco == 0)
@@ -355,7 +351,7 @@ QCoro::Task<> ArmazenagemNota::confirmacao()
                         u"Fill in all data before confirming receipt"_s));
         co_return;
     }
-    if (m_loading)
+    if (loading())
         co_return;
     const QPointer<ArmazenagemNota> self(this);
     const bool sim
@@ -363,7 +359,7 @@ QCoro::Task<> ArmazenagemNota::confirmacao()
                                  tr3(u"Confirmar?"_s, u"¿Confirmar?"_s, u"Confirm?"_s), textoSim(), textoNao());
     if (!self || !sim)
         co_return;
-    co_await ArmazenarNota();
+    co_await m_envio->aguardar(u"store of the invoice"_s, [this] { return ArmazenarNota(); });
 }
 
 QCoro::Task<> ArmazenagemNota::ArmazenarNota()
@@ -377,7 +373,6 @@ QCoro::Task<> ArmazenagemNota::ArmazenarNota()
     registro.codigobarraunit = codigoUnit();
     registro.idnfxml = m_nfxm ? m_nfxm->id : 0;
     registro.usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
-    setLoading(true);
     try {
         if (!api)
             throw std::runtime_error("no REST client");
@@ -400,16 +395,13 @@ QCoro::Task<> ArmazenagemNota::ArmazenarNota()
                         tr3(u"Falha ao armazenar NF: "_s, u"Error al almacenar GD: "_s, u"Failed to store NF: "_s)
                             + resposta);
         }
-        setLoading(false);
     } catch (const std::exception &erro) {
         if (!self)
             co_return;
-        setLoading(false);
         const QString texto = QString::fromUtf8(erro.what());
         qCWarning(lcRecebimento).noquote() << "store of the invoice failed:" << texto;
-        if (ui) {
+        if (ui)
             ui->alertar(tituloFalhaArmazenar(), texto);
-        }
     }
 }
 

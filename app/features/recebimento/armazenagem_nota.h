@@ -57,7 +57,7 @@ public:
     [[nodiscard]] QVariantList niveisSubBloco() const;
     [[nodiscard]] DropdownBusca *viagemDropdown() const { return m_viagens.controlador(); }
     [[nodiscard]] DropdownBusca *nfDropdown() const { return m_nfs.controlador(); }
-    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool loading() const { return m_envio->ocupada(); }
     [[nodiscard]] bool selecionarNota() const { return m_selecionarNota; }
     [[nodiscard]] bool temViagem() const { return m_viagem.has_value(); }
 
@@ -85,7 +85,6 @@ public:
     Q_INVOKABLE void limparEscolha();
     // After a store: the "Selecionar Nota" form with no invoice, the trip's invoices read again.
     void limparNF();
-    void setLoading(bool loading);
     [[nodiscard]] bool isInvalid() const;
     // "CONFIRMAR": the checks, the question, the store. A tap while one runs does nothing.
     Q_INVOKABLE void confirmar();
@@ -142,8 +141,8 @@ private:
     DropdownDe<Nfxml> m_nfs;
     std::vector<Nivel> m_niveis; // [0]: the bay's sub-bays, always there
     AcaoOcupada *m_confirmacao;
+    AcaoOcupada *m_envio; // the invoice on its way to the server
 
-    bool m_loading = false;
     bool m_selecionarNota = false;
     qint64 m_idBloco = 0;
     qint64 m_idSubBloco = 0;

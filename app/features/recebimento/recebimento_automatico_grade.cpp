@@ -43,7 +43,7 @@ template<class T> QList<T> distintos(QList<T> valores)
 QCoro::Task<> RecebimentoAutomaticoModel::setSelectedBloco(std::optional<Bloco> bloco)
 {
     const QPointer<RecebimentoAutomaticoModel> self(this);
-    iniciarProcesso();
+    const auto passo = m_processo->passo();
     m_escolhaBloco.avancar();
     m_quadras.limparEscolha(); // runs setSelectedQuadra(none), which clears tiers and side
     m_bloco = bloco;
@@ -76,7 +76,7 @@ QCoro::Task<> RecebimentoAutomaticoModel::setSelectedBloco(std::optional<Bloco> 
         m_listaLados = distintos(lados);
         m_listaTiers = distintos(tiers);
     }
-    terminarProcesso();
+    Q_EMIT changed();
 }
 
 void RecebimentoAutomaticoModel::setSelectedQuadra(const std::optional<qint64> &quadra)
@@ -87,7 +87,7 @@ void RecebimentoAutomaticoModel::setSelectedQuadra(const std::optional<qint64> &
 QCoro::Task<> RecebimentoAutomaticoModel::escolherQuadra(std::optional<qint64> quadra)
 {
     const QPointer<RecebimentoAutomaticoModel> self(this);
-    iniciarProcesso();
+    const auto passo = m_processo->passo();
     m_escolhaQuadra.avancar();
     m_tiers.limparEscolha(); // runs setSelectedTiers(none), which clears the side
     m_quadra = quadra;
@@ -106,7 +106,7 @@ QCoro::Task<> RecebimentoAutomaticoModel::escolherQuadra(std::optional<qint64> q
         if (guarda.atual())
             m_bufferFinalizado = resposta == u"FINALIZADO"_s;
     }
-    terminarProcesso();
+    Q_EMIT changed();
 }
 
 void RecebimentoAutomaticoModel::filtrarQuadra()
@@ -120,12 +120,12 @@ void RecebimentoAutomaticoModel::filtrarQuadra()
 
 void RecebimentoAutomaticoModel::setSelectedTiers(const std::optional<qint64> &tiers)
 {
-    iniciarProcesso();
+    const auto passo = m_processo->passo();
     m_lados.limparEscolha(); // runs setSelectedLado(none)
     m_numeroTiers = tiers;
     filtrarTiers();
     m_linhas.clear();
-    terminarProcesso();
+    Q_EMIT changed();
 }
 
 void RecebimentoAutomaticoModel::filtrarTiers()
@@ -140,7 +140,7 @@ void RecebimentoAutomaticoModel::filtrarTiers()
 
 void RecebimentoAutomaticoModel::setSelectedLado(const std::optional<QString> &lado)
 {
-    iniciarProcesso();
+    const auto passo = m_processo->passo();
     const bool carrosselNaTela = !m_linhas.isEmpty();
     m_lado = lado;
     montarGrade();
@@ -150,7 +150,7 @@ void RecebimentoAutomaticoModel::setSelectedLado(const std::optional<QString> &l
         const int item = int(m_linhas.first().size()) - 1 - m_itemCarrossel;
         Q_EMIT carrosselPara(std::max(0, item));
     }
-    terminarProcesso();
+    Q_EMIT changed();
 }
 
 void RecebimentoAutomaticoModel::montarGrade()

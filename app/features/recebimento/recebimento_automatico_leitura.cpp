@@ -60,14 +60,14 @@ QCoro::Task<QString> RecebimentoAutomaticoModel::enviarColeta(ColetarUnitBuffer 
 
 QCoro::Task<> RecebimentoAutomaticoModel::onEnterUnit(QString codigo)
 {
-    iniciarProcesso();
+    const auto passo = m_processo->passo();
     // Named values handed over by move: this compiler destroys temporaries of a co_await's call twice.
     QString nome = u"buffer read"_s;
     std::function<QCoro::Task<>()> leitura = [this, codigo] { return lerUnit(codigo); };
     std::function<void()> fim = [this] {
         m_editandoUnit = false;
         Q_EMIT focoNaUnit();
-        terminarProcesso();
+        Q_EMIT changed();
     };
     co_await executarAcao(this, std::move(nome), std::move(leitura), std::move(fim));
 }

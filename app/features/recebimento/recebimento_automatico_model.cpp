@@ -38,7 +38,9 @@ RecebimentoAutomaticoModel::RecebimentoAutomaticoModel(const Servicos &servicos,
     , m_tiers(this)
     , m_lados(this)
     , m_unit(new UnitInputController(servicos, this))
+    , m_processo(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
 {
+    connect(m_processo, &AcaoOcupada::ocupadaChanged, this, &RecebimentoAutomaticoModel::changed);
     m_blocos.setDescricao([](const Bloco &b) {
         return EntradaDropdown{.chave = b.toJson(),
                                .titulo = b.descricao + u" - "_s + QString::number(b.sequencia),
@@ -143,18 +145,6 @@ QString RecebimentoAutomaticoModel::nomeNaCelula(qsizetype linha, qsizetype posi
 {
     const std::optional<qsizetype> i = buffer::celula(m_linhas, {linha, posicao});
     return i ? m_posicoes.at(*i).posicao.nomeposicao : QString();
-}
-
-void RecebimentoAutomaticoModel::iniciarProcesso()
-{
-    ++m_emProcesso;
-    Q_EMIT changed();
-}
-
-void RecebimentoAutomaticoModel::terminarProcesso()
-{
-    m_emProcesso = std::max(0, m_emProcesso - 1);
-    Q_EMIT changed();
 }
 
 } // namespace dromik

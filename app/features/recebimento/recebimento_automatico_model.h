@@ -7,6 +7,7 @@
 #include "components/dropdown_de.h"
 #include "components/unit_input_controller.h"
 #include "grade_buffer.h"
+#include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
@@ -71,7 +72,7 @@ public:
     [[nodiscard]] DropdownBusca *ladoDropdown() const { return m_lados.controlador(); }
     [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
 
-    [[nodiscard]] bool emProcesso() const { return m_emProcesso > 0; }
+    [[nodiscard]] bool emProcesso() const { return m_processo->ocupada(); }
     [[nodiscard]] bool editandoUnit() const { return m_editandoUnit; }
     [[nodiscard]] int selectedPos() const { return int(m_cursor.posicao); }
     [[nodiscard]] int selectedTier() const { return int(m_cursor.linha); }
@@ -136,8 +137,6 @@ Q_SIGNALS:
     void focoNaUnit();
 
 private:
-    void iniciarProcesso();
-    void terminarProcesso();
     void filtrarQuadra();
     void filtrarTiers();
     void montarGrade();
@@ -160,7 +159,7 @@ private:
     UnitInputController *m_unit;
 
     int m_revisao = 0;
-    int m_emProcesso = 0; // selections and reads may overlap: the flag clears when the last one ends
+    AcaoOcupada *m_processo; // selections and reads may overlap: the flag clears when the last one ends
     bool m_editandoUnit = false;
     buffer::Cursor m_cursor;
     int m_itemCarrossel = 0;

@@ -39,7 +39,7 @@ bool RecebimentoMassaModel::viagemPronta() const
 bool RecebimentoMassaModel::processarPronto() const
 {
     // The lot's free positions are checked at the tap, not shown in the colour.
-    return !m_enviandoNota && m_saldo > 0 && viagemPronta();
+    return !processando() && m_saldo > 0 && viagemPronta();
 }
 
 bool RecebimentoMassaModel::inicioDescargaPronta() const
@@ -58,17 +58,9 @@ void RecebimentoMassaModel::setLeituraIniciada(bool iniciada)
     definirLeituraIniciada(iniciada);
 }
 
-void RecebimentoMassaModel::setEnviandoNota(bool enviando)
-{
-    m_enviandoNota = enviando;
-    Q_EMIT changed();
-}
-
 void RecebimentoMassaModel::processar()
 {
-    // enviandoNota is cleared however the work ends, as the busy flag is.
-    m_botoes->executar(
-        u"whole-invoice receiving"_s, [this] { return processarNota(); }, [this] { setEnviandoNota(false); });
+    m_botoes->executar(u"whole-invoice receiving"_s, [this] { return processarNota(); });
 }
 
 void RecebimentoMassaModel::falhaAoColetarNota(const QString &texto)
@@ -86,7 +78,6 @@ QCoro::Task<> RecebimentoMassaModel::processarNota()
     if (!api || m_nfSelecionada.id == 0 || m_saldo < 1)
         co_return;
     if (!viagemPronta()) {
-        setEnviandoNota(false);
         co_return;
     }
     // The empty lot has no free position either.
@@ -94,12 +85,10 @@ QCoro::Task<> RecebimentoMassaModel::processarNota()
         falhaAoColetarNota(tr3(u"Saldo da NF atingido ou Lote sem Espaço"_s,
                                u"Saldo de la GD alcanzado o Lote sin Espacio"_s,
                                u"Invoice Balance reached or Block without Space"_s));
-        setEnviandoNota(false);
         co_return;
     }
 
     setLeituraIniciada(true); // the lot list is locked
-    setEnviandoNota(true);
     DromikRecebimentoMassa pedido;
     pedido.idblocorecebimento = m_lote.idbloco;
     pedido.idloterecebimento = m_lote.id;
@@ -123,7 +112,6 @@ QCoro::Task<> RecebimentoMassaModel::processarNota()
                 co_return;
         }
         setLeituraIniciada(false);
-        setEnviandoNota(false);
         co_return;
     }
 
@@ -143,7 +131,6 @@ QCoro::Task<> RecebimentoMassaModel::processarNota()
             tr3(u"Nota Coletada com sucesso"_s, u"Guía Recolectada con éxito"_s, u"Note Collected successfully"_s));
     if (guardaNf.atual() && m_leitura.isEmpty())
         m_leitura = agoraFormatado();
-    setEnviandoNota(false);
 }
 
 } // namespace dromik

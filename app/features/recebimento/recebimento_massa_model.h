@@ -17,7 +17,6 @@ class RecebimentoMassaModel : public dromik::RecebimentoVeiculoBase
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool enviandoNota READ enviandoNota NOTIFY changed)
     // "PROCESSAR" is green while this holds; a grey one stays tappable.
     Q_PROPERTY(bool processarPronto READ processarPronto NOTIFY changed)
 
@@ -25,7 +24,6 @@ public:
     explicit RecebimentoMassaModel(QObject *parent = nullptr);
     explicit RecebimentoMassaModel(const Servicos &servicos, QObject *parent = nullptr);
 
-    [[nodiscard]] bool enviandoNota() const { return m_enviandoNota; }
     [[nodiscard]] bool processarPronto() const;
     // Here the start of discharge follows the reading time, not the balance.
     [[nodiscard]] bool inicioDescargaPronta() const override;
@@ -41,10 +39,7 @@ protected:
 
 private:
     [[nodiscard]] bool viagemPronta() const;
-    void setEnviandoNota(bool enviando);
     void falhaAoColetarNota(const QString &texto);
-
-    bool m_enviandoNota = false;
 };
 
 } // namespace dromik

@@ -81,7 +81,10 @@ RecebimentoPlanejadoModel::RecebimentoPlanejadoModel(const Servicos &servicos, Q
     , m_nfs(this)
     , m_vaos(this)
     , m_subVaos(this)
+    , m_cargaNf(new EstadoCarga(u"bays and suggestions of the invoice"_s, {}, nullptr, this))
+    , m_confirmacao(new AcaoOcupada(this))
 {
+    connect(m_cargaNf, &EstadoCarga::mudou, this, &RecebimentoPlanejadoModel::changed);
     m_clientes.setDescricao([](const ClienteNotaPendente &c) {
         return EntradaDropdown{.chave = QString::number(c.id), .titulo = c.nome, .vazia = c.id == 0};
     });
@@ -247,7 +250,7 @@ void RecebimentoPlanejadoModel::setNfSelecionada(const std::optional<NfPlanejada
 
     if (!nf || nf->id == 0) {
         m_nf.reset();
-        m_carregandoNf = false;
+        m_cargaNf->parar();
         limparCampos();
         Q_EMIT changed();
         return;
@@ -261,28 +264,21 @@ void RecebimentoPlanejadoModel::setNfSelecionada(const std::optional<NfPlanejada
     m_modal = nf->modal;
     m_vao = nf->vao;
     m_subVao = nf->subvao;
-    m_carregandoNf = !nf->comPlanejamento;
-    Q_EMIT changed();
-    if (nf->comPlanejamento)
+    if (nf->comPlanejamento) {
+        m_cargaNf->parar();
+        Q_EMIT changed();
         return;
-
+    }
     const GuardaResposta guardaNf(this, &m_escolhaNf);
-    iniciarAcao(
-        this, u"bays and suggestions of the invoice"_s,
-        [this, id = nf->id, guardaNf] { return carregarVaos(id, guardaNf); },
-        [this, guardaNf] {
-            if (!guardaNf.atual())
-                return; // another invoice is chosen: its own load decides
-            m_carregandoNf = false;
-            Q_EMIT changed();
-        });
+    m_cargaNf->recarregar([this, id = nf->id, guardaNf] { return carregarVaos(id, guardaNf); });
+    Q_EMIT changed();
 }
 
-QCoro::Task<> RecebimentoPlanejadoModel::carregarVaos(qint64 idnfxml, GuardaResposta guarda)
+QCoro::Task<ResultadoAcao> RecebimentoPlanejadoModel::carregarVaos(qint64 idnfxml, GuardaResposta guarda)
 {
     const QPointer<Api> api = m_api;
     if (!api)
-        co_return;
+        co_return ResultadoAcao::feita();
     // Both asked at once, then awaited together.
     QCoro::Task<QList<Bloco>> blocos
         = listaOuVaziaSeFalhar(api->cadastro().CarregarBlocoByTipoOperacaoExceptEmbarque(), "bays");
@@ -293,11 +289,12 @@ QCoro::Task<> RecebimentoPlanejadoModel::carregarVaos(qint64 idnfxml, GuardaResp
     if (!guarda.atual()) {
         if (guarda.vivo())
             qCDebug(lcRecebimento) << "bays of invoice" << idnfxml << "dropped: another invoice is chosen";
-        co_return;
+        co_return ResultadoAcao::ignorado();
     }
     m_blocos = std::move(recebidos);
     m_sugestoes = std::move(sugeridas);
     Q_EMIT changed();
+    co_return ResultadoAcao::feita();
 }
 
 void RecebimentoPlanejadoModel::setBloco(const std::optional<Bloco> &bloco)
@@ -334,16 +331,12 @@ void RecebimentoPlanejadoModel::setConfirmando(bool confirmando)
 
 void RecebimentoPlanejadoModel::confirmar()
 {
-    if (m_emConfirmacao || m_carregandoNf)
+    if (carregandoNf())
         return;
-    m_emConfirmacao = true;
-    iniciarAcao(
-        this, u"planned receiving confirmation"_s, [this] { return confirmarComPergunta(); },
+    m_confirmacao->executar(
+        u"planned receiving confirmation"_s, [this] { return confirmarComPergunta(); },
         [this] {
-            m_emConfirmacao = false;
             setConfirmando(false);
-        },
-        [this] {
             // Never a silent end: the clerk may try again.
             if (m_ui)
                 m_ui->toastFalha(erroGeral());

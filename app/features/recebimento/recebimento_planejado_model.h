@@ -5,6 +5,8 @@
 #include "Interfaces/sugestao_sub_vao.h"
 #include "api/api_planejamento_controle.h"
 #include "components/dropdown_de.h"
+#include "components/estado_carga.h"
+#include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
@@ -70,7 +72,7 @@ public:
     [[nodiscard]] QString vaoController() const { return m_vao; }
     [[nodiscard]] QString subVaoController() const { return m_subVao; }
     [[nodiscard]] bool confirmando() const { return m_confirmando; }
-    [[nodiscard]] bool carregandoNf() const { return m_carregandoNf; }
+    [[nodiscard]] bool carregandoNf() const { return m_cargaNf->carregando(); }
     [[nodiscard]] bool temCliente() const { return m_cliente.has_value(); }
     [[nodiscard]] bool temPlaca() const { return m_placa.has_value(); }
     [[nodiscard]] bool temBloco() const { return m_bloco.has_value(); }
@@ -111,7 +113,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    [[nodiscard]] QCoro::Task<> carregarVaos(qint64 idnfxml, GuardaResposta guarda);
+    [[nodiscard]] QCoro::Task<ResultadoAcao> carregarVaos(qint64 idnfxml, GuardaResposta guarda);
     void limparCampos();
     void setConfirmando(bool confirmando);
 
@@ -131,8 +133,8 @@ private:
     QString m_vao;
     QString m_subVao;
     bool m_confirmando = false;
-    bool m_carregandoNf = false;
-    bool m_emConfirmacao = false; // from the tap to the end, the overflow question included
+    EstadoCarga *m_cargaNf; // the bays and suggestions of an unplanned invoice
+    AcaoOcupada *m_confirmacao; // from the tap to the end, the overflow question included
     std::optional<ClienteNotaPendente> m_cliente;
     std::optional<PlacaNotaPendente> m_placa;
     std::optional<NfPlanejadaGateIn> m_nf;

@@ -586,6 +586,29 @@ private Q_SLOTS:
         QCOMPARE(m_amb->pedidos(embarcar).size(), size_t(1));
     }
 
+    // A gate-in that ends while a loading is on its way leaves the loading's busy flag up: a second tap on
+    // "confirm" sends nothing.
+    void aGateInEndingMidLoadingKeepsTheLoadingBusy()
+    {
+        const auto hold = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("POST", embarcar, fake::heldUntilReleased(textReply("OK"), hold));
+        m_amb->servidor.setReply("POST", gateIn, textReply("Gate já registrado", 400));
+        prepararEmbarque(20, 8);
+        m_model->confirmar();
+        QVERIFY(m_model->processando());
+
+        m_model->setSelectedGateIn(gate(11, 1, 3));
+        m_model->realizarGateIn();
+        QTRY_COMPARE(m_amb->ui.dialogos.size(), 1); // the gate-in's refusal, closed at once
+        QTest::qWait(0);
+        QVERIFY(m_model->processando());
+        m_model->confirmar();
+
+        hold->release();
+        QTRY_VERIFY(!m_model->processando());
+        QCOMPARE(m_amb->pedidos(embarcar).size(), size_t(1));
+    }
+
     void aRefusedLoadingKeepsTheForm()
     {
         m_amb->servidor.setReply("POST", embarcar, textReply("Saldo insuficiente na subquadra", 400));

@@ -177,10 +177,12 @@ private Q_SLOTS:
                                  statusCausas == 200 ? jsonReply(listaCausas)
                                                      : textReply("Planejador fora do ar", statusCausas));
 
-        const ResultadoAcao resultado = aguardar(m_model->carregarInicial());
+        const std::optional<ResultadoAcao> carga = aguardar(m_model->cargaInicial()->aguardar());
+        QVERIFY(carga);
+        const ResultadoAcao &resultado = *carga;
         QCOMPARE(resultado.sucesso, sucesso);
-        QCOMPARE(m_model->falhaInicial(), !sucesso);
-        QVERIFY(!m_model->carregandoInicial());
+        QCOMPARE(m_model->cargaInicial()->falhou(), !sucesso);
+        QVERIFY(!m_model->cargaInicial()->carregando());
         QCOMPARE(m_model->viagens().size(), sucesso ? 1 : 0);
         QCOMPARE(m_model->causas().size(), sucesso ? 2 : 0);
         if (!sucesso)

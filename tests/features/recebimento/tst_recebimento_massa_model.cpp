@@ -114,7 +114,7 @@ private Q_SLOTS:
         m_model->processar();
         QTRY_VERIFY(!m_model->processando());
         QCOMPARE(pedidos(massa).size(), size_t(0));
-        QVERIFY(!m_model->enviandoNota());
+        QVERIFY(!m_model->processando());
         QVERIFY(!m_model->leituraIniciada());
         if (dialogo.isEmpty()) {
             QVERIFY(m_amb->ui.dialogos.isEmpty());
@@ -155,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(m_model->recebidaController(), u"3"_s);
         QCOMPARE(m_model->lote().qtdunits, qint64(4));
         QVERIFY(m_model->leituraIniciada());
-        QVERIFY(!m_model->enviandoNota());
+        QVERIFY(!m_model->processando());
         QVERIFY(!m_model->leituraController().isEmpty());
         QVERIFY(!m_model->processarPronto()); // the server reports the invoice complete
         QCOMPARE(m_amb->ui.toasts.size(), 1);
@@ -180,7 +180,7 @@ private Q_SLOTS:
         m_amb->ui.responder(true);
         QTRY_VERIFY(!m_model->processando());
         QVERIFY(!m_model->leituraIniciada());
-        QVERIFY(!m_model->enviandoNota());
+        QVERIFY(!m_model->processando());
         QCOMPARE(m_model->saldoController(), u"2"_s);
         QCOMPARE(m_model->leituraController(), QString());
         QCOMPARE(pedidos(notaPorId(9)).size(), size_t(0));

@@ -1,0 +1,77 @@
+#include "estado_carga.h"
+
+#include "utils/acao_tela.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace dromik {
+
+EstadoCarga::EstadoCarga(QString nome, Carga carga, UiPort *ui, QObject *parent, Desfecho desfecho)
+    : QObject(parent)
+    , m_nome(std::move(nome))
+    , m_carga(std::move(carga))
+    , m_ui(ui)
+    , m_desfecho(std::move(desfecho))
+{ }
+
+bool EstadoCarga::carregar()
+{
+    if (m_carregando)
+        return false;
+    [[maybe_unused]] auto carga = executar(true);
+    return true;
+}
+
+QCoro::Task<std::optional<ResultadoAcao>> EstadoCarga::aguardar()
+{
+    if (m_carregando)
+        co_return std::nullopt;
+    co_return co_await executar(false);
+}
+
+void EstadoCarga::recarregar(Carga carga)
+{
+    m_carga = std::move(carga);
+    [[maybe_unused]] auto tarefa = executar(true);
+}
+
+void EstadoCarga::parar()
+{
+    ++m_geracao;
+    definir(false, false);
+}
+
+QCoro::Task<std::optional<ResultadoAcao>> EstadoCarga::executar(bool mostrar)
+{
+    const QPointer<EstadoCarga> self(this);
+    const int geracao = ++m_geracao;
+    definir(true, false);
+    // Copies in this frame: the load may outlive this object.
+    const Carga carga = m_carga;
+    UiPort *const ui = m_ui;
+    const Desfecho desfecho = m_desfecho;
+    // Written by the load; an exception leaves it a failure.
+    auto resultado = std::make_shared<ResultadoAcao>(ResultadoAcao::falha(std::nullopt));
+    co_await executarAcao(this, m_nome, [carga, resultado]() -> QCoro::Task<> { *resultado = co_await carga(); });
+    if (!self || geracao != m_geracao)
+        co_return ResultadoAcao::ignorado();
+    definir(false, !resultado->sucesso && !resultado->ignorada);
+    if (mostrar && ui)
+        mostrarDesfecho(*ui, desfecho, *resultado);
+    co_return *resultado;
+}
+
+void EstadoCarga::definir(bool carregando, bool falhou)
+{
+    if (m_carregando == carregando && m_falhou == falhou)
+        return;
+    m_carregando = carregando;
+    m_falhou = falhou;
+    Q_EMIT mudou();
+}
+
+} // namespace dromik
+
+#include "moc_estado_carga.cpp"

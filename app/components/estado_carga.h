@@ -1,0 +1,65 @@
+#pragma once
+
+#include "utils/acao_ocupada.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QtQmlIntegration>
+
+#include <optional>
+
+namespace dromik {
+
+class UiPort;
+
+// A load the clerk waits for (a screen's lists at opening, the data of a choice): whether it runs, whether
+// the last one failed, and the retry the screen offers. A failure is also told as the Desfecho says (a red
+// toast with the server's text by default; nothing without a UI port). An exception the load raises is logged
+// and counts as a failure.
+class EstadoCarga : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the screen's model")
+    Q_PROPERTY(bool carregando READ carregando NOTIFY mudou)
+    Q_PROPERTY(bool falhou READ falhou NOTIFY mudou)
+
+public:
+    using Carga = AcaoOcupada::TarefaComResultado;
+
+    // `carga` runs on the owner (this object's parent): it is never called once the owner is gone.
+    EstadoCarga(QString nome, Carga carga, UiPort *ui, QObject *parent, Desfecho desfecho = {});
+
+    [[nodiscard]] bool carregando() const { return m_carregando; }
+    [[nodiscard]] bool falhou() const { return m_falhou; }
+
+    // Starts the load and returns at its first wait; false, and nothing started, while one runs.
+    bool carregar();
+    // The same, for a caller that waits: the load's result, nothing when refused. Its outcome is not shown.
+    [[nodiscard]] QCoro::Task<std::optional<ResultadoAcao>> aguardar();
+    Q_INVOKABLE void tentarDeNovo() { carregar(); }
+
+    // For the data of a choice: starts `carga` (kept for a retry) at once; a load still running belongs to an
+    // earlier choice, and its end changes nothing here any more.
+    void recarregar(Carga carga);
+    // The choice was cleared: nothing loads, nothing failed, and a load still running changes nothing.
+    void parar();
+
+Q_SIGNALS:
+    void mudou();
+
+private:
+    [[nodiscard]] QCoro::Task<std::optional<ResultadoAcao>> executar(bool mostrar);
+    void definir(bool carregando, bool falhou);
+
+    QString m_nome;
+    Carga m_carga;
+    UiPort *m_ui;
+    Desfecho m_desfecho;
+    int m_geracao = 0;
+    bool m_carregando = false;
+    bool m_falhou = false;
+};
+
+} // namespace dromik
