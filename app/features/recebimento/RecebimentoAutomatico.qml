@@ -67,7 +67,6 @@ TelaFeature {
             formaDialogo: true
             label: L.t("Bloco", "Bloque", "Block")
             controller: screen.model.blocoDropdown
-            labelBackground: card.fundo
         }
 
         RowLayout {
@@ -82,7 +81,6 @@ TelaFeature {
                 label: L.t("Quadra", "Cuadra", "Block Section")
                 controller: screen.model.quadraDropdown
                 delegateEscolhido: quadraEscolhida
-                labelBackground: card.fundo
             }
 
             SearchableDropdown {
@@ -92,7 +90,6 @@ TelaFeature {
                 formaDialogo: true
                 label: L.t("Tiers", "Camadas", "Tiers")
                 controller: screen.model.tiersDropdown
-                labelBackground: card.fundo
             }
 
             SearchableDropdown {
@@ -102,7 +99,6 @@ TelaFeature {
                 formaDialogo: true
                 label: L.t("Lado", "Lado", "Side")
                 controller: screen.model.ladoDropdown
-                labelBackground: card.fundo
             }
         }
 
@@ -122,7 +118,6 @@ TelaFeature {
             uppercase: true
             enabled: !screen.model.editandoUnit
             readOnly: screen.model.editandoUnit
-            labelBackground: card.fundo
         }
 
         RowLayout {
@@ -135,7 +130,6 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: L.t("Nota Fiscal", "Guía", "Invoice")
                 text: screen.model.numeroNfController
-                labelBackground: card.fundo
             }
 
             ReadOnlyField {
@@ -144,7 +138,6 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: L.t("Saldo", "Saldo", "Balance")
                 text: screen.model.saldoController
-                labelBackground: card.fundo
             }
         }
 
