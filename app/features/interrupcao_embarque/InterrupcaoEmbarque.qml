@@ -161,7 +161,7 @@ TelaFeature {
                     z: -1
                     radius: AppTheme.light.fieldRadius
                     visible: !observacao.enabled
-                    color: Material.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.06) : "#EEEEEE"
+                    color: Material.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.06) : ScreenColors.disabledFieldLight
                 }
             }
 

@@ -110,7 +110,7 @@ FlavorBanner {
                             width: 100
                             height: 100
                             radius: 50
-                            color: "#E0E0E0"
+                            color: ScreenColors.avatar
                             Icon {
                                 anchors.centerIn: parent
                                 name: "person"
@@ -163,7 +163,7 @@ FlavorBanner {
                 Rectangle {
                     width: parent.width
                     height: 1
-                    color: "#9E9E9E"
+                    color: ScreenColors.neutral
                 }
 
                 // The password fields sit on the page's surface: their label strips take it from here.

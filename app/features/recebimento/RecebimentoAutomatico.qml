@@ -56,7 +56,7 @@ TelaFeature {
                 anchors.fill: parent
                 visible: screen.model.emProcesso
                 indeterminate: true
-                Material.accent: "#2196F3"
+                Material.accent: ScreenColors.info
                 Accessible.name: L.t("Carregando", "Cargando", "Loading")
             }
         }
@@ -171,7 +171,7 @@ TelaFeature {
                 objectName: "voltarTela"
                 Layout.preferredWidth: screen.width * 0.4
                 Layout.preferredHeight: Math.max(40, screen.height * 0.05)
-                fill: "#F44336"
+                fill: AppTheme.unmetColor
                 font.pixelSize: 20
                 text: L.t("Voltar", "Volver", "Back")
                 onClicked: UiPort.voltar()
@@ -183,7 +183,7 @@ TelaFeature {
                 readonly property int estado: screen.model.botaoFinalizar
                 Layout.preferredWidth: screen.width * 0.4
                 Layout.preferredHeight: Math.max(40, screen.height * 0.05)
-                fill: estado === 1 ? "#4CAF50" : estado === 2 ? "#F9A825" : "#9E9E9E"
+                fill: estado === 1 ? AppTheme.metColor : estado === 2 ? ScreenColors.pending : ScreenColors.neutral
                 font.pixelSize: 20
                 text: estado >= 2 ? L.t("Desfinalizar Buffer", "Desfinalizar Buffer", "Unfinish Buffer")
                                   : L.t("Finalizar Buffer", "Finalizar Buffer", "Finish Buffer")

@@ -37,9 +37,9 @@ TelaFeature {
                 : extras.linhasEscolhidas ?? (extras.linhaEscolhida ? [extras.linhaEscolhida] : [])
         lotes: comoEscolhido ? "" : (extras.lotes ?? "")
         aviso: comoEscolhido ? "" : (extras.aviso ?? "")
-        corAviso: extras.corAviso ?? "#FF9800"
+        corAviso: extras.corAviso ?? ScreenColors.warning
         selo: extras.selo ?? ""
-        corSelo: extras.corSelo ?? "#2196F3"
+        corSelo: extras.corSelo ?? ScreenColors.info
         marca: extras.marca ?? ""
         corMarca: extras.corMarca ?? "black"
         emoldurado: !comoEscolhido
