@@ -12,9 +12,6 @@ Item {
 
     objectName: "ConsultaUnitScreen"
 
-    // What is behind the screen: the field's floating label sits on a strip of it.
-    property color fundo: "white"
-
     readonly property ConsultaUnitModel model: ConsultaUnitModel {
         onFocoNaUnit: unitField.forceActiveFocus()
     }
@@ -45,7 +42,6 @@ Item {
                 controller: screen.model.unitController
                 uppercase: true
                 focus: true
-                labelBackground: screen.fundo
             }
 
             Column {

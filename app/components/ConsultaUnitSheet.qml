@@ -22,6 +22,8 @@ Drawer {
     padding: 0
     // On white the light palette keeps the texts readable in the dark theme too.
     Material.theme: fundoDaPagina ? AppTheme.materialTheme : Material.Light
+    // Handed down to the unit field's label strip.
+    Material.background: fundo
 
     background: Item {
         Rectangle {
@@ -44,12 +46,7 @@ Drawer {
         Accessible.role: Accessible.Dialog
         Accessible.name: L.t("Consulta de Unit", "Consulta de Unit", "Unit lookup")
         active: sheet.visible
-        sourceComponent: ConsultaUnitScreen {
-            // 6.4's linter loses the file's ids inside a popup's content component.
-            // qmllint disable
-            fundo: sheet.fundo
-            // qmllint enable
-        }
+        sourceComponent: ConsultaUnitScreen {}
         onLoaded: (loader.item as ConsultaUnitScreen).focarUnit()
     }
 

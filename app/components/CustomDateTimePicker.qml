@@ -72,13 +72,10 @@ Item {
             Accessible.name: root.labelDate.length > 0 ? root.labelDate : root.placeHolder
             Accessible.description: pickerModel.displayText
 
-            background: Rectangle {
-                radius: AppTheme.light.fieldRadius
-                color: "transparent"
-                border.width: 1
-                border.color: !field.enabled ? Qt.rgba(0.5, 0.5, 0.5, 0.4)
-                            : field.visualFocus ? root.accent
-                            : (field.Material.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.38) : Qt.rgba(0, 0, 0, 0.38))
+            // The label stands above the field, not across its outline.
+            background: OutlinedFrame {
+                rotuloAcima: true
+                destacado: field.visualFocus
             }
 
             contentItem: RowLayout {

@@ -5,16 +5,15 @@ import QtQuick.Layouts
 import Dromik
 
 // The raised card a feature screen's form sits on: white (dark grey in the dark theme), scrolling when the
-// window is short. Its children are laid out in a column; `fundo` is the card's colour, for the strips
-// behind the fields' floating labels. The fields in `rodape` follow the column outside the scrolling: right
-// under it while it fits, at the card's foot once it scrolls, so they are in view however short the window
-// (a reading screen's unit field).
+// window is short. Its children are laid out in a column; its colour reaches the strips behind the fields'
+// floating labels as their Material.background. The fields in `rodape` follow the column outside the
+// scrolling: right under it while it fits, at the card's foot once it scrolls, so they are in view however
+// short the window (a reading screen's unit field).
 Pane {
     id: card
 
     default property alias campos: coluna.data
     property alias rodape: colunaRodape.data
-    readonly property color fundo: Material.background
     readonly property real alturaRodape: rodape.length > 0 ? colunaRodape.implicitHeight + 14 : 0
 
     padding: 0

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Dromik
 
 // The shared outlined text field: the label always floats above in the flavor colour, the outline has
@@ -27,8 +26,6 @@ FocusScope {
     property string prefixIcon
     property string suffixIcon
     property bool obscured: false
-    // What is behind the field: the floating label sits on the outline over a strip of it.
-    property color labelBackground: Material.backgroundColor
     readonly property Item editor: multiline ? areaField : lineField
     // Enter stays with this field even while a dialog that answers to Enter is open (FocoNaTelaDialog).
     property bool enterDoCampo: false
@@ -60,7 +57,7 @@ FocusScope {
     }
 
     implicitWidth: 280
-    implicitHeight: (multiline ? Math.max(56, areaField.implicitHeight + 8) : 48) + labelText.height / 2
+    implicitHeight: (multiline ? Math.max(56, areaField.implicitHeight + 8) : 48) + moldura.topo
     activeFocusOnTab: true
     Component.onCompleted: obscured = password
 
@@ -73,37 +70,17 @@ FocusScope {
         property bool substituindo: false
     }
 
-    Rectangle {
-        id: outline
+    OutlinedFrame {
+        id: moldura
         anchors.fill: parent
-        anchors.topMargin: labelText.height / 2
-        radius: AppTheme.light.fieldRadius
-        color: "transparent"
-        border.width: 1
-        border.color: !root.enabled ? Qt.rgba(0.5, 0.5, 0.5, 0.4)
-                    : root.editor.activeFocus ? AppTheme.accentText
-                    : (root.Material.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.38) : Qt.rgba(0, 0, 0, 0.38))
-    }
-
-    // The floating label sits on the outline, over a strip of the page's colour.
-    Rectangle {
-        x: 8
-        width: labelText.width + 8
-        height: labelText.height
-        color: root.labelBackground
-        visible: root.label.length > 0
-        Text {
-            id: labelText
-            x: 4
-            text: root.label
-            color: root.enabled ? AppTheme.accentText : Qt.rgba(0.5, 0.5, 0.5, 0.8)
-            font.pixelSize: 12
-        }
+        label: root.label
+        destacado: root.editor.activeFocus
     }
 
     Row {
         id: content
-        anchors.fill: outline
+        anchors.fill: parent
+        anchors.topMargin: moldura.topo
         anchors.leftMargin: AppTheme.light.fieldHorizontalPadding + 4
         anchors.rightMargin: AppTheme.light.fieldHorizontalPadding
         spacing: 4

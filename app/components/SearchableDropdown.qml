@@ -31,8 +31,6 @@ FocusScope {
     // Shown in the hint colour while nothing is chosen (or the empty record is), in place of "no item
     // selected"; empty: the field stays blank until the first choice.
     property string placeholder
-    // What is behind the field: the floating label sits on the outline over a strip of it.
-    property color labelBackground: Material.backgroundColor
     readonly property bool aberto: menu.visible || dialogo.visible
     readonly property bool semEscolha: controller !== null && (!controller.temEscolha || controller.escolhaVazia)
     // What the field shows for the empty record.
@@ -54,7 +52,7 @@ FocusScope {
     }
 
     implicitWidth: 280
-    implicitHeight: Math.max(48, valor.implicitHeight + 24) + rotulo.height / 2
+    implicitHeight: Math.max(48, valor.implicitHeight + 24) + moldura.topo
     activeFocusOnTab: true
     Accessible.role: Accessible.ComboBox
     Accessible.name: label
@@ -67,39 +65,19 @@ FocusScope {
     Keys.onEnterPressed: abrir()
     Keys.onDownPressed: abrir()
 
-    Rectangle {
-        id: contorno
+    OutlinedFrame {
+        id: moldura
         anchors.fill: parent
-        anchors.topMargin: rotulo.height / 2
-        radius: AppTheme.light.fieldRadius
-        color: "transparent"
-        border.width: root.activeFocus || root.aberto ? 2 : 1
-        border.color: !root.enabled ? Qt.rgba(0.5, 0.5, 0.5, 0.4)
-                    : root.activeFocus || root.aberto ? AppTheme.accentText
-                    : (root.Material.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.38) : Qt.rgba(0, 0, 0, 0.38))
-    }
-
-    // The floating label sits on the outline, over a strip of the page's colour.
-    Rectangle {
-        x: 8
-        width: rotulo.width + 8
-        height: rotulo.height
-        color: root.labelBackground
-        visible: root.label.length > 0
-        Text {
-            id: rotulo
-            x: 4
-            text: root.label
-            color: root.enabled ? AppTheme.accentText : Qt.rgba(0.5, 0.5, 0.5, 0.8)
-            font.pixelSize: 12
-        }
+        label: root.label
+        destacado: root.activeFocus || root.aberto
     }
 
     Item {
         id: valor
-        anchors.left: contorno.left
+        anchors.left: parent.left
         anchors.right: seta.left
-        anchors.verticalCenter: contorno.verticalCenter
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: moldura.topo / 2
         anchors.leftMargin: AppTheme.light.fieldHorizontalPadding + 4
         anchors.rightMargin: 4
         implicitHeight: Math.max(escolhido.implicitHeight, nenhum.implicitHeight)
@@ -130,9 +108,10 @@ FocusScope {
 
     Icon {
         id: seta
-        anchors.right: contorno.right
+        anchors.right: parent.right
         anchors.rightMargin: 8
-        anchors.verticalCenter: contorno.verticalCenter
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: moldura.topo / 2
         name: root.aberto ? "arrow_drop_up" : "arrow_drop_down"
         color: root.enabled ? AppTheme.accentText : root.Material.hintTextColor
     }

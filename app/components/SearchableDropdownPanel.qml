@@ -61,7 +61,6 @@ FocusScope {
             hint: L.t("Pesquisar", "Buscar", "Search")
             prefixIcon: "search"
             text: painel.controller ? painel.controller.busca : ""
-            labelBackground: "transparent"
             onTextEdited: (texto) => { if (painel.controller) painel.controller.busca = texto }
             // Down leaves the search for the list, where Enter chooses.
             Keys.onDownPressed: {

@@ -18,14 +18,14 @@ Item {
         id: track
         anchors.fill: parent
         radius: 30
-        color: root.isDark ? "#424242" : "#E0E0E0"
+        color: root.isDark ? ScreenColors.raisedDark : ScreenColors.switchTrackLight
         Behavior on color { ColorAnimation { duration: 300 } }
     }
 
     Icon {
         name: "dark_mode"
         size: 18
-        color: root.isDark ? "#536DFE" : "#9E9E9E"
+        color: root.isDark ? ScreenColors.moon : ScreenColors.neutral
         anchors.left: parent.left
         anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
@@ -34,7 +34,7 @@ Item {
     Icon {
         name: "wb_sunny"
         size: 18
-        color: root.isDark ? "#9E9E9E" : "#FF9800"
+        color: root.isDark ? ScreenColors.neutral : ScreenColors.warning
         anchors.right: parent.right
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter

@@ -1,17 +1,17 @@
 #include "ui_port.h"
 
-#include "styles/colors.h"
+#include "theme/app_theme.h"
 
 namespace dromik {
 
 void UiPort::toastSucesso(const QString &texto, int duracaoMs)
 {
-    mostrarToast(Toast{.cor = darken(QColor::fromRgba(0xFF69F0AE), 30), .texto = texto, .duracaoMs = duracaoMs});
+    mostrarToast(Toast{.cor = AppTheme::successColor(), .texto = texto, .duracaoMs = duracaoMs});
 }
 
 void UiPort::toastFalha(const QString &texto, int duracaoMs)
 {
-    mostrarToast(Toast{.cor = darken(QColor::fromRgba(0xFFFF5252), 30), .texto = texto, .duracaoMs = duracaoMs});
+    mostrarToast(Toast{.cor = AppTheme::failureColor(), .texto = texto, .duracaoMs = duracaoMs});
 }
 
 void UiPort::alertar(const QString &titulo, const QString &texto, const QString &botao)

@@ -1,7 +1,7 @@
 // The shared UI kit driven offscreen as a clerk would: toasts that replace or keep each other and stand
 // clear of the window's edge, dialogs that close (or not) on a click outside, the result dialog that
 // completes only on OK, captions as written, the filled button's icon, app bars clear of the flavor
-// ribbon, the password eye, the digits-only field, and the stored theme.
+// ribbon, the password eye, the digits-only field, the fields' label strips, and the stored theme.
 #include "components/qml_ui_port.h"
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
@@ -42,6 +42,18 @@ QQuickItem *button(QQuickWindow *window, const QString &text)
     return acharEntreTodos(window->contentItem(), [&](QQuickItem *item) {
         return item->inherits("QQuickAbstractButton") && item->isVisible() && item->property("text").toString() == text;
     });
+}
+
+// The visible strips behind the fields' floating labels under `raiz`.
+QList<QQuickItem *> faixasDeRotulo(QQuickItem *raiz)
+{
+    QList<QQuickItem *> faixas;
+    acharEntreTodos(raiz, [&](QQuickItem *item) {
+        if (item->objectName() == u"faixaRotulo"_s && item->isVisible())
+            faixas.append(item);
+        return false;
+    });
+    return faixas;
 }
 
 // Where a caption is looked for: the first page, a dialog of the UI port, the profile page.
@@ -468,6 +480,54 @@ private Q_SLOTS:
         QTRY_COMPARE(navigator->property("depth").toInt(), depth + 1);
         QVERIFY(QMetaObject::invokeMethod(object.get(), "back"));
         QTRY_COMPARE(navigator->property("depth").toInt(), depth);
+    }
+
+    // A field's floating label sits over a strip of the surface behind it, in either theme: the form
+    // card's colour, or the page's where the fields stand on the page itself.
+    void labelStripTakesTheSurfaceBehind_data()
+    {
+        QTest::addColumn<bool>("escuro");
+        QTest::addColumn<QString>("superficie");
+        for (const bool escuro : {false, true}) {
+            const char *tema = escuro ? "dark" : "light";
+            QTest::addRow("%s, form card", tema) << escuro << u"cartao"_s;
+            QTest::addRow("%s, login page", tema) << escuro << u"login"_s;
+            QTest::addRow("%s, profile page", tema) << escuro << u"perfil"_s;
+        }
+    }
+
+    void labelStripTakesTheSurfaceBehind()
+    {
+        QFETCH(bool, escuro);
+        QFETCH(QString, superficie);
+        m_env->theme().applyAndStore(escuro);
+        const auto claro = qScopeGuard([this] { m_env->theme().applyAndStore(false); });
+        QColor esperado = m_env->theme().background();
+        qsizetype campos = 2; // the login page's user and password
+        std::unique_ptr<QQuickItem> cartao;
+        QQuickItem *raiz = m_window->contentItem();
+        if (superficie == u"cartao"_s) {
+            cartao.reset(load("FormCard { width: 400; height: 400\n"
+                              "    Input { label: \"Unit\" }\n"
+                              "    SearchableDropdown { label: \"Viagem\" }\n"
+                              "    Selecao { label: \"Porão\" }\n"
+                              "}"));
+            QVERIFY(cartao);
+            raiz = cartao.get();
+            esperado = escuro ? AppTheme::cardDark() : QColor(Qt::white);
+            campos = 3;
+        } else if (superficie == u"perfil"_s) {
+            m_env->ui().empilhar(QUrl(u"qrc:/Dromik/Perfil/Perfil.qml"_s), {});
+            campos = 3; // the three passwords
+        }
+        const auto volta = qScopeGuard([&] {
+            if (superficie == u"perfil"_s)
+                m_env->ui().voltar();
+        });
+        QList<QQuickItem *> faixas;
+        QTRY_COMPARE((faixas = faixasDeRotulo(raiz)).size(), campos);
+        for (QQuickItem *faixa : std::as_const(faixas))
+            QCOMPARE(faixa->property("color").value<QColor>(), esperado);
     }
 
     void themeChoiceIsStoredForTheNextRun()

@@ -33,7 +33,6 @@ TelaFeature {
             label: L.t("Navio", "Nave", "Vessel")
             controller: screen.model.embarqueDropdown
             enabled: !screen.model.carregandoDados
-            labelBackground: card.fundo
         }
 
         RowLayout {
@@ -47,7 +46,6 @@ TelaFeature {
                 label: L.t("Porão", "Bodega", "Hold")
                 controller: screen.model.poraoDropdown
                 enabled: !screen.model.carregandoDados
-                labelBackground: card.fundo
             }
             Figura { objectName: "totalPorao"; label: "Total"; text: screen.model.textoTotalPorao }
             Figura { objectName: "saldoPorao"; label: L.t("Saldo", "Saldo", "Balance"); text: screen.model.textoSaldoPorao }
@@ -58,7 +56,6 @@ TelaFeature {
             Layout.fillWidth: true
             label: L.t("Terno", "Cuadrilla", "Shift")
             text: screen.model.textoTerno
-            labelBackground: card.fundo
         }
 
         RowLayout {
@@ -72,7 +69,6 @@ TelaFeature {
                 label: L.t("Tier", "Camada", "Tier")
                 controller: screen.model.tierDropdown
                 enabled: !screen.model.carregandoDados
-                labelBackground: card.fundo
             }
             Figura { objectName: "totalTier"; label: "Total"; text: screen.model.textoTotalTier }
             Figura { objectName: "saldoTier"; label: L.t("Saldo", "Saldo", "Balance"); text: screen.model.textoSaldoTier }
@@ -103,7 +99,6 @@ TelaFeature {
                     required index
                 }
             }
-            labelBackground: card.fundo
         }
 
         SearchableDropdown {
@@ -112,7 +107,6 @@ TelaFeature {
             visible: screen.model.exigePlaca
             label: L.t("Placa", "Patente", "Plate")
             controller: screen.model.placaDropdown
-            labelBackground: card.fundo
         }
 
         RowLayout {
@@ -165,14 +159,6 @@ TelaFeature {
             controller: screen.model.unitController
             maximumLength: screen.model.validacaoMascara ? 10 : 30
             autofocus: true
-            labelBackground: card.fundo
         }
-    }
-
-    // One read-only figure of a row, sharing the row's width.
-    component Figura: ReadOnlyField {
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        labelBackground: card.fundo
     }
 }

@@ -29,7 +29,6 @@ TelaFeature {
             label: L.t("Viagem", "Viaje", "Voyage")
             placeholder: L.t("Selecione Viagem", "Seleccione Viaje", "Select Voyage")
             controller: screen.model.viagemDropdown
-            labelBackground: card.fundo
         }
 
         SearchableDropdown {
@@ -39,7 +38,6 @@ TelaFeature {
             placeholder: L.t("Selecione Porto", "Seleccione Puerto", "Select Port")
             controller: screen.model.portoDropdown
             enabled: screen.model.portoHabilitado
-            labelBackground: card.fundo
         }
 
         SearchableDropdown {
@@ -49,7 +47,6 @@ TelaFeature {
             placeholder: L.t("Selecione US", "Seleccione US", "Select US")
             controller: screen.model.usCargoDropdown
             enabled: screen.model.usCargoHabilitado
-            labelBackground: card.fundo
         }
 
         ReadOnlyField {
@@ -57,7 +54,6 @@ TelaFeature {
             Layout.fillWidth: true
             label: L.t("Produto", "Producto", "Product")
             text: screen.model.produtoController
-            labelBackground: card.fundo
         }
 
         RowLayout {
@@ -70,7 +66,6 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: "Total"
                 text: screen.model.totalController
-                labelBackground: card.fundo
             }
 
             ReadOnlyField {
@@ -79,7 +74,6 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: L.t("Saldo", "Saldo", "Balance")
                 text: screen.model.saldoCargaController
-                labelBackground: card.fundo
             }
         }
 
@@ -90,7 +84,6 @@ TelaFeature {
             placeholder: L.t("Selecione a Quadra", "Seleccione Cuadra", "Select Block")
             controller: screen.model.quadraDropdown
             enabled: screen.model.quadraHabilitada
-            labelBackground: card.fundo
         }
 
         SearchableDropdown {
@@ -101,7 +94,6 @@ TelaFeature {
             placeholder: L.t("Selecione a Sub Quadra", "Seleccione Sub Cuadra", "Select Sub Block")
             controller: screen.model.subQuadraDropdown
             enabled: !screen.model.processando
-            labelBackground: card.fundo
         }
 
         SearchableDropdown {
@@ -111,7 +103,6 @@ TelaFeature {
             placeholder: L.t("Selecione Placa", "Seleccione Patente", "Select Plate")
             controller: screen.model.placaDropdown
             enabled: screen.model.subQuadraEscolhida
-            labelBackground: card.fundo
         }
 
         SearchableDropdown {
@@ -121,7 +112,6 @@ TelaFeature {
             placeholder: L.t("Selecione um GateIn", "Seleccione un GateIn", "Select Gate In")
             controller: screen.model.gateInDropdown
             enabled: screen.model.gateInHabilitado
-            labelBackground: card.fundo
         }
 
         RaisedButton {
@@ -146,7 +136,6 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: L.t("Saldo", "Saldo", "Balance")
                 text: screen.model.saldoSubQuadraController
-                labelBackground: card.fundo
             }
 
             InputNumber {
@@ -157,7 +146,6 @@ TelaFeature {
                 hint: label
                 text: screen.model.quantidadeController
                 enabled: screen.model.subQuadraEscolhida
-                labelBackground: card.fundo
                 onTextEdited: (texto) => screen.model.setQuantidade(texto)
             }
         }
@@ -169,7 +157,6 @@ TelaFeature {
             placeholder: L.t("Selecione um GateOut", "Seleccione un GateOut", "Select Gate Out")
             controller: screen.model.gateOutDropdown
             enabled: screen.model.gateOutHabilitado
-            labelBackground: card.fundo
         }
 
         RaisedButton {

@@ -32,7 +32,6 @@ TelaFeature {
             label: L.t("Navio", "Nave", "Vessel")
             controller: screen.model.embarqueDropdown
             enabled: !screen.model.carregandoDados
-            labelBackground: card.fundo
         }
 
         RowLayout {
@@ -46,7 +45,6 @@ TelaFeature {
                 label: L.t("Porão", "Bodega", "Hold")
                 controller: screen.model.poraoDropdown
                 enabled: !screen.model.carregandoDados
-                labelBackground: card.fundo
             }
             SearchableDropdown {
                 objectName: "tier"
@@ -55,7 +53,6 @@ TelaFeature {
                 label: L.t("Tier", "Camada", "Tier")
                 controller: screen.model.tierDropdown
                 enabled: !screen.model.carregandoDados
-                labelBackground: card.fundo
             }
         }
 
@@ -84,7 +81,6 @@ TelaFeature {
                     required index
                 }
             }
-            labelBackground: card.fundo
         }
 
         RowLayout {
@@ -135,7 +131,6 @@ TelaFeature {
             label: "ITV"
             controller: screen.model.itvDropdown
             enabled: !screen.model.carregandoDados
-            labelBackground: card.fundo
         }
 
         // Below the scrolling figures: in view while the units are read, however short the window.
@@ -146,14 +141,6 @@ TelaFeature {
             controller: screen.model.unitController
             maximumLength: screen.model.validacaoMascara ? 10 : 30
             autofocus: true
-            labelBackground: card.fundo
         }
-    }
-
-    // One read-only figure of a row, sharing the row's width.
-    component Figura: ReadOnlyField {
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        labelBackground: card.fundo
     }
 }

@@ -55,7 +55,7 @@ FocoNaTelaDialog {
             Accessible.checked: marcada
 
             background: Rectangle {
-                color: row.marcada ? "#E0E0E0" : row.hovered ? "#B3E5FC" : "transparent"
+                color: row.marcada ? ScreenColors.selectedRow : row.hovered ? ScreenColors.hoveredRow : "transparent"
             }
 
             contentItem: Label {

@@ -60,7 +60,9 @@ Item {
             font.pixelSize: 15
             font.bold: true
             wrapMode: Text.Wrap
-            color: entrada.destacada ? "#616161" : entrada.titulo.startsWith("Normal") ? "#1976D2" : "#F57C00"
+            color: entrada.destacada && entrada.Material.theme === Material.Dark ? ScreenColors.sequenceHighlightedDark
+                 : entrada.destacada ? ScreenColors.sequenceHighlighted
+                 : entrada.titulo.startsWith("Normal") ? ScreenColors.sequenceNormal : ScreenColors.sequenceOther
         }
 
         Label {

@@ -27,7 +27,9 @@ Column {
         font.pixelSize: 15
         font.bold: true
         elide: Text.ElideRight
-        color: escolhida.destacada ? "#616161" : escolhida.titulo.startsWith("Normal") ? "#1976D2" : "#F57C00"
+        color: escolhida.destacada && escolhida.Material.theme === Material.Dark ? ScreenColors.sequenceHighlightedDark
+             : escolhida.destacada ? ScreenColors.sequenceHighlighted
+             : escolhida.titulo.startsWith("Normal") ? ScreenColors.sequenceNormal : ScreenColors.sequenceOther
     }
 
     Label {

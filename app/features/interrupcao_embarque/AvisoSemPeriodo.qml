@@ -10,7 +10,7 @@ Rectangle {
 
     property int numero
 
-    readonly property color laranja: "#FB8C00"
+    readonly property color laranja: ScreenColors.notice
 
     implicitWidth: 280
     implicitHeight: texto.implicitHeight + 24

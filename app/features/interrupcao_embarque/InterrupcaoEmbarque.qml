@@ -41,7 +41,6 @@ TelaFeature {
             label: L.t("Viagem", "Viaje", "Voyage")
             controller: screen.model.viagemDropdown
             enabled: !screen.model.enviando
-            labelBackground: card.fundo
         }
 
         GridLayout {
@@ -54,29 +53,29 @@ TelaFeature {
 
             Selecao {
                 objectName: "porao"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 label: L.t("Porão", "Bodega", "Hold")
-                model: screen.model.numerosPoroes
-                prefixo: L.t("Porão ", "Bodega ", "Hold ")
-                indiceAtual: screen.model.indicePorao
-                onEscolhido: indice => screen.model.escolherPorao(indice)
+                lista: screen.model.listaPoroes
+                enabled: !screen.model.enviando
             }
 
             Selecao {
                 objectName: "nivel"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 label: L.t("Nível", "Nivel", "Level")
-                model: [L.t("Porão", "Bodega", "Hold"), L.t("Convés", "Cubierta", "Deck")]
-                indiceAtual: screen.model.indiceNivel
-                onEscolhido: indice => screen.model.escolherNivel(indice)
+                lista: screen.model.listaNiveis
+                enabled: !screen.model.enviando
             }
 
             Selecao {
                 objectName: "grua"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 label: L.t("Guindaste", "Grúa", "Crane")
-                model: screen.model.itensGrua
-                prefixo: L.t("Guindaste ", "Grúa ", "Crane ")
-                textoZero: L.t("Sem guindaste", "Sin grúa", "No crane")
-                indiceAtual: screen.model.indiceGrua
-                onEscolhido: indice => screen.model.escolherGrua(indice)
+                lista: screen.model.listaGruas
+                enabled: !screen.model.enviando
             }
         }
 
@@ -117,7 +116,6 @@ TelaFeature {
             enabled: screen.model.livre
             mostrarLista: screen.model.livre
             semResultados: screen.model.semResultados
-            labelBackground: card.fundo
             onBuscaAlterada: texto => screen.model.alterarBusca(texto)
             onCausaEscolhida: linha => screen.model.escolherCausa(linha)
         }
@@ -147,7 +145,6 @@ TelaFeature {
                 // While a stoppage is open this is its remark, read-only.
                 text: screen.model.observacaoExibida
                 enabled: screen.model.livre
-                labelBackground: card.fundo
                 onTextEdited: texto => screen.model.alterarObservacao(texto)
 
                 Rectangle {
@@ -156,7 +153,7 @@ TelaFeature {
                     z: -1
                     radius: AppTheme.light.fieldRadius
                     visible: !observacao.enabled
-                    color: Material.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.06) : "#EEEEEE"
+                    color: Material.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.06) : ScreenColors.disabledFieldLight
                 }
             }
 
@@ -189,102 +186,6 @@ TelaFeature {
                 text: L.t("FINALIZAR", "FINALIZAR", "FINISH")
                 enabled: screen.model.podeFinalizar
                 onClicked: screen.model.executarFinalizar()
-                Accessible.name: text
-            }
-        }
-    }
-
-    // "Falha ao carregar os dados." with its retry.
-    component FalhaCarregar: RowLayout {
-        id: falha
-
-        signal tentar()
-
-        spacing: 8
-
-        Label {
-            Layout.fillWidth: true
-            text: L.t("Falha ao carregar os dados.", "Error al cargar los datos.", "Failed to load the data.")
-            color: Material.theme === Material.Dark ? AppTheme.errorTextDark : AppTheme.errorTextLight
-            wrapMode: Text.Wrap
-        }
-
-        Button {
-            flat: true
-            text: L.t("Tentar de novo", "Reintentar", "Try again")
-            onClicked: falha.tentar()
-            Accessible.name: text
-        }
-    }
-
-    // A plain drop-down list under an outlined label; it shows its value only when that is one of its items.
-    // An item reads `prefixo` and the value, or `textoZero` for the value 0 when one is given.
-    component Selecao: FocusScope {
-        id: selecao
-
-        property string label
-        property var model
-        property int indiceAtual: -1
-        property string prefixo
-        property string textoZero
-
-        signal escolhido(int indice)
-
-        function rotulo(valor: var): string {
-            return textoZero.length > 0 && valor === 0 ? textoZero : prefixo + valor
-        }
-
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        implicitHeight: 48 + rotulo.height / 2
-        enabled: !screen.model.enviando
-        activeFocusOnTab: true
-
-        Rectangle {
-            anchors.fill: parent
-            anchors.topMargin: rotulo.height / 2
-            radius: AppTheme.light.fieldRadius
-            color: "transparent"
-            border.width: lista.activeFocus ? 2 : 1
-            border.color: !selecao.enabled ? Qt.rgba(0.5, 0.5, 0.5, 0.4)
-                        : lista.activeFocus ? AppTheme.accentText
-                        : (selecao.Material.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.38) : Qt.rgba(0, 0, 0, 0.38))
-        }
-
-        Rectangle {
-            x: 8
-            width: rotulo.width + 8
-            height: rotulo.height
-            color: card.fundo
-            Text {
-                id: rotulo
-                x: 4
-                text: selecao.label
-                color: selecao.enabled ? AppTheme.accentText : Qt.rgba(0.5, 0.5, 0.5, 0.8)
-                font.pixelSize: 12
-            }
-        }
-
-        ComboBox {
-            id: lista
-
-            anchors.fill: parent
-            anchors.topMargin: rotulo.height / 2
-            focus: true
-            flat: true
-            model: selecao.model
-            currentIndex: selecao.indiceAtual
-            displayText: currentIndex >= 0 ? selecao.rotulo(currentValue) : ""
-            onActivated: indice => selecao.escolhido(indice)
-            Accessible.name: selecao.label
-
-            delegate: MenuItem {
-                required property var modelData
-                required property int index
-
-                width: ListView.view ? ListView.view.width : implicitWidth
-                text: selecao.rotulo(modelData)
-                highlighted: lista.highlightedIndex === index
                 Accessible.name: text
             }
         }

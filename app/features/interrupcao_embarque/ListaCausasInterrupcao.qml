@@ -17,7 +17,6 @@ ColumnLayout {
     property string busca
     property bool mostrarLista: false
     property bool semResultados: false
-    property color labelBackground: Material.backgroundColor
 
     signal causaEscolhida(int linha)
     signal buscaAlterada(string texto)
@@ -31,7 +30,6 @@ ColumnLayout {
         hint: L.t("Buscar", "Buscar", "Search")
         prefixIcon: "search"
         text: lista.busca
-        labelBackground: lista.labelBackground
         onTextEdited: texto => lista.buscaAlterada(texto)
     }
 

@@ -24,6 +24,23 @@ EntradaDropdown entradaViagem(const ViagemOperacaoSimplificada &viagem)
     return e;
 }
 
+QString textoPorao(const Porao &porao)
+{
+    return tr3(u"Porão "_s, u"Bodega "_s, u"Hold "_s) + QString::number(porao.numero);
+}
+
+QString textoNivel(NivelInterrupcao nivel)
+{
+    return nivel == NivelInterrupcao::cubierta ? tr3(u"Convés"_s, u"Cubierta"_s, u"Deck"_s)
+                                               : tr3(u"Porão"_s, u"Bodega"_s, u"Hold"_s);
+}
+
+QString textoGrua(const std::optional<int> &grua)
+{
+    return grua ? tr3(u"Guindaste "_s, u"Grúa "_s, u"Crane "_s) + QString::number(*grua)
+                : tr3(u"Sem guindaste"_s, u"Sin grúa"_s, u"No crane"_s);
+}
+
 } // namespace
 
 InterrupcaoEmbarqueModel::InterrupcaoEmbarqueModel(QObject *parent)
@@ -39,6 +56,9 @@ InterrupcaoEmbarqueModel::InterrupcaoEmbarqueModel(const Servicos &servicos, QOb
     , m_sessao(servicos.sessao)
     , m_viagensDropdown(this)
     , m_itensCausas(new ItensCausas(this))
+    , m_poroes(this, textoPorao)
+    , m_niveis(this, textoNivel)
+    , m_gruas(this, textoGrua)
     , m_acoes(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
     , m_envio(new AcaoOcupada(this))
     , m_cargaInicial(new EstadoCarga(
@@ -53,33 +73,25 @@ InterrupcaoEmbarqueModel::InterrupcaoEmbarqueModel(const Servicos &servicos, QOb
         if (viagem)
             executar(u"vessel of the trip"_s, [this, v = *viagem] { return selecionarViagem(v); });
     });
+    m_poroes.setAoEscolher([this](const Porao &porao) {
+        executar(u"state of the hold"_s, [this, porao] { return selecionarBodega(porao); });
+    });
+    m_niveis.setItens({NivelInterrupcao::bodega, NivelInterrupcao::cubierta});
+    m_niveis.escolher(NivelInterrupcao::bodega);
+    m_niveis.setAoEscolher([this](NivelInterrupcao nivel) { selecionarNivel(nivel); });
+    m_gruas.setItens({std::nullopt});
+    m_gruas.escolher(std::nullopt);
+    m_gruas.setAoEscolher([this](const std::optional<int> &grua) { selecionarGrua(grua); });
 }
 
-QList<int> InterrupcaoEmbarqueModel::numerosPoroes() const
+QList<int> InterrupcaoEmbarqueModel::gruas() const
 {
     QList<int> numeros;
-    for (const Porao &p : m_poroes)
-        numeros.append(static_cast<int>(p.numero));
-    return numeros;
-}
-
-int InterrupcaoEmbarqueModel::indicePorao() const
-{
-    if (!m_porao)
-        return -1;
-    for (int i = 0; i < m_poroes.size(); ++i) {
-        if (m_poroes.at(i).id == m_porao->id)
-            return i;
+    for (const std::optional<int> &grua : m_gruas.itens()) {
+        if (grua)
+            numeros.append(*grua);
     }
-    return -1;
-}
-
-int InterrupcaoEmbarqueModel::indiceGrua() const
-{
-    if (!m_grua)
-        return 0;
-    const qsizetype i = m_gruas.indexOf(*m_grua);
-    return i < 0 ? -1 : static_cast<int>(i) + 1;
+    return numeros;
 }
 
 QString InterrupcaoEmbarqueModel::abertaDesde() const
@@ -164,7 +176,7 @@ QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::carregarInicial()
 
 void InterrupcaoEmbarqueModel::limparBodega()
 {
-    m_porao.reset();
+    m_poroes.limparEscolha();
     m_situacao = SituacaoBodega::semBodega;
     m_idApontamento.reset();
     m_fatoAberto.reset();
@@ -184,10 +196,10 @@ QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::selecionarViagem(ViagemOper
     m_pedido.avancar();
     const GuardaResposta guarda(this, &m_pedido);
     m_viagem = viagem;
-    m_poroes.clear();
-    m_gruas.clear();
-    m_grua.reset();
-    m_nivel = NivelInterrupcao::bodega;
+    m_poroes.setItens({});
+    m_gruas.setItens({std::nullopt});
+    m_gruas.escolher(std::nullopt);
+    m_niveis.escolher(NivelInterrupcao::bodega);
     limparBodega();
     m_carregandoNavio = true;
     notificar();
@@ -197,10 +209,14 @@ QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::selecionarViagem(ViagemOper
         const Vessel navio = co_await m_fonte.carregarNavio(viagem.id);
         if (!guarda)
             co_return ResultadoAcao::ignorado();
-        m_poroes = navio.poroes;
-        std::stable_sort(m_poroes.begin(), m_poroes.end(),
+        QList<Porao> poroes = navio.poroes;
+        std::stable_sort(poroes.begin(), poroes.end(),
                          [](const Porao &a, const Porao &b) { return a.numero < b.numero; });
-        m_gruas = opcoesGrua(navio.qtrecursobordo);
+        m_poroes.setItens(std::move(poroes));
+        QList<std::optional<int>> gruas{std::nullopt};
+        for (int grua : opcoesGrua(navio.qtrecursobordo))
+            gruas.append(grua);
+        m_gruas.setItens(std::move(gruas));
     } catch (...) {
         resultado = falhaDe(std::current_exception());
     }
@@ -218,7 +234,7 @@ QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::selecionarBodega(Porao pora
     const GuardaResposta guarda(this, &m_pedido);
     const qint64 idViagem = m_viagem ? m_viagem->id : 0;
     limparBodega();
-    m_porao = porao;
+    m_poroes.escolher(porao);
     m_situacao = SituacaoBodega::carregando;
     notificar();
 
@@ -270,10 +286,10 @@ QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::iniciar()
     // Built now, so that a start without a chosen time carries the moment of the click.
     const IniciarInterrupcaoRequest pedido{.idapontamento = m_idApontamento.value_or(0),
                                            .idviagem = m_viagem ? m_viagem->id : 0,
-                                           .idporao = m_porao ? m_porao->id : 0,
+                                           .idporao = porao() ? porao()->id : 0,
                                            .idtipoevento = m_causa->id,
-                                           .nivel = m_nivel,
-                                           .crane = m_grua ? std::optional<qint64>(*m_grua) : std::nullopt,
+                                           .nivel = nivel(),
+                                           .crane = grua() ? std::optional<qint64>(*grua()) : std::nullopt,
                                            .de = momentoDoEnvio(),
                                            .observacao = m_observacao,
                                            .usuario = m_usuario};
@@ -336,13 +352,13 @@ QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::enviarJa(std::function<QCor
 
 void InterrupcaoEmbarqueModel::selecionarNivel(NivelInterrupcao nivel)
 {
-    m_nivel = nivel;
+    m_niveis.escolher(nivel);
     notificar();
 }
 
 void InterrupcaoEmbarqueModel::selecionarGrua(std::optional<int> grua)
 {
-    m_grua = grua;
+    m_gruas.escolher(grua);
     notificar();
 }
 
@@ -384,30 +400,10 @@ void InterrupcaoEmbarqueModel::executarCarregarInicial()
     m_cargaInicial->carregar();
 }
 
-void InterrupcaoEmbarqueModel::escolherPorao(int indice)
-{
-    if (indice < 0 || indice >= m_poroes.size())
-        return;
-    executar(u"state of the hold"_s, [this, p = m_poroes.at(indice)] { return selecionarBodega(p); });
-}
-
 void InterrupcaoEmbarqueModel::tentarPoraoDeNovo()
 {
-    if (m_porao)
-        executar(u"state of the hold"_s, [this, p = *m_porao] { return selecionarBodega(p); });
-}
-
-void InterrupcaoEmbarqueModel::escolherNivel(int indice)
-{
-    selecionarNivel(indice == 1 ? NivelInterrupcao::cubierta : NivelInterrupcao::bodega);
-}
-
-void InterrupcaoEmbarqueModel::escolherGrua(int indice)
-{
-    if (indice <= 0 || indice > m_gruas.size())
-        selecionarGrua(std::nullopt);
-    else
-        selecionarGrua(m_gruas.at(indice - 1));
+    if (porao())
+        executar(u"state of the hold"_s, [this, p = *porao()] { return selecionarBodega(p); });
 }
 
 void InterrupcaoEmbarqueModel::escolherCausa(int linha)

@@ -6,6 +6,7 @@
 #include "catalogo_causas.h"
 #include "components/dropdown_de.h"
 #include "components/estado_carga.h"
+#include "components/lista_simples_de.h"
 #include "fonte_interrupcao_embarque_api.h"
 #include "itens_causas.h"
 #include "utils/guarda_resposta.h"
@@ -52,13 +53,11 @@ class InterrupcaoEmbarqueModel : public QObject
     // The trips and the cause catalogue, loaded at opening.
     Q_PROPERTY(dromik::EstadoCarga *cargaInicial READ cargaInicial CONSTANT)
     Q_PROPERTY(bool carregandoNavio READ carregandoNavio NOTIFY changed)
-    Q_PROPERTY(QList<int> numerosPoroes READ numerosPoroes NOTIFY changed)
-    Q_PROPERTY(int indicePorao READ indicePorao NOTIFY changed) // -1: none
+    Q_PROPERTY(dromik::ListaSimples *listaPoroes READ listaPoroes CONSTANT)
     Q_PROPERTY(int numeroPorao READ numeroPorao NOTIFY changed)
-    Q_PROPERTY(int indiceNivel READ indiceNivel NOTIFY changed) // 0 hold, 1 deck
-    // 0 (no crane), then the crane numbers: the items of the crane list.
-    Q_PROPERTY(QList<int> itensGrua READ itensGrua NOTIFY changed)
-    Q_PROPERTY(int indiceGrua READ indiceGrua NOTIFY changed) // 0: no crane, n: gruas[n - 1]
+    Q_PROPERTY(dromik::ListaSimples *listaNiveis READ listaNiveis CONSTANT)
+    // "No crane", then the vessel's cranes.
+    Q_PROPERTY(dromik::ListaSimples *listaGruas READ listaGruas CONSTANT)
     // The hold's state, one flag each (QML enums need capitals the names here do not have).
     Q_PROPERTY(bool semBodega READ semBodega NOTIFY changed)
     Q_PROPERTY(bool carregandoBodega READ carregandoBodega NOTIFY changed)
@@ -93,13 +92,11 @@ public:
     [[nodiscard]] ItensCausas *itensCausas() const { return m_itensCausas; }
     [[nodiscard]] EstadoCarga *cargaInicial() const { return m_cargaInicial; }
     [[nodiscard]] bool carregandoNavio() const { return m_carregandoNavio; }
-    [[nodiscard]] QList<int> numerosPoroes() const;
-    [[nodiscard]] int indicePorao() const;
-    [[nodiscard]] int numeroPorao() const { return m_porao ? static_cast<int>(m_porao->numero) : 0; }
-    [[nodiscard]] int indiceNivel() const { return m_nivel == NivelInterrupcao::cubierta ? 1 : 0; }
-    [[nodiscard]] const QList<int> &gruas() const { return m_gruas; }
-    [[nodiscard]] QList<int> itensGrua() const { return QList<int>{0} + m_gruas; }
-    [[nodiscard]] int indiceGrua() const;
+    [[nodiscard]] ListaSimples *listaPoroes() const { return m_poroes.controlador(); }
+    [[nodiscard]] int numeroPorao() const { return porao() ? static_cast<int>(porao()->numero) : 0; }
+    [[nodiscard]] ListaSimples *listaNiveis() const { return m_niveis.controlador(); }
+    [[nodiscard]] ListaSimples *listaGruas() const { return m_gruas.controlador(); }
+    [[nodiscard]] QList<int> gruas() const;
     [[nodiscard]] bool semBodega() const { return m_situacao == SituacaoBodega::semBodega; }
     [[nodiscard]] bool carregandoBodega() const { return m_situacao == SituacaoBodega::carregando; }
     [[nodiscard]] bool falhaBodega() const { return m_situacao == SituacaoBodega::falha; }
@@ -119,10 +116,10 @@ public:
     [[nodiscard]] const QList<ViagemOperacaoSimplificada> &viagens() const { return m_viagens; }
     [[nodiscard]] const QList<CausaInterrupcao> &causas() const { return m_causas; }
     [[nodiscard]] const std::optional<ViagemOperacaoSimplificada> &viagem() const { return m_viagem; }
-    [[nodiscard]] const QList<Porao> &poroes() const { return m_poroes; }
-    [[nodiscard]] const std::optional<Porao> &porao() const { return m_porao; }
-    [[nodiscard]] NivelInterrupcao nivel() const { return m_nivel; }
-    [[nodiscard]] std::optional<int> grua() const { return m_grua; }
+    [[nodiscard]] const QList<Porao> &poroes() const { return m_poroes.itens(); }
+    [[nodiscard]] const std::optional<Porao> &porao() const { return m_poroes.escolhido(); }
+    [[nodiscard]] NivelInterrupcao nivel() const { return m_niveis.escolhido().value_or(NivelInterrupcao::bodega); }
+    [[nodiscard]] std::optional<int> grua() const { return m_gruas.escolhido().value_or(std::nullopt); }
     [[nodiscard]] const std::optional<CausaInterrupcao> &causa() const { return m_causa; }
     [[nodiscard]] const QString &observacao() const { return m_observacao; }
     [[nodiscard]] SituacaoBodega situacao() const { return m_situacao; }
@@ -149,10 +146,7 @@ public:
 
     // What the screen's controls run; outcomes reach the clerk as toasts.
     Q_INVOKABLE void executarCarregarInicial();
-    Q_INVOKABLE void escolherPorao(int indice);
     Q_INVOKABLE void tentarPoraoDeNovo();
-    Q_INVOKABLE void escolherNivel(int indice);
-    Q_INVOKABLE void escolherGrua(int indice);
     Q_INVOKABLE void escolherCausa(int linha);
     Q_INVOKABLE void executarIniciar();
     Q_INVOKABLE void executarFinalizar();
@@ -189,11 +183,9 @@ private:
     QList<CausaInterrupcao> m_causas;
     std::optional<ViagemOperacaoSimplificada> m_viagem;
     bool m_carregandoNavio = false;
-    QList<Porao> m_poroes;
-    QList<int> m_gruas;
-    std::optional<Porao> m_porao;
-    NivelInterrupcao m_nivel = NivelInterrupcao::bodega;
-    std::optional<int> m_grua;
+    ListaSimplesDe<Porao> m_poroes;
+    ListaSimplesDe<NivelInterrupcao> m_niveis;
+    ListaSimplesDe<std::optional<int>> m_gruas; // nullopt: no crane
     std::optional<CausaInterrupcao> m_causa;
     QString m_busca;
     QDateTime m_hora;

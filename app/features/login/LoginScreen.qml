@@ -26,6 +26,8 @@ Page {
         anchors.fill: parent
 
         Rectangle {
+            // The page's surface, handed down to the fields' label strips.
+            Material.background: AppTheme.background
             color: AppTheme.background
 
             ColumnLayout {
@@ -56,7 +58,6 @@ Page {
                     label: page.model.usuarioTexto
                     hint: page.model.usuarioTexto
                     focus: true
-                    labelBackground: AppTheme.background
                     onTextEdited: text => page.model.usuario = text
                     onEditingFinished: page.model.entrar()
                 }
@@ -71,7 +72,6 @@ Page {
                     label: page.model.senhaTexto
                     hint: page.model.senhaTexto
                     password: true
-                    labelBackground: AppTheme.background
                     onObscuredChanged: page.model.senhaOculta = obscured
                     onTextEdited: text => page.model.senha = text
                     onEditingFinished: page.model.entrar()

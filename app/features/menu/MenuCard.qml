@@ -9,7 +9,7 @@ ItemDelegate {
     id: card
 
     property string iconName
-    property color fill: card.Material.theme === Material.Dark ? "#424242" : "white"
+    property color fill: card.Material.theme === Material.Dark ? ScreenColors.raisedDark : "white"
     property color foreground: AppTheme.accentText
 
     background: Rectangle {

@@ -110,7 +110,7 @@ FlavorBanner {
                             width: 100
                             height: 100
                             radius: 50
-                            color: "#E0E0E0"
+                            color: ScreenColors.avatar
                             Icon {
                                 anchors.centerIn: parent
                                 name: "person"
@@ -163,78 +163,82 @@ FlavorBanner {
                 Rectangle {
                     width: parent.width
                     height: 1
-                    color: "#9E9E9E"
+                    color: ScreenColors.neutral
                 }
 
-                Input {
-                    id: senhaAtual
-                    objectName: "senhaAtual"
-                    width: parent.width
-                    password: true
-                    label: L.t("Senha Atual", "Contraseña Actual", "Current Password")
-                    hint: label
-                    prefixIcon: "lock_outline"
-                    labelBackground: AppTheme.background
-                    text: perfil.model.currentPassword
-                    onTextEdited: text => perfil.model.currentPassword = text
-                }
-
-                Input {
-                    id: novaSenha
-                    objectName: "novaSenha"
-                    width: parent.width
-                    password: true
-                    label: L.t("Nova Senha", "Nueva Contraseña", "New Password")
-                    hint: label
-                    prefixIcon: "lock"
-                    labelBackground: AppTheme.background
-                    text: perfil.model.newPassword
-                    onTextEdited: text => perfil.model.newPassword = text
-                }
-
+                // The password fields sit on the page's surface: their label strips take it from here.
                 Column {
-                    visible: perfil.model.newPassword.length > 0
-                    spacing: 4
-
-                    Label {
-                        text: L.t("Requisitos da senha:", "Requisitos de la contraseña:", "Password requirements:")
-                        font.pixelSize: 12
-                        font.bold: true
-                    }
-
-                    Requisito {
-                        atendido: perfil.model.hasMinLength
-                        texto: L.t("Mínimo 8 caracteres", "Mínimo 8 caracteres", "Minimum 8 characters")
-                    }
-                    Requisito {
-                        atendido: perfil.model.hasUppercase
-                        texto: L.t("Letra maiúscula", "Letra mayúscula", "Uppercase letter")
-                    }
-                    Requisito {
-                        atendido: perfil.model.hasLowercase
-                        texto: L.t("Letra minúscula", "Letra minúscula", "Lowercase letter")
-                    }
-                    Requisito {
-                        atendido: perfil.model.hasNumber
-                        texto: L.t("Número", "Número", "Number")
-                    }
-                    Requisito {
-                        atendido: perfil.model.hasSpecialChar
-                        texto: L.t("Caractere especial", "Carácter especial", "Special character")
-                    }
-                }
-
-                Input {
-                    id: repetirSenha
-                    objectName: "repetirSenha"
                     width: parent.width
-                    password: true
-                    label: L.t("Repetir Senha", "Repetir Contraseña", "Repeat Password")
-                    hint: label
-                    prefixIcon: "lock"
-                    labelBackground: AppTheme.background
-                    text: perfil.model.confirmPassword
-                    onTextEdited: text => perfil.model.confirmPassword = text
+                    spacing: 16
+                    Material.background: AppTheme.background
+
+                    Input {
+                        id: senhaAtual
+                        objectName: "senhaAtual"
+                        width: parent.width
+                        password: true
+                        label: L.t("Senha Atual", "Contraseña Actual", "Current Password")
+                        hint: label
+                        prefixIcon: "lock_outline"
+                        text: perfil.model.currentPassword
+                        onTextEdited: text => perfil.model.currentPassword = text
+                    }
+
+                    Input {
+                        id: novaSenha
+                        objectName: "novaSenha"
+                        width: parent.width
+                        password: true
+                        label: L.t("Nova Senha", "Nueva Contraseña", "New Password")
+                        hint: label
+                        prefixIcon: "lock"
+                        text: perfil.model.newPassword
+                        onTextEdited: text => perfil.model.newPassword = text
+                    }
+
+                    Column {
+                        visible: perfil.model.newPassword.length > 0
+                        spacing: 4
+
+                        Label {
+                            text: L.t("Requisitos da senha:", "Requisitos de la contraseña:", "Password requirements:")
+                            font.pixelSize: 12
+                            font.bold: true
+                        }
+
+                        Requisito {
+                            atendido: perfil.model.hasMinLength
+                            texto: L.t("Mínimo 8 caracteres", "Mínimo 8 caracteres", "Minimum 8 characters")
+                        }
+                        Requisito {
+                            atendido: perfil.model.hasUppercase
+                            texto: L.t("Letra maiúscula", "Letra mayúscula", "Uppercase letter")
+                        }
+                        Requisito {
+                            atendido: perfil.model.hasLowercase
+                            texto: L.t("Letra minúscula", "Letra minúscula", "Lowercase letter")
+                        }
+                        Requisito {
+                            atendido: perfil.model.hasNumber
+                            texto: L.t("Número", "Número", "Number")
+                        }
+                        Requisito {
+                            atendido: perfil.model.hasSpecialChar
+                            texto: L.t("Caractere especial", "Carácter especial", "Special character")
+                        }
+                    }
+
+                    Input {
+                        id: repetirSenha
+                        objectName: "repetirSenha"
+                        width: parent.width
+                        password: true
+                        label: L.t("Repetir Senha", "Repetir Contraseña", "Repeat Password")
+                        hint: label
+                        prefixIcon: "lock"
+                        text: perfil.model.confirmPassword
+                        onTextEdited: text => perfil.model.confirmPassword = text
+                    }
                 }
 
                 Row {

@@ -14,7 +14,7 @@ RaisedButton {
     property bool ocupado: false
     property string rotulo: L.t("CONFIRMAR", "CONFIRMAR", "CONFIRM")
 
-    fill: pronto ? AppTheme.metColor : "#9E9E9E"
+    fill: pronto ? AppTheme.metColor : ScreenColors.neutral
     text: ocupado ? "" : rotulo
     implicitWidth: 156
     Accessible.name: rotulo

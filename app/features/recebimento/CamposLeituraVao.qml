@@ -9,7 +9,6 @@ ColumnLayout {
     id: campos
 
     property RecebimentoUnitarioBase model
-    property color labelBackground
     readonly property Item unitField: unit
 
     spacing: 14
@@ -24,7 +23,6 @@ ColumnLayout {
         Layout.fillWidth: true
         label: L.t("Vão", "Bodega", "Bay")
         controller: campos.model ? campos.model.blocoDropdown : null
-        labelBackground: campos.labelBackground
     }
 
     SearchableDropdown {
@@ -33,7 +31,6 @@ ColumnLayout {
         visible: campos.model !== null && campos.model.temSubBlocos
         label: L.t("SubVão", "Vano", "SubBay")
         controller: campos.model ? campos.model.subBlocoDropdown : null
-        labelBackground: campos.labelBackground
     }
 
     RowLayout {
@@ -46,7 +43,6 @@ ColumnLayout {
             Layout.preferredWidth: 1
             label: L.t("Saldo a Rec.", "Saldo a Rec.", "Bal. to Rec.")
             text: campos.model ? campos.model.saldoController : ""
-            labelBackground: campos.labelBackground
         }
 
         // Read-only but enabled: a tap opens the units of the invoice.
@@ -58,7 +54,6 @@ ColumnLayout {
             label: L.t("Qtde Rec", "Cant. Rec", "Qty Rec")
             text: campos.model ? campos.model.recebidaController : ""
             suffixIcon: "list"
-            labelBackground: campos.labelBackground
             onTapped: campos.model.abrirUnitsLidas()
             Accessible.role: Accessible.Button
             Accessible.name: label
@@ -72,6 +67,5 @@ ColumnLayout {
         Layout.fillWidth: true
         controller: campos.model ? campos.model.unitController : semModelo
         uppercase: true
-        labelBackground: campos.labelBackground
     }
 }

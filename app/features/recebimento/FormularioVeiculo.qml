@@ -16,8 +16,6 @@ ColumnLayout {
     property RecebimentoEscolhaModel escolha: null
     // The chooser's title once back at the choice.
     property string tituloAoVoltar: "RECEBIMENTO"
-    // What is behind the fields: the floating labels sit on the outline over a strip of it.
-    property color labelBackground: Material.backgroundColor
     property string rotuloNota: "NFE"
     property string rotuloSaldo: L.t("Saldo a Rec.", "Saldo a Rec.", "Bal. to Rec.")
     property string rotuloRecebida: L.t("Qtde Rec", "Cant. Rec", "Qty Rec")
@@ -34,7 +32,6 @@ ColumnLayout {
         Layout.fillWidth: true
         label: "Modal"
         controller: form.model?.tipoViagemDropdown ?? null
-        labelBackground: form.labelBackground
     }
 
     SearchableDropdown {
@@ -44,7 +41,6 @@ ColumnLayout {
         textoNenhum: L.t("Nenhum veículo selecionado", "Ningún vehículo seleccionado", "No vehicle selected")
         controller: form.model?.veiculoDropdownKey ?? null
         enabled: form.model?.veiculoHabilitado ?? false
-        labelBackground: form.labelBackground
     }
 
     RowLayout {
@@ -57,7 +53,6 @@ ColumnLayout {
             Layout.preferredWidth: 1
             label: form.rotuloNota
             text: form.model?.nfeController ?? ""
-            labelBackground: form.labelBackground
         }
 
         ReadOnlyField {
@@ -66,7 +61,6 @@ ColumnLayout {
             Layout.preferredWidth: 1
             label: L.t("Produto", "Producto", "Product")
             text: form.model?.produtoController ?? ""
-            labelBackground: form.labelBackground
         }
     }
 
@@ -78,7 +72,6 @@ ColumnLayout {
         textoNenhum: L.t("Sem posição", "Sin posición", "No position")
         controller: form.model?.posicaoDropdownKey ?? null
         enabled: form.model?.posicaoHabilitada ?? false
-        labelBackground: form.labelBackground
     }
 
     ReadOnlyField {
@@ -87,7 +80,6 @@ ColumnLayout {
         visible: form.model?.descargaVisivel ?? false
         label: L.t("Agendamento", "Programación", "Scheduling")
         text: form.model?.agendamentoController ?? ""
-        labelBackground: form.labelBackground
     }
 
     ReadOnlyField {
@@ -95,7 +87,6 @@ ColumnLayout {
         Layout.fillWidth: true
         label: "Gate In"
         text: form.model?.gateInController ?? ""
-        labelBackground: form.labelBackground
     }
 
     RowLayout {
@@ -108,7 +99,6 @@ ColumnLayout {
             Layout.fillWidth: true
             label: L.t("Pré Descarga", "Pre Descarga", "Pre Discharge")
             text: form.model?.preDescargaController ?? ""
-            labelBackground: form.labelBackground
         }
 
         BotaoDescarga {
@@ -126,7 +116,6 @@ ColumnLayout {
         label: L.t("Quadra", "Cuadra", "Block")
         controller: form.model?.loteDropdownKey ?? null
         enabled: !(form.model?.leituraIniciada ?? false)
-        labelBackground: form.labelBackground
     }
 
     RowLayout {
@@ -139,7 +128,6 @@ ColumnLayout {
             Layout.preferredWidth: 1
             label: form.rotuloSaldo
             text: form.model?.saldoController ?? ""
-            labelBackground: form.labelBackground
         }
 
         // Read-only but enabled: a tap opens the units of the invoice.
@@ -151,7 +139,6 @@ ColumnLayout {
             label: form.rotuloRecebida
             text: form.model?.recebidaController ?? ""
             suffixIcon: "list"
-            labelBackground: form.labelBackground
             onTapped: form.model.abrirUnitsLidas()
             Accessible.role: Accessible.Button
             Accessible.name: label
@@ -170,7 +157,6 @@ ColumnLayout {
         Layout.fillWidth: true
         label: L.t("Leitura", "Lectura", "Reading")
         text: form.model?.leituraController ?? ""
-        labelBackground: form.labelBackground
     }
 
     RowLayout {
@@ -183,7 +169,6 @@ ColumnLayout {
             Layout.fillWidth: true
             label: L.t("Inicio Descarga", "Inicio Descarga", "Start Discharge")
             text: form.model?.inicioDescargaController ?? ""
-            labelBackground: form.labelBackground
         }
 
         BotaoDescarga {
@@ -205,7 +190,6 @@ ColumnLayout {
             Layout.fillWidth: true
             label: L.t("Fim Descarga", "Fin Descarga", "End Discharge")
             text: form.model?.fimDescargaController ?? ""
-            labelBackground: form.labelBackground
         }
 
         BotaoDescarga {

@@ -105,7 +105,7 @@ Item {
                         anchors.margins: 3
                         radius: 6
                         visible: celula.dados.existe ?? false
-                        color: celula.ocupada ? "#43A047" : "#9E9E9E"
+                        color: celula.ocupada ? ScreenColors.occupied : ScreenColors.neutral
                         border.width: celula.noCursor ? 3 : 0
                         border.color: Qt.rgba(0.13, 0.59, 0.95, 0.9)
 

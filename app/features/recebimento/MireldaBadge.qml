@@ -7,7 +7,7 @@ Rectangle {
     id: badge
 
     property string label
-    property color fill: "#2196F3"
+    property color fill: ScreenColors.info
 
     radius: 12
     color: fill

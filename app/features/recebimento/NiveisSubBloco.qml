@@ -13,7 +13,6 @@ ColumnLayout {
     property ArmazenagemNota model
     property string rotuloBloco: L.t("Vão", "Bodega", "Bay")
     property string rotuloSubBloco: L.t("SubVão", "Vano", "SubBay")
-    property color labelBackground
 
     spacing: 14
 
@@ -22,7 +21,6 @@ ColumnLayout {
         Layout.fillWidth: true
         label: niveis.rotuloBloco
         controller: niveis.model ? niveis.model.blocoDropdown : null
-        labelBackground: niveis.labelBackground
     }
 
     Repeater {
@@ -36,7 +34,6 @@ ColumnLayout {
             Layout.fillWidth: true
             label: niveis.rotuloSubBloco
             controller: modelData
-            labelBackground: niveis.labelBackground
         }
     }
 }

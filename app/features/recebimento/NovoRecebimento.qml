@@ -21,6 +21,5 @@ FormularioVeiculo {
         controller: recebimento.unitController
         enabled: recebimento.unitHabilitada
         uppercase: true
-        labelBackground: form.labelBackground
     }
 }

@@ -28,7 +28,6 @@ TelaFeature {
             Layout.fillWidth: true
             label: L.t("Veiculo", "Vehículo", "Vehicle")
             controller: screen.model.nfDropdown
-            labelBackground: card.fundo
         }
 
         ReadOnlyField {
@@ -36,7 +35,6 @@ TelaFeature {
             Layout.fillWidth: true
             label: "NFE"
             text: screen.model.nfeController
-            labelBackground: card.fundo
         }
 
         ReadOnlyField {
@@ -44,7 +42,6 @@ TelaFeature {
             Layout.fillWidth: true
             label: L.t("Produto", "Producto", "Product")
             text: screen.model.produtoController
-            labelBackground: card.fundo
         }
 
         SearchableDropdown {
@@ -53,7 +50,6 @@ TelaFeature {
             label: L.t("Lote", "Lote", "Batch")
             controller: screen.model.loteDropdownKey
             enabled: !screen.model.leituraIniciada
-            labelBackground: card.fundo
         }
 
         RowLayout {
@@ -66,7 +62,6 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: L.t("Saldo a Rec.", "Saldo a Rec.", "Bal. to Rec.")
                 text: screen.model.saldoController
-                labelBackground: card.fundo
             }
 
             // Read-only but enabled: a tap opens the units of the invoice.
@@ -78,7 +73,6 @@ TelaFeature {
                 label: L.t("Qtde Rec", "Cant. Rec", "Qty Rec")
                 text: screen.model.recebidaController
                 suffixIcon: "list"
-                labelBackground: card.fundo
                 onTapped: screen.model.abrirUnitsLidas()
                 Accessible.role: Accessible.Button
                 Accessible.name: label
@@ -92,7 +86,6 @@ TelaFeature {
             Layout.fillWidth: true
             controller: screen.model.unitController
             uppercase: true
-            labelBackground: card.fundo
         }
     }
 }

@@ -56,7 +56,7 @@ TelaFeature {
                 anchors.fill: parent
                 visible: screen.model.emProcesso
                 indeterminate: true
-                Material.accent: "#2196F3"
+                Material.accent: ScreenColors.info
                 Accessible.name: L.t("Carregando", "Cargando", "Loading")
             }
         }
@@ -67,7 +67,6 @@ TelaFeature {
             formaDialogo: true
             label: L.t("Bloco", "Bloque", "Block")
             controller: screen.model.blocoDropdown
-            labelBackground: card.fundo
         }
 
         RowLayout {
@@ -82,7 +81,6 @@ TelaFeature {
                 label: L.t("Quadra", "Cuadra", "Block Section")
                 controller: screen.model.quadraDropdown
                 delegateEscolhido: quadraEscolhida
-                labelBackground: card.fundo
             }
 
             SearchableDropdown {
@@ -92,7 +90,6 @@ TelaFeature {
                 formaDialogo: true
                 label: L.t("Tiers", "Camadas", "Tiers")
                 controller: screen.model.tiersDropdown
-                labelBackground: card.fundo
             }
 
             SearchableDropdown {
@@ -102,7 +99,6 @@ TelaFeature {
                 formaDialogo: true
                 label: L.t("Lado", "Lado", "Side")
                 controller: screen.model.ladoDropdown
-                labelBackground: card.fundo
             }
         }
 
@@ -122,7 +118,6 @@ TelaFeature {
             uppercase: true
             enabled: !screen.model.editandoUnit
             readOnly: screen.model.editandoUnit
-            labelBackground: card.fundo
         }
 
         RowLayout {
@@ -135,7 +130,6 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: L.t("Nota Fiscal", "Guía", "Invoice")
                 text: screen.model.numeroNfController
-                labelBackground: card.fundo
             }
 
             ReadOnlyField {
@@ -144,7 +138,6 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: L.t("Saldo", "Saldo", "Balance")
                 text: screen.model.saldoController
-                labelBackground: card.fundo
             }
         }
 
@@ -178,7 +171,7 @@ TelaFeature {
                 objectName: "voltarTela"
                 Layout.preferredWidth: screen.width * 0.4
                 Layout.preferredHeight: Math.max(40, screen.height * 0.05)
-                fill: "#F44336"
+                fill: AppTheme.unmetColor
                 font.pixelSize: 20
                 text: L.t("Voltar", "Volver", "Back")
                 onClicked: UiPort.voltar()
@@ -190,7 +183,7 @@ TelaFeature {
                 readonly property int estado: screen.model.botaoFinalizar
                 Layout.preferredWidth: screen.width * 0.4
                 Layout.preferredHeight: Math.max(40, screen.height * 0.05)
-                fill: estado === 1 ? "#4CAF50" : estado === 2 ? "#F9A825" : "#9E9E9E"
+                fill: estado === 1 ? AppTheme.metColor : estado === 2 ? ScreenColors.pending : ScreenColors.neutral
                 font.pixelSize: 20
                 text: estado >= 2 ? L.t("Desfinalizar Buffer", "Desfinalizar Buffer", "Unfinish Buffer")
                                   : L.t("Finalizar Buffer", "Finalizar Buffer", "Finish Buffer")

@@ -27,7 +27,6 @@ TelaFeature {
             Layout.fillWidth: true
             label: "NFE"
             text: screen.model.nfeController
-            labelBackground: card.fundo
         }
 
         ReadOnlyField {
@@ -35,7 +34,6 @@ TelaFeature {
             Layout.fillWidth: true
             label: L.t("Produto", "Producto", "Product")
             text: screen.model.produtoController
-            labelBackground: card.fundo
         }
 
         SearchableDropdown {
@@ -44,7 +42,6 @@ TelaFeature {
             label: L.t("Bloco Destino", "Bloque Destino", "Target Block")
             textoNenhum: L.t("Nenhum item selecionado", "Ningún ítem seleccionado", "No item selected")
             controller: screen.model.blocoDropdown
-            labelBackground: card.fundo
         }
 
         SearchableDropdown {
@@ -54,7 +51,6 @@ TelaFeature {
             textoNenhum: L.t("Nenhum item selecionado", "Ningún ítem seleccionado", "No item selected")
             controller: screen.model.loteDropdownKey
             enabled: !screen.model.leituraIniciada
-            labelBackground: card.fundo
         }
 
         RowLayout {
@@ -67,7 +63,6 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: L.t("Saldo a Rec.", "Saldo a Rec.", "Bal. to Rec.")
                 text: screen.model.saldoController
-                labelBackground: card.fundo
             }
 
             // Read-only but enabled: a tap opens the units of the invoice.
@@ -79,7 +74,6 @@ TelaFeature {
                 label: L.t("Qtde Rec", "Cant Rec", "Qty Rec")
                 text: screen.model.recebidaController
                 suffixIcon: "list"
-                labelBackground: card.fundo
                 onTapped: screen.model.abrirUnitsLidas()
                 Accessible.role: Accessible.Button
                 Accessible.name: label
@@ -93,7 +87,6 @@ TelaFeature {
             Layout.fillWidth: true
             controller: screen.model.unitController
             uppercase: true
-            labelBackground: card.fundo
         }
     }
 }

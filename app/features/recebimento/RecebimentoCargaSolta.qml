@@ -30,7 +30,6 @@ TelaFeature {
                 model: screen.model
                 rotuloBloco: L.t("Quadra", "Cuadra", "Block")
                 rotuloSubBloco: L.t("Subquadra", "SubCuadra", "SubBlock")
-                labelBackground: card.fundo
             }
 
             CartaoRecebimento {
@@ -48,7 +47,6 @@ TelaFeature {
                 Layout.fillWidth: true
                 visible: screen.model.selecionarNota
                 model: screen.model
-                labelBackground: card.fundo
             }
         }
 

@@ -34,20 +34,10 @@ TelaFeature {
         }
     }
 
-    // The fields' label strips take the card's colour, whichever theme is on.
-    Binding {
-        target: modo.item
-        property: "labelBackground"
-        value: card.fundo
-    }
-
     Component {
         id: escolha
 
         ColumnLayout {
-            // The cards have no floating labels; the strip colour is only taken.
-            property color labelBackground
-
             spacing: 14
 
             CartaoRecebimento {

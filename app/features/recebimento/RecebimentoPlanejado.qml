@@ -37,9 +37,9 @@ TelaFeature {
                 : extras.linhasEscolhidas ?? (extras.linhaEscolhida ? [extras.linhaEscolhida] : [])
         lotes: comoEscolhido ? "" : (extras.lotes ?? "")
         aviso: comoEscolhido ? "" : (extras.aviso ?? "")
-        corAviso: extras.corAviso ?? "#FF9800"
+        corAviso: extras.corAviso ?? ScreenColors.warning
         selo: extras.selo ?? ""
-        corSelo: extras.corSelo ?? "#2196F3"
+        corSelo: extras.corSelo ?? ScreenColors.info
         marca: extras.marca ?? ""
         corMarca: extras.corMarca ?? "black"
         emoldurado: !comoEscolhido
@@ -67,7 +67,6 @@ TelaFeature {
             Layout.fillWidth: true
             label: L.t("Selecione o Cliente", "Seleccione el Cliente", "Select Customer")
             controller: screen.model.clienteDropdown
-            labelBackground: card.fundo
         }
 
         SearchableDropdown {
@@ -76,7 +75,6 @@ TelaFeature {
             enabled: screen.model.temCliente
             label: L.t("Selecione a Placa", "Seleccione la Patente", "Select Plate")
             controller: screen.model.placaDropdown
-            labelBackground: card.fundo
         }
 
         SearchableDropdown {
@@ -87,7 +85,6 @@ TelaFeature {
             controller: screen.model.nfDropdown
             delegateEntrada: entradaTile
             delegateEscolhido: escolhidoTile
-            labelBackground: card.fundo
         }
 
         ReadOnlyField {
@@ -95,7 +92,6 @@ TelaFeature {
             Layout.fillWidth: true
             label: L.t("Viagem Planejada", "Viaje Planificado", "Planned Trip")
             text: screen.model.viagemController
-            labelBackground: card.fundo
         }
 
         ReadOnlyField {
@@ -103,7 +99,6 @@ TelaFeature {
             Layout.fillWidth: true
             label: L.t("Produto Planejado", "Producto Planificado", "Planned Product")
             text: screen.model.produtoController
-            labelBackground: card.fundo
         }
 
         ReadOnlyField {
@@ -111,7 +106,6 @@ TelaFeature {
             Layout.fillWidth: true
             label: L.t("Lote Planejado", "Lote Planificado", "Planned Batch")
             text: screen.model.loteController
-            labelBackground: card.fundo
         }
 
         RowLayout {
@@ -124,7 +118,6 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: L.t("Quantidade Planejada", "Cantidad Planificada", "Planned Quantity")
                 text: screen.model.quantidadeController
-                labelBackground: card.fundo
             }
 
             ReadOnlyField {
@@ -133,7 +126,6 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: "Modal"
                 text: screen.model.modalController
-                labelBackground: card.fundo
             }
         }
 
@@ -148,7 +140,6 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: L.t("Vão Planejado", "Bodega Planificada", "Planned Bay")
                 text: screen.model.vaoController
-                labelBackground: card.fundo
             }
 
             ReadOnlyField {
@@ -157,7 +148,6 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: L.t("SubVão Planejado", "Vano Planificado", "Planned Sub-Bay")
                 text: screen.model.subVaoController
-                labelBackground: card.fundo
             }
         }
 
@@ -175,7 +165,6 @@ TelaFeature {
                 controller: screen.model.vaoDropdown
                 delegateEntrada: entradaTile
                 delegateEscolhido: escolhidoTile
-                labelBackground: card.fundo
             }
 
             SearchableDropdown {
@@ -188,7 +177,6 @@ TelaFeature {
                 controller: screen.model.subVaoDropdown
                 delegateEntrada: entradaTile
                 delegateEscolhido: escolhidoTile
-                labelBackground: card.fundo
             }
         }
 

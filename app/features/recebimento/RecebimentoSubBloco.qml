@@ -36,7 +36,6 @@ TelaFeature {
                 model: screen.model
                 rotuloBloco: L.t("Vão", "Bodega", "Bay")
                 rotuloSubBloco: L.t("SubVão", "Vano", "SubBay")
-                labelBackground: card.fundo
             }
 
             Repeater {
@@ -70,7 +69,6 @@ TelaFeature {
                 Layout.fillWidth: true
                 visible: screen.model.selecionarNota
                 model: screen.model
-                labelBackground: card.fundo
             }
 
             UnitStandardInput {
@@ -80,7 +78,6 @@ TelaFeature {
                 visible: screen.model.coletarUnit
                 controller: screen.model.unitController
                 uppercase: true
-                labelBackground: card.fundo
             }
 
             VoltarAosCartoes {

@@ -32,7 +32,6 @@ TelaFeature {
                 Layout.fillWidth: true
                 label: L.t("Viagem", "Viaje", "Trip")
                 controller: screen.model.viagemDropdown
-                labelBackground: card.fundo
             }
 
             SearchableDropdown {
@@ -41,7 +40,6 @@ TelaFeature {
                 enabled: screen.model.temNotas
                 label: L.t("Nota Fiscal", "Guía", "Invoice")
                 controller: screen.model.nfDropdown
-                labelBackground: card.fundo
             }
 
             ReadOnlyField {
@@ -49,14 +47,12 @@ TelaFeature {
                 Layout.fillWidth: true
                 label: L.t("Produto", "Producto", "Product")
                 text: screen.model.produtoController
-                labelBackground: card.fundo
             }
 
             CamposLeituraVao {
                 id: campos
                 Layout.fillWidth: true
                 model: screen.model
-                labelBackground: card.fundo
             }
         }
 

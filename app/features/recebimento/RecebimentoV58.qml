@@ -33,7 +33,6 @@ TelaFeature {
                 Layout.fillWidth: true
                 label: "NFE"
                 text: screen.model.nfeController
-                labelBackground: card.fundo
             }
 
             ReadOnlyField {
@@ -41,14 +40,12 @@ TelaFeature {
                 Layout.fillWidth: true
                 label: L.t("Produto", "Producto", "Product")
                 text: screen.model.produtoController
-                labelBackground: card.fundo
             }
 
             CamposLeituraVao {
                 id: campos
                 Layout.fillWidth: true
                 model: screen.model
-                labelBackground: card.fundo
             }
         }
 

@@ -12,7 +12,6 @@ ColumnLayout {
     id: form
 
     property ArmazenagemNota model
-    property color labelBackground
 
     spacing: 14
 
@@ -21,7 +20,6 @@ ColumnLayout {
         Layout.fillWidth: true
         label: L.t("Selecione a Viagem", "Seleccionar Viaje", "Select Trip")
         controller: form.model ? form.model.viagemDropdown : null
-        labelBackground: form.labelBackground
     }
 
     SearchableDropdown {
@@ -30,7 +28,6 @@ ColumnLayout {
         visible: form.model !== null && form.model.temViagem
         label: L.t("Selecione a NF", "Seleccionar GD", "Select NF")
         controller: form.model ? form.model.nfDropdown : null
-        labelBackground: form.labelBackground
         delegateEntrada: Component { NotaDelegate {} }
     }
 

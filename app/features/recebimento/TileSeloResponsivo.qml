@@ -17,9 +17,9 @@ Item {
     property list<string> linhas
     property string lotes // "Lote atual: ..." (rich text), at most two lines
     property string aviso
-    property color corAviso: "#FF9800"
+    property color corAviso: ScreenColors.warning
     property string selo // a badge
-    property color corSelo: "#2196F3"
+    property color corSelo: ScreenColors.info
     property string marca // a bold coloured text at the right end instead of a badge
     property color corMarca: "black"
     property bool selecionado: false

@@ -53,7 +53,7 @@ FocoNaTelaDialog {
             Accessible.checked: selecionada
 
             background: Rectangle {
-                color: row.selecionada ? "#E0E0E0" : row.hovered ? "#E3F2FD" : "transparent"
+                color: row.selecionada ? ScreenColors.selectedRow : row.hovered ? ScreenColors.hoveredRow : "transparent"
             }
 
             contentItem: Item {

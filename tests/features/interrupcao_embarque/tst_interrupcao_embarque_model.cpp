@@ -217,12 +217,15 @@ private Q_SLOTS:
         m_model->selecionarGrua(2);
 
         QVERIFY(aguardar(m_model->selecionarViagem(viagem(95))).sucesso);
-        QCOMPARE(m_model->numerosPoroes(), (QList<int>{1, 2, 3}));
+        QCOMPARE(m_model->listaPoroes()->textos(), (QStringList{u"Porão 1"_s, u"Porão 2"_s, u"Porão 3"_s}));
+        QCOMPARE(m_model->listaPoroes()->indiceEscolhido(), -1);
         QCOMPARE(m_model->poroes().at(0).id, qint64(701));
         QCOMPARE(m_model->gruas(), gruas);
+        QCOMPARE(m_model->listaGruas()->textos().size(), gruas.size() + 1);
         QCOMPARE(codigo(m_model->nivel()), u"BODEGA"_s);
+        QCOMPARE(m_model->listaNiveis()->textoEscolhido(), u"Porão"_s);
         QCOMPARE(m_model->grua(), std::nullopt);
-        QCOMPARE(m_model->indiceGrua(), 0);
+        QCOMPARE(m_model->listaGruas()->textoEscolhido(), u"Sem guindaste"_s);
         QVERIFY(!m_model->carregandoNavio());
 
         m_amb->servidor.setReply("GET", navio(96), textReply("Navio não encontrado", 404));
@@ -454,8 +457,9 @@ private Q_SLOTS:
         QVERIFY(aguardar(m_model->selecionarViagem(viagem(95))).sucesso);
         QVERIFY(aguardar(m_model->selecionarBodega(m_model->poroes().at(1))).sucesso);
         QCOMPARE(m_model->situacao(), SituacaoBodega::livre);
-        m_model->selecionarNivel(NivelInterrupcao::cubierta);
-        m_model->selecionarGrua(2);
+        // Picked as the clerk does: "Convés", then "Guindaste 2" after "Sem guindaste" and 1.
+        m_model->listaNiveis()->escolher(1);
+        m_model->listaGruas()->escolher(2);
         m_model->alterarBusca(u"chu"_s);
         m_model->selecionarCausa(chuva());
         m_model->alterarHora(hora);
@@ -482,6 +486,7 @@ private Q_SLOTS:
         QCOMPARE(m_model->observacao(), QString());
         QCOMPARE(codigo(m_model->nivel()), u"CUBIERTA"_s);
         QCOMPARE(m_model->grua(), std::optional<int>(2));
+        QCOMPARE(m_model->listaGruas()->textoEscolhido(), u"Guindaste 2"_s);
         QVERIFY(!m_model->enviando());
     }
 
@@ -607,8 +612,9 @@ private Q_SLOTS:
         QVERIFY(aguardar(m_model->selecionarViagem(viagem(95))).sucesso);
         QVERIFY(m_amb->ui.toasts.isEmpty());
 
-        m_model->escolherPorao(0);
+        m_model->listaPoroes()->escolher(0);
         QTRY_COMPARE(m_amb->ui.toasts.size(), 1);
+        QCOMPARE(m_model->porao()->id, qint64(701));
         QCOMPARE(m_amb->ui.toasts[0].texto, u"Período fechado"_s);
         QVERIFY(m_model->falhaBodega());
 

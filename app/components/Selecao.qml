@@ -1,0 +1,54 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import Dromik
+
+// A plain drop-down list in the kit's outlined frame, over a ListaSimples that the screen's model owns:
+// the chosen item's text inside (blank while none), a tap opens the items, a pick goes to the model.
+FocusScope {
+    id: selecao
+
+    property ListaSimples lista
+    property string label
+
+    implicitWidth: 280
+    implicitHeight: 48 + moldura.topo
+    activeFocusOnTab: true
+
+    OutlinedFrame {
+        id: moldura
+        anchors.fill: parent
+        label: selecao.label
+        destacado: caixa.activeFocus || caixa.popup.visible
+    }
+
+    ComboBox {
+        id: caixa
+
+        anchors.fill: parent
+        anchors.topMargin: moldura.topo
+        focus: true
+        flat: true
+        model: selecao.lista ? selecao.lista.textos : []
+        currentIndex: selecao.lista ? selecao.lista.indiceEscolhido : -1
+        displayText: selecao.lista ? selecao.lista.textoEscolhido : ""
+        onActivated: indice => {
+            if (selecao.lista)
+                selecao.lista.escolher(indice)
+            // The pick wrote over the binding: the model says what is chosen.
+            currentIndex = Qt.binding(() => selecao.lista ? selecao.lista.indiceEscolhido : -1)
+        }
+        Accessible.name: selecao.label
+
+        delegate: MenuItem {
+            required property string modelData
+            required property int index
+
+            width: ListView.view ? ListView.view.width : implicitWidth
+            text: modelData
+            highlighted: caixa.highlightedIndex === index
+            Accessible.name: text
+        }
+    }
+}
