@@ -16,16 +16,6 @@ namespace dromik {
 
 namespace {
 
-EntradaDropdown entradaViagem(const ViagemOperacaoSimplificada &viagem)
-{
-    EntradaDropdown e;
-    e.chave = QString::number(viagem.id); // a trip is the same trip by its id
-    e.titulo = viagem.descricaonavio + u" - "_s + viagem.numero;
-    e.textoFiltro = e.titulo;
-    e.vazia = viagem.id == 0;
-    return e;
-}
-
 QString textoGeral()
 {
     return tr3(u"Não foi possível concluir. Tente de novo."_s, u"No se pudo completar. Inténtelo de nuevo."_s,
@@ -48,7 +38,6 @@ InterrupcaoEmbarqueModel::InterrupcaoEmbarqueModel(const Servicos &servicos, QOb
     , m_viagensDropdown(this)
     , m_itensCausas(new ItensCausas(this))
 {
-    m_viagensDropdown.setDescricao(entradaViagem);
     m_viagensDropdown.setCarregador(
         [this](QString, qsizetype) -> QCoro::Task<QList<ViagemOperacaoSimplificada>> { co_return m_viagens; });
     m_viagensDropdown.controlador()->setFiltroLocal(true);
