@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/descricao_padrao.h"
 #include "components/dropdown_busca.h"
 
 #include <QCoroTask>
@@ -15,8 +16,8 @@
 namespace dromik {
 
 // A searchable drop-down of records of type R, so that models deal in records and never in std::any.
-// The describer turns a record into its entry (all but the record itself); set it before the first
-// load or choice.
+// The describer turns a record into its entry (all but the record itself): the record type's own
+// (descricao_padrao.h) unless the owner sets another before the first load or choice.
 template<class R> class DropdownDe
 {
 public:
@@ -26,7 +27,7 @@ public:
     // The drop-down is a child of `dono` and lives as long as it.
     explicit DropdownDe(QObject *dono)
         : m_controlador(new DropdownBusca(dono))
-        , m_descrever(std::make_shared<Descricao>())
+        , m_descrever(std::make_shared<Descricao>(descricaoPadrao()))
     { }
 
     [[nodiscard]] DropdownBusca *controlador() const { return m_controlador; }
@@ -67,6 +68,14 @@ public:
     [[nodiscard]] static QString chaveDoId(const R &registro) { return QString::number(registro.id); }
 
 private:
+    [[nodiscard]] static Descricao descricaoPadrao()
+    {
+        if constexpr (requires(const R &registro) { dromik::descrever(registro); })
+            return [](const R &registro) { return dromik::descrever(registro); };
+        else
+            return {};
+    }
+
     [[nodiscard]] static EntradaDropdown entrada(const Descricao &descrever, const R &registro)
     {
         EntradaDropdown resultado = descrever ? descrever(registro) : EntradaDropdown{};

@@ -3,6 +3,7 @@
 #include "api/api_cadastro.h"
 #include "api/api_embarque.h"
 #include "class/sessao_usuario.h"
+#include "components/carregador_api.h"
 #include "embarque_carga_solta_model.h"
 #include "localization/tr3.h"
 #include "utils/acao_tela.h"
@@ -49,11 +50,7 @@ void EmbarqueCargaSoltaModel::ligarDropdowns()
     const QPointer<Api> api = m_api;
 
     m_viagens.setDescricao([](const EmbarqueOperacao &v) { return entrada(v.toJson(), v.numeroviagem, v.id == 0); });
-    m_viagens.setCarregador([api](QString, qsizetype) -> QCoro::Task<QList<EmbarqueOperacao>> {
-        if (!api)
-            co_return {};
-        co_return co_await api->embarque().CarregarEmbarqueOperacaoCargaSolta();
-    });
+    m_viagens.setCarregador(carregadorDe(api, &Api::embarque, &ApiEmbarque::CarregarEmbarqueOperacaoCargaSolta));
     m_viagens.setAoEscolher([this](const std::optional<EmbarqueOperacao> &viagem) {
         if (!m_mostrando && viagem)
             escolherViagem(*viagem);
@@ -73,7 +70,6 @@ void EmbarqueCargaSoltaModel::ligarDropdowns()
             escolherUsCargo(*carga);
     });
 
-    m_quadras.setDescricao([](const Bloco &b) { return entrada(b.toJson(), b.nome, b.id == 0); });
     // The product of the cargo line chosen when the list opens.
     m_quadras.setCarregador([this, api](QString, qsizetype) -> QCoro::Task<QList<Bloco>> {
         const qint64 idproduto = m_idproduto;
@@ -86,7 +82,6 @@ void EmbarqueCargaSoltaModel::ligarDropdowns()
             iniciarAcao(this, u"sub-blocks of the block"_s, [this, q = *quadra] { return escolherQuadra(q); });
     });
 
-    m_subQuadrasDropdown.setDescricao([](const Bloco &b) { return entrada(b.toJson(), b.nome, b.id == 0); });
     m_subQuadrasDropdown.setCarregador(
         [this](QString, qsizetype) -> QCoro::Task<QList<Bloco>> { co_return m_subQuadras; });
     m_subQuadrasDropdown.setAoEscolher([this](const std::optional<Bloco> &subQuadra) {
@@ -96,11 +91,7 @@ void EmbarqueCargaSoltaModel::ligarDropdowns()
 
     m_placas.setDescricao(
         [](const PlacasSemirreboqueEmbarque &p) { return entrada(p.toJson(), p.placaveiculo, p.id == 0); });
-    m_placas.setCarregador([api](QString, qsizetype) -> QCoro::Task<QList<PlacasSemirreboqueEmbarque>> {
-        if (!api)
-            co_return {};
-        co_return co_await api->embarque().GetPlacasSemirreboqueByData();
-    });
+    m_placas.setCarregador(carregadorDe(api, &Api::embarque, &ApiEmbarque::GetPlacasSemirreboqueByData));
     m_placas.setAoEscolher([this](const std::optional<PlacasSemirreboqueEmbarque> &placa) {
         if (m_mostrando || !placa)
             return;

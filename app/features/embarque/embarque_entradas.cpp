@@ -10,18 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace dromik::embarque {
 
-EntradaDropdown entradaEmbarque(const EmbarqueOperacao &embarque)
-{
-    EntradaDropdown entrada;
-    entrada.chave = embarque.toJson();
-    if (embarque.id != 0) {
-        entrada.titulo = embarque.nomenavio + u" - "_s + embarque.numeroviagem;
-        entrada.subtitulo = tr3(u"Viagem: "_s, u"Viaje: "_s, u"Voyage: "_s) + embarque.documento;
-    }
-    entrada.textoFiltro = embarque.toString();
-    return entrada;
-}
-
 EntradaDropdown entradaNumero(const qint64 &numero)
 {
     EntradaDropdown entrada;

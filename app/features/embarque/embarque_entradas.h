@@ -15,10 +15,9 @@ class Api;
 
 namespace dromik::embarque {
 
-// The entries of the lists the sequence loading screens share: the operation, a hold or tier number, and
-// a sequence, whose subtitle begins with `rotuloSequencia` ("Sequência " on one screen, "Sequencia " on
-// the other). A loaded sequence is marked (destacada): its delegate draws the title grey.
-[[nodiscard]] EntradaDropdown entradaEmbarque(const EmbarqueOperacao &embarque);
+// The entries of the lists the sequence loading screens share: a hold or tier number (0 shows blank, not as
+// no choice), and a sequence, whose subtitle begins with `rotuloSequencia` ("Sequência " on one screen,
+// "Sequencia " on the other). A loaded sequence is marked (destacada): its delegate draws the title grey.
 [[nodiscard]] EntradaDropdown entradaNumero(const qint64 &numero);
 [[nodiscard]] EntradaDropdown entradaSequencia(const ItemEmbarque &item, const QString &rotuloSequencia);
 // The operation list: every loading operation, by id.

@@ -47,15 +47,6 @@ QCoro::Task<QList<Equipamento>> carregarItvs(QPointer<Api> api)
     co_return itvs;
 }
 
-EntradaDropdown entradaItv(const Equipamento &itv)
-{
-    EntradaDropdown entrada;
-    entrada.chave = itv.toJson();
-    entrada.titulo = itv.id != 0 ? itv.descricao : QString();
-    entrada.textoFiltro = itv.toString();
-    return entrada;
-}
-
 } // namespace
 
 EmbarqueManualModel::EmbarqueManualModel(QObject *parent)
@@ -83,7 +74,6 @@ void EmbarqueManualModel::ligarListas()
         iniciarAcao(this, u"sequence choice"_s, [this, i = *item] { return setSelectedItemEmbarque(i); });
     });
 
-    m_itvs.setDescricao(&entradaItv);
     m_itvs.setCarregador([this](QString, qsizetype) { return carregarItvs(m_api); });
     m_itvs.controlador()->setFiltroLocal(true);
     m_itvs.setAoEscolher([this](const std::optional<Equipamento> &itv) {

@@ -29,17 +29,6 @@ EntradaDropdown entradaSequencia(const ItemEmbarque &item)
     return embarque::entradaSequencia(item, tr3(u"Sequência "_s, u"Secuencia "_s, u"Sequence "_s));
 }
 
-EntradaDropdown entradaPlaca(const PlacasSemirreboqueEmbarque &placa)
-{
-    EntradaDropdown entrada;
-    entrada.chave = QString::number(placa.id);
-    entrada.vazia = placa.id == 0;
-    entrada.titulo = placa.placaveiculo;
-    entrada.subtitulo
-        = placa.tipoveiculo + u' ' + (placa.terminal.isEmpty() ? QString() : u"-"_s) + u' ' + placa.terminal;
-    return entrada;
-}
-
 // The plate list searches on the server's answer: part of a plate in any letter case finds it.
 QCoro::Task<QList<PlacasSemirreboqueEmbarque>> carregarPlacas(QPointer<Api> api, QString busca)
 {
@@ -70,7 +59,6 @@ void EmbarqueModel::ligarListas()
     });
     connect(this, &EmbarqueModel::escolhaSequenciaLimpa, this, [this] { m_sequencias.limparEscolha(); });
 
-    m_placas.setDescricao(&entradaPlaca);
     m_placas.setCarregador([this](QString busca, qsizetype) { return carregarPlacas(m_api, std::move(busca)); });
     m_placas.setAoEscolher([this](const std::optional<PlacasSemirreboqueEmbarque> &placa) {
         if (!m_mostrandoEscolha && placa)

@@ -95,7 +95,6 @@ const QStringList &EmbarqueSequenciaBase::unitsSelecionadas() const
 
 void EmbarqueSequenciaBase::ligarListasDeEscolha()
 {
-    m_embarques.setDescricao(&embarque::entradaEmbarque);
     m_embarques.setCarregador([this](QString, qsizetype) { return embarque::carregarEmbarques(m_api); });
     m_embarques.controlador()->setFiltroLocal(true);
     // The operation field keeps its own last choice: the model never sets it.

@@ -14,16 +14,6 @@ namespace dromik {
 
 namespace {
 
-EntradaDropdown entradaViagem(const ViagemOperacaoSimplificada &viagem)
-{
-    EntradaDropdown e;
-    e.chave = QString::number(viagem.id); // a trip is the same trip by its id
-    e.titulo = viagem.descricaonavio + u" - "_s + viagem.numero;
-    e.textoFiltro = e.titulo;
-    e.vazia = viagem.id == 0;
-    return e;
-}
-
 QString textoPorao(const Porao &porao)
 {
     return tr3(u"Porão "_s, u"Bodega "_s, u"Hold "_s) + QString::number(porao.numero);
@@ -65,7 +55,6 @@ InterrupcaoEmbarqueModel::InterrupcaoEmbarqueModel(const Servicos &servicos, QOb
           u"trips and causes"_s, [this] { return carregarInicial(); }, m_ui, this))
 {
     connect(m_envio, &AcaoOcupada::ocupadaChanged, this, &InterrupcaoEmbarqueModel::changed);
-    m_viagensDropdown.setDescricao(entradaViagem);
     m_viagensDropdown.setCarregador(
         [this](QString, qsizetype) -> QCoro::Task<QList<ViagemOperacaoSimplificada>> { co_return m_viagens; });
     m_viagensDropdown.controlador()->setFiltroLocal(true);

@@ -6,11 +6,11 @@
 #include "api/api_recebimento_sub_bloco.h"
 #include "api/api_viagem.h"
 #include "class/sessao_usuario.h"
+#include "components/carregador_api.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
-#include "utils/iso_date_time.h"
 #include "utils/logging.h"
 
 #include <algorithm>
@@ -27,13 +27,6 @@ namespace {
 template<class R> QCoro::Task<QList<R>> listaPronta(QList<R> registros)
 {
     co_return registros;
-}
-
-// A trip without an expected arrival shows the first day of year one.
-QString chegadaPrevista(const QString &iso)
-{
-    const std::optional<IsoDateTime> data = IsoDateTime::parse(iso.isEmpty() ? u"0001-01-01T00:00:00"_s : iso);
-    return data ? data->toQDateTime().toLocalTime().toString(u"dd/MM/yyyy - HH:mm"_s) : iso;
 }
 
 QString tituloFalhaArmazenar()
@@ -55,8 +48,8 @@ ArmazenagemNota::ArmazenagemNota(const Servicos &servicos, QObject *parent)
     , m_envio(new AcaoOcupada(this))
 {
     connect(m_envio, &AcaoOcupada::ocupadaChanged, this, &ArmazenagemNota::changed);
-    m_blocos.setDescricao(&ArmazenagemNota::entradaBloco);
-    m_blocos.setCarregador([this](QString, qsizetype) { return carregarBlocos(); });
+    m_blocos.setCarregador(
+        carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocoByTipoOperacaoExceptEmbarque));
     m_blocos.controlador()->setFiltroLocal(true);
     m_blocos.setAoEscolher([this](const std::optional<Bloco> &bloco) {
         if (!bloco)
@@ -65,7 +58,6 @@ ArmazenagemNota::ArmazenagemNota(const Servicos &servicos, QObject *parent)
         iniciarAcao(this, "sub-bays of the bay", [this] { return getSubvaos(); });
     });
 
-    m_viagens.setDescricao(&ArmazenagemNota::entradaViagem);
     m_viagens.setCarregador([this](QString, qsizetype) { return carregarViagens(); });
     m_viagens.controlador()->setFiltroLocal(true);
     // A cleared field keeps the trip: only a choice changes it.
@@ -90,27 +82,6 @@ ArmazenagemNota::ArmazenagemNota(const Servicos &servicos, QObject *parent)
 }
 
 ArmazenagemNota::~ArmazenagemNota() = default;
-
-EntradaDropdown ArmazenagemNota::entradaBloco(const Bloco &bloco)
-{
-    EntradaDropdown entrada;
-    entrada.chave = bloco.toJson();
-    entrada.titulo = bloco.nome;
-    entrada.vazia = bloco.id == 0;
-    entrada.textoFiltro = bloco.nome;
-    return entrada;
-}
-
-EntradaDropdown ArmazenagemNota::entradaViagem(const Viagem &viagem)
-{
-    EntradaDropdown entrada;
-    entrada.chave = viagem.toJson();
-    entrada.titulo = viagem.numviagem;
-    entrada.subtitulo = chegadaPrevista(viagem.dtprevchegada);
-    entrada.vazia = viagem.id == 0;
-    entrada.textoFiltro = viagem.numviagem + u' ' + entrada.subtitulo;
-    return entrada;
-}
 
 EntradaDropdown ArmazenagemNota::entradaNF(const Nfxml &nf) const
 {
@@ -149,7 +120,6 @@ void ArmazenagemNota::criarNivel(qint64 idPai, QList<Bloco> blocos)
     nivel.idPai = idPai;
     *nivel.blocos = std::move(blocos);
     nivel.dropdown = std::make_unique<DropdownDe<Bloco>>(this);
-    nivel.dropdown->setDescricao(&ArmazenagemNota::entradaBloco);
     nivel.dropdown->setCarregador([lista = nivel.blocos](QString, qsizetype) { return listaPronta(*lista); });
     nivel.dropdown->controlador()->setFiltroLocal(true);
     nivel.dropdown->setAoEscolher([this, primeiro](const std::optional<Bloco> &bloco) {
@@ -232,14 +202,6 @@ QCoro::Task<> ArmazenagemNota::getSubvaosByIdSubBloco(qint64 id)
     criarNivel(id, std::move(filhos));
     Q_EMIT niveisChanged();
     Q_EMIT changed();
-}
-
-QCoro::Task<QList<Bloco>> ArmazenagemNota::carregarBlocos()
-{
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    co_return co_await api->cadastro().CarregarBlocoByTipoOperacaoExceptEmbarque();
 }
 
 QCoro::Task<QList<Viagem>> ArmazenagemNota::carregarViagens()

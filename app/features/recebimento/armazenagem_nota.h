@@ -91,9 +91,6 @@ public:
     [[nodiscard]] QCoro::Task<> confirmacao();
     [[nodiscard]] QCoro::Task<> ArmazenarNota();
 
-    [[nodiscard]] static EntradaDropdown entradaBloco(const Bloco &bloco);
-    [[nodiscard]] static EntradaDropdown entradaViagem(const Viagem &viagem);
-
 Q_SIGNALS:
     void changed();
     void niveisChanged();
@@ -134,7 +131,6 @@ private:
     void limparNota();
     void relerViagem();
     [[nodiscard]] QCoro::Task<QList<Viagem>> carregarViagens();
-    [[nodiscard]] QCoro::Task<QList<Bloco>> carregarBlocos();
 
     DropdownDe<Bloco> m_blocos;
     DropdownDe<Viagem> m_viagens;

@@ -74,9 +74,6 @@ RecebimentoAutomaticoModel::RecebimentoAutomaticoModel(const Servicos &servicos,
     });
     m_quadras.setAoEscolher([this](const std::optional<qint64> &q) { setSelectedQuadra(q); });
 
-    m_tiers.setDescricao([](const qint64 &tiers) {
-        return EntradaDropdown{.chave = QString::number(tiers), .titulo = QString::number(tiers), .vazia = tiers == 0};
-    });
     m_tiers.setCarregador([this](QString, qsizetype) -> QCoro::Task<QList<qint64>> {
         return [](QList<qint64> l) -> QCoro::Task<QList<qint64>> { co_return l; }(m_listaTiers);
     });

@@ -10,7 +10,6 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
-#include "utils/iso_date_time.h"
 #include "utils/logging.h"
 
 #include <algorithm>
@@ -31,15 +30,6 @@ qint64 posicoesLivres(const Lote &lote)
 QString tituloFalha()
 {
     return tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s);
-}
-
-// The invoice lists show the XML send date; a text that is no date-time is shown as it came.
-QString dataEnvio(const QString &iso)
-{
-    if (iso.isEmpty())
-        return {};
-    const std::optional<IsoDateTime> data = IsoDateTime::parse(iso);
-    return data ? data->toQDateTime().toString(u"dd/MM/yyyy - HH:mm"_s) : iso;
 }
 
 } // namespace
@@ -68,40 +58,15 @@ RecebimentoModel::RecebimentoModel(const Servicos &servicos, QObject *parent)
     m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
     connect(m_unit, &UnitInputController::textChanged, this, &RecebimentoModel::onTextChanged);
 
-    m_nfs.setDescricao(&RecebimentoModel::entradaNF);
     m_nfs.setCarregador([this](QString placa, qsizetype) { return carregarNFs(std::move(placa)); });
     m_nfs.setAoEscolher([this](const std::optional<Nfxml> &nf) {
         if (nf)
             escolherNF(*nf);
     });
 
-    m_lotes.setDescricao(&RecebimentoModel::entradaLote);
     m_lotes.setCarregador([this](QString, qsizetype) { return carregarLotes(); });
     m_lotes.controlador()->setFiltroLocal(true);
     m_lotes.setAoEscolher([this](const std::optional<Lote> &lote) { setLote(lote.value_or(Lote::empty)); });
-}
-
-EntradaDropdown RecebimentoModel::entradaNF(const Nfxml &nf)
-{
-    EntradaDropdown entrada;
-    entrada.chave = nf.toJson();
-    entrada.titulo = nf.placaValida();
-    entrada.subtitulo = dataEnvio(nf.dtenvioxml);
-    entrada.vazia = nf.id == 0;
-    return entrada; // searched by the server: no filter text
-}
-
-EntradaDropdown RecebimentoModel::entradaLote(const Lote &lote)
-{
-    EntradaDropdown entrada;
-    entrada.chave = lote.toJson();
-    entrada.titulo = lote.descricao;
-    entrada.subtitulo = lote.descricaoproduto + u" - "_s + lote.nomebloco + u'\n'
-        + tr3(u"Posições Livres: "_s, u"Posiciones Libres: "_s, u"Free Positions: "_s)
-        + QString::number(posicoesLivres(lote));
-    entrada.vazia = lote.id == 0;
-    entrada.textoFiltro = lote.toString();
-    return entrada;
 }
 
 QCoro::Task<QList<Nfxml>> RecebimentoModel::carregarNFs(QString placa)

@@ -70,10 +70,6 @@ public:
     void setLote(const Lote &lote);
     void setLeituraIniciada();
 
-    // The texts of the invoice and lot entries of the two lists.
-    [[nodiscard]] static EntradaDropdown entradaNF(const Nfxml &nf);
-    [[nodiscard]] static EntradaDropdown entradaLote(const Lote &lote);
-
 protected:
     void unitLimpa(const QString &codigo) override;
     [[nodiscard]] std::function<QCoro::Task<>()> recargaAposLimpeza() override;

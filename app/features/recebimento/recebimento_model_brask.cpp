@@ -2,6 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_cadastro.h"
+#include "components/carregador_api.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "notas_da_unit.h"
@@ -50,7 +51,7 @@ RecebimentoModelBrask::RecebimentoModelBrask(const Servicos &servicos, QObject *
     m_unit->setConfirmOnChange(true);
 
     m_blocos.setDescricao(&RecebimentoModelBrask::entradaBloco);
-    m_blocos.setCarregador([this](QString, qsizetype) { return carregarBlocos(); });
+    m_blocos.setCarregador(carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocos));
     m_blocos.controlador()->setFiltroLocal(true);
     m_blocos.setAoEscolher(
         [this](const std::optional<Bloco> &bloco) { setSelectedBloco(bloco.value_or(blocoVazio())); });
@@ -65,14 +66,6 @@ EntradaDropdown RecebimentoModelBrask::entradaBloco(const Bloco &bloco)
     entrada.vazia = bloco.id == 0;
     entrada.textoFiltro = bloco.toString();
     return entrada;
-}
-
-QCoro::Task<QList<Bloco>> RecebimentoModelBrask::carregarBlocos()
-{
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    co_return co_await api->cadastro().CarregarBlocos();
 }
 
 QCoro::Task<QList<Lote>> RecebimentoModelBrask::carregarLotes()

@@ -36,6 +36,7 @@ public:
     [[nodiscard]] QCoro::Task<> definirNF(Nfxml nf);
     [[nodiscard]] QCoro::Task<> onEnterUnit(QString codigo) override;
 
+    // Its own: the bay's operation status under its name, and the whole record searched.
     [[nodiscard]] static EntradaDropdown entradaBloco(const Bloco &bloco);
 
 protected:
@@ -44,7 +45,6 @@ protected:
     [[nodiscard]] LeituraUnits::Envio prepararEnvio(const LeituraUnits::Leitura &leitura) override;
 
 private:
-    [[nodiscard]] QCoro::Task<QList<Bloco>> carregarBlocos();
     void showErrorDialogCustom(const QString &texto);
     void soltarNota();
     // The send of a read and what follows its acceptance, around the busy flag of the reply's handling.

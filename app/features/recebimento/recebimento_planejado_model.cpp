@@ -2,6 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_cadastro.h"
+#include "components/carregador_api.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "recebimento_planejado_regras.h"
@@ -85,20 +86,12 @@ RecebimentoPlanejadoModel::RecebimentoPlanejadoModel(const Servicos &servicos, Q
     , m_confirmacao(new AcaoOcupada(this))
 {
     connect(m_cargaNf, &EstadoCarga::mudou, this, &RecebimentoPlanejadoModel::changed);
-    m_clientes.setDescricao([](const ClienteNotaPendente &c) {
-        return EntradaDropdown{.chave = QString::number(c.id), .titulo = c.nome, .vazia = c.id == 0};
-    });
-    m_clientes.setCarregador(
-        [api = m_api](QString busca, qsizetype inicio) -> QCoro::Task<QList<ClienteNotaPendente>> {
-            if (!api)
-                return []() -> QCoro::Task<QList<ClienteNotaPendente>> { co_return {}; }();
-            return api->planejamentoControle().CarregarClientesNotasPendentes(busca, inicio, tamanhoPagina);
-        },
-        tamanhoPagina);
+    m_clientes.setCarregador(carregadorPaginadoDe(m_api, &Api::planejamentoControle,
+                                                  &ApiPlanejamentoControle::CarregarClientesNotasPendentes,
+                                                  tamanhoPagina),
+                             tamanhoPagina);
     m_clientes.setAoEscolher([this](const std::optional<ClienteNotaPendente> &c) { setCliente(c); });
 
-    m_placas.setDescricao(
-        [](const PlacaNotaPendente &p) { return EntradaDropdown{.chave = p.placa, .titulo = p.placa}; });
     m_placas.setCarregador(
         [this](QString busca, qsizetype inicio) -> QCoro::Task<QList<PlacaNotaPendente>> {
             if (!m_api || !m_cliente)

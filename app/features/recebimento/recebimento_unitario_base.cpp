@@ -4,8 +4,8 @@
 #include "api/api_cadastro.h"
 #include "api/api_recebimento.h"
 #include "api/api_recebimento_sub_bloco.h"
-#include "armazenagem_nota.h"
 #include "class/sessao_usuario.h"
+#include "components/carregador_api.h"
 #include "components/ui_port.h"
 #include "environment/flavor_config.h"
 #include "localization/tr3.h"
@@ -58,8 +58,8 @@ RecebimentoUnitarioBase::RecebimentoUnitarioBase(const Servicos &servicos, QObje
     connect(m_unit, &UnitInputController::textChanged, this,
             [this](const QString &texto) { m_leitura->registrarTexto(texto); });
 
-    m_blocos.setDescricao(&ArmazenagemNota::entradaBloco);
-    m_blocos.setCarregador([this](QString, qsizetype) { return carregarBlocos(); });
+    m_blocos.setCarregador(
+        carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocoByTipoOperacaoExceptEmbarque));
     m_blocos.controlador()->setFiltroLocal(true);
     // The empty bay the V58 form starts on is shown, not chosen.
     m_blocos.setAoEscolher([this](const std::optional<Bloco> &bloco) {
@@ -67,7 +67,6 @@ RecebimentoUnitarioBase::RecebimentoUnitarioBase(const Servicos &servicos, QObje
             setBloco(bloco->id);
     });
 
-    m_subBlocos.setDescricao(&ArmazenagemNota::entradaBloco);
     m_subBlocos.setCarregador([lista = m_listaSubBlocos](QString, qsizetype) { return subBlocosProntos(*lista); });
     m_subBlocos.controlador()->setFiltroLocal(true);
     m_subBlocos.setAoEscolher([this](const std::optional<Bloco> &bloco) {
@@ -87,14 +86,6 @@ QString RecebimentoUnitarioBase::textoNaoPertence()
 {
     return tr3(u"Unit não pertence a esta NF"_s, u"La unit no pertenece a esta GD"_s,
                u"Unit does not belong to this NF"_s);
-}
-
-QCoro::Task<QList<Bloco>> RecebimentoUnitarioBase::carregarBlocos()
-{
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    co_return co_await api->cadastro().CarregarBlocoByTipoOperacaoExceptEmbarque();
 }
 
 void RecebimentoUnitarioBase::setBloco(qint64 id)

@@ -98,7 +98,6 @@ private:
     [[nodiscard]] std::optional<QString> verificar(const LeituraUnits::Leitura &leitura) const;
     [[nodiscard]] LeituraUnits::Envio prepararEnvio(const LeituraUnits::Leitura &leitura);
     [[nodiscard]] QCoro::Task<> registrarColeta(RecebimentoUnitarioDTO registro, GuardaResposta guarda);
-    [[nodiscard]] QCoro::Task<QList<Bloco>> carregarBlocos();
 
     DropdownDe<Bloco> m_subBlocos;
     std::shared_ptr<QList<Bloco>> m_listaSubBlocos = std::make_shared<QList<Bloco>>();

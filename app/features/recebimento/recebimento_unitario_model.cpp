@@ -3,7 +3,6 @@
 #include "api/api.h"
 #include "api/api_recebimento.h"
 #include "api/api_viagem.h"
-#include "armazenagem_nota.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
@@ -38,7 +37,6 @@ RecebimentoUnitarioModel::RecebimentoUnitarioModel(const Servicos &servicos, QOb
     , m_viagens(this)
     , m_nfs(this)
 {
-    m_viagens.setDescricao(&ArmazenagemNota::entradaViagem);
     m_viagens.setCarregador([this](QString, qsizetype) { return carregarViagens(); });
     m_viagens.controlador()->setFiltroLocal(true);
     m_viagens.setAoEscolher([this](const std::optional<Viagem> &viagem) {

@@ -32,6 +32,7 @@ public:
     void escolherNF(const Nfxml &nf);
     [[nodiscard]] QCoro::Task<> onEnterUnit(QString codigo) override;
 
+    // Its own: the send date in local time, and the plate searched.
     [[nodiscard]] static EntradaDropdown entradaNF(const Nfxml &nf);
 
 protected:

@@ -11,7 +11,6 @@
 #include "components/ui_port.h"
 #include "environment/flavor_config.h"
 #include "localization/tr3.h"
-#include "recebimento_model.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
 #include "utils/iso_date_time.h"
@@ -68,7 +67,6 @@ RecebimentoVeiculoBase::RecebimentoVeiculoBase(const Servicos &servicos, QObject
 {
     connect(m_botoes, &AcaoOcupada::ocupadaChanged, this, &RecebimentoVeiculoBase::changed);
 
-    m_tiposViagem.setDescricao(&RecebimentoVeiculoBase::entradaTipoViagem);
     m_tiposViagem.setCarregador([this](QString, qsizetype) { return carregarTiposViagem(); });
     m_tiposViagem.controlador()->setFiltroLocal(true);
     m_tiposViagem.setAoEscolher(
@@ -81,7 +79,6 @@ RecebimentoVeiculoBase::RecebimentoVeiculoBase(const Servicos &servicos, QObject
             escolherVeiculo(*nf);
     });
 
-    m_posicoes.setDescricao(&RecebimentoVeiculoBase::entradaPosicao);
     m_posicoes.setCarregador([](QString, qsizetype) -> QCoro::Task<QList<qint64>> {
         QList<qint64> posicoes;
         for (qint64 p = 1; p <= ultimaPosicao; ++p)
@@ -91,7 +88,6 @@ RecebimentoVeiculoBase::RecebimentoVeiculoBase(const Servicos &servicos, QObject
     m_posicoes.controlador()->setFiltroLocal(true);
     m_posicoes.setAoEscolher([this](const std::optional<qint64> &p) { setPosicao(p.value_or(0)); });
 
-    m_lotes.setDescricao(&RecebimentoModel::entradaLote);
     m_lotes.setCarregador([this](QString, qsizetype) { return carregarLotes(); });
     m_lotes.controlador()->setFiltroLocal(true);
     m_lotes.setAoEscolher([this](const std::optional<Lote> &lote) { setLote(lote.value_or(Lote::empty)); });
@@ -129,32 +125,12 @@ bool RecebimentoVeiculoBase::fimDescargaPronta() const
     return m_nfSelecionada.id != 0 && m_fimDescarga.isEmpty() && !m_inicioDescarga.isEmpty();
 }
 
-EntradaDropdown RecebimentoVeiculoBase::entradaTipoViagem(const ModalModel &modal)
-{
-    EntradaDropdown entrada;
-    entrada.chave = modal.toJson();
-    entrada.titulo = modal.descricao;
-    entrada.vazia = modal.id == 0;
-    entrada.textoFiltro = modal.toString();
-    return entrada;
-}
-
 EntradaDropdown RecebimentoVeiculoBase::entradaVeiculo(const Nfxml &nf)
 {
-    EntradaDropdown entrada = RecebimentoModel::entradaNF(nf);
+    EntradaDropdown entrada = descrever(nf);
     // A wagon is told from the others of its train by its position.
     if (nf.idmodal == 1)
         entrada.titulo = nf.placaValida() + u" Posição:"_s + QString::number(nf.seqvagao.value_or(0));
-    return entrada;
-}
-
-EntradaDropdown RecebimentoVeiculoBase::entradaPosicao(qint64 posicao)
-{
-    EntradaDropdown entrada;
-    entrada.chave = QString::number(posicao);
-    entrada.titulo = QString::number(posicao);
-    entrada.vazia = posicao == 0;
-    entrada.textoFiltro = entrada.titulo;
     return entrada;
 }
 

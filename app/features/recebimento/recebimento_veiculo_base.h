@@ -109,9 +109,8 @@ public:
     [[nodiscard]] QCoro::Task<> inicioDescarga();
     [[nodiscard]] QCoro::Task<> fimDescarga();
 
-    [[nodiscard]] static EntradaDropdown entradaTipoViagem(const ModalModel &modal);
+    // Its own: a wagon shows its position in the train.
     [[nodiscard]] static EntradaDropdown entradaVeiculo(const Nfxml &nf);
-    [[nodiscard]] static EntradaDropdown entradaPosicao(qint64 posicao);
 
 protected:
     // A new vehicle's invoice is chosen: what the form keeps for the former one no longer holds.
