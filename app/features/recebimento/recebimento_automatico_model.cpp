@@ -37,7 +37,7 @@ RecebimentoAutomaticoModel::RecebimentoAutomaticoModel(const Servicos &servicos,
     , m_quadras(this)
     , m_tiers(this)
     , m_lados(this)
-    , m_unit(new UnitInputController(servicos, this))
+    , m_tela(new TelaDeLeitura(servicos, LeituraUnits::Politica::Fila, this))
 {
     m_blocos.setDescricao([](const Bloco &b) {
         return EntradaDropdown{.chave = b.toJson(),
@@ -89,8 +89,8 @@ RecebimentoAutomaticoModel::RecebimentoAutomaticoModel(const Servicos &servicos,
 
     // Connected first, so the views' bindings see the new revision.
     connect(this, &RecebimentoAutomaticoModel::changed, this, [this] { ++m_revisao; });
-    m_unit->setAoMudar([this](const QString &) { setUnit(); });
-    m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
+    m_tela->setLer([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
+    connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &RecebimentoAutomaticoModel::focoNaUnit);
 }
 
 QString RecebimentoAutomaticoModel::usuario() const
