@@ -59,6 +59,7 @@ EmbarqueManualModel::EmbarqueManualModel(const Servicos &servicos, EstadoEmbarqu
 {
     // Marks left by an earlier screen name readings this one does not show: never removed unseen.
     m_estado->unitsSelecionadas.clear();
+    setVerificacoes(&texto::saldoAtingido, &texto::unitRepetida);
     ligarListas();
 }
 
@@ -166,20 +167,23 @@ QCoro::Task<> EmbarqueManualModel::setSelectedItemEmbarque(ItemEmbarque item)
 
 // --- Reads ---------------------------------------------------------------------------------------------
 
-void EmbarqueManualModel::setUnit(const QString &texto)
+void EmbarqueManualModel::unitEditada()
 {
-    m_unit->reescrever(texto.toUpper());
     m_prontoParaLeitura = true;
     notificar();
-    Q_EMIT focoNaUnit();
 }
 
-QCoro::Task<> EmbarqueManualModel::onEnterUnit(QString codigo)
+void EmbarqueManualModel::recusarLeitura(const QString &)
+{
+    if (m_ui)
+        m_ui->toastFalha(texto::processandoAnterior());
+    m_prontoParaLeitura = true;
+}
+
+QCoro::Task<> EmbarqueManualModel::lerUnit(QString codigo)
 {
     if (!m_prontoParaLeitura) {
-        if (m_ui)
-            m_ui->toastFalha(texto::processandoAnterior());
-        m_prontoParaLeitura = true;
+        recusarLeitura(codigo);
         co_return;
     }
     const QPointer<EmbarqueManualModel> self(this);
@@ -214,16 +218,8 @@ QCoro::Task<> EmbarqueManualModel::ler(QString codigo)
     // The read belongs to the sequence chosen now; a later choice does not take its code.
     const ItemEmbarque item = m_itemSelecionado;
     const GuardaResposta escolha(this, &m_escolhaSequencia);
-    if (m_estado->units.size() >= item.quantidade) {
-        if (ui)
-            ui->toastFalha(texto::saldoAtingido());
+    if (!verificar(codigo))
         co_return;
-    }
-    if (m_estado->units.contains(codigo)) {
-        if (ui)
-            ui->toastFalha(texto::unitRepetida());
-        co_return;
-    }
     if (!api)
         co_return;
     qCInfo(lcEmbarque) << "unit não coletada";

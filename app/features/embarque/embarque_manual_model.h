@@ -37,8 +37,6 @@ public:
     void setSelectedEquipamento(const Equipamento &itv);
     [[nodiscard]] QCoro::Task<> setSelectedItemEmbarque(ItemEmbarque item);
 
-    void setUnit(const QString &texto) override;
-    [[nodiscard]] QCoro::Task<> onEnterUnit(QString codigo) override;
     // "OK" when loaded, else the reason for the clerk.
     [[nodiscard]] QCoro::Task<QString> ConfirmarCarregamento();
 
@@ -50,11 +48,17 @@ protected:
     [[nodiscard]] QCoro::Task<> carregarPoroesOuTiers(qint64 idEmbarque, std::optional<qint64> porao,
                                                       GuardaResposta guarda) override;
     void mostrarOutrasEscolhas() override;
+    void unitEditada() override;
+    [[nodiscard]] QCoro::Task<> lerUnit(QString codigo) override;
+    void recusarLeitura(const QString &codigo) override;
     // The dialog lists the codes counted on the screen.
     [[nodiscard]] qsizetype lidasNoDialogo() const override;
     [[nodiscard]] QCoro::Task<> doAbrirUnitsLidas() override;
     [[nodiscard]] QCoro::Task<> doConfirmarLidas() override;
-    [[nodiscard]] QCoro::Task<> doRemoverLidas() override;
+    [[nodiscard]] QCoro::Task<QString> pedirRemocao() override { return removerLeitura(); }
+    // The field takes the focus back.
+    void lidasRemovidas(const QStringList &codigos) override;
+    [[nodiscard]] QString textoLidasRemovidas() const override;
 
 private:
     void ligarListas();

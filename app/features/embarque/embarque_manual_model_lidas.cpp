@@ -4,14 +4,11 @@
 #include "api/api_embarque.h"
 #include "api/api_embarque_escrita.h"
 #include "components/ui_port.h"
-#include "embarque_leituras_utils.h"
 #include "embarque_manual_model.h"
 #include "embarque_manual_textos.h"
 #include "estado_embarque.h"
 #include "utils/acao_ocupada.h"
 #include "utils/logging.h"
-
-#include <QSet>
 
 #include <exception>
 
@@ -107,28 +104,14 @@ QCoro::Task<> EmbarqueManualModel::doConfirmarLidas()
     Q_EMIT focoNaUnit();
 }
 
-QCoro::Task<> EmbarqueManualModel::doRemoverLidas()
+void EmbarqueManualModel::lidasRemovidas(const QStringList &)
 {
-    const QPointer<EmbarqueManualModel> self(this);
-    const QStringList marcadas = m_estado->unitsSelecionadas;
-    const QString resposta = co_await removerLeitura();
-    if (!self)
-        co_return;
-    if (resposta != u"OK"_s) {
-        co_await mostrarErro(resposta);
-        co_return;
-    }
-    for (const QString &codigo : marcadas)
-        m_estado->units.removeAll(codigo);
-    // Gone from the server too: read again, they are new codes to send.
-    m_estado->unitsItemEmbarque
-        = embarque::semUnitsLimpas(m_estado->unitsItemEmbarque, QSet<QString>(marcadas.begin(), marcadas.end()));
-    m_estado->unitsSelecionadas.clear();
-    contarLidas(m_estado->units.size());
-    notificar();
-    if (m_ui)
-        m_ui->toastSucesso(texto::leituraRemovida());
     Q_EMIT focoNaUnit();
+}
+
+QString EmbarqueManualModel::textoLidasRemovidas() const
+{
+    return texto::leituraRemovida();
 }
 
 } // namespace dromik

@@ -49,12 +49,11 @@ EmbarqueModel::EmbarqueModel(QObject *parent)
 
 EmbarqueModel::EmbarqueModel(const Servicos &servicos, EstadoEmbarque *estado, QObject *parent)
     : EmbarqueSequenciaBase(servicos, estado, parent)
-    , m_medidor(servicos.relogio)
     , m_placas(this)
 {
     m_exigePlaca = temRecurso(u"func-selecionar-placa-embarque"_s);
     m_validaDue = temRecurso(u"func-validar-due-embarque"_s);
-    connect(m_unit, &UnitInputController::textChanged, this, &EmbarqueModel::onTextChanged);
+    setVerificacoes(&embarque::texto::saldoAtingido, &embarque::texto::unitRepetida);
     ligarListas();
 }
 

@@ -4,7 +4,6 @@
 #include "Interfaces/porao_info.h"
 #include "embarque_leituras_utils.h"
 #include "embarque_sequencia_base.h"
-#include "utils/medidor_leitura_unit.h"
 
 #include <QVariantList>
 
@@ -84,11 +83,6 @@ public:
     void setSelectedPlacaSemirreboque(const PlacasSemirreboqueEmbarque &placa);
     [[nodiscard]] QCoro::Task<> setSelectedItemEmbarque(std::optional<ItemEmbarque> item);
 
-    // The unit field: every text for the read-time meter, every edit, and each confirmed code.
-    void onTextChanged(const QString &texto);
-    void setUnit(const QString &texto) override;
-    [[nodiscard]] QCoro::Task<> onEnterUnit(QString codigo) override;
-
     // Confirms the chosen sequence; "OK" when loaded, concorrenciaLeitura when other users' readings
     // stopped it (the clerk was told), else the reason for the clerk.
     [[nodiscard]] QCoro::Task<QString> ConfirmarCarregamento();
@@ -118,12 +112,18 @@ protected:
                                                       GuardaResposta guarda) override;
     void unitsDaSequenciaLidas(const QList<Unit> &units) override { m_unitsConhecidas = units; }
     void mostrarOutrasEscolhas() override;
+    void unitEditada() override;
+    [[nodiscard]] QCoro::Task<> lerUnit(QString codigo) override;
+    void recusarLeitura(const QString &codigo) override;
     // The dialog lists the codes the server holds for the sequence.
     [[nodiscard]] qsizetype lidasNoDialogo() const override;
     // The readings dialog: opened on the fresh list, its marks emptied however it closes.
     [[nodiscard]] QCoro::Task<> doAbrirUnitsLidas() override;
     [[nodiscard]] QCoro::Task<> doConfirmarLidas() override;
-    [[nodiscard]] QCoro::Task<> doRemoverLidas() override;
+    [[nodiscard]] QCoro::Task<QString> pedirRemocao() override { return limparSelecionadas(); }
+    // Also out of the dialog's list and of the readings known to the confirmation.
+    void lidasRemovidas(const QStringList &codigos) override;
+    [[nodiscard]] QString textoLidasRemovidas() const override;
 
 private:
     void ligarListas();
@@ -144,12 +144,9 @@ private:
     [[nodiscard]] QCoro::Task<QString> carregar(ItemEmbarque item, QStringList codigos, QString placa,
                                                 qint64 idEmbarque, qint64 porao);
 
-    MedidorLeituraUnit m_medidor;
-
     bool m_exigePlaca = false;
     bool m_validaDue = false;
 
-    int m_leiturasEmCurso = 0;
     qreal m_posicaoLista = 0;
 
     PoraoInfo m_poraoInfoSelecionado;

@@ -149,28 +149,16 @@ QCoro::Task<> EmbarqueModel::doConfirmarLidas()
     }
 }
 
-QCoro::Task<> EmbarqueModel::doRemoverLidas()
+void EmbarqueModel::lidasRemovidas(const QStringList &codigos)
 {
-    const QPointer<EmbarqueModel> self(this);
-    const QStringList marcadas = m_estado->unitsSelecionadas;
-    const QString resposta = co_await limparSelecionadas();
-    if (!self)
-        co_return;
-    if (resposta != u"OK"_s) {
-        co_await mostrarErro(resposta);
-        co_return;
-    }
-    for (const QString &codigo : marcadas) {
+    for (const QString &codigo : codigos)
         m_estado->unitsLidas.removeAll(codigo);
-        m_estado->units.removeAll(codigo);
-    }
-    removerUnitsLimpas(marcadas);
-    m_estado->unitsSelecionadas.clear();
-    contarLidas(m_estado->unitsLidas.size());
-    notificar();
-    if (m_ui)
-        m_ui->toastSucesso(
-            tr3(u"Unidades removidas com sucesso"_s, u"Units eliminadas con éxito"_s, u"Units removed successfully"_s));
+    removerUnitsLimpas(codigos);
+}
+
+QString EmbarqueModel::textoLidasRemovidas() const
+{
+    return tr3(u"Unidades removidas com sucesso"_s, u"Units eliminadas con éxito"_s, u"Units removed successfully"_s);
 }
 
 } // namespace dromik

@@ -30,36 +30,34 @@ const QString ok = u"OK"_s;
 
 } // namespace
 
-void EmbarqueModel::onTextChanged(const QString &texto)
+void EmbarqueModel::unitEditada()
 {
-    m_medidor.registrarTexto(texto);
-}
-
-void EmbarqueModel::setUnit(const QString &texto)
-{
-    m_unit->reescrever(texto.toUpper());
     // A keystroke while a read runs leaves the read's flags to the read.
-    if (m_leiturasEmCurso == 0)
+    if (!m_tela->lendo())
         m_prontoParaLeitura = true;
     notificar();
-    Q_EMIT focoNaUnit();
 }
 
-QCoro::Task<> EmbarqueModel::onEnterUnit(QString codigo)
+void EmbarqueModel::recusarLeitura(const QString &codigo)
 {
     // The meter first: the read's time is used up even when the read is refused.
-    const bool digitada = m_medidor.foiDigitada(codigo, MedidorLeituraUnit::limitePadraoMs);
+    (void)m_tela->leitura()->foiDigitada(codigo);
+    if (m_ui)
+        m_ui->toastFalha(texto::processandoAnterior());
+    m_prontoParaLeitura = true;
+    notificar();
+}
+
+QCoro::Task<> EmbarqueModel::lerUnit(QString codigo)
+{
     if (!m_prontoParaLeitura) {
-        if (m_ui)
-            m_ui->toastFalha(texto::processandoAnterior());
-        m_prontoParaLeitura = true;
-        notificar();
+        recusarLeitura(codigo);
         co_return;
     }
+    const bool digitada = m_tela->leitura()->foiDigitada(codigo);
 
     const QPointer<EmbarqueModel> self(this);
     m_prontoParaLeitura = false;
-    ++m_leiturasEmCurso;
     ++m_ocupacoes;
     notificar();
     const auto pronto = std::make_shared<bool>(true);
@@ -68,7 +66,6 @@ QCoro::Task<> EmbarqueModel::onEnterUnit(QString codigo)
     co_await naVez(std::move(leitura));
     if (!self)
         co_return;
-    --m_leiturasEmCurso;
     --m_ocupacoes;
     m_prontoParaLeitura = *pronto;
     notificar();
@@ -94,16 +91,8 @@ QCoro::Task<bool> EmbarqueModel::ler(QString codigo, bool digitada)
     const ItemEmbarque item = m_itemSelecionado;
     const GuardaResposta guarda(this, &m_escolhaSequencia);
 
-    if (m_estado->units.size() >= item.quantidade) {
-        if (ui)
-            ui->toastFalha(texto::saldoAtingido());
+    if (!verificar(codigo))
         co_return true;
-    }
-    if (m_estado->units.contains(codigo)) {
-        if (ui)
-            ui->toastFalha(texto::unitRepetida());
-        co_return true;
-    }
 
     const QString resposta = co_await validar(codigo, digitada, item);
     if (!self)

@@ -7,6 +7,7 @@
 #include "class/sessao_usuario.h"
 #include "components/ui_port.h"
 #include "embarque_entradas.h"
+#include "embarque_leituras_utils.h"
 #include "embarque_textos.h"
 #include "estado_embarque.h"
 #include "servicos.h"
@@ -15,6 +16,7 @@
 #include "utils/logging.h"
 
 #include <QScopedValueRollback>
+#include <QSet>
 
 #include <algorithm>
 #include <exception>
@@ -43,7 +45,7 @@ EmbarqueSequenciaBase::EmbarqueSequenciaBase(const Servicos &servicos, EstadoEmb
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_estado(estado ? estado : new EstadoEmbarque(servicos.sessao, this))
-    , m_unit(nullptr)
+    , m_tela(nullptr)
     , m_embarques(this)
     , m_poroesLista(this)
     , m_tiersLista(this)
@@ -61,9 +63,11 @@ EmbarqueSequenciaBase::EmbarqueSequenciaBase(const Servicos &servicos, EstadoEmb
         m_estado->validacaoMascara = temRecurso(UnitInputController::recursoDezDigitos);
     m_validacaoMascara = *m_estado->validacaoMascara;
 
-    m_unit = new UnitInputController(m_validacaoMascara, m_ui, this);
-    m_unit->setAoMudar([this](const QString &texto) { setUnit(texto); });
-    m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
+    m_tela = new TelaDeLeitura(servicos, m_validacaoMascara, LeituraUnits::Politica::Fila, this);
+    m_tela->setAoEditar([this] { unitEditada(); });
+    m_tela->setLer([this](QString codigo) { return lerUnit(std::move(codigo)); });
+    m_tela->setAoRecusarOcupada([this](const QString &codigo) { recusarLeitura(codigo); });
+    connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &EmbarqueSequenciaBase::focoNaUnit);
     connect(m_estado, &EstadoEmbarque::alterado, this, &EmbarqueSequenciaBase::changed);
     connect(m_confirmacao, &AcaoOcupada::ocupadaChanged, this, &EmbarqueSequenciaBase::changed);
 }
@@ -170,6 +174,25 @@ QCoro::Task<> EmbarqueSequenciaBase::ocupado(QString nome, std::function<QCoro::
         notificar();
     };
     co_await executarAcao(this, std::move(nome), std::move(passo), std::move(fim));
+}
+
+void EmbarqueSequenciaBase::setVerificacoes(TelaDeLeitura::Texto saldoAtingido, TelaDeLeitura::Texto unitRepetida)
+{
+    m_verificacoes = {
+        TelaDeLeitura::semSaldo([this] { return m_estado->units.size() >= m_itemSelecionado.quantidade; },
+                                std::move(saldoAtingido)),
+        TelaDeLeitura::jaLida([this](const QString &codigo) { return m_estado->units.contains(codigo); },
+                              std::move(unitRepetida)),
+    };
+}
+
+bool EmbarqueSequenciaBase::verificar(const QString &codigo)
+{
+    const std::optional<QString> recusa = TelaDeLeitura::primeiraRecusa(
+        m_verificacoes, TelaDeLeitura::Leitura{.codigo = codigo, .guarda = GuardaResposta(this)});
+    if (recusa && m_ui)
+        m_ui->toastFalha(*recusa);
+    return !recusa;
 }
 
 void EmbarqueSequenciaBase::novaSequencia()
@@ -431,7 +454,31 @@ QCoro::Task<> EmbarqueSequenciaBase::confirmarDasLidas()
 void EmbarqueSequenciaBase::removerLidas()
 {
     m_acaoLidas->executar(u"removal from the readings"_s,
-                          [this] { return naVez([this] { return doRemoverLidas(); }); });
+                          [this] { return naVez([this] { return removerMarcadas(); }); });
+}
+
+QCoro::Task<> EmbarqueSequenciaBase::removerMarcadas()
+{
+    const QPointer<EmbarqueSequenciaBase> self(this);
+    const QStringList marcadas = m_estado->unitsSelecionadas;
+    const QString resposta = co_await pedirRemocao();
+    if (!self)
+        co_return;
+    if (resposta != u"OK"_s) {
+        co_await mostrarErro(resposta);
+        co_return;
+    }
+    for (const QString &codigo : marcadas)
+        m_estado->units.removeAll(codigo);
+    // Gone from the server too: read again, they are new codes to send.
+    m_estado->unitsItemEmbarque
+        = embarque::semUnitsLimpas(m_estado->unitsItemEmbarque, QSet<QString>(marcadas.begin(), marcadas.end()));
+    lidasRemovidas(marcadas);
+    m_estado->unitsSelecionadas.clear();
+    contarLidas(lidasNoDialogo());
+    notificar();
+    if (m_ui)
+        m_ui->toastSucesso(textoLidasRemovidas());
 }
 
 QCoro::Task<> EmbarqueSequenciaBase::mostrarErro(QString texto)

@@ -4,6 +4,7 @@
 #include "Interfaces/item_embarque.h"
 #include "Interfaces/unit.h"
 #include "components/dropdown_de.h"
+#include "components/tela_de_leitura.h"
 #include "components/unit_input_controller.h"
 #include "utils/fila_serial.h"
 #include "utils/guarda_resposta.h"
@@ -62,7 +63,7 @@ public:
     // `estado` none: the model keeps a loading state of its own.
     EmbarqueSequenciaBase(const Servicos &servicos, EstadoEmbarque *estado, QObject *parent);
 
-    [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
+    [[nodiscard]] UnitInputController *unitController() const { return m_tela->unit(); }
     [[nodiscard]] bool carregandoDados() const { return m_ocupacoes > 0; }
     [[nodiscard]] bool prontoParaLeitura() const { return m_prontoParaLeitura; }
     [[nodiscard]] bool validacaoMascara() const { return m_validacaoMascara; }
@@ -108,9 +109,9 @@ public:
     virtual void setSelectedTier(qint64 tier) = 0;
     [[nodiscard]] QCoro::Task<> getItensEmbarque();
 
-    // The unit field: every edit, and each confirmed code.
-    virtual void setUnit(const QString &texto) = 0;
-    [[nodiscard]] virtual QCoro::Task<> onEnterUnit(QString codigo) = 0;
+    // Each confirmed code, read with the flag of a read up; one that comes while another runs is refused as
+    // a read the screen was not ready for.
+    [[nodiscard]] QCoro::Task<> onEnterUnit(QString codigo) { return m_tela->ler(std::move(codigo)); }
 
     // The readings dialog: a long press marks or unmarks a code; one dialog, and one confirmation or
     // removal from it, at a time. A confirmation or removal takes its turn with the reads: a code read
@@ -152,11 +153,25 @@ protected:
     // The units of the chosen sequence as the server gave them (none when unreadable).
     virtual void unitsDaSequenciaLidas(const QList<Unit> &units) { Q_UNUSED(units) }
 
+    // The unit field: after each edit (in capitals by then), each code's read, and a read refused because the
+    // screen was not ready for it.
+    virtual void unitEditada() = 0;
+    [[nodiscard]] virtual QCoro::Task<> lerUnit(QString codigo) = 0;
+    virtual void recusarLeitura(const QString &codigo) = 0;
+    // The checks of a read in the sequence chosen now: its balance, then a code counted already.
+    void setVerificacoes(TelaDeLeitura::Texto saldoAtingido, TelaDeLeitura::Texto unitRepetida);
+    // False, with the refusal's toast, when a check refuses the code.
+    [[nodiscard]] bool verificar(const QString &codigo);
+
     // How many codes the readings dialog counts for the sequence.
     [[nodiscard]] virtual qsizetype lidasNoDialogo() const = 0;
     [[nodiscard]] virtual QCoro::Task<> doAbrirUnitsLidas() = 0;
     [[nodiscard]] virtual QCoro::Task<> doConfirmarLidas() = 0;
-    [[nodiscard]] virtual QCoro::Task<> doRemoverLidas() = 0;
+    // The removal of the marked codes from the dialog: the screen's request ("OK" when done), what else of the
+    // screen drops the removed codes, and the clerk's confirmation.
+    [[nodiscard]] virtual QCoro::Task<QString> pedirRemocao() = 0;
+    virtual void lidasRemovidas(const QStringList &codigos) { Q_UNUSED(codigos) }
+    [[nodiscard]] virtual QString textoLidasRemovidas() const = 0;
     [[nodiscard]] QCoro::Task<> mostrarErro(QString texto);
 
     // Runs a step with the busy flag up; the flag comes down however the step ends.
@@ -185,7 +200,7 @@ protected:
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     EstadoEmbarque *m_estado;
-    UnitInputController *m_unit;
+    TelaDeLeitura *m_tela; // the unit field and the flag of a read under way
 
     bool m_embarqueDuasEtapas = false;
     bool m_validacaoMascara = false;
@@ -224,11 +239,13 @@ private:
     [[nodiscard]] QCoro::Task<> carregarItens(GuardaResposta guarda);
     [[nodiscard]] QCoro::Task<> carregarSequencia(ItemEmbarque item, GuardaResposta guarda);
     [[nodiscard]] QCoro::Task<> confirmarDasLidas();
+    [[nodiscard]] QCoro::Task<> removerMarcadas();
 
     AcaoOcupada *m_dialogoLidas; // one readings dialog at a time
     AcaoOcupada *m_acaoLidas; // one confirmation or removal from it at a time
     AcaoOcupada *m_confirmacao; // one confirmation of the sequence at a time, from a read or the dialog
     FilaSerial *m_vez; // the turns of the reads and the dialog's confirmations and removals
+    QList<TelaDeLeitura::Verificacao> m_verificacoes;
 };
 
 } // namespace dromik

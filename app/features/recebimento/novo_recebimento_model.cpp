@@ -19,10 +19,25 @@ NovoRecebimentoModel::NovoRecebimentoModel(QObject *parent)
 
 NovoRecebimentoModel::NovoRecebimentoModel(const Servicos &servicos, QObject *parent)
     : RecebimentoVeiculoBase(servicos, parent)
-    , m_unit(new UnitInputController(servicos, this))
-    , m_leituraUnits(new LeituraUnits(servicos, LeituraUnits::Politica::Fila, this))
+    , m_tela(new TelaDeLeitura(servicos, LeituraUnits::Politica::Fila, this))
+    , m_leituraUnits(m_tela->leitura())
 {
-    m_leituraUnits->setVerificar([this](const LeituraUnits::Leitura &leitura) { return verificar(leitura); });
+    m_tela->setVerificacoes({
+        TelaDeLeitura::naoPertence([this](const QString &codigo) { return daNota(codigo); },
+                                   [] {
+                                       return tr3(u"Unit Não Pertence a essa NF"_s, u"Unit no pertenece a esta GD"_s,
+                                                  u"Unit does not belong to this NF"_s);
+                                   }),
+        TelaDeLeitura::jaLida(
+            [this](const QString &codigo) { return m_unitsLidas.contains(codigo); },
+            [] { return tr3(u"Unit Já Coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s); }),
+        TelaDeLeitura::semSaldo([this] { return m_saldo < 1 || posicoesLivres(m_lote) < 1; },
+                                [] {
+                                    return tr3(u"Saldo da NF atingido ou Lote sem Espaço"_s,
+                                               u"Saldo de GD alcanzado o Lote sin Espacio"_s,
+                                               u"NF Balance reached or Batch out of Space"_s);
+                                }),
+    });
     m_leituraUnits->setPreparar([this](const LeituraUnits::Leitura &leitura) { return prepararEnvio(leitura); });
     // Refused by the server: the lot may be changed again.
     m_leituraUnits->setAposRecusa([this](const LeituraUnits::Leitura &) { setLeituraIniciada(); });
@@ -31,9 +46,8 @@ NovoRecebimentoModel::NovoRecebimentoModel(const Servicos &servicos, QObject *pa
         Q_EMIT changed();
     });
     m_leituraUnits->setTextos(&NovoRecebimentoModel::textosLeitura);
-    m_unit->setAoMudar([this](const QString &) { setUnit(); });
-    m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
-    connect(m_unit, &UnitInputController::textChanged, this, &NovoRecebimentoModel::onTextChanged);
+    m_tela->setLer([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
+    connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &NovoRecebimentoModel::focoNaUnit);
 }
 
 bool NovoRecebimentoModel::unitHabilitada() const
@@ -62,34 +76,9 @@ void NovoRecebimentoModel::unitLimpa(const QString &codigo)
     m_unitsLidas.removeOne(codigo); // it may be read again
 }
 
-void NovoRecebimentoModel::setUnit()
-{
-    // The field's own rewrite runs no change callback, so it cannot come back here.
-    m_unit->reescrever(m_unit->text().toUpper());
-    Q_EMIT focoNaUnit();
-}
-
-void NovoRecebimentoModel::onTextChanged(const QString &texto)
-{
-    m_leituraUnits->registrarTexto(texto);
-}
-
 QCoro::Task<> NovoRecebimentoModel::onEnterUnit(QString codigo)
 {
     return m_leituraUnits->ler(std::move(codigo));
-}
-
-std::optional<QString> NovoRecebimentoModel::verificar(const LeituraUnits::Leitura &leitura) const
-{
-    if (!daNota(leitura.codigo))
-        return tr3(u"Unit Não Pertence a essa NF"_s, u"Unit no pertenece a esta GD"_s,
-                   u"Unit does not belong to this NF"_s);
-    if (m_unitsLidas.contains(leitura.codigo))
-        return tr3(u"Unit Já Coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s);
-    if (m_saldo < 1 || posicoesLivres(m_lote) < 1)
-        return tr3(u"Saldo da NF atingido ou Lote sem Espaço"_s, u"Saldo de GD alcanzado o Lote sin Espacio"_s,
-                   u"NF Balance reached or Batch out of Space"_s);
-    return std::nullopt;
 }
 
 LeituraUnits::Envio NovoRecebimentoModel::prepararEnvio(const LeituraUnits::Leitura &leitura)

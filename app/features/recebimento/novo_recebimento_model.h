@@ -1,8 +1,9 @@
 #pragma once
 
 #include "Interfaces/dromik_recebimento.h"
+#include "components/leitura_units.h"
+#include "components/tela_de_leitura.h"
 #include "components/unit_input_controller.h"
-#include "leitura_units.h"
 #include "recebimento_veiculo_base.h"
 
 #include <QCoroTask>
@@ -30,7 +31,7 @@ public:
     // The services' clock times the reads.
     explicit NovoRecebimentoModel(const Servicos &servicos, QObject *parent = nullptr);
 
-    [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
+    [[nodiscard]] UnitInputController *unitController() const { return m_tela->unit(); }
     [[nodiscard]] bool unitHabilitada() const;
     [[nodiscard]] const QStringList &unitsLidas() const { return m_unitsLidas; }
 
@@ -38,10 +39,6 @@ public:
 
     // One read of a confirmed code; completes once it was refused here or its send has run.
     [[nodiscard]] QCoro::Task<> onEnterUnit(QString codigo);
-    // At every change of the unit field: its text in capitals and the focus back on it.
-    void setUnit();
-    // Every value of the unit field's text, for the read-time meter.
-    void onTextChanged(const QString &texto);
 
 Q_SIGNALS:
     // The unit field takes the focus back, ready for the next code.
@@ -53,14 +50,13 @@ protected:
     void unitLimpa(const QString &codigo) override;
 
 private:
-    [[nodiscard]] std::optional<QString> verificar(const LeituraUnits::Leitura &leitura) const;
     [[nodiscard]] LeituraUnits::Envio prepararEnvio(const LeituraUnits::Leitura &leitura);
     [[nodiscard]] QCoro::Task<> registrarColeta(DromikRecebimento registro, GuardaResposta guardaNf,
                                                 GuardaResposta guardaLote);
     [[nodiscard]] static LeituraUnits::Textos textosLeitura();
 
-    UnitInputController *m_unit;
-    LeituraUnits *m_leituraUnits; // its choice is the vehicle
+    TelaDeLeitura *m_tela;
+    LeituraUnits *m_leituraUnits; // the reading road of m_tela; its choice is the vehicle
     QStringList m_unitsLidas;
 };
 

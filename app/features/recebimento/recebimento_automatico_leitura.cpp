@@ -36,13 +36,6 @@ bool bloqueada(const QString &resposta)
 
 } // namespace
 
-void RecebimentoAutomaticoModel::setUnit()
-{
-    // The field's own rewrite runs no change callback, so it cannot come back here.
-    m_unit->reescrever(m_unit->text().toUpper());
-    Q_EMIT focoNaUnit();
-}
-
 void RecebimentoAutomaticoModel::falhaAoColetar(const QString &texto)
 {
     if (!m_ui)

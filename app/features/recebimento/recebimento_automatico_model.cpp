@@ -37,7 +37,7 @@ RecebimentoAutomaticoModel::RecebimentoAutomaticoModel(const Servicos &servicos,
     , m_quadras(this)
     , m_tiers(this)
     , m_lados(this)
-    , m_unit(new UnitInputController(servicos, this))
+    , m_tela(new TelaDeLeitura(servicos, LeituraUnits::Politica::Fila, this))
     , m_processo(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
 {
     connect(m_processo, &AcaoOcupada::ocupadaChanged, this, &RecebimentoAutomaticoModel::changed);
@@ -88,8 +88,8 @@ RecebimentoAutomaticoModel::RecebimentoAutomaticoModel(const Servicos &servicos,
 
     // Connected first, so the views' bindings see the new revision.
     connect(this, &RecebimentoAutomaticoModel::changed, this, [this] { ++m_revisao; });
-    m_unit->setAoMudar([this](const QString &) { setUnit(); });
-    m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
+    m_tela->setLer([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
+    connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &RecebimentoAutomaticoModel::focoNaUnit);
 }
 
 QString RecebimentoAutomaticoModel::usuario() const

@@ -5,6 +5,7 @@
 #include "Interfaces/coletar_unit_buffer.h"
 #include "Interfaces/lote.h"
 #include "components/dropdown_de.h"
+#include "components/tela_de_leitura.h"
 #include "components/unit_input_controller.h"
 #include "grade_buffer.h"
 #include "utils/acao_ocupada.h"
@@ -70,7 +71,7 @@ public:
     [[nodiscard]] DropdownBusca *quadraDropdown() const { return m_quadras.controlador(); }
     [[nodiscard]] DropdownBusca *tiersDropdown() const { return m_tiers.controlador(); }
     [[nodiscard]] DropdownBusca *ladoDropdown() const { return m_lados.controlador(); }
-    [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
+    [[nodiscard]] UnitInputController *unitController() const { return m_tela->unit(); }
 
     [[nodiscard]] bool emProcesso() const { return m_processo->ocupada(); }
     [[nodiscard]] bool editandoUnit() const { return m_editandoUnit; }
@@ -114,8 +115,6 @@ public:
     // The carousel settled on `item`: the cursor follows, unless a read or a choice runs.
     Q_INVOKABLE void carrosselParou(int item);
     void setSelectedPos(int posicao);
-    // At every change of the unit field: its text in capitals and the focus back on it.
-    void setUnit();
 
     // One read of a confirmed code; completes when its dialogs (the blocked-unit question) are answered.
     [[nodiscard]] QCoro::Task<> onEnterUnit(QString codigo);
@@ -156,7 +155,7 @@ private:
     DropdownDe<qint64> m_quadras;
     DropdownDe<qint64> m_tiers;
     DropdownDe<QString> m_lados;
-    UnitInputController *m_unit;
+    TelaDeLeitura *m_tela; // the unit field; the reads are the model's own
 
     int m_revisao = 0;
     AcaoOcupada *m_processo; // selections and reads may overlap: the flag clears when the last one ends

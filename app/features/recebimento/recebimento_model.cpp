@@ -42,10 +42,19 @@ RecebimentoModel::RecebimentoModel(const Servicos &servicos, QObject *parent)
     : ModeloUnitsLidas(servicos, parent)
     , m_nfs(this)
     , m_lotes(this)
-    , m_unit(new UnitInputController(servicos, this))
-    , m_leitura(new LeituraUnits(servicos, LeituraUnits::Politica::Fila, this))
+    , m_tela(new TelaDeLeitura(servicos, LeituraUnits::Politica::Fila, this))
+    , m_leitura(m_tela->leitura())
 {
-    m_leitura->setVerificar([this](const LeituraUnits::Leitura &leitura) { return verificar(leitura); });
+    m_tela->setVerificacoes(verificacoes(
+        [] {
+            return tr3(u"Unit Não Pertence a essa NF"_s, u"Unit no pertenece a esta GD"_s,
+                       u"Unit does not belong to this NF"_s);
+        },
+        [] { return tr3(u"Unit Já Coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s); },
+        [] {
+            return tr3(u"saldo da nota fiscal atingido ou Lote cheio"_s, u"saldo de la guía alcanzado o Lote lleno"_s,
+                       u"invoice balance reached or Batch full"_s);
+        }));
     m_leitura->setPreparar([this](const LeituraUnits::Leitura &leitura) { return prepararEnvio(leitura); });
     // Refused by the server: the lot may be changed again.
     m_leitura->setAposRecusa([this](const LeituraUnits::Leitura &) { setLeituraIniciada(); });
@@ -54,9 +63,8 @@ RecebimentoModel::RecebimentoModel(const Servicos &servicos, QObject *parent)
         Q_EMIT changed();
     });
     m_leitura->setTextos(&RecebimentoModel::textosLeitura);
-    m_unit->setAoMudar([this](const QString &) { setUnit(); });
-    m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
-    connect(m_unit, &UnitInputController::textChanged, this, &RecebimentoModel::onTextChanged);
+    m_tela->setLer([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
+    connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &RecebimentoModel::focoNaUnit);
 
     m_nfs.setCarregador([this](QString placa, qsizetype) { return carregarNFs(std::move(placa)); });
     m_nfs.setAoEscolher([this](const std::optional<Nfxml> &nf) {
@@ -94,35 +102,21 @@ QCoro::Task<QList<Lote>> RecebimentoModel::carregarLotes()
     co_return lotes;
 }
 
-void RecebimentoModel::setUnit()
-{
-    // The field's own rewrite runs no change callback, so it cannot come back here: no guard is needed,
-    // and nothing else of the model changes at a keystroke.
-    m_unit->reescrever(m_unit->text().toUpper());
-    Q_EMIT focoNaUnit();
-}
-
-void RecebimentoModel::onTextChanged(const QString &texto)
-{
-    m_leitura->registrarTexto(texto);
-}
-
 QCoro::Task<> RecebimentoModel::onEnterUnit(QString codigo)
 {
     return m_leitura->ler(std::move(codigo));
 }
 
-std::optional<QString> RecebimentoModel::verificar(const LeituraUnits::Leitura &leitura) const
+QList<TelaDeLeitura::Verificacao> RecebimentoModel::verificacoes(TelaDeLeitura::Texto naoPertence,
+                                                                 TelaDeLeitura::Texto jaLida,
+                                                                 TelaDeLeitura::Texto semSaldo)
 {
-    if (!daNota(leitura.codigo))
-        return tr3(u"Unit Não Pertence a essa NF"_s, u"Unit no pertenece a esta GD"_s,
-                   u"Unit does not belong to this NF"_s);
-    if (m_unitsLidas.contains(leitura.codigo))
-        return tr3(u"Unit Já Coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s);
-    if (m_saldo < 1 || posicoesLivres(m_lote) < 1)
-        return tr3(u"saldo da nota fiscal atingido ou Lote cheio"_s, u"saldo de la guía alcanzado o Lote lleno"_s,
-                   u"invoice balance reached or Batch full"_s);
-    return std::nullopt;
+    return {
+        TelaDeLeitura::naoPertence([this](const QString &codigo) { return daNota(codigo); }, std::move(naoPertence)),
+        TelaDeLeitura::jaLida([this](const QString &codigo) { return m_unitsLidas.contains(codigo); },
+                              std::move(jaLida)),
+        TelaDeLeitura::semSaldo([this] { return m_saldo < 1 || posicoesLivres(m_lote) < 1; }, std::move(semSaldo)),
+    };
 }
 
 LeituraUnits::Envio RecebimentoModel::prepararEnvio(const LeituraUnits::Leitura &leitura)

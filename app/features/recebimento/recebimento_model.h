@@ -5,8 +5,9 @@
 #include "Interfaces/nfxml.h"
 #include "Interfaces/unit.h"
 #include "components/dropdown_de.h"
+#include "components/leitura_units.h"
+#include "components/tela_de_leitura.h"
 #include "components/unit_input_controller.h"
-#include "leitura_units.h"
 #include "modelo_units_lidas.h"
 #include "units_nf_model.h"
 #include "utils/acao_ocupada.h"
@@ -46,7 +47,7 @@ public:
 
     [[nodiscard]] DropdownBusca *nfDropdown() const { return m_nfs.controlador(); }
     [[nodiscard]] DropdownBusca *loteDropdownKey() const { return m_lotes.controlador(); }
-    [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
+    [[nodiscard]] UnitInputController *unitController() const { return m_tela->unit(); }
     [[nodiscard]] QString nfeController() const { return m_nf.numserie; }
     [[nodiscard]] QString produtoController() const { return m_nf.descricaoproduto; }
     [[nodiscard]] bool leituraIniciada() const { return m_leituraIniciada; }
@@ -58,10 +59,6 @@ public:
 
     // One read of a confirmed code; completes once it was refused here or its send has run.
     [[nodiscard]] virtual QCoro::Task<> onEnterUnit(QString codigo);
-    // At every change of the unit field: its text in capitals and the focus back on it.
-    void setUnit();
-    // Every value of the unit field's text, for the read-time meter.
-    void onTextChanged(const QString &texto);
 
     void escolherNF(const Nfxml &nf);
     void setNF(const Nfxml &nf);
@@ -81,8 +78,11 @@ Q_SIGNALS:
 protected:
     // The lot list's entries; the variants filter them their own way.
     [[nodiscard]] virtual QCoro::Task<QList<Lote>> carregarLotes();
-    // The reading road's hooks: the checks of a read, its send, and what follows an acceptance.
-    [[nodiscard]] virtual std::optional<QString> verificar(const LeituraUnits::Leitura &leitura) const;
+    // The checks of a read: a unit of the invoice, not read yet, balance left and room in the lot, each
+    // refused with its text.
+    [[nodiscard]] QList<TelaDeLeitura::Verificacao>
+    verificacoes(TelaDeLeitura::Texto naoPertence, TelaDeLeitura::Texto jaLida, TelaDeLeitura::Texto semSaldo);
+    // The reading road's hooks: the send of a read, and what follows an acceptance.
     [[nodiscard]] virtual LeituraUnits::Envio prepararEnvio(const LeituraUnits::Leitura &leitura);
     [[nodiscard]] QCoro::Task<> registrarColeta(DromikRecebimento registro, GuardaResposta guardaNf,
                                                 GuardaResposta guardaLote);
@@ -94,8 +94,8 @@ private:
 protected:
     DropdownDe<Nfxml> m_nfs;
     DropdownDe<Lote> m_lotes;
-    UnitInputController *m_unit;
-    LeituraUnits *m_leitura; // its choice is the invoice
+    TelaDeLeitura *m_tela;
+    LeituraUnits *m_leitura; // the reading road of m_tela; its choice is the invoice
 
     bool m_leituraIniciada = false;
     Lote m_lote = Lote::empty;

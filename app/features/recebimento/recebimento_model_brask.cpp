@@ -48,7 +48,17 @@ RecebimentoModelBrask::RecebimentoModelBrask(const Servicos &servicos, QObject *
     });
     // Whatever its reply, a send's handling has ended: the lot may change again.
     m_leitura->setAposRecusa([this](const LeituraUnits::Leitura &) { setLeituraIniciada(); });
-    m_unit->setConfirmOnChange(true);
+    m_tela->setVerificacoes(verificacoes(
+        [] {
+            return tr3(u"Unit não pertence a esta NF"_s, u"La unit no pertenece a esta GD"_s,
+                       u"Unit does not belong to this NF"_s);
+        },
+        [] { return tr3(u"Unit já coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s); },
+        [] {
+            return tr3(u"Saldo da NF atingido ou Lote sem Espaço"_s, u"Saldo de GD alcanzado o Lote sin Espacio"_s,
+                       u"NF balance reached or Batch without Space"_s);
+        }));
+    m_tela->unit()->setConfirmOnChange(true);
 
     m_blocos.setDescricao(&RecebimentoModelBrask::entradaBloco);
     m_blocos.setCarregador(carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocos));
@@ -146,19 +156,6 @@ void RecebimentoModelBrask::soltarNota()
     m_recebidaTexto.clear();
     mostrarUnitsNF({});
     Q_EMIT changed();
-}
-
-std::optional<QString> RecebimentoModelBrask::verificar(const LeituraUnits::Leitura &leitura) const
-{
-    if (!daNota(leitura.codigo))
-        return tr3(u"Unit não pertence a esta NF"_s, u"La unit no pertenece a esta GD"_s,
-                   u"Unit does not belong to this NF"_s);
-    if (m_unitsLidas.contains(leitura.codigo))
-        return tr3(u"Unit já coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s);
-    if (m_saldo <= 0 || m_lote.qtdposicoes - m_lote.qtdunits <= 0)
-        return tr3(u"Saldo da NF atingido ou Lote sem Espaço"_s, u"Saldo de GD alcanzado o Lote sin Espacio"_s,
-                   u"NF balance reached or Batch without Space"_s);
-    return std::nullopt;
 }
 
 LeituraUnits::Envio RecebimentoModelBrask::prepararEnvio(const LeituraUnits::Leitura &leitura)

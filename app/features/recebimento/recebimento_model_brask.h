@@ -41,7 +41,6 @@ public:
 
 protected:
     [[nodiscard]] QCoro::Task<QList<Lote>> carregarLotes() override;
-    [[nodiscard]] std::optional<QString> verificar(const LeituraUnits::Leitura &leitura) const override;
     [[nodiscard]] LeituraUnits::Envio prepararEnvio(const LeituraUnits::Leitura &leitura) override;
 
 private:

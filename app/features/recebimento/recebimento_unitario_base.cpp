@@ -34,10 +34,18 @@ RecebimentoUnitarioBase::RecebimentoUnitarioBase(const Servicos &servicos, QObje
     : ModeloUnitsLidas(servicos, parent)
     , m_blocos(this)
     , m_subBlocos(this)
-    , m_unit(new UnitInputController(servicos, this))
-    , m_leitura(new LeituraUnits(servicos, LeituraUnits::Politica::Fila, this))
+    , m_tela(new TelaDeLeitura(servicos, LeituraUnits::Politica::Fila, this))
+    , m_leitura(m_tela->leitura())
 {
-    m_leitura->setVerificar([this](const LeituraUnits::Leitura &leitura) { return verificar(leitura); });
+    m_tela->setVerificacoes({
+        // Without an invoice (a trip was just changed) there is nothing the unit could belong to.
+        TelaDeLeitura::naoPertence([this](const QString &codigo) { return m_nfSelecionada && daNota(codigo); },
+                                   &textoNaoPertence),
+        TelaDeLeitura::jaLida(
+            [this](const QString &codigo) { return m_unitsLidas.contains(codigo); },
+            [] { return tr3(u"Unit já coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s); }),
+        TelaDeLeitura::semSaldo([this] { return m_saldo <= 0; }, [this] { return textoSemSaldo(); }),
+    });
     m_leitura->setPreparar([this](const LeituraUnits::Leitura &leitura) { return prepararEnvio(leitura); });
     m_leitura->setAoTerminar([this] {
         Q_EMIT focoNaUnit();
@@ -53,10 +61,8 @@ RecebimentoUnitarioBase::RecebimentoUnitarioBase(const Servicos &servicos, QObje
             .ocupada = {},
         };
     });
-    m_unit->setAoMudar([this](const QString &) { setUnit(); });
-    m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
-    connect(m_unit, &UnitInputController::textChanged, this,
-            [this](const QString &texto) { m_leitura->registrarTexto(texto); });
+    m_tela->setLer([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
+    connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &RecebimentoUnitarioBase::focoNaUnit);
 
     m_blocos.setCarregador(
         carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocoByTipoOperacaoExceptEmbarque));
@@ -150,31 +156,11 @@ QCoro::Task<> RecebimentoUnitarioBase::CarregarUnitsNF()
     Q_EMIT changed();
 }
 
-void RecebimentoUnitarioBase::setUnit()
-{
-    // The field's own rewrite runs no change callback, so it cannot come back here.
-    m_unit->reescrever(m_unit->text().toUpper());
-    Q_EMIT focoNaUnit();
-}
-
 void RecebimentoUnitarioBase::mostrarFalha(const QString &texto)
 {
     if (!m_ui)
         return;
     m_ui->alertar(tituloFalha(), texto);
-}
-
-std::optional<QString> RecebimentoUnitarioBase::verificar(const LeituraUnits::Leitura &leitura) const
-{
-    // Without an invoice (a trip was just changed) there is nothing the unit could belong to.
-    const bool unitDaNota = m_nfSelecionada && daNota(leitura.codigo);
-    if (!unitDaNota)
-        return textoNaoPertence();
-    if (m_unitsLidas.contains(leitura.codigo))
-        return tr3(u"Unit já coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s);
-    if (m_saldo <= 0)
-        return textoSemSaldo();
-    return std::nullopt;
 }
 
 LeituraUnits::Envio RecebimentoUnitarioBase::prepararEnvio(const LeituraUnits::Leitura &leitura)
@@ -239,7 +225,7 @@ void RecebimentoUnitarioBase::esvaziar()
     m_saldoTexto.clear();
     m_recebidaTexto.clear();
     m_produtoTexto.clear();
-    m_unit->reescrever(QString());
+    m_tela->unit()->reescrever(QString());
     Q_EMIT changed();
 }
 

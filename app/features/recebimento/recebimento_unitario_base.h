@@ -4,8 +4,9 @@
 #include "Interfaces/nfxml.h"
 #include "Interfaces/recebimento_sub_bloco.h"
 #include "components/dropdown_de.h"
+#include "components/leitura_units.h"
+#include "components/tela_de_leitura.h"
 #include "components/unit_input_controller.h"
-#include "leitura_units.h"
 #include "modelo_units_lidas.h"
 #include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
@@ -45,7 +46,7 @@ public:
     [[nodiscard]] DropdownBusca *blocoDropdown() const { return m_blocos.controlador(); }
     [[nodiscard]] DropdownBusca *subBlocoDropdown() const { return m_subBlocos.controlador(); }
     [[nodiscard]] bool temSubBlocos() const { return !m_listaSubBlocos->isEmpty(); }
-    [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
+    [[nodiscard]] UnitInputController *unitController() const { return m_tela->unit(); }
     [[nodiscard]] QString produtoController() const { return m_produtoTexto; }
 
     [[nodiscard]] const std::optional<Nfxml> &nfSelecionada() const { return m_nfSelecionada; }
@@ -60,8 +61,6 @@ public:
     void setSubBloco(qint64 id);
     // The current invoice's units, as the server has them now.
     [[nodiscard]] QCoro::Task<> CarregarUnitsNF() override;
-    // At every change of the unit field: its text in capitals and the focus back on it.
-    void setUnit();
     // One read of a confirmed code; completes once it was refused here or its send has run.
     [[nodiscard]] virtual QCoro::Task<> onEnterUnit(QString codigo) = 0;
 
@@ -95,14 +94,13 @@ protected:
     DropdownDe<Bloco> m_blocos;
 
 private:
-    [[nodiscard]] std::optional<QString> verificar(const LeituraUnits::Leitura &leitura) const;
     [[nodiscard]] LeituraUnits::Envio prepararEnvio(const LeituraUnits::Leitura &leitura);
     [[nodiscard]] QCoro::Task<> registrarColeta(RecebimentoUnitarioDTO registro, GuardaResposta guarda);
 
     DropdownDe<Bloco> m_subBlocos;
     std::shared_ptr<QList<Bloco>> m_listaSubBlocos = std::make_shared<QList<Bloco>>();
-    UnitInputController *m_unit;
-    LeituraUnits *m_leitura; // its choice is the invoice
+    TelaDeLeitura *m_tela;
+    LeituraUnits *m_leitura; // the reading road of m_tela; its choice is the invoice
 
     std::optional<Nfxml> m_nfSelecionada;
     QStringList m_unitsLidas;

@@ -51,7 +51,7 @@ private:
 
     void ler(const QString &codigo)
     {
-        m_model->setUnit(codigo);
+        m_model->unitController()->editar(codigo); // the edit readies the field
         aguardar(m_model->onEnterUnit(codigo));
     }
 

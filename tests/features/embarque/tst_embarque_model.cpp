@@ -164,6 +164,27 @@ private Q_SLOTS:
         QCOMPARE(pedidos(validar), size_t(0));
     }
 
+    // A second code while the first's answer is out is refused as one the screen was not ready for; the
+    // first read still ends as it would have.
+    void aReadWhileAnotherIsAnsweredIsRefused()
+    {
+        criarModelo();
+        escolherSequencia();
+        m_amb->ui.toasts.clear();
+        const auto validacao = segurar("PUT", validar, textReply("OK"));
+        QCoro::Task<> primeira = m_model->onEnterUnit(u"U2"_s);
+        QTRY_COMPARE(pedidos(validar), size_t(1));
+        ler(u"U3"_s);
+        QCOMPARE(toastsDe(m_amb->ui), u"Processando leitura anterior, aguarde"_s);
+        validacao->release();
+        aguardar(std::move(primeira));
+        QCOMPARE(pedidos(validar), size_t(1));
+        QVERIFY(m_model->units().contains(u"U2"_s));
+        QVERIFY(!m_model->units().contains(u"U3"_s));
+        QVERIFY(m_model->prontoParaLeitura());
+        QVERIFY(!m_model->carregandoDados());
+    }
+
     void scannedOrTypedTravelsWithTheRead_data()
     {
         QTest::addColumn<qint64>("duracaoMs");

@@ -78,6 +78,11 @@ public:
     [[nodiscard]] QCoro::Task<> ler(QString codigo);
     // A read that ends before it reaches the core: its time is used up all the same.
     void descartar(const QString &codigo) { (void)m_medidor.foiDigitada(codigo); }
+    // Typed by hand or scanned, for a screen that reads its own way: the code's time is used up.
+    [[nodiscard]] bool foiDigitada(const QString &codigo)
+    {
+        return m_medidor.foiDigitada(codigo, MedidorLeituraUnit::limitePadraoMs);
+    }
     // A read is accepted and not yet ended.
     [[nodiscard]] bool ocupada() const { return m_emCurso > 0; }
 

@@ -1,7 +1,7 @@
 // The shared road of a unit read, with hooks of a test variant: the order in which it calls them and the UI
 // port for each way a read ends, the two policies for a read that comes while another is under way, the
 // guard each read carries of the choice it came in under, and a core gone in the middle of a send.
-#include "leitura_units.h"
+#include "components/leitura_units.h"
 #include "support/api_de_teste.h"
 #include "support/fake_ui_port.h"
 #include "support/portao.h"

@@ -1,0 +1,235 @@
+// The reading-screen base: the unit field's edits and codes reaching the screen, the checks table with the
+// common rows, the flag of a read under way until its reply has been handled, and an owner gone meanwhile.
+#include "components/tela_de_leitura.h"
+#include "components/unit_input_controller.h"
+#include "support/api_de_teste.h"
+#include "support/fake_ui_port.h"
+#include "support/portao.h"
+#include "support/servicos_de_teste.h"
+
+#include <QCoroSignal>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace dromik;
+using namespace dromik::testing;
+using namespace Qt::StringLiterals;
+
+class TestTelaDeLeitura : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeUiPort> m_ui;
+    std::unique_ptr<QObject> m_dono;
+    TelaDeLeitura *m_tela = nullptr;
+    Portao m_portao;
+    bool m_segurar = false; // sends wait for the gate
+    qint64 m_agora = 0;
+    QStringList m_enviadas;
+
+    // A screen's state as the common rows read it.
+    QStringList m_daNota{u"A1"_s, u"A2"_s, u"A3"_s};
+    QStringList m_lidas{u"A2"_s};
+    qint64 m_saldo = 5;
+    qint64 m_lugar = 5;
+
+    void criar()
+    {
+        Servicos servicos = servicosDeTeste(nullptr, m_ui.get());
+        servicos.relogio = [this] { return m_agora; };
+        m_tela = new TelaDeLeitura(servicos, false, LeituraUnits::Politica::Fila, m_dono.get());
+        m_tela->leitura()->setTextos([] {
+            return LeituraUnits::Textos{
+                .tituloFalha = u"Falha"_s, .prefixoRecusa = u"Recusada: "_s, .sucesso = u"Lida"_s, .ocupada = {}};
+        });
+        m_tela->setVerificacoes({
+            TelaDeLeitura::naoPertence([this](const QString &codigo) { return m_daNota.contains(codigo); },
+                                       [] { return u"Não é da nota"_s; }),
+            TelaDeLeitura::jaLida([this](const QString &codigo) { return m_lidas.contains(codigo); },
+                                  [] { return u"Já lida"_s; }),
+            TelaDeLeitura::semSaldo([this] { return m_saldo < 1; }, [] { return u"Sem saldo"_s; }),
+            TelaDeLeitura::semSaldo([this] { return m_lugar < 1; }, [] { return u"Lote cheio"_s; }),
+        });
+        m_tela->leitura()->setPreparar([this](const LeituraUnits::Leitura &leitura) {
+            LeituraUnits::Envio envio;
+            envio.enviar = [this, codigo = leitura.codigo]() -> QCoro::Task<QString> {
+                m_enviadas << codigo;
+                if (m_segurar)
+                    co_await qCoro(&m_portao, &Portao::aberto);
+                co_return u"OK"_s;
+            };
+            envio.aposSucesso = [this, codigo = leitura.codigo]() -> QCoro::Task<> {
+                m_lidas << codigo;
+                co_return;
+            };
+            return envio;
+        });
+    }
+
+    void confirmarNoCampo(const QString &texto)
+    {
+        m_tela->unit()->editar(texto);
+        m_tela->unit()->terminarEdicao();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_ui = std::make_unique<FakeUiPort>();
+        m_dono = std::make_unique<QObject>();
+        m_segurar = false;
+        m_agora = 1000;
+        m_enviadas.clear();
+        m_lidas = QStringList{u"A2"_s};
+        m_saldo = 5;
+        m_lugar = 5;
+        criar();
+    }
+
+    void cleanup()
+    {
+        m_dono.reset();
+        m_ui.reset();
+    }
+
+    void eachCheckRefusesWithItsTextAndTheAlert_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<qint64>("saldo");
+        QTest::addColumn<qint64>("lugar");
+        QTest::addColumn<QString>("recusa"); // empty: accepted and sent
+
+        QTest::newRow("accepted") << u"A1"_s << qint64(5) << qint64(5) << QString();
+        QTest::newRow("not of the invoice") << u"B9"_s << qint64(5) << qint64(5) << u"Não é da nota"_s;
+        QTest::newRow("already read") << u"A2"_s << qint64(5) << qint64(5) << u"Já lida"_s;
+        QTest::newRow("no balance") << u"A1"_s << qint64(0) << qint64(5) << u"Sem saldo"_s;
+        QTest::newRow("no room") << u"A1"_s << qint64(5) << qint64(0) << u"Lote cheio"_s;
+        QTest::newRow("last unit of the balance") << u"A3"_s << qint64(1) << qint64(1) << QString();
+        // In the table's order: the first refusing row speaks.
+        QTest::newRow("read already and no balance") << u"A2"_s << qint64(0) << qint64(0) << u"Já lida"_s;
+        QTest::newRow("not of the invoice and no room") << u"B9"_s << qint64(5) << qint64(0) << u"Não é da nota"_s;
+    }
+
+    void eachCheckRefusesWithItsTextAndTheAlert()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(qint64, saldo);
+        QFETCH(qint64, lugar);
+        QFETCH(QString, recusa);
+        m_saldo = saldo;
+        m_lugar = lugar;
+
+        aguardar(m_tela->ler(codigo));
+
+        if (recusa.isEmpty()) {
+            QCOMPARE(m_enviadas, QStringList{codigo});
+            QVERIFY(m_ui->dialogos.isEmpty());
+            QVERIFY(!m_ui->sons.contains(UiPort::somAlerta));
+            QVERIFY(m_lidas.contains(codigo));
+        } else {
+            QVERIFY(m_enviadas.isEmpty());
+            QCOMPARE(m_ui->sons, QStringList{UiPort::somAlerta});
+            QCOMPARE(m_ui->dialogos.size(), 1);
+            QCOMPARE(m_ui->dialogos.at(0).titulo, u"Falha"_s);
+            QCOMPARE(m_ui->dialogos.at(0).texto, recusa);
+        }
+        QVERIFY(!m_tela->lendo());
+    }
+
+    // Each edit comes back in capitals with the focus asked back; the screen's own step runs in between.
+    // Every text reaches the read-time meter: a code keyed in within a blink was scanned, a slow one typed.
+    void theFieldsEditsAndCodesReachTheScreen()
+    {
+        QStringList passos;
+        QList<bool> digitadas;
+        m_tela->setAoEditar([&] { passos << u"editado "_s + m_tela->unit()->text(); });
+        connect(m_tela, &TelaDeLeitura::focoNaUnit, this, [&] { passos << u"foco"_s; });
+        m_tela->setVerificacoes({{.recusa =
+                                      [&](const LeituraUnits::Leitura &leitura) {
+                                          digitadas << leitura.digitada;
+                                          return false;
+                                      },
+                                  .texto = {}}});
+
+        m_tela->unit()->editar(u"a"_s);
+        m_agora += 20;
+        m_tela->unit()->editar(u"a1"_s);
+        m_tela->unit()->terminarEdicao();
+        QTRY_COMPARE(m_enviadas, QStringList{u"A1"_s});
+        QCOMPARE(passos, (QStringList{u"editado A"_s, u"foco"_s, u"editado A1"_s, u"foco"_s}));
+        QCOMPARE(m_tela->unit()->text(), QString()); // cleared for the next code
+
+        m_tela->unit()->editar(u"a"_s);
+        m_agora += 150;
+        m_tela->unit()->editar(u"a3"_s);
+        m_tela->unit()->terminarEdicao();
+        QTRY_COMPARE(m_enviadas, (QStringList{u"A1"_s, u"A3"_s}));
+        QCOMPARE(digitadas, (QList<bool>{false, true}));
+    }
+
+    // Two codes from the field: the second waits for the first's reply to be handled, with the flag up all the
+    // while. A read from elsewhere meanwhile is refused, with the screen told.
+    void theFlagStaysUpUntilTheReplyIsHandled()
+    {
+        m_segurar = true;
+        QStringList recusadas;
+        m_tela->setAoRecusarOcupada([&](const QString &codigo) { recusadas << codigo; });
+        QSignalSpy mudancas(m_tela, &TelaDeLeitura::lendoChanged);
+
+        confirmarNoCampo(u"A1"_s);
+        confirmarNoCampo(u"A3"_s);
+        QTRY_COMPARE(m_enviadas, QStringList{u"A1"_s});
+        QVERIFY(m_tela->lendo());
+
+        aguardar(m_tela->ler(u"A4"_s));
+        QCOMPARE(recusadas, QStringList{u"A4"_s});
+
+        QTest::qWait(20);
+        QCOMPARE(m_enviadas, QStringList{u"A1"_s}); // the second still waits
+        m_portao.abrir();
+        QTRY_COMPARE(m_enviadas, (QStringList{u"A1"_s, u"A3"_s}));
+        QVERIFY(m_tela->lendo());
+        m_portao.abrir();
+        QTRY_VERIFY(!m_tela->lendo());
+        QCOMPARE(m_lidas, (QStringList{u"A2"_s, u"A1"_s, u"A3"_s}));
+        QVERIFY(mudancas.size() >= 2);
+        QVERIFY(m_ui->dialogos.isEmpty());
+    }
+
+    // An exception in the screen's read is logged, and the flag comes down all the same.
+    void aFailingReadLowersTheFlag()
+    {
+        m_tela->setLer([](QString) -> QCoro::Task<> {
+            throw std::runtime_error("no REST client");
+            co_return;
+        });
+        aguardar(m_tela->ler(u"A1"_s));
+        QVERIFY(!m_tela->lendo());
+        aguardar(m_tela->ler(u"A3"_s)); // not refused as busy
+        QVERIFY(!m_tela->lendo());
+    }
+
+    // The owner goes while a reply is out: nothing of the read runs afterwards, nothing reaches the clerk.
+    void anOwnerGoneMidReplyIsLeftAlone()
+    {
+        m_segurar = true;
+        bool recusada = false;
+        m_tela->setAoRecusarOcupada([&](const QString &) { recusada = true; });
+        auto leitura = m_tela->ler(u"A1"_s);
+        QTRY_COMPARE(m_enviadas, QStringList{u"A1"_s});
+        m_dono.reset();
+        m_portao.abrir();
+        aguardar(std::move(leitura));
+        QTest::qWait(20);
+        QCOMPARE(m_lidas, QStringList{u"A2"_s});
+        QVERIFY(m_ui->toasts.isEmpty());
+        QVERIFY(m_ui->dialogos.isEmpty());
+        QVERIFY(!recusada);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTelaDeLeitura)
+#include "tst_tela_de_leitura.moc"
