@@ -3,6 +3,7 @@
 #include "api/api.h"
 #include "api/api_login.h"
 #include "class/sessao_usuario.h"
+#include "components/dialogo_de.h"
 #include "components/ui_port.h"
 #include "environment/env_info.h"
 #include "environment/flavor_config.h"
@@ -231,10 +232,11 @@ QCoro::Task<> LoginModel::tentativa(bool ldap)
     if (!ldap && (codigo == u"change-password-required" || codigo == u"change-password")) {
         const QString usuario = m_usuario.toLower().trimmed();
         QVariantMap propriedades{{u"senhaAtual"_s, m_senha}, {u"usuario"_s, usuario}};
-        const QVariant nova = co_await m_ui->abrirDialogo(QUrl(dialogoTrocarSenha), std::move(propriedades));
-        if (!self || !nova.isValid())
+        const std::optional<QString> nova
+            = co_await abrirDialogoDe<QString>(*m_ui, QUrl(dialogoTrocarSenha), std::move(propriedades));
+        if (!self || !nova)
             co_return;
-        setSenha(nova.toString());
+        setSenha(*nova);
         co_await tentativa(false); // the new attempt is this one's last step
         co_return;
     }

@@ -5,6 +5,7 @@
 #include "api/api_recebimento.h"
 #include "api/api_recebimento_automatico.h"
 #include "class/sessao_usuario.h"
+#include "components/dialogo_de.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "recebimento_automatico_comum.h"
@@ -62,10 +63,10 @@ QCoro::Task<> RecebimentoAutomaticoModel::finalizarBuffer()
     Q_EMIT changed();
     QVariantMap propriedades;
     propriedades.insert(u"modelo"_s, QVariant::fromValue(this));
-    const QVariant escolha = co_await ui->abrirDialogo(dialogoFinalizar, propriedades);
-    if (!self || !guarda.atual() || !escolha.isValid())
+    const std::optional<int> escolha = co_await abrirDialogoDe<int>(*ui, dialogoFinalizar, propriedades);
+    if (!self || !guarda.atual() || !escolha)
         co_return;
-    const qsizetype indice = escolha.toInt();
+    const qsizetype indice = *escolha;
     const qint64 idLote = indice >= 0 && indice < lotes.size() ? lotes.at(indice).id : 0;
     const QString quem = usuario();
     const QString resposta = co_await api->recebimentoAutomatico().finalizarBufferIn(idBloco, quadra, idLote, quem);
