@@ -4,19 +4,25 @@
 //    Material window of the same size. Budget: 1.2 times the empty window.
 //  - idle memory: resident memory once the menu shows after a login and events settle, against the empty
 //    window's once it has settled. Budget: within 30 MB of it.
-//  - screen opening: from a tap on the receiving card of the menu to the receiving screen's first frame.
-//    Budget: 100 ms.
+//  - screen opening, for every route the menu offers, each opened first in a fresh process as a clerk opens
+//    a screen after logging in: from the tap on its menu card to the frame that first shows its page
+//    (budget 100 ms), and to the first frame in which it is readable: the page in place after its slide-in at
+//    full opacity, its loaders done and its content laid out. The slide-in is the style's look and lasts its
+//    fixed time whatever the page costs, so readable has the first frame's budget plus that time.
 // The clerk logs in against the sandbox back end, which this process serves to its children.
-//   bench_startup [runs]   (default 5; needs a display, or QT_QPA_PLATFORM=offscreen)
+//   bench_startup [runs] [route code...]   (default 5 runs, every route; needs a display, or
+//   QT_QPA_PLATFORM=offscreen)
 #include "fake_backend.h"
 #include "frame_stamp.h"
 #include "quiet_log.h"
+#include "routes/rota.h"
 #include "sandbox.h"
 #include "sandbox_seed.h"
 #include "startup_probe.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,12 +37,16 @@ namespace {
 constexpr double budgetRatio = 1.2;
 constexpr double budgetMemoryMb = 30.0;
 constexpr double budgetScreenMs = 100.0;
+// The Material style's push transition (slide and fade in), QtQuick/Controls/Material/StackView.qml.
+constexpr double slideInMs = 200.0;
+constexpr double budgetReadableMs = budgetScreenMs + slideInMs;
 constexpr int childTimeoutMs = 60000;
 
 struct Runs {
     std::vector<double> frameMs;
     std::vector<double> rssMb;
     std::vector<double> screenMs;
+    std::vector<double> readableMs;
 };
 
 double median(std::vector<double> values)
@@ -46,11 +56,14 @@ double median(std::vector<double> values)
 }
 
 // One child: its figures added to `runs`, or false with what it printed on the error stream.
-bool runChild(const char *mode, int port, Runs &runs)
+bool runChild(const char *mode, int port, Runs &runs, const QString &route = {})
 {
     QProcess child;
     child.setProgram(QCoreApplication::applicationFilePath());
-    child.setArguments({QString::fromLatin1(mode), QString::number(port), QString::number(bench::monotonicNs())});
+    QStringList arguments{QString::fromLatin1(mode), QString::number(port), QString::number(bench::monotonicNs())};
+    if (!route.isEmpty())
+        arguments << route;
+    child.setArguments(arguments);
     child.start();
     const bool finished = child.waitForFinished(childTimeoutMs);
     if (!finished)
@@ -62,15 +75,40 @@ bool runChild(const char *mode, int port, Runs &runs)
     if (!result) {
         const QByteArray why
             = finished ? "exit code " + QByteArray::number(child.exitCode()) : child.errorString().toUtf8();
-        std::fprintf(stderr, "bench_startup: the %s run failed (%s):\n%s\n", mode, why.constData(),
-                     child.readAllStandardError().constData());
+        std::fprintf(stderr, "bench_startup: the %s %s run failed (%s):\n%s\n", mode, qPrintable(route),
+                     why.constData(), child.readAllStandardError().constData());
         return false;
     }
-    runs.frameMs.push_back(double(result->frameNs) / 1e6);
-    runs.rssMb.push_back(double(result->rssKb) / 1024.0);
-    if (result->screenNs > 0)
+    if (route.isEmpty()) {
+        runs.frameMs.push_back(double(result->frameNs) / 1e6);
+        runs.rssMb.push_back(double(result->rssKb) / 1024.0);
+    } else {
         runs.screenMs.push_back(double(result->screenNs) / 1e6);
+        runs.readableMs.push_back(double(result->readableNs) / 1e6);
+    }
     return true;
+}
+
+// Prints the line of a screen's figure; true when its median keeps to the budget.
+bool screenFigure(const QString &route, const char *what, const std::vector<double> &ms, double budget)
+{
+    const double worst = *std::max_element(ms.begin(), ms.end());
+    std::printf("bench_startup: %s: menu card tap to %s: median %.1f ms, worst %.1f ms (budget %.0f ms)\n",
+                qPrintable(route), what, median(ms), worst, budget);
+    return median(ms) <= budget;
+}
+
+// The routes of the menu's cards (the menu's own route is the menu), or those asked for.
+QStringList routesToOpen(const QStringList &asked)
+{
+    if (!asked.isEmpty())
+        return asked;
+    QStringList codes;
+    for (const Rota &rota : recursos()) {
+        if (rota.code != u"tela-menu")
+            codes << rota.code;
+    }
+    return codes;
 }
 
 } // namespace
@@ -83,6 +121,10 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     bench::quietLogging();
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    QStringList asked;
+    for (int i = 2; i < argc; ++i)
+        asked << QString::fromUtf8(argv[i]);
+    const QStringList routes = routesToOpen(asked);
 
     sandbox::Sandbox sandbox(sandbox::loadSeed(DROMIK_SANDBOX_SEED));
     fake::FakeBackend server;
@@ -108,8 +150,6 @@ int main(int argc, char *argv[])
     const double memoryEmpty = median(empty.rssMb);
     const double memoryProgram = median(program.rssMb);
     const double extraMemory = memoryProgram - memoryEmpty;
-    const double screen = median(program.screenMs);
-    const double screenWorst = *std::max_element(program.screenMs.begin(), program.screenMs.end());
 
     std::printf("bench_startup: login screen's first frame %.1f ms after start, empty Material window %.1f ms: "
                 "ratio %.2f (budget %.2f), medians of %d runs\n",
@@ -117,8 +157,20 @@ int main(int argc, char *argv[])
     std::printf("bench_startup: idle memory after login %.1f MB, empty Material window %.1f MB: %+.1f MB "
                 "(budget +%.0f MB)\n",
                 memoryProgram, memoryEmpty, extraMemory, budgetMemoryMb);
-    std::printf("bench_startup: menu card tap to the receiving screen's first frame: median %.1f ms, worst %.1f ms "
-                "(budget %.0f ms)\n",
-                screen, screenWorst, budgetScreenMs);
-    return ratio <= budgetRatio && extraMemory <= budgetMemoryMb && screen <= budgetScreenMs ? 0 : 1;
+    std::fflush(stdout);
+
+    // Run by run rather than screen by screen, so that a busy spell of the machine spreads over the screens.
+    std::vector<Runs> screens(routes.size());
+    for (int run = 0; run < count; ++run) {
+        for (qsizetype i = 0; i < routes.size(); ++i) {
+            if (!runChild(bench::probeScreen, server.port(), screens[i], routes[i]))
+                return 1;
+        }
+    }
+    bool screensHold = true;
+    for (qsizetype i = 0; i < routes.size(); ++i) {
+        screensHold &= screenFigure(routes[i], "the screen's first frame", screens[i].screenMs, budgetScreenMs);
+        screensHold &= screenFigure(routes[i], "the screen readable", screens[i].readableMs, budgetReadableMs);
+    }
+    return ratio <= budgetRatio && extraMemory <= budgetMemoryMb && screensHold ? 0 : 1;
 }

@@ -30,8 +30,11 @@ public:
         , m_shown(std::move(shown))
     {
         connect(window, &QQuickWindow::afterAnimating, this, [this] {
-            if (!m_inScene && m_shown())
+            if (!m_inScene && m_shown()) {
                 m_inScene = true;
+                // A frame whose scene did not change is not swapped: then the next one counts.
+                m_window->update();
+            }
         });
         // Render thread (or GUI thread with the basic render loop): the frame synchronised now is the next
         // one swapped.

@@ -3,14 +3,18 @@
 #include "Main.h"
 #include "frame_stamp.h"
 #include "quiet_log.h"
+#include "routes/rota.h"
 #include "support/e2e_support.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +25,9 @@ namespace {
 constexpr int frameLimitMs = 30000;
 // Long enough for the menu's entrance, its first requests and deferred deletions to finish.
 constexpr int settleMs = 1000;
+// Before a tap: the resized and scrolled menu drawn, so that its frames are not counted as the screen's.
+constexpr int screenSettleMs = 300;
+constexpr int loaderLoading = 2; // Loader.Loading
 // The login screen's own window size, which the empty window takes too.
 constexpr int loginWidth = 480;
 constexpr int loginHeight = 800;
@@ -73,48 +80,115 @@ int emptyWindow(qint64 startNs)
     return report(result);
 }
 
+// The program's root view as the program starts it (after its names): the configuration, theme and UI port,
+// the icon font; its login screen's first frame stamped.
+class Programa
+{
+public:
+    Programa(int port, qint64 startNs)
+        : m_environment(testing::envEm(u"http://127.0.0.1:%1"_s.arg(port)))
+    {
+        carregarFonteDeIcones();
+        m_janela = std::make_unique<testing::JanelaDoPrograma>();
+        window = m_janela->window;
+        navigator = window ? window->findChild<QObject *>(u"navigator"_s) : nullptr;
+        if (!navigator)
+            return;
+        FrameStamp login(window, [this] { return paginaAtual(u"LoginScreen"_s) != nullptr; });
+        loginFrameNs = login.wait(frameLimitMs) - startNs;
+    }
+
+    // The page shown, when it is the one named `name`.
+    [[nodiscard]] QQuickItem *paginaAtual(const QString &name) const
+    {
+        auto *item = navigator->property("currentItem").value<QQuickItem *>();
+        return item && item->objectName() == name ? item : nullptr;
+    }
+
+    [[nodiscard]] bool entrarNoMenu() const
+    {
+        return testing::entrar(window, u"operador"_s, u"operador"_s) && testing::esperarPagina(window, u"Menu"_s);
+    }
+
+    QQuickWindow *window = nullptr;
+    QObject *navigator = nullptr;
+    qint64 loginFrameNs = -1;
+
+private:
+    testing::QmlEnvironment m_environment;
+    std::unique_ptr<testing::JanelaDoPrograma> m_janela;
+};
+
+// A loader of the page still building its content asynchronously.
+[[nodiscard]] bool carregando(const QQuickItem *item)
+{
+    if (item->inherits("QQuickLoader") && item->property("status").toInt() == loaderLoading)
+        return true;
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.cbegin(), children.cend(), [](const QQuickItem *child) { return carregando(child); });
+}
+
+// A route's page is named as its QML file; empty for an unknown code.
+QString pageOf(const QString &code)
+{
+    const QList<Rota> rotas = recursos();
+    const auto rota = std::find_if(rotas.cbegin(), rotas.cend(), [&](const Rota &r) { return r.code == code; });
+    return rota == rotas.cend() ? QString() : QFileInfo(rota->tela.path()).baseName();
+}
+
 int program(int port, qint64 startNs)
 {
-    // As the program starts: its names, the configuration, theme and UI port, the icon font, the root view.
-    QGuiApplication::setApplicationName(u"Dromik"_s);
-    QGuiApplication::setOrganizationName(u"Tarvelin"_s);
-    testing::QmlEnvironment environment(testing::envEm(u"http://127.0.0.1:%1"_s.arg(port)));
-    carregarFonteDeIcones();
-    testing::JanelaDoPrograma programa;
-    QQuickWindow *window = programa.window;
-    QObject *navigator = window ? window->findChild<QObject *>(u"navigator"_s) : nullptr;
-    if (!navigator)
+    const Programa programa(port, startNs);
+    if (!programa.navigator)
         return fail("the root view did not load");
-    const auto showing = [navigator](const QString &page) {
-        const auto *item = navigator->property("currentItem").value<QQuickItem *>();
-        return item && item->objectName() == page;
-    };
-
-    FrameStamp login(window, [&] { return showing(u"LoginScreen"_s); });
     ProbeResult result;
-    result.frameNs = login.wait(frameLimitMs) - startNs;
+    result.frameNs = programa.loginFrameNs;
     if (result.frameNs < 0)
         return fail("the login screen drew no frame");
-
-    if (!testing::entrar(window, u"operador"_s, u"operador"_s) || !testing::esperarPagina(window, u"Menu"_s))
+    if (!programa.entrarNoMenu())
         return fail("the login did not reach the menu");
     QTest::qWait(settleMs);
     result.rssKb = residentKb();
     if (result.rssKb <= 0)
         return fail("no resident memory figure in /proc/self/status");
+    return report(result);
+}
 
-    // A clerk's terminal rather than the login's narrow window, so that the card is in view.
+int screen(int port, qint64 startNs, const QString &code)
+{
+    const QString name = pageOf(code);
+    if (name.isEmpty())
+        return fail("no route has this code");
+    const Programa programa(port, startNs);
+    if (!programa.navigator || programa.loginFrameNs < 0)
+        return fail("the login screen did not show");
+    if (!programa.entrarNoMenu())
+        return fail("the login did not reach the menu");
+    // A clerk's terminal rather than the login's narrow window.
+    QQuickWindow *window = programa.window;
     window->resize(800, 700);
-    QTest::qWait(settleMs);
-    QQuickItem *card = testing::acharPorNome(window->contentItem(), u"tela-recebimento"_s);
+    QTest::qWait(screenSettleMs);
+    QQuickItem *card = testing::acharPorNome(window->contentItem(), code);
     if (!card)
-        return fail("the menu has no receiving card");
-    FrameStamp screen(window, [&] { return showing(u"Recebimento"_s); });
+        return fail("the menu has no card for the route");
+    testing::trazerParaATela(card);
+    QTest::qWait(screenSettleMs);
+
+    FrameStamp first(window, [&] { return programa.paginaAtual(name) != nullptr; });
+    // Readable: the page is the current one, its slide-in has finished (the navigator is no longer busy, so
+    // the page stands in place at full opacity), no loader of it is still building content, and the frame
+    // drawn then has laid out what it shows (layouts and text polish before each frame is synchronised).
+    FrameStamp readable(window, [&] {
+        const QQuickItem *item = programa.paginaAtual(name);
+        return item && !programa.navigator->property("busy").toBool() && !carregando(item);
+    });
     const qint64 tap = monotonicNs();
     testing::clicar(window, card);
-    result.screenNs = screen.wait(frameLimitMs) - tap;
-    if (result.screenNs < 0)
-        return fail("the receiving screen drew no frame");
+    ProbeResult result;
+    result.screenNs = first.wait(frameLimitMs) - tap;
+    result.readableNs = readable.wait(frameLimitMs) - tap;
+    if (result.screenNs < 0 || result.readableNs < 0)
+        return fail("the screen never became readable");
     return report(result);
 }
 
@@ -123,7 +197,7 @@ int program(int port, qint64 startNs)
 QByteArray ProbeResult::text() const
 {
     return "frame=" + QByteArray::number(frameNs) + " rss=" + QByteArray::number(rssKb)
-        + " screen=" + QByteArray::number(screenNs);
+        + " screen=" + QByteArray::number(screenNs) + " readable=" + QByteArray::number(readableNs);
 }
 
 std::optional<ProbeResult> ProbeResult::parse(const QByteArray &text)
@@ -141,26 +215,34 @@ std::optional<ProbeResult> ProbeResult::parse(const QByteArray &text)
         qint64 *slot = key == "frame" ? &result.frameNs
             : key == "rss"            ? &result.rssKb
             : key == "screen"         ? &result.screenNs
+            : key == "readable"       ? &result.readableNs
                                       : nullptr;
         if (!slot)
             return std::nullopt;
         *slot = value;
         ++found;
     }
-    if (found != 3)
+    if (found != 4)
         return std::nullopt;
     return result;
 }
 
 int runProbe(int argc, char *argv[])
 {
-    if (argc != 4)
-        return fail("usage: bench_startup --empty-window|--program <sandbox port> <start stamp>");
     const std::string_view mode = argv[1];
+    if (argc != (mode == probeScreen ? 5 : 4))
+        return fail("usage: bench_startup --empty-window|--program <sandbox port> <start stamp>\n"
+                    "       bench_startup --screen <sandbox port> <start stamp> <route code>");
     const int port = std::atoi(argv[2]);
     const qint64 startNs = std::atoll(argv[3]);
     QGuiApplication application(argc, argv);
     quietLogging();
+    if (mode != probeEmptyWindow) {
+        QGuiApplication::setApplicationName(u"Dromik"_s);
+        QGuiApplication::setOrganizationName(u"Tarvelin"_s);
+    }
+    if (mode == probeScreen)
+        return screen(port, startNs, QString::fromUtf8(argv[4]));
     return mode == probeEmptyWindow ? emptyWindow(startNs) : program(port, startNs);
 }
 
