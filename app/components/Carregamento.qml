@@ -23,24 +23,10 @@ ColumnLayout {
         Material.accent: AppTheme.color
     }
 
-    RowLayout {
+    FalhaCarregar {
         objectName: "falhaCarregar"
         Layout.fillWidth: true
         visible: carregamento.estado !== null && carregamento.estado.falhou
-        spacing: 8
-
-        Label {
-            Layout.fillWidth: true
-            text: L.t("Falha ao carregar os dados.", "Error al cargar los datos.", "Failed to load the data.")
-            color: Material.theme === Material.Dark ? AppTheme.errorTextDark : AppTheme.errorTextLight
-            wrapMode: Text.Wrap
-        }
-
-        Button {
-            flat: true
-            text: L.t("Tentar de novo", "Reintentar", "Try again")
-            onClicked: carregamento.estado.tentarDeNovo()
-            Accessible.name: text
-        }
+        onTentar: carregamento.estado.tentarDeNovo()
     }
 }
