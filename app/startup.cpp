@@ -4,7 +4,6 @@
 #include "class/sessao_usuario.h"
 #include "environment/env_info.h"
 #include "environment/environment.h"
-#include "servicos.h"
 #include "settings/settings_controller.h"
 
 #include <QStringList>
@@ -13,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-void iniciarConfiguracao(const QString &dataDir, UiPort *ui)
+void iniciarConfiguracao(const QString &dataDir, Servicos janela)
 {
     // 1. The environment file, read completely before anything is built from it.
     EnvInfo::install(std::make_unique<EnvInfo>(EnvFile::load(dataDir)));
@@ -39,12 +38,12 @@ void iniciarConfiguracao(const QString &dataDir, UiPort *ui)
     // 6. and 7. The empty session and the REST client, for the life of the process.
     static SessaoUsuario sessao;
     static Api api(sessao, nullptr);
-    Servicos::publicar(Servicos{.api = &api,
-                                .sessao = &sessao,
-                                .ui = ui,
-                                .settings = &controller,
-                                .idSistema = EnvInfo::instance().systemId(),
-                                .relogio = MedidorLeituraUnit::relogioMonotonico()});
+    janela.api = &api;
+    janela.sessao = &sessao;
+    janela.settings = &controller;
+    janela.idSistema = EnvInfo::instance().systemId();
+    janela.relogio = MedidorLeituraUnit::relogioMonotonico();
+    Servicos::publicar(std::move(janela));
 }
 
 QString resumoDaConfiguracao()
