@@ -4,6 +4,9 @@
 #include "environment/config_error.h"
 #include "environment/flavor_config.h"
 #include "modulos_qml.h"
+#include "plataforma/camera_do_sistema.h"
+#include "plataforma/impressora_do_sistema.h"
+#include "plataforma/seletor_de_arquivos_do_sistema.h"
 #include "settings/settings_controller.h"
 #include "startup.h"
 #include "theme/app_theme.h"
@@ -41,8 +44,13 @@ bool startApp(QQmlApplicationEngine &engine)
     // The sound player of the feature screens' alert sounds and the UI port, for the life of the process.
     static SoundPlayer soundPlayer(dataDir);
     static QmlUiPort uiPort(&soundPlayer);
+    // The system's printing, cameras and file dialogs; each does nothing until a screen asks.
+    static ImpressoraDoSistema impressora;
+    static CameraDoSistema camera;
+    static SeletorDeArquivosDoSistema arquivos;
     try {
-        iniciarConfiguracao(dataDir, &uiPort);
+        iniciarConfiguracao(
+            dataDir, Servicos{.ui = &uiPort, .impressora = &impressora, .camera = &camera, .arquivos = &arquivos});
     } catch (const ConfigError &error) {
         qCCritical(lcStartup).noquote() << "Start-up stopped:" << error.what();
         return false;

@@ -7,21 +7,27 @@
 namespace dromik {
 
 class Api;
+class Camera;
 class EstadosDeTela;
+class Impressora;
+class SeletorDeArquivos;
 class SessaoUsuario;
 class SettingsController;
 class UiPort;
 
 // The process-wide pieces a model works with, handed to it as one value: the REST client, the user's
-// session, the UI port, the settings, what screens keep between visits, the application's system id and the
-// clock. The start-up builds the
-// process's once; tests build their own with fakes.
+// session, the UI port, the settings, what screens keep between visits, the printer, the camera and the file
+// dialogs, the application's system id and the clock. The start-up builds the process's once; tests build their
+// own with fakes.
 struct Servicos {
     Api *api = nullptr;
     SessaoUsuario *sessao = nullptr;
     UiPort *ui = nullptr;
     SettingsController *settings = nullptr;
     EstadosDeTela *estados = nullptr;
+    Impressora *impressora = nullptr;
+    Camera *camera = nullptr;
+    SeletorDeArquivos *arquivos = nullptr;
     qint64 idSistema = 0; // QV_SYSTEM_ID
     // Milliseconds of a monotonic clock.
     MedidorLeituraUnit::Relogio relogio = MedidorLeituraUnit::relogioMonotonico();

@@ -5,7 +5,6 @@
 #include "components/estados_de_tela.h"
 #include "environment/env_info.h"
 #include "environment/environment.h"
-#include "servicos.h"
 #include "settings/settings_controller.h"
 
 #include <QStringList>
@@ -14,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-void iniciarConfiguracao(const QString &dataDir, UiPort *ui)
+void iniciarConfiguracao(const QString &dataDir, Servicos janela)
 {
     // 1. The environment file, read completely before anything is built from it.
     EnvInfo::install(std::make_unique<EnvInfo>(EnvFile::load(dataDir)));
@@ -42,13 +41,13 @@ void iniciarConfiguracao(const QString &dataDir, UiPort *ui)
     static Api api(sessao, nullptr);
     // What screens keep between visits, dropped at every change of session.
     static EstadosDeTela estados(&sessao);
-    Servicos::publicar(Servicos{.api = &api,
-                                .sessao = &sessao,
-                                .ui = ui,
-                                .settings = &controller,
-                                .estados = &estados,
-                                .idSistema = EnvInfo::instance().systemId(),
-                                .relogio = MedidorLeituraUnit::relogioMonotonico()});
+    janela.api = &api;
+    janela.sessao = &sessao;
+    janela.settings = &controller;
+    janela.estados = &estados;
+    janela.idSistema = EnvInfo::instance().systemId();
+    janela.relogio = MedidorLeituraUnit::relogioMonotonico();
+    Servicos::publicar(std::move(janela));
 }
 
 QString resumoDaConfiguracao()

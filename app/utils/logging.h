@@ -20,6 +20,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcFilaSerial)
 Q_DECLARE_LOGGING_CATEGORY(lcHttp)
 Q_DECLARE_LOGGING_CATEGORY(lcInterrupcaoEmbarque)
 Q_DECLARE_LOGGING_CATEGORY(lcLogin) // the login screen and the session read from its token
+Q_DECLARE_LOGGING_CATEGORY(lcPlataforma) // printer, camera and file dialogs
 Q_DECLARE_LOGGING_CATEGORY(lcRecebimento)
 Q_DECLARE_LOGGING_CATEGORY(lcSound)
 Q_DECLARE_LOGGING_CATEGORY(lcStartup)

@@ -12,6 +12,18 @@ using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// What the typed form makes of a dialog that answered `resposta`.
+template<class T> std::optional<T> respostaComo(const QVariant &resposta)
+{
+    FakeUiPort ui;
+    ui.valoresDialogo.push_back(resposta);
+    return aguardar(abrirDialogoDe<T>(ui, QUrl(u"qrc:/X.qml"_s), {}));
+}
+
+} // namespace
+
 Q_DECLARE_METATYPE(std::optional<int>)
 Q_DECLARE_METATYPE(std::optional<QString>)
 
@@ -39,9 +51,7 @@ private Q_SLOTS:
     {
         QFETCH(QVariant, resposta);
         QFETCH(std::optional<int>, esperado);
-        FakeUiPort ui;
-        ui.valoresDialogo.push_back(resposta);
-        QCOMPARE(aguardar(abrirDialogoDe<int>(ui, QUrl(u"qrc:/X.qml"_s), {})), esperado);
+        QCOMPARE(respostaComo<int>(resposta), esperado);
     }
 
     void texto_data()
@@ -58,9 +68,7 @@ private Q_SLOTS:
     {
         QFETCH(QVariant, resposta);
         QFETCH(std::optional<QString>, esperado);
-        FakeUiPort ui;
-        ui.valoresDialogo.push_back(resposta);
-        QCOMPARE(aguardar(abrirDialogoDe<QString>(ui, QUrl(u"qrc:/X.qml"_s), {})), esperado);
+        QCOMPARE(respostaComo<QString>(resposta), esperado);
     }
 
     // The typed form opens the same dialog, with the same properties, as the port's own call.

@@ -5,6 +5,9 @@
 // One per test function, made in init() before the model and dropped after it.
 
 #include "api_de_teste.h"
+#include "fake_camera.h"
+#include "fake_impressora.h"
+#include "fake_seletor_de_arquivos.h"
 #include "fake_ui_port.h"
 #include "servicos_de_teste.h"
 #include "session_fixture.h"
@@ -36,8 +39,16 @@ struct AmbienteDeModelo {
     AmbienteDeModelo(const AmbienteDeModelo &) = delete;
     AmbienteDeModelo &operator=(const AmbienteDeModelo &) = delete;
 
-    // The services a model under test is handed: this client, its session, this UI port and the settings.
-    [[nodiscard]] Servicos servicos() { return servicosDeTeste(&cliente.api, &ui, &settings); }
+    // The services a model under test is handed: this client, its session, this UI port, the settings and
+    // the recording printer, camera and file dialogs.
+    [[nodiscard]] Servicos servicos()
+    {
+        Servicos servicos = servicosDeTeste(&cliente.api, &ui, &settings);
+        servicos.impressora = &impressora;
+        servicos.camera = &camera;
+        servicos.arquivos = &arquivos;
+        return servicos;
+    }
 
     // What reached the back end at this undecoded path, in arrival order.
     [[nodiscard]] std::vector<fake::RecordedRequest> pedidos(std::string_view caminho) const
@@ -60,6 +71,9 @@ struct AmbienteDeModelo {
     SettingsController &settings = configuracoesDoProcesso();
     ApiDeTeste cliente;
     FakeUiPort ui;
+    FakeImpressora impressora;
+    FakeCamera camera;
+    FakeSeletorDeArquivos arquivos;
 };
 
 } // namespace dromik::testing

@@ -26,7 +26,7 @@ QmlEnvironment::QmlEnvironment(const QByteArray &envFile)
         qFatal("the environment file could not be written");
     env.close();
     m_ui = std::make_unique<QmlUiPort>(nullptr);
-    iniciarConfiguracao(m_dir.path(), m_ui.get());
+    iniciarConfiguracao(m_dir.path(), Servicos{.ui = m_ui.get()});
     m_theme
         = std::make_unique<AppTheme>(std::make_unique<QSettings>(m_dir.filePath(u"theme.ini"_s), QSettings::IniFormat));
     AppTheme::setInstance(m_theme.get());
