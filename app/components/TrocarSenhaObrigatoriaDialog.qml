@@ -85,6 +85,8 @@ Dialog {
             id: body
             width: scroll.availableWidth
             spacing: 16
+            // The fields' label strips take the dialog's colour, not the page's.
+            Material.background: dialog.Material.dialogColor
 
             Label {
                 Layout.fillWidth: true
@@ -101,8 +103,6 @@ Dialog {
                 objectName: "novaSenha"
                 Layout.fillWidth: true
                 modelo: trocar
-                // The label's strip over the outline takes the dialog's colour, not the page's.
-                Material.background: dialog.Material.dialogColor
                 label: L.t("Nova senha", "Nueva contraseña", "New password")
                 onTextEdited: text => trocar.novaSenha = text
             }
@@ -111,7 +111,6 @@ Dialog {
                 objectName: "confirmacao"
                 Layout.fillWidth: true
                 modelo: trocar
-                Material.background: dialog.Material.dialogColor
                 label: L.t("Confirme a nova senha", "Confirme la nueva contraseña", "Confirm new password")
                 onTextEdited: text => trocar.confirmacao = text
             }

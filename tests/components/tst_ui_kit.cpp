@@ -493,6 +493,7 @@ private Q_SLOTS:
             QTest::addRow("%s, form card", tema) << escuro << u"cartao"_s;
             QTest::addRow("%s, login page", tema) << escuro << u"login"_s;
             QTest::addRow("%s, profile page", tema) << escuro << u"perfil"_s;
+            QTest::addRow("%s, dialog", tema) << escuro << u"dialogo"_s;
         }
     }
 
@@ -520,9 +521,28 @@ private Q_SLOTS:
             m_env->ui().empilhar(QUrl(u"qrc:/Dromik/Perfil/Perfil.qml"_s), {});
             campos = 3; // the three passwords
         }
+        QObject *dialogo = nullptr;
+        if (superficie == u"dialogo"_s) {
+            // The LDAP dialog over the login page: its surface is the dialog's own background.
+            QTRY_VERIFY(button(m_window, u"Entrar com LDAP"_s));
+            // The window is short: the button may lie below its edge.
+            QVERIFY(QMetaObject::invokeMethod(button(m_window, u"Entrar com LDAP"_s), "clicked"));
+            QQuickItem *usuario = nullptr;
+            QTRY_VERIFY((usuario = acharPorNome(m_window->contentItem(), u"usuarioLdap"_s)) && popupAberto(usuario));
+            raiz = usuario;
+            while (raiz && !raiz->inherits("QQuickPopupItem"))
+                raiz = raiz->parentItem();
+            QVERIFY(raiz);
+            dialogo = raiz->parent();
+            auto *fundo = dialogo->property("background").value<QQuickItem *>();
+            QVERIFY(fundo && fundo->inherits("QQuickRectangle"));
+            esperado = fundo->property("color").value<QColor>();
+        }
         const auto volta = qScopeGuard([&] {
             if (superficie == u"perfil"_s)
                 m_env->ui().voltar();
+            if (dialogo)
+                QMetaObject::invokeMethod(dialogo, "close");
         });
         QList<QQuickItem *> faixas;
         QTRY_COMPARE((faixas = faixasDeRotulo(raiz)).size(), campos);

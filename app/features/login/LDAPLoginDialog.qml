@@ -63,12 +63,13 @@ Dialog {
 
     contentItem: ColumnLayout {
         spacing: 16
+        // The fields' label strips take the dialog's colour, not the page's.
+        Material.background: dialog.Material.dialogColor
 
         Input {
             id: usuario
             objectName: "usuarioLdap"
             Layout.fillWidth: true
-            Material.background: dialog.Material.dialogColor
             label: L.t("Usuário", "Usuario", "User")
             text: dialog.model ? dialog.model.usuarioLdap : ""
             onTextEdited: text => {
@@ -81,7 +82,6 @@ Dialog {
             id: senha
             objectName: "senhaLdap"
             Layout.fillWidth: true
-            Material.background: dialog.Material.dialogColor
             label: L.t("Senha", "Contraseña", "Password")
             password: true
             text: dialog.model ? dialog.model.senhaLdap : ""
