@@ -188,14 +188,13 @@ QCoro::Task<> EmbarqueManualModel::lerUnit(QString codigo)
     }
     const QPointer<EmbarqueManualModel> self(this);
     m_prontoParaLeitura = false;
-    ++m_ocupacoes;
-    notificar();
-    // In a local: g++ 12 mishandles temporaries inside a co_await expression.
-    FilaSerial::Trabalho leitura = [this, codigo] { return lerNaVez(codigo); };
-    co_await naVez(std::move(leitura));
-    if (!self)
-        co_return;
-    --m_ocupacoes;
+    {
+        const auto ocupacao = ocupar();
+        FilaSerial::Trabalho leitura = [this, codigo] { return lerNaVez(codigo); };
+        co_await naVez(std::move(leitura));
+        if (!self)
+            co_return;
+    }
     m_prontoParaLeitura = true;
     notificar();
     Q_EMIT focoNaUnit();

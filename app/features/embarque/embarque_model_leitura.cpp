@@ -58,15 +58,14 @@ QCoro::Task<> EmbarqueModel::lerUnit(QString codigo)
 
     const QPointer<EmbarqueModel> self(this);
     m_prontoParaLeitura = false;
-    ++m_ocupacoes;
-    notificar();
     const auto pronto = std::make_shared<bool>(true);
-    // In a local: g++ 12 mishandles temporaries inside a co_await expression.
-    FilaSerial::Trabalho leitura = [this, codigo, digitada, pronto] { return lerNaVez(codigo, digitada, pronto); };
-    co_await naVez(std::move(leitura));
-    if (!self)
-        co_return;
-    --m_ocupacoes;
+    {
+        const auto ocupacao = ocupar();
+        FilaSerial::Trabalho leitura = [this, codigo, digitada, pronto] { return lerNaVez(codigo, digitada, pronto); };
+        co_await naVez(std::move(leitura));
+        if (!self)
+            co_return;
+    }
     m_prontoParaLeitura = *pronto;
     notificar();
     Q_EMIT focoNaUnit();

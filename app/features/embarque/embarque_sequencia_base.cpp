@@ -53,6 +53,7 @@ EmbarqueSequenciaBase::EmbarqueSequenciaBase(const Servicos &servicos, EstadoEmb
     , m_dialogoLidas(new AcaoOcupada(this))
     , m_acaoLidas(new AcaoOcupada(this))
     , m_confirmacao(new AcaoOcupada(this))
+    , m_carregamentos(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
     , m_vez(new FilaSerial(this))
 {
     m_embarqueDuasEtapas = temRecurso(u"embarque-duas-etapas"_s);
@@ -70,6 +71,7 @@ EmbarqueSequenciaBase::EmbarqueSequenciaBase(const Servicos &servicos, EstadoEmb
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &EmbarqueSequenciaBase::focoNaUnit);
     connect(m_estado, &EstadoEmbarque::alterado, this, &EmbarqueSequenciaBase::changed);
     connect(m_confirmacao, &AcaoOcupada::ocupadaChanged, this, &EmbarqueSequenciaBase::changed);
+    connect(m_carregamentos, &AcaoOcupada::ocupadaChanged, this, &EmbarqueSequenciaBase::notificar);
 }
 
 const QList<qint64> &EmbarqueSequenciaBase::poroes() const
@@ -165,15 +167,14 @@ bool EmbarqueSequenciaBase::temRecurso(const QString &chave) const
     return m_api && m_api->verificarRecursoUsuario(chave);
 }
 
+bool EmbarqueSequenciaBase::carregandoDados() const
+{
+    return m_carregamentos->ocupada();
+}
+
 QCoro::Task<> EmbarqueSequenciaBase::ocupado(QString nome, std::function<QCoro::Task<>()> passo)
 {
-    ++m_ocupacoes;
-    notificar();
-    std::function<void()> fim = [this] {
-        --m_ocupacoes;
-        notificar();
-    };
-    co_await executarAcao(this, std::move(nome), std::move(passo), std::move(fim));
+    co_await m_carregamentos->aguardar(std::move(nome), std::move(passo));
 }
 
 void EmbarqueSequenciaBase::setVerificacoes(TelaDeLeitura::Texto saldoAtingido, TelaDeLeitura::Texto unitRepetida)

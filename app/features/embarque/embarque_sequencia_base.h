@@ -6,6 +6,7 @@
 #include "components/dropdown_de.h"
 #include "components/tela_de_leitura.h"
 #include "components/unit_input_controller.h"
+#include "utils/acao_ocupada.h"
 #include "utils/fila_serial.h"
 #include "utils/guarda_resposta.h"
 
@@ -22,7 +23,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 class EstadoEmbarque;
 class SessaoUsuario;
@@ -64,7 +64,7 @@ public:
     EmbarqueSequenciaBase(const Servicos &servicos, EstadoEmbarque *estado, QObject *parent);
 
     [[nodiscard]] UnitInputController *unitController() const { return m_tela->unit(); }
-    [[nodiscard]] bool carregandoDados() const { return m_ocupacoes > 0; }
+    [[nodiscard]] bool carregandoDados() const;
     [[nodiscard]] bool prontoParaLeitura() const { return m_prontoParaLeitura; }
     [[nodiscard]] bool validacaoMascara() const { return m_validacaoMascara; }
     [[nodiscard]] bool embarqueDuasEtapas() const { return m_embarqueDuasEtapas; }
@@ -176,6 +176,8 @@ protected:
 
     // Runs a step with the busy flag up; the flag comes down however the step ends.
     [[nodiscard]] QCoro::Task<> ocupado(QString nome, std::function<QCoro::Task<>()> passo);
+    // The busy flag up for a step already under way (a read), while the returned guard lives.
+    [[nodiscard]] auto ocupar() { return m_carregamentos->passo(); }
     // Runs a step in its turn with the reads and the readings dialog's actions, one at a time in the order
     // they came; completes once it ran.
     [[nodiscard]] QCoro::Task<> naVez(FilaSerial::Trabalho passo) { return m_vez->executar(std::move(passo)); }
@@ -204,7 +206,6 @@ protected:
 
     bool m_embarqueDuasEtapas = false;
     bool m_validacaoMascara = false;
-    int m_ocupacoes = 0; // steps under way with the busy flag up
     bool m_prontoParaLeitura = false;
     bool m_atualizandoLidas = false;
 
@@ -244,6 +245,7 @@ private:
     AcaoOcupada *m_dialogoLidas; // one readings dialog at a time
     AcaoOcupada *m_acaoLidas; // one confirmation or removal from it at a time
     AcaoOcupada *m_confirmacao; // one confirmation of the sequence at a time, from a read or the dialog
+    AcaoOcupada *m_carregamentos; // lookups under way with the busy flag up: they may overlap
     FilaSerial *m_vez; // the turns of the reads and the dialog's confirmations and removals
     QList<TelaDeLeitura::Verificacao> m_verificacoes;
 };
