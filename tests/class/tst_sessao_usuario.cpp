@@ -25,6 +25,37 @@ TokenV3 tokenDe(const QString &texto)
     return TokenV3{.usertoken = UsertokenV3{.token = texto, .expiration = {}}};
 }
 
+// What each step does to a session logged in as Ana with token "t1" and error code "x".
+void aplicar(SessaoUsuario &sessao, Passo passo)
+{
+    switch (passo) {
+    case Passo::NovoRegistro:
+        sessao.abrir(sessaoDe(u"Bia"_s));
+        break;
+    case Passo::MesmoRegistro:
+        sessao.abrir(sessaoDe(u"Ana"_s));
+        break;
+    case Passo::NovoToken:
+        sessao.receberToken(tokenDe(u"t2"_s));
+        break;
+    case Passo::MesmoToken:
+        sessao.receberToken(tokenDe(u"t1"_s));
+        break;
+    case Passo::Recusa:
+        sessao.recusar();
+        break;
+    case Passo::Logout:
+        sessao.fechar();
+        break;
+    case Passo::CodigoDeErro:
+        sessao.setLoginErrorCode(u"blocked-user"_s);
+        break;
+    case Passo::MesmoCodigo:
+        sessao.setLoginErrorCode(u"x"_s);
+        break;
+    }
+}
+
 // A hub's state as a screen would keep it.
 struct EstadoDoHub {
     qint64 idViagem = 0;
@@ -90,32 +121,7 @@ private Q_SLOTS:
         QSignalSpy dados(&sessao, &SessaoUsuario::dadosChanged);
         QSignalSpy tokenMudou(&sessao, &SessaoUsuario::tokenChanged);
         QSignalSpy codigoMudou(&sessao, &SessaoUsuario::loginErrorCodeChanged);
-        switch (passo) {
-        case Passo::NovoRegistro:
-            sessao.abrir(sessaoDe(u"Bia"_s));
-            break;
-        case Passo::MesmoRegistro:
-            sessao.abrir(sessaoDe(u"Ana"_s));
-            break;
-        case Passo::NovoToken:
-            sessao.receberToken(tokenDe(u"t2"_s));
-            break;
-        case Passo::MesmoToken:
-            sessao.receberToken(tokenDe(u"t1"_s));
-            break;
-        case Passo::Recusa:
-            sessao.recusar();
-            break;
-        case Passo::Logout:
-            sessao.fechar();
-            break;
-        case Passo::CodigoDeErro:
-            sessao.setLoginErrorCode(u"blocked-user"_s);
-            break;
-        case Passo::MesmoCodigo:
-            sessao.setLoginErrorCode(u"x"_s);
-            break;
-        }
+        aplicar(sessao, passo);
 
         QCOMPARE(sessao.dados(), nome.isEmpty() ? sessaoVazia() : sessaoDe(nome));
         QVERIFY(sessao.token().has_value()); // once a login was attempted, never unset again
@@ -148,23 +154,7 @@ private Q_SLOTS:
         estados.de<EstadoDoHub>().lidas << u"ABCU1234567"_s;
         estados.de<QString>() = u"outra tela"_s; // one value per type, side by side
 
-        switch (passo) {
-        case Passo::NovoRegistro:
-            sessao.abrir(sessaoDe(u"Bia"_s));
-            break;
-        case Passo::Recusa:
-            sessao.recusar();
-            break;
-        case Passo::Logout:
-            sessao.fechar();
-            break;
-        case Passo::MesmoRegistro:
-            sessao.abrir(sessaoDe(u"Ana"_s));
-            break;
-        default:
-            sessao.receberToken(tokenDe(u"t2"_s));
-            break;
-        }
+        aplicar(sessao, passo);
         QCOMPARE(estados.de<EstadoDoHub>().idViagem, limpo ? qint64(0) : qint64(95));
         QCOMPARE(estados.de<EstadoDoHub>().lidas, limpo ? QStringList{} : QStringList{u"ABCU1234567"_s});
         QCOMPARE(estados.de<QString>(), limpo ? QString() : u"outra tela"_s);
