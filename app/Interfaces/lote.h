@@ -30,7 +30,6 @@ struct Lotetier {
     DROMIK_RECORD(Lotetier)
 };
 
-// The lot pick lists show qtdposicoes - qtdunits as the free positions; the lot keeps no member for it.
 struct Lote {
     qint64 id = 0;
     QString descricao;
@@ -55,6 +54,9 @@ struct Lote {
     qint64 qtdunits = 0;
     qint64 qtdposicoes = 0;
     qint64 generico = 0; // 1: a generic lot, which takes any product
+
+    // The positions still free, as the pick lists show them and the reads check them; not a wire field.
+    [[nodiscard]] qint64 posicoesLivres() const { return qtdposicoes - qtdunits; }
 
     // "No lot chosen": the lot read from an empty map.
     static const Lote empty;

@@ -82,7 +82,7 @@ EntradaDropdown descrever(const Lote &lote)
     entrada.titulo = lote.descricao;
     entrada.subtitulo = lote.descricaoproduto + u" - "_s + lote.nomebloco + u'\n'
         + tr3(u"Posições Livres: "_s, u"Posiciones Libres: "_s, u"Free Positions: "_s)
-        + QString::number(lote.qtdposicoes - lote.qtdunits);
+        + QString::number(lote.posicoesLivres());
     entrada.vazia = lote.id == 0;
     entrada.textoFiltro = lote.toString();
     return entrada;

@@ -31,7 +31,7 @@ NovoRecebimentoModel::NovoRecebimentoModel(const Servicos &servicos, QObject *pa
         TelaDeLeitura::jaLida(
             [this](const QString &codigo) { return m_unitsLidas.contains(codigo); },
             [] { return tr3(u"Unit Já Coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s); }),
-        TelaDeLeitura::semSaldo([this] { return m_saldo < 1 || posicoesLivres(m_lote) < 1; },
+        TelaDeLeitura::semSaldo([this] { return m_saldo < 1 || m_lote.posicoesLivres() < 1; },
                                 [] {
                                     return tr3(u"Saldo da NF atingido ou Lote sem Espaço"_s,
                                                u"Saldo de GD alcanzado o Lote sin Espacio"_s,

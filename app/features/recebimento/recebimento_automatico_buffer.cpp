@@ -7,8 +7,8 @@
 #include "class/sessao_usuario.h"
 #include "components/dialogo_de.h"
 #include "components/ui_port.h"
+#include "lista_ou_vazia.h"
 #include "localization/tr3.h"
-#include "recebimento_automatico_comum.h"
 #include "recebimento_automatico_model.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-using namespace recebimento_automatico;
+using recebimento::listaOuVaziaSeFalhar;
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "api/api_recebimento_automatico.h"
 #include "class/sessao_usuario.h"
 #include "components/ui_port.h"
+#include "lista_ou_vazia.h"
 #include "localization/tr3.h"
-#include "recebimento_automatico_comum.h"
 #include "recebimento_automatico_model.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-using namespace recebimento_automatico;
+using recebimento::listaOuVaziaSeFalhar;
 
 namespace {
 

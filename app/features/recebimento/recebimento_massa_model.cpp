@@ -81,7 +81,7 @@ QCoro::Task<> RecebimentoMassaModel::processarNota()
         co_return;
     }
     // The empty lot has no free position either.
-    if (posicoesLivres(m_lote) < 1) {
+    if (m_lote.posicoesLivres() < 1) {
         falhaAoColetarNota(tr3(u"Saldo da NF atingido ou Lote sem Espaço"_s,
                                u"Saldo de la GD alcanzado o Lote sin Espacio"_s,
                                u"Invoice Balance reached or Block without Space"_s));

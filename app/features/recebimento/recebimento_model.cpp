@@ -22,11 +22,6 @@ namespace dromik {
 
 namespace {
 
-qint64 posicoesLivres(const Lote &lote)
-{
-    return lote.qtdposicoes - lote.qtdunits;
-}
-
 QString tituloFalha()
 {
     return tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s);
@@ -115,7 +110,7 @@ QList<TelaDeLeitura::Verificacao> RecebimentoModel::verificacoes(TelaDeLeitura::
         TelaDeLeitura::naoPertence([this](const QString &codigo) { return daNota(codigo); }, std::move(naoPertence)),
         TelaDeLeitura::jaLida([this](const QString &codigo) { return m_unitsLidas.contains(codigo); },
                               std::move(jaLida)),
-        TelaDeLeitura::semSaldo([this] { return m_saldo < 1 || posicoesLivres(m_lote) < 1; }, std::move(semSaldo)),
+        TelaDeLeitura::semSaldo([this] { return m_saldo < 1 || m_lote.posicoesLivres() < 1; }, std::move(semSaldo)),
     };
 }
 

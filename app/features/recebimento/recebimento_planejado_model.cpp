@@ -4,6 +4,7 @@
 #include "api/api_cadastro.h"
 #include "components/carregador_api.h"
 #include "components/ui_port.h"
+#include "lista_ou_vazia.h"
 #include "localization/tr3.h"
 #include "recebimento_planejado_regras.h"
 #include "servicos.h"
@@ -56,18 +57,9 @@ void porSelo(QVariantMap &extras, const std::optional<planejado::Selo> &selo)
     extras.insert(u"corSelo"_s, selo->cor.name(QColor::HexArgb));
 }
 
-// A lookup that fails gives an empty list: the clerk sees no entries and may choose the invoice again.
-template<class T> QCoro::Task<QList<T>> listaOuVaziaSeFalhar(QCoro::Task<QList<T>> busca, const char *nome)
-{
-    try {
-        co_return co_await std::move(busca);
-    } catch (const std::exception &e) {
-        qCWarning(lcRecebimento) << nome << "failed:" << e.what();
-    }
-    co_return QList<T>{};
-}
-
 } // namespace
+
+using recebimento::listaOuVaziaSeFalhar;
 
 RecebimentoPlanejadoModel::RecebimentoPlanejadoModel(QObject *parent)
     : RecebimentoPlanejadoModel(Servicos::doProcesso(), parent)

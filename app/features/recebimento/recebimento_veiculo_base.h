@@ -126,7 +126,6 @@ protected:
     void definirLeituraIniciada(bool iniciada);
     [[nodiscard]] GuardaResposta guardaDoVeiculo() { return GuardaResposta(this, &m_escolhaVeiculo); }
     [[nodiscard]] GuardaResposta guardaDoLote() { return GuardaResposta(this, &m_escolhaLote); }
-    [[nodiscard]] static qint64 posicoesLivres(const Lote &lote) { return lote.qtdposicoes - lote.qtdunits; }
     [[nodiscard]] static QString agoraFormatado();
 
     DropdownDe<ModalModel> m_tiposViagem;

@@ -1,18 +1,17 @@
 #pragma once
 
-// What the automatic receiving model's files share (recebimento_automatico_*.cpp): a list lookup whose failure gives an
-// empty list.
+// A list lookup of the receiving screens whose failure gives an empty list: the clerk sees no entries and may
+// choose again; the failure is logged.
 
 #include "utils/logging.h"
 
 #include <QCoroTask>
 #include <QList>
-#include <QString>
 
 #include <exception>
 #include <utility>
 
-namespace dromik::recebimento_automatico {
+namespace dromik::recebimento {
 
 template<class T> QCoro::Task<QList<T>> listaOuVaziaSeFalhar(QCoro::Task<QList<T>> busca, const char *nome)
 {
@@ -24,4 +23,4 @@ template<class T> QCoro::Task<QList<T>> listaOuVaziaSeFalhar(QCoro::Task<QList<T
     co_return QList<T>{};
 }
 
-} // namespace dromik::recebimento_automatico
+} // namespace dromik::recebimento
