@@ -2,6 +2,7 @@
 
 #include "Interfaces/record/record_error.h"
 #include "api_errors.h"
+#include "utils/apagar_depois.h"
 #include "utils/inflate.h"
 #include "utils/logging.h"
 
@@ -143,10 +144,6 @@ std::optional<QByteArray> decodificarConteudo(const QByteArray &encoding, const 
     }
 }
 
-struct DeleteLater {
-    void operator()(QObject *object) const { object->deleteLater(); }
-};
-
 // Cookies set by one reply must not travel with the next request.
 class NoCookies : public QNetworkCookieJar
 {
@@ -258,7 +255,7 @@ QCoro::Task<RespostaHttp> ClienteHttp::enviar(Requisicao requisicao) const
     QNetworkReply *sent = manager->sendCustomRequest(request, requisicao.verbo, upload);
     upload->setParent(sent);
     co_await sent;
-    const std::unique_ptr<QNetworkReply, DeleteLater> reply(sent);
+    const std::unique_ptr<QNetworkReply, ApagarDepois> reply(sent);
 
     RespostaHttp resposta;
     if (reply->error() == QNetworkReply::ContentReSendError) {

@@ -142,4 +142,15 @@ struct JanelaDoPrograma {
     QQuickWindow *window = nullptr;
 };
 
+// With DROMIK_SHOTS_DIR set (tools/screenshots.sh sets it), the window as it is now, saved there as
+// <nome>.png for review; nothing otherwise.
+inline void fotografar(QQuickWindow *window, const QString &nome)
+{
+    const QString pasta = qEnvironmentVariable("DROMIK_SHOTS_DIR");
+    if (pasta.isEmpty())
+        return;
+    QTest::qWait(400); // animations and popups settle
+    window->grabWindow().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
+}
+
 } // namespace dromik::testing
