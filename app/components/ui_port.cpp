@@ -14,6 +14,13 @@ void UiPort::toastFalha(const QString &texto, int duracaoMs)
     mostrarToast(Toast{.cor = AppTheme::failureColor(), .texto = texto, .duracaoMs = duracaoMs});
 }
 
+void UiPort::alertarEmToast(const QString &texto)
+{
+    tocarAlerta();
+    mostrarToast(Toast{
+        .cor = AppTheme::failureColor(), .texto = texto, .posicao = Toast::Posicao::Centro, .janelaInteira = true});
+}
+
 void UiPort::alertar(const QString &titulo, const QString &texto, const QString &botao)
 {
     tocarAlerta();

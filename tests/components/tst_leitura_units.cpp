@@ -1,11 +1,15 @@
 // The shared road of a unit read, with hooks of a test variant: the order in which it calls them and the UI
 // port for each way a read ends, the two policies for a read that comes while another is under way, the
-// guard each read carries of the choice it came in under, and a core gone in the middle of a send.
+// guard each read carries of the choice it came in under, and a core gone in the middle of a send. Then the
+// options a screen sets: how refusals and acceptances are shown, a refused answer sent again after a
+// question, a read dropped under a choice left, and checks made at the read's turn.
 #include "components/leitura_units.h"
+#include "components/ui_port.h"
 #include "support/api_de_teste.h"
 #include "support/fake_ui_port.h"
 #include "support/portao.h"
 #include "support/servicos_de_teste.h"
+#include "theme/app_theme.h"
 
 #include <QCoroSignal>
 #include <QRegularExpression>
@@ -35,6 +39,7 @@ std::function<QCoro::Task<QString>()> respondendo(QStringList *log, const QStrin
 } // namespace
 
 Q_DECLARE_METATYPE(dromik::LeituraUnits::Politica)
+Q_DECLARE_METATYPE(dromik::LeituraUnits::Aviso)
 
 class TestLeituraUnits : public QObject
 {
@@ -48,6 +53,12 @@ private:
 
     // The test's hooks write to the port's own log, so hooks and what the clerk sees show in one order.
     QStringList &log() { return m_ui->eventos; }
+
+    // The question of a send that may go again.
+    QCoro::Task<bool> perguntar(QString resposta)
+    {
+        return m_ui->confirmar(u"Forçar?"_s, std::move(resposta), u"Sim"_s, u"Não"_s);
+    }
 
     void criar(LeituraUnits::Politica politica)
     {
@@ -269,6 +280,242 @@ private Q_SLOTS:
         aguardar(std::move(primeira));
         aguardar(std::move(segunda));
         QCOMPARE(log(), QStringList{u"enviar"_s});
+    }
+
+    // The loading screens' way: a check's refusal in a plain failure toast, a server's with the alert sound
+    // in a toast centred over the whole window; and a screen that shows no toast for an accepted read.
+    void refusalsAndAcceptanceShowAsTheScreenAsks_data()
+    {
+        QTest::addColumn<LeituraUnits::Aviso>("aviso");
+        QTest::addColumn<bool>("avisarSucesso");
+        QTest::addColumn<QString>("recusa"); // of the checks
+        QTest::addColumn<QString>("resposta");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::addColumn<bool>("centrado"); // the last toast over the whole window
+
+        using enum LeituraUnits::Aviso;
+        const QString alerta = u"som "_s + UiPort::somAlerta;
+        const QString vermelho = u"toast "_s + AppTheme::failureColor().name() + u": "_s;
+        QTest::newRow("dialog: by a check") << Dialogo << true << u"Já lida"_s << u"OK"_s
+                                            << QStringList{alerta, u"mensagem Falha: Já lida"_s, u"fim"_s} << false;
+        QTest::newRow("toast: by a check, without a sound")
+            << Toast << true << u"Já lida"_s << u"OK"_s << QStringList{vermelho + u"Já lida"_s, u"fim"_s} << false;
+        QTest::newRow("dialog: by the server")
+            << Dialogo << true << QString() << u"Bloqueada"_s
+            << QStringList{u"enviar"_s, alerta, u"mensagem Falha: Recusada: Bloqueada"_s, u"apos recusa"_s, u"fim"_s}
+            << false;
+        QTest::newRow("toast: by the server, centred")
+            << Toast << true << QString() << u"Bloqueada"_s
+            << QStringList{u"enviar"_s, alerta, vermelho + u"Recusada: Bloqueada"_s, u"apos recusa"_s, u"fim"_s}
+            << true;
+        QTest::newRow("accepted with its toast")
+            << Toast << true << QString() << u"OK"_s
+            << QStringList{u"enviar"_s, u"apos sucesso"_s, u"toast "_s + AppTheme::successColor().name() + u": Lida"_s,
+                           u"fim"_s}
+            << false;
+        QTest::newRow("accepted without a toast") << Dialogo << false << QString() << u"OK"_s
+                                                  << QStringList{u"enviar"_s, u"apos sucesso"_s, u"fim"_s} << false;
+    }
+
+    void refusalsAndAcceptanceShowAsTheScreenAsks()
+    {
+        QFETCH(LeituraUnits::Aviso, aviso);
+        QFETCH(bool, avisarSucesso);
+        QFETCH(QString, recusa);
+        QFETCH(QString, resposta);
+        QFETCH(QStringList, esperado);
+        QFETCH(bool, centrado);
+
+        m_leitura->setAviso(aviso);
+        m_leitura->setAvisarSucesso(avisarSucesso);
+        m_leitura->setVerificar([&](const Leitura &) -> std::optional<QString> {
+            return recusa.isEmpty() ? std::nullopt : std::optional<QString>(recusa);
+        });
+        m_leitura->setPreparar([&](const Leitura &) {
+            return LeituraUnits::Envio{.enviar = respondendo(&log(), resposta),
+                                       .aposSucesso = [this]() -> QCoro::Task<> {
+                                           log() << u"apos sucesso"_s;
+                                           co_return;
+                                       },
+                                       .aposRecusa = [this](QString) -> QCoro::Task<> {
+                                           log() << u"apos recusa"_s;
+                                           co_return;
+                                       }};
+        });
+
+        aguardar(m_leitura->ler(u"SBX1"_s));
+        QCOMPARE(log(), esperado);
+        if (!m_ui->toasts.isEmpty()) {
+            const Toast &toast = m_ui->toasts.last();
+            QCOMPARE(toast.janelaInteira, centrado);
+            QCOMPARE(toast.posicao == Toast::Posicao::Centro, centrado);
+        }
+    }
+
+    // A refused answer goes to the send's own step first, which may ask the clerk and send again: the answer
+    // it gives is handled in the refused one's place and is not offered to the step again.
+    void aRefusedAnswerMayBeSentAgain_data()
+    {
+        QTest::addColumn<QString>("primeira");
+        QTest::addColumn<bool>("sim");
+        QTest::addColumn<QString>("segunda");
+        QTest::addColumn<bool>("calarAoNao"); // on no, the step ends the read without a word
+        QTest::addColumn<QStringList>("esperado");
+
+        const QString alerta = u"som "_s + UiPort::somAlerta;
+        const QString pergunta = u"confirmar Forçar?: Bloqueada"_s;
+        QTest::newRow("yes: accepted the second time")
+            << u"Bloqueada"_s << true << u"OK"_s << false
+            << QStringList{u"enviar"_s, pergunta, u"enviar"_s, u"apos sucesso"_s, u"toast: Lida"_s, u"fim"_s};
+        QTest::newRow("yes: refused again, shown and not asked again")
+            << u"Bloqueada"_s << true << u"Bloqueada"_s << false
+            << QStringList{u"enviar"_s, pergunta, u"enviar"_s, alerta, u"mensagem Falha: Recusada: Bloqueada"_s,
+                           u"fim"_s};
+        QTest::newRow("no: the first refusal shown")
+            << u"Bloqueada"_s << false << QString() << false
+            << QStringList{u"enviar"_s, pergunta, alerta, u"mensagem Falha: Recusada: Bloqueada"_s, u"fim"_s};
+        QTest::newRow("no: ended without a word")
+            << u"Bloqueada"_s << false << QString() << true << QStringList{u"enviar"_s, pergunta, u"fim"_s};
+        QTest::newRow("an accepted answer is not offered to the step")
+            << u"OK"_s << true << u"OK"_s << false
+            << QStringList{u"enviar"_s, u"apos sucesso"_s, u"toast: Lida"_s, u"fim"_s};
+    }
+
+    void aRefusedAnswerMayBeSentAgain()
+    {
+        QFETCH(QString, primeira);
+        QFETCH(bool, sim);
+        QFETCH(QString, segunda);
+        QFETCH(bool, calarAoNao);
+        QFETCH(QStringList, esperado);
+
+        m_ui->respostas = {sim};
+        m_leitura->setPreparar([&](const Leitura &) {
+            return LeituraUnits::Envio{.enviar = respondendo(&log(), primeira),
+                                       .reenviar = [&](QString resposta) -> QCoro::Task<std::optional<QString>> {
+                                           const bool forcar = co_await perguntar(resposta);
+                                           if (!forcar)
+                                               co_return calarAoNao ? std::nullopt : std::optional<QString>(resposta);
+                                           // Named: g++ 12 mishandles temporaries inside a co_await expression.
+                                           const std::function<QCoro::Task<QString>()> deNovo
+                                               = respondendo(&log(), segunda);
+                                           co_return co_await deNovo();
+                                       },
+                                       .aposSucesso = [this]() -> QCoro::Task<> {
+                                           log() << u"apos sucesso"_s;
+                                           co_return;
+                                       }};
+        });
+
+        aguardar(m_leitura->ler(u"SBX1"_s));
+        log().replaceInStrings(QRegularExpression(u"^toast #[0-9a-f]+"_s), u"toast"_s);
+        QCOMPARE(log(), esperado);
+    }
+
+    // The core goes while the clerk is asked: the answer the step gives afterwards is not handled.
+    void nothingFollowsAQuestionOnceTheCoreIsGone()
+    {
+        m_ui->segurarDialogos = true;
+        m_leitura->setPreparar([this](const Leitura &) {
+            return LeituraUnits::Envio{.enviar = respondendo(&log(), u"Bloqueada"_s),
+                                       .reenviar = [this](QString resposta) -> QCoro::Task<std::optional<QString>> {
+                                           (void)co_await perguntar(resposta);
+                                           co_return u"OK"_s;
+                                       },
+                                       .aposSucesso = [this]() -> QCoro::Task<> {
+                                           log() << u"apos sucesso"_s;
+                                           co_return;
+                                       }};
+        });
+        auto leitura = m_leitura->ler(u"SBX1"_s);
+        QTRY_COMPARE(log().size(), 2);
+        delete m_leitura;
+        m_ui->responder(true);
+        aguardar(std::move(leitura));
+        QCOMPARE(log(), (QStringList{u"enviar"_s, u"confirmar Forçar?: Bloqueada"_s}));
+    }
+
+    // With the screen's own choice and a step for a choice left, a read answered after the clerk left its
+    // choice ends with that step alone, accepted or refused.
+    void aReadUnderAChoiceLeftIsDroppedWithItsStep_data()
+    {
+        QTest::addColumn<QString>("resposta");
+        QTest::addColumn<bool>("mudarEscolha");
+        QTest::addColumn<QStringList>("esperado");
+
+        QTest::newRow("accepted, choice kept")
+            << u"OK"_s << false << QStringList{u"enviar"_s, u"apos sucesso"_s, u"toast: Lida"_s, u"fim"_s};
+        QTest::newRow("accepted, choice left")
+            << u"OK"_s << true << QStringList{u"enviar"_s, u"escolha deixada SBX1"_s, u"fim"_s};
+        QTest::newRow("refused, choice left")
+            << u"Bloqueada"_s << true << QStringList{u"enviar"_s, u"escolha deixada SBX1"_s, u"fim"_s};
+    }
+
+    void aReadUnderAChoiceLeftIsDroppedWithItsStep()
+    {
+        QFETCH(QString, resposta);
+        QFETCH(bool, mudarEscolha);
+        QFETCH(QStringList, esperado);
+
+        GeracaoEscolha daTela;
+        m_leitura->setEscolha(&daTela);
+        m_leitura->setAoMudarEscolha(
+            [this](const Leitura &leitura) { log() << u"escolha deixada "_s + leitura.codigo; });
+        Portao portao;
+        m_leitura->setPreparar([&](const Leitura &) {
+            return LeituraUnits::Envio{.enviar = respondendo(&log(), resposta, &portao),
+                                       .aposSucesso = [this]() -> QCoro::Task<> {
+                                           log() << u"apos sucesso"_s;
+                                           co_return;
+                                       }};
+        });
+        auto leitura = m_leitura->ler(u"SBX1"_s);
+        m_leitura->novaEscolha(); // the core's own choice no longer counts
+        if (mudarEscolha)
+            daTela.avancar();
+        portao.abrir();
+        aguardar(std::move(leitura));
+        log().replaceInStrings(QRegularExpression(u"^toast #[0-9a-f]+"_s), u"toast"_s);
+        QCOMPARE(log(), esperado);
+    }
+
+    // A step of the screen in the queue (naVez) runs before a read that came after it; checked at its turn,
+    // the read sees what the step left, checked as it came it does not.
+    void checksAtTheReadsTurnSeeTheStepBefore_data()
+    {
+        QTest::addColumn<bool>("naVez");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::newRow("checked as it came")
+            << false << QStringList{u"som "_s + UiPort::somAlerta, u"mensagem Falha: Já lida"_s, u"fim"_s, u"passo"_s};
+        QTest::newRow("checked at its turn") << true << QStringList{u"passo"_s, u"enviar"_s, u"fim"_s};
+    }
+
+    void checksAtTheReadsTurnSeeTheStepBefore()
+    {
+        QFETCH(bool, naVez);
+        QFETCH(QStringList, esperado);
+
+        QStringList lidas{u"SBX1"_s};
+        m_leitura->setAvisarSucesso(false);
+        m_leitura->setPrepararNaVez(naVez);
+        m_leitura->setVerificar([&](const Leitura &leitura) -> std::optional<QString> {
+            return lidas.contains(leitura.codigo) ? std::optional<QString>(u"Já lida"_s) : std::nullopt;
+        });
+        m_leitura->setPreparar(
+            [&](const Leitura &) { return LeituraUnits::Envio{.enviar = respondendo(&log(), u"OK"_s)}; });
+
+        Portao portao;
+        auto passo = m_leitura->naVez([&]() -> QCoro::Task<> {
+            co_await qCoro(&portao, &Portao::aberto);
+            lidas.clear(); // the readings dialog removed it
+            log() << u"passo"_s;
+        });
+        auto leitura = m_leitura->ler(u"SBX1"_s);
+        QCOMPARE(m_leitura->ocupada(), naVez); // waiting for its turn counts only once accepted
+        portao.abrir();
+        aguardar(std::move(leitura));
+        aguardar(std::move(passo));
+        QCOMPARE(log(), esperado);
     }
 };
 
