@@ -36,11 +36,25 @@ bool bloqueada(const QString &resposta)
 
 } // namespace
 
-void RecebimentoAutomaticoModel::falhaAoColetar(const QString &texto)
+void RecebimentoAutomaticoModel::ligarLeitura()
 {
-    if (!m_ui)
-        return;
-    m_ui->alertar(tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s), texto);
+    LeituraUnits *leitura = m_tela->leitura();
+    leitura->setTextos([] {
+        return LeituraUnits::Textos{.tituloFalha
+                                    = tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s)};
+    });
+    leitura->setEsperarRecusa(false);
+    leitura->setAvisarSucesso(false);
+    m_tela->setVerificacoes(
+        {{.recusa = [this](const LeituraUnits::Leitura &) { return !buffer::celula(m_linhas, m_cursor); },
+          .texto =
+              [] {
+                  return tr3(u"Escolha o lado e uma posição do buffer antes de ler a unit."_s,
+                             u"Elija el lado y una posición del buffer antes de leer la unit."_s,
+                             u"Choose the side and a buffer position before reading the unit."_s);
+              }}});
+    leitura->setPreparar([this](const LeituraUnits::Leitura &lida) { return coletar(lida.codigo); });
+    m_tela->setLer([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
 }
 
 QCoro::Task<QString> RecebimentoAutomaticoModel::enviarColeta(ColetarUnitBuffer coleta)
@@ -56,7 +70,7 @@ QCoro::Task<> RecebimentoAutomaticoModel::onEnterUnit(QString codigo)
     const auto passo = m_processo->passo();
     // Named values handed over by move: this compiler destroys temporaries of a co_await's call twice.
     QString nome = u"buffer read"_s;
-    std::function<QCoro::Task<>()> leitura = [this, codigo] { return lerUnit(codigo); };
+    std::function<QCoro::Task<>()> leitura = [this, codigo] { return m_tela->leitura()->ler(codigo); };
     std::function<void()> fim = [this] {
         m_editandoUnit = false;
         Q_EMIT focoNaUnit();
@@ -65,70 +79,67 @@ QCoro::Task<> RecebimentoAutomaticoModel::onEnterUnit(QString codigo)
     co_await executarAcao(this, std::move(nome), std::move(leitura), std::move(fim));
 }
 
-QCoro::Task<> RecebimentoAutomaticoModel::lerUnit(QString codigo)
+LeituraUnits::Envio RecebimentoAutomaticoModel::coletar(const QString &codigo)
 {
-    const QPointer<RecebimentoAutomaticoModel> vivo(this);
-    // The cell is fixed now: the grid may change while the server answers.
-    const std::optional<qsizetype> indice = buffer::celula(m_linhas, m_cursor);
-    if (!indice) {
-        falhaAoColetar(tr3(u"Escolha o lado e uma posição do buffer antes de ler a unit."_s,
-                           u"Elija el lado y una posición del buffer antes de leer la unit."_s,
-                           u"Choose the side and a buffer position before reading the unit."_s));
-        co_return;
-    }
+    // The cell is fixed now (the checks found one): the grid may change while the server answers.
+    const qsizetype indice = *buffer::celula(m_linhas, m_cursor);
     const GuardaResposta guardaBloco(this, &m_escolhaBloco);
-    ColetarUnitBuffer coleta{.posicao = m_posicoes.at(*indice).posicao.nomeposicao,
-                             .codigobarra = codigo,
-                             .usuario = usuario(),
-                             .force = false};
-    const QString resposta = co_await enviarColeta(coleta);
-    if (!vivo)
-        co_return;
-    if (resposta == u"OK"_s) {
-        // The grid changed under the read: what the server now holds is shown instead.
-        if (!registrarColeta(*indice, guardaBloco, codigo))
-            co_await recarregarPosicoes();
-        if (!vivo)
-            co_return;
-        const QPointer<Api> api = m_api;
-        QList<Nfxml> nfs;
-        if (api) {
-            try {
-                nfs = co_await api->recebimento().getNfXmlByCodigoBarra(codigo);
-            } catch (const std::exception &e) {
-                qCWarning(lcRecebimento) << "invoice of unit" << codigo << "failed:" << e.what();
-            }
-        }
-        if (!vivo)
-            co_return;
-        // No invoice found: the fields are emptied rather than left with another unit's.
-        m_numeroNf = nfs.isEmpty() ? QString() : nfs.first().numserie;
-        m_saldo
-            = nfs.isEmpty() ? QString() : QString::number(nfs.first().quantidade - nfs.first().quantidadeunitrecebida);
-        co_return;
-    }
-    if (!bloqueada(resposta)) {
-        falhaAoColetar(resposta);
-        co_return;
-    }
+    const ColetarUnitBuffer coleta{.posicao = m_posicoes.at(indice).posicao.nomeposicao,
+                                   .codigobarra = codigo,
+                                   .usuario = usuario(),
+                                   .force = false};
+    // A forced collection shows the unit in its cell, not its invoice.
+    const auto forcada = std::make_shared<bool>(false);
+    return LeituraUnits::Envio{
+        .enviar = [this, coleta] { return enviarColeta(coleta); },
+        .reenviar = [this, coleta, forcada](QString resposta) { return forcarBloqueada(coleta, resposta, forcada); },
+        .aposSucesso
+        = [this, indice, guardaBloco, codigo, forcada] { return coletada(indice, guardaBloco, codigo, !*forcada); }};
+}
+
+QCoro::Task<std::optional<QString>>
+RecebimentoAutomaticoModel::forcarBloqueada(ColetarUnitBuffer coleta, QString resposta, std::shared_ptr<bool> forcada)
+{
+    if (!bloqueada(resposta))
+        co_return resposta;
+    const QPointer<RecebimentoAutomaticoModel> vivo(this);
     UiPort *ui = m_ui;
     if (!ui)
-        co_return;
+        co_return std::nullopt;
     ui->tocarAlerta();
     // Named values, not temporaries, across the wait.
     const QString titulo = tr3(u"Unit Bloqueada"_s, u"Unit Bloqueada"_s, u"Unit Blocked"_s);
     const bool forcar = co_await ui->confirmar(titulo, resposta, textoSim(), textoNao());
     if (!vivo || !forcar)
-        co_return;
+        co_return std::nullopt;
     coleta.force = true;
-    const QString forcada = co_await enviarColeta(coleta);
+    *forcada = true;
+    co_return co_await enviarColeta(std::move(coleta));
+}
+
+QCoro::Task<> RecebimentoAutomaticoModel::coletada(qsizetype indice, GuardaResposta guardaBloco, QString codigo,
+                                                   bool mostrarNota)
+{
+    const QPointer<RecebimentoAutomaticoModel> vivo(this);
+    // The grid changed under the read: what the server now holds is shown instead.
+    if (!registrarColeta(indice, guardaBloco, codigo))
+        co_await recarregarPosicoes();
+    if (!vivo || !mostrarNota)
+        co_return;
+    const QPointer<Api> api = m_api;
+    QList<Nfxml> nfs;
+    if (api) {
+        try {
+            nfs = co_await api->recebimento().getNfXmlByCodigoBarra(codigo);
+        } catch (const std::exception &e) {
+            qCWarning(lcRecebimento) << "invoice of unit" << codigo << "failed:" << e.what();
+        }
+    }
     if (!vivo)
         co_return;
-    if (forcada == u"OK"_s) {
-        if (!registrarColeta(*indice, guardaBloco, codigo))
-            co_await recarregarPosicoes();
-    } else
-        falhaAoColetar(forcada);
+    // No invoice found: the fields are emptied rather than left with another unit's.
+    m_numeroNf = nfs.isEmpty() ? QString() : nfs.first().numserie;
+    m_saldo = nfs.isEmpty() ? QString() : QString::number(nfs.first().quantidade - nfs.first().quantidadeunitrecebida);
 }
 
 bool RecebimentoAutomaticoModel::registrarColeta(qsizetype indice, const GuardaResposta &guardaBloco,

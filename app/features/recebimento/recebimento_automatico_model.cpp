@@ -88,7 +88,7 @@ RecebimentoAutomaticoModel::RecebimentoAutomaticoModel(const Servicos &servicos,
 
     // Connected first, so the views' bindings see the new revision.
     connect(this, &RecebimentoAutomaticoModel::changed, this, [this] { ++m_revisao; });
-    m_tela->setLer([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
+    ligarLeitura();
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &RecebimentoAutomaticoModel::focoNaUnit);
 }
 

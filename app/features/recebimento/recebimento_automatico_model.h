@@ -18,6 +18,7 @@
 #include <QVariantMap>
 #include <QtQmlIntegration>
 
+#include <memory>
 #include <optional>
 
 namespace dromik {
@@ -140,13 +141,21 @@ private:
     void filtrarTiers();
     void montarGrade();
     [[nodiscard]] QString usuario() const;
+    // The unit field's reads through the reading road: a cell to read into, the send, the blocked-unit
+    // question and what an accepted read shows.
+    void ligarLeitura();
     [[nodiscard]] QCoro::Task<QString> enviarColeta(ColetarUnitBuffer coleta);
-    // The read itself: the cell under the cursor, the send, and the blocked-unit question.
-    [[nodiscard]] QCoro::Task<> lerUnit(QString codigo);
+    // The send of a read into the cell under the cursor.
+    [[nodiscard]] LeituraUnits::Envio coletar(const QString &codigo);
+    // A blocked unit: the clerk may force it, sent again (`forcada` tells the acceptance); none when not.
+    [[nodiscard]] QCoro::Task<std::optional<QString>> forcarBloqueada(ColetarUnitBuffer coleta, QString resposta,
+                                                                      std::shared_ptr<bool> forcada);
+    // An accepted read: the unit in its cell and, unless forced, its invoice and balance.
+    [[nodiscard]] QCoro::Task<> coletada(qsizetype indice, GuardaResposta guardaBloco, QString codigo,
+                                         bool mostrarNota);
     // An accepted read into the cell fixed when it was sent; false when that cell is no longer in the grid.
     bool registrarColeta(qsizetype indice, const GuardaResposta &guardaBloco, const QString &codigo);
     [[nodiscard]] QCoro::Task<> recarregarPosicoes();
-    void falhaAoColetar(const QString &texto);
 
     QPointer<Api> m_api;
     QPointer<SessaoUsuario> m_sessao;
@@ -155,7 +164,7 @@ private:
     DropdownDe<qint64> m_quadras;
     DropdownDe<qint64> m_tiers;
     DropdownDe<QString> m_lados;
-    TelaDeLeitura *m_tela; // the unit field; the reads are the model's own
+    TelaDeLeitura *m_tela; // the unit field and the reading road
 
     int m_revisao = 0;
     AcaoOcupada *m_processo; // selections and reads may overlap: the flag clears when the last one ends
