@@ -14,7 +14,6 @@
 #include "estado_embarque.h"
 #include "localization/tr3.h"
 #include "servicos.h"
-#include "styles/colors.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/logging.h"
@@ -59,7 +58,11 @@ EmbarqueManualModel::EmbarqueManualModel(const Servicos &servicos, EstadoEmbarqu
 {
     // Marks left by an earlier screen name readings this one does not show: never removed unseen.
     m_estado->unitsSelecionadas.clear();
-    setVerificacoes(&texto::saldoAtingido, &texto::unitRepetida);
+    setTextosDeLeitura({.saldoAtingido = &texto::saldoAtingido,
+                        .unitRepetida = &texto::unitRepetida,
+                        .processandoAnterior = &texto::processandoAnterior,
+                        .confirmarSequencia = &texto::confirmarSequencia,
+                        .desejaConfirmar = &texto::desejaConfirmar});
     ligarListas();
 }
 
@@ -166,103 +169,6 @@ QCoro::Task<> EmbarqueManualModel::setSelectedItemEmbarque(ItemEmbarque item)
 }
 
 // --- Reads ---------------------------------------------------------------------------------------------
-
-void EmbarqueManualModel::unitEditada()
-{
-    m_prontoParaLeitura = true;
-    notificar();
-}
-
-void EmbarqueManualModel::recusarLeitura(const QString &)
-{
-    if (m_ui)
-        m_ui->toastFalha(texto::processandoAnterior());
-    m_prontoParaLeitura = true;
-}
-
-QCoro::Task<> EmbarqueManualModel::lerUnit(QString codigo)
-{
-    if (!m_prontoParaLeitura) {
-        recusarLeitura(codigo);
-        co_return;
-    }
-    const QPointer<EmbarqueManualModel> self(this);
-    m_prontoParaLeitura = false;
-    {
-        const auto ocupacao = ocupar();
-        FilaSerial::Trabalho leitura = [this, codigo] { return lerNaVez(codigo); };
-        co_await naVez(std::move(leitura));
-        if (!self)
-            co_return;
-    }
-    m_prontoParaLeitura = true;
-    notificar();
-    Q_EMIT focoNaUnit();
-}
-
-QCoro::Task<> EmbarqueManualModel::lerNaVez(QString codigo)
-{
-    try {
-        co_await ler(std::move(codigo));
-    } catch (const std::exception &e) {
-        qCWarning(lcEmbarque) << "unit read failed:" << e.what();
-    }
-}
-
-QCoro::Task<> EmbarqueManualModel::ler(QString codigo)
-{
-    const QPointer<EmbarqueManualModel> self(this);
-    const QPointer<Api> api = m_api;
-    UiPort *ui = m_ui;
-    // The read belongs to the sequence chosen now; a later choice does not take its code.
-    const ItemEmbarque item = m_itemSelecionado;
-    const GuardaResposta escolha(this, &m_escolhaSequencia);
-    if (!verificar(codigo))
-        co_return;
-    if (!api)
-        co_return;
-    qCInfo(lcEmbarque) << "unit não coletada";
-    QString quem = usuario();
-    QString validado = codigo;
-    const QString resposta
-        = co_await api->embarqueEscrita().ValidarUnitPermissoes(std::move(validado), item.idcarga, std::move(quem));
-    if (!self)
-        co_return;
-    if (!escolha) {
-        avisarEscolhaAlterada(embarque::texto::escolhaAlterada(codigo));
-        co_return;
-    }
-    if (resposta == ok) {
-        m_estado->units << codigo;
-        m_estado->units.removeDuplicates();
-        contarLidas(m_estado->units.size());
-    } else if (ui) {
-        ui->tocarAlerta();
-        ui->mostrarToast(Toast{.cor = darken(QColor::fromRgba(0xFFFF5252), 30),
-                               .texto = resposta,
-                               .posicao = Toast::Posicao::Centro,
-                               .janelaInteira = true});
-    }
-    // Not asked while a confirmation of the sequence is under way: that one loads it.
-    if (item.quantidade != m_estado->units.size() || !ui || confirmando())
-        co_return;
-    QString titulo = texto::confirmarSequencia();
-    QString pergunta = texto::desejaConfirmar();
-    QString sim = textoSim();
-    QString nao = textoNao();
-    const bool confirmar
-        = co_await ui->confirmarEmCaixa(std::move(titulo), std::move(pergunta), std::move(sim), std::move(nao));
-    if (!self || !confirmar)
-        co_return;
-    if (!escolha) {
-        avisarEscolhaAlterada(embarque::texto::escolhaAlteradaNaConfirmacao());
-        co_return;
-    }
-    std::function<QCoro::Task<>()> confirmacao = [this, escolha] { return confirmarNaLeitura(escolha); };
-    const bool feita = co_await emConfirmacao(std::move(confirmacao));
-    if (!feita)
-        qCInfo(lcEmbarque) << "the sequence's confirmation was under way already";
-}
 
 QCoro::Task<> EmbarqueManualModel::confirmarNaLeitura(GuardaResposta escolha)
 {

@@ -48,9 +48,6 @@ protected:
     [[nodiscard]] QCoro::Task<> carregarPoroesOuTiers(qint64 idEmbarque, std::optional<qint64> porao,
                                                       GuardaResposta guarda) override;
     void mostrarOutrasEscolhas() override;
-    void unitEditada() override;
-    [[nodiscard]] QCoro::Task<> lerUnit(QString codigo) override;
-    void recusarLeitura(const QString &codigo) override;
     // The dialog lists the codes counted on the screen.
     [[nodiscard]] qsizetype lidasNoDialogo() const override;
     [[nodiscard]] QCoro::Task<> doAbrirUnitsLidas() override;
@@ -59,13 +56,11 @@ protected:
     // The field takes the focus back.
     void lidasRemovidas(const QStringList &codigos) override;
     [[nodiscard]] QString textoLidasRemovidas() const override;
+    [[nodiscard]] QCoro::Task<> confirmarNaLeitura(GuardaResposta escolha) override;
 
 private:
     void ligarListas();
     void limparSequencia(); // a hold or tier choice: the sequence, its codes and texts, the ITV
-    [[nodiscard]] QCoro::Task<> lerNaVez(QString codigo);
-    [[nodiscard]] QCoro::Task<> ler(QString codigo);
-    [[nodiscard]] QCoro::Task<> confirmarNaLeitura(GuardaResposta escolha);
 
     std::optional<Equipamento> m_equipamento;
     DropdownDe<Equipamento> m_itvs;

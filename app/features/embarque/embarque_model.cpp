@@ -53,7 +53,11 @@ EmbarqueModel::EmbarqueModel(const Servicos &servicos, EstadoEmbarque *estado, Q
 {
     m_exigePlaca = temRecurso(u"func-selecionar-placa-embarque"_s);
     m_validaDue = temRecurso(u"func-validar-due-embarque"_s);
-    setVerificacoes(&embarque::texto::saldoAtingido, &embarque::texto::unitRepetida);
+    setTextosDeLeitura({.saldoAtingido = &embarque::texto::saldoAtingido,
+                        .unitRepetida = &embarque::texto::unitRepetida,
+                        .processandoAnterior = &embarque::texto::processandoAnterior,
+                        .confirmarSequencia = &embarque::texto::confirmarSequencia,
+                        .desejaConfirmar = &embarque::texto::desejaConfirmar});
     ligarListas();
 }
 

@@ -112,9 +112,13 @@ protected:
                                                       GuardaResposta guarda) override;
     void unitsDaSequenciaLidas(const QList<Unit> &units) override { m_unitsConhecidas = units; }
     void mostrarOutrasEscolhas() override;
-    void unitEditada() override;
-    [[nodiscard]] QCoro::Task<> lerUnit(QString codigo) override;
-    void recusarLeitura(const QString &codigo) override;
+    // With the right to read units one by one: the validation of the read, which may remove a reading of
+    // the code elsewhere, at the clerk's word, and validate it again.
+    [[nodiscard]] LeituraUnits::Envio validacao(const QString &codigo, bool digitada,
+                                                const ItemEmbarque &item) override;
+    // A sequence another user finished: the list is read again and the clerk chooses anew.
+    [[nodiscard]] QCoro::Task<bool> leituraRecusada(QString resposta) override;
+    [[nodiscard]] QCoro::Task<> confirmarNaLeitura(GuardaResposta guarda) override;
     // The dialog lists the codes the server holds for the sequence.
     [[nodiscard]] qsizetype lidasNoDialogo() const override;
     // The readings dialog: opened on the fresh list, its marks emptied however it closes.
@@ -133,13 +137,10 @@ private:
     [[nodiscard]] QCoro::Task<> recarregarLidas(qint64 idItem, GuardaResposta guarda);
     [[nodiscard]] QCoro::Task<> recontarSequencia(qint64 idItem, GuardaResposta guarda);
     [[nodiscard]] QCoro::Task<> avisarContinuidadeLeitura(embarque::MapaDeLeitores leitores);
-    // One read in its turn; `pronto` is set false when it leaves the model not ready.
-    [[nodiscard]] QCoro::Task<> lerNaVez(QString codigo, bool digitada, std::shared_ptr<bool> pronto);
-    // One read; false when it leaves the model not ready.
-    [[nodiscard]] QCoro::Task<bool> ler(QString codigo, bool digitada);
-    [[nodiscard]] QCoro::Task<QString> validar(QString codigo, bool digitada, ItemEmbarque item);
-    [[nodiscard]] QCoro::Task<bool> removerLeituraAntiga(QString resposta, QString codigo);
-    [[nodiscard]] QCoro::Task<> confirmarNaLeitura(GuardaResposta guarda);
+    [[nodiscard]] QCoro::Task<QString> validarLeitura(QString codigo, ItemEmbarque item, QString quem, qint64 coletada);
+    // A refusal that names an older reading of the code: removed and validated again if the clerk says so.
+    [[nodiscard]] QCoro::Task<std::optional<QString>>
+    removerLeituraAntiga(QString resposta, QString codigo, std::function<QCoro::Task<QString>()> validar);
     [[nodiscard]] QCoro::Task<bool> pucomexErrorDueDialog(QString texto);
     [[nodiscard]] QCoro::Task<QString> carregar(ItemEmbarque item, QStringList codigos, QString placa,
                                                 qint64 idEmbarque, qint64 porao);

@@ -1,4 +1,4 @@
-// The reads of the sequence loading model and the confirmation of a full sequence.
+// The validation of the sequence loading model's reads and the confirmation of a full sequence.
 #include "api/api.h"
 #include "api/api_embarque.h"
 #include "api/api_embarque_escrita.h"
@@ -30,146 +30,35 @@ const QString ok = u"OK"_s;
 
 } // namespace
 
-void EmbarqueModel::unitEditada()
+LeituraUnits::Envio EmbarqueModel::validacao(const QString &codigo, bool digitada, const ItemEmbarque &item)
 {
-    // A keystroke while a read runs leaves the read's flags to the read.
-    if (!m_tela->lendo())
-        m_prontoParaLeitura = true;
-    notificar();
+    if (!temRecurso(u"func-embarque-unitario"_s))
+        return EmbarqueSequenciaBase::validacao(codigo, digitada, item);
+    std::function<QCoro::Task<QString>()> validar
+        = [this, codigo, item, quem = usuario(), coletada = qint64(digitada ? 0 : 1)] {
+              return validarLeitura(codigo, item, quem, coletada);
+          };
+    return {.enviar = validar, .reenviar = [this, codigo, validar](QString resposta) {
+                return removerLeituraAntiga(std::move(resposta), codigo, validar);
+            }};
 }
 
-void EmbarqueModel::recusarLeitura(const QString &codigo)
+QCoro::Task<QString> EmbarqueModel::validarLeitura(QString codigo, ItemEmbarque item, QString quem, qint64 coletada)
 {
-    // The meter first: the read's time is used up even when the read is refused.
-    (void)m_tela->leitura()->foiDigitada(codigo);
-    if (m_ui)
-        m_ui->toastFalha(texto::processandoAnterior());
-    m_prontoParaLeitura = true;
-    notificar();
-}
-
-QCoro::Task<> EmbarqueModel::lerUnit(QString codigo)
-{
-    if (!m_prontoParaLeitura) {
-        recusarLeitura(codigo);
-        co_return;
-    }
-    const bool digitada = m_tela->leitura()->foiDigitada(codigo);
-
-    const QPointer<EmbarqueModel> self(this);
-    m_prontoParaLeitura = false;
-    const auto pronto = std::make_shared<bool>(true);
-    {
-        const auto ocupacao = ocupar();
-        FilaSerial::Trabalho leitura = [this, codigo, digitada, pronto] { return lerNaVez(codigo, digitada, pronto); };
-        co_await naVez(std::move(leitura));
-        if (!self)
-            co_return;
-    }
-    m_prontoParaLeitura = *pronto;
-    notificar();
-    Q_EMIT focoNaUnit();
-}
-
-QCoro::Task<> EmbarqueModel::lerNaVez(QString codigo, bool digitada, std::shared_ptr<bool> pronto)
-{
-    try {
-        *pronto = co_await ler(std::move(codigo), digitada);
-    } catch (const std::exception &e) {
-        qCWarning(lcEmbarque) << "unit read failed:" << e.what();
-    } catch (...) {
-        qCWarning(lcEmbarque) << "unit read failed with an unknown error";
-    }
-}
-
-QCoro::Task<bool> EmbarqueModel::ler(QString codigo, bool digitada)
-{
-    const QPointer<EmbarqueModel> self(this);
-    UiPort *ui = m_ui;
-    // The read belongs to the sequence and plate chosen now; a later choice does not take its code.
-    const ItemEmbarque item = m_itemSelecionado;
-    const GuardaResposta guarda(this, &m_escolhaSequencia);
-
-    if (!verificar(codigo))
-        co_return true;
-
-    const QString resposta = co_await validar(codigo, digitada, item);
-    if (!self)
-        co_return true;
-    if (!guarda) {
-        avisarEscolhaAlterada(texto::escolhaAlterada(codigo));
-        co_return true;
-    }
-
-    if (resposta == ok) {
-        m_estado->units << codigo;
-        m_estado->units.removeDuplicates();
-        contarLidas(m_estado->units.size());
-        notificar();
-    } else {
-        if (ui) {
-            ui->tocarAlerta();
-            ui->mostrarToast(Toast{.cor = darken(QColor::fromRgba(0xFFFF5252), 30),
-                                   .texto = resposta,
-                                   .posicao = Toast::Posicao::Centro,
-                                   .janelaInteira = true});
-        }
-        if (embarque::ehSequenciaFinalizada(resposta)) {
-            // The clerk must choose a sequence again from the reloaded list.
-            co_await recarregarSequencias();
-            co_return false;
-        }
-    }
-
-    // Not asked while a confirmation of the sequence is under way: that one loads it.
-    if (item.quantidade != m_estado->units.size() || !ui || confirmando())
-        co_return true;
-    QString titulo = texto::confirmarSequencia();
-    QString pergunta = texto::desejaConfirmar();
-    QString sim = textoSim();
-    QString nao = textoNao();
-    const bool confirmar
-        = co_await ui->confirmarEmCaixa(std::move(titulo), std::move(pergunta), std::move(sim), std::move(nao));
-    if (!self || !confirmar)
-        co_return true;
-    if (!guarda) {
-        avisarEscolhaAlterada(texto::escolhaAlteradaNaConfirmacao());
-        co_return true;
-    }
-    std::function<QCoro::Task<>()> confirmacao = [this, guarda] { return confirmarNaLeitura(guarda); };
-    if (!co_await emConfirmacao(std::move(confirmacao)))
-        qCInfo(lcEmbarque) << "the sequence's confirmation was under way already";
-    co_return true;
-}
-
-QCoro::Task<QString> EmbarqueModel::validar(QString codigo, bool digitada, ItemEmbarque item)
-{
-    const QPointer<EmbarqueModel> self(this);
     const QPointer<Api> api = m_api;
     if (!api)
         throw std::runtime_error("no REST client");
-    const QString quem = usuario();
-    if (!temRecurso(u"func-embarque-unitario"_s))
-        co_return co_await api->embarqueEscrita().ValidarUnitPermissoes(codigo, item.idcarga, quem);
-
-    const qint64 coletada = digitada ? 0 : 1;
-    QString resposta
-        = co_await api->embarqueEscrita().ValidarUnitPermissoesLeitura(codigo, item.idcarga, item.id, quem, coletada);
-    if (!self || !embarque::pedeRemoverLeituraAntiga(resposta))
-        co_return resposta;
-    const bool removida = co_await removerLeituraAntiga(resposta, codigo);
-    if (!self || !removida || !api)
-        co_return resposta;
-    co_return co_await api->embarqueEscrita().ValidarUnitPermissoesLeitura(codigo, item.idcarga, item.id, quem,
-                                                                           coletada);
+    co_return co_await api->embarqueEscrita().ValidarUnitPermissoesLeitura(std::move(codigo), item.idcarga, item.id,
+                                                                           std::move(quem), coletada);
 }
 
-QCoro::Task<bool> EmbarqueModel::removerLeituraAntiga(QString resposta, QString codigo)
+QCoro::Task<std::optional<QString>> EmbarqueModel::removerLeituraAntiga(QString resposta, QString codigo,
+                                                                        std::function<QCoro::Task<QString>()> validar)
 {
     const QPointer<EmbarqueModel> self(this);
     const QPointer<Api> api = m_api;
-    if (!m_ui || !api)
-        co_return false;
+    if (!embarque::pedeRemoverLeituraAntiga(resposta) || !m_ui || !api)
+        co_return resposta;
     QString titulo = texto::atencao();
     QString pergunta = embarque::perguntaRemoverLeituraAntiga(idiomaAtual(), resposta);
     QString botaoSim = textoSim();
@@ -177,12 +66,23 @@ QCoro::Task<bool> EmbarqueModel::removerLeituraAntiga(QString resposta, QString 
     const bool sim
         = co_await m_ui->confirmar(std::move(titulo), std::move(pergunta), std::move(botaoSim), std::move(botaoNao));
     if (!sim || !self || !api)
-        co_return false;
+        co_return resposta;
     // In a local: g++ 12 mishandles temporaries inside a co_await expression.
     QStringList codigos{codigo};
     QString quem = usuario();
     const QString limpeza = co_await api->embarqueEscrita().LimparSelecionadas(std::move(codigos), std::move(quem));
-    co_return limpeza == ok;
+    if (!self || limpeza != ok || !api)
+        co_return resposta;
+    co_return co_await validar();
+}
+
+QCoro::Task<bool> EmbarqueModel::leituraRecusada(QString resposta)
+{
+    if (!embarque::ehSequenciaFinalizada(resposta))
+        co_return true;
+    // The clerk must choose a sequence again from the reloaded list.
+    co_await recarregarSequencias();
+    co_return false;
 }
 
 QCoro::Task<> EmbarqueModel::confirmarNaLeitura(GuardaResposta guarda)

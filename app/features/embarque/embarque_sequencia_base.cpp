@@ -10,6 +10,7 @@
 #include "embarque_leituras_utils.h"
 #include "embarque_textos.h"
 #include "estado_embarque.h"
+#include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -54,7 +56,6 @@ EmbarqueSequenciaBase::EmbarqueSequenciaBase(const Servicos &servicos, EstadoEmb
     , m_acaoLidas(new AcaoOcupada(this))
     , m_confirmacao(new AcaoOcupada(this))
     , m_carregamentos(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
-    , m_vez(new FilaSerial(this))
 {
     m_embarqueDuasEtapas = temRecurso(u"embarque-duas-etapas"_s);
     qCInfo(lcEmbarque).noquote() << (m_embarqueDuasEtapas ? u"Embarque de duas etapas habilitado"_s
@@ -65,9 +66,7 @@ EmbarqueSequenciaBase::EmbarqueSequenciaBase(const Servicos &servicos, EstadoEmb
     m_validacaoMascara = *m_estado->validacaoMascara;
 
     m_tela = new TelaDeLeitura(servicos, m_validacaoMascara, LeituraUnits::Politica::Fila, this);
-    m_tela->setAoEditar([this] { unitEditada(); });
-    m_tela->setLer([this](QString codigo) { return lerUnit(std::move(codigo)); });
-    m_tela->setAoRecusarOcupada([this](const QString &codigo) { recusarLeitura(codigo); });
+    ligarLeitura();
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &EmbarqueSequenciaBase::focoNaUnit);
     connect(m_estado, &EstadoEmbarque::alterado, this, &EmbarqueSequenciaBase::changed);
     connect(m_confirmacao, &AcaoOcupada::ocupadaChanged, this, &EmbarqueSequenciaBase::changed);
@@ -175,25 +174,6 @@ bool EmbarqueSequenciaBase::carregandoDados() const
 QCoro::Task<> EmbarqueSequenciaBase::ocupado(QString nome, std::function<QCoro::Task<>()> passo)
 {
     co_await m_carregamentos->aguardar(std::move(nome), std::move(passo));
-}
-
-void EmbarqueSequenciaBase::setVerificacoes(TelaDeLeitura::Texto saldoAtingido, TelaDeLeitura::Texto unitRepetida)
-{
-    m_verificacoes = {
-        TelaDeLeitura::semSaldo([this] { return m_estado->units.size() >= m_itemSelecionado.quantidade; },
-                                std::move(saldoAtingido)),
-        TelaDeLeitura::jaLida([this](const QString &codigo) { return m_estado->units.contains(codigo); },
-                              std::move(unitRepetida)),
-    };
-}
-
-bool EmbarqueSequenciaBase::verificar(const QString &codigo)
-{
-    const std::optional<QString> recusa = TelaDeLeitura::primeiraRecusa(
-        m_verificacoes, TelaDeLeitura::Leitura{.codigo = codigo, .guarda = GuardaResposta(this)});
-    if (recusa && m_ui)
-        m_ui->toastFalha(*recusa);
-    return !recusa;
 }
 
 void EmbarqueSequenciaBase::novaSequencia()
@@ -418,6 +398,151 @@ QCoro::Task<> EmbarqueSequenciaBase::carregarSequencia(ItemEmbarque item, Guarda
         m_estado->unitsItemEmbarque.clear();
         unitsDaSequenciaLidas({});
     }
+}
+
+// --- Reads --------------------------------------------------------------------------------------------
+
+void EmbarqueSequenciaBase::ligarLeitura()
+{
+    m_tela->setAoEditar([this] { unitEditada(); });
+    m_tela->setLer([this](QString codigo) { return lerUnit(std::move(codigo)); });
+    m_tela->setAoRecusarOcupada([this](const QString &codigo) { recusarLeitura(codigo); });
+    m_tela->setVerificacoes({
+        TelaDeLeitura::semSaldo([this] { return m_estado->units.size() >= m_itemSelecionado.quantidade; },
+                                [this] { return m_textosDeLeitura.saldoAtingido(); }),
+        TelaDeLeitura::jaLida([this](const QString &codigo) { return m_estado->units.contains(codigo); },
+                              [this] { return m_textosDeLeitura.unitRepetida(); }),
+    });
+
+    LeituraUnits *leitura = m_tela->leitura();
+    // Checked and sent in their turn: a removal or a recount from the readings dialog before them counts.
+    leitura->setPrepararNaVez(true);
+    // The read belongs to the sequence (and plate) chosen as its turn came; a later choice does not take it.
+    leitura->setEscolha(&m_escolhaSequencia);
+    leitura->setAoMudarEscolha([this](const LeituraUnits::Leitura &lida) {
+        avisarEscolhaAlterada(embarque::texto::escolhaAlterada(lida.codigo));
+    });
+    leitura->setAviso(LeituraUnits::Aviso::Toast);
+    leitura->setAvisarSucesso(false);
+    leitura->setPreparar([this](const LeituraUnits::Leitura &lida) { return envioDaLeitura(lida); });
+}
+
+void EmbarqueSequenciaBase::setTextosDeLeitura(TextosDeLeitura textos)
+{
+    m_textosDeLeitura = std::move(textos);
+}
+
+void EmbarqueSequenciaBase::unitEditada()
+{
+    // A keystroke while a read runs leaves the read's flags to the read.
+    if (!m_tela->lendo())
+        m_prontoParaLeitura = true;
+    notificar();
+}
+
+void EmbarqueSequenciaBase::recusarLeitura(const QString &codigo)
+{
+    m_tela->leitura()->descartar(codigo);
+    if (m_ui)
+        m_ui->toastFalha(m_textosDeLeitura.processandoAnterior());
+    m_prontoParaLeitura = true;
+    notificar();
+}
+
+QCoro::Task<> EmbarqueSequenciaBase::lerUnit(QString codigo)
+{
+    if (!m_prontoParaLeitura) {
+        recusarLeitura(codigo);
+        co_return;
+    }
+    const QPointer<EmbarqueSequenciaBase> self(this);
+    m_prontoParaLeitura = false;
+    m_prontoAposLeitura = true;
+    {
+        const auto ocupacao = ocupar();
+        co_await m_tela->leitura()->ler(std::move(codigo));
+        if (!self)
+            co_return;
+    }
+    m_prontoParaLeitura = m_prontoAposLeitura;
+    notificar();
+    Q_EMIT focoNaUnit();
+}
+
+LeituraUnits::Envio EmbarqueSequenciaBase::envioDaLeitura(const LeituraUnits::Leitura &leitura)
+{
+    if (!m_api)
+        return {};
+    const ItemEmbarque item = m_itemSelecionado;
+    LeituraUnits::Envio envio = validacao(leitura.codigo, leitura.digitada, item);
+    envio.aposSucesso
+        = [this, codigo = leitura.codigo, item, escolha = leitura.guarda] { return lida(codigo, item, escolha); };
+    envio.aposRecusa = [this, item, escolha = leitura.guarda](QString resposta) {
+        return recusada(std::move(resposta), item, escolha);
+    };
+    return envio;
+}
+
+LeituraUnits::Envio EmbarqueSequenciaBase::validacao(const QString &codigo, bool digitada, const ItemEmbarque &item)
+{
+    Q_UNUSED(digitada)
+    return {.enviar = [this, codigo, idcarga = item.idcarga, quem = usuario()] {
+        return validarPermissoes(codigo, idcarga, quem);
+    }};
+}
+
+QCoro::Task<QString> EmbarqueSequenciaBase::validarPermissoes(QString codigo, qint64 idcarga, QString quem)
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    co_return co_await api->embarqueEscrita().ValidarUnitPermissoes(std::move(codigo), idcarga, std::move(quem));
+}
+
+QCoro::Task<> EmbarqueSequenciaBase::lida(QString codigo, ItemEmbarque item, GuardaResposta escolha)
+{
+    m_estado->units << codigo;
+    m_estado->units.removeDuplicates();
+    contarLidas(m_estado->units.size());
+    notificar();
+    co_await oferecerConfirmacao(std::move(item), std::move(escolha));
+}
+
+QCoro::Task<> EmbarqueSequenciaBase::recusada(QString resposta, ItemEmbarque item, GuardaResposta escolha)
+{
+    const QPointer<EmbarqueSequenciaBase> self(this);
+    const bool segue = co_await leituraRecusada(std::move(resposta));
+    if (!self)
+        co_return;
+    if (!segue) {
+        m_prontoAposLeitura = false;
+        co_return;
+    }
+    co_await oferecerConfirmacao(std::move(item), std::move(escolha));
+}
+
+QCoro::Task<> EmbarqueSequenciaBase::oferecerConfirmacao(ItemEmbarque item, GuardaResposta escolha)
+{
+    const QPointer<EmbarqueSequenciaBase> self(this);
+    UiPort *ui = m_ui;
+    // Not asked while a confirmation of the sequence is under way: that one loads it.
+    if (item.quantidade != m_estado->units.size() || !ui || confirmando())
+        co_return;
+    QString titulo = m_textosDeLeitura.confirmarSequencia();
+    QString pergunta = m_textosDeLeitura.desejaConfirmar();
+    QString sim = textoSim();
+    QString nao = textoNao();
+    const bool confirmar
+        = co_await ui->confirmarEmCaixa(std::move(titulo), std::move(pergunta), std::move(sim), std::move(nao));
+    if (!self || !confirmar)
+        co_return;
+    if (!escolha) {
+        avisarEscolhaAlterada(embarque::texto::escolhaAlteradaNaConfirmacao());
+        co_return;
+    }
+    std::function<QCoro::Task<>()> confirmacao = [this, escolha] { return confirmarNaLeitura(escolha); };
+    if (!co_await emConfirmacao(std::move(confirmacao)))
+        qCInfo(lcEmbarque) << "the sequence's confirmation was under way already";
 }
 
 // --- Readings dialog -----------------------------------------------------------------------------------

@@ -31,9 +31,10 @@ struct Servicos;
 
 // What the two sequence loading screens (by truck and manual, on an ITV) share: the choice of operation,
 // hold, tier and sequence with one generation per level, the sequence's shipment and cargo texts, the
-// counted codes in a loading state shared between screens, the busy flag, the turns that the reads and the
-// readings dialog's actions take, and the one confirmation of a sequence at a time. Each screen adds how a
-// choice clears the form, how a unit is read and how a full sequence is loaded.
+// counted codes in a loading state shared between screens, the busy flag, the reads (through the reading
+// road, checked in their turn with the readings dialog's actions, a full sequence offered for confirmation),
+// and the one confirmation of a sequence at a time. Each screen adds how a choice clears the form, how a code
+// is validated and how a full sequence is loaded.
 class EmbarqueSequenciaBase : public QObject
 {
     Q_OBJECT
@@ -109,8 +110,8 @@ public:
     virtual void setSelectedTier(qint64 tier) = 0;
     [[nodiscard]] QCoro::Task<> getItensEmbarque();
 
-    // Each confirmed code, read with the flag of a read up; one that comes while another runs is refused as
-    // a read the screen was not ready for.
+    // Each confirmed code, read with the flag of a read up; one that comes while another runs, or before a
+    // choice or an edit readied the screen, is refused as a read the screen was not ready for.
     [[nodiscard]] QCoro::Task<> onEnterUnit(QString codigo) { return m_tela->ler(std::move(codigo)); }
 
     // The readings dialog: a long press marks or unmarks a code; one dialog, and one confirmation or
@@ -153,15 +154,28 @@ protected:
     // The units of the chosen sequence as the server gave them (none when unreadable).
     virtual void unitsDaSequenciaLidas(const QList<Unit> &units) { Q_UNUSED(units) }
 
-    // The unit field: after each edit (in capitals by then), each code's read, and a read refused because the
-    // screen was not ready for it.
-    virtual void unitEditada() = 0;
-    [[nodiscard]] virtual QCoro::Task<> lerUnit(QString codigo) = 0;
-    virtual void recusarLeitura(const QString &codigo) = 0;
-    // The checks of a read in the sequence chosen now: its balance, then a code counted already.
-    void setVerificacoes(TelaDeLeitura::Texto saldoAtingido, TelaDeLeitura::Texto unitRepetida);
-    // False, with the refusal's toast, when a check refuses the code.
-    [[nodiscard]] bool verificar(const QString &codigo);
+    // The screen's texts of a read, in the current language.
+    struct TextosDeLeitura {
+        TelaDeLeitura::Texto saldoAtingido; // the checks: the sequence's balance, then a code counted already
+        TelaDeLeitura::Texto unitRepetida;
+        TelaDeLeitura::Texto processandoAnterior; // a read the screen was not ready for
+        TelaDeLeitura::Texto confirmarSequencia; // the question after a read that fills the sequence
+        TelaDeLeitura::Texto desejaConfirmar;
+    };
+    void setTextosDeLeitura(TextosDeLeitura textos);
+    // The request of a read of `codigo` into `item` (the send, and what may send it again); by default the
+    // validation of the user's rights on the cargo.
+    [[nodiscard]] virtual LeituraUnits::Envio validacao(const QString &codigo, bool digitada, const ItemEmbarque &item);
+    [[nodiscard]] QCoro::Task<QString> validarPermissoes(QString codigo, qint64 idcarga, QString quem);
+    // After a refused read was shown: false when it leaves the screen not ready for the next one (and no
+    // confirmation is offered).
+    [[nodiscard]] virtual QCoro::Task<bool> leituraRecusada(QString resposta)
+    {
+        Q_UNUSED(resposta)
+        co_return true;
+    }
+    // The confirmation of a full sequence, as the clerk accepted it after a read.
+    [[nodiscard]] virtual QCoro::Task<> confirmarNaLeitura(GuardaResposta escolha) = 0;
 
     // How many codes the readings dialog counts for the sequence.
     [[nodiscard]] virtual qsizetype lidasNoDialogo() const = 0;
@@ -180,7 +194,7 @@ protected:
     [[nodiscard]] auto ocupar() { return m_carregamentos->passo(); }
     // Runs a step in its turn with the reads and the readings dialog's actions, one at a time in the order
     // they came; completes once it ran.
-    [[nodiscard]] QCoro::Task<> naVez(FilaSerial::Trabalho passo) { return m_vez->executar(std::move(passo)); }
+    [[nodiscard]] QCoro::Task<> naVez(FilaSerial::Trabalho passo) { return m_tela->leitura()->naVez(std::move(passo)); }
     // Runs a confirmation of the sequence; false, and nothing run, while another is under way.
     [[nodiscard]] QCoro::Task<bool> emConfirmacao(std::function<QCoro::Task<>()> passo);
     void notificar();
@@ -202,7 +216,7 @@ protected:
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     EstadoEmbarque *m_estado;
-    TelaDeLeitura *m_tela; // the unit field and the flag of a read under way
+    TelaDeLeitura *m_tela; // the unit field, the flag of a read under way and the reading road
 
     bool m_embarqueDuasEtapas = false;
     bool m_validacaoMascara = false;
@@ -237,6 +251,16 @@ protected:
     bool m_mostrandoEscolha = false; // the fields take the model's choice: their handlers stay out
 
 private:
+    void ligarLeitura();
+    void unitEditada();
+    [[nodiscard]] QCoro::Task<> lerUnit(QString codigo);
+    void recusarLeitura(const QString &codigo);
+    [[nodiscard]] LeituraUnits::Envio envioDaLeitura(const LeituraUnits::Leitura &leitura);
+    [[nodiscard]] QCoro::Task<> lida(QString codigo, ItemEmbarque item, GuardaResposta escolha);
+    [[nodiscard]] QCoro::Task<> recusada(QString resposta, ItemEmbarque item, GuardaResposta escolha);
+    // A read that filled the sequence: the clerk is asked to confirm it, unless a confirmation is under way.
+    [[nodiscard]] QCoro::Task<> oferecerConfirmacao(ItemEmbarque item, GuardaResposta escolha);
+
     [[nodiscard]] QCoro::Task<> carregarItens(GuardaResposta guarda);
     [[nodiscard]] QCoro::Task<> carregarSequencia(ItemEmbarque item, GuardaResposta guarda);
     [[nodiscard]] QCoro::Task<> confirmarDasLidas();
@@ -246,8 +270,8 @@ private:
     AcaoOcupada *m_acaoLidas; // one confirmation or removal from it at a time
     AcaoOcupada *m_confirmacao; // one confirmation of the sequence at a time, from a read or the dialog
     AcaoOcupada *m_carregamentos; // lookups under way with the busy flag up: they may overlap
-    FilaSerial *m_vez; // the turns of the reads and the dialog's confirmations and removals
-    QList<TelaDeLeitura::Verificacao> m_verificacoes;
+    TextosDeLeitura m_textosDeLeitura;
+    bool m_prontoAposLeitura = true; // the read under way leaves the screen ready for the next
 };
 
 } // namespace dromik
