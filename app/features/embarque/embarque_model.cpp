@@ -11,7 +11,7 @@
 #include "embarque_textos.h"
 #include "estado_embarque.h"
 #include "servicos.h"
-#include "styles/colors.h"
+#include "theme/app_theme.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/logging.h"
@@ -244,7 +244,7 @@ QCoro::Task<> EmbarqueModel::setSelectedItemEmbarque(std::optional<ItemEmbarque>
             const ItemEmbarque &aberto = lidos.first();
             if (m_ui)
                 m_ui->mostrarToast(
-                    Toast{.cor = darken(QColor::fromRgba(0xFFFF5252), 30),
+                    Toast{.cor = AppTheme::failureColor(),
                           .texto = embarque::texto::sequenciaEmAberto(aberto.sequencia, aberto.porao, aberto.tierporao),
                           .duracaoMs = 8000,
                           .manterOutros = true});

@@ -11,7 +11,7 @@
 #include "estado_embarque.h"
 #include "localization/app_localizations.h"
 #include "localization/tr3.h"
-#include "styles/colors.h"
+#include "theme/app_theme.h"
 #include "utils/acao_tela.h"
 #include "utils/logging.h"
 
@@ -248,7 +248,7 @@ QCoro::Task<QString> EmbarqueModel::carregar(ItemEmbarque item, QStringList codi
         return p.porao == item.porao && p.tierporao == item.tierporao;
     });
     if (tierFinalizado && m_ui)
-        m_ui->mostrarToast(Toast{.cor = darken(QColor::fromRgba(0xFF69F0AE), 30),
+        m_ui->mostrarToast(Toast{.cor = AppTheme::successColor(),
                                  .texto = u"Tier Finalizado"_s,
                                  .duracaoMs = 10000,
                                  .posicao = Toast::Posicao::Centro});
