@@ -10,8 +10,8 @@
 //    full opacity, its loaders done and its content laid out. The slide-in is the style's look and lasts its
 //    fixed time whatever the page costs, so readable has the first frame's budget plus that time.
 // The clerk logs in against the sandbox back end, which this process serves to its children.
-//   bench_startup [runs] [route code...]   (default 5 runs, every route; needs a display, or
-//   QT_QPA_PLATFORM=offscreen)
+//   bench_startup [runs] [--start-only | route code...]   (default 5 runs, every route; --start-only opens no
+//   screen; needs a display, or QT_QPA_PLATFORM=offscreen)
 #include "fake_backend.h"
 #include "frame_stamp.h"
 #include "quiet_log.h"
@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 using namespace dromik;
@@ -121,10 +122,11 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     bench::quietLogging();
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const bool startOnly = argc > 2 && std::string_view(argv[2]) == "--start-only";
     QStringList asked;
     for (int i = 2; i < argc; ++i)
         asked << QString::fromUtf8(argv[i]);
-    const QStringList routes = routesToOpen(asked);
+    const QStringList routes = startOnly ? QStringList() : routesToOpen(asked);
 
     sandbox::Sandbox sandbox(sandbox::loadSeed(DROMIK_SANDBOX_SEED));
     fake::FakeBackend server;

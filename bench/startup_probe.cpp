@@ -6,6 +6,7 @@
 #include "routes/rota.h"
 #include "support/e2e_support.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -235,15 +236,20 @@ int runProbe(int argc, char *argv[])
                     "       bench_startup --screen <sandbox port> <start stamp> <route code>");
     const int port = std::atoi(argv[2]);
     const qint64 startNs = std::atoll(argv[3]);
-    QGuiApplication application(argc, argv);
-    quietLogging();
-    if (mode != probeEmptyWindow) {
-        QGuiApplication::setApplicationName(u"Dromik"_s);
-        QGuiApplication::setOrganizationName(u"Tarvelin"_s);
+    // The empty window is the plain Qt Quick program; ours is a QApplication, as it ships (its print and file
+    // dialogs are widgets).
+    if (mode == probeEmptyWindow) {
+        QGuiApplication application(argc, argv);
+        quietLogging();
+        return emptyWindow(startNs);
     }
+    QApplication application(argc, argv);
+    quietLogging();
+    QGuiApplication::setApplicationName(u"Dromik"_s);
+    QGuiApplication::setOrganizationName(u"Tarvelin"_s);
     if (mode == probeScreen)
         return screen(port, startNs, QString::fromUtf8(argv[4]));
-    return mode == probeEmptyWindow ? emptyWindow(startNs) : program(port, startNs);
+    return program(port, startNs);
 }
 
 } // namespace dromik::bench
