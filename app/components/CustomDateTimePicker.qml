@@ -114,12 +114,32 @@ Item {
         }
     }
 
-    DatePickerDialog {
-        picker: pickerModel
+    // The dialogs are made when first wanted and then kept: the calendar and the wheels cost more to build
+    // than the rest of a screen's field, and most openings of a screen never ask for them.
+    QtObject {
+        id: dialogos
+        property PickerDialog data: null
+        property PickerDialog hora: null
     }
 
-    TimePickerDialog {
-        picker: pickerModel
+    Connections {
+        target: pickerModel
+        function onStepChanged() {
+            if (pickerModel.step === DateTimePickerModel.ChoosingDate && !dialogos.data)
+                dialogos.data = fabricaData.createObject(root, { picker: pickerModel }) as PickerDialog
+            else if (pickerModel.step === DateTimePickerModel.ChoosingTime && !dialogos.hora)
+                dialogos.hora = fabricaHora.createObject(root, { picker: pickerModel }) as PickerDialog
+        }
+    }
+
+    Component {
+        id: fabricaData
+        DatePickerDialog {}
+    }
+
+    Component {
+        id: fabricaHora
+        TimePickerDialog {}
     }
 
     component TimerButton: ToolButton {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Dromik
@@ -26,7 +28,7 @@ FocusScope {
     property string prefixIcon
     property string suffixIcon
     property bool obscured: false
-    readonly property Item editor: multiline ? areaField : lineField
+    readonly property Item editor: multiline ? interno.area : lineField
     // Enter stays with this field even while a dialog that answers to Enter is open (FocoNaTelaDialog).
     property bool enterDoCampo: false
 
@@ -48,8 +50,8 @@ FocusScope {
         // The area's edits reach the line editor only below; the line editor's own edit is already in.
         const before = multiline ? lineField.text : interno.anterior
         const accepted = digitsOnly ? StringUtils.somenteDigitos(edited) : edited
-        if (multiline && accepted !== areaField.text)
-            substituir(areaField, accepted)
+        if (multiline && interno.area && accepted !== interno.area.text)
+            substituir(interno.area, accepted)
         if (accepted !== lineField.text)
             substituir(lineField, accepted)
         if (accepted !== before)
@@ -57,9 +59,14 @@ FocusScope {
     }
 
     implicitWidth: 280
-    implicitHeight: (multiline ? Math.max(56, areaField.implicitHeight + 8) : 48) + moldura.topo
+    implicitHeight: (multiline && interno.area ? Math.max(56, interno.area.implicitHeight + 8) : 48) + moldura.topo
     activeFocusOnTab: true
-    Component.onCompleted: obscured = password
+    Component.onCompleted: {
+        obscured = password
+        interno.fazerPartes()
+    }
+    onMultilineChanged: interno.fazerPartes()
+    onPasswordChanged: interno.fazerPartes()
 
     // Edit bookkeeping, not part of the field's interface.
     QtObject {
@@ -68,13 +75,23 @@ FocusScope {
         property string anterior
         property string atual
         property bool substituindo: false
+        // Made only for the fields that use them, and then kept: most fields are one line and no password.
+        property TextArea area: null
+        property ToolButton olho: null
+
+        function fazerPartes() {
+            if (root.multiline && !area)
+                area = fabricaArea.createObject(lugarDaArea) as TextArea
+            if (root.password && !olho)
+                olho = fabricaOlho.createObject(suffix) as ToolButton
+        }
     }
 
     OutlinedFrame {
         id: moldura
         anchors.fill: parent
         label: root.label
-        destacado: root.editor.activeFocus
+        destacado: root.editor !== null && root.editor.activeFocus
     }
 
     Row {
@@ -126,20 +143,11 @@ FocusScope {
             Accessible.name: root.label.length > 0 ? root.label : root.hint
         }
 
-        TextArea {
-            id: areaField
+        Item {
+            id: lugarDaArea
             visible: root.multiline
             width: content.editorWidth
             height: parent.height
-            focus: root.multiline
-            background: null
-            text: root.text
-            placeholderText: root.hint
-            readOnly: root.readOnly
-            wrapMode: TextEdit.Wrap
-            selectByMouse: true
-            onTextChanged: if (activeFocus && !interno.substituindo) root.userEdited(text)
-            Accessible.name: root.label.length > 0 ? root.label : root.hint
         }
 
         Item {
@@ -148,19 +156,6 @@ FocusScope {
             width: 36
             height: 36
             anchors.verticalCenter: parent.verticalCenter
-
-            // A password's eye shows and hides it.
-            ToolButton {
-                anchors.fill: parent
-                visible: root.password
-                contentItem: Icon {
-                    name: root.obscured ? "visibility_off" : "visibility"
-                    color: AppTheme.accentText
-                }
-                onClicked: root.obscured = !root.obscured
-                Accessible.name: root.obscured ? L.t("Mostrar senha", "Mostrar contraseña", "Show password")
-                                               : L.t("Ocultar senha", "Ocultar contraseña", "Hide password")
-            }
 
             // Any other icon only marks the field: a read-only field takes the tap as a whole.
             Icon {
@@ -180,5 +175,39 @@ FocusScope {
         enabled: root.readOnly && root.enabled
         visible: enabled
         onClicked: root.tapped()
+    }
+
+    Component {
+        id: fabricaArea
+
+        TextArea {
+            anchors.fill: parent
+            focus: root.multiline
+            background: null
+            text: root.text
+            placeholderText: root.hint
+            readOnly: root.readOnly
+            wrapMode: TextEdit.Wrap
+            selectByMouse: true
+            onTextChanged: if (activeFocus && !interno.substituindo) root.userEdited(text)
+            Accessible.name: root.label.length > 0 ? root.label : root.hint
+        }
+    }
+
+    // A password's eye shows and hides it.
+    Component {
+        id: fabricaOlho
+
+        ToolButton {
+            anchors.fill: parent
+            visible: root.password
+            contentItem: Icon {
+                name: root.obscured ? "visibility_off" : "visibility"
+                color: AppTheme.accentText
+            }
+            onClicked: root.obscured = !root.obscured
+            Accessible.name: root.obscured ? L.t("Mostrar senha", "Mostrar contraseña", "Show password")
+                                           : L.t("Ocultar senha", "Ocultar contraseña", "Hide password")
+        }
     }
 }

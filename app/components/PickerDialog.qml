@@ -28,6 +28,8 @@ Dialog {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     title: titleLabel + picker.draftText
     onWantedChanged: wanted ? open() : close()
+    // Made when its step comes (CustomDateTimePicker).
+    Component.onCompleted: if (wanted) open()
     onRejected: picker.cancel()
     onClosed: if (wanted) picker.cancel()
 

@@ -31,24 +31,36 @@ FocusScope {
     // Shown in the hint colour while nothing is chosen (or the empty record is), in place of "no item
     // selected"; empty: the field stays blank until the first choice.
     property string placeholder
-    readonly property bool aberto: menu.visible || dialogo.visible
+    readonly property bool aberto: (menu !== null && menu.visible) || (dialogo !== null && dialogo.visible)
     readonly property bool semEscolha: controller !== null && (!controller.temEscolha || controller.escolhaVazia)
     // What the field shows for the empty record.
     property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",
                                      "No item selected")
 
+    // The list is made at the field's first opening and then kept: most fields of a screen are never
+    // opened, and a list costs more to build than the rest of the field.
+    property Popup menu: null
+    property Dialog dialogo: null
+
     function abrir() {
         if (!enabled || !controller)
             return
-        if (formaDialogo)
+        if (formaDialogo) {
+            if (!dialogo)
+                dialogo = fabricaDialogo.createObject(root) as Dialog
             dialogo.open()
-        else
+        } else {
+            if (!menu)
+                menu = fabricaMenu.createObject(root) as Popup
             menu.open()
+        }
     }
 
     function fechar() {
-        menu.close()
-        dialogo.close()
+        if (menu)
+            menu.close()
+        if (dialogo)
+            dialogo.close()
     }
 
     implicitWidth: 280
@@ -159,86 +171,96 @@ FocusScope {
         EscolhidoPadrao {}
     }
 
-    Popup {
-        id: menu
+    Component {
+        id: fabricaMenu
 
-        property bool ativo: false
+        Popup {
+            id: menuLista
 
-        y: root.height + 2
-        width: root.width
-        height: Math.min(350, implicitHeight)
-        margins: 8
-        padding: 0
-        topPadding: 8
-        bottomPadding: 0
-        Material.elevation: 8
-        Material.background: root.Material.dialogColor
-        onAboutToShow: {
-            ativo = true
-            root.controller.abrir()
-        }
-        onOpened: (contentItem as SearchableDropdownPanel).focar()
-        onClosed: {
-            ativo = false
-            if (root.controller)
-                root.controller.fechar()
-        }
+            property bool ativo: false
 
-        contentItem: SearchableDropdownPanel {
-            controller: root.controller
-            delegateEntrada: root.delegateEntrada
-            label: root.label
-            ativo: menu.ativo
+            parent: root
+            y: root.height + 2
+            width: root.width
+            height: Math.min(350, implicitHeight)
+            margins: 8
+            padding: 0
+            topPadding: 8
+            bottomPadding: 0
+            Material.elevation: 8
+            Material.background: root.Material.dialogColor
+            onAboutToShow: {
+                ativo = true
+                root.controller.abrir()
+            }
+            onOpened: (contentItem as SearchableDropdownPanel).focar()
+            onClosed: {
+                ativo = false
+                if (root.controller)
+                    root.controller.fechar()
+            }
+
+            contentItem: SearchableDropdownPanel {
+                controller: root.controller
+                delegateEntrada: root.delegateEntrada
+                label: root.label
+                ativo: menuLista.ativo
+            }
         }
     }
 
-    Dialog {
-        id: dialogo
+    Component {
+        id: fabricaDialogo
 
-        property bool ativo: false
-        readonly property real larguraJanela: parent ? parent.width : 500
-        readonly property real alturaJanela: parent ? parent.height : 600
+        Dialog {
+            id: dialogoLista
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        width: Math.min(500, larguraJanela - 32)
-        height: Math.min(600, alturaJanela - 32, implicitHeight)
-        title: root.label
-        padding: 0
-        topPadding: 0
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        onAboutToShow: {
-            ativo = true
-            root.controller.abrir()
-        }
-        onOpened: (contentItem as SearchableDropdownPanel).focar()
-        onClosed: {
-            ativo = false
-            if (root.controller)
-                root.controller.fechar()
-        }
+            property bool ativo: false
+            readonly property real larguraJanela: parent ? parent.width : 500
+            readonly property real alturaJanela: parent ? parent.height : 600
 
-        contentItem: SearchableDropdownPanel {
-            controller: root.controller
-            delegateEntrada: root.delegateEntrada
-            label: root.label
-            ativo: dialogo.ativo
-        }
+            // The field's overlay: a popup made later has no window of its own to ask.
+            parent: root.Overlay.overlay
+            anchors.centerIn: parent
+            modal: true
+            width: Math.min(500, larguraJanela - 32)
+            height: Math.min(600, alturaJanela - 32, implicitHeight)
+            title: root.label
+            padding: 0
+            topPadding: 0
+            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+            onAboutToShow: {
+                ativo = true
+                root.controller.abrir()
+            }
+            onOpened: (contentItem as SearchableDropdownPanel).focar()
+            onClosed: {
+                ativo = false
+                if (root.controller)
+                    root.controller.fechar()
+            }
 
-        footer: Item {
-            implicitHeight: cancelar.implicitHeight + 8
+            contentItem: SearchableDropdownPanel {
+                controller: root.controller
+                delegateEntrada: root.delegateEntrada
+                label: root.label
+                ativo: dialogoLista.ativo
+            }
 
-            Button {
-                id: cancelar
-                anchors.right: parent.right
-                anchors.rightMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                flat: true
-                text: L.t("Cancelar", "Cancelar", "Cancel")
-                Material.foreground: AppTheme.accentText
-                onClicked: dialogo.reject()
-                Accessible.name: text
+            footer: Item {
+                implicitHeight: cancelar.implicitHeight + 8
+
+                Button {
+                    id: cancelar
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    flat: true
+                    text: L.t("Cancelar", "Cancelar", "Cancel")
+                    Material.foreground: AppTheme.accentText
+                    onClicked: dialogoLista.reject()
+                    Accessible.name: text
+                }
             }
         }
     }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -16,12 +18,28 @@ FlavorBanner {
     // The lookup sheet over the page's own colour instead of white (the bay receiving screens).
     property bool consultaNoFundoDaPagina: false
     default property alias conteudo: corpo.data
+    // The side menu and the lookup sheet are made at their first opening and then kept: the clerk seldom
+    // opens them, and together they cost a good part of a page's first frame.
+    property Sidebar sidebar: null
+    property ConsultaUnitSheet consultaUnit: null
 
     function voltar() {
-        if (sidebar.opened)
+        if (sidebar && sidebar.opened)
             sidebar.close()
         else
             UiPort.voltar()
+    }
+
+    function abrirMenuLateral() {
+        if (!sidebar)
+            sidebar = fabricaSidebar.createObject(tela) as Sidebar
+        sidebar.open()
+    }
+
+    function abrirConsultaUnit() {
+        if (!consultaUnit)
+            consultaUnit = fabricaConsultaUnit.createObject(tela) as ConsultaUnitSheet
+        consultaUnit.open()
     }
 
     Keys.onEscapePressed: voltar()
@@ -50,14 +68,14 @@ FlavorBanner {
                 ToolButton {
                     objectName: "abrirMenu"
                     contentItem: Icon { name: "menu"; color: "white" }
-                    onClicked: sidebar.open()
+                    onClicked: tela.abrirMenuLateral()
                     Accessible.name: L.t("Abrir menu lateral", "Abrir menú lateral", "Open side menu")
                 }
                 Item { Layout.fillWidth: true }
                 ToolButton {
                     objectName: "consultarUnit"
                     contentItem: Icon { name: "my_location"; color: "white" }
-                    onClicked: consultaUnit.open()
+                    onClicked: tela.abrirConsultaUnit()
                     Accessible.name: L.t("Consultar unit", "Consultar unit", "Look up unit")
                 }
             }
@@ -94,12 +112,18 @@ FlavorBanner {
     }
 
     // Over the whole screen, the app bar included, as a drawer slides over it.
-    Sidebar {
-        id: sidebar
+    Component {
+        id: fabricaSidebar
+
+        Sidebar {}
     }
 
-    ConsultaUnitSheet {
-        id: consultaUnit
-        fundoDaPagina: tela.consultaNoFundoDaPagina
+    Component {
+        id: fabricaConsultaUnit
+
+        ConsultaUnitSheet {
+            parent: tela
+            fundoDaPagina: tela.consultaNoFundoDaPagina
+        }
     }
 }
