@@ -8,6 +8,7 @@
 #include "Interfaces/nfmanual.h"
 #include "Interfaces/nfxml.h"
 #include "Interfaces/placas_semirreboque_embarque.h"
+#include "Interfaces/produto.h"
 #include "Interfaces/viagem.h"
 #include "Interfaces/viagem_operacao_simplificada.h"
 #include "localization/tr3.h"
@@ -121,6 +122,17 @@ EntradaDropdown descrever(const PlacasSemirreboqueEmbarque &placa)
     entrada.titulo = placa.placaveiculo;
     entrada.subtitulo
         = placa.tipoveiculo + u' ' + (placa.terminal.isEmpty() ? QString() : u"-"_s) + u' ' + placa.terminal;
+    return entrada;
+}
+
+EntradaDropdown descrever(const Produto &produto)
+{
+    EntradaDropdown entrada;
+    entrada.chave = produto.toJson();
+    entrada.titulo = produto.descricao;
+    entrada.subtitulo = produto.sigla + u" - "_s + produto.codigo;
+    entrada.vazia = produto.id == 0;
+    entrada.textoFiltro = produto.toString();
     return entrada;
 }
 

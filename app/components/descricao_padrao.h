@@ -15,6 +15,7 @@ struct ModalModel;
 struct Nfxml;
 struct PlacaNotaPendente;
 struct PlacasSemirreboqueEmbarque;
+struct Produto;
 struct Viagem;
 struct ViagemOperacaoSimplificada;
 
@@ -30,6 +31,7 @@ struct ViagemOperacaoSimplificada;
 [[nodiscard]] EntradaDropdown descrever(const Nfxml &nf);
 [[nodiscard]] EntradaDropdown descrever(const PlacaNotaPendente &placa);
 [[nodiscard]] EntradaDropdown descrever(const PlacasSemirreboqueEmbarque &placa);
+[[nodiscard]] EntradaDropdown descrever(const Produto &produto);
 [[nodiscard]] EntradaDropdown descrever(const Viagem &viagem);
 [[nodiscard]] EntradaDropdown descrever(const ViagemOperacaoSimplificada &viagem);
 // A number lists as itself; 0 is no choice.

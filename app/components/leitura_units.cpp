@@ -31,7 +31,7 @@ QCoro::Task<> LeituraUnits::ler(QString codigo)
     bool vivo = true;
     if (m_politica == Politica::UmaPorVez && ocupada()) {
         recusar(textos().ocupada);
-    } else if (m_prepararNaVez) {
+    } else if (m_prepararNaVez || m_consultar) {
         FilaSerial::Trabalho trabalho = [this, codigo, digitada] { return prepararEEnviar(codigo, digitada); };
         vivo = co_await naFila(std::move(trabalho));
     } else {
@@ -72,7 +72,19 @@ std::optional<LeituraUnits::Envio> LeituraUnits::preparar(const Leitura &leitura
 
 QCoro::Task<> LeituraUnits::prepararEEnviar(QString codigo, bool digitada)
 {
+    const QPointer<LeituraUnits> self(this);
     const Leitura leitura{.codigo = std::move(codigo), .digitada = digitada, .guarda = guarda()};
+    if (m_consultar) {
+        // Named: g++ 12 mishandles temporaries inside a co_await expression.
+        QCoro::Task<std::optional<QString>> consulta = m_consultar(leitura);
+        const std::optional<QString> recusa = co_await std::move(consulta);
+        if (!self)
+            co_return;
+        if (recusa) {
+            recusar(*recusa);
+            co_return;
+        }
+    }
     if (std::optional<Envio> envio = preparar(leitura))
         co_await enviar(leitura, std::move(*envio));
 }
@@ -81,10 +93,12 @@ void LeituraUnits::recusar(const QString &texto)
 {
     if (!m_ui)
         return;
-    if (m_aviso == Aviso::Toast)
-        m_ui->toastFalha(texto);
-    else
+    if (m_aviso == Aviso::ToastComAlerta)
+        m_ui->tocarAlerta();
+    if (m_aviso == Aviso::Dialogo)
         m_ui->alertar(textos().tituloFalha, texto);
+    else
+        m_ui->toastFalha(texto, m_duracaoToastsMs);
 }
 
 QCoro::Task<> LeituraUnits::mostrarRecusa(QString resposta)
@@ -92,7 +106,10 @@ QCoro::Task<> LeituraUnits::mostrarRecusa(QString resposta)
     if (!m_ui)
         co_return;
     const Textos texto = textos();
-    if (m_aviso == Aviso::Toast)
+    if (m_aviso == Aviso::ToastComAlerta) {
+        m_ui->tocarAlerta();
+        m_ui->toastFalha(texto.prefixoRecusa + resposta, m_duracaoToastsMs);
+    } else if (m_aviso == Aviso::Toast)
         m_ui->alertarEmToast(texto.prefixoRecusa + resposta);
     else if (m_esperarRecusa)
         // Waited for: the next read goes only once the clerk has seen this one refused.
@@ -141,7 +158,7 @@ QCoro::Task<> LeituraUnits::enviar(Leitura leitura, Envio envio)
             co_return;
     }
     if (ui && m_avisarSucesso)
-        ui->toastSucesso(textos().sucesso);
+        ui->toastSucesso(textos().sucesso, m_duracaoToastsMs);
 }
 
 } // namespace dromik

@@ -36,8 +36,9 @@ public:
     enum class Politica { Fila, UmaPorVez };
     // How a refusal reaches the clerk: in a dialog (a check's with the alert sound, a server's as
     // setEsperarRecusa says), or as the loading screens show it, a check's in a failure toast and a server's
-    // with the alert sound in a red toast over the whole window, neither waited for.
-    enum class Aviso { Dialogo, Toast };
+    // with the alert sound in a red toast over the whole window, neither waited for; or, as the lot movement
+    // screens show it, a check's and a server's alike with the alert sound in a failure toast at the bottom.
+    enum class Aviso { Dialogo, Toast, ToastComAlerta };
 
     struct Leitura {
         QString codigo;
@@ -69,11 +70,16 @@ public:
 
     using Verificacao = std::function<std::optional<QString>(const Leitura &)>;
     using Preparo = std::function<Envio(const Leitura &)>;
+    // A check that asks the server (a lookup of the unit): a refusal text, or nothing.
+    using Consulta = std::function<QCoro::Task<std::optional<QString>>(Leitura)>;
 
     LeituraUnits(const Servicos &servicos, Politica politica, QObject *parent);
 
     void setVerificar(Verificacao verificar) { m_verificar = std::move(verificar); }
     void setPreparar(Preparo preparar) { m_preparar = std::move(preparar); }
+    // Made at the read's turn, before the other checks (as setPrepararNaVez). An error it raises ends the
+    // read without a word, and the next read goes on.
+    void setConsultar(Consulta consultar) { m_consultar = std::move(consultar); }
     void setAceito(std::function<bool(const QString &resposta)> aceito) { m_aceito = std::move(aceito); }
     // After a server's refusal, once its dialog was closed.
     void setAposRecusa(std::function<void(const Leitura &)> aposRecusa) { m_aposRecusa = std::move(aposRecusa); }
@@ -85,6 +91,8 @@ public:
     void setAviso(Aviso aviso) { m_aviso = aviso; }
     // Whether an accepted read shows the success toast (the default) or nothing.
     void setAvisarSucesso(bool avisar) { m_avisarSucesso = avisar; }
+    // How long the toasts of a read stay.
+    void setDuracaoToasts(int duracaoMs) { m_duracaoToastsMs = duracaoMs; }
     // Whether a read is checked and its send built as it comes (the default) or when its turn in the queue
     // comes, so that it sees what the steps before it (reads and naVez's) left: the guard is taken then too.
     void setPrepararNaVez(bool naVez) { m_prepararNaVez = naVez; }
@@ -138,9 +146,11 @@ private:
     Aviso m_aviso = Aviso::Dialogo;
     bool m_avisarSucesso = true;
     bool m_prepararNaVez = false;
+    int m_duracaoToastsMs = 3000;
 
     Verificacao m_verificar;
     Preparo m_preparar;
+    Consulta m_consultar;
     std::function<bool(const QString &)> m_aceito;
     std::function<void(const Leitura &)> m_aposRecusa;
     std::function<void()> m_aoTerminar;

@@ -8,6 +8,7 @@
 #include "Interfaces/nfmanual.h"
 #include "Interfaces/nfxml.h"
 #include "Interfaces/placas_semirreboque_embarque.h"
+#include "Interfaces/produto.h"
 #include "Interfaces/viagem.h"
 #include "Interfaces/viagem_operacao_simplificada.h"
 #include "components/descricao_padrao.h"
@@ -174,6 +175,12 @@ void TestDescricaoPadrao::descrever_data()
         << descrito(placa(u"T1"_s)) << campos(u"12"_s, u"XYZ9A87"_s, u"Carreta - T1"_s, false, {});
     QTest::newRow("PlacasSemirreboqueEmbarque: no terminal, no dash")
         << descrito(placa({})) << campos(u"12"_s, u"XYZ9A87"_s, u"Carreta  "_s, false, {});
+
+    const Produto produto{.id = 301, .descricao = u"Bobina"_s, .sigla = u"BOB"_s, .codigo = u"P-301"_s};
+    QTest::newRow("Produto: description over code and acronym")
+        << descrito(produto) << campos(produto.toJson(), u"Bobina"_s, u"BOB - P-301"_s, false, produto.toString());
+    QTest::newRow("Produto: id 0 is no record")
+        << descrito(Produto{}) << campos(Produto{}.toJson(), {}, u" - "_s, true, Produto{}.toString());
 
     const Viagem chegando = viagem(2, u"2024-03-05T07:08:00"_s);
     QTest::newRow("Viagem: number over the expected arrival")

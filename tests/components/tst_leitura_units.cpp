@@ -2,7 +2,7 @@
 // port for each way a read ends, the two policies for a read that comes while another is under way, the
 // guard each read carries of the choice it came in under, and a core gone in the middle of a send. Then the
 // options a screen sets: how refusals and acceptances are shown, a refused answer sent again after a
-// question, a read dropped under a choice left, and checks made at the read's turn.
+// question, a read dropped under a choice left, and checks and a lookup of the server made at the read's turn.
 #include "components/leitura_units.h"
 #include "components/ui_port.h"
 #include "support/api_de_teste.h"
@@ -12,10 +12,13 @@
 #include "theme/app_theme.h"
 
 #include <QCoroSignal>
+#include <QCoroTimer>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
+#include <stdexcept>
 
 using namespace dromik;
 using namespace dromik::testing;
@@ -283,7 +286,8 @@ private Q_SLOTS:
     }
 
     // The loading screens' way: a check's refusal in a plain failure toast, a server's with the alert sound
-    // in a toast centred over the whole window; and a screen that shows no toast for an accepted read.
+    // in a toast centred over the whole window; the lot movement screens' way: both with the alert sound in a
+    // failure toast at the bottom; and a screen that shows no toast for an accepted read.
     void refusalsAndAcceptanceShowAsTheScreenAsks_data()
     {
         QTest::addColumn<LeituraUnits::Aviso>("aviso");
@@ -308,6 +312,13 @@ private Q_SLOTS:
             << Toast << true << QString() << u"Bloqueada"_s
             << QStringList{u"enviar"_s, alerta, vermelho + u"Recusada: Bloqueada"_s, u"apos recusa"_s, u"fim"_s}
             << true;
+        QTest::newRow("toast with the alert: by a check")
+            << ToastComAlerta << true << u"Já lida"_s << u"OK"_s
+            << QStringList{alerta, vermelho + u"Já lida"_s, u"fim"_s} << false;
+        QTest::newRow("toast with the alert: by the server")
+            << ToastComAlerta << true << QString() << u"Bloqueada"_s
+            << QStringList{u"enviar"_s, alerta, vermelho + u"Recusada: Bloqueada"_s, u"apos recusa"_s, u"fim"_s}
+            << false;
         QTest::newRow("accepted with its toast")
             << Toast << true << QString() << u"OK"_s
             << QStringList{u"enviar"_s, u"apos sucesso"_s, u"toast "_s + AppTheme::successColor().name() + u": Lida"_s,
@@ -328,6 +339,7 @@ private Q_SLOTS:
 
         m_leitura->setAviso(aviso);
         m_leitura->setAvisarSucesso(avisarSucesso);
+        m_leitura->setDuracaoToasts(2000);
         m_leitura->setVerificar([&](const Leitura &) -> std::optional<QString> {
             return recusa.isEmpty() ? std::nullopt : std::optional<QString>(recusa);
         });
@@ -349,6 +361,7 @@ private Q_SLOTS:
             const Toast &toast = m_ui->toasts.last();
             QCOMPARE(toast.janelaInteira, centrado);
             QCOMPARE(toast.posicao == Toast::Posicao::Centro, centrado);
+            QCOMPARE(toast.duracaoMs, centrado ? 3000 : 2000); // the centred one keeps the window-wide kind's
         }
     }
 
@@ -516,6 +529,57 @@ private Q_SLOTS:
         aguardar(std::move(leitura));
         aguardar(std::move(passo));
         QCOMPARE(log(), esperado);
+    }
+
+    // A lookup of the server made at the read's turn, before the send: it lets the read go on, refuses it as a
+    // check does, or, when it fails, ends it without a word; the next read goes on in every case.
+    void aLookupAtTheReadsTurn_data()
+    {
+        QTest::addColumn<QString>("desfecho"); // of the first read's lookup
+        QTest::addColumn<QStringList>("esperado");
+
+        const QStringList segunda{u"consultar SBX2"_s, u"enviar SBX2"_s, u"fim"_s};
+        QTest::newRow("passes: sent") << u"passa"_s
+                                      << QStringList{u"consultar SBX1"_s, u"enviar SBX1"_s, u"fim"_s} + segunda;
+        QTest::newRow("refuses: shown, not sent")
+            << u"recusa"_s
+            << QStringList{u"consultar SBX1"_s, u"som "_s + UiPort::somAlerta,
+                           u"toast "_s + AppTheme::failureColor().name() + u": Outro produto"_s, u"fim"_s}
+                + segunda;
+        QTest::newRow("fails: ended without a word")
+            << u"falha"_s << QStringList{u"consultar SBX1"_s, u"fim"_s} + segunda;
+    }
+
+    void aLookupAtTheReadsTurn()
+    {
+        QFETCH(QString, desfecho);
+        QFETCH(QStringList, esperado);
+
+        m_leitura->setAviso(LeituraUnits::Aviso::ToastComAlerta);
+        m_leitura->setAvisarSucesso(false);
+        m_leitura->setConsultar([&](Leitura leitura) -> QCoro::Task<std::optional<QString>> {
+            log() << u"consultar "_s + leitura.codigo;
+            co_await QCoro::sleepFor(std::chrono::milliseconds(1)); // an answer that comes later
+            if (leitura.codigo == u"SBX1" && desfecho == u"falha")
+                throw std::runtime_error("401");
+            if (leitura.codigo == u"SBX1" && desfecho == u"recusa")
+                co_return u"Outro produto"_s;
+            co_return std::nullopt;
+        });
+        m_leitura->setPreparar([&](const Leitura &leitura) {
+            return LeituraUnits::Envio{.enviar = [this, codigo = leitura.codigo]() -> QCoro::Task<QString> {
+                log() << u"enviar "_s + codigo;
+                co_return u"OK"_s;
+            }};
+        });
+
+        // Both read at once: the second is looked up only once the first has ended.
+        auto primeira = m_leitura->ler(u"SBX1"_s);
+        auto segunda = m_leitura->ler(u"SBX2"_s);
+        aguardar(std::move(primeira));
+        aguardar(std::move(segunda));
+        QCOMPARE(log(), esperado);
+        QVERIFY(!m_leitura->ocupada());
     }
 };
 

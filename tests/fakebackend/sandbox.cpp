@@ -34,6 +34,24 @@ bool matches(std::string_view route, std::string_view path, std::optional<std::i
     return id.has_value();
 }
 
+// The warehouse's products as the product list sends them: every field, the measures the seed leaves out 0.
+Json productList(const Seed &seed)
+{
+    Json list = Json::array();
+    for (const auto &[id, product] : seed.products) {
+        Json record;
+        record["id"] = id;
+        record["descricao"] = product.value("descricao", "");
+        record["sigla"] = product.value("sigla", "");
+        for (const char *measure : {"altura", "largura", "comprimento", "peso"})
+            record[measure] = product.value(measure, std::int64_t{0});
+        record["codigo"] = product.value("codigo", "");
+        record["tipo"] = product.value("tipo", "");
+        list.push_back(std::move(record));
+    }
+    return list;
+}
+
 } // namespace
 
 Sandbox::Sandbox(const Seed &seed)
@@ -80,9 +98,16 @@ Sandbox::Sandbox(const Seed &seed)
          by(receiving_, &ReceivingService::coletarUnitsMassa)},
         {"PUT", "recebimentocrud", "/api/DromikRecebimento/LimparUnitArmazenada",
          by(receiving_, &ReceivingService::limparUnitArmazenada)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimento/MovimentacaoTrocarLoteArmazenagem",
+         by(receiving_, &ReceivingService::movimentar)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimento/MovimentacaoTrocarLoteArmazenagemBrask",
+         by(receiving_, &ReceivingService::movimentarBrask)},
 
         {"GET", "cadastroread", "/api/Lote/GetTodos", by(*this, &Sandbox::everyLot)},
         {"GET", "cadastroread", "/api/Lote/GetById", by(*this, &Sandbox::lotById)},
+        {"GET", "cadastroread", "/api/Lote/GetByBloco", by(*this, &Sandbox::lotsOfBlock)},
+        {"GET", "cadastroread", "/api/Produto",
+         [products = productList(seed)](const Call &) { return jsonReply(200, products); }},
 
         {"GET", "cadastroread", "/api/Bloco/GetByTipoOperacaoExceptId", by(*this, &Sandbox::baysExceptOperationType)},
         {"GET", "cadastroread", "/api/Bloco/GetTodos",
@@ -220,18 +245,28 @@ fake::ScriptedReply Sandbox::everyLot(const Call &) const
     return jsonReply(200, list);
 }
 
+fake::ScriptedReply Sandbox::lotsOfBlock(const Call &call) const
+{
+    std::int64_t block = 0;
+    if (const auto refusal = numberParameter(call, "idBloco", block))
+        return *refusal;
+    Json list = Json::array();
+    for (const Json &lot : lots_.seeded()) {
+        if (lot.value("idbloco", std::int64_t{0}) == block)
+            list.push_back(Lots::lote(lot, receiving_.unitsInLot(lot.at("id").get<std::int64_t>())));
+    }
+    return jsonReply(200, list);
+}
+
 fake::ScriptedReply Sandbox::lotById(const Call &call) const
 {
-    const std::optional<std::string> text = call.query("idLote");
-    if (!text)
-        return missingParameter("idLote");
-    const std::optional<std::int64_t> id = decimalInteger(*text);
-    if (!id)
-        return textReply(400, "Parâmetro idLote inválido");
-    const Json *lot = lots_.find(*id);
+    std::int64_t id = 0;
+    if (const auto refusal = numberParameter(call, "idLote", id))
+        return *refusal;
+    const Json *lot = lots_.find(id);
     if (!lot)
         return jsonReply(200, Json::array());
-    return jsonReply(200, Json::array({Lots::lote(*lot, receiving_.unitsInLot(*id))}));
+    return jsonReply(200, Json::array({Lots::lote(*lot, receiving_.unitsInLot(id))}));
 }
 
 // The yard's bays (bay receiving) and the planned-receiving blocks answer one lookup: both lists, the yard's

@@ -56,6 +56,20 @@ struct Call {
     return textReply(400, "Parâmetro " + std::string(name) + " obrigatório");
 }
 
+// A whole-number parameter of the query into `value`; the refusal when the call lacks it or gives no number.
+[[nodiscard]] inline std::optional<fake::ScriptedReply> numberParameter(const Call &call, std::string_view name,
+                                                                        std::int64_t &value)
+{
+    const std::optional<std::string> text = call.query(name);
+    if (!text)
+        return missingParameter(name);
+    const std::optional<std::int64_t> number = decimalInteger(*text);
+    if (!number)
+        return textReply(400, "Parâmetro " + std::string(name) + " inválido");
+    value = *number;
+    return std::nullopt;
+}
+
 [[nodiscard]] inline fake::ScriptedReply badBody()
 {
     return textReply(400, "corpo inválido");

@@ -27,6 +27,10 @@ ReceivingService::ReceivingService(const Seed &seed, const Lots &lots)
 {
     for (const SeedUnit &unit : seed.units)
         units_.push_back({unit, unit.record.at("status").get<std::string>(), 0, 0, {}, {}});
+    for (const Json &block : seed.blocosDestino) {
+        if (block.value("isheaparea", std::int64_t{0}) == 1)
+            heapAreas_.insert(block.at("id").get<std::int64_t>());
+    }
 }
 
 fake::ScriptedReply ReceivingService::coletarUnit(const Call &call)

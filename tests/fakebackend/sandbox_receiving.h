@@ -51,6 +51,11 @@ public:
     [[nodiscard]] fake::ScriptedReply recentDescarga(const Call &call) const;
     fake::ScriptedReply updDescarga(const Call &call);
 
+    // Lot movement: a known unit moved into a lot with room; the Brask one also into a heap-area block without
+    // a lot. The unit counts in its new lot from then on, and no more in the one it left.
+    fake::ScriptedReply movimentar(const Call &call);
+    fake::ScriptedReply movimentarBrask(const Call &call);
+
     // How many units are received into the lot now (beyond those the seed puts there).
     [[nodiscard]] std::int64_t unitsInLot(std::int64_t idlote) const;
 
@@ -77,6 +82,8 @@ private:
     [[nodiscard]] const UnitState *unit(std::string_view codigobarra) const;
     [[nodiscard]] UnitState *unit(std::string_view codigobarra);
     void receive(UnitState &unit, const Json &body);
+    // The unit put into the lot (0: none) of the block, by `usuario`.
+    void move(UnitState &unit, std::int64_t idbloco, std::int64_t idlote, const std::string &usuario);
 
     struct TripTimes {
         std::string predescarga; // "" until recorded here
@@ -91,6 +98,7 @@ private:
     std::vector<UnitState> units_;
     std::map<std::int64_t, Json> products_;
     std::map<std::int64_t, std::string> blocks_;
+    std::set<std::int64_t> heapAreas_; // the destination blocks that take units without a lot
     std::set<std::int64_t> stored_; // invoices stored whole into a sub-bay
 };
 

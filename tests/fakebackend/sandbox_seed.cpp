@@ -227,8 +227,9 @@ Seed seedFromJson(const Json &json)
     seed.breakBulkLoading = readBreakBulkLoading(optionalField(json, "embarqueCargaSolta", Json::object()));
     seed.planejamento = json.value("planejamento", Json::object());
     seed.sequenceLoading = optionalField(json, "embarqueSequencia", Json::object());
-    // Sections of their own for the screens that receive into lots from the same invoices, units and lots.
-    for (const char *section : {"recebimentoNotaInteira", "recebimentoLoteBrask"}) {
+    // Sections of their own for the screens that receive into lots or move between them, from the same
+    // invoices, units and lots.
+    for (const char *section : {"recebimentoNotaInteira", "recebimentoLoteBrask", "movimentacao"}) {
         const Json extra = optionalField(json, section, Json::object());
         for (const Json &block : optionalField(extra, "blocks", Json::array()))
             seed.blocks[field<std::int64_t>(block, "id", "a block")]

@@ -180,6 +180,19 @@ inline std::string limpar(const std::string &code)
         + "&usuario=Operador+Sandbox";
 }
 
+// The lot movement of a unit, plain and Brask.
+inline std::string mover(const std::string &code, int idlote)
+{
+    return "/recebimentocrud/api/DromikRecebimento/MovimentacaoTrocarLoteArmazenagem?codigoBarraUnit=" + code
+        + "&idLoteDestino=" + std::to_string(idlote) + "&usuario=operador";
+}
+
+inline std::string moverBrask(const std::string &code, int idlote, int idbloco)
+{
+    return "/recebimentocrud/api/DromikRecebimento/MovimentacaoTrocarLoteArmazenagemBrask?codigoBarraUnit=" + code
+        + "&idLoteDestino=" + std::to_string(idlote) + "&usuario=operador&idbloco=" + std::to_string(idbloco);
+}
+
 // The lot as the client reads it; a default lot (id 0) when the lookup does not give exactly one.
 inline Lote lote(Sandbox &box, int id)
 {

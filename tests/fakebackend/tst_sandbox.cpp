@@ -249,7 +249,7 @@ private Q_SLOTS:
         QTest::newRow("invoice of a unit") << read + "/Nfxml/NfxmlGetByCodigobarraUnit?codigobarra=SBX0000005"
                                            << "Nfxml" << 1;
         QTest::newRow("invoices by plate") << read + "/Nfxml/GetNfxmlPorPlaca?_placa=%25%25"
-                                           << "Nfxml" << 13;
+                                           << "Nfxml" << 14;
         QTest::newRow("units of an invoice") << read + "/Dromik/GetUnitsNFXML?idNFXML=9002"
                                              << "UnitsNF" << 3;
         QTest::newRow("unit lookup, received") << read + "/Dromik/GetConsultaDromikUnit?codigobarra=SBX0000001"
@@ -260,13 +260,15 @@ private Q_SLOTS:
                                                << "DetalhesUnit" << -1;
         QTest::newRow("unit product, simple") << read + "/Dromik/GetProdutoUnitByCodigoBarra?codigobarra=SBX0000006"
                                               << "ProdutoSimplesUnit" << -1;
-        QTest::newRow("every lot") << u"/cadastroread/api/Lote/GetTodos"_s << "Lote" << 10;
+        QTest::newRow("every lot") << u"/cadastroread/api/Lote/GetTodos"_s << "Lote" << 13;
         QTest::newRow("lot by id, holding a received unit")
             << u"/cadastroread/api/Lote/GetById?idLote=12"_s << "Lote" << 1;
         QTest::newRow("generic lot by id") << u"/cadastroread/api/Lote/GetById?idLote=14"_s << "Lote" << 1;
         QTest::newRow("lots of every operation but loading")
-            << u"/cadastroread/api/Lote/GetByTipoOperacaoExceptId?idTipoOperacao=2"_s << "Lote" << 10;
+            << u"/cadastroread/api/Lote/GetByTipoOperacaoExceptId?idTipoOperacao=2"_s << "Lote" << 13;
         QTest::newRow("transport modes") << u"/cadastroread/api/Modal"_s << "ModalModel" << 3;
+        QTest::newRow("lots of a block") << u"/cadastroread/api/Lote/GetByBloco?idBloco=71"_s << "Lote" << 2;
+        QTest::newRow("products") << u"/cadastroread/api/Produto"_s << "Produto" << 2;
     }
 
     void repliesReadAsTheClientsRecords()
@@ -283,6 +285,7 @@ private Q_SLOTS:
             {u"ProdutoSimplesUnit"_s, objectRoundTrip<ProdutoSimplesUnit>},
             {u"Lote"_s, listRoundTrip<Lote>},
             {u"ModalModel"_s, listRoundTrip<ModalModel>},
+            {u"Produto"_s, listRoundTrip<Produto>},
         };
         Sandbox box(seed());
         QCOMPARE(call(box, "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnit?coletada=N",
@@ -363,7 +366,7 @@ private Q_SLOTS:
         QTest::newRow("tractor plate, lower case") << all + "%25abc1d23%25" << false << QList<int>{9001};
         QTest::newRow("part of a trailer plate") << all + "%25Z9K%25" << false << QList<int>{9001};
         QTest::newRow("every plate") << all + "%25%25" << false << QList<int>{9001, 9002, 9101, 9102, 9103, 9104, 9311,
-                                                                              9312, 9321, 9401, 9402, 9410, 9411};
+                                                                              9312, 9321, 9401, 9402, 9410, 9411, 9501};
         QTest::newRow("exact plate without wildcards") << all + "VGO4521" << false << QList<int>{9002};
         QTest::newRow("prefix without wildcards") << all + "VGO" << false << QList<int>{};
         QTest::newRow("finished invoices too") << all + "%25ABC%25" << true << QList<int>{9001};

@@ -18,8 +18,13 @@ private Q_SLOTS:
 
         const QString byId = u"/cadastroread/api/Lote/GetById"_s;
         QTest::newRow("every lot") << u"/cadastroread/api/Lote/GetTodos"_s << 200
-                                   << QList<int>{12, 13, 14, 21, 400, 401, 402, 410, 411, 412} << QString();
+                                   << QList<int>{12, 13, 14, 21, 400, 401, 402, 410, 411, 412, 710, 711, 720}
+                                   << QString();
         QTest::newRow("lot by id") << byId + "?idLote=21" << 200 << QList<int>{21} << QString();
+        const QString byBlock = u"/cadastroread/api/Lote/GetByBloco"_s;
+        QTest::newRow("lots of a block") << byBlock + "?idBloco=71" << 200 << QList<int>{710, 711} << QString();
+        QTest::newRow("lots of a block without lots") << byBlock + "?idBloco=99" << 200 << QList<int>{} << QString();
+        QTest::newRow("no idBloco") << byBlock << 400 << QList<int>{} << u"Parâmetro idBloco obrigatório"_s;
         QTest::newRow("unknown lot") << byId + "?idLote=99" << 200 << QList<int>{} << QString();
         QTest::newRow("no idLote") << byId << 400 << QList<int>{} << u"Parâmetro idLote obrigatório"_s;
         QTest::newRow("idLote of another case")
@@ -176,6 +181,71 @@ private Q_SLOTS:
         QCOMPARE(call(box, "PUT", limpar("SBX0000002")).status, 200);
         QCOMPARE(call(box, "PUT", coletarUnit, coleta("SBX0000004", 9001, 12)).status, 200);
         QCOMPARE(lote(box, 12).qtdunits, full.qtdposicoes);
+    }
+
+    // A unit moved counts in its new lot from then on and no more in the one it left, in every lot list; the
+    // Brask move also puts a unit into a heap-area block without a lot.
+    void aMovedUnitCountsInItsNewLot()
+    {
+        Sandbox box(seed());
+        const auto noBloco = [&](int idbloco, int idlote) {
+            const std::string alvo = "/cadastroread/api/Lote/GetByBloco?idBloco=" + std::to_string(idbloco);
+            for (const Lote &lot : record::listFromJsonText<Lote>(call(box, "GET", alvo).body)) {
+                if (lot.id == idlote)
+                    return lot.qtdunits;
+            }
+            return qint64(-1);
+        };
+        const qint64 m01 = noBloco(71, 710);
+        const qint64 pilha = noBloco(72, 720);
+
+        QCOMPARE(call(box, "PUT", mover("SBX0000501", 710)).body, std::string("OK"));
+        QCOMPARE(noBloco(71, 710), m01 + 1);
+        QCOMPARE(lote(box, 710).qtdunits, m01 + 1);
+        QCOMPARE(unitStatus(box, "SBX0000501"), std::string("ARMAZENADA"));
+
+        QCOMPARE(call(box, "PUT", moverBrask("SBX0000501", 720, 72)).body, std::string("OK"));
+        QCOMPARE(noBloco(71, 710), m01);
+        QCOMPARE(noBloco(72, 720), pilha + 1);
+
+        // Into the heap area itself: no lot counts it.
+        QCOMPARE(call(box, "PUT", moverBrask("SBX0000501", 0, 72)).body, std::string("OK"));
+        QCOMPARE(noBloco(72, 720), pilha);
+    }
+
+    void aMoveIsRefused_data()
+    {
+        QTest::addColumn<QString>("alvo");
+        QTest::addColumn<QString>("recusa");
+
+        QTest::newRow("unknown unit") << QString::fromStdString(mover("SBX9999999", 710)) << u"Unit não encontrada"_s;
+        QTest::newRow("full lot") << QString::fromStdString(mover("SBX0000504", 711)) << u"Lote cheio"_s;
+        QTest::newRow("no lot") << QString::fromStdString(mover("SBX0000501", 0)) << u"Lote não encontrado"_s;
+        QTest::newRow("Brask, no lot in a block that is no heap area")
+            << QString::fromStdString(moverBrask("SBX0000501", 0, 71)) << u"Lote não encontrado"_s;
+        QTest::newRow("Brask, a lot of another block")
+            << QString::fromStdString(moverBrask("SBX0000501", 710, 72)) << u"Lote não pertence ao bloco"_s;
+    }
+
+    void aMoveIsRefused()
+    {
+        QFETCH(QString, alvo);
+        QFETCH(QString, recusa);
+        Sandbox box(seed());
+        const std::string lotsBefore = call(box, "GET", "/cadastroread/api/Lote/GetTodos").body;
+        const ScriptedReply reply = call(box, "PUT", alvo.toStdString());
+        QCOMPARE(reply.status, 400);
+        QCOMPARE(QString::fromStdString(reply.body), recusa);
+        QCOMPARE(call(box, "GET", "/cadastroread/api/Lote/GetTodos").body, lotsBefore);
+    }
+
+    void aUnitIsNotMovedIntoItsOwnLotAgain()
+    {
+        Sandbox box(seed());
+        QCOMPARE(call(box, "PUT", mover("SBX0000502", 710)).status, 200);
+        const ScriptedReply again = call(box, "PUT", mover("SBX0000502", 710));
+        QCOMPARE(again.status, 400);
+        QCOMPARE(again.body, std::string("Unit já está neste lote"));
     }
 };
 

@@ -1,8 +1,23 @@
+import QtQuick
 import Dromik
 import Dromik.Movimentacao
 
-// Temporary page until this screen is built.
-TelaEmConstrucao {
+// Lot movement: block, lot and product, then the units, each moved into the lot. Every rule lives in
+// MovimentacaoModel; the form is shared with the Brask screen.
+TelaFeature {
+    id: screen
+
     objectName: "Movimentacao"
-    codigo: "tela-movimentacao"
+    titulo: L.t("MOVIMENTAÇÃO", "MOVIMIENTO", "MOVEMENT")
+
+    readonly property MovimentacaoModel model: MovimentacaoModel {
+        onFocoNaUnit: form.focarUnit()
+    }
+
+    FormularioMovimentacao {
+        id: form
+        anchors.fill: parent
+        anchors.margins: 12
+        model: screen.model
+    }
 }

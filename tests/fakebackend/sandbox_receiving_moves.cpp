@@ -1,0 +1,59 @@
+#include "sandbox_receiving.h"
+#include "sandbox_token.h"
+
+#include <chrono>
+
+namespace dromik::sandbox {
+
+fake::ScriptedReply ReceivingService::movimentar(const Call &call)
+{
+    const std::optional<std::string> code = call.query("codigoBarraUnit");
+    if (!code)
+        return missingParameter("codigoBarraUnit");
+    std::int64_t lot = 0;
+    if (const auto refusal = numberParameter(call, "idLoteDestino", lot))
+        return *refusal;
+    UnitState *found = unit(*code);
+    if (!found)
+        return textReply(400, "Unit não encontrada");
+    if (!found->recebidaEm.empty() && found->idloterecebimento == lot)
+        return textReply(400, "Unit já está neste lote");
+    if (const auto refusal = lots_.refusal(lot, unitsInLot(lot), 1))
+        return textReply(400, *refusal);
+    move(*found, lots_.find(lot)->at("idbloco").get<std::int64_t>(), lot, call.query("usuario").value_or(""));
+    return textReply(200, "OK");
+}
+
+fake::ScriptedReply ReceivingService::movimentarBrask(const Call &call)
+{
+    std::int64_t block = 0;
+    if (const auto refusal = numberParameter(call, "idbloco", block))
+        return *refusal;
+    const std::optional<std::string> lotText = call.query("idLoteDestino");
+    // A heap area takes a unit without a lot; any other block only into one of its lots.
+    if (lotText == "0" && heapAreas_.count(block)) {
+        const std::optional<std::string> code = call.query("codigoBarraUnit");
+        UnitState *found = code ? unit(*code) : nullptr;
+        if (!found)
+            return code ? textReply(400, "Unit não encontrada") : missingParameter("codigoBarraUnit");
+        move(*found, block, 0, call.query("usuario").value_or(""));
+        return textReply(200, "OK");
+    }
+    const std::optional<std::int64_t> lot = lotText ? decimalInteger(*lotText) : std::nullopt;
+    const Json *destination = lot ? lots_.find(*lot) : nullptr;
+    if (destination && destination->at("idbloco").get<std::int64_t>() != block)
+        return textReply(400, "Lote não pertence ao bloco");
+    return movimentar(call);
+}
+
+void ReceivingService::move(UnitState &unit, std::int64_t idbloco, std::int64_t idlote, const std::string &usuario)
+{
+    unit.status = "ARMAZENADA";
+    unit.idblocorecebimento = idbloco;
+    unit.idloterecebimento = idlote;
+    if (unit.recebidaEm.empty())
+        unit.recebidaEm = isoTime(std::chrono::system_clock::now());
+    unit.usuario = usuario;
+}
+
+} // namespace dromik::sandbox

@@ -1,0 +1,157 @@
+// Both lot movement screens through the program's own view against the sandbox: a clerk opens the screen from
+// the menu, picks the destination and types unit codes in lower case; each code goes out in capitals, one
+// move per read. On the plain screen a unit of another product than the one chosen is refused; on the Brask
+// screen a heap-area block takes units without a lot, and a lot of it afterwards goes with the block.
+#include "support/e2e_support.h"
+
+#include <QQuickItem>
+
+using namespace dromik;
+using namespace dromik::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A code typed into the unit field and confirmed with Enter, as a clerk does without a scanner.
+void lerUnit(QQuickWindow *window, const QString &codigo)
+{
+    digitarNoCampo(window, campo(window, u"unit"_s), codigo);
+    QTest::keyClick(window, Qt::Key_Return);
+}
+
+// The queries of the moves sent to the path ending in `caminho`, in order.
+QStringList movimentos(const fake::FakeBackend &server, std::string_view caminho)
+{
+    QStringList queries;
+    for (const fake::RecordedRequest &r : escritas(server, "PUT", caminho))
+        queries << QString::fromStdString(r.query());
+    return queries;
+}
+
+// The screen opened from the menu with its unit field closed, then the block chosen.
+bool abrirNoBloco(QQuickWindow *window, const QString &usuario, const QString &rota, const QString &pagina,
+                  const QString &bloco, const QString &fotos)
+{
+    if (!abrirRota(window, usuario, rota, pagina, {800, 800}))
+        return false;
+    fotografar(window, fotos + u"-vazio"_s);
+    return !campo(window, u"unit"_s)->isEnabled() && escolherNaLista(window, u"bloco"_s, bloco, fotos + u"-blocos"_s);
+}
+
+bool mostra(QQuickWindow *window, const QString &texto)
+{
+    return QTest::qWaitFor([&] { return acharPorTexto(window->contentItem(), texto) != nullptr; }, kEsperaMs);
+}
+
+} // namespace
+
+class TestMovimentacaoEndToEnd : public TesteE2E
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // One clerk in Portuguese and the light theme, one in Spanish and the dark theme, each moving coils into
+    // a lot with the coil product chosen; a pulp unit read between them is refused and not sent.
+    void unitsAreMovedIntoTheLot_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QStringList>("bobinas");
+        QTest::addColumn<QString>("celulose");
+        QTest::addColumn<QString>("movida");
+        QTest::addColumn<QString>("fotos");
+
+        QTest::newRow("operador") << u"operador"_s << QStringList{u"sbx0000501"_s, u"sbx0000502"_s} << u"sbx0000504"_s
+                                  << u"Unit movimentada com sucesso!"_s << u"movimentacao-claro"_s;
+        QTest::newRow("supervisor") << u"supervisor"_s << QStringList{u"sbx0000503"_s} << u"sbx0000505"_s
+                                    << u"¡Unit movida con éxito!"_s << u"movimentacao-escuro"_s;
+    }
+
+    void unitsAreMovedIntoTheLot()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QStringList, bobinas);
+        QFETCH(QString, celulose);
+        QFETCH(QString, movida);
+        QFETCH(QString, fotos);
+        const std::string_view mover = "/MovimentacaoTrocarLoteArmazenagem";
+
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirNoBloco(window, usuario, u"tela-movimentacao"_s, u"Movimentacao"_s,
+                             u"Quadra Movimentação 71 - 1"_s, fotos));
+        QVERIFY(!campo(window, u"unit"_s)->isEnabled());
+        QVERIFY(escolherNaLista(window, u"lote"_s, u"Lote M-01 Bobinas"_s, fotos + u"-lotes"_s));
+        QVERIFY(escolherNaLista(window, u"produto"_s, u"Bobina de aço laminado"_s, fotos + u"-produtos"_s));
+        QVERIFY(campo(window, u"unit"_s)->isEnabled());
+
+        m_sandbox->server.clearRequests();
+        lerUnit(window, bobinas.first());
+        QVERIFY(mostra(window, movida));
+        fotografar(window, fotos + u"-movida"_s);
+        lerUnit(window, celulose);
+        QVERIFY(mostra(window,
+                       usuario == u"operador" ? u"Produto da Unit Diferente do Selecionado"_s
+                                              : u"Producto de la Unit Diferente al Seleccionado"_s));
+        fotografar(window, fotos + u"-recusada"_s);
+        for (const QString &codigo : bobinas.mid(1))
+            lerUnit(window, codigo);
+
+        QStringList esperado;
+        for (const QString &codigo : bobinas)
+            esperado << u"codigoBarraUnit="_s + codigo.toUpper() + u"&idLoteDestino=710&usuario="_s + usuario;
+        QTRY_COMPARE_WITH_TIMEOUT(movimentos(m_sandbox->server, mover), esperado, kEsperaMs);
+        // Nothing is reset after a move.
+        QCOMPARE(campo(window, u"lote"_s)->property("semEscolha").toBool(), false);
+        QVERIFY(campo(window, u"unit"_s)->isEnabled());
+    }
+
+    // A heap-area block enables the unit field with no lot: the move goes with lot 0 and the block; a lot of
+    // the block chosen afterwards goes with it.
+    void aHeapAreaTakesUnitsWithoutALot_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("semLote");
+        QTest::addColumn<QString>("comLote");
+        QTest::addColumn<QString>("fotos");
+
+        QTest::newRow("operador") << u"operador"_s << u"sbx0000504"_s << u"sbx0000501"_s
+                                  << u"movimentacao-brask-claro"_s;
+        QTest::newRow("supervisor") << u"supervisor"_s << u"sbx0000505"_s << u"sbx0000502"_s
+                                    << u"movimentacao-brask-escuro"_s;
+    }
+
+    void aHeapAreaTakesUnitsWithoutALot()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, semLote);
+        QFETCH(QString, comLote);
+        QFETCH(QString, fotos);
+        const std::string_view mover = "/MovimentacaoTrocarLoteArmazenagemBrask";
+
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirNoBloco(window, usuario, u"tela-movimentacao-lote"_s, u"MovimentacaoBrask"_s,
+                             u"Área de Pilha 72 - 2"_s, fotos));
+        QVERIFY(campo(window, u"unit"_s)->isEnabled());
+
+        m_sandbox->server.clearRequests();
+        lerUnit(window, semLote);
+        QTRY_COMPARE_WITH_TIMEOUT(movimentos(m_sandbox->server, mover).size(), 1, kEsperaMs);
+        fotografar(window, fotos + u"-movida"_s);
+        QVERIFY(escolherNaLista(window, u"lote"_s, u"Lote P-01 Pilha"_s, fotos + u"-lotes"_s));
+        lerUnit(window, comLote);
+
+        const QString resto = u"&usuario="_s + usuario + u"&idbloco=72"_s;
+        QTRY_COMPARE_WITH_TIMEOUT(
+            movimentos(m_sandbox->server, mover),
+            (QStringList{u"codigoBarraUnit="_s + semLote.toUpper() + u"&idLoteDestino=0"_s + resto,
+                         u"codigoBarraUnit="_s + comLote.toUpper() + u"&idLoteDestino=720"_s + resto}),
+            kEsperaMs);
+        QVERIFY(escritas(m_sandbox->server, "PUT", "/MovimentacaoTrocarLoteArmazenagem").empty());
+    }
+};
+
+QTEST_MAIN(TestMovimentacaoEndToEnd)
+#include "tst_movimentacao_e2e.moc"
