@@ -1,7 +1,9 @@
 // The sub-bay rules of a loading by bay that need no screen: a pair's situation, what the second pair
-// blocks, adding and removing pairs, and the outcome read from the server's reply.
+// blocks, adding and removing pairs, the outcome read from the server's reply, and their texts.
 #include "desfecho_embarque_sub_bloco.h"
 #include "pares_sub_vao.h"
+#include "support/session_fixture.h"
+#include "textos_sub_vao.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>
@@ -12,6 +14,7 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(std::optional<SituacaoSubVao>)
 Q_DECLARE_METATYPE(std::optional<PendenciaSubVaos>)
+Q_DECLARE_METATYPE(ErroEmbarque)
 
 namespace {
 
@@ -30,6 +33,23 @@ void escolher(ParSubVao &par, qint64 idBloco, qint64 idSubBloco, qint64 idCargaO
     ocupacoes.insert(999, OcupacaoSubVao{999, 77, u"R-OUTRA"_s});
     par.setOcupacoes(ocupacoes);
 }
+
+ErroEmbarque erro(const QString &codigo, const QString &remessa, const QString &subVao)
+{
+    ErroEmbarque e;
+    e.codigo = codigo;
+    e.remessa = remessa;
+    e.subVao = subVao;
+    e.mensagem = u"Mensagem do servidor"_s;
+    return e;
+}
+
+// Sets the process's language for one test and back to Portuguese after it.
+struct Idioma {
+    explicit Idioma(const QString &codigo) { testing::configuracoesDoProcesso().changeLocale(codigo); }
+    ~Idioma() { testing::configuracoesDoProcesso().changeLocale(u"pt"_s); }
+    Q_DISABLE_COPY_MOVE(Idioma)
+};
 
 } // namespace
 
@@ -229,6 +249,100 @@ private Q_SLOTS:
         const QList<QPointer<ParSubVao>> esperados
             = recarrega ? QList<QPointer<ParSubVao>>{pares.primeiro()} : QList<QPointer<ParSubVao>>{};
         QCOMPARE(desfecho.paresParaRecarregar, esperados);
+    }
+
+    void textoAjuda_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<std::optional<SituacaoSubVao>>("situacao");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("none: general, whatever the name")
+            << u"pt"_s << std::optional<SituacaoSubVao>()
+            << u"Todos os subvãos aparecem aqui; os ocupados mostram o cadeado com a remessa associada. Selecione "
+               "um para o sistema definir o modo de embarque."_s;
+        QTest::newRow("free") << u"pt"_s << std::optional(SituacaoSubVao::livre)
+                              << u"S-07 está livre — escolha o tipo de embarque desejado."_s;
+        QTest::newRow("same shipment, es")
+            << u"es"_s << std::optional(SituacaoSubVao::mesmaRemessa)
+            << u"S-07 ya está asociado a la entrega R-9, la misma de la secuencia — embarque sin lectura habilitado "
+               "automáticamente."_s;
+        QTest::newRow("other shipment, en")
+            << u"en"_s << std::optional(SituacaoSubVao::outraRemessa)
+            << u"S-07 is linked to shipment R-9, different from the sequence — unit shipment (with reading) "
+               "required."_s;
+    }
+
+    void textoAjuda()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(std::optional<SituacaoSubVao>, situacao);
+        QFETCH(QString, esperado);
+        const Idioma emUso(idioma);
+        QCOMPARE(texto::ajudaModoSubVao(situacao, u"S-07"_s, u"R-9"_s), esperado);
+    }
+
+    void textoBloqueio_data()
+    {
+        QTest::addColumn<bool>("doisPares");
+        QTest::addColumn<std::optional<PendenciaSubVaos>>("pendencia");
+        QTest::addColumn<QString>("esperado");
+        const QString geral = u"Preencha todos os dados antes de confirmar embarque"_s;
+        QTest::newRow("one pair") << false << std::optional(PendenciaSubVaos::subVaoRepetido) << geral;
+        QTest::newRow("two pairs, nothing pending") << true << std::optional<PendenciaSubVaos>() << geral;
+        QTest::newRow("incomplete") << true << std::optional(PendenciaSubVaos::segundoParIncompleto) << geral;
+        QTest::newRow("repeated") << true << std::optional(PendenciaSubVaos::subVaoRepetido)
+                                  << u"O subvão S-20 foi escolhido duas vezes. Escolha um subvão diferente em cada "
+                                     "par."_s;
+        QTest::newRow("another shipment")
+            << true << std::optional(PendenciaSubVaos::segundoSubVaoOutraRemessa)
+            << u"O subvão S-20 está ocupado pela remessa R-9, diferente da sequência. Remova esse subvão ou escolha "
+               "outro."_s;
+    }
+
+    void textoBloqueio()
+    {
+        QFETCH(bool, doisPares);
+        QFETCH(std::optional<PendenciaSubVaos>, pendencia);
+        QFETCH(QString, esperado);
+        ParesSubVao pares;
+        pares.primeiro()->setNomeSubVao(u"S-10"_s);
+        if (doisPares) {
+            pares.adicionar();
+            escolher(*pares.segundo(), 2, 20, 6);
+            pares.segundo()->setNomeSubVao(u"S-20"_s);
+        }
+        QCOMPARE(texto::bloqueioConfirmar(pendencia, pares), esperado);
+    }
+
+    void textoErro_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<ErroEmbarque>("erro");
+        QTest::addColumn<QString>("esperado");
+        const QString ocupado = u"SUBVAO_OCUPADO"_s;
+        QTest::newRow("occupied, named") << u"pt"_s << erro(ocupado, u"R-9"_s, u"S-07"_s)
+                                         << u"O subvão S-07 está alimentando a remessa R-9 sem leitura. Para embarcar "
+                                            "outra remessa a partir dele, use \"Embarcar Units\" (com leitura)."_s;
+        QTest::newRow("occupied, unnamed, en")
+            << u"en"_s << erro(ocupado, u"R-9"_s, u""_s)
+            << u"This subbay is feeding shipment R-9 without reading. To ship another shipment from it, use \"Ship "
+               "Units\" (with reading)."_s;
+        QTest::newRow("occupied, no shipment: the server's message")
+            << u"pt"_s << erro(ocupado, u""_s, u"S-07"_s) << u"Mensagem do servidor"_s;
+        QTest::newRow("no replacement, es")
+            << u"es"_s << erro(u"SEM_UNIT_SUBSTITUTA"_s, u"R-9"_s, u""_s)
+            << u"La unit está reservada para otra entrega y no hay unit sustituta en esta bodega. Recolecte en otra "
+               "bodega."_s;
+        QTest::newRow("any other code") << u"pt"_s << erro(u"X"_s, u"R-9"_s, u"S-07"_s) << u"Mensagem do servidor"_s;
+    }
+
+    void textoErro()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(ErroEmbarque, erro);
+        QFETCH(QString, esperado);
+        const Idioma emUso(idioma);
+        QCOMPARE(texto::erroEmbarque(erro), esperado);
     }
 };
 
