@@ -6,6 +6,15 @@ using namespace Qt::StringLiterals;
 
 namespace dromik::embarque::texto {
 
+namespace {
+
+QString falhaAoRealizarEmbarque()
+{
+    return tr3(u"Falha ao Realizar Embarque"_s, u"Fallo al Realizar Embarque"_s, u"Failed to Perform Shipment"_s);
+}
+
+} // namespace
+
 QString ajudaModoSubVao(std::optional<SituacaoSubVao> situacao, const QString &nomeSubVao, const QString &remessa)
 {
     if (!situacao) {
@@ -94,6 +103,21 @@ QString erroEmbarque(const ErroEmbarque &erro)
                    "Collect from another bay."_s);
     }
     return erro.mensagem;
+}
+
+QString tituloErroEmbarque(const ErroEmbarque &erro)
+{
+    if (erro.isSubVaoOcupado())
+        return tr3(u"SubVão ocupado"_s, u"Vano ocupado"_s, u"SubBay occupied"_s);
+    return falhaAoRealizarEmbarque();
+}
+
+QString conteudoErroEmbarque(const ErroEmbarque &erro)
+{
+    // The texts of their own stand alone; a server's message is prefixed with what failed.
+    if (erro.isSemUnitSubstituta() || (erro.isSubVaoOcupado() && !erro.remessa.isEmpty()))
+        return erroEmbarque(erro);
+    return falhaAoRealizarEmbarque() + u": "_s + erroEmbarque(erro);
 }
 
 } // namespace dromik::embarque::texto

@@ -1,7 +1,9 @@
 // The sub-bay rules of a loading by bay that need no screen: a pair's situation, what the second pair
-// blocks, adding and removing pairs, the outcome read from the server's reply, and their texts.
+// blocks, adding and removing pairs, the outcome read from the server's reply, their texts and dialogs.
 #include "desfecho_embarque_sub_bloco.h"
+#include "dialogos_sub_vao.h"
 #include "pares_sub_vao.h"
+#include "support/fake_ui_port.h"
 #include "support/session_fixture.h"
 #include "textos_sub_vao.h"
 
@@ -343,6 +345,76 @@ private Q_SLOTS:
         QFETCH(QString, esperado);
         const Idioma emUso(idioma);
         QCOMPARE(texto::erroEmbarque(erro), esperado);
+    }
+    void dialogoErro_data()
+    {
+        QTest::addColumn<ErroEmbarque>("erro");
+        QTest::addColumn<bool>("comAcao");
+        QTest::addColumn<QVariant>("resposta"); // what the dialog answers
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("oferece"); // "Embarcar Units"
+        QTest::addColumn<bool>("acaoRodou");
+        const QString ocupado = u"SUBVAO_OCUPADO"_s;
+        const QString falha = u"Falha ao Realizar Embarque"_s;
+        const QString textoOcupado = u"O subvão S-07 está alimentando a remessa R-9 sem leitura. Para embarcar "
+                                     "outra remessa a partir dele, use \"Embarcar Units\" (com leitura)."_s;
+        QTest::newRow("occupied, switch chosen") << erro(ocupado, u"R-9"_s, u"S-07"_s) << true << QVariant(true)
+                                                 << u"SubVão ocupado"_s << textoOcupado << true << true;
+        QTest::newRow("occupied, Ok") << erro(ocupado, u"R-9"_s, u"S-07"_s) << true << QVariant() << u"SubVão ocupado"_s
+                                      << textoOcupado << true << false;
+        QTest::newRow("occupied, empty shipment: prefixed")
+            << erro(ocupado, u""_s, u"S-07"_s) << true << QVariant(true) << u"SubVão ocupado"_s
+            << falha + u": Mensagem do servidor"_s << true << true;
+        QTest::newRow("occupied, no action: Ok only") << erro(ocupado, u"R-9"_s, u"S-07"_s) << false << QVariant(true)
+                                                      << u"SubVão ocupado"_s << textoOcupado << false << false;
+        QTest::newRow("no replacement: alone, no switch")
+            << erro(u"SEM_UNIT_SUBSTITUTA"_s, u"R-9"_s, u""_s) << true << QVariant(true) << falha
+            << u"A unidade está reservada para outra remessa e não há unidade substituta neste vão. Colete em "
+               "outro vão."_s
+            << false << false;
+        QTest::newRow("plain text: prefixed") << erro(u""_s, u""_s, u""_s) << true << QVariant() << falha
+                                              << falha + u": Mensagem do servidor"_s << false << false;
+    }
+
+    void dialogoErro()
+    {
+        QFETCH(ErroEmbarque, erro);
+        QFETCH(bool, comAcao);
+        QFETCH(QVariant, resposta);
+        QFETCH(QString, titulo);
+        QFETCH(QString, texto);
+        QFETCH(bool, oferece);
+        QFETCH(bool, acaoRodou);
+        testing::FakeUiPort ui;
+        ui.valoresDialogo.push_back(resposta);
+        bool rodou = false;
+        std::function<void()> acao;
+        if (comAcao)
+            acao = [&rodou] { rodou = true; };
+
+        auto tarefa = mostrarErroEmbarque(&ui, erro, acao);
+
+        QVERIFY(tarefa.isReady());
+        QCOMPARE(ui.dialogos.size(), 1);
+        QVERIFY(ui.dialogos.first().titulo.endsWith(u"DialogoErroEmbarque.qml"_s));
+        const QVariantMap propriedades = ui.propriedadesDialogo.first();
+        QCOMPARE(propriedades.value(u"titulo"_s).toString(), titulo);
+        QCOMPARE(propriedades.value(u"texto"_s).toString(), texto);
+        QCOMPARE(propriedades.value(u"oferecerEmbarcarUnits"_s).toBool(), oferece);
+        QCOMPARE(rodou, acaoRodou);
+    }
+
+    void dialogoSucesso()
+    {
+        testing::FakeUiPort ui;
+        const auto tarefa = mostrarSucessoPorSubVao(
+            &ui, {SubVaoEmbarcado{u"V1"_s, u"S-10"_s, 4}, SubVaoEmbarcado{u"V2"_s, u"S-20"_s, 12}});
+        QVERIFY(tarefa.isReady());
+        QCOMPARE(ui.dialogos.size(), 1);
+        QVERIFY(ui.dialogos.first().titulo.endsWith(u"DialogoSucessoPorSubVao.qml"_s));
+        QCOMPARE(ui.propriedadesDialogo.first().value(u"linhas"_s).toStringList(),
+                 (QStringList{u"V1 / S-10: 4"_s, u"V2 / S-20: 12"_s}));
     }
 };
 
