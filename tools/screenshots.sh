@@ -24,9 +24,11 @@ for theme in light dark; do
   shoot "gallery-$theme" --qml "$ROOT/tools/Gallery.qml" --size 1100x720 "${dark[@]}"
   shoot "dropdown-menu-$theme" --qml "$ROOT/tools/DropdownGallery.qml" --size 900x640 "${dark[@]}"
   shoot "dropdown-dialog-$theme" --qml "$ROOT/tools/DropdownDialogGallery.qml" --size 900x640 "${dark[@]}"
+  shoot "subvao-$theme" --qml "$ROOT/tools/SubVaoGallery.qml" --size 1300x880 "${dark[@]}"
 done
 for lang in es en; do
   shoot "gallery-$lang" --qml "$ROOT/tools/Gallery.qml" --size 1100x720 --lang "$lang"
+  shoot "subvao-$lang" --qml "$ROOT/tools/SubVaoGallery.qml" --size 1300x880 --lang "$lang"
   shoot "root-$lang" --lang "$lang"
 done
 # The feature screens as the end-to-end tests drive them against the sandbox, step by step (a light

@@ -29,7 +29,7 @@ Item {
         Icon {
             name: "info"
             size: 16
-            color: ajuda.Material.primary
+            color: AppTheme.accentText // the primary colour, readable on either theme
             Layout.alignment: Qt.AlignTop
         }
 

@@ -78,10 +78,10 @@ ColumnLayout {
         onClicked: lista.adicionar()
         contentItem: Row {
             spacing: 6
-            Icon { name: "add"; size: 18; color: adicionarPar.Material.accent; anchors.verticalCenter: parent.verticalCenter }
+            Icon { name: "add"; size: 18; color: AppTheme.accentText; anchors.verticalCenter: parent.verticalCenter }
             Label {
                 text: adicionarPar.text
-                color: adicionarPar.Material.accent
+                color: AppTheme.accentText
                 anchors.verticalCenter: parent.verticalCenter
                 Accessible.ignored: true
             }
