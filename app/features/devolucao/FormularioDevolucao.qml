@@ -93,8 +93,8 @@ FormCard {
                 delegate: ItemDelegate {
                     id: codigo
                     required property string modelData
-                    readonly property bool coletada: form.model !== null
-                                                     && form.model.unitsColetadas.indexOf(modelData) >= 0
+                    // The list is rebuilt at every change of the reads, so this is asked anew each time.
+                    readonly property bool coletada: form.model !== null && form.model.coletada(modelData)
 
                     objectName: "lida_" + modelData
                     text: modelData
@@ -115,7 +115,10 @@ FormCard {
         implicitWidth: 160
         enabled: form.model !== null && form.model.podeConfirmar
         text: form.model !== null && form.model.processando ? "" : L.t("CONFIRMAR", "CONFIRMAR", "CONFIRM")
+        // Qt 6.4's type information has no Qt.application.font.
+        // qmllint disable
         font.pixelSize: Qt.application.font.pixelSize * 1.2
+        // qmllint enable
         onClicked: form.model.confirmar()
         Accessible.name: L.t("CONFIRMAR", "CONFIRMAR", "CONFIRM")
 

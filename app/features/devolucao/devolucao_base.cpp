@@ -151,7 +151,7 @@ QCoro::Task<> DevolucaoBase::carregarColetadas(qint64 idNota, GuardaResposta gua
 
 void DevolucaoBase::removeUnit(const QString &codigo)
 {
-    if (!m_coletadas.contains(codigo)) {
+    if (!coletada(codigo)) {
         m_lidas.removeAll(codigo);
         contar();
     }
@@ -180,7 +180,7 @@ QCoro::Task<> DevolucaoBase::devolverLidas()
     qCInfo(lcDevolucao).noquote() << "NF:" << m_nf.item.id << "- Motivo:" << m_motivo << "- Units:" << m_lidas;
     QStringList novas;
     for (const QString &codigo : std::as_const(m_lidas))
-        if (!m_coletadas.contains(codigo))
+        if (!coletada(codigo))
             novas.append(codigo);
     const GuardaResposta guarda(this, &m_escolha);
     const QString usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();

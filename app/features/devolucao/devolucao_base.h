@@ -60,6 +60,8 @@ public:
     [[nodiscard]] QCoro::Task<> setSelectedNF(Nfmanual nf);
     // One confirmed code; completes once it was taken or refused.
     [[nodiscard]] QCoro::Task<> onEnterUnit(QString codigo) { return m_tela->ler(std::move(codigo)); }
+    // Collected before: shown apart, and a tap leaves it in the list.
+    Q_INVOKABLE [[nodiscard]] bool coletada(const QString &codigo) const { return m_coletadas.contains(codigo); }
     // A tap on a code: only one read here leaves the list.
     Q_INVOKABLE void removeUnit(const QString &codigo);
     // The confirm button.
