@@ -64,6 +64,7 @@ Sandbox::Sandbox(const Seed &seed)
     , buffer_(seed)
     , sequenceLoading_(seed)
     , loadingInterruptions_(seed)
+    , manualInvoices_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
     // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
@@ -214,6 +215,16 @@ Sandbox::Sandbox(const Seed &seed)
          by(loadingInterruptions_, &LoadingInterruptionService::start)},
         {"POST", "planejador", "/api/CadastroFatos/FinalizarParalisacaoFato",
          by(loadingInterruptions_, &LoadingInterruptionService::finish)},
+        {"GET", "recebimentoread", "/api/NotaFiscalManual/NotaFiscalGetTodosNaoFinalizado",
+         by(manualInvoices_, &ManualInvoiceService::openInvoices)},
+        {"GET", "recebimentoread", "/api/NotaFiscalManual/NotaFiscalGetTodosNaoFinalizadoSubVao",
+         by(manualInvoices_, &ManualInvoiceService::openSubBayInvoices)},
+        {"GET", "recebimentoread", "/api/NotaFiscalManual/NotaFiscalGetUnitByIdNota",
+         by(manualInvoices_, &ManualInvoiceService::collectedUnits)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimento/SaidasUnits",
+         by(manualInvoices_, &ManualInvoiceService::returnUnits)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/SaidasUnits",
+         by(manualInvoices_, &ManualInvoiceService::returnSubBayUnits)},
     };
 }
 

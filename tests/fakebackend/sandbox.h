@@ -11,6 +11,7 @@
 #include "sandbox_loading_interruptions.h"
 #include "sandbox_login.h"
 #include "sandbox_lots.h"
+#include "sandbox_manual_invoices.h"
 #include "sandbox_planned.h"
 #include "sandbox_receiving.h"
 #include "sandbox_seed.h"
@@ -58,6 +59,7 @@ private:
     BufferIn buffer_;
     SequenceLoadingService sequenceLoading_;
     LoadingInterruptionService loadingInterruptions_;
+    ManualInvoiceService manualInvoices_;
     std::vector<Route> routes_;
 };
 

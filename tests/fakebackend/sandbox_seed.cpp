@@ -244,6 +244,7 @@ Seed seedFromJson(const Json &json)
             seed.blocosDestino.push_back(block);
     }
     seed.loadingInterruptions = optionalField(json, "interrupcaoEmbarque", Json::object());
+    seed.manualInvoices = optionalField(json, "devolucaoNotasManuais", Json::object());
     checkReferences(seed);
     checkLots(seed);
     return seed;

@@ -75,6 +75,9 @@ struct Seed {
     Json sequenceLoading = Json::object();
     // Loading interruptions: "viagens", "navios", "apontamentos", "causas", "fatosAbertos" (all optional)
     Json loadingInterruptions = Json::object();
+    // Manual-invoice returns: "notas", each an "item" as the lists send it, whether it is a sub-bays' invoice
+    // ("subVao") and the codes already collected for it ("coletadas")
+    Json manualInvoices = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.

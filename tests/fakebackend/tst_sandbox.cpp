@@ -1,6 +1,7 @@
 // The sandbox back end's answers, driven with the client's own request bodies and read back with the client's
 // own record readers: tokens, the login flows, lot receiving and its state, the seed's checks.
 #include "Interfaces/modal_model.h"
+#include "Interfaces/nfmanual.h"
 #include "sandbox_test_support.h"
 
 using namespace dromik::testing::sandbox_tests;
@@ -408,6 +409,78 @@ private Q_SLOTS:
             << QByteArray("PUT") << "/recebimentoread/api/DromikRecebimento/ColetarUnit";
         QTest::newRow("invoice id not a number") << QByteArray("GET") << "/recebimentoread/api/Nfxml/abc";
         QTest::newRow("no service") << QByteArray("GET") << "/";
+    }
+
+    // Manual-invoice returns: a return adds its codes to the invoice's collected ones, which then finishes the
+    // invoice at its quantity; a code collected before, a quantity exceeded or the other list's invoice is
+    // refused and changes nothing.
+    void manualInvoiceReturns_data()
+    {
+        QTest::addColumn<QString>("rota");
+        QTest::addColumn<int>("nota");
+        QTest::addColumn<QString>("codigos");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("resposta");
+        QTest::addColumn<QStringList>("coletadas"); // afterwards
+        QTest::addColumn<QString>("finalizada"); // afterwards, in the invoice list
+
+        const QString plain = u"DromikRecebimento"_s;
+        const QString subBay = u"DromikRecebimentoSubBloco"_s;
+        const QString one = u"SBXD000001"_s;
+        QTest::newRow("the rest of an invoice") << plain << 9101 << uR"(["A1","A2","A3"])"_s << 200 << u"OK"_s
+                                                << QStringList{one, u"A1"_s, u"A2"_s, u"A3"_s} << u"1"_s;
+        QTest::newRow("part of it") << plain << 9101 << uR"(["A1"])"_s << 200 << u"OK"_s << QStringList{one, u"A1"_s}
+                                    << u"0"_s;
+        QTest::newRow("a code collected before")
+            << plain << 9101 << uR"(["A1","SBXD000001"])"_s << 400 << u"Unit SBXD000001 já coletada nesta nota"_s
+            << QStringList{one} << u"0"_s;
+        QTest::newRow("more than the quantity") << plain << 9101 << uR"(["A1","A2","A3","A4"])"_s << 400
+                                                << u"Quantidade da nota excedida"_s << QStringList{one} << u"0"_s;
+        QTest::newRow("a sub-bay invoice on the plain list")
+            << plain << 9201 << uR"(["A1"])"_s << 400 << u"Nota fiscal não encontrada"_s << QStringList{u"SBXV000001"_s}
+            << u"0"_s;
+        QTest::newRow("a sub-bay invoice")
+            << subBay << 9201 << uR"(["A1"])"_s << 200 << u"OK"_s << QStringList{u"SBXV000001"_s, u"A1"_s} << u"0"_s;
+    }
+
+    void manualInvoiceReturns()
+    {
+        QFETCH(QString, rota);
+        QFETCH(int, nota);
+        QFETCH(QString, codigos);
+        QFETCH(int, status);
+        QFETCH(QString, resposta);
+        QFETCH(QStringList, coletadas);
+        QFETCH(QString, finalizada);
+
+        Sandbox box(seed());
+        const std::string id = std::to_string(nota);
+        const ScriptedReply reply = call(box, "PUT",
+                                         "/recebimentocrud/api/" + rota.toStdString() + "/SaidasUnits?idNotaFiscal="
+                                             + id + "&observacao=Avaria&usuario=Operador+Sandbox",
+                                         codigos.toStdString());
+        QCOMPARE(reply.status, status);
+        QCOMPARE(QString::fromStdString(reply.body), resposta);
+
+        QStringList codigosColetados;
+        const ScriptedReply units
+            = call(box, "GET", "/recebimentoread/api/NotaFiscalManual/NotaFiscalGetUnitByIdNota?idNota=" + id);
+        for (const Unit &unit : record::listFromJsonText<Unit>(units.body))
+            codigosColetados << unit.codigobarra;
+        QCOMPARE(codigosColetados, coletadas);
+
+        const std::string lista
+            = nota >= 9200 ? "NotaFiscalGetTodosNaoFinalizadoSubVao" : "NotaFiscalGetTodosNaoFinalizado";
+        const ScriptedReply nfs = call(box, "GET", "/recebimentoread/api/NotaFiscalManual/" + lista);
+        bool achou = false;
+        for (const Nfmanual &nf : record::listFromJsonText<Nfmanual>(nfs.body)) {
+            if (nf.item.id != nota)
+                continue;
+            achou = true;
+            QCOMPARE(nf.item.quantidadecoletada, qint64(coletadas.size()));
+            QCOMPARE(nf.item.notafinalizada, finalizada);
+        }
+        QVERIFY(achou);
     }
 
     void answersOnlyItsRoutes()

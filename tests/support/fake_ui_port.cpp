@@ -48,9 +48,10 @@ QCoro::Task<bool> FakeUiPort::confirmarEmCaixa(QString titulo, QString texto, QS
     co_return co_await confirmar(std::move(titulo), std::move(texto), std::move(sim), std::move(nao));
 }
 
-QCoro::Task<> FakeUiPort::mensagem(QString titulo, QString texto, QString)
+QCoro::Task<> FakeUiPort::mensagem(QString titulo, QString texto, QString botao)
 {
-    dialogos << Dialogo{u"mensagem"_s, titulo, texto, EstiloResultado::BotaoElevado, std::exchange(m_emCaixa, false)};
+    dialogos << Dialogo{u"mensagem"_s, titulo, texto, EstiloResultado::BotaoElevado, std::exchange(m_emCaixa, false),
+                        botao};
     eventos << u"mensagem "_s + titulo + u": "_s + texto;
     (void)co_await esperarResposta(true);
 }

@@ -24,6 +24,7 @@ public:
         QString texto;
         EstiloResultado estilo = EstiloResultado::BotaoElevado;
         bool caixa = false; // asked with its text boxed
+        QString botao; // of a message; empty: none, a tap outside closes it
     };
 
     // What happened, in order, one line each ("som lib/assets/alert4.mp3", "toast #ff...: texto", ...).

@@ -1,8 +1,23 @@
+import QtQuick
 import Dromik
 import Dromik.Devolucao
 
-// Temporary page until this screen is built.
-TelaEmConstrucao {
+// Return of an open manual invoice's units. Every rule lives in DevolucaoModel; the form is shared with the
+// sub-bay invoice return.
+TelaFeature {
+    id: screen
+
     objectName: "Devolucao"
-    codigo: "tela-devolucao"
+    titulo: L.t("DEVOLUÇÃO/OUTRAS SAIDAS", "DEVOLUCIÓN/OTRAS SALIDAS", "RETURN/OTHER OUTPUTS")
+
+    readonly property DevolucaoModel model: DevolucaoModel {
+        onFocoNaUnit: form.focarUnit()
+    }
+
+    FormularioDevolucao {
+        id: form
+        anchors.fill: parent
+        anchors.margins: 12
+        model: screen.model
+    }
 }

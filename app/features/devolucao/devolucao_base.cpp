@@ -1,0 +1,242 @@
+#include "devolucao_base.h"
+
+#include "api/api.h"
+#include "api/api_nota_fiscal_manual.h"
+#include "class/sessao_usuario.h"
+#include "components/carregador_api.h"
+#include "components/ui_port.h"
+#include "devolucao_utils.h"
+#include "localization/app_localizations.h"
+#include "localization/tr3.h"
+#include "servicos.h"
+#include "utils/acao_ocupada.h"
+
+#include <QLoggingCategory>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+constexpr int duracaoSucessoMs = 4000;
+
+Q_LOGGING_CATEGORY(lcDevolucao, "dromik.devolucao")
+
+} // namespace
+
+DevolucaoBase::DevolucaoBase(const Servicos &servicos, QObject *parent)
+    : QObject(parent)
+    , m_api(servicos.api)
+    , m_sessao(servicos.sessao)
+    , m_ui(servicos.ui)
+    , m_nfs(this)
+    , m_tela(new TelaDeLeitura(servicos, LeituraUnits::Politica::Fila, this))
+    , m_confirmando(new AcaoOcupada(this))
+{
+    LeituraUnits *leitura = m_tela->leitura();
+    // A refusal in a red toast without a sound; a read taken shows nothing.
+    leitura->setAviso(LeituraUnits::Aviso::Toast);
+    leitura->setAvisarSucesso(false);
+    // Checked at its turn: a read behind an invoice's collected codes counts them.
+    leitura->setPrepararNaVez(true);
+    m_tela->setVerificacoes({
+        TelaDeLeitura::jaLida([this](const QString &codigo) { return m_lidas.contains(codigo); },
+                              [] { return tr3(u"Unit Repetida"_s, u"Unit Repetida"_s, u"Repeated Unit"_s); }),
+        TelaDeLeitura::semSaldo([this] { return m_lidas.size() >= m_nf.item.quantidade; },
+                                [] { return tr3(u"Saldo Atingido"_s, u"Saldo Alcanzado"_s, u"Balance Reached"_s); }),
+    });
+    // Nothing goes to the server per read: the code joins the list.
+    leitura->setPreparar([this](const LeituraUnits::Leitura &l) {
+        m_lidas.append(l.codigo);
+        contar();
+        Q_EMIT changed();
+        return LeituraUnits::Envio{};
+    });
+    connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &DevolucaoBase::focoNaUnit);
+    connect(m_confirmando, &AcaoOcupada::ocupadaChanged, this, &DevolucaoBase::changed);
+
+    m_nfs.setDescricao(&DevolucaoBase::entradaNF);
+    m_nfs.setCarregador([this](QString, qsizetype) { return listarNFs(); });
+    m_nfs.controlador()->setFiltroLocal(true);
+    m_nfs.setAoEscolher([this](const std::optional<Nfmanual> &nf) {
+        [[maybe_unused]] QCoro::Task<> escolha = setSelectedNF(nf.value_or(Nfmanual::empty));
+    });
+    m_nfs.escolher(Nfmanual::empty); // the field shows that no invoice is chosen
+}
+
+EntradaDropdown DevolucaoBase::entradaNF(const Nfmanual &nf)
+{
+    EntradaDropdown entrada;
+    entrada.chave = QString::number(nf.item.id);
+    entrada.titulo = nf.item.numserie + u" - "_s + nf.item.codigoproduto;
+    entrada.subtitulo = nf.item.placaValida() + u'\n' + statusSaidaNFLabel(textosDoDromik(), nf.item);
+    // Listed, so the clerk sees it, but it waits for its gate-out.
+    entrada.habilitado = nf.item.statusSaidaCodigo() != u"FINALIZADA_AGUARDANDO_GATE_OUT";
+    entrada.vazia = nf.item.id == 0;
+    entrada.textoFiltro = entrada.titulo + u' ' + nf.item.placaValida();
+    return entrada;
+}
+
+QCoro::Task<QList<Nfmanual>> DevolucaoBase::listarNFs()
+{
+    if (!m_api)
+        co_return {};
+    QList<Nfmanual> nfs = co_await carregarNFs(*m_api);
+    // Invoices of type 1 are not returned here.
+    nfs.removeIf([](const Nfmanual &nf) { return nf.item.idtiponotafiscal == 1; });
+    co_return nfs;
+}
+
+void DevolucaoBase::setMotivo(const QString &motivo)
+{
+    if (motivo == m_motivo)
+        return;
+    m_motivo = motivo;
+    Q_EMIT changed();
+}
+
+bool DevolucaoBase::processando() const
+{
+    return m_confirmando->ocupada();
+}
+
+bool DevolucaoBase::podeConfirmar() const
+{
+    return !processando() && podeConfirmarDevolucao(m_lidas, m_motivo, m_nf.item.quantidade, m_coletadas);
+}
+
+QCoro::Task<> DevolucaoBase::setSelectedNF(Nfmanual nf)
+{
+    m_escolha.avancar();
+    m_nf = std::move(nf);
+    m_motivo.clear();
+    m_lidas.clear();
+    m_coletadas.clear();
+    contar();
+    Q_EMIT changed();
+    if (m_nf.item.id == 0)
+        co_return;
+    // In the reading queue: a code read meanwhile is checked once the collected ones are in.
+    const qint64 id = m_nf.item.id;
+    const GuardaResposta guarda(this, &m_escolha);
+    co_await m_tela->leitura()->naVez([this, id, guarda] { return carregarColetadas(id, guarda); });
+}
+
+QCoro::Task<> DevolucaoBase::carregarColetadas(qint64 idNota, GuardaResposta guarda)
+{
+    // An invoice left before its turn asks nothing.
+    if (!guarda || !m_api)
+        co_return;
+    QList<Unit> units;
+    try {
+        units = co_await m_api->notaFiscalManual().CarregarUnitsNFManual(idNota);
+    } catch (const std::exception &e) {
+        qCWarning(lcDevolucao) << "collected units of invoice" << idNota << "not loaded:" << e.what();
+    }
+    // The codes of an invoice the clerk has left would count as new reads of the one chosen now.
+    if (!guarda)
+        co_return;
+    m_coletadas.clear();
+    for (const Unit &unit : units)
+        m_coletadas.append(unit.codigobarra);
+    for (const QString &codigo : std::as_const(m_coletadas))
+        if (!m_lidas.contains(codigo))
+            m_lidas.append(codigo);
+    contar();
+    Q_EMIT changed();
+}
+
+void DevolucaoBase::removeUnit(const QString &codigo)
+{
+    if (!coletada(codigo)) {
+        m_lidas.removeAll(codigo);
+        contar();
+    }
+    Q_EMIT changed();
+}
+
+void DevolucaoBase::confirmar()
+{
+    if (!podeConfirmar())
+        return;
+    m_confirmando->executar(u"invoice return"_s, [this] { return devolverLidas(); });
+}
+
+QCoro::Task<> DevolucaoBase::ConfirmarCarregamento()
+{
+    if (!podeConfirmar())
+        co_return;
+    co_await m_confirmando->aguardar(u"invoice return"_s, [this] { return devolverLidas(); });
+}
+
+QCoro::Task<> DevolucaoBase::devolverLidas()
+{
+    const QPointer<DevolucaoBase> self(this);
+    if (!m_api)
+        throw std::runtime_error("no REST client");
+    qCInfo(lcDevolucao).noquote() << "NF:" << m_nf.item.id << "- Motivo:" << m_motivo << "- Units:" << m_lidas;
+    QStringList novas;
+    for (const QString &codigo : std::as_const(m_lidas))
+        if (!coletada(codigo))
+            novas.append(codigo);
+    const GuardaResposta guarda(this, &m_escolha);
+    const QString usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
+    const QString resposta = co_await devolver(*m_api, m_nf.item.id, m_motivo, usuario, novas);
+    if (!self)
+        co_return;
+    if (resposta != u"OK") {
+        if (m_ui) {
+            QString semBotao; // a tap outside closes it
+            m_ui->alertar(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), resposta, semBotao);
+        }
+        co_return;
+    }
+    if (m_ui)
+        m_ui->toastSucesso(tr3(u"Units Carregadas"_s, u"Units Cargadas"_s, u"Units Loaded"_s), duracaoSucessoMs);
+    Q_EMIT focoNaUnit();
+    // The reads of an invoice chosen meanwhile are not this return's.
+    if (guarda && m_saldo == u"0")
+        limparCampos();
+}
+
+void DevolucaoBase::limparCampos()
+{
+    limpar(!manterNFAposDevolucao());
+}
+
+void DevolucaoBase::limpar(bool esquecerNF)
+{
+    m_escolha.avancar();
+    m_lidas.clear();
+    m_coletadas.clear();
+    m_motivo.clear();
+    m_qt.clear();
+    m_lida.clear();
+    m_saldo.clear();
+    m_tela->unit()->reescrever(QString());
+    if (esquecerNF)
+        m_nfs.escolher(Nfmanual::empty); // its handler takes the empty invoice and notifies
+    else
+        Q_EMIT changed();
+}
+
+void DevolucaoBase::contar()
+{
+    if (m_nf.item.id == 0) {
+        m_qt.clear();
+        m_lida.clear();
+        m_saldo.clear();
+        return;
+    }
+    const qint64 quantidade = m_nf.item.quantidade;
+    m_qt = QString::number(quantidade);
+    m_lida = QString::number(m_lidas.size());
+    m_saldo = QString::number(quantidade - m_lidas.size());
+}
+
+} // namespace dromik
+
+#include "moc_devolucao_base.cpp"
