@@ -102,6 +102,8 @@ Sandbox::Sandbox(const Seed &seed)
          by(receiving_, &ReceivingService::movimentar)},
         {"PUT", "recebimentocrud", "/api/DromikRecebimento/MovimentacaoTrocarLoteArmazenagemBrask",
          by(receiving_, &ReceivingService::movimentarBrask)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimento/ColetarUnitEstorno",
+         by(receiving_, &ReceivingService::estornar)},
 
         {"GET", "cadastroread", "/api/Lote/GetTodos", by(*this, &Sandbox::everyLot)},
         {"GET", "cadastroread", "/api/Lote/GetById", by(*this, &Sandbox::lotById)},

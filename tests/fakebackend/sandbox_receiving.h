@@ -55,6 +55,8 @@ public:
     // a lot. The unit counts in its new lot from then on, and no more in the one it left.
     fake::ScriptedReply movimentar(const Call &call);
     fake::ScriptedReply movimentarBrask(const Call &call);
+    // The reversal of a stored unit into a lot of the block the body names.
+    fake::ScriptedReply estornar(const Call &call);
 
     // How many units are received into the lot now (beyond those the seed puts there).
     [[nodiscard]] std::int64_t unitsInLot(std::int64_t idlote) const;

@@ -46,6 +46,31 @@ fake::ScriptedReply ReceivingService::movimentarBrask(const Call &call)
     return movimentar(call);
 }
 
+fake::ScriptedReply ReceivingService::estornar(const Call &call)
+{
+    const std::optional<Json> body = call.object();
+    if (!body || !body->contains("codigobarraunit") || !body->at("codigobarraunit").is_string()
+        || !body->value("idblocorecebimento", Json()).is_number_integer()
+        || !body->value("idloterecebimento", Json()).is_number_integer())
+        return badBody();
+    UnitState *found = unit(body->at("codigobarraunit").get<std::string>());
+    if (!found)
+        return textReply(400, "Unit não encontrada");
+    if (found->status != "ARMAZENADA")
+        return textReply(400, "Unit não está armazenada");
+    const std::int64_t block = body->at("idblocorecebimento").get<std::int64_t>();
+    const std::int64_t lot = body->at("idloterecebimento").get<std::int64_t>();
+    const Json *destination = lots_.find(lot);
+    if (destination && destination->at("idbloco").get<std::int64_t>() != block)
+        return textReply(400, "Lote não pertence ao bloco");
+    if (!found->recebidaEm.empty() && found->idloterecebimento == lot)
+        return textReply(400, "Unit já está neste lote");
+    if (const auto refusal = lots_.refusal(lot, unitsInLot(lot), 1))
+        return textReply(400, *refusal);
+    move(*found, block, lot, body->value("usuario", std::string()));
+    return textReply(200, "OK");
+}
+
 void ReceivingService::move(UnitState &unit, std::int64_t idbloco, std::int64_t idlote, const std::string &usuario)
 {
     unit.status = "ARMAZENADA";

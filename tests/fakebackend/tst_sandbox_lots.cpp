@@ -247,6 +247,51 @@ private Q_SLOTS:
         QCOMPARE(again.status, 400);
         QCOMPARE(again.body, std::string("Unit já está neste lote"));
     }
+
+    // A stored unit goes back into a lot of the block the body names; what the server refuses leaves every
+    // lot as it was.
+    void aReversal_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<int>("idbloco");
+        QTest::addColumn<int>("idlote");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("resposta");
+
+        QTest::newRow("a stored unit") << u"SBX0000505"_s << 71 << 710 << 200 << u"OK"_s;
+        QTest::newRow("unknown unit") << u"SBX9999999"_s << 71 << 710 << 400 << u"Unit não encontrada"_s;
+        QTest::newRow("a unit not stored") << u"SBX0000001"_s << 71 << 710 << 400 << u"Unit não está armazenada"_s;
+        QTest::newRow("nothing chosen") << u"SBX0000505"_s << 0 << 0 << 400 << u"Lote não encontrado"_s;
+        QTest::newRow("a lot of another block")
+            << u"SBX0000505"_s << 72 << 710 << 400 << u"Lote não pertence ao bloco"_s;
+        QTest::newRow("full lot") << u"SBX0000505"_s << 71 << 711 << 400 << u"Lote cheio"_s;
+    }
+
+    void aReversal()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(int, idbloco);
+        QFETCH(int, idlote);
+        QFETCH(int, status);
+        QFETCH(QString, resposta);
+        Sandbox box(seed());
+        const qint64 antes = lote(box, 710).qtdunits;
+        const Json body = {{"idblocorecebimento", idbloco},
+                           {"idloterecebimento", idlote},
+                           {"codigobarraunit", codigo.toStdString()},
+                           {"observacao", ""},
+                           {"usuario", "Ana"},
+                           {"nomeposicao", ""}};
+        const ScriptedReply reply
+            = call(box, "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnitEstorno", body.dump());
+        QCOMPARE(reply.status, status);
+        QCOMPARE(QString::fromStdString(reply.body), resposta);
+        QCOMPARE(lote(box, 710).qtdunits, antes + (status == 200 ? 1 : 0));
+        if (status == 200) {
+            QCOMPARE(call(box, "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnitEstorno", body.dump()).body,
+                     std::string("Unit já está neste lote"));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSandboxLots)
