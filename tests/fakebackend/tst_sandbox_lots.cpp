@@ -25,6 +25,10 @@ private Q_SLOTS:
         QTest::newRow("lots of a block") << byBlock + "?idBloco=71" << 200 << QList<int>{710, 711} << QString();
         QTest::newRow("lots of a block without lots") << byBlock + "?idBloco=99" << 200 << QList<int>{} << QString();
         QTest::newRow("no idBloco") << byBlock << 400 << QList<int>{} << u"Parâmetro idBloco obrigatório"_s;
+        const QString byProduct = u"/cadastroread/api/Lote/GetLoteByIdProduto"_s;
+        QTest::newRow("lots of a product")
+            << byProduct + "?idProduto=302" << 200 << QList<int>{21, 402, 412, 711} << QString();
+        QTest::newRow("no idProduto") << byProduct << 400 << QList<int>{} << u"Parâmetro idProduto obrigatório"_s;
         QTest::newRow("unknown lot") << byId + "?idLote=99" << 200 << QList<int>{} << QString();
         QTest::newRow("no idLote") << byId << 400 << QList<int>{} << u"Parâmetro idLote obrigatório"_s;
         QTest::newRow("idLote of another case")
@@ -291,6 +295,29 @@ private Q_SLOTS:
             QCOMPARE(call(box, "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnitEstorno", body.dump()).body,
                      std::string("Unit já está neste lote"));
         }
+    }
+
+    // A list moved in one call: each unit on its own, one result per unit in list order, an error status as
+    // soon as one was refused; the moved ones count in the lot.
+    void aMassMovementAnswersPerUnit()
+    {
+        Sandbox box(seed());
+        const std::string massa = "/recebimentocrud/api/DromikRecebimento/"
+                                  "MovimentacaoTrocarLoteArmazenagemEmMassa?idLoteDestino=710&usuario=Ana";
+        const qint64 antes = lote(box, 710).qtdunits;
+        const ScriptedReply todas = call(box, "PUT", massa, R"(["SBX0000501"])");
+        QCOMPARE(todas.status, 200);
+        QCOMPARE(todas.body, Json::parse(R"([{"unit":"SBX0000501","httpCode":200,"response":"OK"}])").dump());
+
+        const ScriptedReply parte = call(box, "PUT", massa, R"(["SBX0000502","SBX0000501","SBX9999999"])");
+        QCOMPARE(parte.status, 400);
+        QCOMPARE(parte.body,
+                 Json::parse(R"([{"unit":"SBX0000502","httpCode":200,"response":"OK"},
+            {"unit":"SBX0000501","httpCode":400,"response":"Unit já está neste lote"},
+            {"unit":"SBX9999999","httpCode":400,"response":"Unit não encontrada"}])")
+                     .dump());
+        QCOMPARE(lote(box, 710).qtdunits, antes + 2);
+        QCOMPARE(call(box, "PUT", massa, R"({"units":[]})").status, 400);
     }
 };
 
