@@ -65,7 +65,7 @@ TelaFeature {
             implicitWidth: 160
             readonly property string rotulo: L.t("CONFIRMAR", "CONFIRMAR", "CONFIRM")
             text: screen.model.processando ? "" : rotulo
-            font.pixelSize: Qt.application.font.pixelSize * 1.2
+            font.pixelSize: Application.font.pixelSize * 1.2
             Accessible.name: rotulo
             onClicked: screen.model.confirmar()
 
