@@ -52,8 +52,13 @@ FocusScope {
         const accepted = digitsOnly ? StringUtils.somenteDigitos(edited) : edited
         if (multiline && interno.area && accepted !== interno.area.text)
             substituir(interno.area, accepted)
-        if (accepted !== lineField.text)
+        if (accepted !== lineField.text) {
+            // The area's binding to `text` rewrites it from the line editor, its cursor back at the start.
+            const cursor = multiline && interno.area ? interno.area.cursorPosition : -1
             substituir(lineField, accepted)
+            if (cursor >= 0)
+                interno.area.cursorPosition = cursor
+        }
         if (accepted !== before)
             textEdited(accepted)
     }

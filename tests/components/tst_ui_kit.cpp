@@ -412,8 +412,9 @@ private Q_SLOTS:
         QVERIFY(!senha->property("obscured").toBool());
     }
 
-    // A field bound to an owner's value that writes it back on edits: after the clerk types, the owner's
-    // later changes (a clearing, a value filled in) still show, in both forms and with the digit filter.
+    // A field bound to an owner's value that writes it back on edits: what the clerk types lands in order, and
+    // the owner's later changes (a clearing, a value filled in) still show, in both forms and with the digit
+    // filter.
     void boundTextFollowsTheOwnerAfterAnEdit_data()
     {
         QTest::addColumn<QByteArray>("tipo");
@@ -435,8 +436,10 @@ private Q_SLOTS:
         auto *editor = input->property("editor").value<QQuickItem *>();
         editor->forceActiveFocus();
         QTest::keyClick(m_window, Qt::Key_End);
+        // Keystroke after keystroke: each lands after the one before.
         QTest::keyClick(m_window, Qt::Key_2);
-        QCOMPARE(dono->property("valor").toString(), u"12"_s);
+        QTest::keyClick(m_window, Qt::Key_3);
+        QCOMPARE(dono->property("valor").toString(), u"123"_s);
 
         dono->setProperty("valor", QString());
         QCOMPARE(editor->property("text").toString(), QString());

@@ -103,10 +103,15 @@ Sandbox::Sandbox(const Seed &seed)
          by(receiving_, &ReceivingService::movimentar)},
         {"PUT", "recebimentocrud", "/api/DromikRecebimento/MovimentacaoTrocarLoteArmazenagemBrask",
          by(receiving_, &ReceivingService::movimentarBrask)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimento/ColetarUnitEstorno",
+         by(receiving_, &ReceivingService::estornar)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimento/MovimentacaoTrocarLoteArmazenagemEmMassa",
+         by(receiving_, &ReceivingService::movimentarEmMassa)},
 
         {"GET", "cadastroread", "/api/Lote/GetTodos", by(*this, &Sandbox::everyLot)},
         {"GET", "cadastroread", "/api/Lote/GetById", by(*this, &Sandbox::lotById)},
         {"GET", "cadastroread", "/api/Lote/GetByBloco", by(*this, &Sandbox::lotsOfBlock)},
+        {"GET", "cadastroread", "/api/Lote/GetLoteByIdProduto", by(*this, &Sandbox::lotsOfProduct)},
         {"GET", "cadastroread", "/api/Produto",
          [products = productList(seed)](const Call &) { return jsonReply(200, products); }},
 
@@ -264,6 +269,19 @@ fake::ScriptedReply Sandbox::lotsOfBlock(const Call &call) const
     Json list = Json::array();
     for (const Json &lot : lots_.seeded()) {
         if (lot.value("idbloco", std::int64_t{0}) == block)
+            list.push_back(Lots::lote(lot, receiving_.unitsInLot(lot.at("id").get<std::int64_t>())));
+    }
+    return jsonReply(200, list);
+}
+
+fake::ScriptedReply Sandbox::lotsOfProduct(const Call &call) const
+{
+    std::int64_t product = 0;
+    if (const auto refusal = numberParameter(call, "idProduto", product))
+        return *refusal;
+    Json list = Json::array();
+    for (const Json &lot : lots_.seeded()) {
+        if (lot.value("idproduto", std::int64_t{0}) == product)
             list.push_back(Lots::lote(lot, receiving_.unitsInLot(lot.at("id").get<std::int64_t>())));
     }
     return jsonReply(200, list);

@@ -45,6 +45,7 @@ private:
     [[nodiscard]] fake::ScriptedReply everyLot(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply lotById(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply lotsOfBlock(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply lotsOfProduct(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply baysExceptOperationType(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply lotsExceptOperationType(const Call &call) const;
 

@@ -55,6 +55,10 @@ public:
     // a lot. The unit counts in its new lot from then on, and no more in the one it left.
     fake::ScriptedReply movimentar(const Call &call);
     fake::ScriptedReply movimentarBrask(const Call &call);
+    // The reversal of a stored unit into a lot of the block the body names.
+    fake::ScriptedReply estornar(const Call &call);
+    // A list of units moved into one lot, each on its own: one result per unit, in list order.
+    fake::ScriptedReply movimentarEmMassa(const Call &call);
 
     // How many units are received into the lot now (beyond those the seed puts there).
     [[nodiscard]] std::int64_t unitsInLot(std::int64_t idlote) const;

@@ -25,6 +25,10 @@ private Q_SLOTS:
         QTest::newRow("lots of a block") << byBlock + "?idBloco=71" << 200 << QList<int>{710, 711} << QString();
         QTest::newRow("lots of a block without lots") << byBlock + "?idBloco=99" << 200 << QList<int>{} << QString();
         QTest::newRow("no idBloco") << byBlock << 400 << QList<int>{} << u"Parâmetro idBloco obrigatório"_s;
+        const QString byProduct = u"/cadastroread/api/Lote/GetLoteByIdProduto"_s;
+        QTest::newRow("lots of a product")
+            << byProduct + "?idProduto=302" << 200 << QList<int>{21, 402, 412, 711} << QString();
+        QTest::newRow("no idProduto") << byProduct << 400 << QList<int>{} << u"Parâmetro idProduto obrigatório"_s;
         QTest::newRow("unknown lot") << byId + "?idLote=99" << 200 << QList<int>{} << QString();
         QTest::newRow("no idLote") << byId << 400 << QList<int>{} << u"Parâmetro idLote obrigatório"_s;
         QTest::newRow("idLote of another case")
@@ -246,6 +250,74 @@ private Q_SLOTS:
         const ScriptedReply again = call(box, "PUT", mover("SBX0000502", 710));
         QCOMPARE(again.status, 400);
         QCOMPARE(again.body, std::string("Unit já está neste lote"));
+    }
+
+    // A stored unit goes back into a lot of the block the body names; what the server refuses leaves every
+    // lot as it was.
+    void aReversal_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<int>("idbloco");
+        QTest::addColumn<int>("idlote");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("resposta");
+
+        QTest::newRow("a stored unit") << u"SBX0000505"_s << 71 << 710 << 200 << u"OK"_s;
+        QTest::newRow("unknown unit") << u"SBX9999999"_s << 71 << 710 << 400 << u"Unit não encontrada"_s;
+        QTest::newRow("a unit not stored") << u"SBX0000001"_s << 71 << 710 << 400 << u"Unit não está armazenada"_s;
+        QTest::newRow("nothing chosen") << u"SBX0000505"_s << 0 << 0 << 400 << u"Lote não encontrado"_s;
+        QTest::newRow("a lot of another block")
+            << u"SBX0000505"_s << 72 << 710 << 400 << u"Lote não pertence ao bloco"_s;
+        QTest::newRow("full lot") << u"SBX0000505"_s << 71 << 711 << 400 << u"Lote cheio"_s;
+    }
+
+    void aReversal()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(int, idbloco);
+        QFETCH(int, idlote);
+        QFETCH(int, status);
+        QFETCH(QString, resposta);
+        Sandbox box(seed());
+        const qint64 antes = lote(box, 710).qtdunits;
+        const Json body = {{"idblocorecebimento", idbloco},
+                           {"idloterecebimento", idlote},
+                           {"codigobarraunit", codigo.toStdString()},
+                           {"observacao", ""},
+                           {"usuario", "Ana"},
+                           {"nomeposicao", ""}};
+        const ScriptedReply reply
+            = call(box, "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnitEstorno", body.dump());
+        QCOMPARE(reply.status, status);
+        QCOMPARE(QString::fromStdString(reply.body), resposta);
+        QCOMPARE(lote(box, 710).qtdunits, antes + (status == 200 ? 1 : 0));
+        if (status == 200) {
+            QCOMPARE(call(box, "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnitEstorno", body.dump()).body,
+                     std::string("Unit já está neste lote"));
+        }
+    }
+
+    // A list moved in one call: each unit on its own, one result per unit in list order, an error status as
+    // soon as one was refused; the moved ones count in the lot.
+    void aMassMovementAnswersPerUnit()
+    {
+        Sandbox box(seed());
+        const std::string massa = "/recebimentocrud/api/DromikRecebimento/"
+                                  "MovimentacaoTrocarLoteArmazenagemEmMassa?idLoteDestino=710&usuario=Ana";
+        const qint64 antes = lote(box, 710).qtdunits;
+        const ScriptedReply todas = call(box, "PUT", massa, R"(["SBX0000501"])");
+        QCOMPARE(todas.status, 200);
+        QCOMPARE(todas.body, Json::parse(R"([{"unit":"SBX0000501","httpCode":200,"response":"OK"}])").dump());
+
+        const ScriptedReply parte = call(box, "PUT", massa, R"(["SBX0000502","SBX0000501","SBX9999999"])");
+        QCOMPARE(parte.status, 400);
+        QCOMPARE(parte.body,
+                 Json::parse(R"([{"unit":"SBX0000502","httpCode":200,"response":"OK"},
+            {"unit":"SBX0000501","httpCode":400,"response":"Unit já está neste lote"},
+            {"unit":"SBX9999999","httpCode":400,"response":"Unit não encontrada"}])")
+                     .dump());
+        QCOMPARE(lote(box, 710).qtdunits, antes + 2);
+        QCOMPARE(call(box, "PUT", massa, R"({"units":[]})").status, 400);
     }
 };
 

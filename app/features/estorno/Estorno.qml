@@ -1,8 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Dromik
 import Dromik.Estorno
 
-// Temporary page until this screen is built.
-TelaEmConstrucao {
+// Lot reversal: the destination block and lot, the unit's code (Enter sends nothing), an observation and the
+// confirm button. Every rule lives in EstornoModel.
+TelaFeature {
+    id: screen
+
     objectName: "Estorno"
-    codigo: "tela-estorno"
+    titulo: L.t("ESTORNO", "REINTEGRO", "REVERSAL")
+
+    readonly property EstornoModel model: EstornoModel {
+        onFocoNaUnit: unitField.forceActiveFocus()
+    }
+    readonly property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",
+                                              "No item selected")
+
+    FormCard {
+        anchors.fill: parent
+        anchors.margins: 12
+
+        SearchableDropdown {
+            objectName: "bloco"
+            Layout.fillWidth: true
+            label: L.t("Bloco Destino", "Bloque de Destino", "Target Block")
+            textoNenhum: screen.textoNenhum
+            controller: screen.model.blocoDropdown
+        }
+
+        SearchableDropdown {
+            objectName: "lote"
+            Layout.fillWidth: true
+            label: L.t("Quadra", "Cuadra", "Block Section")
+            textoNenhum: screen.textoNenhum
+            controller: screen.model.loteDropdown
+        }
+
+        UnitStandardInput {
+            id: unitField
+            objectName: "unit"
+            Layout.fillWidth: true
+            enabled: screen.model.unitHabilitada
+            uppercase: true
+            controller: screen.model.unitController
+        }
+
+        Input {
+            objectName: "observacao"
+            Layout.fillWidth: true
+            multiline: true
+            label: L.t("Observação", "Observación", "Observation")
+            hint: L.t("Informe sobre este estorno.", "Informe sobre este reintegro.",
+                      "Provide information about this reversal.")
+            onTextEdited: texto => screen.model.observacao = texto
+        }
+
+        RaisedButton {
+            id: confirmar
+            objectName: "confirmar"
+            Layout.alignment: Qt.AlignRight
+            implicitWidth: 160
+            readonly property string rotulo: L.t("CONFIRMAR", "CONFIRMAR", "CONFIRM")
+            text: screen.model.processando ? "" : rotulo
+            font.pixelSize: Application.font.pixelSize * 1.2
+            Accessible.name: rotulo
+            onClicked: screen.model.confirmar()
+
+            BusyIndicator {
+                anchors.centerIn: parent
+                width: 28
+                height: 28
+                running: screen.model.processando
+                visible: running
+                Material.accent: "white"
+            }
+        }
+    }
 }

@@ -1,7 +1,8 @@
-// Both lot movement screens through the program's own view against the sandbox: a clerk opens the screen from
+// The lot movement screens through the program's own view against the sandbox: a clerk opens the screen from
 // the menu, picks the destination and types unit codes in lower case; each code goes out in capitals, one
-// move per read. On the plain screen a unit of another product than the one chosen is refused; on the Brask
-// screen a heap-area block takes units without a lot, and a lot of it afterwards goes with the block.
+// move per read (the mass movement screen sends its list in one request). On the plain screen a unit of
+// another product than the one chosen is refused; on the Brask screen a heap-area block takes units without
+// a lot, and a lot of it afterwards goes with the block.
 #include "support/e2e_support.h"
 
 #include <QQuickItem>
@@ -150,6 +151,73 @@ private Q_SLOTS:
                          u"codigoBarraUnit="_s + comLote.toUpper() + u"&idLoteDestino=720"_s + resto}),
             kEsperaMs);
         QVERIFY(escritas(m_sandbox->server, "PUT", "/MovimentacaoTrocarLoteArmazenagem").empty());
+    }
+
+    // Mass movement: units of one product read into the box (a unit of another product and a code read twice
+    // refused, a tap takes one out), a lot of their product, one request with the list. The first clerk's
+    // units all move and the screen is back to its start; the second clerk sends the same units into the
+    // same lot, every one refused, and they stay listed.
+    void aListOfUnitsIsMovedInOneRequest_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<QStringList>("depois");
+        QTest::addColumn<QString>("fotos");
+
+        QTest::newRow("operador") << u"operador"_s << u"Units movimentadas com sucesso"_s << QStringList()
+                                  << u"movimentacao-massa-claro"_s;
+        QTest::newRow("supervisor") << u"supervisor"_s << u"Error al mover Units"_s
+                                    << QStringList{u"SBX0000501"_s, u"SBX0000502"_s} << u"movimentacao-massa-escuro"_s;
+    }
+
+    void aListOfUnitsIsMovedInOneRequest()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, aviso);
+        QFETCH(QStringList, depois);
+        QFETCH(QString, fotos);
+        const std::string_view mover = "/MovimentacaoTrocarLoteArmazenagemEmMassa";
+
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRota(window, usuario, u"tela-movimentacao-massa"_s, u"MovimentacaoEmMassa"_s, {800, 800}));
+        fotografar(window, fotos + u"-vazio"_s);
+        QVERIFY(!campo(window, u"lote"_s)->isEnabled());
+
+        for (const QString &codigo : {u"sbx0000501"_s, u"sbx0000502"_s, u"sbx0000503"_s})
+            lerUnit(window, codigo);
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"unit-SBX0000503"_s) != nullptr, kEsperaMs);
+        lerUnit(window, u"sbx0000504"_s);
+        QVERIFY(mostra(window,
+                       usuario == u"operador" ? u"Produto da Unit Diferente do Selecionado"_s
+                                              : u"Producto de la Unit diferente del seleccionado"_s));
+        lerUnit(window, u"sbx0000501"_s);
+        QVERIFY(mostra(
+            window,
+            (usuario == u"operador" ? u"Unit %1 já adicionada"_s : u"Unit %1 ya agregada"_s).arg(u"SBX0000501"_s)));
+        fotografar(window, fotos + u"-lista"_s);
+        clicar(window, campo(window, u"unit-SBX0000503"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"unit-SBX0000503"_s) == nullptr, kEsperaMs);
+
+        QVERIFY(campo(window, u"lote"_s)->isEnabled());
+        QVERIFY(escolherNaLista(window, u"lote"_s, u"Lote A-01 Bobinas"_s, fotos + u"-lotes"_s));
+        m_sandbox->server.clearRequests();
+        clicar(window, campo(window, u"confirmar"_s));
+        QVERIFY(mostra(window, aviso));
+        fotografar(window, fotos + u"-movidas"_s);
+
+        const auto envios = escritas(m_sandbox->server, "PUT", mover);
+        QCOMPARE(envios.size(), size_t(1));
+        QCOMPARE(envios.front().body, std::string(R"(["SBX0000501","SBX0000502"])"));
+        QCOMPARE(QString::fromStdString(envios.front().query()),
+                 u"idLoteDestino=12&usuario="_s
+                     + (usuario == u"operador" ? u"Operador+Sandbox"_s : u"Supervisora+Sandbox"_s));
+        for (const QString &codigo : {u"SBX0000501"_s, u"SBX0000502"_s})
+            QTRY_COMPARE_WITH_TIMEOUT(campo(window, u"unit-"_s + codigo) != nullptr, depois.contains(codigo),
+                                      kEsperaMs);
+        // Back to its start only when every unit moved.
+        QCOMPARE(campo(window, u"lote"_s)->isEnabled(), !depois.isEmpty());
     }
 };
 

@@ -1,0 +1,159 @@
+#include "estorno_model.h"
+
+#include "api/api.h"
+#include "api/api_cadastro.h"
+#include "api/api_recebimento.h"
+#include "class/sessao_usuario.h"
+#include "components/carregador_api.h"
+#include "components/ui_port.h"
+#include "components/unit_input_controller.h"
+#include "localization/tr3.h"
+#include "servicos.h"
+#include "utils/acao_ocupada.h"
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+constexpr int duracaoSucessoMs = 4000;
+constexpr int duracaoRecusaMs = 3000;
+
+Bloco blocoVazio()
+{
+    Bloco bloco;
+    bloco.sequencia = 1;
+    return bloco;
+}
+
+} // namespace
+
+EstornoModel::EstornoModel(QObject *parent)
+    : EstornoModel(Servicos::doProcesso(), parent)
+{ }
+
+EstornoModel::EstornoModel(const Servicos &servicos, QObject *parent)
+    : QObject(parent)
+    , m_api(servicos.api)
+    , m_sessao(servicos.sessao)
+    , m_ui(servicos.ui)
+    , m_acao(new AcaoOcupada(this))
+    // 30 free characters: no ten-character confirmation, and no confirm handler, so Enter only trims.
+    , m_unit(new UnitInputController(false, servicos.ui, this))
+    , m_blocos(this)
+    , m_lotes(this)
+    , m_bloco(blocoVazio())
+{
+    connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &EstornoModel::processandoChanged);
+    m_unit->setAoMudar([this](const QString &texto) { m_unit->reescrever(texto.toUpper()); });
+
+    m_blocos.setDescricao(&EstornoModel::entradaBloco);
+    m_blocos.setCarregador(carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocos));
+    m_blocos.controlador()->setFiltroLocal(true);
+    m_blocos.setAoEscolher(
+        [this](const std::optional<Bloco> &bloco) { setSelectedBloco(bloco.value_or(blocoVazio())); });
+
+    m_lotes.setDescricao(&EstornoModel::entradaLote);
+    m_lotes.setCarregador([this](QString, qsizetype) { return carregarLotes(); });
+    m_lotes.controlador()->setFiltroLocal(true);
+    m_lotes.setAoEscolher([this](const std::optional<Lote> &lote) { setSelectedLote(lote.value_or(Lote::empty)); });
+    m_lotes.escolher(Lote::empty); // the field shows that no lot is chosen
+}
+
+bool EstornoModel::processando() const
+{
+    return m_acao->ocupada();
+}
+
+EntradaDropdown EstornoModel::entradaBloco(const Bloco &bloco)
+{
+    EntradaDropdown entrada;
+    entrada.chave = bloco.toJson();
+    entrada.titulo = bloco.nome;
+    entrada.subtitulo = bloco.descricaostatusoperacao;
+    entrada.vazia = bloco.id == 0;
+    entrada.textoFiltro = bloco.toString();
+    return entrada;
+}
+
+EntradaDropdown EstornoModel::entradaLote(const Lote &lote)
+{
+    EntradaDropdown entrada;
+    entrada.chave = lote.toJson();
+    entrada.titulo = lote.descricao;
+    entrada.subtitulo = lote.descricaoproduto;
+    entrada.vazia = lote.id == 0;
+    entrada.textoFiltro = lote.toString();
+    return entrada;
+}
+
+void EstornoModel::setObservacao(const QString &observacao)
+{
+    if (observacao == m_observacao)
+        return;
+    m_observacao = observacao;
+    Q_EMIT changed();
+}
+
+void EstornoModel::setSelectedBloco(const Bloco &bloco)
+{
+    m_bloco = bloco;
+    m_lotes.escolher(Lote::empty);
+    Q_EMIT changed();
+}
+
+void EstornoModel::setSelectedLote(const Lote &lote)
+{
+    m_lote = lote;
+    Q_EMIT changed();
+}
+
+void EstornoModel::confirmar()
+{
+    m_acao->executar(u"estorno"_s, [this]() -> QCoro::Task<> { return setEstorno(); });
+}
+
+EstornoUnit EstornoModel::pedido() const
+{
+    return EstornoUnit{.idblocorecebimento = m_bloco.id,
+                       .idloterecebimento = m_lote.id,
+                       .codigobarraunit = m_unit->text(),
+                       .observacao = m_observacao,
+                       .usuario = m_sessao ? m_sessao->dados().usuario.nome : QString(),
+                       .nomeposicao = QString()};
+}
+
+QCoro::Task<> EstornoModel::setEstorno()
+{
+    const QPointer<EstornoModel> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    const QString resposta = co_await api->recebimento().RealizarEstorno(pedido());
+    if (!self)
+        co_return;
+    if (resposta == u"OK") {
+        m_ui->toastSucesso(
+            tr3(u"Unit movimentada com sucesso!"_s, u"¡Unit movida con éxito!"_s, u"Unit moved successfully!"_s),
+            duracaoSucessoMs);
+        Q_EMIT focoNaUnit();
+        co_return;
+    }
+    m_ui->tocarAlerta();
+    m_ui->toastFalha(resposta, duracaoRecusaMs);
+}
+
+QCoro::Task<QList<Lote>> EstornoModel::carregarLotes()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return {};
+    co_return co_await api->cadastro().CarregarLoteByIdBloco(m_bloco.id);
+}
+
+} // namespace dromik
+
+#include "moc_estorno_model.cpp"

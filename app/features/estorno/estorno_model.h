@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Interfaces/bloco.h"
+#include "Interfaces/estorno.h"
+#include "Interfaces/lote.h"
+#include "components/dropdown_de.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQmlIntegration>
+
+namespace dromik {
+
+class AcaoOcupada;
+class Api;
+class SessaoUsuario;
+class UiPort;
+class UnitInputController;
+struct Servicos;
+
+// Lot reversal: one stored unit back into a lot of a block. The clerk chooses both, types or reads the code
+// (Enter sends nothing) and confirms; the server alone decides, so nothing is checked here.
+class EstornoModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(dromik::DropdownBusca *blocoDropdown READ blocoDropdown CONSTANT)
+    Q_PROPERTY(dromik::DropdownBusca *loteDropdown READ loteDropdown CONSTANT)
+    Q_PROPERTY(dromik::UnitInputController *unitController READ unitController CONSTANT)
+    Q_PROPERTY(QString observacao READ observacao WRITE setObservacao NOTIFY changed)
+    Q_PROPERTY(bool unitHabilitada READ unitHabilitada NOTIFY changed)
+    Q_PROPERTY(bool processando READ processando NOTIFY processandoChanged)
+
+public:
+    explicit EstornoModel(QObject *parent = nullptr);
+    explicit EstornoModel(const Servicos &servicos, QObject *parent = nullptr);
+
+    [[nodiscard]] DropdownBusca *blocoDropdown() const { return m_blocos.controlador(); }
+    [[nodiscard]] DropdownBusca *loteDropdown() const { return m_lotes.controlador(); }
+    [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
+    [[nodiscard]] QString observacao() const { return m_observacao; }
+    void setObservacao(const QString &observacao);
+    [[nodiscard]] bool unitHabilitada() const { return m_lote.id != 0; }
+    [[nodiscard]] bool processando() const;
+
+    [[nodiscard]] const Bloco &selectedBloco() const { return m_bloco; }
+    [[nodiscard]] const Lote &selectedLote() const { return m_lote; }
+    // The block field's choice: the lot goes with the former block.
+    void setSelectedBloco(const Bloco &bloco);
+    void setSelectedLote(const Lote &lote);
+
+    // The confirm button; ignored while a reversal is under way.
+    Q_INVOKABLE void confirmar();
+    // The reversal with what the fields hold now; completes once its reply was shown.
+    [[nodiscard]] QCoro::Task<> setEstorno();
+
+    // The block's name over its operation status.
+    [[nodiscard]] static EntradaDropdown entradaBloco(const Bloco &bloco);
+    // The lot's description over its product.
+    [[nodiscard]] static EntradaDropdown entradaLote(const Lote &lote);
+
+Q_SIGNALS:
+    void changed();
+    void processandoChanged();
+    // After a reversal, ready for the next code.
+    void focoNaUnit();
+
+private:
+    [[nodiscard]] QCoro::Task<QList<Lote>> carregarLotes();
+    [[nodiscard]] EstornoUnit pedido() const;
+
+    QPointer<Api> m_api;
+    QPointer<SessaoUsuario> m_sessao;
+    UiPort *m_ui;
+    AcaoOcupada *m_acao;
+    UnitInputController *m_unit;
+    DropdownDe<Bloco> m_blocos;
+    DropdownDe<Lote> m_lotes;
+
+    Bloco m_bloco;
+    Lote m_lote = Lote::empty;
+    QString m_observacao;
+};
+
+} // namespace dromik
