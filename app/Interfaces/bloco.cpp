@@ -40,6 +40,9 @@ constexpr record::Table blocoTable{
 };
 } // namespace
 
+// Constant-initialised, so screens may copy it from their own static initialisers.
+constinit const Bloco Bloco::vazio{.sequencia = 1};
+
 DROMIK_RECORD_DEFINE(Bloco, blocoTable)
 
 } // namespace dromik

@@ -37,6 +37,9 @@ struct Bloco {
     std::optional<qint64> isheaparea;
     std::optional<qint64> isrestrito; // 0 means not restricted
 
+    // "No block chosen" as the pick fields start and fall back to: id 0 with sequence 1.
+    static const Bloco vazio;
+
     DROMIK_RECORD(Bloco)
 };
 

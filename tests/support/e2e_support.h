@@ -166,6 +166,19 @@ inline QQuickItem *cartaoDoMenu(QQuickWindow *window, const QString &rota)
     return cartao;
 }
 
+// A text shown anywhere in the window (a toast, a dialog, a list), waited for.
+inline bool mostra(QQuickWindow *window, const QString &texto)
+{
+    return QTest::qWaitFor([&] { return acharPorTexto(window->contentItem(), texto) != nullptr; }, kEsperaMs);
+}
+
+// A code typed into the unit field, as a clerk types it, and confirmed with Enter.
+inline void digitarUnit(QQuickWindow *window, const QString &codigo)
+{
+    digitarNoCampo(window, acharPorNome(window->contentItem(), QStringLiteral("unit")), codigo);
+    QTest::keyClick(window, Qt::Key_Return);
+}
+
 // The item named `nome` anywhere in the window (a field, a button, a list).
 inline QQuickItem *campo(QQuickWindow *window, const QString &nome)
 {

@@ -22,13 +22,6 @@ namespace {
 constexpr int duracaoSucessoMs = 4000;
 constexpr int duracaoRecusaMs = 3000;
 
-Bloco blocoVazio()
-{
-    Bloco bloco;
-    bloco.sequencia = 1;
-    return bloco;
-}
-
 } // namespace
 
 EstornoModel::EstornoModel(QObject *parent)
@@ -45,7 +38,7 @@ EstornoModel::EstornoModel(const Servicos &servicos, QObject *parent)
     , m_unit(new UnitInputController(false, servicos.ui, this))
     , m_blocos(this)
     , m_lotes(this)
-    , m_bloco(blocoVazio())
+    , m_bloco(Bloco::vazio)
 {
     connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &EstornoModel::processandoChanged);
     m_unit->setAoMudar([this](const QString &texto) { m_unit->reescrever(texto.toUpper()); });
@@ -54,7 +47,7 @@ EstornoModel::EstornoModel(const Servicos &servicos, QObject *parent)
     m_blocos.setCarregador(carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocos));
     m_blocos.controlador()->setFiltroLocal(true);
     m_blocos.setAoEscolher(
-        [this](const std::optional<Bloco> &bloco) { setSelectedBloco(bloco.value_or(blocoVazio())); });
+        [this](const std::optional<Bloco> &bloco) { setSelectedBloco(bloco.value_or(Bloco::vazio)); });
 
     m_lotes.setDescricao(&EstornoModel::entradaLote);
     m_lotes.setCarregador([this](QString, qsizetype) { return carregarLotes(); });

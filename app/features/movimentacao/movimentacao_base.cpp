@@ -20,13 +20,6 @@ namespace {
 // How long the toasts of a read stay.
 constexpr int duracaoToastsMs = 2000;
 
-Bloco blocoVazio()
-{
-    Bloco bloco;
-    bloco.sequencia = 1;
-    return bloco;
-}
-
 } // namespace
 
 MovimentacaoBase::MovimentacaoBase(const Servicos &servicos, QObject *parent)
@@ -36,7 +29,7 @@ MovimentacaoBase::MovimentacaoBase(const Servicos &servicos, QObject *parent)
     , m_lotes(this)
     , m_produtos(this)
     , m_tela(new TelaDeLeitura(servicos, false, LeituraUnits::Politica::Fila, this))
-    , m_bloco(blocoVazio())
+    , m_bloco(Bloco::vazio)
 {
     LeituraUnits *leitura = m_tela->leitura();
     leitura->setAviso(LeituraUnits::Aviso::ToastComAlerta);
@@ -72,7 +65,7 @@ MovimentacaoBase::MovimentacaoBase(const Servicos &servicos, QObject *parent)
     m_blocos.setCarregador(carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocos));
     m_blocos.controlador()->setFiltroLocal(true);
     m_blocos.setAoEscolher(
-        [this](const std::optional<Bloco> &bloco) { setSelectedBloco(bloco.value_or(blocoVazio())); });
+        [this](const std::optional<Bloco> &bloco) { setSelectedBloco(bloco.value_or(Bloco::vazio)); });
 
     m_lotes.setCarregador([this](QString, qsizetype) { return carregarLotes(); });
     m_lotes.controlador()->setFiltroLocal(true);

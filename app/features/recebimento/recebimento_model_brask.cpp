@@ -14,17 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-namespace {
-
-Bloco blocoVazio()
-{
-    Bloco bloco;
-    bloco.sequencia = 1;
-    return bloco;
-}
-
-} // namespace
-
 RecebimentoModelBrask::RecebimentoModelBrask(QObject *parent)
     : RecebimentoModelBrask(Servicos::doProcesso(), parent)
 { }
@@ -32,7 +21,7 @@ RecebimentoModelBrask::RecebimentoModelBrask(QObject *parent)
 RecebimentoModelBrask::RecebimentoModelBrask(const Servicos &servicos, QObject *parent)
     : RecebimentoModel(servicos, parent)
     , m_blocos(this)
-    , m_bloco(blocoVazio())
+    , m_bloco(Bloco::vazio)
 {
     // The dialog of a refused send is not waited for: the next read goes on while it is open.
     m_leitura->setEsperarRecusa(false);
@@ -64,7 +53,7 @@ RecebimentoModelBrask::RecebimentoModelBrask(const Servicos &servicos, QObject *
     m_blocos.setCarregador(carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocos));
     m_blocos.controlador()->setFiltroLocal(true);
     m_blocos.setAoEscolher(
-        [this](const std::optional<Bloco> &bloco) { setSelectedBloco(bloco.value_or(blocoVazio())); });
+        [this](const std::optional<Bloco> &bloco) { setSelectedBloco(bloco.value_or(Bloco::vazio)); });
 }
 
 EntradaDropdown RecebimentoModelBrask::entradaBloco(const Bloco &bloco)

@@ -10,22 +10,6 @@ using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A code typed into the unit field and confirmed with Enter, as a clerk does without a scanner.
-void lerUnit(QQuickWindow *window, const QString &codigo)
-{
-    digitarNoCampo(window, campo(window, u"unit"_s), codigo);
-    QTest::keyClick(window, Qt::Key_Return);
-}
-
-bool mostra(QQuickWindow *window, const QString &texto)
-{
-    return QTest::qWaitFor([&] { return acharPorTexto(window->contentItem(), texto) != nullptr; }, kEsperaMs);
-}
-
-} // namespace
-
 class TestDevolucaoEndToEnd : public TesteE2E
 {
     Q_OBJECT
@@ -96,7 +80,7 @@ private Q_SLOTS:
 
         m_sandbox->server.clearRequests();
         for (const QString &codigo : codigos)
-            lerUnit(window, codigo);
+            digitarUnit(window, codigo);
         QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"saldo"_s), u"0"_s, kEsperaMs);
         digitarNoCampo(window, campo(window, u"motivo"_s), u"Avaria no patio"_s);
         QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"confirmar"_s)->isEnabled(), kEsperaMs);

@@ -9,15 +9,6 @@ using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-bool mostra(QQuickWindow *window, const QString &texto)
-{
-    return QTest::qWaitFor([&] { return acharPorTexto(window->contentItem(), texto) != nullptr; }, kEsperaMs);
-}
-
-} // namespace
-
 class TestEstornoEndToEnd : public TesteE2E
 {
     Q_OBJECT

@@ -13,13 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A code typed into the unit field and confirmed with Enter, as a clerk does without a scanner.
-void lerUnit(QQuickWindow *window, const QString &codigo)
-{
-    digitarNoCampo(window, campo(window, u"unit"_s), codigo);
-    QTest::keyClick(window, Qt::Key_Return);
-}
-
 // The queries of the moves sent to the path ending in `caminho`, in order.
 QStringList movimentos(const fake::FakeBackend &server, std::string_view caminho)
 {
@@ -37,11 +30,6 @@ bool abrirNoBloco(QQuickWindow *window, const QString &usuario, const QString &r
         return false;
     fotografar(window, fotos + u"-vazio"_s);
     return !campo(window, u"unit"_s)->isEnabled() && escolherNaLista(window, u"bloco"_s, bloco, fotos + u"-blocos"_s);
-}
-
-bool mostra(QQuickWindow *window, const QString &texto)
-{
-    return QTest::qWaitFor([&] { return acharPorTexto(window->contentItem(), texto) != nullptr; }, kEsperaMs);
 }
 
 } // namespace
@@ -87,16 +75,16 @@ private Q_SLOTS:
         QVERIFY(campo(window, u"unit"_s)->isEnabled());
 
         m_sandbox->server.clearRequests();
-        lerUnit(window, bobinas.first());
+        digitarUnit(window, bobinas.first());
         QVERIFY(mostra(window, movida));
         fotografar(window, fotos + u"-movida"_s);
-        lerUnit(window, celulose);
+        digitarUnit(window, celulose);
         QVERIFY(mostra(window,
                        usuario == u"operador" ? u"Produto da Unit Diferente do Selecionado"_s
                                               : u"Producto de la Unit Diferente al Seleccionado"_s));
         fotografar(window, fotos + u"-recusada"_s);
         for (const QString &codigo : bobinas.mid(1))
-            lerUnit(window, codigo);
+            digitarUnit(window, codigo);
 
         QStringList esperado;
         for (const QString &codigo : bobinas)
@@ -138,11 +126,11 @@ private Q_SLOTS:
         QVERIFY(campo(window, u"unit"_s)->isEnabled());
 
         m_sandbox->server.clearRequests();
-        lerUnit(window, semLote);
+        digitarUnit(window, semLote);
         QTRY_COMPARE_WITH_TIMEOUT(movimentos(m_sandbox->server, mover).size(), 1, kEsperaMs);
         fotografar(window, fotos + u"-movida"_s);
         QVERIFY(escolherNaLista(window, u"lote"_s, u"Lote P-01 Pilha"_s, fotos + u"-lotes"_s));
-        lerUnit(window, comLote);
+        digitarUnit(window, comLote);
 
         const QString resto = u"&usuario="_s + usuario + u"&idbloco=72"_s;
         QTRY_COMPARE_WITH_TIMEOUT(
@@ -186,13 +174,13 @@ private Q_SLOTS:
         QVERIFY(!campo(window, u"lote"_s)->isEnabled());
 
         for (const QString &codigo : {u"sbx0000501"_s, u"sbx0000502"_s, u"sbx0000503"_s})
-            lerUnit(window, codigo);
+            digitarUnit(window, codigo);
         QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"unit-SBX0000503"_s) != nullptr, kEsperaMs);
-        lerUnit(window, u"sbx0000504"_s);
+        digitarUnit(window, u"sbx0000504"_s);
         QVERIFY(mostra(window,
                        usuario == u"operador" ? u"Produto da Unit Diferente do Selecionado"_s
                                               : u"Producto de la Unit diferente del seleccionado"_s));
-        lerUnit(window, u"sbx0000501"_s);
+        digitarUnit(window, u"sbx0000501"_s);
         QVERIFY(mostra(
             window,
             (usuario == u"operador" ? u"Unit %1 já adicionada"_s : u"Unit %1 ya agregada"_s).arg(u"SBX0000501"_s)));
