@@ -195,8 +195,9 @@ void RecebimentoVeiculoBase::resetDados()
     m_nfSelecionada = notaVazia();
     // The vehicle list is always on the form: choosing the empty invoice leaves "0" and "0".
     m_veiculos.escolher(m_nfSelecionada);
-    if (posicaoVisivel())
-        m_posicoes.escolher(m_nfSelecionada.seqvagao.value_or(0));
+    // Whatever the new trip type: a wagon position left from rail must not go out with road reads.
+    m_posicoes.escolher(0);
+    m_posicao = 0;
     Q_EMIT changed();
 }
 

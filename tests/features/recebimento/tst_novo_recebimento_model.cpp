@@ -199,6 +199,30 @@ private Q_SLOTS:
         QCOMPARE(m_amb->ui.toasts.at(0).texto, u"Unit Coletada com sucesso"_s);
     }
 
+    // A wagon position chosen under rail does not go out with a truck's read once the clerk switched to road.
+    void aRoadReadAfterRailCarriesNoWagonPosition()
+    {
+        escolher(1, veiculo(9, 1));
+        DropdownBusca *posicoes = m_model->posicaoDropdownKey();
+        posicoes->abrir();
+        QTRY_COMPARE(posicoes->itens()->rowCount(), int(NovoRecebimentoModel::ultimaPosicao));
+        posicoes->escolherIndice(3);
+        QCOMPARE(m_model->posicao(), qint64(4));
+
+        Nfxml caminhao = veiculo(3, 2);
+        caminhao.predescarga = u"2026-03-02T07:55:00"_s;
+        m_amb->servidor.setReply("GET", notaPorId(3), jsonReply(lista(caminhao.toJson())));
+        m_amb->servidor.setReply("GET", lotePorId, jsonReply(lista(lote(21, 10, 3).toJson())));
+        escolher(2, caminhao);
+        m_model->setLote(lote(21, 10, 2));
+        aguardar(m_model->onEnterUnit(u"SBX0000005"_s));
+
+        QCOMPARE(pedidos(coletar).size(), size_t(1));
+        QCOMPARE(pedidos(coletar)[0].body,
+                 std::string(R"({"idblocorecebimento":5,"idloterecebimento":21,"codigobarraunit":"SBX0000005",)"
+                             R"("seqvagao":0,"idnfxml":3,"usuario":"Operador Sandbox"})"));
+    }
+
     void startOfDischargeNeedsABalanceOfExactlyZero_data()
     {
         QTest::addColumn<qint64>("recebidas");

@@ -164,6 +164,31 @@ private Q_SLOTS:
     }
 
     // A refused invoice: its dialog is waited for, then the lot list unlocks; nothing else changes.
+    // A wagon position chosen under rail does not go out with a truck's invoice once the clerk switched to road.
+    void aRoadInvoiceAfterRailCarriesNoWagonPosition()
+    {
+        escolher(1, veiculo(9, 1, 3, 1));
+        DropdownBusca *posicoes = m_model->posicaoDropdownKey();
+        posicoes->abrir();
+        QTRY_COMPARE(posicoes->itens()->rowCount(), int(RecebimentoMassaModel::ultimaPosicao));
+        posicoes->escolherIndice(5);
+        QCOMPARE(m_model->posicao(), qint64(6));
+
+        Nfxml caminhao = veiculo(4, 2, 3, 1);
+        caminhao.predescarga = u"2026-03-02T07:55:00"_s;
+        m_amb->servidor.setReply("GET", notaPorId(4), jsonReply(lista(veiculo(4, 2, 3, 3).toJson())));
+        escolher(2, caminhao);
+        m_model->setLote(lote(21, 10, 2));
+        m_model->processar();
+        QTRY_COMPARE(pedidos(massa).size(), size_t(1));
+        QTRY_VERIFY(!m_model->processando());
+
+        QCOMPARE(nlohmann::ordered_json::parse(pedidos(massa)[0].body).dump(),
+                 nlohmann::ordered_json::parse(R"({"idblocorecebimento":5,"idloterecebimento":21,
+            "idnfxml":4,"seqvagao":0,"usuario":"Operador Sandbox"})")
+                     .dump());
+    }
+
     void aRefusedInvoiceUnlocksTheLotOnceSeen()
     {
         m_amb->servidor.setReply("PUT", massa, textReply("Lote bloqueado", 400));
