@@ -59,14 +59,20 @@ void RecebimentoSubBlocoModel::setColetarUnit()
 
 void RecebimentoSubBlocoModel::setUnit()
 {
-    m_unit->reescrever(m_unit->text().toUpper());
+    QString texto = m_unit->text();
+    // The field keeps the read code for CONFIRMAR, so a scanner types the next code after it.
+    if (!m_unitLida.isEmpty() && texto.size() > m_unitLida.size() && texto.startsWith(m_unitLida))
+        texto.remove(0, m_unitLida.size());
+    m_unitLida.clear();
+    m_unit->reescrever(texto.toUpper());
     Q_EMIT focoNaUnit();
 }
 
 QCoro::Task<> RecebimentoSubBlocoModel::onEnterUnit(QString codigo)
 {
     // Nothing is sent yet: the invoice of the unit is stored on "CONFIRMAR".
-    m_unit->reescrever(codigo.toUpper());
+    m_unitLida = codigo.toUpper();
+    m_unit->reescrever(m_unitLida);
     if (m_ui)
         m_ui->toastSucesso(
             tr3(u"Unit armazenada com sucesso"_s, u"Unit almacenada con éxito"_s, u"Unit stored successfully"_s));
@@ -107,6 +113,7 @@ bool RecebimentoSubBlocoModel::temUnit() const
 void RecebimentoSubBlocoModel::aoLimpar()
 {
     m_coletarUnit = false;
+    m_unitLida.clear();
     m_unit->reescrever(QString());
 }
 

@@ -43,7 +43,8 @@ public:
     // A tap on a card of `cartoes`.
     Q_INVOKABLE void abrirCartao(const QString &cartao);
     Q_INVOKABLE void setColetarUnit();
-    // At every change of the unit field: its text in capitals and the focus back on it.
+    // At every change of the unit field: its text in capitals and the focus back on it; a new read typed
+    // after the kept code replaces it.
     void setUnit();
     // A confirmed code: it stays in the field for "CONFIRMAR" to send.
     [[nodiscard]] QCoro::Task<> onEnterUnit(QString codigo);
@@ -62,6 +63,7 @@ protected:
 private:
     UnitInputController *m_unit;
     bool m_coletarUnit = false;
+    QString m_unitLida; // the confirmed code the field shows, until the next edit
 };
 
 } // namespace dromik

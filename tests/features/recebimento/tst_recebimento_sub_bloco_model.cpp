@@ -555,6 +555,43 @@ private Q_SLOTS:
         QVERIFY(!m_solta->isInvalid());
     }
 
+    // Two scans in a row, as a keyboard wedge types them: the second code replaces the first one kept in
+    // the field, and CONFIRMAR sends it alone.
+    void aSecondScanReplacesTheKeptCode_data()
+    {
+        QTest::addColumn<bool>("dezCaracteres");
+        QTest::newRow("confirmed on Enter") << false;
+        QTest::newRow("confirmed at the tenth character") << true;
+    }
+
+    void aSecondScanReplacesTheKeptCode()
+    {
+        QFETCH(bool, dezCaracteres);
+        if (dezCaracteres) {
+            darDireitos({UnitInputController::recursoDezDigitos});
+            m_hub = std::make_unique<RecebimentoSubBlocoModel>(m_amb->servicos());
+        }
+        QCOMPARE(m_hub->unitController()->confirmarAosDezCaracteres(), dezCaracteres);
+        prepararEscolha(*m_hub);
+        m_hub->setColetarUnit();
+        UnitInputController *campo = m_hub->unitController();
+        for (const QString &codigo : {u"sbx0000104"_s, u"sbx0000105"_s}) {
+            for (const QChar c : codigo)
+                campo->editar(campo->text() + c);
+            campo->terminarEdicao();
+            QTRY_COMPARE(campo->text(), codigo.toUpper());
+        }
+
+        m_amb->ui.respostas = {true};
+        m_amb->servidor.clearRequests();
+        aguardar(m_hub->confirmacao());
+        const auto enviados = m_amb->pedidos(receberNota);
+        QCOMPARE(enviados.size(), size_t(1));
+        QCOMPARE(enviados[0].body,
+                 std::string(R"({"idblocorecebimento":1,"idsubblocorecebimento":10,"codigobarraunit":"SBX0000105",)"
+                             R"("idnfxml":0,"usuario":"Operador Sandbox"})"));
+    }
+
     void aUnitReadIsKeptForTheStoreAndSendsNothing()
     {
         m_hub->setColetarUnit();
