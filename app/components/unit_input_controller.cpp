@@ -99,13 +99,14 @@ void UnitInputController::terminarEdicao()
             avisarUnitInvalida();
         return;
     }
-    if (m_confirmOnChange && m_text.isEmpty())
-        return;
-    // With the ten-character mask a scanner's trailing Enter would confirm the now empty field.
+    // With the ten-character mask a scanner's trailing Enter would confirm the now empty field. Checked
+    // first: the Enter must be spent, or every later Enter stays the field's and no dialog closes.
     if (m_dezCaracteres) {
         setEnterDoScanner(false);
         return;
     }
+    if (m_confirmOnChange && m_text.isEmpty())
+        return;
     confirmar();
 }
 

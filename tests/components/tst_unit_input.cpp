@@ -344,6 +344,29 @@ private Q_SLOTS:
             QCOMPARE(campo.text(), QString());
     }
 
+    // The scanner's Enter after a ten-character read is spent by the field: the next Enter is free to close
+    // a dialog over the screen.
+    void enterDoScannerSoUmaVez_data()
+    {
+        QTest::addColumn<bool>("aoMudar");
+        QTest::newRow("ten") << false;
+        QTest::newRow("ten and on change") << true;
+    }
+
+    void enterDoScannerSoUmaVez()
+    {
+        QFETCH(bool, aoMudar);
+        FakeUiPort ui;
+        UnitInputController campo(true, &ui);
+        campo.setConfirmOnChange(aoMudar);
+        campo.setAoConfirmar([](QString) -> QCoro::Task<> { co_return; });
+        QVERIFY(!campo.enterConfirma());
+        campo.editar(u"A11B010101"_s);
+        QVERIFY(campo.enterConfirma());
+        campo.terminarEdicao();
+        QVERIFY(!campo.enterConfirma());
+    }
+
     void semConfirmacaoEnterSoAparaAsPontas_data()
     {
         QTest::addColumn<QString>("texto");

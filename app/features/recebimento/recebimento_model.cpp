@@ -184,11 +184,16 @@ void RecebimentoModel::escolherNF(const Nfxml &nf)
 
 void RecebimentoModel::setNF(const Nfxml &nf)
 {
+    trocarNF(nf);
+    iniciarAcao(this, "units of the invoice", [this] { return CarregarUnitsNF(); });
+}
+
+void RecebimentoModel::trocarNF(const Nfxml &nf)
+{
     m_leitura->novaEscolha();
     m_nf = nf;
     // Until the new invoice's units arrive no read may pass against the previous invoice's.
     mostrarUnitsNF({});
-    iniciarAcao(this, "units of the invoice", [this] { return CarregarUnitsNF(); });
     Q_EMIT changed();
 }
 

@@ -68,6 +68,8 @@ public:
     void setLeituraIniciada();
 
 protected:
+    // The invoice chosen, its units not yet asked for: for a caller that awaits them itself.
+    void trocarNF(const Nfxml &nf);
     void unitLimpa(const QString &codigo) override;
     [[nodiscard]] std::function<QCoro::Task<>()> recargaAposLimpeza() override;
 

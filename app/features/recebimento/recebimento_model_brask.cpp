@@ -47,7 +47,6 @@ RecebimentoModelBrask::RecebimentoModelBrask(const Servicos &servicos, QObject *
             return tr3(u"Saldo da NF atingido ou Lote sem Espaço"_s, u"Saldo de GD alcanzado o Lote sin Espacio"_s,
                        u"NF balance reached or Batch without Space"_s);
         }));
-    m_tela->unit()->setConfirmOnChange(true);
 
     m_blocos.setDescricao(&RecebimentoModelBrask::entradaBloco);
     m_blocos.setCarregador(carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocos));
@@ -88,7 +87,7 @@ void RecebimentoModelBrask::setSelectedBloco(const Bloco &bloco)
 
 QCoro::Task<> RecebimentoModelBrask::definirNF(Nfxml nf)
 {
-    setNF(nf);
+    trocarNF(nf);
     co_await CarregarUnitsNF();
 }
 

@@ -1,11 +1,9 @@
 // Lot receiving by block through the program's own view against the sandbox: a clerk opens the screen from
-// the menu, picks the destination block and its lot, and reads an invoice's units as a scanner sends them
-// (each code in one change of the field); the first read finds the invoice, and the last one lets the
+// the menu, picks the destination block and its lot, and reads an invoice's units as a keyboard-wedge scanner
+// types them (a character at a time, then Enter); the first read finds the invoice, and the last one lets the
 // invoice and the lot go.
 #include "support/e2e_support.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QQuickItem>
 
 using namespace dromik;
@@ -14,13 +12,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The whole code pasted into the unit field at once, as a scanner's single change.
+// The code typed into the unit field a character at a time and Enter, as a keyboard-wedge scanner sends it.
 void lerUnit(QQuickWindow *window, const QString &codigo)
 {
     QQuickItem *unit = acharPorNome(window->contentItem(), u"unit"_s)->property("editor").value<QQuickItem *>();
     unit->forceActiveFocus();
-    QGuiApplication::clipboard()->setText(codigo);
-    QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+    for (const QChar c : codigo)
+        QTest::keyClick(window, c.toLatin1());
+    QTest::keyClick(window, Qt::Key_Return);
 }
 
 } // namespace

@@ -88,6 +88,42 @@ private Q_SLOTS:
         QCOMPARE(m_model->nf().id, qint64(9)); // kept while its balance is above 0
     }
 
+    // A code typed one character at a time, as a keyboard wedge sends it, is one read: started by the whole
+    // code, with no refusal per character, and its invoice's units asked for once.
+    void aTypedCodeIsOneRead_data()
+    {
+        QTest::addColumn<bool>("dezCaracteres");
+        QTest::newRow("confirmed on Enter") << false;
+        QTest::newRow("confirmed at the tenth character") << true;
+    }
+
+    void aTypedCodeIsOneRead()
+    {
+        QFETCH(bool, dezCaracteres);
+        if (dezCaracteres) {
+            LoginCompletoV3 dados = sessaoVazia();
+            dados.usuario.sistemas = {sistema(12, {UnitInputController::recursoDezDigitos})};
+            m_amb->cliente.sessao.abrir(dados);
+            m_model = std::make_unique<RecebimentoModelBrask>(m_amb->servicos());
+        }
+        UnitInputController *campo = m_model->unitController();
+        QCOMPARE(campo->confirmarAosDezCaracteres(), dezCaracteres);
+        nota(3, 0, 1);
+        m_model->setLote(lote(21, 10, 2));
+
+        for (const QChar c : u"SBX0000001"_s)
+            campo->editar(campo->text() + c);
+        campo->terminarEdicao();
+        QTRY_COMPARE(m_model->unitsLidas(), QStringList{u"SBX0000001"_s});
+        QTRY_VERIFY(!m_model->leituraIniciada());
+
+        QCOMPARE(pedidos(notaDaUnit).size(), size_t(1));
+        QCOMPARE(pedidos(unitsDaNota).size(), size_t(1));
+        QCOMPARE(pedidos(coletar).size(), size_t(1));
+        QVERIFY(m_amb->ui.dialogos.isEmpty());
+        QVERIFY(m_amb->ui.sons.isEmpty());
+    }
+
     // At a balance of exactly 0 the invoice and the lot go, after an acceptance and after a refusal alike.
     void theInvoiceAndTheLotGoAtZero_data()
     {
