@@ -20,6 +20,8 @@ RecebimentoModelV58::RecebimentoModelV58(const Servicos &servicos, QObject *pare
     // Never without an invoice: id 0 is "none current yet". The bay field starts on the empty bay.
     definirNF(Nfxml{});
     m_blocos.escolher(Bloco{});
+    // The dialog of a refused send is not waited for: the next scan goes on while it is open.
+    setEsperarRecusa(false);
 }
 
 QString RecebimentoModelV58::textoSemSaldo() const

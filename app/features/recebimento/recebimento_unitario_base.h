@@ -86,6 +86,8 @@ protected:
     // The reading road: the checks, the send; a refusal shown without waiting.
     [[nodiscard]] QCoro::Task<> ler(QString codigo) { return m_leitura->ler(std::move(codigo)); }
     void mostrarFalha(const QString &texto);
+    // Whether the next read waits until the dialog of a server's refusal is closed.
+    void setEsperarRecusa(bool esperar) { m_leitura->setEsperarRecusa(esperar); }
     [[nodiscard]] static QString tituloFalha();
     [[nodiscard]] static QString textoNaoPertence();
     // Back to the start: no invoice, no units, no bay.

@@ -291,6 +291,29 @@ private Q_SLOTS:
         QVERIFY(m_amb->pedidos(unitsDaNota).empty());
     }
 
+    // Two scans queued in the field: the second goes out while the refusal of the first is still on screen.
+    void v58ARefusalDoesNotHoldTheNextScan()
+    {
+        m_amb->servidor.setHandler([](const fake::RecordedRequest &r) {
+            if (r.path() == coletar && r.body.find("\"A1\"") != std::string::npos)
+                return textReply("Unit bloqueada", 400);
+            return responder(r);
+        });
+        m_v58->setBloco(1);
+        m_v58->setSubBloco(10);
+        m_amb->ui.segurarDialogos = true;
+        UnitInputController *campo = m_v58->unitController();
+        for (const QString &codigo : {u"A1"_s, u"A2"_s}) {
+            campo->editar(codigo);
+            campo->terminarEdicao();
+        }
+        QTRY_COMPARE(m_amb->pedidos(coletar).size(), size_t(2));
+        QCOMPARE(m_amb->ui.dialogosAbertos(), 1);
+        QCOMPARE(m_amb->ui.dialogos.at(0).texto, u"Falha ao coletar Unit: Unit bloqueada"_s);
+        QTRY_VERIFY(m_v58->unitsLidas().contains(u"A2"_s));
+        m_amb->ui.responder(true);
+    }
+
     void v58ClearFormStartsOver()
     {
         m_v58->setBloco(1);
