@@ -144,9 +144,12 @@ private:
     [[nodiscard]] QCoro::Task<bool> pucomexErrorDueDialog(QString texto);
     [[nodiscard]] QCoro::Task<QString> carregar(ItemEmbarque item, QStringList codigos, QString placa,
                                                 qint64 idEmbarque, qint64 porao);
+    // The success toast, then the tier's end when the load finished it: shown after, keeping the first.
+    void avisarConfirmado();
 
     bool m_exigePlaca = false;
     bool m_validaDue = false;
+    bool m_tierFinalizado = false; // told with the success of the confirmation
 
     qreal m_posicaoLista = 0;
 

@@ -140,7 +140,7 @@ QCoro::Task<> EmbarqueModel::doConfirmarLidas()
     if (!self || !m_ui)
         co_return;
     if (resultado == u"OK"_s) {
-        m_ui->toastSucesso(embarque::texto::confirmado());
+        avisarConfirmado();
         if (m_itemSelecionado.quantidade == m_estado->unitsLidas.size())
             marcarCarregado(enviada, escolha);
     } else if (resultado != concorrenciaLeitura) {

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -94,7 +95,7 @@ QCoro::Task<> EmbarqueModel::confirmarNaLeitura(GuardaResposta guarda)
     if (!self)
         co_return;
     if (resultado == ok) {
-        ui->toastSucesso(texto::confirmado());
+        avisarConfirmado();
         if (m_itemSelecionado.quantidade == m_estado->units.size())
             marcarCarregado(enviada, guarda);
     } else if (resultado == concorrenciaLeitura) {
@@ -213,6 +214,7 @@ QCoro::Task<QString> EmbarqueModel::carregar(ItemEmbarque item, QStringList codi
 {
     const QPointer<EmbarqueModel> self(this);
     const QPointer<Api> api = m_api;
+    m_tierFinalizado = false;
     if (!api)
         co_return texto::erro();
     DromikDadosEmbarque dados;
@@ -244,16 +246,26 @@ QCoro::Task<QString> EmbarqueModel::carregar(ItemEmbarque item, QStringList codi
     }
     if (!self)
         co_return ok;
-    const bool tierFinalizado = std::none_of(pendentes.begin(), pendentes.end(), [&item](const ItemEmbarque &p) {
+    m_tierFinalizado = std::none_of(pendentes.begin(), pendentes.end(), [&item](const ItemEmbarque &p) {
         return p.porao == item.porao && p.tierporao == item.tierporao;
     });
-    if (tierFinalizado && m_ui)
-        m_ui->mostrarToast(Toast{.cor = AppTheme::successColor(),
-                                 .texto = u"Tier Finalizado"_s,
-                                 .duracaoMs = 10000,
-                                 .posicao = Toast::Posicao::Centro});
     notificar();
     co_return ok;
+}
+
+void EmbarqueModel::avisarConfirmado()
+{
+    if (!m_ui)
+        return;
+    m_ui->toastSucesso(texto::confirmado());
+    if (!std::exchange(m_tierFinalizado, false))
+        return;
+    // Shown after the success toast, which would otherwise dismiss it at once.
+    m_ui->mostrarToast(Toast{.cor = AppTheme::successColor(),
+                             .texto = u"Tier Finalizado"_s,
+                             .duracaoMs = 10000,
+                             .posicao = Toast::Posicao::Centro,
+                             .manterOutros = true});
 }
 
 } // namespace dromik

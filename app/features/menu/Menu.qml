@@ -98,6 +98,8 @@ FlavorBanner {
                         objectName: code
                         text: routeName
                         iconName: routeIcon
+                        // Several routes share a name ("Embarque"): the code tells their cards apart.
+                        Accessible.description: code
                         onClicked: menu.model.abrir(index)
                     }
                 }

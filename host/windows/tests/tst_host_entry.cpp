@@ -197,6 +197,17 @@ TEST(opensItsWindowScaledAndShowsItAtTheFirstFrame)
     }
 }
 
+TEST(startsTheEngineWithComAndAwareOfEachMonitorsDpi)
+{
+    StandinSetting close(L"DROMIK_STANDIN_CLOSE_AFTER_FRAME", L"1");
+    const Run run = runProgram(L"");
+    CHECK_EQ(run.exitCode, 0ul);
+    // A single-threaded apartment, as the plug-ins' dialogs and printing need.
+    CHECK_EQ(joined(linesStarting(run.log, "com ")), std::string("com sta|"));
+    // Per monitor, version 2: else Windows stretches the window into a blur on a scaled monitor.
+    CHECK_EQ(joined(linesStarting(run.log, "dpi ")), std::string("dpi awareness=PerMonitorV2|"));
+}
+
 TEST(endsWithOneWhenTheEngineCannotMakeItsView)
 {
     StandinSetting fail(L"DROMIK_STANDIN_FAIL", L"view");

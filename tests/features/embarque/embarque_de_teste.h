@@ -45,6 +45,19 @@ inline QString toastsDe(const FakeUiPort &ui)
     return textos.join(u" | "_s);
 }
 
+// The toasts still on screen after the last one, their times aside: a toast dismisses those before it
+// unless it keeps them.
+inline QString toastsNaTela(const FakeUiPort &ui)
+{
+    QStringList textos;
+    for (const Toast &t : ui.toasts) {
+        if (!t.manterOutros)
+            textos.clear();
+        textos << t.texto;
+    }
+    return textos.join(u" | "_s);
+}
+
 // Held by a test class next to QObject: prepararServidor() in init(), encerrar() in cleanup().
 template<class Modelo> class CenarioEmbarque
 {

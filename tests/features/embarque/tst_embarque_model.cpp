@@ -327,13 +327,14 @@ private Q_SLOTS:
             QTest::qWait(50); // time enough for a confirmation, were one sent
             QCOMPARE(pedidos(confirmarPlanejador), size_t(0));
         }
-        // The tier's end is told by the load, the confirmation's success by the read after it.
-        QCOMPARE(toastsDe(m_amb->ui),
-                 tierFinalizado ? u"Tier Finalizado | Carregamento Confirmado com sucesso"_s
-                                : u"Carregamento Confirmado com sucesso"_s);
+        // Both reach the clerk: the tier's end comes after the success and leaves it on screen.
+        const QString esperados = tierFinalizado ? u"Carregamento Confirmado com sucesso | Tier Finalizado"_s
+                                                 : u"Carregamento Confirmado com sucesso"_s;
+        QCOMPARE(toastsDe(m_amb->ui), esperados);
+        QCOMPARE(toastsNaTela(m_amb->ui), esperados);
         if (tierFinalizado) {
-            QCOMPARE(m_amb->ui.toasts.first().duracaoMs, 10000);
-            QCOMPARE(m_amb->ui.toasts.first().posicao, Toast::Posicao::Centro);
+            QCOMPARE(m_amb->ui.toasts.last().duracaoMs, 10000);
+            QCOMPARE(m_amb->ui.toasts.last().posicao, Toast::Posicao::Centro);
         }
         QVERIFY(m_model->itensSequencia().at(0).estado);
         QVERIFY(!m_model->itensSequencia().at(1).estado);

@@ -1,7 +1,8 @@
 // The program's root view against the sandbox back end on a loopback port: a clerk types user and
-// password, presses Enter, and the menu page is shown; the menu asks before the program ends.
+// password, presses Enter, and the menu page is shown with its cards; the menu asks before the program ends.
 #include "support/e2e_support.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 
 using namespace dromik;
@@ -22,6 +23,25 @@ private Q_SLOTS:
 
         QVERIFY(entrar(window, u"operador"_s, u"operador"_s));
         QTRY_VERIFY(!acharPorNome(window->contentItem(), u"LoginScreen"_s)); // the menu replaced it
+    }
+
+    // Cards of routes with one name are told apart by their accessible description, for a screen reader and
+    // for automation alike.
+    void menuCardsOfOneNameHaveTheirOwnDescription()
+    {
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(entrar(window, u"operador"_s, u"operador"_s));
+        QVERIFY(esperarPagina(window, u"Menu"_s));
+        for (const QString &code : {u"tela-embarque"_s, u"tela-embarque-vao"_s, u"tela-embarque-manual"_s}) {
+            QQuickItem *card = nullptr;
+            QTRY_VERIFY((card = acharPorNome(window->contentItem(), code)));
+            QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(card);
+            QVERIFY(acessivel);
+            QCOMPARE(acessivel->text(QAccessible::Name), u"Embarque"_s);
+            QCOMPARE(acessivel->text(QAccessible::Description), code);
+        }
     }
 
     // After a password login the menu is the only page: Escape asks, "Sim" ends the program (the engine asks

@@ -3,7 +3,7 @@
 // by posting its view a message, claims the messages listed in DROMIK_STANDIN_CLAIM (numbers separated
 // by commas), fails the view controller when DROMIK_STANDIN_FAIL is "view", closes the top-level window
 // after its first frame when DROMIK_STANDIN_CLOSE_AFTER_FRAME is set, and logs what it is asked and
-// whether the process has a console when the engine starts.
+// whether the process has a console, COM and DPI awareness when the engine starts.
 #define ENGINE_EMBEDDING_IMPLEMENTATION
 #define NATIVE_PLUGINS_IMPLEMENTATION
 #define ENGINE_STANDIN_IMPLEMENTATION
@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <memory>
+#include <objbase.h>
 #include <set>
 #include <sstream>
 #include <string>
@@ -163,6 +164,18 @@ EngineRef EngineCreate(const EngineProperties *properties)
         log("argument " + std::to_string(i) + " [" + hex(properties->arguments[i]) + "]");
     // GetConsoleCP fails without a console.
     log(std::string("console ") + (GetConsoleCP() != 0 ? "yes" : "no"));
+    // The engine and the plug-ins need COM on this thread and a program aware of each monitor's DPI.
+    APTTYPE apartment{};
+    APTTYPEQUALIFIER qualifier{};
+    const bool com = SUCCEEDED(CoGetApartmentType(&apartment, &qualifier));
+    log(std::string("com ") + (!com ? "none" : apartment == APTTYPE_MTA ? "mta" : "sta"));
+    // From the program's manifest, as Windows reads it: Wine reports the same awareness with or without it.
+    wchar_t awareness[64] = L"";
+    SIZE_T written = 0;
+    if (!QueryActCtxSettingsW(0, nullptr, L"http://schemas.microsoft.com/SMI/2016/WindowsSettings", L"dpiAwareness",
+                              awareness, 64, &written))
+        awareness[0] = L'\0';
+    log("dpi awareness=" + narrow(awareness));
     return new EngineOpaque;
 }
 
