@@ -50,6 +50,14 @@ EntradaDropdown descrever(const Bloco &bloco)
     return entrada;
 }
 
+EntradaDropdown descreverComStatus(const Bloco &bloco)
+{
+    EntradaDropdown entrada = descrever(bloco);
+    entrada.subtitulo = bloco.descricaostatusoperacao;
+    entrada.textoFiltro = bloco.toString(); // the whole record searched
+    return entrada;
+}
+
 EntradaDropdown descrever(const ClienteNotaPendente &cliente)
 {
     return EntradaDropdown{.chave = QString::number(cliente.id), .titulo = cliente.nome, .vazia = cliente.id == 0};

@@ -34,6 +34,8 @@ struct ViagemOperacaoSimplificada;
 [[nodiscard]] EntradaDropdown descrever(const Produto &produto);
 [[nodiscard]] EntradaDropdown descrever(const Viagem &viagem);
 [[nodiscard]] EntradaDropdown descrever(const ViagemOperacaoSimplificada &viagem);
+// A block where the clerk picks a destination by its state: its name over its operation status.
+[[nodiscard]] EntradaDropdown descreverComStatus(const Bloco &bloco);
 // A number lists as itself; 0 is no choice.
 [[nodiscard]] EntradaDropdown descrever(qint64 numero);
 

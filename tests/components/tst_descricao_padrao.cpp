@@ -123,6 +123,11 @@ void TestDescricaoPadrao::descrever_data()
         << descrito(vao) << campos(vao.toJson(), u"Vão 5"_s, {}, false, u"Vão 5"_s);
     const Bloco semVao = bloco(0, {});
     QTest::newRow("Bloco: id 0 is no record") << descrito(semVao) << campos(semVao.toJson(), {}, {}, true, {});
+    Bloco emOperacao = vao;
+    emOperacao.descricaostatusoperacao = u"EM OPERAÇÃO"_s;
+    QTest::newRow("Bloco with its status: the name over the status, the whole record searched")
+        << Descrita([emOperacao] { return descreverComStatus(emOperacao); })
+        << campos(emOperacao.toJson(), u"Vão 5"_s, u"EM OPERAÇÃO"_s, false, emOperacao.toString());
 
     QTest::newRow("ClienteNotaPendente: by id") << descrito(ClienteNotaPendente{.id = 8, .nome = u"Zé & Cia"_s})
                                                 << campos(u"8"_s, u"Zé & Cia"_s, {}, false, {});

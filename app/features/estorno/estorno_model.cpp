@@ -5,6 +5,7 @@
 #include "api/api_recebimento.h"
 #include "class/sessao_usuario.h"
 #include "components/carregador_api.h"
+#include "components/descricao_padrao.h"
 #include "components/ui_port.h"
 #include "components/unit_input_controller.h"
 #include "localization/tr3.h"
@@ -43,7 +44,7 @@ EstornoModel::EstornoModel(const Servicos &servicos, QObject *parent)
     connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &EstornoModel::processandoChanged);
     m_unit->setAoMudar([this](const QString &texto) { m_unit->reescrever(texto.toUpper()); });
 
-    m_blocos.setDescricao(&EstornoModel::entradaBloco);
+    m_blocos.setDescricao(&descreverComStatus);
     m_blocos.setCarregador(carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocos));
     m_blocos.controlador()->setFiltroLocal(true);
     m_blocos.setAoEscolher(
@@ -59,17 +60,6 @@ EstornoModel::EstornoModel(const Servicos &servicos, QObject *parent)
 bool EstornoModel::processando() const
 {
     return m_acao->ocupada();
-}
-
-EntradaDropdown EstornoModel::entradaBloco(const Bloco &bloco)
-{
-    EntradaDropdown entrada;
-    entrada.chave = bloco.toJson();
-    entrada.titulo = bloco.nome;
-    entrada.subtitulo = bloco.descricaostatusoperacao;
-    entrada.vazia = bloco.id == 0;
-    entrada.textoFiltro = bloco.toString();
-    return entrada;
 }
 
 EntradaDropdown EstornoModel::entradaLote(const Lote &lote)

@@ -56,8 +56,6 @@ public:
     // The reversal with what the fields hold now; completes once its reply was shown.
     [[nodiscard]] QCoro::Task<> setEstorno();
 
-    // The block's name over its operation status.
-    [[nodiscard]] static EntradaDropdown entradaBloco(const Bloco &bloco);
     // The lot's description over its product.
     [[nodiscard]] static EntradaDropdown entradaLote(const Lote &lote);
 

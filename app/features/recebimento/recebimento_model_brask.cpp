@@ -3,6 +3,7 @@
 #include "api/api.h"
 #include "api/api_cadastro.h"
 #include "components/carregador_api.h"
+#include "components/descricao_padrao.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "notas_da_unit.h"
@@ -48,22 +49,11 @@ RecebimentoModelBrask::RecebimentoModelBrask(const Servicos &servicos, QObject *
                        u"NF balance reached or Batch without Space"_s);
         }));
 
-    m_blocos.setDescricao(&RecebimentoModelBrask::entradaBloco);
+    m_blocos.setDescricao(&descreverComStatus);
     m_blocos.setCarregador(carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocos));
     m_blocos.controlador()->setFiltroLocal(true);
     m_blocos.setAoEscolher(
         [this](const std::optional<Bloco> &bloco) { setSelectedBloco(bloco.value_or(Bloco::vazio)); });
-}
-
-EntradaDropdown RecebimentoModelBrask::entradaBloco(const Bloco &bloco)
-{
-    EntradaDropdown entrada;
-    entrada.chave = bloco.toJson();
-    entrada.titulo = bloco.nome;
-    entrada.subtitulo = bloco.descricaostatusoperacao;
-    entrada.vazia = bloco.id == 0;
-    entrada.textoFiltro = bloco.toString();
-    return entrada;
 }
 
 QCoro::Task<QList<Lote>> RecebimentoModelBrask::carregarLotes()

@@ -36,9 +36,6 @@ public:
     [[nodiscard]] QCoro::Task<> definirNF(Nfxml nf);
     [[nodiscard]] QCoro::Task<> onEnterUnit(QString codigo) override;
 
-    // Its own: the bay's operation status under its name, and the whole record searched.
-    [[nodiscard]] static EntradaDropdown entradaBloco(const Bloco &bloco);
-
 protected:
     [[nodiscard]] QCoro::Task<QList<Lote>> carregarLotes() override;
     [[nodiscard]] LeituraUnits::Envio prepararEnvio(const LeituraUnits::Leitura &leitura) override;
