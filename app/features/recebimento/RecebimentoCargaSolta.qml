@@ -27,7 +27,7 @@ TelaFeature {
 
             NiveisSubBloco {
                 Layout.fillWidth: true
-                model: screen.model
+                cadeia: screen.model.cadeia
                 rotuloBloco: L.t("Quadra", "Cuadra", "Block")
                 rotuloSubBloco: L.t("Subquadra", "SubCuadra", "SubBlock")
             }

@@ -33,7 +33,7 @@ TelaFeature {
 
             NiveisSubBloco {
                 Layout.fillWidth: true
-                model: screen.model
+                cadeia: screen.model.cadeia
                 rotuloBloco: L.t("Vão", "Bodega", "Bay")
                 rotuloSubBloco: L.t("SubVão", "Vano", "SubBay")
             }

@@ -41,22 +41,16 @@ ArmazenagemNota::ArmazenagemNota(const Servicos &servicos, QObject *parent)
     , m_api(servicos.api)
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
-    , m_blocos(this)
+    , m_cadeia(new CadeiaSubBlocos(servicos.api, this))
     , m_viagens(this)
     , m_nfs(this)
     , m_confirmacao(new AcaoOcupada(this))
     , m_envio(new AcaoOcupada(this))
 {
     connect(m_envio, &AcaoOcupada::ocupadaChanged, this, &ArmazenagemNota::changed);
-    m_blocos.setCarregador(
+    m_cadeia->blocos().setCarregador(
         carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocoByTipoOperacaoExceptEmbarque));
-    m_blocos.controlador()->setFiltroLocal(true);
-    m_blocos.setAoEscolher([this](const std::optional<Bloco> &bloco) {
-        if (!bloco)
-            return;
-        setBloco(bloco->id);
-        iniciarAcao(this, "sub-bays of the bay", [this] { return getSubvaos(); });
-    });
+    connect(m_cadeia, &CadeiaSubBlocos::changed, this, &ArmazenagemNota::changed);
 
     m_viagens.setCarregador([this](QString, qsizetype) { return carregarViagens(); });
     m_viagens.controlador()->setFiltroLocal(true);
@@ -77,8 +71,6 @@ ArmazenagemNota::ArmazenagemNota(const Servicos &servicos, QObject *parent)
         if (nf)
             escolherNota(*nf);
     });
-
-    criarNivel(0, {});
 }
 
 ArmazenagemNota::~ArmazenagemNota() = default;
@@ -93,115 +85,6 @@ EntradaDropdown ArmazenagemNota::entradaNF(const Nfxml &nf) const
     entrada.destacada = nf.notafinalizada == u"1";
     entrada.textoFiltro = entrada.titulo + u' ' + entrada.subtitulo;
     return entrada;
-}
-
-QVariantList ArmazenagemNota::niveisSubBloco() const
-{
-    QVariantList niveis;
-    for (const Nivel &nivel : m_niveis) {
-        if (!nivel.blocos->isEmpty())
-            niveis.append(QVariant::fromValue(nivel.dropdown->controlador()));
-    }
-    return niveis;
-}
-
-QList<std::pair<qint64, QList<Bloco>>> ArmazenagemNota::subvaosFilhos() const
-{
-    QList<std::pair<qint64, QList<Bloco>>> filhos;
-    for (size_t i = 1; i < m_niveis.size(); ++i)
-        filhos.append({m_niveis[i].idPai, *m_niveis[i].blocos});
-    return filhos;
-}
-
-void ArmazenagemNota::criarNivel(qint64 idPai, QList<Bloco> blocos)
-{
-    const bool primeiro = m_niveis.empty();
-    Nivel nivel;
-    nivel.idPai = idPai;
-    *nivel.blocos = std::move(blocos);
-    nivel.dropdown = std::make_unique<DropdownDe<Bloco>>(this);
-    nivel.dropdown->setCarregador([lista = nivel.blocos](QString, qsizetype) { return listaPronta(*lista); });
-    nivel.dropdown->controlador()->setFiltroLocal(true);
-    nivel.dropdown->setAoEscolher([this, primeiro](const std::optional<Bloco> &bloco) {
-        if (bloco)
-            setSubBloco(bloco->id, primeiro);
-    });
-    m_niveis.push_back(std::move(nivel));
-}
-
-void ArmazenagemNota::removerNiveisAbaixo(size_t primeiro)
-{
-    while (m_niveis.size() > primeiro) {
-        // The view may still hold it until it hears of the change.
-        m_niveis.back().dropdown->controlador()->deleteLater();
-        m_niveis.pop_back();
-    }
-}
-
-void ArmazenagemNota::setBloco(qint64 id)
-{
-    m_escolhaBloco.avancar();
-    m_escolhaNivel.avancar();
-    m_idBloco = id;
-    m_idSubBloco = 0;
-    m_niveis.front().blocos->clear();
-    m_niveis.front().dropdown->limparEscolha();
-    removerNiveisAbaixo(1);
-    Q_EMIT niveisChanged();
-    Q_EMIT changed();
-}
-
-QCoro::Task<> ArmazenagemNota::getSubvaos()
-{
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const GuardaResposta guarda(this, &m_escolhaBloco);
-    const qint64 id = m_idBloco;
-    QList<Bloco> subvaos = co_await api->cadastro().CarregarSubBlocosByBloco(id);
-    if (!guarda) {
-        if (guarda.vivo())
-            qCDebug(lcRecebimento) << "sub-bays of bay" << id << "dropped: another bay is chosen";
-        co_return;
-    }
-    *m_niveis.front().blocos = std::move(subvaos);
-    Q_EMIT niveisChanged();
-    Q_EMIT changed();
-}
-
-void ArmazenagemNota::setSubBloco(qint64 id, bool isFirstSubBloco)
-{
-    m_idSubBloco = id;
-    if (isFirstSubBloco && m_niveis.size() > 1) {
-        removerNiveisAbaixo(1);
-        Q_EMIT niveisChanged();
-    }
-    if (isFirstSubBloco)
-        m_escolhaNivel.avancar();
-    Q_EMIT changed();
-    iniciarAcao(this, "sub-bays of the sub-bay", [this, id] { return getSubvaosByIdSubBloco(id); });
-}
-
-QCoro::Task<> ArmazenagemNota::getSubvaosByIdSubBloco(qint64 id)
-{
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const GuardaResposta guarda(this, &m_escolhaNivel);
-    QList<Bloco> filhos = co_await api->cadastro().CarregarSubBlocosBySubBloco(id);
-    if (!guarda) {
-        if (guarda.vivo())
-            qCDebug(lcRecebimento) << "sub-bays of sub-bay" << id << "dropped: the levels above changed";
-        co_return;
-    }
-    // Filed under the sub-bay that asked, whichever is chosen now.
-    const bool jaAberto
-        = std::any_of(m_niveis.begin() + 1, m_niveis.end(), [id](const Nivel &nivel) { return nivel.idPai == id; });
-    if (filhos.isEmpty() || jaAberto)
-        co_return;
-    criarNivel(id, std::move(filhos));
-    Q_EMIT niveisChanged();
-    Q_EMIT changed();
 }
 
 QCoro::Task<QList<Viagem>> ArmazenagemNota::carregarViagens()
@@ -289,7 +172,7 @@ void ArmazenagemNota::limparNF()
 
 bool ArmazenagemNota::isInvalid() const
 {
-    if (m_idBloco == 0 || m_idSubBloco == 0)
+    if (idBloco() == 0 || idSubBloco() == 0)
         return true;
     if (m_nfxm)
         return false;
@@ -330,8 +213,8 @@ QCoro::Task<> ArmazenagemNota::ArmazenarNota()
     const QPointer<Api> api = m_api;
     UiPort *ui = m_ui;
     RecebimentoSubBloco registro;
-    registro.idblocorecebimento = m_idBloco;
-    registro.idsubblocorecebimento = m_idSubBloco;
+    registro.idblocorecebimento = idBloco();
+    registro.idsubblocorecebimento = idSubBloco();
     registro.codigobarraunit = codigoUnit();
     registro.idnfxml = m_nfxm ? m_nfxm->id : 0;
     registro.usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Interfaces/bloco.h"
 #include "Interfaces/nfxml.h"
 #include "Interfaces/viagem.h"
+#include "components/cadeia_sub_blocos.h"
 #include "components/dropdown_de.h"
 #include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
@@ -38,11 +38,8 @@ class ArmazenagemNota : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the base of the bay store models")
-    Q_PROPERTY(dromik::DropdownBusca *blocoDropdown READ blocoDropdown CONSTANT)
-    // One drop-down per sub-bay level: the bay's sub-bays first (shown while there are any), then one for
-    // each sub-bay chosen that has sub-bays of its own, in the order they were opened. Notified only when the
-    // levels change, since the view builds a list for each.
-    Q_PROPERTY(QVariantList niveisSubBloco READ niveisSubBloco NOTIFY niveisChanged)
+    // The bay and its nested sub-bays; the store goes to the sub-bay chosen last.
+    Q_PROPERTY(dromik::CadeiaSubBlocos *cadeia READ cadeia CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *viagemDropdown READ viagemDropdown CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *nfDropdown READ nfDropdown CONSTANT)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
@@ -53,29 +50,18 @@ class ArmazenagemNota : public QObject
 public:
     ~ArmazenagemNota() override;
 
-    [[nodiscard]] DropdownBusca *blocoDropdown() const { return m_blocos.controlador(); }
-    [[nodiscard]] QVariantList niveisSubBloco() const;
+    [[nodiscard]] CadeiaSubBlocos *cadeia() const { return m_cadeia; }
     [[nodiscard]] DropdownBusca *viagemDropdown() const { return m_viagens.controlador(); }
     [[nodiscard]] DropdownBusca *nfDropdown() const { return m_nfs.controlador(); }
     [[nodiscard]] bool loading() const { return m_envio->ocupada(); }
     [[nodiscard]] bool selecionarNota() const { return m_selecionarNota; }
     [[nodiscard]] bool temViagem() const { return m_viagem.has_value(); }
 
-    [[nodiscard]] qint64 idBloco() const { return m_idBloco; }
-    [[nodiscard]] qint64 idSubBloco() const { return m_idSubBloco; }
-    [[nodiscard]] const QList<Bloco> &subvaos() const { return *m_niveis.front().blocos; }
-    // The deeper levels opened so far: a sub-bay's id and its own sub-bays, in the order they were added.
-    [[nodiscard]] QList<std::pair<qint64, QList<Bloco>>> subvaosFilhos() const;
+    [[nodiscard]] qint64 idBloco() const { return m_cadeia->idBloco(); }
+    [[nodiscard]] qint64 idSubBloco() const { return m_cadeia->idSubBloco(); }
     [[nodiscard]] const std::optional<Viagem> &viagem() const { return m_viagem; }
     [[nodiscard]] const std::optional<Nfxml> &nfxm() const { return m_nfxm; }
 
-    // A bay chosen: the sub-bay and every level below are cleared, then the bay's sub-bays are loaded.
-    void setBloco(qint64 id);
-    [[nodiscard]] QCoro::Task<> getSubvaos();
-    // A sub-bay chosen at the first level (which clears the deeper ones) or a deeper one; its own sub-bays
-    // are asked for without waiting.
-    void setSubBloco(qint64 id, bool isFirstSubBloco);
-    [[nodiscard]] QCoro::Task<> getSubvaosByIdSubBloco(qint64 id);
     // The trip and its invoices as the server has them now.
     [[nodiscard]] QCoro::Task<> setViagem(Viagem viagem);
     void escolherNota(const Nfxml &nf);
@@ -93,7 +79,6 @@ public:
 
 Q_SIGNALS:
     void changed();
-    void niveisChanged();
 
 protected:
     ArmazenagemNota(const Servicos &servicos, QObject *parent);
@@ -120,34 +105,21 @@ protected:
     UiPort *m_ui;
 
 private:
-    struct Nivel {
-        qint64 idPai = 0; // the sub-bay whose sub-bays these are; 0 for the bay's
-        std::shared_ptr<QList<Bloco>> blocos = std::make_shared<QList<Bloco>>();
-        std::unique_ptr<DropdownDe<Bloco>> dropdown;
-    };
-
-    void criarNivel(qint64 idPai, QList<Bloco> blocos);
-    void removerNiveisAbaixo(size_t primeiro);
     void limparNota();
     void relerViagem();
     [[nodiscard]] QCoro::Task<QList<Viagem>> carregarViagens();
 
-    DropdownDe<Bloco> m_blocos;
+    CadeiaSubBlocos *m_cadeia;
     DropdownDe<Viagem> m_viagens;
     DropdownDe<Nfxml> m_nfs;
-    std::vector<Nivel> m_niveis; // [0]: the bay's sub-bays, always there
     AcaoOcupada *m_confirmacao;
     AcaoOcupada *m_envio; // the invoice on its way to the server
 
     bool m_selecionarNota = false;
-    qint64 m_idBloco = 0;
-    qint64 m_idSubBloco = 0;
     std::optional<Viagem> m_viagem;
     std::optional<Nfxml> m_nfxm;
 
-    // Answers for a bay, a first-level sub-bay or a trip the clerk has left are dropped.
-    GeracaoEscolha m_escolhaBloco;
-    GeracaoEscolha m_escolhaNivel;
+    // Answers for a trip the clerk has left are dropped.
     GeracaoEscolha m_escolhaViagem;
 };
 

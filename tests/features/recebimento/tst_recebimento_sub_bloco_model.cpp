@@ -88,13 +88,13 @@ bool escolher(DropdownBusca *dropdown, int indice)
 
 DropdownBusca *nivel(const ArmazenagemNota &model, int indice)
 {
-    return model.niveisSubBloco().value(indice).value<DropdownBusca *>();
+    return model.cadeia()->niveis().value(indice).value<DropdownBusca *>();
 }
 
 QList<qint64> chavesFilhos(const ArmazenagemNota &model)
 {
     QList<qint64> chaves;
-    for (const auto &[id, blocos] : model.subvaosFilhos())
+    for (const auto &[id, blocos] : model.cadeia()->subvaosFilhos())
         chaves << id;
     return chaves;
 }
@@ -125,9 +125,9 @@ private:
     // Bay 1, sub-bay 10, trip 77 chosen on the model.
     void prepararEscolha(ArmazenagemNota &model)
     {
-        model.setBloco(1);
-        aguardar(model.getSubvaos());
-        model.setSubBloco(10, true);
+        model.cadeia()->setBloco(1);
+        aguardar(model.cadeia()->getSubvaos());
+        model.cadeia()->setSubBloco(10, true);
         aguardar(model.setViagem(viagem(77)));
     }
 
@@ -224,8 +224,8 @@ private Q_SLOTS:
     // The clerk walks down the levels through the lists themselves.
     void subBayLevelsNest()
     {
-        QVERIFY(escolher(m_hub->blocoDropdown(), 0));
-        QTRY_COMPARE(m_hub->niveisSubBloco().size(), 1);
+        QVERIFY(escolher(m_hub->cadeia()->blocoDropdown(), 0));
+        QTRY_COMPARE(m_hub->cadeia()->niveis().size(), 1);
         QCOMPARE(titulos(nivel(*m_hub, 0)).isEmpty(), true); // nothing loaded before it opens
         QVERIFY(escolher(nivel(*m_hub, 0), 0));
         QTRY_COMPARE(chavesFilhos(*m_hub), QList<qint64>{10});
@@ -244,30 +244,30 @@ private Q_SLOTS:
         // A first-level choice clears every deeper level.
         QVERIFY(escolher(nivel(*m_hub, 0), 1));
         QCOMPARE(m_hub->idSubBloco(), qint64(11));
-        QCOMPARE(m_hub->niveisSubBloco().size(), 1);
+        QCOMPARE(m_hub->cadeia()->niveis().size(), 1);
         QVERIFY(chavesFilhos(*m_hub).isEmpty());
 
         // Another bay clears the sub-bay and every list, then brings its own.
-        QVERIFY(escolher(m_hub->blocoDropdown(), 1));
+        QVERIFY(escolher(m_hub->cadeia()->blocoDropdown(), 1));
         QCOMPARE(m_hub->idBloco(), qint64(2));
         QCOMPARE(m_hub->idSubBloco(), qint64(0));
-        QTRY_COMPARE(m_hub->subvaos().size(), 1);
-        QCOMPARE(m_hub->subvaos().at(0).id, qint64(20));
+        QTRY_COMPARE(m_hub->cadeia()->subvaos().size(), 1);
+        QCOMPARE(m_hub->cadeia()->subvaos().at(0).id, qint64(20));
         QVERIFY(!nivel(*m_hub, 0)->temEscolha());
     }
 
     void aLateSubBayAnswerIsFiledUnderTheSubBayThatAsked()
     {
-        m_hub->setBloco(1);
-        aguardar(m_hub->getSubvaos());
-        m_hub->setSubBloco(10, true);
+        m_hub->cadeia()->setBloco(1);
+        aguardar(m_hub->cadeia()->getSubvaos());
+        m_hub->cadeia()->setSubBloco(10, true);
         QTRY_COMPARE(chavesFilhos(*m_hub), QList<qint64>{10});
         // 100's sub-bays are still on their way when the clerk chooses 101 beside it.
         m_atrasoSub100 = 150ms;
-        auto tarde = m_hub->getSubvaosByIdSubBloco(100);
-        aguardar(m_hub->getSubvaosByIdSubBloco(101));
+        auto tarde = m_hub->cadeia()->getSubvaosByIdSubBloco(100);
+        aguardar(m_hub->cadeia()->getSubvaosByIdSubBloco(101));
         aguardar(std::move(tarde));
-        const auto filhos = m_hub->subvaosFilhos();
+        const auto filhos = m_hub->cadeia()->subvaosFilhos();
         QCOMPARE(chavesFilhos(*m_hub), (QList<qint64>{10, 101, 100}));
         QCOMPARE(filhos.at(1).second.at(0).id, qint64(1010));
         QCOMPARE(filhos.at(2).second.at(0).id, qint64(1000));
@@ -283,17 +283,17 @@ private Q_SLOTS:
     void answersOfALevelLeftAreDropped()
     {
         QFETCH(bool, outroBloco);
-        m_hub->setBloco(1);
-        auto subvaosDoBloco1 = m_hub->getSubvaos();
-        auto filhosDo10 = m_hub->getSubvaosByIdSubBloco(10);
+        m_hub->cadeia()->setBloco(1);
+        auto subvaosDoBloco1 = m_hub->cadeia()->getSubvaos();
+        auto filhosDo10 = m_hub->cadeia()->getSubvaosByIdSubBloco(10);
         if (outroBloco)
-            m_hub->setBloco(2);
+            m_hub->cadeia()->setBloco(2);
         else
-            m_hub->setSubBloco(11, true);
+            m_hub->cadeia()->setSubBloco(11, true);
         aguardar(std::move(subvaosDoBloco1));
         aguardar(std::move(filhosDo10));
         QVERIFY(chavesFilhos(*m_hub).isEmpty());
-        QCOMPARE(m_hub->subvaos().isEmpty(), outroBloco);
+        QCOMPARE(m_hub->cadeia()->subvaos().isEmpty(), outroBloco);
     }
 
     void theCheckBeforeAStore_data()
@@ -318,9 +318,9 @@ private Q_SLOTS:
         QFETCH(bool, comNota);
         QFETCH(QString, unit);
         QFETCH(bool, invalido);
-        m_hub->setBloco(bloco);
+        m_hub->cadeia()->setBloco(bloco);
         if (subBloco != 0)
-            m_hub->setSubBloco(subBloco, true);
+            m_hub->cadeia()->setSubBloco(subBloco, true);
         if (comNota)
             m_hub->escolherNota(nota(9001));
         m_hub->setColetarUnit();

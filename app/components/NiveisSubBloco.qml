@@ -3,14 +3,13 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Dromik
-import Dromik.Recebimento
 
-// The bay (or block) list and, under it, one list per sub-bay level the model has open: the bay's sub-bays
+// The bay (or block) list and, under it, one list per sub-bay level the chain has open: the bay's sub-bays
 // first, then the sub-bays of each sub-bay chosen that has its own.
 ColumnLayout {
     id: niveis
 
-    property ArmazenagemNota model
+    property CadeiaSubBlocos cadeia
     property string rotuloBloco: L.t("Vão", "Bodega", "Bay")
     property string rotuloSubBloco: L.t("SubVão", "Vano", "SubBay")
 
@@ -20,11 +19,11 @@ ColumnLayout {
         objectName: "bloco"
         Layout.fillWidth: true
         label: niveis.rotuloBloco
-        controller: niveis.model ? niveis.model.blocoDropdown : null
+        controller: niveis.cadeia ? niveis.cadeia.blocoDropdown : null
     }
 
     Repeater {
-        model: niveis.model ? niveis.model.niveisSubBloco : []
+        model: niveis.cadeia ? niveis.cadeia.niveis : []
 
         SearchableDropdown {
             required property DropdownBusca modelData
