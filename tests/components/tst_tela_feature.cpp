@@ -88,6 +88,10 @@ private Q_SLOTS:
         QTest::newRow("manual loading") << 480 << u"EMBARQUE MANUAL"_s;
         QTest::newRow("planned receiving, Spanish") << 480 << u"RECEPCIÓN PLANIFICADA"_s;
         QTest::newRow("loose cargo receiving") << 480 << u"RECEBIMENTO CARGA SOLTA"_s;
+        QTest::newRow("automatic receiving") << 480 << u"RECEBIMENTO AUTOMATICO"_s;
+        QTest::newRow("invoice receiving") << 480 << u"RECEBIMENTO NOTA"_s;
+        QTest::newRow("loose cargo loading") << 480 << u"EMBARQUE CARGA SOLTA"_s;
+        QTest::newRow("returns") << 480 << u"DEVOLUÇÃO/OUTRAS SAIDAS"_s;
         QTest::newRow("wide window") << 1280 << u"EMBARQUE CARGA SUELTA"_s;
     }
 

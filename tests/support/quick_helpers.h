@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <algorithm>
@@ -54,6 +55,21 @@ inline QQuickItem *acharPorNome(QQuickItem *raiz, const QString &nome)
 inline QQuickItem *acharPorTexto(QQuickItem *raiz, const QString &texto)
 {
     return acharItem(raiz, [&](QQuickItem *item) { return item->property("text").toString() == texto; });
+}
+
+// The texts under `raiz` shown cut short (elided, or past their line count): a narrow window must wrap or
+// shrink them instead.
+inline QStringList textosCortados(QQuickItem *raiz)
+{
+    QStringList cortados;
+    if (!raiz || !raiz->isVisible())
+        return cortados;
+    if (raiz->inherits("QQuickText") && raiz->property("truncated").toBool())
+        cortados << raiz->property("text").toString();
+    const QList<QQuickItem *> filhos = raiz->childItems();
+    for (QQuickItem *filho : filhos)
+        cortados << textosCortados(filho);
+    return cortados;
 }
 
 // Keystrokes into the focused field, `intervaloMs` of real time apart (a window's key delay only stamps

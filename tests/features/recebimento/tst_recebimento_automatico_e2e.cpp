@@ -27,7 +27,7 @@ QString codigoEm(QQuickWindow *window, const QString &nome)
 
 bool abrirTela(QQuickWindow *window, const QString &usuario, const QString &foto)
 {
-    if (!abrirRota(window, usuario, u"tela-recebimento-automatico"_s, u"RecebimentoAutomatico"_s, {900, 1000}))
+    if (!abrirRota(window, usuario, u"tela-recebimento-automatico"_s, u"RecebimentoAutomatico"_s, {480, 800}))
         return false;
     fotografar(window, foto + u"-vazio"_s);
     return escolherNaLista(window, u"bloco"_s, u"Bloco Buffer Norte - 1"_s, foto + u"-blocos"_s)
@@ -84,6 +84,7 @@ private Q_SLOTS:
         lerUnit(window, u"SBX0000007"_s);
         QTRY_COMPARE(texto(window, u"ladoB"_s), u"Lado B - 3"_s);
         QCOMPARE(texto(window, u"finalizar"_s), u"Finalizar Buffer"_s);
+        QCOMPARE(textosCortados(acharPorNome(window->contentItem(), u"finalizar"_s)), QStringList());
         fotografar(window, u"automatico-claro-lado-b"_s);
 
         clicar(window, acharPorNome(window->contentItem(), u"finalizar"_s));
@@ -94,6 +95,7 @@ private Q_SLOTS:
         clicar(window, finalizar);
         QTRY_VERIFY(acharPorTexto(window->contentItem(), u"Buffer liberado"_s));
         QTRY_COMPARE(texto(window, u"finalizar"_s), u"Desfinalizar Buffer"_s);
+        QCOMPARE(textosCortados(acharPorNome(window->contentItem(), u"finalizar"_s)), QStringList());
         fotografar(window, u"automatico-claro-finalizado"_s);
 
         QStringList lidas;
@@ -116,6 +118,7 @@ private Q_SLOTS:
         QQuickWindow *window = programa.window;
         QVERIFY(abrirTela(window, u"supervisor"_s, u"automatico-escuro"_s));
         QTRY_COMPARE(texto(window, u"finalizar"_s), u"Desfinalizar Buffer"_s);
+        QCOMPARE(textosCortados(acharPorNome(window->contentItem(), u"finalizar"_s)), QStringList());
         fotografar(window, u"automatico-escuro-finalizado"_s);
         clicar(window, acharPorNome(window->contentItem(), u"finalizar"_s));
         QQuickItem *sim = nullptr;

@@ -72,7 +72,7 @@ private Q_SLOTS:
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
-        QVERIFY(abrirRota(window, usuario, u"tela-recebimento-planejado"_s, u"RecebimentoPlanejado"_s, {800, 900}));
+        QVERIFY(abrirRota(window, usuario, u"tela-recebimento-planejado"_s, u"RecebimentoPlanejado"_s, {480, 800}));
         fotografar(window, fotos + u"-vazio"_s);
         m_sandbox->server.clearRequests();
 
@@ -95,6 +95,17 @@ private Q_SLOTS:
             QTRY_VERIFY(!acharPorTexto(window->contentItem(), cancelar));
             QVERIFY(confirmacoes(m_sandbox->server).isEmpty());
         }
+        // At the terminal's width the sub-bay entries wrap: the occupancy the clerk chooses by is never cut.
+        QQuickItem *subVaos = campo(window, u"subVao"_s);
+        trazerParaATela(subVaos);
+        clicar(window, subVaos);
+        QQuickItem *lista = nullptr;
+        QTRY_VERIFY((lista = acharPorNome(window->contentItem(), u"listaDropdown"_s))
+                    && acharItem(lista, [&](QQuickItem *item) { return item->property("titulo").toString() == subVao; })
+                    && popupAberto(lista));
+        QCOMPARE(textosCortados(lista), QStringList());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!acharPorNome(window->contentItem(), u"listaDropdown"_s));
         QVERIFY(escolherNoFormulario(window, u"subVao"_s, subVao));
         QTRY_VERIFY(confirmar->isEnabled());
         fotografar(window, fotos + u"-escolhido"_s);
