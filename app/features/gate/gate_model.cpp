@@ -407,14 +407,8 @@ QCoro::Task<> GateModel::doGateIn()
             api->viagem().RegistrarDataEntradaPortariaNfxml(agora, m_nfxml.placaValida(), m_nfxml.idviagem));
     }
     // The pickers wait for the answer, so it is still the same vehicle's unless the screen is gone.
-    if (!guarda)
-        co_return;
-    if (resposta == u"OK") {
-        m_entrada = horaAgora();
-        Q_EMIT changed();
-        co_return;
-    }
-    m_ui->alertar(tituloErro(), servico + resposta);
+    if (guarda)
+        registrar(resposta, m_entrada, servico);
 }
 
 QCoro::Task<> GateModel::doGateOut()
@@ -434,15 +428,18 @@ QCoro::Task<> GateModel::doGateOut()
         resposta = co_await respostaDe(
             api->viagem().RegistrarDataSaidaPortariaNfxml(agora, m_nfxml.placaValida(), m_nfxml.idviagem));
     }
-    // The pickers wait for the answer, so it is still the same vehicle's unless the screen is gone.
-    if (!guarda)
-        co_return;
+    if (guarda)
+        registrar(resposta, m_saida, QString());
+}
+
+void GateModel::registrar(const QString &resposta, QString &hora, const QString &servico)
+{
     if (resposta == u"OK") {
-        m_saida = horaAgora();
+        hora = horaAgora();
         Q_EMIT changed();
-        co_return;
+        return;
     }
-    m_ui->alertar(tituloErro(), resposta);
+    m_ui->alertar(tituloErro(), servico + resposta);
 }
 
 } // namespace dromik

@@ -486,6 +486,33 @@ private Q_SLOTS:
             QCOMPARE(mensagens().first(), mensagem);
     }
 
+    // While a gate write waits, both pickers are locked and a tap on either button sends nothing more.
+    void aWaitingWriteLocksThePickersAndTheButtons()
+    {
+        auto hold = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("PUT", entradaNaNota, fake::heldUntilReleased(textReply("OK"), hold));
+        responder(0, QString());
+        escolher(nota(1, 1));
+        QVERIFY(m_model->viagemHabilitada());
+        QVERIFY(m_model->veiculoHabilitado());
+
+        m_model->gateIn();
+        QVERIFY(m_model->processando());
+        QVERIFY(!m_model->viagemHabilitada());
+        QVERIFY(!m_model->veiculoHabilitado());
+        QTRY_COMPARE(m_amb->pedidos(entradaNaNota).size(), size_t(1));
+        m_model->gateIn();
+        m_model->gateOut();
+        QTest::qWait(50);
+        hold->release();
+        QTRY_VERIFY(!m_model->processando());
+        QCOMPARE(m_model->entrada(), u"02/03/26 07:45:10"_s);
+        QVERIFY(m_model->viagemHabilitada());
+        QVERIFY(m_model->veiculoHabilitado());
+        QCOMPARE(m_amb->pedidos(entradaNaNota).size(), size_t(1));
+        QVERIFY(m_amb->pedidos(saidaNaNota).empty());
+    }
+
     // Another vehicle of the same trip starts from nothing: no schedule, passage, driver or times of the first.
     void aVehicleChangeStartsEmpty()
     {
