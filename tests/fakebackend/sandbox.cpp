@@ -65,6 +65,7 @@ Sandbox::Sandbox(const Seed &seed)
     , sequenceLoading_(seed)
     , loadingInterruptions_(seed)
     , manualInvoices_(seed)
+    , gate_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
     // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
@@ -148,7 +149,7 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "cadastroread", "/api/Modal", by(receiving_, &ReceivingService::modais)},
         {"GET", "cadastroread", "/api/Lote/GetByTipoOperacaoExceptId", by(*this, &Sandbox::lotsExceptOperationType)},
         {"GET", "agendamento", "/api/AgendamentoVeiculo/agendamentoVeiculoGetByParams",
-         by(receiving_, &ReceivingService::scheduleByParams)},
+         by(*this, &Sandbox::scheduleByParams)},
         {"PUT", "recebimentocrud", "/api/Viagem/ViagemPortariaUpdPreDescarga",
          by(receiving_, &ReceivingService::preDescarga)},
         {"POST", "recebimentocrud", "/api/Descarga", by(receiving_, &ReceivingService::postDescarga)},
@@ -230,6 +231,16 @@ Sandbox::Sandbox(const Seed &seed)
          by(manualInvoices_, &ManualInvoiceService::returnUnits)},
         {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/SaidasUnits",
          by(manualInvoices_, &ManualInvoiceService::returnSubBayUnits)},
+
+        {"GET", "recebimentoread", "/api/Nfxml/NfxmlGetByViagemSimplificado", by(*this, &Sandbox::gateInvoicesOfTrip)},
+        {"GET", "recebimentoread", "/api/Motorista/MotoristaById", by(gate_, &GateService::driverById)},
+        {"GET", "agendamento", "/api/EntradaSaida/entradaSaidaGetByTicket",
+         by(gate_, &GateService::passagesOfSchedule)},
+        {"POST", "agendamento", "/api/EntradaSaida/entradaSaidaAdd", by(gate_, &GateService::addPassage)},
+        {"PUT", "agendamento", "/api/EntradaSaida/entradaSaidaUpd", by(gate_, &GateService::updatePassage)},
+        {"PUT", "recebimentocrud", "/api/Nfxml/RegistrarDataEntradaPortariaNfxml",
+         by(gate_, &GateService::registerEntry)},
+        {"PUT", "recebimentocrud", "/api/Nfxml/RegistrarDataSaidaPortariaNfxml", by(gate_, &GateService::registerExit)},
     };
 }
 
@@ -329,6 +340,26 @@ fake::ScriptedReply Sandbox::lotsExceptOperationType(const Call &call) const
         if (lot.value("idtipooperacao", std::int64_t{0}) != *except)
             list.push_back(Lots::lote(lot, receiving_.unitsInLot(lot.at("id").get<std::int64_t>())));
     }
+    return jsonReply(200, list);
+}
+
+// The gate's own vehicles have their schedules with the gate; every other plate's comes from receiving.
+fake::ScriptedReply Sandbox::scheduleByParams(const Call &call) const
+{
+    if (std::optional<fake::ScriptedReply> gate = gate_.schedules(call))
+        return *gate;
+    return receiving_.scheduleByParams(call);
+}
+
+// The trip's invoices with the gate times recorded at the gate.
+fake::ScriptedReply Sandbox::gateInvoicesOfTrip(const Call &call) const
+{
+    fake::ScriptedReply reply = receiving_.invoicesOfTrip(call);
+    if (reply.status != 200)
+        return reply;
+    Json list = Json::parse(reply.body);
+    for (Json &invoice : list)
+        gate_.withGateTimes(invoice);
     return jsonReply(200, list);
 }
 

@@ -26,7 +26,9 @@ ReceivingService::ReceivingService(const Seed &seed, const Lots &lots)
     , blocks_(seed.blocks)
 {
     for (const SeedUnit &unit : seed.units)
-        units_.push_back({unit, unit.record.at("status").get<std::string>(), 0, 0, {}, {}});
+        // A unit the seed gives an update time was received then.
+        units_.push_back({unit, unit.record.at("status").get<std::string>(), 0, 0, unit.record.value("dtupd", ""),
+                          unit.record.value("userupd", "")});
     for (const Json &block : seed.blocosDestino) {
         if (block.value("isheaparea", std::int64_t{0}) == 1)
             heapAreas_.insert(block.at("id").get<std::int64_t>());

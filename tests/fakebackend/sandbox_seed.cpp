@@ -229,7 +229,7 @@ Seed seedFromJson(const Json &json)
     seed.sequenceLoading = optionalField(json, "embarqueSequencia", Json::object());
     // Sections of their own for the screens that receive into lots or move between them, from the same
     // invoices, units and lots.
-    for (const char *section : {"recebimentoNotaInteira", "recebimentoLoteBrask", "movimentacao"}) {
+    for (const char *section : {"recebimentoNotaInteira", "recebimentoLoteBrask", "movimentacao", "gate"}) {
         const Json extra = optionalField(json, section, Json::object());
         for (const Json &block : optionalField(extra, "blocks", Json::array()))
             seed.blocks[field<std::int64_t>(block, "id", "a block")]
@@ -242,9 +242,12 @@ Seed seedFromJson(const Json &json)
             seed.lots.push_back(readLot(lot));
         for (const Json &block : optionalField(extra, "blocosDestino", Json::array()))
             seed.blocosDestino.push_back(block);
+        for (const Json &trip : optionalField(extra, "trips", Json::array()))
+            seed.trips.push_back(trip);
     }
     seed.loadingInterruptions = optionalField(json, "interrupcaoEmbarque", Json::object());
     seed.manualInvoices = optionalField(json, "devolucaoNotasManuais", Json::object());
+    seed.gate = optionalField(json, "gate", Json::object());
     checkReferences(seed);
     checkLots(seed);
     return seed;

@@ -78,6 +78,9 @@ struct Seed {
     // Manual-invoice returns: "notas", each an "item" as the lists send it, whether it is a sub-bays' invoice
     // ("subVao") and the codes already collected for it ("coletadas")
     Json manualInvoices = Json::object();
+    // The gate: "agendamentos" (the schedules of its road vehicles), "passagens" (their passages through the
+    // gate) and "motoristas"; its trips, invoices and units join the others.
+    Json gate = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.

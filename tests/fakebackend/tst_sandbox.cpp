@@ -250,7 +250,7 @@ private Q_SLOTS:
         QTest::newRow("invoice of a unit") << read + "/Nfxml/NfxmlGetByCodigobarraUnit?codigobarra=SBX0000005"
                                            << "Nfxml" << 1;
         QTest::newRow("invoices by plate") << read + "/Nfxml/GetNfxmlPorPlaca?_placa=%25%25"
-                                           << "Nfxml" << 14;
+                                           << "Nfxml" << 20;
         QTest::newRow("units of an invoice") << read + "/Dromik/GetUnitsNFXML?idNFXML=9002"
                                              << "UnitsNF" << 3;
         QTest::newRow("unit lookup, received") << read + "/Dromik/GetConsultaDromikUnit?codigobarra=SBX0000001"
@@ -366,14 +366,15 @@ private Q_SLOTS:
         const QString rail = u"/recebimentoread/api/Nfxml/GetNfxmlEmOperacaoPorPlacaFerro?_placa="_s;
         QTest::newRow("tractor plate, lower case") << all + "%25abc1d23%25" << false << QList<int>{9001};
         QTest::newRow("part of a trailer plate") << all + "%25Z9K%25" << false << QList<int>{9001};
-        QTest::newRow("every plate") << all + "%25%25" << false << QList<int>{9001, 9002, 9101, 9102, 9103, 9104, 9311,
-                                                                              9312, 9321, 9401, 9402, 9410, 9411, 9501};
+        QTest::newRow("every plate") << all + "%25%25" << false
+                                     << QList<int>{9001, 9002, 9101, 9102, 9103, 9104, 9311, 9312, 9321, 9401,
+                                                   9402, 9410, 9411, 9501, 9601, 9602, 9603, 9604, 9611, 9612};
         QTest::newRow("exact plate without wildcards") << all + "VGO4521" << false << QList<int>{9002};
         QTest::newRow("prefix without wildcards") << all + "VGO" << false << QList<int>{};
         QTest::newRow("finished invoices too") << all + "%25ABC%25" << true << QList<int>{9001};
         QTest::newRow("in operation") << open + "%25ABC%25" << false << QList<int>{9001};
         QTest::newRow("finished is not in operation") << open + "%25ABC%25" << true << QList<int>{};
-        QTest::newRow("rail only") << rail + "%25%25" << false << QList<int>{9002, 9102, 9311, 9312, 9402};
+        QTest::newRow("rail only") << rail + "%25%25" << false << QList<int>{9002, 9102, 9311, 9312, 9402, 9612};
         QTest::newRow("road plate is not rail") << rail + "%25ABC%25" << false << QList<int>{};
     }
 
@@ -481,6 +482,78 @@ private Q_SLOTS:
             QCOMPARE(nf.item.notafinalizada, finalizada);
         }
         QVERIFY(achou);
+    }
+
+    // The gate's vehicles: their schedules and passages, a passage's exit, the invoice's gate times and the
+    // drivers; every other plate's schedule stays with receiving.
+    void gate_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("reply"); // held in the reply
+        QTest::addColumn<QString>("then"); // a lookup after it, "" for none
+        QTest::addColumn<QString>("shows"); // held in that lookup's reply
+
+        const QString schedules = u"/agendamento/api/AgendamentoVeiculo/agendamentoVeiculoGetByParams"_s;
+        const QString passages = u"/agendamento/api/EntradaSaida/entradaSaidaGetByTicket?agendamentoId="_s;
+        const QString passage
+            = uR"([{"id":%1,"idagendamento":%2,"horaentrada":null,"horasaida":"2026-03-04T10:00:00.000"}])"_s;
+        const QString entry = u"/recebimentocrud/api/Nfxml/RegistrarDataEntradaPortariaNfxml?dataEntradaPortaria="
+                              u"2026-03-04T10%3A00%3A00.000&placa=GVG6101&force=false&idViagem="_s;
+        QTest::newRow("a scheduled gate vehicle")
+            << QByteArray("GET")
+            << schedules + u"?placa=GTE1A11&documento=3526041234567800019055001000009601100009601"_s << QString() << 200
+            << u"\"id\":701"_s << QString() << QString();
+        QTest::newRow("a gate vehicle without a schedule")
+            << QByteArray("GET")
+            << schedules + u"?placa=GTE2B22&documento=3526041234567800019055001000009602100009602"_s << QString() << 200
+            << u"[]"_s << QString() << QString();
+        QTest::newRow("another plate's schedule")
+            << QByteArray("GET")
+            << schedules + u"?placa=CSL5E67&documento=3526031234567800019055001000091031000009103"_s << QString() << 200
+            << u"\"id\":9103"_s << QString() << QString();
+        QTest::newRow("a second passage of a schedule")
+            << QByteArray("POST") << u"/agendamento/api/EntradaSaida/entradaSaidaAdd"_s << passage.arg(0).arg(701)
+            << 400 << u"Agendamento já possui entrada registrada"_s << passages + u"701"_s << u"\"id\":801"_s;
+        QTest::newRow("a first passage") << QByteArray("POST") << u"/agendamento/api/EntradaSaida/entradaSaidaAdd"_s
+                                         << passage.arg(0).arg(702) << 200 << u"OK"_s << passages + u"702"_s
+                                         << u"\"id\":802,\"idagendamento\":702"_s;
+        QTest::newRow("a passage's exit")
+            << QByteArray("PUT") << u"/agendamento/api/EntradaSaida/entradaSaidaUpd"_s << passage.arg(801).arg(701)
+            << 200 << u"OK"_s << passages + u"701"_s << u"\"horasaida\":\"2026-03-04T10:00:00.000\""_s;
+        QTest::newRow("an unknown passage")
+            << QByteArray("PUT") << u"/agendamento/api/EntradaSaida/entradaSaidaUpd"_s << passage.arg(999).arg(701)
+            << 400 << u"Registro de entrada não encontrado"_s << QString() << QString();
+        QTest::newRow("a wagon in on its invoice")
+            << QByteArray("PUT") << entry + u"96"_s << QString() << 200 << u"OK"_s
+            << u"/recebimentoread/api/Nfxml/NfxmlGetByViagemSimplificado?idViagem=96"_s
+            << u"\"dtentradaportaria\":\"2026-03-04T10:00:00.000\""_s;
+        QTest::newRow("a plate not on the trip") << QByteArray("PUT") << entry + u"95"_s << QString() << 400
+                                                 << u"Placa não encontrada na viagem"_s << QString() << QString();
+        QTest::newRow("a driver") << QByteArray("GET") << u"/recebimentoread/api/Motorista/MotoristaById?id=231"_s
+                                  << QString() << 200 << u"Carlos Pereira"_s << QString() << QString();
+    }
+
+    void gate()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QString, target);
+        QFETCH(QString, body);
+        QFETCH(int, status);
+        QFETCH(QString, reply);
+        QFETCH(QString, then);
+        QFETCH(QString, shows);
+
+        Sandbox box(seed());
+        const ScriptedReply answer = call(box, method.toStdString(), target.toStdString(), body.toStdString());
+        QCOMPARE(answer.status, status);
+        QVERIFY2(QString::fromStdString(answer.body).contains(reply), answer.body.c_str());
+        if (!then.isEmpty()) {
+            const ScriptedReply after = call(box, "GET", then.toStdString());
+            QVERIFY2(QString::fromStdString(after.body).contains(shows), after.body.c_str());
+        }
     }
 
     void answersOnlyItsRoutes()

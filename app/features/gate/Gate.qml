@@ -1,8 +1,211 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Dromik
 import Dromik.Gate
 
-// Temporary page until this screen is built.
-TelaEmConstrucao {
+// Gate in/out: a trip, one of its vehicles, what is known of the vehicle and the two gate buttons. Every
+// rule lives in GateModel.
+TelaFeature {
+    id: screen
+
     objectName: "Gate"
-    codigo: "tela-gate"
+    titulo: L.t("GATE IN/OUT", "PUERTA DE ENTRADA/SALIDA", "GATE IN/OUT")
+
+    readonly property GateModel model: GateModel {}
+    readonly property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",
+                                              "No item selected")
+
+    // A vehicle of the list: a white box whose border tells how much of its invoice is received.
+    component VeiculoNaLista: Item {
+        id: veiculo
+
+        required property string titulo
+        required property string subtitulo
+        required property bool habilitado
+        required property bool selecionado
+        required property int index
+        required property var extras
+
+        width: ListView.view ? ListView.view.width : implicitWidth
+        implicitWidth: 280
+        implicitHeight: textos.implicitHeight + 28
+        Accessible.role: Accessible.ListItem
+        Accessible.name: titulo
+        Accessible.description: subtitulo
+        Accessible.selected: selecionado
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            anchors.rightMargin: 8
+            anchors.topMargin: 3
+            anchors.bottomMargin: 3
+            radius: 5
+            color: "white"
+            border.width: veiculo.selecionado ? 3 : 2
+            border.color: veiculo.extras.corBorda ?? ScreenColors.neutral
+        }
+
+        Column {
+            id: textos
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 20
+            anchors.rightMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+
+            Label {
+                width: parent.width
+                text: veiculo.titulo
+                font.pixelSize: 15
+                font.weight: veiculo.selecionado ? Font.Medium : Font.Normal
+                elide: Text.ElideRight
+                color: Qt.rgba(0, 0, 0, 0.87)
+            }
+
+            Label {
+                width: parent.width
+                text: veiculo.subtitulo
+                font.pixelSize: 13
+                color: Qt.rgba(0, 0, 0, 0.6)
+            }
+        }
+    }
+
+    Component {
+        id: veiculoNaLista
+        VeiculoNaLista {}
+    }
+
+    // GATE IN and GATE OUT: green while the vehicle is ready for it, a spinner while either operation waits.
+    component BotaoGate: RaisedButton {
+        id: botao
+
+        required property string rotulo
+        required property bool pronto
+
+        Layout.preferredWidth: parent ? parent.width * 0.4 : implicitWidth
+        fill: pronto ? AppTheme.metColor : ScreenColors.neutral
+        text: screen.model.processando ? "" : rotulo
+        Accessible.name: rotulo
+
+        BusyIndicator {
+            anchors.centerIn: parent
+            width: 28
+            height: 28
+            running: screen.model.processando
+            visible: running
+            Material.accent: "white"
+        }
+    }
+
+    FormCard {
+        anchors.fill: parent
+        anchors.margins: 12
+
+        SearchableDropdown {
+            objectName: "viagem"
+            Layout.fillWidth: true
+            enabled: screen.model.viagemHabilitada
+            label: L.t("Viagem", "Viaje", "Voyage")
+            textoNenhum: screen.textoNenhum
+            controller: screen.model.viagemDropdown
+        }
+
+        SearchableDropdown {
+            objectName: "veiculo"
+            Layout.fillWidth: true
+            enabled: screen.model.veiculoHabilitado
+            label: L.t("Veículo", "Vehículo", "Vehicle")
+            textoNenhum: screen.textoNenhum
+            controller: screen.model.veiculoDropdown
+            delegateEntrada: veiculoNaLista
+        }
+
+        ReadOnlyField {
+            objectName: "motorista"
+            Layout.fillWidth: true
+            // A train has no driver to show; its line stays so the fields below keep their place.
+            opacity: screen.model.ferroviaria ? 0 : 1
+            label: L.t("Motorista", "Conductor", "Driver")
+            text: screen.model.motorista
+        }
+
+        ReadOnlyField {
+            objectName: "placas"
+            Layout.fillWidth: true
+            label: L.t("Placas", "Patentes", "Plates")
+            text: screen.model.placas
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 16
+
+            ReadOnlyField {
+                objectName: "inicioOperacao"
+                Layout.fillWidth: true
+                label: L.t("Início Operação", "Inicio Operación", "Operation Start")
+                text: screen.model.inicioOperacao
+            }
+
+            ReadOnlyField {
+                objectName: "fimOperacao"
+                Layout.fillWidth: true
+                label: L.t("Fim Operação", "Fin Operación", "Operation End")
+                text: screen.model.fimOperacao
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 16
+
+            ReadOnlyField {
+                objectName: "entrada"
+                Layout.fillWidth: true
+                label: L.t("Entrada", "Entrada", "Entry")
+                text: screen.model.entrada
+            }
+
+            ReadOnlyField {
+                objectName: "saida"
+                Layout.fillWidth: true
+                label: L.t("Saída", "Salida", "Exit")
+                text: screen.model.saida
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: 8
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            BotaoGate {
+                objectName: "gateIn"
+                rotulo: L.t("GATE IN", "ENTRADA PUERTA", "GATE IN")
+                pronto: screen.model.gateInPronto
+                onClicked: screen.model.gateIn()
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            BotaoGate {
+                objectName: "gateOut"
+                rotulo: L.t("GATE OUT", "SALIDA PUERTA", "GATE OUT")
+                pronto: screen.model.gateOutPronto
+                onClicked: screen.model.gateOut()
+            }
+        }
+    }
 }
