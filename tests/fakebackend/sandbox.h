@@ -8,6 +8,7 @@
 #include "sandbox_break_bulk_loading.h"
 #include "sandbox_buffer.h"
 #include "sandbox_call.h"
+#include "sandbox_import_exit.h"
 #include "sandbox_loading_interruptions.h"
 #include "sandbox_login.h"
 #include "sandbox_lots.h"
@@ -48,6 +49,8 @@ private:
     [[nodiscard]] fake::ScriptedReply lotsOfProduct(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply baysExceptOperationType(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply lotsExceptOperationType(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply subBaysOfBayWithProduct(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply unitsOfManualInvoice(const Call &call) const;
 
     std::mutex mutex_;
     LoginService login_;
@@ -61,6 +64,7 @@ private:
     SequenceLoadingService sequenceLoading_;
     LoadingInterruptionService loadingInterruptions_;
     ManualInvoiceService manualInvoices_;
+    ImportExitService importExit_;
     std::vector<Route> routes_;
 };
 

@@ -78,6 +78,10 @@ struct Seed {
     // Manual-invoice returns: "notas", each an "item" as the lists send it, whether it is a sub-bays' invoice
     // ("subVao") and the codes already collected for it ("coletadas")
     Json manualInvoices = Json::object();
+    // Import exits: "notas", each an "item" as the full manual-invoice list sends it with the codes listed for
+    // it ("units"), and "estoque", each a bay, one of its first-level sub-bays and a product stocked there
+    // ("idVao", "idSubVao", "idProduto")
+    Json importExit = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.
