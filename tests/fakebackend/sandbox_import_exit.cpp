@@ -27,11 +27,24 @@ Json record(const Json &block)
     return out;
 }
 
+// The sub-bay with this id at any depth under the block, or nullptr.
+const Json *subBay(const Json &block, std::int64_t id)
+{
+    const auto it = block.find("subbays");
+    if (it == block.end())
+        return nullptr;
+    for (const Json &child : *it) {
+        if (number(child, "id") == id)
+            return &child;
+        if (const Json *found = subBay(child, id))
+            return found;
+    }
+    return nullptr;
+}
+
 bool holdsSubBay(const Json &block, std::int64_t id)
 {
-    const Json children = block.value("subbays", Json::array());
-    return std::any_of(children.begin(), children.end(),
-                       [id](const Json &child) { return number(child, "id") == id || holdsSubBay(child, id); });
+    return subBay(block, id) != nullptr;
 }
 
 } // namespace
@@ -150,6 +163,14 @@ fake::ScriptedReply ImportExitService::exit(const Call &call) const
     const Json *b = bay(bayId);
     if (!b || !holdsSubBay(*b, subBayId))
         return textReply(400, "SubVão não pertence ao Vão");
+    // The product must be stocked in the sub-bay or in one of the sub-bays holding it.
+    const std::int64_t product = number(entry->item, "produtoid");
+    const bool stocked = std::any_of(stock_.begin(), stock_.end(), [&](const Stock &s) {
+        const Json *stockSubBay = s.bay == bayId && s.product == product ? subBay(*b, s.subBay) : nullptr;
+        return stockSubBay && (s.subBay == subBayId || holdsSubBay(*stockSubBay, subBayId));
+    });
+    if (!stocked)
+        return textReply(400, "SubVão sem saldo do produto da nota");
     return textReply(200, "OK");
 }
 

@@ -3,7 +3,8 @@
 // Import exits in the sandbox: every manual invoice the import exit lists (import invoices inside the gate and
 // a few it must leave out), the units listed for each, where each product is stocked (a bay and one of its
 // first-level sub-bays), and the exit itself, which needs a known import invoice inside the gate and a sub-bay
-// lying in the bay at any depth. The bays and their nested sub-bays are the seed's "bays". Read only.
+// of the bay, at any depth, that stocks the invoice's product (itself or a sub-bay holding it). The bays and their
+// nested sub-bays are the seed's "bays". Read only.
 
 #include "fake_backend.h"
 #include "sandbox_call.h"

@@ -541,6 +541,8 @@ private Q_SLOTS:
         QTest::newRow("a first-level sub-bay") << u"idnfxml=9602&idvao=40&idsubvao=402&usuario=Ana"_s << 200 << u"OK"_s;
         QTest::newRow("a sub-bay of another bay")
             << u"idnfxml=9601&idvao=41&idsubvao=401&usuario=Ana"_s << 400 << u"SubVão não pertence ao Vão"_s;
+        QTest::newRow("a sub-bay without the invoice's product")
+            << u"idnfxml=9602&idvao=40&idsubvao=401&usuario=Ana"_s << 400 << u"SubVão sem saldo do produto da nota"_s;
         QTest::newRow("not an import invoice")
             << u"idnfxml=9603&idvao=40&idsubvao=401&usuario=Ana"_s << 400 << naoEncontrada;
         QTest::newRow("never through the gate")
