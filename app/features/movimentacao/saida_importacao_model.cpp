@@ -99,32 +99,24 @@ QCoro::Task<> SaidaImportacaoModel::setSelectedNF(Nfmanual nf)
 {
     m_escolhaNF.avancar();
     m_nf = std::move(nf);
-    m_unitsLidas.clear();
-    Q_EMIT changed();
+    // The counters of the invoice left go at once, not when the new one's units come.
+    limparCampos();
     const QPointer<Api> api = m_api;
     const qint64 id = m_nf.item.id;
-    QStringList codigos;
-    if (id != 0 && api) {
-        const GuardaResposta guarda(this, &m_escolhaNF);
-        const QList<Unit> units = co_await api->notaFiscalManual().CarregarUnitsNFManual(id);
-        if (!guarda) {
-            if (guarda.vivo())
-                qCDebug(lcSaidaImportacao) << "units of invoice" << id << "dropped: another invoice is chosen";
-            co_return;
-        }
-        for (const Unit &unit : units)
-            codigos.append(unit.codigobarra);
+    if (id == 0 || !api)
+        co_return;
+    const GuardaResposta guarda(this, &m_escolhaNF);
+    const QList<Unit> units = co_await api->notaFiscalManual().CarregarUnitsNFManual(id);
+    if (!guarda) {
+        if (guarda.vivo())
+            qCDebug(lcSaidaImportacao) << "units of invoice" << id << "dropped: another invoice is chosen";
+        co_return;
     }
-    m_unitsLidas = std::move(codigos);
-    if (id == 0) {
-        m_qt.clear();
-        m_lida.clear();
-        m_saldo.clear();
-    } else {
-        m_qt = QString::number(m_nf.item.quantidade);
-        m_lida = QString::number(m_unitsLidas.size());
-        m_saldo = QString::number(m_nf.item.quantidade - m_unitsLidas.size());
-    }
+    for (const Unit &unit : units)
+        m_unitsLidas.append(unit.codigobarra);
+    m_qt = QString::number(m_nf.item.quantidade);
+    m_lida = QString::number(m_unitsLidas.size());
+    m_saldo = QString::number(m_nf.item.quantidade - m_unitsLidas.size());
     Q_EMIT changed();
 }
 
@@ -201,6 +193,7 @@ QCoro::Task<> SaidaImportacaoModel::enviarSaida()
         throw std::runtime_error("no REST client");
     const QString usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
     qCInfo(lcSaidaImportacao) << "NF:" << m_nf.item.id << "- Vão:" << idBloco() << "- SubVão:" << idSubBloco();
+    const GuardaResposta guarda(this, &m_escolhaNF);
     const QString resposta
         = co_await api->importacao().SaidaImportacaoPut(m_nf.item.id, idSubBloco(), idBloco(), usuario);
     if (!self)
@@ -210,7 +203,9 @@ QCoro::Task<> SaidaImportacaoModel::enviarSaida()
             ui->toastSucesso(
                 tr3(u"Saída importação confirmada"_s, u"Salida importación confirmada"_s, u"Import exit confirmed"_s),
                 duracaoSucessoMs);
-        limparCampos();
+        // The counters of an invoice chosen meanwhile are not this exit's.
+        if (guarda)
+            limparCampos();
     } else if (ui) {
         ui->alertar(tituloErro(), resposta, semBotao);
     }

@@ -375,8 +375,9 @@ private Q_SLOTS:
         QCOMPARE(m_model->saldo(), u"6"_s);
     }
 
-    // A press while the exit runs sends nothing more.
-    void aSecondPressWhileSendingIsIgnored()
+    // While the exit runs a press sends nothing more, and an invoice chosen meanwhile keeps its counters when
+    // the exit's "OK" comes.
+    void whileTheExitRuns()
     {
         auto hold = std::make_shared<fake::ReplyHold>();
         m_amb->servidor.setReply("PUT", saida, fake::heldUntilReleased(textReply("OK"), hold));
@@ -388,11 +389,16 @@ private Q_SLOTS:
         QVERIFY(m_model->processando());
         QTRY_COMPARE(m_amb->pedidos(saida).size(), size_t(1));
         m_model->confirmar();
+        escolherNF(nf(8, 5));
         hold->release();
         QTRY_VERIFY(!m_model->processando());
-        QTest::qWait(50);
         QCOMPARE(m_amb->pedidos(saida).size(), size_t(1));
+        QCOMPARE(m_amb->pedidos(saida).front().query(),
+                 std::string("idnfxml=7&idvao=40&idsubvao=402&usuario=Ana+Souza"));
         QCOMPARE(m_amb->ui.toasts.size(), 1);
+        QCOMPARE(m_model->nfSelecionada().item.id, qint64(8));
+        QCOMPARE(m_model->qt(), u"5"_s);
+        QCOMPARE(m_model->saldo(), u"1"_s);
     }
 };
 
