@@ -25,17 +25,19 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("subvaos"); // chosen level by level
         QTest::addColumn<QString>("consulta");
         QTest::addColumn<QString>("confirmada");
+        QTest::addColumn<QString>("semNF"); // confirming before an invoice is chosen
         QTest::addColumn<QString>("fotos");
 
         QTest::newRow("known product, operador")
             << u"operador"_s << u"Operador+Sandbox"_s << u"71001 - P-301"_s << QStringList{u"10"_s, u"4"_s, u"6"_s}
             << QStringList{u"SubVão 40-A"_s, u"SubVão 40-A2"_s} << u"idnfxml=9601&idvao=40&idsubvao=4012"_s
-            << u"Saída importação confirmada"_s << u"saida-importacao-claro"_s;
+            << u"Saída importação confirmada"_s << u"Selecione uma NF antes de confirmar."_s
+            << u"saida-importacao-claro"_s;
         QTest::newRow("unknown product, supervisor")
             << u"supervisor"_s << u"Supervisora+Sandbox"_s << u"71002 - CEL-IMP"_s
             << QStringList{u"3"_s, u"0"_s, u"3"_s} << QStringList{u"SubVão 40-B"_s}
             << u"idnfxml=9602&idvao=40&idsubvao=402"_s << u"Salida importación confirmada"_s
-            << u"saida-importacao-escuro"_s;
+            << u"Seleccione una GD antes de confirmar."_s << u"saida-importacao-escuro"_s;
     }
 
     void anImportExitIsRecorded()
@@ -47,6 +49,7 @@ private Q_SLOTS:
         QFETCH(QStringList, subvaos);
         QFETCH(QString, consulta);
         QFETCH(QString, confirmada);
+        QFETCH(QString, semNF);
         QFETCH(QString, fotos);
         const std::string_view caminho = "/SaidaImportacao/SaidaImportacao";
 
@@ -56,6 +59,11 @@ private Q_SLOTS:
         QVERIFY(
             abrirRota(window, usuario, u"tela-saida-importacao-subbloco"_s, u"SaidaImportacaoSubBloco"_s, {800, 800}));
         fotografar(window, fotos + u"-vazio"_s);
+        clicar(window, campo(window, u"confirmar"_s));
+        QVERIFY(mostra(window, semNF));
+        fotografar(window, fotos + u"-atencao"_s);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!acharPorTexto(window->contentItem(), semNF), kEsperaMs);
 
         QVERIFY(escolherNaLista(window, u"nf"_s, nota, fotos + u"-notas"_s));
         QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"lida"_s), contadores[1], kEsperaMs);
