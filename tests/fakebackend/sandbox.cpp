@@ -66,6 +66,7 @@ Sandbox::Sandbox(const Seed &seed)
     , loadingInterruptions_(seed)
     , manualInvoices_(seed)
     , gate_(seed)
+    , importExit_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
     // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
@@ -133,8 +134,7 @@ Sandbox::Sandbox(const Seed &seed)
          by(breakBulkLoading_, &BreakBulkLoadingService::ports)},
         {"GET", "cadastroread", "/api/Bloco/VaoExcetoAvariaByFiltro",
          by(breakBulkLoading_, &BreakBulkLoadingService::blocksOfProduct)},
-        {"GET", "cadastroread", "/api/SubBloco/SubVaoByBlocoByProduto",
-         by(breakBulkLoading_, &BreakBulkLoadingService::subBlocks)},
+        {"GET", "cadastroread", "/api/SubBloco/SubVaoByBlocoByProduto", by(*this, &Sandbox::subBaysOfBayWithProduct)},
         {"GET", "agendamento", "/api/AgendamentoVeiculoZunda/agendamentoVeiculoGetPlacasValidasByDate",
          by(breakBulkLoading_, &BreakBulkLoadingService::trucks)},
         {"GET", "agendamento", "/api/EntradaSaida/EntradaSaidaGetInfoGeorreferenciamento",
@@ -226,7 +226,7 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "recebimentoread", "/api/NotaFiscalManual/NotaFiscalGetTodosNaoFinalizadoSubVao",
          by(manualInvoices_, &ManualInvoiceService::openSubBayInvoices)},
         {"GET", "recebimentoread", "/api/NotaFiscalManual/NotaFiscalGetUnitByIdNota",
-         by(manualInvoices_, &ManualInvoiceService::collectedUnits)},
+         by(*this, &Sandbox::unitsOfManualInvoice)},
         {"PUT", "recebimentocrud", "/api/DromikRecebimento/SaidasUnits",
          by(manualInvoices_, &ManualInvoiceService::returnUnits)},
         {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/SaidasUnits",
@@ -241,6 +241,10 @@ Sandbox::Sandbox(const Seed &seed)
         {"PUT", "recebimentocrud", "/api/Nfxml/RegistrarDataEntradaPortariaNfxml",
          by(gate_, &GateService::registerEntry)},
         {"PUT", "recebimentocrud", "/api/Nfxml/RegistrarDataSaidaPortariaNfxml", by(gate_, &GateService::registerExit)},
+        {"GET", "recebimentoread", "/api/NotaFiscalManual", by(importExit_, &ImportExitService::invoices)},
+        {"GET", "cadastroread", "/api/Bloco/BlocosPossuiProdutoEstoque",
+         by(importExit_, &ImportExitService::baysWithProduct)},
+        {"PUT", "recebimentocrud", "/api/SaidaImportacao/SaidaImportacao", by(importExit_, &ImportExitService::exit)},
     };
 }
 
@@ -261,6 +265,24 @@ fake::ScriptedReply Sandbox::answer(const fake::RecordedRequest &request)
         }
     }
     return textReply(404, "no route: " + request.method + " " + path);
+}
+
+// One address, two callers told apart by the product key's case: break-bulk loading sends "idproduto", the
+// import exit "idProduto".
+fake::ScriptedReply Sandbox::subBaysOfBayWithProduct(const Call &call) const
+{
+    if (call.query("idProduto"))
+        return importExit_.subBaysWithProduct(call);
+    return breakBulkLoading_.subBlocks(call);
+}
+
+// The units of an import invoice, else the codes collected for a return invoice.
+fake::ScriptedReply Sandbox::unitsOfManualInvoice(const Call &call) const
+{
+    const std::optional<std::int64_t> id = decimalInteger(call.query("idNota").value_or(""));
+    if (id && importExit_.holds(*id))
+        return importExit_.units(call);
+    return manualInvoices_.collectedUnits(call);
 }
 
 // Each lot as full as the receiving service has made it.

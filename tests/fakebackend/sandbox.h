@@ -9,6 +9,7 @@
 #include "sandbox_buffer.h"
 #include "sandbox_call.h"
 #include "sandbox_gate.h"
+#include "sandbox_import_exit.h"
 #include "sandbox_loading_interruptions.h"
 #include "sandbox_login.h"
 #include "sandbox_lots.h"
@@ -51,6 +52,8 @@ private:
     [[nodiscard]] fake::ScriptedReply lotsExceptOperationType(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply scheduleByParams(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply gateInvoicesOfTrip(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply subBaysOfBayWithProduct(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply unitsOfManualInvoice(const Call &call) const;
 
     std::mutex mutex_;
     LoginService login_;
@@ -65,6 +68,7 @@ private:
     LoadingInterruptionService loadingInterruptions_;
     ManualInvoiceService manualInvoices_;
     GateService gate_;
+    ImportExitService importExit_;
     std::vector<Route> routes_;
 };
 

@@ -248,6 +248,7 @@ Seed seedFromJson(const Json &json)
     seed.loadingInterruptions = optionalField(json, "interrupcaoEmbarque", Json::object());
     seed.manualInvoices = optionalField(json, "devolucaoNotasManuais", Json::object());
     seed.gate = optionalField(json, "gate", Json::object());
+    seed.importExit = optionalField(json, "saidaImportacao", Json::object());
     checkReferences(seed);
     checkLots(seed);
     return seed;

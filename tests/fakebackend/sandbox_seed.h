@@ -81,6 +81,10 @@ struct Seed {
     // The gate: "agendamentos" (the schedules of its road vehicles), "passagens" (their passages through the
     // gate) and "motoristas"; its trips, invoices and units join the others.
     Json gate = Json::object();
+    // Import exits: "notas", each an "item" as the full manual-invoice list sends it with the codes listed for
+    // it ("units"), and "estoque", each a bay, one of its first-level sub-bays and a product stocked there
+    // ("idVao", "idSubVao", "idProduto")
+    Json importExit = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.

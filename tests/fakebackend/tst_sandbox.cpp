@@ -556,6 +556,88 @@ private Q_SLOTS:
         }
     }
 
+    // Import exits: the full invoice list, the units of an import invoice beside a return invoice's collected
+    // codes, the bays and first-level sub-bays stocking a product, and which exits are taken.
+    void importExitLookups_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("sent"); // ids, or codes for units
+
+        const QString read = u"/recebimentoread/api/NotaFiscalManual"_s;
+        QTest::newRow("every manual invoice")
+            << read << QStringList{u"9601"_s, u"9602"_s, u"9603"_s, u"9604"_s, u"9605"_s};
+        QTest::newRow("units of an import invoice")
+            << read + u"/NotaFiscalGetUnitByIdNota?idNota=9601"_s
+            << QStringList{u"SBXI000001"_s, u"SBXI000002"_s, u"SBXI000003"_s, u"SBXI000004"_s};
+        QTest::newRow("collected codes of a return invoice")
+            << read + u"/NotaFiscalGetUnitByIdNota?idNota=9101"_s << QStringList{u"SBXD000001"_s};
+        const QString cadastro = u"/cadastroread/api"_s;
+        QTest::newRow("bays stocking coils")
+            << cadastro + u"/Bloco/BlocosPossuiProdutoEstoque?idProduto=301"_s << QStringList{u"40"_s, u"41"_s};
+        QTest::newRow("bays stocking pulp")
+            << cadastro + u"/Bloco/BlocosPossuiProdutoEstoque?idProduto=302"_s << QStringList{u"40"_s};
+        QTest::newRow("bays stocking nothing")
+            << cadastro + u"/Bloco/BlocosPossuiProdutoEstoque?idProduto=0"_s << QStringList();
+        QTest::newRow("sub-bays of bay 40 stocking coils")
+            << cadastro + u"/SubBloco/SubVaoByBlocoByProduto?idVao=40&idProduto=301"_s << QStringList{u"401"_s};
+        QTest::newRow("sub-bays of bay 40 stocking pulp")
+            << cadastro + u"/SubBloco/SubVaoByBlocoByProduto?idVao=40&idProduto=302"_s << QStringList{u"402"_s};
+    }
+
+    void importExitLookups()
+    {
+        QFETCH(QString, target);
+        QFETCH(QStringList, sent);
+
+        Sandbox box(seed());
+        const ScriptedReply reply = call(box, "GET", target.toStdString());
+        QCOMPARE(reply.status, 200);
+        QStringList got;
+        for (const Json &entry : Json::parse(reply.body)) {
+            if (entry.contains("codigobarra"))
+                got << QString::fromStdString(entry.at("codigobarra").get<std::string>());
+            else
+                got << QString::number((entry.contains("item") ? entry.at("item") : entry).at("id").get<qint64>());
+        }
+        QCOMPARE(got, sent);
+    }
+
+    void importExits_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("answer");
+
+        const QString naoEncontrada = u"Nota fiscal de importação não encontrada no terminal"_s;
+        QTest::newRow("a nested sub-bay of the bay")
+            << u"idnfxml=9601&idvao=40&idsubvao=4011&usuario=Ana"_s << 200 << u"OK"_s;
+        QTest::newRow("a first-level sub-bay") << u"idnfxml=9602&idvao=40&idsubvao=402&usuario=Ana"_s << 200 << u"OK"_s;
+        QTest::newRow("a sub-bay of another bay")
+            << u"idnfxml=9601&idvao=41&idsubvao=401&usuario=Ana"_s << 400 << u"SubVão não pertence ao Vão"_s;
+        QTest::newRow("a sub-bay without the invoice's product")
+            << u"idnfxml=9602&idvao=40&idsubvao=401&usuario=Ana"_s << 400 << u"SubVão sem saldo do produto da nota"_s;
+        QTest::newRow("not an import invoice")
+            << u"idnfxml=9603&idvao=40&idsubvao=401&usuario=Ana"_s << 400 << naoEncontrada;
+        QTest::newRow("never through the gate")
+            << u"idnfxml=9604&idvao=40&idsubvao=401&usuario=Ana"_s << 400 << naoEncontrada;
+        QTest::newRow("already out") << u"idnfxml=9605&idvao=40&idsubvao=401&usuario=Ana"_s << 400 << naoEncontrada;
+        QTest::newRow("no user") << u"idnfxml=9601&idvao=40&idsubvao=401&usuario="_s << 400
+                                 << u"Parâmetro usuario obrigatório"_s;
+    }
+
+    void importExits()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, status);
+        QFETCH(QString, answer);
+
+        Sandbox box(seed());
+        const ScriptedReply reply
+            = call(box, "PUT", "/recebimentocrud/api/SaidaImportacao/SaidaImportacao?" + query.toStdString());
+        QCOMPARE(reply.status, status);
+        QCOMPARE(QString::fromStdString(reply.body), answer);
+    }
+
     void answersOnlyItsRoutes()
     {
         QFETCH(QByteArray, method);

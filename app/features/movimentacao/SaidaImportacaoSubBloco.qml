@@ -1,8 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Dromik
 import Dromik.Movimentacao
 
-// Temporary page until this screen is built.
-TelaEmConstrucao {
+// Import exit: the vehicle's invoice and its counters, the bay holding its product and its nested sub-bays,
+// then "CONFIRMAR". Every rule lives in SaidaImportacaoModel.
+TelaFeature {
+    id: screen
+
     objectName: "SaidaImportacaoSubBloco"
-    codigo: "tela-saida-importacao-subbloco"
+    titulo: L.t("SAIDA IMPORTAÇÃO", "SALIDA IMPORTACIÓN", "IMPORT EXIT")
+
+    readonly property SaidaImportacaoModel model: SaidaImportacaoModel {}
+
+    FormCard {
+        anchors.fill: parent
+        anchors.margins: 12
+
+        SearchableDropdown {
+            objectName: "nf"
+            Layout.fillWidth: true
+            label: L.t("Veiculo", "Vehículo", "Vehicle")
+            controller: screen.model.nfDropdown
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            ReadOnlyField {
+                objectName: "qt"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                label: L.t("Qt", "Cant", "Qty")
+                text: screen.model.qt
+            }
+            ReadOnlyField {
+                objectName: "lida"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                label: L.t("Lida", "Leída", "Read")
+                text: screen.model.lida
+            }
+            ReadOnlyField {
+                objectName: "saldo"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                label: L.t("Saldo", "Saldo", "Balance")
+                text: screen.model.saldo
+            }
+        }
+
+        NiveisSubBloco {
+            Layout.fillWidth: true
+            cadeia: screen.model.cadeia
+        }
+
+        RaisedButton {
+            objectName: "confirmar"
+            Layout.alignment: Qt.AlignRight
+            implicitWidth: 160
+            readonly property string rotulo: L.t("CONFIRMAR", "CONFIRMAR", "CONFIRM")
+            text: screen.model.processando ? "" : rotulo
+            font.pixelSize: Application.font.pixelSize * 1.2
+            Accessible.name: rotulo
+            onClicked: screen.model.confirmar()
+
+            BusyIndicator {
+                anchors.centerIn: parent
+                width: 28
+                height: 28
+                running: screen.model.processando
+                visible: running
+                Material.accent: "white"
+            }
+        }
+    }
 }
