@@ -65,6 +65,7 @@ Sandbox::Sandbox(const Seed &seed)
     , sequenceLoading_(seed)
     , loadingInterruptions_(seed)
     , manualInvoices_(seed)
+    , damage_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
     // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
@@ -230,6 +231,14 @@ Sandbox::Sandbox(const Seed &seed)
          by(manualInvoices_, &ManualInvoiceService::returnUnits)},
         {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/SaidasUnits",
          by(manualInvoices_, &ManualInvoiceService::returnSubBayUnits)},
+        {"GET", "cadastroread", "/api/TipoMotivoAvaria", by(damage_, &DamageService::damageTypes)},
+        {"GET", "cadastroread", "/api/TipoNaoConformidadeAvaria", by(damage_, &DamageService::nonConformities)},
+        {"GET", "cadastroread", "/api/ResponsavelAvaria", by(damage_, &DamageService::parties)},
+        {"GET", "cadastroread", "/api/TipoNivelAvaria", by(damage_, &DamageService::levels)},
+        {"GET", "cadastroread", "/api/TipoOperacao", by(damage_, &DamageService::operationTypes)},
+        {"GET", "recebimentoread", "/api/Viagem/ViagemGetPossuiDataInicialNaoPossuiDataFinal",
+         by(damage_, &DamageService::trips)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimento/ColetarUnitAvaria", by(damage_, &DamageService::report)},
     };
 }
 

@@ -8,6 +8,7 @@
 #include "sandbox_break_bulk_loading.h"
 #include "sandbox_buffer.h"
 #include "sandbox_call.h"
+#include "sandbox_damage.h"
 #include "sandbox_loading_interruptions.h"
 #include "sandbox_login.h"
 #include "sandbox_lots.h"
@@ -61,6 +62,7 @@ private:
     SequenceLoadingService sequenceLoading_;
     LoadingInterruptionService loadingInterruptions_;
     ManualInvoiceService manualInvoices_;
+    DamageService damage_;
     std::vector<Route> routes_;
 };
 

@@ -229,7 +229,7 @@ Seed seedFromJson(const Json &json)
     seed.sequenceLoading = optionalField(json, "embarqueSequencia", Json::object());
     // Sections of their own for the screens that receive into lots or move between them, from the same
     // invoices, units and lots.
-    for (const char *section : {"recebimentoNotaInteira", "recebimentoLoteBrask", "movimentacao"}) {
+    for (const char *section : {"recebimentoNotaInteira", "recebimentoLoteBrask", "movimentacao", "avaria"}) {
         const Json extra = optionalField(json, section, Json::object());
         for (const Json &block : optionalField(extra, "blocks", Json::array()))
             seed.blocks[field<std::int64_t>(block, "id", "a block")]
@@ -245,6 +245,7 @@ Seed seedFromJson(const Json &json)
     }
     seed.loadingInterruptions = optionalField(json, "interrupcaoEmbarque", Json::object());
     seed.manualInvoices = optionalField(json, "devolucaoNotasManuais", Json::object());
+    seed.damage = optionalField(json, "avaria", Json::object());
     checkReferences(seed);
     checkLots(seed);
     return seed;

@@ -78,6 +78,9 @@ struct Seed {
     // Manual-invoice returns: "notas", each an "item" as the lists send it, whether it is a sub-bays' invoice
     // ("subVao") and the codes already collected for it ("coletadas")
     Json manualInvoices = Json::object();
+    // Damage reports: "tiposAvaria", "naoConformidades", "responsaveis", "niveis", "tiposOperacao", "viagens"
+    // as the lookups send them, and "recusadas", the codes whose report is refused, each with its text
+    Json damage = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.
