@@ -359,19 +359,33 @@ private Q_SLOTS:
         QVERIFY(!m_model->processando());
     }
 
-    // A server out of reach reads as a refusal of each code.
-    void aWriteWithoutAnAnswerIsARefusal()
+    // A write that gets no answer, or one that is no text (the client throws), reads as a refusal of that
+    // code, and the run goes on.
+    void aWriteWithoutATextIsARefusal_data()
     {
+        QTest::addColumn<bool>("alcancavel");
+        QTest::newRow("server out of reach") << false;
+        QTest::newRow("an object instead of a text") << true;
+    }
+
+    void aWriteWithoutATextIsARefusal()
+    {
+        QFETCH(bool, alcancavel);
         m_model.reset();
-        m_amb = std::make_unique<AmbienteDeModelo>(AmbienteDeModelo::Opcoes{.servidorAlcancavel = false});
+        m_amb = std::make_unique<AmbienteDeModelo>(AmbienteDeModelo::Opcoes{.servidorAlcancavel = alcancavel});
+        m_amb->servidor.setReply("PUT", cadastrar, jsonReply(R"({"ok":true})"));
         criar(todasAsChaves);
-        ler({u"SBX1"_s});
+        ler({u"SBX1"_s, u"SBX2"_s});
         aguardar(m_model->registrar());
-        QCOMPARE(m_amb->ui.dialogos.size(), 1);
-        QCOMPARE(m_amb->ui.dialogos.front().titulo, u"Falha ao Registrar Avaria"_s);
-        QVERIFY(!m_amb->ui.dialogos.front().texto.isEmpty());
+        QCOMPARE(m_amb->ui.dialogos.size(), 2);
+        for (const FakeUiPort::Dialogo &dialogo : std::as_const(m_amb->ui.dialogos)) {
+            QCOMPARE(dialogo.titulo, u"Falha ao Registrar Avaria"_s);
+            QVERIFY(!dialogo.texto.isEmpty());
+        }
+        QCOMPARE(m_amb->ui.sons.size(), 2);
         QVERIFY(m_amb->ui.toasts.isEmpty());
         QVERIFY(m_model->units().isEmpty());
+        QVERIFY(!m_model->processando());
     }
 
     void aCodeReadTwiceIsSentTwiceAndOneTapRemovesBoth()
