@@ -67,6 +67,7 @@ Sandbox::Sandbox(const Seed &seed)
     , manualInvoices_(seed)
     , gate_(seed)
     , importExit_(seed)
+    , damage_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
     // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
@@ -245,6 +246,14 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "cadastroread", "/api/Bloco/BlocosPossuiProdutoEstoque",
          by(importExit_, &ImportExitService::baysWithProduct)},
         {"PUT", "recebimentocrud", "/api/SaidaImportacao/SaidaImportacao", by(importExit_, &ImportExitService::exit)},
+        {"GET", "cadastroread", "/api/TipoMotivoAvaria", by(damage_, &DamageService::damageTypes)},
+        {"GET", "cadastroread", "/api/TipoNaoConformidadeAvaria", by(damage_, &DamageService::nonConformities)},
+        {"GET", "cadastroread", "/api/ResponsavelAvaria", by(damage_, &DamageService::parties)},
+        {"GET", "cadastroread", "/api/TipoNivelAvaria", by(damage_, &DamageService::levels)},
+        {"GET", "cadastroread", "/api/TipoOperacao", by(damage_, &DamageService::operationTypes)},
+        {"GET", "recebimentoread", "/api/Viagem/ViagemGetPossuiDataInicialNaoPossuiDataFinal",
+         by(damage_, &DamageService::trips)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimento/ColetarUnitAvaria", by(damage_, &DamageService::report)},
     };
 }
 

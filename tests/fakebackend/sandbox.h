@@ -10,6 +10,7 @@
 #include "sandbox_call.h"
 #include "sandbox_gate.h"
 #include "sandbox_import_exit.h"
+#include "sandbox_damage.h"
 #include "sandbox_loading_interruptions.h"
 #include "sandbox_login.h"
 #include "sandbox_lots.h"
@@ -69,6 +70,7 @@ private:
     ManualInvoiceService manualInvoices_;
     GateService gate_;
     ImportExitService importExit_;
+    DamageService damage_;
     std::vector<Route> routes_;
 };
 

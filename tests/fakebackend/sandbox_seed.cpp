@@ -229,7 +229,7 @@ Seed seedFromJson(const Json &json)
     seed.sequenceLoading = optionalField(json, "embarqueSequencia", Json::object());
     // Sections of their own for the screens that receive into lots or move between them, from the same
     // invoices, units and lots.
-    for (const char *section : {"recebimentoNotaInteira", "recebimentoLoteBrask", "movimentacao", "gate"}) {
+    for (const char *section : {"recebimentoNotaInteira", "recebimentoLoteBrask", "movimentacao", "gate", "avaria"}) {
         const Json extra = optionalField(json, section, Json::object());
         for (const Json &block : optionalField(extra, "blocks", Json::array()))
             seed.blocks[field<std::int64_t>(block, "id", "a block")]
@@ -249,6 +249,7 @@ Seed seedFromJson(const Json &json)
     seed.manualInvoices = optionalField(json, "devolucaoNotasManuais", Json::object());
     seed.gate = optionalField(json, "gate", Json::object());
     seed.importExit = optionalField(json, "saidaImportacao", Json::object());
+    seed.damage = optionalField(json, "avaria", Json::object());
     checkReferences(seed);
     checkLots(seed);
     return seed;

@@ -85,6 +85,9 @@ struct Seed {
     // it ("units"), and "estoque", each a bay, one of its first-level sub-bays and a product stocked there
     // ("idVao", "idSubVao", "idProduto")
     Json importExit = Json::object();
+    // Damage reports: "tiposAvaria", "naoConformidades", "responsaveis", "niveis", "tiposOperacao", "viagens"
+    // as the lookups send them, and "recusadas", the codes whose report is refused, each with its text
+    Json damage = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.

@@ -1,7 +1,9 @@
 // The sandbox back end's answers, driven with the client's own request bodies and read back with the client's
 // own record readers: tokens, the login flows, lot receiving and its state, the seed's checks.
+#include "Interfaces/avaria.h"
 #include "Interfaces/modal_model.h"
 #include "Interfaces/nfmanual.h"
+#include "Interfaces/tipo_operacao.h"
 #include "sandbox_test_support.h"
 
 using namespace dromik::testing::sandbox_tests;
@@ -270,6 +272,12 @@ private Q_SLOTS:
         QTest::newRow("transport modes") << u"/cadastroread/api/Modal"_s << "ModalModel" << 3;
         QTest::newRow("lots of a block") << u"/cadastroread/api/Lote/GetByBloco?idBloco=71"_s << "Lote" << 2;
         QTest::newRow("products") << u"/cadastroread/api/Produto"_s << "Produto" << 2;
+        QTest::newRow("damage types") << u"/cadastroread/api/TipoMotivoAvaria"_s << "TipoAvaria" << 4;
+        QTest::newRow("non-conformities")
+            << u"/cadastroread/api/TipoNaoConformidadeAvaria"_s << "TipoNaoConformidade" << 3;
+        QTest::newRow("damage parties") << u"/cadastroread/api/ResponsavelAvaria"_s << "ResponsavelAvaria" << 3;
+        QTest::newRow("damage levels") << u"/cadastroread/api/TipoNivelAvaria"_s << "TipoNivelAvaria" << 3;
+        QTest::newRow("operation types") << u"/cadastroread/api/TipoOperacao"_s << "TipoOperacao" << 3;
     }
 
     void repliesReadAsTheClientsRecords()
@@ -287,6 +295,11 @@ private Q_SLOTS:
             {u"Lote"_s, listRoundTrip<Lote>},
             {u"ModalModel"_s, listRoundTrip<ModalModel>},
             {u"Produto"_s, listRoundTrip<Produto>},
+            {u"TipoAvaria"_s, listRoundTrip<TipoAvaria>},
+            {u"TipoNaoConformidade"_s, listRoundTrip<TipoNaoConformidade>},
+            {u"ResponsavelAvaria"_s, listRoundTrip<ResponsavelAvaria>},
+            {u"TipoNivelAvaria"_s, listRoundTrip<TipoNivelAvaria>},
+            {u"TipoOperacao"_s, listRoundTrip<TipoOperacao>},
         };
         Sandbox box(seed());
         QCOMPARE(call(box, "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnit?coletada=N",
@@ -636,6 +649,42 @@ private Q_SLOTS:
             = call(box, "PUT", "/recebimentocrud/api/SaidaImportacao/SaidaImportacao?" + query.toStdString());
         QCOMPARE(reply.status, status);
         QCOMPARE(QString::fromStdString(reply.body), answer);
+    }
+
+    // Every key is asked for; the seed's refused code gets its own text.
+    void damageReports_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("semChave");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("resposta");
+
+        QTest::newRow("accepted") << u"SBXAVR0001"_s << QString() << 200 << u"OK"_s;
+        QTest::newRow("refused code") << u"SBXAVR0009"_s << QString() << 400
+                                      << u"Unit SBXAVR0009 não encontrada no pátio"_s;
+        QTest::newRow("no code") << QString() << QString() << 400 << u"Unit não informada"_s;
+        QTest::newRow("a key left out") << u"SBXAVR0001"_s << u"observacao"_s << 400 << u"campo observacao ausente"_s;
+    }
+
+    void damageReports()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, semChave);
+        QFETCH(int, status);
+        QFETCH(QString, resposta);
+
+        AvariaUnit avaria;
+        avaria.codigobarraunit = codigo;
+        avaria.usuario = u"Operador Sandbox"_s;
+        avaria.dtavaria = u"2026-03-05T10:00:00.000"_s;
+        Json corpo = Json::parse(avaria.toJson().toStdString());
+        if (!semChave.isEmpty())
+            corpo.erase(semChave.toStdString());
+        Sandbox box(seed());
+        const ScriptedReply reply
+            = call(box, "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnitAvaria", corpo.dump());
+        QCOMPARE(reply.status, status);
+        QCOMPARE(QString::fromStdString(reply.body), resposta);
     }
 
     void answersOnlyItsRoutes()

@@ -1,5 +1,7 @@
 #include "fake_ui_port.h"
 
+#include "theme/app_theme.h"
+
 #include <QCoroSignal>
 
 #include <utility>
@@ -18,6 +20,15 @@ void FakeUiPort::mostrarToast(const Toast &toast)
 {
     toasts << toast;
     eventos << u"toast "_s + toast.cor.name() + u": "_s + toast.texto;
+}
+
+QStringList FakeUiPort::toastsPorCor() const
+{
+    QStringList textos;
+    for (const Toast &toast : toasts)
+        textos << (toast.cor == AppTheme::successColor() ? u"verde "_s : u"vermelho "_s)
+                + QString::number(toast.duracaoMs) + u": "_s + toast.texto;
+    return textos;
 }
 
 QCoro::Task<bool> FakeUiPort::esperarResposta(bool padrao)

@@ -1,0 +1,123 @@
+#include "avaria_base.h"
+
+#include "api/api.h"
+#include "api/api_produto.h"
+#include "api/api_recebimento.h"
+#include "class/sessao_usuario.h"
+#include "components/carregador_api.h"
+#include "components/ui_port.h"
+#include "localization/tr3.h"
+#include "servicos.h"
+#include "utils/acao_ocupada.h"
+#include "utils/iso_date_time.h"
+#include "utils/resultado_acao.h"
+
+#include <QLoggingCategory>
+
+#include <exception>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+constexpr int duracaoSucessoMs = 4000;
+
+Q_LOGGING_CATEGORY(lcAvaria, "dromik.avaria")
+
+} // namespace
+
+AvariaBase::AvariaBase(const Servicos &servicos, QObject *parent)
+    : QObject(parent)
+    , m_api(servicos.api)
+    , m_ui(servicos.ui)
+    , m_processando(new AcaoOcupada(this))
+    , m_sessao(servicos.sessao)
+    , m_agora([] { return QDateTime::currentDateTime(); })
+    , m_conformidades(this)
+    , m_responsaveis(this)
+    , m_niveis(this)
+    , m_nivel{.id = 0, .descricao = QString(), .useradd = QString(), .dtadd = QString()}
+{
+    connect(m_processando, &AcaoOcupada::ocupadaChanged, this, &AvariaBase::changed);
+
+    montarCatalogo(m_conformidades, carregadorDe(m_api, &Api::produto, &ApiProduto::CarregarTipoNaoConformidade),
+                   [this](const TipoNaoConformidade &c) { setSelectedConformidade(c); });
+    m_conformidades.escolher(m_conformidade); // this field shows the model's choice from the start
+    montarCatalogo(m_responsaveis, carregadorDe(m_api, &Api::produto, &ApiProduto::CarregarResponsavelAvaria),
+                   [this](const ResponsavelAvaria &r) { setSelectedResponsavelAvaria(r); });
+    montarCatalogo(m_niveis, carregadorDe(m_api, &Api::produto, &ApiProduto::CarregarNivelAvaria),
+                   [this](const TipoNivelAvaria &n) { setSelectedTipoNivelAvaria(n); });
+}
+
+QString AvariaBase::tituloFalha()
+{
+    return tr3(u"Falha ao Registrar Avaria"_s, u"Fallo al Registrar Avería"_s, u"Failed to Register Damage"_s);
+}
+
+bool AvariaBase::processando() const
+{
+    return m_processando->ocupada();
+}
+
+void AvariaBase::setSelectedConformidade(const TipoNaoConformidade &conformidade)
+{
+    m_conformidade = conformidade;
+    Q_EMIT changed();
+}
+
+void AvariaBase::setSelectedResponsavelAvaria(const ResponsavelAvaria &responsavel)
+{
+    m_responsavel = responsavel;
+    Q_EMIT changed();
+}
+
+void AvariaBase::setSelectedTipoNivelAvaria(const TipoNivelAvaria &nivel)
+{
+    m_nivel = nivel;
+    Q_EMIT changed();
+}
+
+AvariaUnit AvariaBase::novaAvaria(const QString &codigo) const
+{
+    AvariaUnit avaria;
+    avaria.codigobarraunit = codigo.trimmed();
+    avaria.idresponsavelavaria = m_responsavel.id;
+    avaria.idnaoconformidadeunit = m_conformidade.id;
+    avaria.usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
+    avaria.dtavaria = IsoDateTime::fromQDateTime(m_agora()).toIsoString();
+    avaria.idtiponivelavaria = m_nivel.id;
+    return avaria;
+}
+
+QCoro::Task<bool> AvariaBase::enviar(AvariaUnit avaria)
+{
+    const QPointer<AvariaBase> self(this);
+    if (!m_api)
+        throw std::runtime_error("no REST client");
+    QString resposta;
+    try {
+        resposta = co_await m_api->recebimento().CadastrarAvaria(std::move(avaria));
+    } catch (...) {
+        // A write that fails without an answer text reads as a refusal: the clerk sees it either way.
+        resposta = ResultadoAcao::falhaDe(std::current_exception(), lcAvaria).mensagem.value_or(textoFalhaGeral());
+    }
+    if (!self)
+        co_return false;
+    const bool ok = resposta == u"OK";
+    if (m_ui) {
+        if (ok)
+            m_ui->toastSucesso(tr3(u"Avaria Registrada com sucesso"_s, u"Avería Registrada con éxito"_s,
+                                   u"Damage Registered successfully"_s),
+                               duracaoSucessoMs);
+        else
+            m_ui->alertar(tituloFalha(), resposta);
+    }
+    co_return ok;
+}
+
+} // namespace dromik
+
+#include "moc_avaria_base.cpp"

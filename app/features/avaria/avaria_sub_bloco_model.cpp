@@ -1,0 +1,74 @@
+#include "avaria_sub_bloco_model.h"
+
+#include "api/api.h"
+#include "api/api_cadastro.h"
+#include "components/carregador_api.h"
+#include "components/ui_port.h"
+#include "localization/tr3.h"
+#include "servicos.h"
+#include "utils/acao_ocupada.h"
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+AvariaSubBlocoModel::AvariaSubBlocoModel(QObject *parent)
+    : AvariaSubBlocoModel(Servicos::doProcesso(), parent)
+{ }
+
+AvariaSubBlocoModel::AvariaSubBlocoModel(const Servicos &servicos, QObject *parent)
+    : AvariaBase(servicos, parent)
+    , m_cadeia(new CadeiaSubBlocos(servicos.api, this))
+    , m_unit(new UnitInputController(false, servicos.ui, this))
+{
+    m_cadeia->blocos().setCarregador(carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocos));
+    connect(m_cadeia, &CadeiaSubBlocos::changed, this, &AvariaBase::changed);
+    // No confirmation of its own: Enter only tidies the field, and the code is read from it at CONFIRMAR.
+    m_unit->setAoMudar([this](const QString &texto) { m_unit->reescrever(texto.toUpper()); });
+}
+
+bool AvariaSubBlocoModel::isInvalid() const
+{
+    return selectedConformidade().id == 0 || selectedResponsavelAvaria().id == 0 || m_unit->text().trimmed().isEmpty();
+}
+
+bool AvariaSubBlocoModel::validar()
+{
+    if (!isInvalid())
+        return true;
+    if (m_ui)
+        m_ui->alertar(tituloFalha(),
+                      tr3(u"Preencha todos os dados antes de confirmar avaria"_s,
+                          u"Complete todos los datos antes de confirmar la avería"_s,
+                          u"Fill in all data before confirming damage"_s));
+    return false;
+}
+
+void AvariaSubBlocoModel::confirmar()
+{
+    if (validar())
+        m_processando->executar(u"bay damage report"_s, [this] { return registrarAvaria(); });
+}
+
+QCoro::Task<> AvariaSubBlocoModel::registrar()
+{
+    if (validar())
+        co_await m_processando->aguardar(u"bay damage report"_s, [this] { return registrarAvaria(); });
+}
+
+QCoro::Task<> AvariaSubBlocoModel::registrarAvaria()
+{
+    const QPointer<AvariaSubBlocoModel> self(this);
+    const QString codigo = m_unit->text();
+    AvariaUnit avaria = novaAvaria(codigo);
+    avaria.idblocorecebimento = m_cadeia->idBloco();
+    avaria.idsubblocorecebimento = m_cadeia->idSubBloco();
+    const bool ok = co_await enviar(std::move(avaria));
+    // A code scanned while the report went out is the next unit's.
+    if (self && ok && m_unit->text() == codigo)
+        m_unit->reescrever(QString());
+}
+
+} // namespace dromik
+
+#include "moc_avaria_sub_bloco_model.cpp"
