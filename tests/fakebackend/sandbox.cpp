@@ -65,6 +65,7 @@ Sandbox::Sandbox(const Seed &seed)
     , sequenceLoading_(seed)
     , loadingInterruptions_(seed)
     , manualInvoices_(seed)
+    , subBayTransfers_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
     // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
@@ -230,6 +231,16 @@ Sandbox::Sandbox(const Seed &seed)
          by(manualInvoices_, &ManualInvoiceService::returnUnits)},
         {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/SaidasUnits",
          by(manualInvoices_, &ManualInvoiceService::returnSubBayUnits)},
+        {"GET", "cadastroread", "/api/SubBloco/BlocosSubBlocosGetNotasByIdSubbloco",
+         by(subBayTransfers_, &SubBayTransferService::invoicesOfSubBay)},
+        {"GET", "cadastroread", "/api/SubBloco/BlocosSubBlocosGetSubBlocos",
+         by(subBayTransfers_, &SubBayTransferService::destinationsOfInvoice)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/TranferirUnitsSubBloco",
+         by(subBayTransfers_, &SubBayTransferService::transferSubBay)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/TranferirUnitSubBloco",
+         by(subBayTransfers_, &SubBayTransferService::transferUnit)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/TransferirUnitsByNotaFiscalSubBloco",
+         by(subBayTransfers_, &SubBayTransferService::transferInvoice)},
     };
 }
 

@@ -16,6 +16,7 @@
 #include "sandbox_receiving.h"
 #include "sandbox_seed.h"
 #include "sandbox_sequence_loading.h"
+#include "sandbox_sub_bay_transfers.h"
 
 #include <functional>
 #include <mutex>
@@ -61,6 +62,7 @@ private:
     SequenceLoadingService sequenceLoading_;
     LoadingInterruptionService loadingInterruptions_;
     ManualInvoiceService manualInvoices_;
+    SubBayTransferService subBayTransfers_;
     std::vector<Route> routes_;
 };
 

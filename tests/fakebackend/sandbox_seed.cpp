@@ -245,6 +245,13 @@ Seed seedFromJson(const Json &json)
     }
     seed.loadingInterruptions = optionalField(json, "interrupcaoEmbarque", Json::object());
     seed.manualInvoices = optionalField(json, "devolucaoNotasManuais", Json::object());
+    seed.subBayTransfers = optionalField(json, "transferenciaSubBloco", Json::object());
+    for (const Json &bay : optionalField(seed.subBayTransfers, "bays", Json::array())) {
+        seed.bays.push_back(bay);
+        Json block = bay;
+        block.erase("subbays");
+        seed.blocosDestino.push_back(std::move(block));
+    }
     checkReferences(seed);
     checkLots(seed);
     return seed;

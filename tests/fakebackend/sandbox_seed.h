@@ -78,6 +78,10 @@ struct Seed {
     // Manual-invoice returns: "notas", each an "item" as the lists send it, whether it is a sub-bays' invoice
     // ("subVao") and the codes already collected for it ("coletadas")
     Json manualInvoices = Json::object();
+    // Sub-bay transfers: "notas" as the invoice lists send them, "units" (each with the "idsubbloco" it lies
+    // in and its "idnfxml") and "destinosNF" (the destination sub-bays of an "idnfxml" in an "idbloco"). Its
+    // "bays" join the yard's bays and the block list.
+    Json subBayTransfers = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.
