@@ -2,6 +2,7 @@
 // form may be sent, the one record every mode sends, what a reply leaves on the form, the origin levels and
 // their late answers, a bay change resetting its side, and a confirmation made while a transfer is out.
 #include "movimentacao_sub_bloco_model.h"
+#include "support/cadeia_de_teste.h"
 #include "support/modelo_de_teste.h"
 #include "theme/app_theme.h"
 
@@ -49,30 +50,6 @@ Nfxml nota(qint64 id)
     return nf;
 }
 
-// Opens the list, waits for its entries and taps the one at `indice`, as a clerk does.
-bool escolher(DropdownBusca *dropdown, int indice)
-{
-    dropdown->abrir();
-    if (!QTest::qWaitFor([&] { return !dropdown->carregando() && dropdown->itens()->rowCount() > indice; }))
-        return false;
-    dropdown->escolherIndice(indice);
-    dropdown->fechar();
-    return true;
-}
-
-DropdownBusca *nivel(const MovimentacaoSubBlocoModel &model, int indice)
-{
-    return model.origem()->niveis().value(indice).value<DropdownBusca *>();
-}
-
-QList<qint64> chavesFilhos(const MovimentacaoSubBlocoModel &model)
-{
-    QList<qint64> chaves;
-    for (const auto &[id, blocos] : model.origem()->subvaosFilhos())
-        chaves << id;
-    return chaves;
-}
-
 } // namespace
 
 class TestMovimentacaoSubBlocoModel : public QObject
@@ -91,7 +68,8 @@ private:
     bool escolherOrigem()
     {
         return escolher(m_model->origem()->blocoDropdown(), 0)
-            && QTest::qWaitFor([&] { return nivel(*m_model, 0) != nullptr; }) && escolher(nivel(*m_model, 0), 0);
+            && QTest::qWaitFor([&] { return nivel(*m_model->origem(), 0) != nullptr; })
+            && escolher(nivel(*m_model->origem(), 0), 0);
     }
 
     // Destination bay 2 and its sub-bay 21 (for an invoice, the one the server offers for it).
@@ -370,20 +348,20 @@ private Q_SLOTS:
     {
         m_model->setMovimentacaoModo(MovimentacaoSubBlocoModel::TRANSFERIR_UNITS);
         QVERIFY(escolherOrigem());
-        QTRY_COMPARE(chavesFilhos(*m_model), QList<qint64>{10});
+        QTRY_COMPARE(chavesFilhos(*m_model->origem()), QList<qint64>{10});
         m_atrasoSub100 = 200ms;
-        QVERIFY(escolher(nivel(*m_model, 1), 0)); // 100, answered late
-        QVERIFY(escolher(nivel(*m_model, 1), 1)); // 101, which has none
+        QVERIFY(escolher(nivel(*m_model->origem(), 1), 0)); // 100, answered late
+        QVERIFY(escolher(nivel(*m_model->origem(), 1), 1)); // 101, which has none
         QCOMPARE(m_model->idSubBlocoOrigem(), qint64(101));
         QTRY_COMPARE(m_amb->pedidos(subPorSub).size(), size_t(3));
-        QTRY_COMPARE(chavesFilhos(*m_model), (QList<qint64>{10, 100}));
+        QTRY_COMPARE(chavesFilhos(*m_model->origem()), (QList<qint64>{10, 100}));
 
         // 100 asked again, then 11 chosen in the first level before its answer: nothing of it stays.
         m_model->origem()->setSubBloco(100, false);
-        QVERIFY(escolher(nivel(*m_model, 0), 1));
+        QVERIFY(escolher(nivel(*m_model->origem(), 0), 1));
         QTest::qWait(300);
         QCOMPARE(m_model->idSubBlocoOrigem(), qint64(11));
-        QVERIFY(chavesFilhos(*m_model).isEmpty());
+        QVERIFY(chavesFilhos(*m_model->origem()).isEmpty());
     }
 
     // A new bay on either side takes that side's sub-bay with it; a new origin drops the invoice too.
@@ -412,7 +390,7 @@ private Q_SLOTS:
             QCOMPARE(m_model->idSubBlocoOrigem(), qint64(0));
             QVERIFY(!m_model->ofereceNF());
         } else {
-            QVERIFY(escolher(nivel(*m_model, 0), 1));
+            QVERIFY(escolher(nivel(*m_model->origem(), 0), 1));
             QCOMPARE(m_model->idSubBlocoOrigem(), qint64(11));
         }
         QVERIFY(!m_model->nfxml());
