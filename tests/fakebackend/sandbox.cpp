@@ -68,6 +68,7 @@ Sandbox::Sandbox(const Seed &seed)
     , gate_(seed)
     , importExit_(seed)
     , damage_(seed)
+    , subBayTransfers_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
     // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
@@ -254,6 +255,16 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "recebimentoread", "/api/Viagem/ViagemGetPossuiDataInicialNaoPossuiDataFinal",
          by(damage_, &DamageService::trips)},
         {"PUT", "recebimentocrud", "/api/DromikRecebimento/ColetarUnitAvaria", by(damage_, &DamageService::report)},
+        {"GET", "cadastroread", "/api/SubBloco/BlocosSubBlocosGetNotasByIdSubbloco",
+         by(subBayTransfers_, &SubBayTransferService::invoicesOfSubBay)},
+        {"GET", "cadastroread", "/api/SubBloco/BlocosSubBlocosGetSubBlocos",
+         by(subBayTransfers_, &SubBayTransferService::destinationsOfInvoice)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/TranferirUnitsSubBloco",
+         by(subBayTransfers_, &SubBayTransferService::transferSubBay)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/TranferirUnitSubBloco",
+         by(subBayTransfers_, &SubBayTransferService::transferUnit)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/TransferirUnitsByNotaFiscalSubBloco",
+         by(subBayTransfers_, &SubBayTransferService::transferInvoice)},
     };
 }
 

@@ -19,6 +19,7 @@
 #include "sandbox_receiving.h"
 #include "sandbox_seed.h"
 #include "sandbox_sequence_loading.h"
+#include "sandbox_sub_bay_transfers.h"
 
 #include <functional>
 #include <mutex>
@@ -71,6 +72,7 @@ private:
     GateService gate_;
     ImportExitService importExit_;
     DamageService damage_;
+    SubBayTransferService subBayTransfers_;
     std::vector<Route> routes_;
 };
 

@@ -250,6 +250,13 @@ Seed seedFromJson(const Json &json)
     seed.gate = optionalField(json, "gate", Json::object());
     seed.importExit = optionalField(json, "saidaImportacao", Json::object());
     seed.damage = optionalField(json, "avaria", Json::object());
+    seed.subBayTransfers = optionalField(json, "transferenciaSubBloco", Json::object());
+    for (const Json &bay : optionalField(seed.subBayTransfers, "bays", Json::array())) {
+        seed.bays.push_back(bay);
+        Json block = bay;
+        block.erase("subbays");
+        seed.blocosDestino.push_back(std::move(block));
+    }
     checkReferences(seed);
     checkLots(seed);
     return seed;

@@ -88,6 +88,10 @@ struct Seed {
     // Damage reports: "tiposAvaria", "naoConformidades", "responsaveis", "niveis", "tiposOperacao", "viagens"
     // as the lookups send them, and "recusadas", the codes whose report is refused, each with its text
     Json damage = Json::object();
+    // Sub-bay transfers: "notas" as the invoice lists send them, "units" (each with the "idsubbloco" it lies
+    // in and its "idnfxml") and "destinosNF" (the destination sub-bays of an "idnfxml" in an "idbloco"). Its
+    // "bays" join the yard's bays and the block list.
+    Json subBayTransfers = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.

@@ -687,6 +687,64 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(reply.body), resposta);
     }
 
+    // Sub-bay transfers walk the units between sub-bays: the invoices of a sub-bay and the destinations of an
+    // invoice follow them, and a transfer with nothing to move is refused with its text.
+    void subBayTransfersMoveUnits()
+    {
+        Sandbox box(seed());
+        const auto notas = [&box](int idsubbloco) {
+            QList<qint64> ids;
+            const ScriptedReply reply
+                = call(box, "GET",
+                       "/cadastroread/api/SubBloco/BlocosSubBlocosGetNotasByIdSubbloco?idsubbloco="
+                           + std::to_string(idsubbloco));
+            for (const Nfxml &nf : record::listFromJsonText<Nfxml>(reply.body))
+                ids << nf.id;
+            return ids;
+        };
+        const auto transferir = [&box](const std::string &rota, const Json &corpo) {
+            const ScriptedReply reply
+                = call(box, "PUT", "/recebimentocrud/api/DromikRecebimentoSubBloco/" + rota, corpo.dump());
+            return std::to_string(reply.status) + " " + reply.body;
+        };
+        const auto destinos = [&box](int idbloco, int idnfxml) {
+            return json(call(box, "GET",
+                             "/cadastroread/api/SubBloco/BlocosSubBlocosGetSubBlocos?idblocodestino="
+                                 + std::to_string(idbloco) + "&idnfxml=" + std::to_string(idnfxml)));
+        };
+
+        QVERIFY(json(call(box, "GET", "/cadastroread/api/Bloco/GetTodos")).dump().find("Vão 56 - Armazém 5")
+                != std::string::npos);
+        QCOMPARE(json(call(box, "GET", "/cadastroread/api/SubBloco/SubBlocoGetByIdSubBloco?idSubBloco=561")).size(),
+                 size_t(2));
+        QCOMPARE(notas(5611), (QList<qint64>{9561, 9562}));
+        QCOMPARE(destinos(57, 9561).size(), size_t(1));
+        QCOMPARE(destinos(57, 9561).at(0).at("idsubbloco").get<int>(), 572);
+        QVERIFY(destinos(56, 9561).empty());
+
+        const Json nf{{"idnfxml", 9561}, {"idsubblocoorigem", 5611}, {"idsubblocodestino", 572}};
+        QCOMPARE(transferir("TransferirUnitsByNotaFiscalSubBloco", nf), std::string("200 OK"));
+        QCOMPARE(notas(5611), QList<qint64>{9562});
+        QCOMPARE(notas(572), QList<qint64>{9561});
+        QCOMPARE(transferir("TransferirUnitsByNotaFiscalSubBloco", nf),
+                 std::string("400 Nenhuma unit da nota no subvão de origem"));
+
+        QCOMPARE(
+            transferir("TranferirUnitSubBloco", Json{{"codigobarraunit", "SBXT000005"}, {"idsubblocodestino", 571}}),
+            std::string("200 OK"));
+        QCOMPARE(
+            transferir("TranferirUnitSubBloco", Json{{"codigobarraunit", "SBX0000999"}, {"idsubblocodestino", 571}}),
+            std::string("400 Unit não encontrada"));
+        QCOMPARE(transferir("TranferirUnitsSubBloco", Json{{"idsubblocoorigem", 562}, {"idsubblocodestino", 571}}),
+                 std::string("400 Nenhuma unit no subvão de origem"));
+        QCOMPARE(transferir("TranferirUnitsSubBloco", Json{{"idsubblocoorigem", 5611}, {"idsubblocodestino", 0}}),
+                 std::string("400 SubVão de destino não informado"));
+        QCOMPARE(transferir("TranferirUnitsSubBloco", Json{{"idsubblocoorigem", 5611}, {"idsubblocodestino", 562}}),
+                 std::string("200 OK"));
+        QVERIFY(notas(5611).isEmpty());
+        QCOMPARE(notas(562), QList<qint64>{9562});
+    }
+
     void answersOnlyItsRoutes()
     {
         QFETCH(QByteArray, method);

@@ -32,7 +32,7 @@ TelaFeature {
                 rotuloSubBloco: L.t("Subquadra", "SubCuadra", "SubBlock")
             }
 
-            CartaoRecebimento {
+            CartaoModo {
                 objectName: "cartao-selecionarNota"
                 Layout.fillWidth: true
                 visible: !screen.model.selecionarNota

@@ -40,7 +40,7 @@ TelaFeature {
         ColumnLayout {
             spacing: 14
 
-            CartaoRecebimento {
+            CartaoModo {
                 objectName: "cartao-selecionarNota"
                 Layout.fillWidth: true
                 iconName: "receipt_long"
@@ -50,7 +50,7 @@ TelaFeature {
                 onClicked: RecebimentoEscolhaModel.selecionarNota()
             }
 
-            CartaoRecebimento {
+            CartaoModo {
                 objectName: "cartao-coletarUnit"
                 Layout.fillWidth: true
                 iconName: "qr_code_scanner"

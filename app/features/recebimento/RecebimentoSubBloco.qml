@@ -41,7 +41,7 @@ TelaFeature {
             Repeater {
                 model: screen.mostraCartoes ? screen.model.cartoes : []
 
-                CartaoRecebimento {
+                CartaoModo {
                     required property string modelData
                     required property int index
                     readonly property bool escolheNota: modelData === "selecionarNota"

@@ -4,6 +4,7 @@
 // invoice lists, and the break-bulk screen's own plate and stored-invoice rules.
 #include "recebimento_carga_solta_model.h"
 #include "recebimento_sub_bloco_model.h"
+#include "support/cadeia_de_teste.h"
 #include "support/modelo_de_teste.h"
 
 #include <QTest>
@@ -73,30 +74,6 @@ QStringList titulos(DropdownBusca *dropdown)
     for (int i = 0; i < dropdown->itens()->rowCount(); ++i)
         vistos << dropdown->itens()->index(i, 0).data(papel).toString();
     return vistos;
-}
-
-// Opens the list, waits for its entries and taps the one at `indice`, as a clerk does.
-bool escolher(DropdownBusca *dropdown, int indice)
-{
-    dropdown->abrir();
-    if (!QTest::qWaitFor([&] { return !dropdown->carregando() && dropdown->itens()->rowCount() > indice; }))
-        return false;
-    dropdown->escolherIndice(indice);
-    dropdown->fechar();
-    return true;
-}
-
-DropdownBusca *nivel(const ArmazenagemNota &model, int indice)
-{
-    return model.cadeia()->niveis().value(indice).value<DropdownBusca *>();
-}
-
-QList<qint64> chavesFilhos(const ArmazenagemNota &model)
-{
-    QList<qint64> chaves;
-    for (const auto &[id, blocos] : model.cadeia()->subvaosFilhos())
-        chaves << id;
-    return chaves;
 }
 
 } // namespace
@@ -226,26 +203,26 @@ private Q_SLOTS:
     {
         QVERIFY(escolher(m_hub->cadeia()->blocoDropdown(), 0));
         QTRY_COMPARE(m_hub->cadeia()->niveis().size(), 1);
-        QCOMPARE(titulos(nivel(*m_hub, 0)).isEmpty(), true); // nothing loaded before it opens
-        QVERIFY(escolher(nivel(*m_hub, 0), 0));
-        QTRY_COMPARE(chavesFilhos(*m_hub), QList<qint64>{10});
+        QCOMPARE(titulos(nivel(*m_hub->cadeia(), 0)).isEmpty(), true); // nothing loaded before it opens
+        QVERIFY(escolher(nivel(*m_hub->cadeia(), 0), 0));
+        QTRY_COMPARE(chavesFilhos(*m_hub->cadeia()), QList<qint64>{10});
         QCOMPARE(m_hub->idSubBloco(), qint64(10));
 
         // Deeper choices keep the levels shown and add their own; the store uses the last one.
-        QVERIFY(escolher(nivel(*m_hub, 1), 0));
-        QTRY_COMPARE(chavesFilhos(*m_hub), (QList<qint64>{10, 100}));
-        QVERIFY(escolher(nivel(*m_hub, 1), 1));
-        QTRY_COMPARE(chavesFilhos(*m_hub), (QList<qint64>{10, 100, 101}));
+        QVERIFY(escolher(nivel(*m_hub->cadeia(), 1), 0));
+        QTRY_COMPARE(chavesFilhos(*m_hub->cadeia()), (QList<qint64>{10, 100}));
+        QVERIFY(escolher(nivel(*m_hub->cadeia(), 1), 1));
+        QTRY_COMPARE(chavesFilhos(*m_hub->cadeia()), (QList<qint64>{10, 100, 101}));
         QCOMPARE(m_hub->idSubBloco(), qint64(101));
-        QCOMPARE(titulos(nivel(*m_hub, 3)).isEmpty(), true);
-        QVERIFY(escolher(nivel(*m_hub, 3), 0));
+        QCOMPARE(titulos(nivel(*m_hub->cadeia(), 3)).isEmpty(), true);
+        QVERIFY(escolher(nivel(*m_hub->cadeia(), 3), 0));
         QCOMPARE(m_hub->idSubBloco(), qint64(1010));
 
         // A first-level choice clears every deeper level.
-        QVERIFY(escolher(nivel(*m_hub, 0), 1));
+        QVERIFY(escolher(nivel(*m_hub->cadeia(), 0), 1));
         QCOMPARE(m_hub->idSubBloco(), qint64(11));
         QCOMPARE(m_hub->cadeia()->niveis().size(), 1);
-        QVERIFY(chavesFilhos(*m_hub).isEmpty());
+        QVERIFY(chavesFilhos(*m_hub->cadeia()).isEmpty());
 
         // Another bay clears the sub-bay and every list, then brings its own.
         QVERIFY(escolher(m_hub->cadeia()->blocoDropdown(), 1));
@@ -253,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(m_hub->idSubBloco(), qint64(0));
         QTRY_COMPARE(m_hub->cadeia()->subvaos().size(), 1);
         QCOMPARE(m_hub->cadeia()->subvaos().at(0).id, qint64(20));
-        QVERIFY(!nivel(*m_hub, 0)->temEscolha());
+        QVERIFY(!nivel(*m_hub->cadeia(), 0)->temEscolha());
     }
 
     void aLateSubBayAnswerIsFiledUnderTheSubBayThatAsked()
@@ -261,14 +238,14 @@ private Q_SLOTS:
         m_hub->cadeia()->setBloco(1);
         aguardar(m_hub->cadeia()->getSubvaos());
         m_hub->cadeia()->setSubBloco(10, true);
-        QTRY_COMPARE(chavesFilhos(*m_hub), QList<qint64>{10});
+        QTRY_COMPARE(chavesFilhos(*m_hub->cadeia()), QList<qint64>{10});
         // 100's sub-bays are still on their way when the clerk chooses 101 beside it.
         m_atrasoSub100 = 150ms;
         auto tarde = m_hub->cadeia()->getSubvaosByIdSubBloco(100);
         aguardar(m_hub->cadeia()->getSubvaosByIdSubBloco(101));
         aguardar(std::move(tarde));
         const auto filhos = m_hub->cadeia()->subvaosFilhos();
-        QCOMPARE(chavesFilhos(*m_hub), (QList<qint64>{10, 101, 100}));
+        QCOMPARE(chavesFilhos(*m_hub->cadeia()), (QList<qint64>{10, 101, 100}));
         QCOMPARE(filhos.at(1).second.at(0).id, qint64(1010));
         QCOMPARE(filhos.at(2).second.at(0).id, qint64(1000));
     }
@@ -292,7 +269,7 @@ private Q_SLOTS:
             m_hub->cadeia()->setSubBloco(11, true);
         aguardar(std::move(subvaosDoBloco1));
         aguardar(std::move(filhosDo10));
-        QVERIFY(chavesFilhos(*m_hub).isEmpty());
+        QVERIFY(chavesFilhos(*m_hub->cadeia()).isEmpty());
         QCOMPARE(m_hub->cadeia()->subvaos().isEmpty(), outroBloco);
     }
 

@@ -2,9 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Dromik
-import Dromik.Recebimento
 
-// "CONFIRMAR" of the store screens: a spinner in place of its text while a store runs.
+// "CONFIRMAR" of the hub screens: a spinner in place of its text while the action runs.
 RaisedButton {
     id: botao
 

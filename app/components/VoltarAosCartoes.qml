@@ -1,9 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import Dromik
-import Dromik.Recebimento
 
-// The red back-arrow button of a store form: back to the cards.
+// The red back-arrow button of a hub's form: back to the cards.
 RaisedButton {
     objectName: "voltarCartoes"
     fill: AppTheme.dangerColor

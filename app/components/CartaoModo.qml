@@ -3,9 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
-import Dromik.Recebimento
 
-// A mode card of the receiving hubs: its icon, its title and what it does, the whole card one button.
+// A mode card of the hub screens: its icon, its title and what it does, the whole card one button.
 ItemDelegate {
     id: cartao
 
