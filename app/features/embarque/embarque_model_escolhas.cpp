@@ -29,23 +29,6 @@ EntradaDropdown entradaSequencia(const ItemEmbarque &item)
     return embarque::entradaSequencia(item, tr3(u"Sequência "_s, u"Secuencia "_s, u"Sequence "_s));
 }
 
-// The plate list searches on the server's answer: part of a plate in any letter case finds it.
-QCoro::Task<QList<PlacasSemirreboqueEmbarque>> carregarPlacas(QPointer<Api> api, QString busca)
-{
-    if (!api)
-        co_return {};
-    const QList<PlacasSemirreboqueEmbarque> todas = co_await api->embarque().GetPlacasSemirreboqueByData();
-    QList<PlacasSemirreboqueEmbarque> placas;
-    const QString procurada = busca.toUpper();
-    for (const PlacasSemirreboqueEmbarque &placa : todas)
-        if (procurada.isEmpty() || placa.placaveiculo.toUpper().contains(procurada))
-            placas << placa;
-    std::stable_sort(
-        placas.begin(), placas.end(),
-        [](const PlacasSemirreboqueEmbarque &a, const PlacasSemirreboqueEmbarque &b) { return a.id < b.id; });
-    co_return placas;
-}
-
 } // namespace
 
 void EmbarqueModel::ligarListas()
@@ -59,7 +42,8 @@ void EmbarqueModel::ligarListas()
     });
     connect(this, &EmbarqueModel::escolhaSequenciaLimpa, this, [this] { m_sequencias.limparEscolha(); });
 
-    m_placas.setCarregador([this](QString busca, qsizetype) { return carregarPlacas(m_api, std::move(busca)); });
+    m_placas.setCarregador(
+        [this](QString busca, qsizetype) { return embarque::carregarPlacas(m_api, std::move(busca)); });
     m_placas.setAoEscolher([this](const std::optional<PlacasSemirreboqueEmbarque> &placa) {
         if (!m_mostrandoEscolha && placa)
             setSelectedPlacaSemirreboque(*placa);

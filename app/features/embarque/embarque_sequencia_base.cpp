@@ -526,7 +526,7 @@ QCoro::Task<> EmbarqueSequenciaBase::oferecerConfirmacao(ItemEmbarque item, Guar
     const QPointer<EmbarqueSequenciaBase> self(this);
     UiPort *ui = m_ui;
     // Not asked while a confirmation of the sequence is under way: that one loads it.
-    if (item.quantidade != m_estado->units.size() || !ui || confirmando())
+    if (!confirmaAoCompletar() || item.quantidade != m_estado->units.size() || !ui || confirmando())
         co_return;
     QString titulo = m_textosDeLeitura.confirmarSequencia();
     QString pergunta = m_textosDeLeitura.desejaConfirmar();

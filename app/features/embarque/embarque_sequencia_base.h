@@ -174,6 +174,8 @@ protected:
         Q_UNUSED(resposta)
         co_return true;
     }
+    // Whether a read that fills the sequence asks the clerk to confirm it.
+    [[nodiscard]] virtual bool confirmaAoCompletar() const { return true; }
     // The confirmation of a full sequence, as the clerk accepted it after a read.
     [[nodiscard]] virtual QCoro::Task<> confirmarNaLeitura(GuardaResposta escolha) = 0;
 
