@@ -307,13 +307,12 @@ bool EmbarqueSubBlocoModel::modoPermitido(int modo) const
     return true;
 }
 
-QString EmbarqueSubBlocoModel::descricaoCardModo(int modo, const QString &descricao) const
+int EmbarqueSubBlocoModel::modoAutomatico() const
 {
     const auto situacao = situacaoSubVao();
-    const bool automatico = m_multiSubVao && situacao && situacao != SituacaoSubVao::livre && modoPermitido(modo);
-    return automatico
-        ? tr3(u"Selecionado automaticamente"_s, u"Seleccionado automáticamente"_s, u"Selected automatically"_s)
-        : descricao;
+    if (!m_multiSubVao || !situacao || situacao == SituacaoSubVao::livre)
+        return -1;
+    return situacao == SituacaoSubVao::mesmaRemessa ? SUBVAO : COLETA;
 }
 
 void EmbarqueSubBlocoModel::preSelecionarModo()

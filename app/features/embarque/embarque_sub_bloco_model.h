@@ -28,10 +28,15 @@ class EmbarqueSubBlocoModel : public dromik::EmbarqueSequenciaBase
     Q_PROPERTY(int embarqueModo READ embarqueModo NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(dromik::embarque::ParesSubVao *pares READ pares CONSTANT)
+    Q_PROPERTY(dromik::embarque::ParSubVao *primeiroPar READ primeiroPar NOTIFY changed)
     Q_PROPERTY(dromik::embarque::TextosSubVao::Situacao situacaoSubVao READ situacaoSubVaoQml NOTIFY changed)
     Q_PROPERTY(QString nomeSubVao READ nomeSubVao NOTIFY changed)
     Q_PROPERTY(QString remessaOcupante READ remessaOcupante NOTIFY changed)
     Q_PROPERTY(bool isInvalid READ isInvalid NOTIFY changed)
+    // The mode cards: enabled where the sub-bay allows their mode; the one the sub-bay's shipment chose, or -1.
+    Q_PROPERTY(bool vaoPermitido READ vaoPermitido NOTIFY changed)
+    Q_PROPERTY(bool unitsPermitido READ unitsPermitido NOTIFY changed)
+    Q_PROPERTY(int modoAutomatico READ modoAutomatico NOTIFY changed)
     Q_PROPERTY(QStringList unitsLidas READ unitsLidas NOTIFY changed)
     Q_PROPERTY(bool mostrarRemover READ mostrarRemover NOTIFY changed)
     Q_PROPERTY(bool mostrarCartaoVao READ mostrarCartaoVao CONSTANT)
@@ -50,6 +55,7 @@ public:
     [[nodiscard]] int embarqueModo() const { return m_modo; }
     [[nodiscard]] bool loading() const;
     [[nodiscard]] embarque::ParesSubVao *pares() const { return m_pares; }
+    [[nodiscard]] embarque::ParSubVao *primeiroPar() const { return m_pares->primeiro(); }
     [[nodiscard]] std::optional<embarque::SituacaoSubVao> situacaoSubVao() const;
     [[nodiscard]] embarque::TextosSubVao::Situacao situacaoSubVaoQml() const;
     [[nodiscard]] QString nomeSubVao() const { return m_pares->primeiro()->nomeSubVao(); }
@@ -78,8 +84,10 @@ public:
     // The mode and the pairs.
     Q_INVOKABLE void setEmbarqueModo(int modo);
     [[nodiscard]] Q_INVOKABLE bool modoPermitido(int modo) const;
-    // The card's description: "Selecionado automaticamente" on the card the sub-bay's shipment chose.
-    [[nodiscard]] Q_INVOKABLE QString descricaoCardModo(int modo, const QString &descricao) const;
+    [[nodiscard]] bool vaoPermitido() const { return modoPermitido(SUBVAO); }
+    [[nodiscard]] bool unitsPermitido() const { return modoPermitido(COLETA); }
+    // With the occupancy right, the mode a sub-bay fed by a shipment allows alone; -1 otherwise.
+    [[nodiscard]] int modoAutomatico() const;
     Q_INVOKABLE void adicionarSegundoPar();
     Q_INVOKABLE void removerParSubVao(int indice);
     [[nodiscard]] Q_INVOKABLE dromik::embarque::ListasParSubVao *listasDoPar(dromik::embarque::ParSubVao *par);
