@@ -16,6 +16,7 @@
 #include "sandbox_receiving.h"
 #include "sandbox_seed.h"
 #include "sandbox_sequence_loading.h"
+#include "sandbox_sub_bay_loading.h"
 
 #include <functional>
 #include <mutex>
@@ -59,6 +60,7 @@ private:
     PlannedReceiving planned_;
     BufferIn buffer_;
     SequenceLoadingService sequenceLoading_;
+    SubBayLoadingService subBayLoading_; // loads the sequences above
     LoadingInterruptionService loadingInterruptions_;
     ManualInvoiceService manualInvoices_;
     std::vector<Route> routes_;
