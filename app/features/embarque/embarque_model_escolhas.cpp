@@ -50,18 +50,10 @@ void EmbarqueModel::ligarListas()
     });
 
     // The sequence and plate lists open where either was left.
-    for (DropdownBusca *lista : {m_sequencias.controlador(), m_placas.controlador()})
-        connect(lista, &DropdownBusca::posicaoRolagemChanged, this, [this, lista] { compartilharRolagem(lista); });
+    compartilharRolagem({m_sequencias.controlador(), m_placas.controlador()},
+                        [this](qreal posicao) { setPosicaoLista(posicao); });
     connect(this, &EmbarqueModel::changed, this, &EmbarqueModel::mostrarEscolhas);
     mostrarEscolhas();
-}
-
-void EmbarqueModel::compartilharRolagem(DropdownBusca *origem)
-{
-    setPosicaoLista(origem->posicaoRolagem());
-    for (DropdownBusca *lista : {m_sequencias.controlador(), m_placas.controlador()})
-        if (lista != origem && !qFuzzyCompare(lista->posicaoRolagem(), m_posicaoLista))
-            lista->setPosicaoRolagem(m_posicaoLista);
 }
 
 void EmbarqueModel::mostrarOutrasEscolhas()
@@ -94,16 +86,8 @@ bool EmbarqueModel::podeMarcar(const QString &codigo) const
 
 QCoro::Task<> EmbarqueModel::doAbrirUnitsLidas()
 {
-    const QPointer<EmbarqueModel> self(this);
-    co_await atualizarUnitsLidas();
-    if (!self || !m_ui)
-        co_return;
-    UiPort *ui = m_ui;
-    const QVariantMap propriedades{{u"modelo"_s, QVariant::fromValue(this)}};
-    co_await ui->abrirDialogo(dialogoUnitsLidas, propriedades);
-    // However it closed, no mark outlives the dialog.
-    if (self)
-        limparCache();
+    return abrirDialogoDeLidas(
+        dialogoUnitsLidas, [this] { return atualizarUnitsLidas(); }, true);
 }
 
 void EmbarqueModel::pressionarUnit(const QString &codigo)

@@ -252,16 +252,8 @@ bool EmbarqueSubBlocoModel::mostrarRemover() const
 
 QCoro::Task<> EmbarqueSubBlocoModel::doAbrirUnitsLidas()
 {
-    const QPointer<EmbarqueSubBlocoModel> self(this);
-    co_await atualizarUnitsLidas();
-    if (!self || !m_ui)
-        co_return;
-    UiPort *ui = m_ui;
-    const QVariantMap propriedades{{u"modelo"_s, QVariant::fromValue(this)}};
-    co_await ui->abrirDialogo(dialogoUnitsLidas, propriedades);
-    // However it closed, no mark outlives the dialog.
-    if (self)
-        limparCache();
+    return abrirDialogoDeLidas(
+        dialogoUnitsLidas, [this] { return atualizarUnitsLidas(); }, true);
 }
 
 void EmbarqueSubBlocoModel::pressionarUnit(const QString &codigo)

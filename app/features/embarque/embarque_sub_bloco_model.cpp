@@ -163,18 +163,10 @@ void EmbarqueSubBlocoModel::ligarListas()
             setSelectedPlacaSemirreboque(*placa);
     });
     // The sequence and plate lists open where either was left.
-    for (DropdownBusca *lista : {m_sequencias.controlador(), m_placas.controlador()})
-        connect(lista, &DropdownBusca::posicaoRolagemChanged, this, [this, lista] { compartilharRolagem(lista); });
+    compartilharRolagem({m_sequencias.controlador(), m_placas.controlador()},
+                        [this](qreal posicao) { m_scrollOffset = posicao; });
     connect(this, &EmbarqueSubBlocoModel::changed, this, &EmbarqueSubBlocoModel::mostrarEscolhas);
     mostrarEscolhas();
-}
-
-void EmbarqueSubBlocoModel::compartilharRolagem(DropdownBusca *origem)
-{
-    m_scrollOffset = origem->posicaoRolagem();
-    for (DropdownBusca *lista : {m_sequencias.controlador(), m_placas.controlador()})
-        if (lista != origem && !qFuzzyCompare(lista->posicaoRolagem(), m_scrollOffset))
-            lista->setPosicaoRolagem(m_scrollOffset);
 }
 
 void EmbarqueSubBlocoModel::mostrarOutrasEscolhas()

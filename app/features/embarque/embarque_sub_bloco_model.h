@@ -42,6 +42,8 @@ class EmbarqueSubBlocoModel : public dromik::EmbarqueSequenciaBase
     Q_PROPERTY(bool mostrarCartaoVao READ mostrarCartaoVao CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *placaDropdown READ placaDropdown CONSTANT)
     Q_PROPERTY(QString rotuloDescricao READ rotuloDescricao NOTIFY changed)
+    // Where the sequence and plate lists were left, one position for both.
+    Q_PROPERTY(qreal scrollOffset READ scrollOffset NOTIFY changed)
 
 public:
     enum EMBARQUEMODO { SUBVAO, COLETA, ESCOLHA };
@@ -68,6 +70,7 @@ public:
     [[nodiscard]] bool mostrarCartaoVao() const { return m_cartaoVao; }
     [[nodiscard]] DropdownBusca *placaDropdown() const { return m_placas.controlador(); }
     [[nodiscard]] QString rotuloDescricao() const;
+    [[nodiscard]] qreal scrollOffset() const { return m_scrollOffset; }
     [[nodiscard]] bool temEmbarque() const { return m_temEmbarque; }
     [[nodiscard]] const PlacasSemirreboqueEmbarque &placaSelecionada() const { return m_placaSelecionada; }
 
@@ -128,7 +131,6 @@ protected:
 private:
     void ligarListas();
     void ligarPar(embarque::ParSubVao *par);
-    void compartilharRolagem(DropdownBusca *origem);
     void preSelecionarModo();
     [[nodiscard]] bool invalidoSemSegundoPar() const;
     void avisarFalhaCarregamento(const QString &erro);
