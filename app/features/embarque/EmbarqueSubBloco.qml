@@ -151,9 +151,12 @@ TelaFeature {
             visible: screen.multi
             pares: screen.model.pares
             modoColeta: screen.modo === EmbarqueSubBlocoModel.COLETA
+            // The editor makes each pair's lists in its own context: the page's model is reached by name.
+            // qmllint disable unqualified
             construirPar: Component {
                 ListasDoParSubVao { modelo: screen.model }
             }
+            // qmllint enable unqualified
             onAdicionar: screen.model.adicionarSegundoPar()
             onRemover: (indice) => screen.model.removerParSubVao(indice)
         }
@@ -167,16 +170,12 @@ TelaFeature {
         }
 
         // The plain variant's bay lists, in place of the cards while loading by bay.
-        Loader {
+        ListasDoParSubVao {
             Layout.fillWidth: true
-            active: !screen.multi && screen.modo === EmbarqueSubBlocoModel.SUBVAO
-            visible: active
-            sourceComponent: Component {
-                ListasDoParSubVao {
-                    modelo: screen.model
-                    par: screen.model.primeiroPar
-                }
-            }
+            visible: !screen.multi && screen.modo === EmbarqueSubBlocoModel.SUBVAO
+            prefixo: "simples-"
+            modelo: screen.model
+            par: screen.model.primeiroPar
         }
 
         RowLayout {

@@ -14,13 +14,15 @@ ColumnLayout {
     property EmbarqueSubBlocoModel modelo: null
     property ParSubVao par: null
     property int indice: 0
+    // Before the fields' names, where one page holds two editors of the same pair.
+    property string prefixo
 
     readonly property ListasParSubVao doPar: modelo && par ? modelo.listasDoPar(par) : null
 
     spacing: 4
 
     SearchableDropdown {
-        objectName: "vao" + listas.indice
+        objectName: listas.prefixo + "vao" + listas.indice
         Layout.fillWidth: true
         label: L.t("Vão", "Bodega", "Bay")
         controller: listas.doPar ? listas.doPar.vao : null
@@ -33,7 +35,7 @@ ColumnLayout {
             required property DropdownBusca modelData
             required property int index
 
-            objectName: "subVao" + listas.indice + "-" + index
+            objectName: listas.prefixo + "subVao" + listas.indice + "-" + index
             Layout.fillWidth: true
             label: L.t("SubVão", "Vano", "SubBay")
             controller: modelData

@@ -49,11 +49,11 @@ ListasParSubVao *ListasParSubVao::de(ParSubVao *par, bool comOcupacao, const Aco
     return new ListasParSubVao(par, comOcupacao, acoes);
 }
 
-QList<QObject *> ListasParSubVao::niveis() const
+QVariantList ListasParSubVao::niveis() const
 {
-    QList<QObject *> listas;
+    QVariantList listas;
     for (const Nivel &nivel : m_niveis)
-        listas << nivel.lista->controlador();
+        listas << QVariant::fromValue(nivel.lista->controlador());
     return listas;
 }
 

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QVariantList>
 #include <QtQmlIntegration>
 
 #include <functional>
@@ -26,7 +27,7 @@ class ListasParSubVao : public QObject
     QML_UNCREATABLE("made by the loading model for its pair")
     Q_PROPERTY(dromik::DropdownBusca *vao READ vao CONSTANT)
     // The sub-bay lists, first level first; empty while the bay has no sub-bays.
-    Q_PROPERTY(QList<QObject *> niveis READ niveis NOTIFY niveisChanged)
+    Q_PROPERTY(QVariantList niveis READ niveis NOTIFY niveisChanged)
 
 public:
     struct Acoes {
@@ -43,7 +44,7 @@ public:
     [[nodiscard]] static ListasParSubVao *de(ParSubVao *par, bool comOcupacao, const Acoes &acoes);
 
     [[nodiscard]] DropdownBusca *vao() const { return m_vao.controlador(); }
-    [[nodiscard]] QList<QObject *> niveis() const;
+    [[nodiscard]] QVariantList niveis() const;
 
     // Answers asked for a bay, or for a sub-bay's children, that the clerk has left are dropped.
     GeracaoEscolha escolhaVao;
