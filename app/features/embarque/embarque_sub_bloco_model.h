@@ -27,6 +27,8 @@ class EmbarqueSubBlocoModel : public dromik::EmbarqueSequenciaBase
     Q_PROPERTY(bool embarqueDuasEtapas READ embarqueDuasEtapas CONSTANT)
     Q_PROPERTY(int embarqueModo READ embarqueModo NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    // The picked vessel became the current one (half a second after the pick).
+    Q_PROPERTY(bool temEmbarque READ temEmbarque NOTIFY changed)
     Q_PROPERTY(dromik::embarque::ParesSubVao *pares READ pares CONSTANT)
     Q_PROPERTY(dromik::embarque::ParSubVao *primeiroPar READ primeiroPar NOTIFY changed)
     Q_PROPERTY(dromik::embarque::TextosSubVao::Situacao situacaoSubVao READ situacaoSubVaoQml NOTIFY changed)

@@ -68,6 +68,9 @@ private Q_SLOTS:
         fotografar(window, fotos + u"-vazio"_s);
 
         QVERIFY(escolherNoFormulario(window, u"navio"_s, u"MV Atlântico Sul - V-600/26"_s));
+        // The vessel becomes the current one half a second after the pick; a hold's tiers need it.
+        const auto *modelo = campo(window, u"EmbarqueSubBloco"_s)->property("model").value<QObject *>();
+        QTRY_VERIFY(modelo->property("temEmbarque").toBool());
         QVERIFY(escolherNoFormulario(window, u"porao"_s, porao));
         QVERIFY(escolherNoFormulario(window, u"tier"_s, u"1"_s));
         QVERIFY(escolherNoFormulario(window, u"sequencia"_s, sequencia, fotos + u"-sequencias"_s));
