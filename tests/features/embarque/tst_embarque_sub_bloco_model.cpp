@@ -187,10 +187,11 @@ private Q_SLOTS:
                                   << false;
         QTest::newRow("200") << true << true << 200 << true << QString() << true;
         QTest::newRow("412, Sim") << true << true << 412 << true << semDue << true;
-        QTest::newRow("412, Não") << true << true << 412 << false << semDue << false;
+        QTest::newRow("412, Não or dismissed") << true << true << 412 << false << semDue << false;
         QTest::newRow("500, Sim") << true << true << 500 << true << erroDue << true;
         QTest::newRow("500, Não") << true << true << 500 << false << erroDue << false;
         QTest::newRow("no reply, Sim") << true << true << 0 << true << erroDue << true;
+        QTest::newRow("no reply, Não or dismissed") << true << true << 0 << false << erroDue << false;
     }
 
     void thePlateAndTheExportDeclarationAreAskedWithTheRight()
