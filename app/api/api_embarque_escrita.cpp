@@ -60,7 +60,8 @@ QCoro::Task<QString> ApiEmbarqueEscrita::embarcarSubBloco(QString caminho, reque
     const RespostaHttp r = co_await m_api.enviar(std::move(req));
     if (!r.temResposta())
         co_return u"Erro."_s;
-    co_return r.sucesso() ? resposta::formaTexto(r.corpo) : resposta::textoJson(r.corpo);
+    // A success may be an object with the quantity of each sub-bay: its reader needs it as JSON text.
+    co_return resposta::textoJson(r.corpo);
 }
 
 QCoro::Task<QString> ApiEmbarqueEscrita::PostEmbarqueSubBloco(request::EmbarqueSubBloco embarque)

@@ -39,7 +39,7 @@ public:
     [[nodiscard]] QCoro::Task<QString> ValidarUnitSubBlocoPermissoes(QString codigoBarra, qint64 idCarga);
 
     [[nodiscard]] QCoro::Task<QString> RealizarEmbarque(DromikDadosEmbarque dados);
-    // Loadings by sub-bay: an error body comes back as JSON text, "Erro." without a reply.
+    // Loadings by sub-bay: a reply that is not text comes back as JSON text, "Erro." without a reply.
     [[nodiscard]] QCoro::Task<QString> PostEmbarqueSubBloco(request::EmbarqueSubBloco embarque);
     [[nodiscard]] QCoro::Task<QString> EmbarcarUnitsColeta(request::EmbarqueSubBloco embarque);
     [[nodiscard]] QCoro::Task<QString> PostEmbarqueTernoSubBloco(request::EmbarqueSubBloco embarque);

@@ -131,8 +131,7 @@ const QList<Endpoint> &endpoints()
              co_return co_await api.embarqueEscrita().PostEmbarqueSubBloco(subBloco());
          },
          "PUT", "/embarquecrud/api/DromikEmbarqueSubBloco/EmbarcarSubBloco", subBlocoCorpo, Rotulo::TextoDeErro,
-         fake::jsonReply(resultadoSubVao), "{subvaos: [{vao: V1, subVao: S1, quantidade: 1}]}",
-         corpoDoErroComoJson(Rotulo::TextoDeErro), comTenant()},
+         fake::jsonReply(resultadoSubVao), resultadoSubVao, corpoDoErroComoJson(Rotulo::TextoDeErro), comTenant()},
         {"EmbarcarUnitsColeta",
          [](Api &api) -> QCoro::Task<QString> {
              co_return co_await api.embarqueEscrita().EmbarcarUnitsColeta(subBloco());

@@ -2,6 +2,7 @@
 
 #include "sandbox_codec.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,24 @@ bool matches(std::string_view route, std::string_view path, std::optional<std::i
     return id.has_value();
 }
 
+// Every block: the lot receiving's destination blocks, then the yard's bays without their sub-bays (a bay the
+// destination blocks already list, with its status, is listed once).
+Json everyBlock(const Seed &seed)
+{
+    Json list(seed.blocosDestino);
+    const auto listed = [&list](const Json &bay) {
+        return std::any_of(list.begin(), list.end(),
+                           [&bay](const Json &block) { return block.at("id") == bay.at("id"); });
+    };
+    for (Json bay : seed.bays) {
+        if (listed(bay))
+            continue;
+        bay.erase("subbays");
+        list.push_back(std::move(bay));
+    }
+    return list;
+}
+
 // The warehouse's products as the product list sends them: every field, the measures the seed leaves out 0.
 Json productList(const Seed &seed)
 {
@@ -63,6 +82,7 @@ Sandbox::Sandbox(const Seed &seed)
     , planned_(seed)
     , buffer_(seed)
     , sequenceLoading_(seed)
+    , subBayLoading_(seed, sequenceLoading_)
     , loadingInterruptions_(seed)
     , manualInvoices_(seed)
     , gate_(seed)
@@ -121,7 +141,7 @@ Sandbox::Sandbox(const Seed &seed)
 
         {"GET", "cadastroread", "/api/Bloco/GetByTipoOperacaoExceptId", by(*this, &Sandbox::baysExceptOperationType)},
         {"GET", "cadastroread", "/api/Bloco/GetTodos",
-         [blocks = Json(seed.blocosDestino)](const Call &) { return jsonReply(200, blocks); }},
+         [blocks = everyBlock(seed)](const Call &) { return jsonReply(200, blocks); }},
         {"GET", "cadastroread", "/api/SubBloco/GetByBloco", by(bays_, &Bays::subBaysOfBay)},
         {"GET", "cadastroread", "/api/SubBloco/SubBlocoGetByIdSubBloco", by(bays_, &Bays::subBaysOfSubBay)},
         {"GET", "recebimentoread", "/api/Viagem/ViagemGetNaoPossuiDataFinalSemNF", by(bays_, &Bays::trips)},
@@ -209,6 +229,14 @@ Sandbox::Sandbox(const Seed &seed)
          by(sequenceLoading_, &SequenceLoadingService::validateDue)},
         {"POST", "planejador", "/api/CadastroSequencia/CadastroSequenciaConfirmarEmbarque{id}",
          by(sequenceLoading_, &SequenceLoadingService::confirmInPlanner)},
+        {"GET", "cadastroread", "/api/SubBloco/GetOcupacaoByBloco",
+         by(subBayLoading_, &SubBayLoadingService::occupancy)},
+        {"PUT", "embarquecrud", "/api/DromikEmbarqueSubBloco/ValidarUnitEmbarquePermissoes",
+         by(sequenceLoading_, &SequenceLoadingService::validateUnit)},
+        {"PUT", "embarquecrud", "/api/DromikEmbarqueSubBloco/EmbarcarUnitsColeta",
+         by(sequenceLoading_, &SequenceLoadingService::load)},
+        {"PUT", "embarquecrud", "/api/DromikEmbarqueSubBloco/EmbarcarSubBloco",
+         by(subBayLoading_, &SubBayLoadingService::loadByBay)},
         {"GET", "planejador", "/api/CadastroCausa/cadastroCausaGetTodos",
          by(loadingInterruptions_, &LoadingInterruptionService::causes)},
         {"GET", "planejador", "/api/CadastroViagem/GetViagemPeriodoOperacaoSimplificado",

@@ -19,6 +19,7 @@
 #include "sandbox_receiving.h"
 #include "sandbox_seed.h"
 #include "sandbox_sequence_loading.h"
+#include "sandbox_sub_bay_loading.h"
 #include "sandbox_sub_bay_transfers.h"
 
 #include <functional>
@@ -67,6 +68,7 @@ private:
     PlannedReceiving planned_;
     BufferIn buffer_;
     SequenceLoadingService sequenceLoading_;
+    SubBayLoadingService subBayLoading_; // loads the sequences above
     LoadingInterruptionService loadingInterruptions_;
     ManualInvoiceService manualInvoices_;
     GateService gate_;

@@ -227,6 +227,7 @@ Seed seedFromJson(const Json &json)
     seed.breakBulkLoading = readBreakBulkLoading(optionalField(json, "embarqueCargaSolta", Json::object()));
     seed.planejamento = json.value("planejamento", Json::object());
     seed.sequenceLoading = optionalField(json, "embarqueSequencia", Json::object());
+    seed.subBayLoading = optionalField(json, "embarqueSubVao", Json::object());
     // Sections of their own for the screens that receive into lots or move between them, from the same
     // invoices, units and lots.
     for (const char *section : {"recebimentoNotaInteira", "recebimentoLoteBrask", "movimentacao", "gate", "avaria"}) {
@@ -251,12 +252,9 @@ Seed seedFromJson(const Json &json)
     seed.importExit = optionalField(json, "saidaImportacao", Json::object());
     seed.damage = optionalField(json, "avaria", Json::object());
     seed.subBayTransfers = optionalField(json, "transferenciaSubBloco", Json::object());
-    for (const Json &bay : optionalField(seed.subBayTransfers, "bays", Json::array())) {
+    // Its bays join the yard's, which the block list shows too.
+    for (const Json &bay : optionalField(seed.subBayTransfers, "bays", Json::array()))
         seed.bays.push_back(bay);
-        Json block = bay;
-        block.erase("subbays");
-        seed.blocosDestino.push_back(std::move(block));
-    }
     checkReferences(seed);
     checkLots(seed);
     return seed;

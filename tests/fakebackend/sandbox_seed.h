@@ -73,6 +73,9 @@ struct Seed {
     Json planejamento = Json::object();
     // Sequence loading: "operacoes", "poroes", "units", "itens" (checked by its service)
     Json sequenceLoading = Json::object();
+    // Sub-bay loading: "ocupacoes", the shipment each sub-bay feeds ({"idbloco", "idsubbloco", "idcarga",
+    // "remessa"}), on the bays and the sequence loading's cargo lines (optional)
+    Json subBayLoading = Json::object();
     // Loading interruptions: "viagens", "navios", "apontamentos", "causas", "fatosAbertos" (all optional)
     Json loadingInterruptions = Json::object();
     // Manual-invoice returns: "notas", each an "item" as the lists send it, whether it is a sub-bays' invoice

@@ -83,6 +83,8 @@ SequenceLoadingService::SequenceLoadingService(const Seed &seed)
                 invalid("a cargo line has no id");
     }
     equipment_ = section.value("equipamentos", Json::array());
+    for (const Json &id : section.value("semDue", Json::array()))
+        withoutDue_.push_back(id.get<std::int64_t>());
     for (const Json &hold : list(section, "poroes", "the section"))
         holds_.push_back(hold);
     for (const Json &unit : list(section, "units", "the section")) {
@@ -276,7 +278,8 @@ fake::ScriptedReply SequenceLoadingService::validateDue(const Call &call) const
     const std::optional<std::int64_t> iditem = queryNumber(call, "idsequencia");
     if (!iditem)
         return missingParameter("idsequencia");
-    return itemByPlannerId(*iditem) ? textReply(200, "OK") : textReply(412, "Sequência sem DUE");
+    const bool semDue = std::find(withoutDue_.begin(), withoutDue_.end(), *iditem) != withoutDue_.end();
+    return itemByPlannerId(*iditem) && !semDue ? textReply(200, "OK") : textReply(412, "Sequência sem DUE");
 }
 
 fake::ScriptedReply SequenceLoadingService::confirmInPlanner(const Call &call) const
@@ -287,6 +290,40 @@ fake::ScriptedReply SequenceLoadingService::confirmInPlanner(const Call &call) c
 fake::ScriptedReply SequenceLoadingService::equipment(const Call &) const
 {
     return jsonReply(200, equipment_);
+}
+
+std::optional<std::int64_t> SequenceLoadingService::cargoOfItem(std::int64_t iditemembarque) const
+{
+    for (const Item &candidate : items_)
+        if (number(candidate.record, "id") == iditemembarque)
+            return number(candidate.record, "idcarga");
+    return std::nullopt;
+}
+
+std::optional<std::string> SequenceLoadingService::loadFromYard(std::int64_t iditemembarque, const std::string &user,
+                                                                YardLoad &load)
+{
+    Item *target = item(iditemembarque);
+    if (!target)
+        return "Item de embarque não encontrado";
+    if (loaded(*target))
+        return "Sequência já finalizada";
+    load.idcarga = number(target->record, "idcarga");
+    load.remessa = text(target->record, "remessa");
+    const std::int64_t faltam = number(target->record, "quantidade") - unitsIn(*target, false);
+    std::vector<std::string> livres;
+    for (const auto &[code, idcarga] : cargoOfUnit_)
+        if (std::int64_t(livres.size()) < faltam && idcarga == load.idcarga && !whereIs(code).second)
+            livres.push_back(code);
+    if (std::int64_t(livres.size()) < faltam)
+        return "Não há units suficientes no vão para a sequência";
+    for (const std::string &code : livres)
+        target->units.push_back(Json{{"codigobarra", code}, {"status", loadedStatus}, {"leu", user}});
+    // What was read into the sequence goes aboard with it.
+    for (Json &unit : target->units)
+        unit["status"] = loadedStatus;
+    load.quantidade = faltam;
+    return std::nullopt;
 }
 
 // A unit may be read into a sequence of its own cargo line, once. With the item's id the reading is kept,

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,17 @@ public:
     [[nodiscard]] fake::ScriptedReply validateDue(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply confirmInPlanner(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply equipment(const Call &call) const;
+
+    [[nodiscard]] std::optional<std::int64_t> cargoOfItem(std::int64_t iditemembarque) const;
+    // A loading by bay: the sequence filled from its cargo line's units that nobody read or loaded yet.
+    struct YardLoad {
+        std::int64_t quantidade = 0; // units loaded
+        std::int64_t idcarga = 0;
+        std::string remessa;
+    };
+    // The refusal's text, or nothing when loaded.
+    [[nodiscard]] std::optional<std::string> loadFromYard(std::int64_t iditemembarque, const std::string &user,
+                                                          YardLoad &load);
 
     fake::ScriptedReply validateUnit(const Call &call);
     fake::ScriptedReply clearReadings(const Call &call);
@@ -64,6 +76,7 @@ private:
     std::vector<Item> items_;
     std::map<std::string, std::int64_t> cargoOfUnit_; // every unit known, by code
     std::map<std::int64_t, Json> products_;
+    std::vector<std::int64_t> withoutDue_; // planner ids whose export declaration check answers 412
 };
 
 } // namespace dromik::sandbox

@@ -834,6 +834,46 @@ private Q_SLOTS:
         QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
         QVERIFY(RespostaVerificaLoginV3::fromJson(reply->readAll().toStdString()).isCredentialsValid);
     }
+    // Sub-bay loading: a sub-bay feeding another shipment refuses a loading by bay; a free one or the
+    // sequence's own loads the sequence from the yard and then feeds its shipment; two pairs answer the
+    // quantity of each; a sequence without export declaration answers 412.
+    void subBayLoadingFollowsTheOccupancy()
+    {
+        Sandbox box(seed());
+        const std::string porVao = "/embarquecrud/api/DromikEmbarqueSubBloco/EmbarcarSubBloco";
+        const auto pedido = [](int idbloco, int idsubbloco, int item, std::optional<int> segundo = {}) {
+            Json body{{"idbloco", idbloco}, {"idsubbloco", idsubbloco}};
+            if (segundo) {
+                body["idbloco2"] = idbloco;
+                body["idsubbloco2"] = *segundo;
+            }
+            body["iditemembarque"] = item;
+            body["usuario"] = "Operador Sandbox";
+            body["codigobarraunits"] = Json::array();
+            return body.dump();
+        };
+        QCOMPARE(json(call(box, "GET", "/cadastroread/api/SubBloco/GetOcupacaoByBloco?idBloco=40")).size(), size_t(2));
+
+        const ScriptedReply ocupado = call(box, "PUT", porVao, pedido(40, 402, 610));
+        QCOMPARE(ocupado.status, 409);
+        QVERIFY(json(ocupado)["codigo"] == "SUBVAO_OCUPADO");
+        QVERIFY(json(ocupado)["remessa"] == "REM-6202");
+
+        QVERIFY(call(box, "PUT", porVao, pedido(40, 401, 610)).body == "OK");
+        QCOMPARE(json(call(box, "GET", "/embarqueread/api/ItensEmbarque/GetUnitsItemEmbarque/610")).size(), size_t(3));
+
+        const Json dois = json(call(box, "PUT", porVao, pedido(40, 4011, 612, 4012)));
+        QVERIFY(dois["codigo"] == "OK");
+        QCOMPARE(dois["subvaos"].size(), size_t(2));
+        QVERIFY(dois["subvaos"][0]["subVao"] == "SubVão 40-A1");
+        QCOMPARE(dois["subvaos"][0]["quantidade"].get<int>() + dois["subvaos"][1]["quantidade"].get<int>(), 2);
+        const Json ocupacao = json(call(box, "GET", "/cadastroread/api/SubBloco/GetOcupacaoByBloco?idBloco=40"));
+        QCOMPARE(ocupacao.size(), size_t(4));
+
+        const std::string due = "/planejador/api/CadastroSequencia/CadastroSequenciaValidarDueEmbarque?idsequencia=";
+        QCOMPARE(call(box, "POST", due + "640").status, 200);
+        QCOMPARE(call(box, "POST", due + "641").status, 412);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSandbox)

@@ -1,8 +1,262 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Dromik
 import Dromik.Embarque
 
-// Temporary page until this screen is built.
-TelaEmConstrucao {
+// Sub-bay loading: the operation, hold, tier, sequence and plate, the sequence's figures, and the loading
+// mode: by bay (one or two bay/sub-bay pairs, with the occupancy right) or by reading every unit. Every rule
+// lives in EmbarqueSubBlocoModel; this page wires the fields to it.
+TelaFeature {
+    id: screen
+
     objectName: "EmbarqueSubBloco"
-    codigo: "tela-embarque-vao"
+    titulo: L.t("EMBARQUE", "EMBARQUE", "SHIPMENT")
+
+    readonly property EmbarqueSubBlocoModel model: EmbarqueSubBlocoModel {
+        onFocoNaUnit: unitField.forceActiveFocus()
+    }
+    readonly property bool multi: model.multiSubVao
+    readonly property int modo: model.embarqueModo
+    readonly property string automatico: L.t("Selecionado automaticamente", "Seleccionado automáticamente",
+                                             "Selected automatically")
+
+    FormCard {
+        id: card
+
+        anchors.centerIn: parent
+        width: parent.width * 0.9
+        height: parent.height * 0.9
+
+        SearchableDropdown {
+            objectName: "navio"
+            Layout.fillWidth: true
+            label: L.t("Navio", "Nave", "Vessel")
+            controller: screen.model.embarqueDropdown
+            enabled: !screen.model.loading
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            SearchableDropdown {
+                objectName: "porao"
+                Layout.fillWidth: true
+                label: L.t("Porão", "Bodega", "Hold")
+                controller: screen.model.poraoDropdown
+                enabled: !screen.model.loading
+            }
+            SearchableDropdown {
+                objectName: "tier"
+                Layout.fillWidth: true
+                label: L.t("Tier", "Camada", "Tier")
+                controller: screen.model.tierDropdown
+                enabled: !screen.model.loading
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            SearchableDropdown {
+                objectName: "sequencia"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                label: L.t("Sequência", "Secuencia", "Sequence")
+                controller: screen.model.sequenciaDropdown
+                enabled: !screen.model.loading
+                delegateEntrada: Component {
+                    SequenciaEmbarqueDelegate {
+                        required titulo
+                        required subtitulo
+                        required habilitado
+                        required selecionado
+                        required destacada
+                        required index
+                    }
+                }
+                delegateEscolhido: Component {
+                    SequenciaEmbarqueEscolhida {
+                        required titulo
+                        required subtitulo
+                        required habilitado
+                        required selecionado
+                        required destacada
+                        required index
+                    }
+                }
+            }
+            SearchableDropdown {
+                objectName: "placa"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                label: L.t("Placa", "Patente", "Plate")
+                controller: screen.model.placaDropdown
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            Figura {
+                objectName: "remessa"
+                Layout.preferredWidth: 2
+                label: L.t("Remessa", "Entrega", "Shipment")
+                text: screen.model.textoRemessa
+            }
+            Figura { objectName: "progRemessa"; label: "Prog"; text: screen.model.textoProgRemessa }
+            Figura { objectName: "saldoRemessa"; label: L.t("Saldo", "Saldo", "Balance"); text: screen.model.textoSaldoRemessa }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            Figura { objectName: "carga"; label: L.t("Carga", "Carga", "Cargo"); text: screen.model.textoCarga }
+            Figura { objectName: "descricao"; label: screen.model.rotuloDescricao; text: screen.model.textoDescricao }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            Figura { objectName: "lingada"; label: L.t("Lingada", "Eslingada", "Sling"); text: screen.model.textoLingada }
+            // Read-only but enabled: a tap opens the sequence's readings.
+            Figura {
+                objectName: "lido"
+                enabled: true
+                label: L.t("Lido", "Leído", "Read")
+                text: screen.model.textoLido
+                suffixIcon: "list"
+                onTapped: screen.model.abrirUnitsLidas()
+                Accessible.role: Accessible.Button
+                Accessible.name: label
+                Accessible.onPressAction: screen.model.abrirUnitsLidas()
+            }
+            Figura {
+                objectName: "saldoSequencia"
+                label: L.t("Saldo", "Saldo", "Balance")
+                text: screen.model.textoSaldoSequencia
+            }
+        }
+
+        // With the occupancy right: the pairs, the help of the first pair's sub-bay, then the cards.
+        ListaParesSubVao {
+            objectName: "pares"
+            Layout.fillWidth: true
+            visible: screen.multi
+            pares: screen.model.pares
+            modoColeta: screen.modo === EmbarqueSubBlocoModel.COLETA
+            // The editor makes each pair's lists in its own context: the page's model is reached by name.
+            // qmllint disable unqualified
+            construirPar: Component {
+                ListasDoParSubVao { modelo: screen.model }
+            }
+            // qmllint enable unqualified
+            onAdicionar: screen.model.adicionarSegundoPar()
+            onRemover: (indice) => screen.model.removerParSubVao(indice)
+        }
+
+        AjudaModoSubVao {
+            Layout.fillWidth: true
+            visible: screen.multi
+            situacao: screen.model.situacaoSubVao
+            nomeSubVao: screen.model.nomeSubVao
+            remessa: screen.model.remessaOcupante
+        }
+
+        // The plain variant's bay lists, in place of the cards while loading by bay.
+        ListasDoParSubVao {
+            Layout.fillWidth: true
+            visible: !screen.multi && screen.modo === EmbarqueSubBlocoModel.SUBVAO
+            prefixo: "simples-"
+            modelo: screen.model
+            par: screen.model.primeiroPar
+        }
+
+        RowLayout {
+            objectName: "cartoes"
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignHCenter
+            visible: screen.multi || screen.modo === EmbarqueSubBlocoModel.ESCOLHA
+            spacing: 16
+
+            Item { Layout.fillWidth: true }
+            CartaoModoEmbarque {
+                objectName: "cartaoVao"
+                visible: screen.model.mostrarCartaoVao
+                Layout.preferredWidth: screen.width * 0.33
+                Layout.preferredHeight: Math.max(screen.height * 0.15, implicitHeight)
+                iconName: "receipt"
+                titulo: L.t("Embarque por Vão", "Embarque por Bodega", "Shipment by Bay")
+                descricao: screen.model.modoAutomatico === EmbarqueSubBlocoModel.SUBVAO ? screen.automatico
+                           : L.t("Realizar o embarque selecionando Vão/Subvão",
+                                 "Realizar el embarque seleccionando Bodega/Vano", "Perform shipment selecting Bay/SubBay")
+                enabled: !screen.multi || screen.model.vaoPermitido
+                atual: screen.multi && screen.modo === EmbarqueSubBlocoModel.SUBVAO
+                onClicked: screen.model.setEmbarqueModo(EmbarqueSubBlocoModel.SUBVAO)
+            }
+            CartaoModoEmbarque {
+                objectName: "cartaoUnits"
+                Layout.preferredWidth: screen.width * 0.33
+                Layout.preferredHeight: Math.max(screen.height * 0.15, implicitHeight)
+                iconName: "document_scanner"
+                titulo: L.t("Embarcar Units", "Embarcar Units", "Ship Units")
+                descricao: screen.model.modoAutomatico === EmbarqueSubBlocoModel.COLETA ? screen.automatico
+                           : L.t("Realize a coleta de units para embarcar",
+                                 "Realice la recolección de units para embarcar", "Perform unit collection to ship")
+                enabled: !screen.multi || screen.model.unitsPermitido
+                atual: screen.multi && screen.modo === EmbarqueSubBlocoModel.COLETA
+                onClicked: screen.model.setEmbarqueModo(EmbarqueSubBlocoModel.COLETA)
+            }
+            Item { Layout.fillWidth: true }
+        }
+
+        UnitStandardInput {
+            id: unitField
+            objectName: "unit"
+            Layout.fillWidth: true
+            visible: screen.modo === EmbarqueSubBlocoModel.COLETA
+            controller: screen.model.unitController
+            maximumLength: screen.model.validacaoMascara ? 10 : 30
+            onVisibleChanged: if (visible) forceActiveFocus()
+        }
+
+        // The plain variant's way back to the cards: the first pair and the read codes start afresh.
+        RoundButton {
+            objectName: "voltar"
+            visible: !screen.multi && screen.modo !== EmbarqueSubBlocoModel.ESCOLHA
+            focusPolicy: Qt.NoFocus
+            Material.background: Material.color(Material.Red, Material.Shade700)
+            contentItem: Icon { name: "arrow_back"; size: 22; color: "white" }
+            Accessible.name: L.t("Voltar", "Volver", "Back")
+            onClicked: screen.model.setEmbarqueModo(EmbarqueSubBlocoModel.ESCOLHA)
+        }
+
+        RaisedButton {
+            objectName: "confirmar"
+            Layout.alignment: Qt.AlignRight
+            implicitWidth: 160
+            text: screen.model.loading ? "" : L.t("CONFIRMAR", "CONFIRMAR", "CONFIRM")
+            // Qt 6.4's type information has no Qt.application.font.
+            // qmllint disable
+            font.pixelSize: Qt.application.font.pixelSize * 1.2
+            // qmllint enable
+            onClicked: screen.model.confirmar()
+            Accessible.name: L.t("CONFIRMAR", "CONFIRMAR", "CONFIRM")
+
+            BusyIndicator {
+                anchors.centerIn: parent
+                width: 28
+                height: 28
+                running: screen.model.loading
+                visible: running
+                Material.accent: "white"
+            }
+        }
+    }
 }

@@ -44,4 +44,20 @@ QCoro::Task<QList<EmbarqueOperacao>> carregarEmbarques(QPointer<Api> api)
     co_return embarques;
 }
 
+QCoro::Task<QList<PlacasSemirreboqueEmbarque>> carregarPlacas(QPointer<Api> api, QString busca)
+{
+    if (!api)
+        co_return {};
+    const QList<PlacasSemirreboqueEmbarque> todas = co_await api->embarque().GetPlacasSemirreboqueByData();
+    QList<PlacasSemirreboqueEmbarque> placas;
+    const QString procurada = busca.toUpper();
+    for (const PlacasSemirreboqueEmbarque &placa : todas)
+        if (procurada.isEmpty() || placa.placaveiculo.toUpper().contains(procurada))
+            placas << placa;
+    std::stable_sort(
+        placas.begin(), placas.end(),
+        [](const PlacasSemirreboqueEmbarque &a, const PlacasSemirreboqueEmbarque &b) { return a.id < b.id; });
+    co_return placas;
+}
+
 } // namespace dromik::embarque

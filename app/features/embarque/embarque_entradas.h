@@ -2,6 +2,7 @@
 
 #include "Interfaces/embarque_operacao.h"
 #include "Interfaces/item_embarque.h"
+#include "Interfaces/placas_semirreboque_embarque.h"
 #include "components/entrada_dropdown.h"
 
 #include <QCoroTask>
@@ -22,5 +23,7 @@ namespace dromik::embarque {
 [[nodiscard]] EntradaDropdown entradaSequencia(const ItemEmbarque &item, const QString &rotuloSequencia);
 // The operation list: every loading operation, by id.
 [[nodiscard]] QCoro::Task<QList<EmbarqueOperacao>> carregarEmbarques(QPointer<Api> api);
+// The plate list searches on the server's answer: part of a plate in any letter case finds it; by id.
+[[nodiscard]] QCoro::Task<QList<PlacasSemirreboqueEmbarque>> carregarPlacas(QPointer<Api> api, QString busca);
 
 } // namespace dromik::embarque

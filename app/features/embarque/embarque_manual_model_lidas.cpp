@@ -76,13 +76,8 @@ QCoro::Task<QString> EmbarqueManualModel::removerLeitura()
 
 QCoro::Task<> EmbarqueManualModel::doAbrirUnitsLidas()
 {
-    const QPointer<EmbarqueManualModel> self(this);
-    co_await atualizarUnitsLidas();
-    if (!self || !m_ui)
-        co_return;
-    UiPort *ui = m_ui;
-    const QVariantMap propriedades{{u"modelo"_s, QVariant::fromValue(this)}};
-    co_await ui->abrirDialogo(dialogoUnitsLidas, propriedades);
+    return abrirDialogoDeLidas(
+        dialogoUnitsLidas, [this] { return atualizarUnitsLidas(); }, false);
 }
 
 QCoro::Task<> EmbarqueManualModel::doConfirmarLidas()

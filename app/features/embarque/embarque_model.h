@@ -131,7 +131,6 @@ protected:
 
 private:
     void ligarListas();
-    void compartilharRolagem(DropdownBusca *origem);
     void falhaPoraoTier(const QString &erro);
 
     [[nodiscard]] QCoro::Task<> recarregarLidas(qint64 idItem, GuardaResposta guarda);

@@ -29,23 +29,6 @@ EntradaDropdown entradaSequencia(const ItemEmbarque &item)
     return embarque::entradaSequencia(item, tr3(u"Sequência "_s, u"Secuencia "_s, u"Sequence "_s));
 }
 
-// The plate list searches on the server's answer: part of a plate in any letter case finds it.
-QCoro::Task<QList<PlacasSemirreboqueEmbarque>> carregarPlacas(QPointer<Api> api, QString busca)
-{
-    if (!api)
-        co_return {};
-    const QList<PlacasSemirreboqueEmbarque> todas = co_await api->embarque().GetPlacasSemirreboqueByData();
-    QList<PlacasSemirreboqueEmbarque> placas;
-    const QString procurada = busca.toUpper();
-    for (const PlacasSemirreboqueEmbarque &placa : todas)
-        if (procurada.isEmpty() || placa.placaveiculo.toUpper().contains(procurada))
-            placas << placa;
-    std::stable_sort(
-        placas.begin(), placas.end(),
-        [](const PlacasSemirreboqueEmbarque &a, const PlacasSemirreboqueEmbarque &b) { return a.id < b.id; });
-    co_return placas;
-}
-
 } // namespace
 
 void EmbarqueModel::ligarListas()
@@ -59,25 +42,18 @@ void EmbarqueModel::ligarListas()
     });
     connect(this, &EmbarqueModel::escolhaSequenciaLimpa, this, [this] { m_sequencias.limparEscolha(); });
 
-    m_placas.setCarregador([this](QString busca, qsizetype) { return carregarPlacas(m_api, std::move(busca)); });
+    m_placas.setCarregador(
+        [this](QString busca, qsizetype) { return embarque::carregarPlacas(m_api, std::move(busca)); });
     m_placas.setAoEscolher([this](const std::optional<PlacasSemirreboqueEmbarque> &placa) {
         if (!m_mostrandoEscolha && placa)
             setSelectedPlacaSemirreboque(*placa);
     });
 
     // The sequence and plate lists open where either was left.
-    for (DropdownBusca *lista : {m_sequencias.controlador(), m_placas.controlador()})
-        connect(lista, &DropdownBusca::posicaoRolagemChanged, this, [this, lista] { compartilharRolagem(lista); });
+    compartilharRolagem({m_sequencias.controlador(), m_placas.controlador()},
+                        [this](qreal posicao) { setPosicaoLista(posicao); });
     connect(this, &EmbarqueModel::changed, this, &EmbarqueModel::mostrarEscolhas);
     mostrarEscolhas();
-}
-
-void EmbarqueModel::compartilharRolagem(DropdownBusca *origem)
-{
-    setPosicaoLista(origem->posicaoRolagem());
-    for (DropdownBusca *lista : {m_sequencias.controlador(), m_placas.controlador()})
-        if (lista != origem && !qFuzzyCompare(lista->posicaoRolagem(), m_posicaoLista))
-            lista->setPosicaoRolagem(m_posicaoLista);
 }
 
 void EmbarqueModel::mostrarOutrasEscolhas()
@@ -110,16 +86,8 @@ bool EmbarqueModel::podeMarcar(const QString &codigo) const
 
 QCoro::Task<> EmbarqueModel::doAbrirUnitsLidas()
 {
-    const QPointer<EmbarqueModel> self(this);
-    co_await atualizarUnitsLidas();
-    if (!self || !m_ui)
-        co_return;
-    UiPort *ui = m_ui;
-    const QVariantMap propriedades{{u"modelo"_s, QVariant::fromValue(this)}};
-    co_await ui->abrirDialogo(dialogoUnitsLidas, propriedades);
-    // However it closed, no mark outlives the dialog.
-    if (self)
-        limparCache();
+    return abrirDialogoDeLidas(
+        dialogoUnitsLidas, [this] { return atualizarUnitsLidas(); }, true);
 }
 
 void EmbarqueModel::pressionarUnit(const QString &codigo)

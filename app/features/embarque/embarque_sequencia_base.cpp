@@ -526,7 +526,7 @@ QCoro::Task<> EmbarqueSequenciaBase::oferecerConfirmacao(ItemEmbarque item, Guar
     const QPointer<EmbarqueSequenciaBase> self(this);
     UiPort *ui = m_ui;
     // Not asked while a confirmation of the sequence is under way: that one loads it.
-    if (item.quantidade != m_estado->units.size() || !ui || confirmando())
+    if (!confirmaAoCompletar() || item.quantidade != m_estado->units.size() || !ui || confirmando())
         co_return;
     QString titulo = m_textosDeLeitura.confirmarSequencia();
     QString pergunta = m_textosDeLeitura.desejaConfirmar();
@@ -605,6 +605,34 @@ QCoro::Task<> EmbarqueSequenciaBase::removerMarcadas()
     notificar();
     if (m_ui)
         m_ui->toastSucesso(textoLidasRemovidas());
+}
+
+QCoro::Task<> EmbarqueSequenciaBase::abrirDialogoDeLidas(QUrl dialogo, std::function<QCoro::Task<>()> atualizar,
+                                                         bool limparMarcas)
+{
+    const QPointer<EmbarqueSequenciaBase> self(this);
+    co_await atualizar();
+    if (!self || !m_ui)
+        co_return;
+    UiPort *ui = m_ui;
+    const QVariantMap propriedades{{u"modelo"_s, QVariant::fromValue(static_cast<QObject *>(this))}};
+    co_await ui->abrirDialogo(std::move(dialogo), propriedades);
+    if (self && limparMarcas) {
+        m_estado->unitsSelecionadas.clear();
+        notificar();
+    }
+}
+
+void EmbarqueSequenciaBase::compartilharRolagem(QList<DropdownBusca *> listas, std::function<void(qreal)> guardar)
+{
+    for (DropdownBusca *origem : listas)
+        connect(origem, &DropdownBusca::posicaoRolagemChanged, this, [origem, listas, guardar] {
+            const qreal posicao = origem->posicaoRolagem();
+            guardar(posicao);
+            for (DropdownBusca *lista : listas)
+                if (lista != origem && !qFuzzyCompare(lista->posicaoRolagem(), posicao))
+                    lista->setPosicaoRolagem(posicao);
+        });
 }
 
 QCoro::Task<> EmbarqueSequenciaBase::mostrarErro(QString texto)

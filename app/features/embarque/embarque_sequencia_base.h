@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QtQmlIntegration>
 
 #include <functional>
@@ -174,6 +175,8 @@ protected:
         Q_UNUSED(resposta)
         co_return true;
     }
+    // Whether a read that fills the sequence asks the clerk to confirm it.
+    [[nodiscard]] virtual bool confirmaAoCompletar() const { return true; }
     // The confirmation of a full sequence, as the clerk accepted it after a read.
     [[nodiscard]] virtual QCoro::Task<> confirmarNaLeitura(GuardaResposta escolha) = 0;
 
@@ -187,6 +190,12 @@ protected:
     virtual void lidasRemovidas(const QStringList &codigos) { Q_UNUSED(codigos) }
     [[nodiscard]] virtual QString textoLidasRemovidas() const = 0;
     [[nodiscard]] QCoro::Task<> mostrarErro(QString texto);
+    // The readings dialog `dialogo`, given this model as `modelo`, opened once `atualizar` refreshed its list;
+    // completes when it closed. With `limparMarcas` no mark outlives it, however it closed.
+    [[nodiscard]] QCoro::Task<> abrirDialogoDeLidas(QUrl dialogo, std::function<QCoro::Task<>()> atualizar,
+                                                    bool limparMarcas);
+    // The lists open where any of them was left; `guardar` keeps the position.
+    void compartilharRolagem(QList<DropdownBusca *> listas, std::function<void(qreal)> guardar);
 
     // Runs a step with the busy flag up; the flag comes down however the step ends.
     [[nodiscard]] QCoro::Task<> ocupado(QString nome, std::function<QCoro::Task<>()> passo);

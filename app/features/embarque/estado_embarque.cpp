@@ -24,6 +24,12 @@ EstadoEmbarque *EstadoEmbarque::manualDoProcesso()
     return &estado;
 }
 
+EstadoEmbarque *EstadoEmbarque::subBlocoDoProcesso()
+{
+    static EstadoEmbarque estado(Servicos::doProcesso().sessao);
+    return &estado;
+}
+
 void EstadoEmbarque::limpar()
 {
     poroes.clear();

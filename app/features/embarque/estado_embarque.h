@@ -28,6 +28,8 @@ public:
     // process's session and kept until the process ends.
     [[nodiscard]] static EstadoEmbarque *doProcesso();
     [[nodiscard]] static EstadoEmbarque *manualDoProcesso();
+    // The sub-bay loading screens'.
+    [[nodiscard]] static EstadoEmbarque *subBlocoDoProcesso();
 
     QList<qint64> poroes; // ascending: the hold drop-down
     QList<PoraoInfo> poroesInfo; // of the last hold load that gave summaries

@@ -48,6 +48,14 @@ void ParSubVao::setSubvaosFilhos(qint64 idPai, QList<Bloco> filhos)
     Q_EMIT listasChanged();
 }
 
+void ParSubVao::limparSubvaosFilhos()
+{
+    if (m_subvaosFilhos.empty())
+        return;
+    m_subvaosFilhos.clear();
+    Q_EMIT listasChanged();
+}
+
 void ParSubVao::setOcupacoes(QHash<qint64, OcupacaoSubVao> ocupacoes)
 {
     m_ocupacoes = std::move(ocupacoes);

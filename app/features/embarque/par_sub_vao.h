@@ -46,6 +46,7 @@ public:
     [[nodiscard]] const SubvaosFilhos &subvaosFilhos() const { return m_subvaosFilhos; }
     // Replaces the children of `idPai` in place, or adds them last.
     void setSubvaosFilhos(qint64 idPai, QList<Bloco> filhos);
+    void limparSubvaosFilhos();
 
     [[nodiscard]] const QHash<qint64, OcupacaoSubVao> &ocupacoes() const { return m_ocupacoes; }
     void setOcupacoes(QHash<qint64, OcupacaoSubVao> ocupacoes);

@@ -6,14 +6,10 @@ using namespace Qt::StringLiterals;
 
 namespace dromik::embarque::texto {
 
-namespace {
-
 QString falhaAoRealizarEmbarque()
 {
     return tr3(u"Falha ao Realizar Embarque"_s, u"Fallo al Realizar Embarque"_s, u"Failed to Perform Shipment"_s);
 }
-
-} // namespace
 
 QString ajudaModoSubVao(std::optional<SituacaoSubVao> situacao, const QString &nomeSubVao, const QString &remessa)
 {

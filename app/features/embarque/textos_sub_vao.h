@@ -18,6 +18,8 @@ namespace dromik::embarque::texto {
                                       const QString &remessa);
 [[nodiscard]] QString bloqueioConfirmar(std::optional<PendenciaSubVaos> pendencia, const ParesSubVao &pares);
 [[nodiscard]] QString erroEmbarque(const ErroEmbarque &erro);
+// The title of a refused loading, and of a blocked confirmation.
+[[nodiscard]] QString falhaAoRealizarEmbarque();
 // The title and the text of a refused loading's dialog.
 [[nodiscard]] QString tituloErroEmbarque(const ErroEmbarque &erro);
 [[nodiscard]] QString conteudoErroEmbarque(const ErroEmbarque &erro);

@@ -1,0 +1,288 @@
+// The sub-bay loading model's confirmation: what blocks it, the clerk's questions, the request and its
+// reply; and the readings dialog.
+#include "api/api.h"
+#include "api/api_embarque.h"
+#include "api/api_embarque_escrita.h"
+#include "components/ui_port.h"
+#include "desfecho_embarque_sub_bloco.h"
+#include "dialogos_sub_vao.h"
+#include "embarque_sub_bloco_model.h"
+#include "embarque_textos.h"
+#include "estado_embarque.h"
+#include "localization/tr3.h"
+#include "textos_sub_vao.h"
+#include "utils/acao_ocupada.h"
+#include "utils/acao_tela.h"
+#include "utils/logging.h"
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+const QUrl dialogoUnitsLidas(u"qrc:/Dromik/Embarque/EmbarqueSubBlocoUnitsLidasDialog.qml"_s);
+
+QString embarqueRealizado()
+{
+    return tr3(u"Embarque realizado com sucesso"_s, u"Embarque realizado con éxito"_s,
+               u"Shipment performed successfully"_s);
+}
+
+} // namespace
+
+std::optional<embarque::PendenciaSubVaos> EmbarqueSubBlocoModel::pendenciaSegundoPar() const
+{
+    if (!m_multiSubVao)
+        return std::nullopt;
+    return m_pares->pendencia(m_modo == SUBVAO, m_itemSelecionado.idcarga);
+}
+
+std::optional<embarque::PendenciaSubVaos> EmbarqueSubBlocoModel::pendenciaBloqueante() const
+{
+    return invalidoSemSegundoPar() ? std::nullopt : pendenciaSegundoPar();
+}
+
+bool EmbarqueSubBlocoModel::isInvalid() const
+{
+    return invalidoSemSegundoPar() || pendenciaSegundoPar().has_value();
+}
+
+bool EmbarqueSubBlocoModel::invalidoSemSegundoPar() const
+{
+    if (m_temEmbarque && m_embarqueSelecionado.id == 0)
+        return true;
+    if (m_itemSelecionado.id == 0)
+        return true;
+    const embarque::ParSubVao *primeiro = m_pares->primeiro();
+    if (m_modo == SUBVAO && (primeiro->idBloco() == 0 || (m_multiSubVao && primeiro->idSubBloco() == 0)))
+        return true;
+    if (m_multiSubVao && !modoPermitido(m_modo))
+        return true;
+    if (m_modo == COLETA && units().size() != m_itemSelecionado.quantidade)
+        return true;
+    return m_modo == ESCOLHA;
+}
+
+request::EmbarqueSubBloco EmbarqueSubBlocoModel::montarPedidoEmbarque(const QStringList &codigos) const
+{
+    request::EmbarqueSubBloco pedido;
+    const embarque::ParSubVao *primeiro = m_pares->primeiro();
+    pedido.idbloco = primeiro->idBloco();
+    pedido.idsubbloco = primeiro->idSubBloco();
+    if (const embarque::ParSubVao *segundo = m_multiSubVao ? m_pares->segundoParaEnvio(m_modo == SUBVAO) : nullptr) {
+        pedido.idbloco2 = segundo->idBloco();
+        pedido.idsubbloco2 = segundo->idSubBloco();
+    }
+    pedido.iditemembarque = m_itemSelecionado.id;
+    pedido.usuario = nomeUsuario();
+    pedido.codigobarraunits = codigos;
+    pedido.placa = m_placaSelecionada.placaveiculo;
+    pedido.embarqueduasetapas = m_embarqueDuasEtapas;
+    return pedido;
+}
+
+void EmbarqueSubBlocoModel::confirmar()
+{
+    if (isInvalid()) {
+        if (m_ui)
+            m_ui->alertar(embarque::texto::falhaAoRealizarEmbarque(),
+                          embarque::texto::bloqueioConfirmar(pendenciaBloqueante(), *m_pares));
+        return;
+    }
+    if (loading())
+        return;
+    iniciarAcao(this, u"loading question"_s, [this] { return perguntarEEmbarcar(); });
+}
+
+QCoro::Task<> EmbarqueSubBlocoModel::perguntarEEmbarcar()
+{
+    const QPointer<EmbarqueSubBlocoModel> self(this);
+    if (!m_ui)
+        co_return;
+    QString titulo = tr3(u"Realizar o Embarque?"_s, u"¿Realizar el Embarque?"_s, u"Perform Shipment?"_s);
+    QString texto = tr3(u"confirmar?"_s, u"¿confirmar?"_s, u"confirm?"_s);
+    QString sim = textoSim();
+    QString nao = textoNao();
+    const bool embarcar
+        = co_await m_ui->confirmarEmCaixa(std::move(titulo), std::move(texto), std::move(sim), std::move(nao));
+    if (self && embarcar)
+        iniciarAcao(this, u"sub-bay loading"_s, [this] { return Embarcar(); });
+}
+
+QCoro::Task<> EmbarqueSubBlocoModel::Embarcar()
+{
+    // Busy from the first question to the reply: a second "Sim" meanwhile loads nothing.
+    QString nome = u"sub-bay loading"_s;
+    std::function<QCoro::Task<>()> passo = [this] { return doEmbarcar(); };
+    if (!co_await m_embarque->aguardar(std::move(nome), std::move(passo)))
+        qCInfo(lcEmbarque) << "a sub-bay loading was under way already";
+}
+
+QCoro::Task<> EmbarqueSubBlocoModel::doEmbarcar()
+{
+    const QPointer<EmbarqueSubBlocoModel> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const ItemEmbarque item = m_itemSelecionado;
+    if (m_exigePlaca && !co_await placaEDueConferidas(item))
+        co_return;
+    if (!self)
+        co_return;
+
+    // Only the codes read on this screen travel: the server's own for the item are dropped.
+    const QList<Unit> doServidor = co_await api->embarque().UnitsItemEmbarque(item.id);
+    if (!self)
+        co_return;
+    for (const Unit &unit : doServidor)
+        m_estado->units.removeAll(unit.codigobarra);
+    const request::EmbarqueSubBloco pedido = montarPedidoEmbarque(m_estado->units);
+    if (m_modo == SUBVAO)
+        co_await EmbarcarSubbloco(pedido, item.iditem);
+    else if (m_modo == COLETA)
+        co_await EmbarcarColetaUnits(pedido);
+}
+
+QCoro::Task<bool> EmbarqueSubBlocoModel::placaEDueConferidas(ItemEmbarque item)
+{
+    const QPointer<EmbarqueSubBlocoModel> self(this);
+    const QPointer<Api> api = m_api;
+    UiPort *ui = m_ui;
+    if (!api || !ui)
+        co_return false;
+    if (m_placaSelecionada.placaveiculo.isEmpty()) {
+        QString titulo = embarque::texto::atencao();
+        QString texto = embarque::texto::selecionePlaca();
+        QString botao = u"OK"_s;
+        co_await ui->mensagemEmCaixa(std::move(titulo), std::move(texto), std::move(botao));
+        co_return false;
+    }
+    const std::optional<RespostaHttp> due = co_await api->embarqueEscrita().ValidarDueEmbarque(item.iditem);
+    if (!self)
+        co_return false;
+    const int status = due ? due->status : 0;
+    if (status == 200)
+        co_return true;
+    // Dismissed counts as "Não": what follows cannot be undone.
+    QString titulo = embarque::texto::atencao();
+    QString pergunta = status == 412 ? embarque::texto::semDue() : embarque::texto::erroDue();
+    QString sim = textoSim();
+    QString nao = textoNao();
+    const bool seguir
+        = co_await ui->confirmarEmCaixa(std::move(titulo), std::move(pergunta), std::move(sim), std::move(nao));
+    co_return self &&seguir;
+}
+
+QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarSubbloco(request::EmbarqueSubBloco pedido, qint64 iditem)
+{
+    const QPointer<EmbarqueSubBlocoModel> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const QString resposta = co_await api->embarqueEscrita().PostEmbarqueSubBloco(std::move(pedido));
+    if (!self || !m_ui)
+        co_return;
+    UiPort *ui = m_ui;
+    const auto desfecho = embarque::DesfechoEmbarqueSubBloco::daResposta(resposta, m_multiSubVao, *m_pares);
+    if (desfecho.sucesso) {
+        if (!m_embarqueDuasEtapas)
+            iniciarAcao(this, u"planner confirmation"_s, [api, iditem] { return confirmarNoPlanejador(api, iditem); });
+        embarcado();
+        recarregarOcupacoes(desfecho.paresParaRecarregar);
+        if (desfecho.janelaPorSubVao())
+            iniciarAcao(this, u"quantity of each sub-bay"_s, [ui, subvaos = desfecho.subvaosEmbarcados] {
+                return embarque::mostrarSucessoPorSubVao(ui, subvaos);
+            });
+        else
+            ui->toastSucesso(embarqueRealizado());
+    } else if (!desfecho.erro) {
+        ui->alertar(embarque::texto::falhaAoRealizarEmbarque(),
+                    embarque::texto::falhaAoRealizarEmbarque() + u": "_s + resposta);
+    } else {
+        ui->tocarAlerta();
+        recarregarOcupacoes(desfecho.paresParaRecarregar);
+        std::function<void()> paraUnits = [self] {
+            if (self)
+                self->setEmbarqueModo(COLETA);
+        };
+        co_await embarque::mostrarErroEmbarque(ui, *desfecho.erro, std::move(paraUnits));
+    }
+}
+
+QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarColetaUnits(request::EmbarqueSubBloco pedido)
+{
+    const QPointer<EmbarqueSubBlocoModel> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const QString resposta = co_await api->embarqueEscrita().EmbarcarUnitsColeta(std::move(pedido));
+    if (!self || !m_ui)
+        co_return;
+    UiPort *ui = m_ui;
+    if (resposta == u"OK"_s) {
+        embarcado();
+        m_estado->units.clear();
+        notificar();
+        ui->toastSucesso(embarqueRealizado());
+    } else if (m_multiSubVao) {
+        ui->tocarAlerta();
+        co_await embarque::mostrarErroEmbarque(ui, ErroEmbarque::fromResposta(resposta));
+    } else {
+        ui->alertar(embarque::texto::falhaAoRealizarEmbarque(),
+                    embarque::texto::falhaAoRealizarEmbarque() + u": "_s + resposta);
+    }
+}
+
+void EmbarqueSubBlocoModel::embarcado()
+{
+    iniciarAcao(this, u"sequences of the tier"_s, [this] { return getItensEmbarque(); });
+    for (QString *texto :
+         {&m_textoProgRemessa, &m_textoCarga, &m_textoDescricao, &m_textoSaldoRemessa, &m_textoRemessa})
+        texto->clear();
+    notificar();
+}
+
+// --- Readings dialog -----------------------------------------------------------------------------------
+
+bool EmbarqueSubBlocoModel::mostrarRemover() const
+{
+    return !units().isEmpty() && !m_itemSelecionado.estado;
+}
+
+QCoro::Task<> EmbarqueSubBlocoModel::doAbrirUnitsLidas()
+{
+    return abrirDialogoDeLidas(
+        dialogoUnitsLidas, [this] { return atualizarUnitsLidas(); }, true);
+}
+
+void EmbarqueSubBlocoModel::pressionarUnit(const QString &codigo)
+{
+    if (m_ui)
+        iniciarAcao(this, u"copy of a unit"_s,
+                    [ui = m_ui, codigo] { return ui->copiarParaAreaDeTransferencia(codigo); });
+    selecionarUnits(codigo);
+}
+
+void EmbarqueSubBlocoModel::limparCache()
+{
+    m_estado->unitsSelecionadas.clear();
+    notificar();
+}
+
+QCoro::Task<QString> EmbarqueSubBlocoModel::pedirRemocao()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return QString();
+    QStringList codigos = unitsSelecionadas();
+    QString quem = usuario();
+    co_return co_await api->embarqueEscrita().LimparSelecionadas(std::move(codigos), std::move(quem));
+}
+
+QString EmbarqueSubBlocoModel::textoLidasRemovidas() const
+{
+    return tr3(u"Unidades removidas com sucesso"_s, u"Units eliminadas con éxito"_s, u"Units removed successfully"_s);
+}
+
+} // namespace dromik
