@@ -130,6 +130,10 @@ FocusScope {
             onTextChanged: {
                 interno.anterior = interno.atual
                 interno.atual = text
+                // A value set from outside leaves the cursor at its end, which scrolls a long one out at the
+                // start; nobody types in a read-only field, so it shows its beginning.
+                if (root.readOnly)
+                    cursorPosition = 0
             }
             echoMode: root.obscured ? TextInput.Password : TextInput.Normal
             passwordCharacter: "•"

@@ -412,6 +412,24 @@ private Q_SLOTS:
         QVERIFY(!senha->property("obscured").toBool());
     }
 
+    // A value longer than its read-only field shows its beginning, as it arrives and when it changes: the end of
+    // "Bobina de aço laminado" would read "obina de aço laminado".
+    void readOnlyFieldShowsTheStartOfALongValue()
+    {
+        std::unique_ptr<QQuickItem> campo(load("Input { label: \"Material\"; readOnly: true; width: 120 }"));
+        QVERIFY(campo);
+        QQuickItem *editor = campo->property("editor").value<QQuickItem *>();
+        QVERIFY(editor);
+        for (const QString &valor : {u"Bobina de aço laminado a quente"_s, u"Celulose branqueada em fardos"_s}) {
+            campo->setProperty("text", valor);
+            QVERIFY(editor->property("contentWidth").toReal() > editor->width()); // it does not fit
+            QRectF primeira;
+            QVERIFY(QMetaObject::invokeMethod(editor, "positionToRectangle", Q_RETURN_ARG(QRectF, primeira),
+                                              Q_ARG(int, 0)));
+            QVERIFY2(primeira.x() >= 0, qPrintable(QString::number(primeira.x()))); // not scrolled past the start
+        }
+    }
+
     // A field bound to an owner's value that writes it back on edits: what the clerk types lands in order, and
     // the owner's later changes (a clearing, a value filled in) still show, in both forms and with the digit
     // filter.
