@@ -1,16 +1,12 @@
 #include "sandbox_break_bulk_loading.h"
 
+#include "sandbox_fields.h"
+
 #include <algorithm>
 
 namespace dromik::sandbox {
 
 namespace {
-
-std::int64_t number(const Json &object, const char *key)
-{
-    const auto it = object.find(key);
-    return it != object.end() && it->is_number_integer() ? it->get<std::int64_t>() : std::int64_t{0};
-}
 
 std::vector<Json> listIn(const Json &section, const char *key)
 {

@@ -1,23 +1,13 @@
 #include "sandbox_import_exit.h"
 
+#include "sandbox_fields.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace dromik::sandbox {
 
 namespace {
-
-std::int64_t number(const Json &object, const char *key)
-{
-    const auto it = object.find(key);
-    return it != object.end() && it->is_number_integer() ? it->get<std::int64_t>() : std::int64_t{0};
-}
-
-std::string text(const Json &object, const char *key)
-{
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 // A block as the lookups send it: without its nested sub-bays.
 Json record(const Json &block)

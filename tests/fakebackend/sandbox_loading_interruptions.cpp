@@ -1,5 +1,7 @@
 #include "sandbox_loading_interruptions.h"
 
+#include "sandbox_fields.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -10,12 +12,6 @@ namespace {
 const Json &section(const Seed &seed)
 {
     return seed.loadingInterruptions;
-}
-
-std::int64_t number(const Json &object, const char *key)
-{
-    const auto it = object.find(key);
-    return it != object.end() && it->is_number_integer() ? it->get<std::int64_t>() : std::int64_t{0};
 }
 
 std::vector<Json> listIn(const Json &object, const char *key)

@@ -1,5 +1,7 @@
 #include "sandbox_sequence_loading.h"
 
+#include "sandbox_fields.h"
+
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -10,18 +12,6 @@ namespace {
 
 constexpr const char *loadedStatus = "EMBARCADA";
 constexpr const char *readStatus = "LIDA";
-
-std::int64_t number(const Json &object, const char *key)
-{
-    const auto it = object.find(key);
-    return it != object.end() && it->is_number_integer() ? it->get<std::int64_t>() : std::int64_t{0};
-}
-
-std::string text(const Json &object, const char *key)
-{
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 [[noreturn]] void invalid(const std::string &what)
 {

@@ -1,25 +1,13 @@
 #include "sandbox_sub_bay_loading.h"
 
+#include "sandbox_fields.h"
+
 #include <stdexcept>
 #include <vector>
 
 namespace dromik::sandbox {
 
-namespace {
-
-std::int64_t number(const Json &object, const char *key)
-{
-    const auto it = object.find(key);
-    return it != object.end() && it->is_number_integer() ? it->get<std::int64_t>() : std::int64_t{0};
-}
-
-std::string text(const Json &object, const char *key)
-{
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-} // namespace
+namespace { } // namespace
 
 SubBayLoadingService::SubBayLoadingService(const Seed &seed, SequenceLoadingService &sequences)
     : sequences_(sequences)

@@ -1,17 +1,13 @@
 #include "sandbox_sub_bay_transfers.h"
 
+#include "sandbox_fields.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace dromik::sandbox {
 
 namespace {
-
-std::int64_t number(const Json &object, const char *key)
-{
-    const auto it = object.find(key);
-    return it != object.end() && it->is_number_integer() ? it->get<std::int64_t>() : std::int64_t{0};
-}
 
 [[noreturn]] void invalid(const std::string &what)
 {
