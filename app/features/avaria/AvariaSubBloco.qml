@@ -52,8 +52,11 @@ TelaFeature {
             controller: screen.model.unitController
         }
 
-        BotaoConfirmarAvaria {
-            model: screen.model
+        BotaoConfirmar {
+            Layout.alignment: Qt.AlignRight
+            font.pixelSize: Application.font.pixelSize * 1.2
+            carregando: screen.model.processando
+            onClicked: screen.model.confirmar()
         }
     }
 }

@@ -108,27 +108,15 @@ FormCard {
         }
     }
 
-    RaisedButton {
+    BotaoConfirmar {
         id: confirmar
-        objectName: "confirmar"
         Layout.alignment: Qt.AlignRight
-        implicitWidth: 160
         enabled: form.model !== null && form.model.podeConfirmar
-        text: form.model !== null && form.model.processando ? "" : L.t("CONFIRMAR", "CONFIRMAR", "CONFIRM")
         // Qt 6.4's type information has no Qt.application.font.
         // qmllint disable
         font.pixelSize: Qt.application.font.pixelSize * 1.2
         // qmllint enable
+        carregando: form.model !== null && form.model.processando
         onClicked: form.model.confirmar()
-        Accessible.name: L.t("CONFIRMAR", "CONFIRMAR", "CONFIRM")
-
-        BusyIndicator {
-            anchors.centerIn: parent
-            width: 28
-            height: 28
-            running: form.model !== null && form.model.processando
-            visible: running
-            Material.accent: "white"
-        }
     }
 }

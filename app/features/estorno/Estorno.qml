@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
 import Dromik.Estorno
@@ -58,25 +56,12 @@ TelaFeature {
             onTextEdited: texto => screen.model.observacao = texto
         }
 
-        RaisedButton {
+        BotaoConfirmar {
             id: confirmar
-            objectName: "confirmar"
             Layout.alignment: Qt.AlignRight
-            implicitWidth: 160
-            readonly property string rotulo: L.t("CONFIRMAR", "CONFIRMAR", "CONFIRM")
-            text: screen.model.processando ? "" : rotulo
             font.pixelSize: Application.font.pixelSize * 1.2
-            Accessible.name: rotulo
+            carregando: screen.model.processando
             onClicked: screen.model.confirmar()
-
-            BusyIndicator {
-                anchors.centerIn: parent
-                width: 28
-                height: 28
-                running: screen.model.processando
-                visible: running
-                Material.accent: "white"
-            }
         }
     }
 }

@@ -78,24 +78,11 @@ TelaFeature {
             controller: screen.model.loteDropdown
         }
 
-        RaisedButton {
-            objectName: "confirmar"
+        BotaoConfirmar {
             Layout.alignment: Qt.AlignRight
-            implicitWidth: 160
-            readonly property string rotulo: L.t("CONFIRMAR", "CONFIRMAR", "CONFIRM")
-            text: screen.model.processando ? "" : rotulo
             font.pixelSize: Application.font.pixelSize * 1.2
-            Accessible.name: rotulo
+            carregando: screen.model.processando
             onClicked: screen.model.confirmar()
-
-            BusyIndicator {
-                anchors.centerIn: parent
-                width: 28
-                height: 28
-                running: screen.model.processando
-                visible: running
-                Material.accent: "white"
-            }
         }
     }
 }
