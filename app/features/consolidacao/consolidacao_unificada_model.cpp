@@ -260,10 +260,14 @@ QCoro::Task<> ConsolidacaoUnificadaModel::atualizarDadosServidor()
 
 void ConsolidacaoUnificadaModel::iniciarRefresh()
 {
+    // A tick skipped because a refresh still runs must not clear that refresh's flag: only a failed one does.
     m_temporizador->iniciar(periodoRefresh, [this] {
         iniciarAcao(
-            this, u"consolidacao.refresh"_s, [this] { return atualizarDadosServidor(); },
-            [this] { m_atualizando = false; });
+            this, u"consolidacao.refresh"_s, [this] { return atualizarDadosServidor(); }, {},
+            [this] {
+                m_atualizando = false;
+                Q_EMIT changed();
+            });
     });
 }
 

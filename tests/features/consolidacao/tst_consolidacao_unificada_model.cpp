@@ -235,6 +235,8 @@ private Q_SLOTS:
         QTRY_COMPARE(m_amb->pedidos(itensPath).size(), size_t(1));
         QVERIFY(m_model->atualizando());
         m_timer->disparar(); // a refresh still runs
+        m_timer->disparar();
+        QVERIFY(m_model->atualizando());
         hold->release();
         QTRY_VERIFY(!m_model->atualizando());
         QCOMPARE(m_amb->pedidos(itensPath).size(), size_t(1));
