@@ -157,7 +157,7 @@ QCoro::Task<QString> ConsolidacaoUnificadaModel::salvarEtapaBookingItem(int n)
     if (!m_item)
         co_return tr3(u"Selecione um item"_s, u"Seleccione un ítem"_s, u"Select an item"_s);
     if (!m_booking)
-        co_return tr3(u"Booking não selecionado"_s, u"Reserva no seleccionada"_s, u"Booking not selected"_s);
+        co_return textoSemBooking();
     std::optional passo(m_acao->passo());
     Q_EMIT changed();
     const QPointer<ConsolidacaoUnificadaModel> self(this);
@@ -174,9 +174,7 @@ QCoro::Task<QString> ConsolidacaoUnificadaModel::salvarEtapaBookingItem(int n)
         if (!registro) {
             passo.reset();
             Q_EMIT changed();
-            co_return tr3(u"Contêiner registrado, mas BookingItem não foi localizado."_s,
-                          u"Contenedor registrado, pero no se encontró el BookingItem."_s,
-                          u"Container registered, but BookingItem was not found."_s);
+            co_return textoItemNaoLocalizado();
         }
         const QString resposta
             = co_await m_api->estufagem().PutConfirmarEstufagem(montarConfirmarEstufagemEtapa(n, *registro));
@@ -195,7 +193,7 @@ QCoro::Task<QString> ConsolidacaoUnificadaModel::salvarEtapaBookingItem(int n)
                 m_completo = std::move(completo);
             }
             recalcularEtapasSelecionadas();
-            m_ui->toastSucesso(tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s));
+            m_ui->toastSucesso(textoSucesso());
             resultado = u"OK"_s;
         }
     } catch (const std::exception &e) {

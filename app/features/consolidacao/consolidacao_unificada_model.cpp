@@ -58,6 +58,23 @@ void ConsolidacaoUnificadaModel::setTemporizador(std::unique_ptr<Temporizador> t
     m_temporizador = std::move(temporizador);
 }
 
+QString ConsolidacaoUnificadaModel::textoSucesso()
+{
+    return tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s);
+}
+
+QString ConsolidacaoUnificadaModel::textoSemBooking()
+{
+    return tr3(u"Booking não selecionado"_s, u"Reserva no seleccionada"_s, u"Booking not selected"_s);
+}
+
+QString ConsolidacaoUnificadaModel::textoItemNaoLocalizado()
+{
+    return tr3(u"Contêiner registrado, mas BookingItem não foi localizado."_s,
+               u"Contenedor registrado, pero no se encontró el BookingItem."_s,
+               u"Container registered, but BookingItem was not found."_s);
+}
+
 IsoDateTime ConsolidacaoUnificadaModel::agoraLocal()
 {
     return IsoDateTime::fromQDateTime(QDateTime::currentDateTime());
@@ -440,96 +457,12 @@ void ConsolidacaoUnificadaModel::marcarAlteracaoLocal(int n)
         m_alteradas.insert(n);
 }
 
-void ConsolidacaoUnificadaModel::addFoto(int index, QByteArray bytes)
-{
-    if (index < 0 || index > 5)
-        return;
-    m_fotos[size_t(index)] = std::move(bytes);
-    invalidarEtapaPorFoto(index);
-    Q_EMIT changed();
-}
-
-void ConsolidacaoUnificadaModel::removeFoto(int index, int posicao)
-{
-    if (index < 0 || index > 5 || posicao != 0 || !m_fotos[size_t(index)])
-        return;
-    m_fotos[size_t(index)].reset();
-    invalidarEtapaPorFoto(index);
-    Q_EMIT changed();
-}
-
-void ConsolidacaoUnificadaModel::invalidarEtapaPorFoto(int index)
-{
-    const int etapa = index <= 2 ? 2 : index <= 4 ? 4 : 5;
-    marcarAlteracaoLocal(etapa);
-    m_concluidas.remove(etapa);
-    m_concluidas.remove(6);
-    recalcularEtapasSelecionadas();
-}
-
-QString ConsolidacaoUnificadaModel::fotoCompleta(int index) const
-{
-    if (!m_completo || index < 0 || index > 5)
-        return {};
-    const std::array<const QString *, 6> textos{&m_completo->portafechadaB64,
-                                                &m_completo->containerfechadoB64,
-                                                &m_completo->meiacargainicialB64,
-                                                &m_completo->foto4,
-                                                &m_completo->foto5,
-                                                &m_completo->foto6};
-    return *textos[size_t(index)];
-}
-
-bool ConsolidacaoUnificadaModel::fotoInformadaOuPersistida(int index) const
-{
-    if (index < 0 || index > 5)
-        return false;
-    if (m_fotos[size_t(index)])
-        return true;
-    if (m_item && m_item->temFotos[size_t(index)])
-        return true;
-    return !fotoCompleta(index).trimmed().isEmpty();
-}
-
-QList<int> ConsolidacaoUnificadaModel::fotosRegistradas(const QList<int> &indices) const
-{
-    QList<int> presentes;
-    for (const int index : indices) {
-        if (fotoInformadaOuPersistida(index))
-            presentes << index;
-    }
-    return presentes;
-}
-
-std::optional<QByteArray> ConsolidacaoUnificadaModel::fotoPersistidaBytes(int index) const
-{
-    if (index < 0 || index > 5)
-        return std::nullopt;
-    if (m_item) {
-        const std::array<const Foto *, 6> bytes{&m_item->foto1, &m_item->foto2, &m_item->foto3,
-                                                &m_item->foto4, &m_item->foto5, &m_item->foto6};
-        if (const Foto &foto = *bytes[size_t(index)]; foto && !foto->isEmpty())
-            return foto;
-    }
-    const QString texto = fotoCompleta(index).trimmed();
-    if (texto.isEmpty())
-        return std::nullopt;
-    // A data address keeps its base64 after the last comma.
-    const auto decodificado = QByteArray::fromBase64Encoding(texto.mid(texto.lastIndexOf(u',') + 1).toLatin1(),
-                                                             QByteArray::AbortOnBase64DecodingErrors);
-    if (!decodificado) {
-        qCWarning(lcConsolidacaoUnificada) << "stored photo" << index + 1 << "is not base64";
-        return std::nullopt;
-    }
-    return decodificado.decoded;
-}
-
 // --- registration (step 1 of a container not yet linked)
 
 QCoro::Task<QString> ConsolidacaoUnificadaModel::registrarContainer()
 {
     if (!m_booking)
-        co_return tr3(u"Booking não selecionado"_s, u"Reserva no seleccionada"_s, u"Booking not selected"_s);
+        co_return textoSemBooking();
     if (!podeConfirmarContainer())
         co_return tr3(u"Preencha os dados do contêiner"_s, u"Complete los datos del contenedor"_s,
                       u"Fill in the container data"_s);
@@ -546,7 +479,7 @@ QCoro::Task<QString> ConsolidacaoUnificadaModel::registrarContainer()
                 co_return resultado;
             m_concluidas.insert(1);
             m_etapaAberta = 0;
-            m_ui->toastSucesso(tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s));
+            m_ui->toastSucesso(textoSucesso());
             resultado = u"OK"_s;
         } else {
             ConfirmarEstufagemRequest request{.idBooking = linha.id,
@@ -573,12 +506,10 @@ QCoro::Task<QString> ConsolidacaoUnificadaModel::registrarContainer()
                 if (m_item) {
                     m_concluidas.insert(1);
                     m_etapaAberta = 0;
-                    m_ui->toastSucesso(tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s));
+                    m_ui->toastSucesso(textoSucesso());
                     resultado = u"OK"_s;
                 } else {
-                    m_ui->toastAviso(tr3(u"Contêiner registrado, mas BookingItem não foi localizado."_s,
-                                         u"Contenedor registrado, pero no se encontró el BookingItem."_s,
-                                         u"Container registered, but BookingItem was not found."_s));
+                    m_ui->toastAviso(textoItemNaoLocalizado());
                 }
             }
         }

@@ -170,6 +170,9 @@ Q_SIGNALS:
     void changed();
 
 private:
+    [[nodiscard]] static QString textoSucesso();
+    [[nodiscard]] static QString textoSemBooking();
+    [[nodiscard]] static QString textoItemNaoLocalizado();
     [[nodiscard]] bool possuiContainerAssociado(const BookingItemConsolidadoModel &item) const;
     [[nodiscard]] QString containerDigitadoAtual() const;
     [[nodiscard]] QString seloPersistido() const;
