@@ -14,6 +14,11 @@ void UiPort::toastFalha(const QString &texto, int duracaoMs)
     mostrarToast(Toast{.cor = AppTheme::failureColor(), .texto = texto, .duracaoMs = duracaoMs});
 }
 
+void UiPort::toastAviso(const QString &texto, int duracaoMs)
+{
+    mostrarToast(Toast{.cor = AppTheme::warningColor(), .texto = texto, .duracaoMs = duracaoMs});
+}
+
 void UiPort::alertarEmToast(const QString &texto)
 {
     tocarAlerta();

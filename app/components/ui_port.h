@@ -42,6 +42,8 @@ public:
     virtual void mostrarToast(const Toast &toast) = 0;
     void toastSucesso(const QString &texto, int duracaoMs = 3000);
     void toastFalha(const QString &texto, int duracaoMs = 3000);
+    // Orange: done, but not all of it (a write accepted whose record was not found afterwards).
+    void toastAviso(const QString &texto, int duracaoMs = 3000);
 
     // The alert sound, then a failure toast centred over the whole window: a refusal the clerk must not miss
     // while scanning on (the loading screens).

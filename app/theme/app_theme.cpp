@@ -59,6 +59,11 @@ QColor AppTheme::failureColor()
     return dromik::darken(QColor::fromRgba(0xFFFF5252), 30);
 }
 
+QColor AppTheme::warningColor()
+{
+    return dromik::darken(QColor::fromRgba(0xFFFFAB40), 30);
+}
+
 QColor AppTheme::darken(const QColor &color, int percent) const
 {
     return dromik::darken(color, percent);

@@ -67,6 +67,7 @@ public:
     [[nodiscard]] ButtonStyle raisedButton() const { return raisedButtonStyle(color()); }
     [[nodiscard]] static QColor successColor(); // green accent darkened by 30
     [[nodiscard]] static QColor failureColor(); // red accent darkened by 30
+    [[nodiscard]] static QColor warningColor(); // orange accent darkened by 30
     [[nodiscard]] static QColor metColor() { return QColor(0x4C, 0xAF, 0x50); }
     [[nodiscard]] static QColor unmetColor() { return QColor(0xF4, 0x43, 0x36); }
     [[nodiscard]] static QColor storedColor() { return QColor(0x2E, 0x7D, 0x32); }

@@ -25,9 +25,12 @@ void FakeUiPort::mostrarToast(const Toast &toast)
 QStringList FakeUiPort::toastsPorCor() const
 {
     QStringList textos;
-    for (const Toast &toast : toasts)
-        textos << (toast.cor == AppTheme::successColor() ? u"verde "_s : u"vermelho "_s)
-                + QString::number(toast.duracaoMs) + u": "_s + toast.texto;
+    for (const Toast &toast : toasts) {
+        const QString cor = toast.cor == AppTheme::successColor() ? u"verde "_s
+            : toast.cor == AppTheme::warningColor()               ? u"laranja "_s
+                                                                  : u"vermelho "_s;
+        textos << cor + QString::number(toast.duracaoMs) + u": "_s + toast.texto;
+    }
     return textos;
 }
 

@@ -63,7 +63,8 @@ public:
     void voltar() override;
     void reiniciar(const QUrl &pagina) override;
 
-    // The toasts shown, in order, each as "verde 4000: texto" (the success colour) or "vermelho 3000: texto".
+    // The toasts shown, in order, each as "verde 4000: texto" (the success colour), "laranja ..." (the warning colour)
+    // or "vermelho 3000: texto".
     [[nodiscard]] QStringList toastsPorCor() const;
 
     // Closes the oldest dialog still held open, with this answer.

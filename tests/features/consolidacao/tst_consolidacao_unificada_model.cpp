@@ -1,0 +1,422 @@
+// The unified consolidation wizard's model against the fake back end with a timer fired by hand: the
+// container number rule, the typed fields across choices and refreshes, the refresh's ticks, a late answer of
+// another line, the step rules and the body each step sends.
+#include "consolidacao_unificada_model.h"
+#include "support/modelo_de_teste.h"
+#include "support/portao.h"
+
+#include <QTest>
+
+#include <memory>
+
+using namespace dromik;
+using namespace dromik::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char *const itensPath = "/embarquecrud/api/PlanejamentoEstufagem/BookingItemConsolidadas";
+const char *const completoPath = "/armazemread/api/BookingItem/GetById";
+const char *const confirmarPath = "/embarquecrud/api/PlanejamentoEstufagem/ConfirmarEstufagem";
+
+// Fired by the test: each tick runs at once.
+class FakeTemporizador : public Temporizador
+{
+public:
+    void iniciar(std::chrono::milliseconds periodo, Tique tique) override
+    {
+        this->periodo = periodo;
+        m_tique = std::move(tique);
+    }
+    void parar() override { m_tique = nullptr; }
+    [[nodiscard]] bool ativo() const override { return bool(m_tique); }
+    void disparar()
+    {
+        if (m_tique)
+            m_tique();
+    }
+
+    std::chrono::milliseconds periodo{0};
+
+private:
+    Tique m_tique;
+};
+
+BookingConsolidado linha(qint64 idSubVao = 61)
+{
+    BookingConsolidado b;
+    b.id = 77;
+    b.idSubVao = idSubVao;
+    b.qtContainer = 2;
+    b.qtUnitPorContainer = 24;
+    return b;
+}
+
+// Item 11 holds a registered container, item 12 another, item 13 none yet.
+const std::string itensPadrao = R"([{"id":11,"container":"MSKU1234565","tara":2200,"mgw":30480.5,"lacre":"",)"
+                                R"("estufagemAprovada":0,"quantidadeunit":0},)"
+                                R"({"id":12,"container":"TGHU7654321","tara":2100,"mgw":30000,"lacre":"L-9"},)"
+                                R"({"id":13,"container":"","tara":0,"mgw":0,"lacre":""}])";
+
+std::string completo(qint64 id, const std::string &container, const std::string &data = "")
+{
+    return "[{\"id\":" + std::to_string(id) + ",\"container\":\"" + container + "\",\"dataestufagem\":\"" + data
+        + "\",\"lacreexportacao\":\"\",\"units\":[]}]";
+}
+
+} // namespace
+
+class TestConsolidacaoUnificadaModel : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<AmbienteDeModelo> m_amb;
+    std::unique_ptr<ConsolidacaoUnificadaModel> m_model;
+    FakeTemporizador *m_timer = nullptr;
+
+    void abrirSessao(const QStringList &chaves)
+    {
+        LoginCompletoV3 dados = sessaoVazia();
+        dados.usuario.sistemas = {sistema(12, chaves)};
+        m_amb->cliente.sessao.abrir(dados);
+    }
+
+    [[nodiscard]] std::optional<BookingItemConsolidadoModel> item(qint64 id) const
+    {
+        for (const BookingItemConsolidadoModel &i : m_model->itens()) {
+            if (i.id == id)
+                return i;
+        }
+        return std::nullopt;
+    }
+
+    // The line chosen and loaded, then the item chosen with its full record.
+    void escolher(qint64 id, const std::string &registro)
+    {
+        aguardar(m_model->escolherBooking(linha()));
+        m_amb->servidor.setReply("GET", completoPath, jsonReply(registro));
+        aguardar(m_model->setItem(item(id)));
+        QCOMPARE(m_model->itemSelecionado()->id, id);
+    }
+
+    [[nodiscard]] QStringList corpos() const
+    {
+        QStringList textos;
+        for (const fake::RecordedRequest &r : m_amb->pedidos(confirmarPath))
+            textos << QString::fromStdString(r.body);
+        return textos;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_amb = std::make_unique<AmbienteDeModelo>();
+        abrirSessao({ConsolidacaoUnificadaModel::chaveAprovador});
+        m_model = std::make_unique<ConsolidacaoUnificadaModel>(m_amb->servicos());
+        auto timer = std::make_unique<FakeTemporizador>();
+        m_timer = timer.get();
+        m_model->setTemporizador(std::move(timer));
+        m_model->setRelogio([] { return *IsoDateTime::parse(u"2026-03-05T07:08:09.123456"); });
+        m_amb->servidor.setReply("GET", itensPath, jsonReply(itensPadrao));
+        m_amb->servidor.setReply("PUT", confirmarPath, textReply("OK"));
+    }
+
+    void cleanup()
+    {
+        m_model.reset();
+        m_amb.reset();
+    }
+
+    void theContainerNumberKeepsFourLettersThenSevenDigits_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("normalizado");
+        QTest::newRow("blanks and dashes dropped") << u"abcd 123-4567x"_s << u"ABCD1234567"_s;
+        QTest::newRow("digits before the letters") << u"12ABCD"_s << u"ABCD"_s;
+        QTest::newRow("digits too early") << u"AB12"_s << u"AB"_s;
+        QTest::newRow("a twelfth character") << u"ABCD12345678"_s << u"ABCD1234567"_s;
+    }
+
+    void theContainerNumberKeepsFourLettersThenSevenDigits()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(QString, normalizado);
+        QCOMPARE(ConsolidacaoUnificadaModel::normalizarContainer(digitado), normalizado);
+        aguardar(m_model->atualizarContainerDigitado(digitado));
+        QCOMPARE(m_model->containerTexto(), normalizado);
+        QCOMPARE(m_model->containerValido(), normalizado.size() == 11);
+    }
+
+    void weightsShowAsShortestDecimalsAndReadLeniently_data()
+    {
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<double>("lido");
+        QTest::newRow("whole") << 2200.0 << u"2200.0"_s << u" 2,5 "_s << 2.5;
+        QTest::newRow("fraction") << 2.25 << u"2.25"_s << u"2.25"_s << 2.25;
+        QTest::newRow("zero is empty, text is zero") << 0.0 << u""_s << u"abc"_s << 0.0;
+    }
+
+    void weightsShowAsShortestDecimalsAndReadLeniently()
+    {
+        QFETCH(double, valor);
+        QFETCH(QString, texto);
+        QFETCH(QString, digitado);
+        QFETCH(double, lido);
+        QCOMPARE(ConsolidacaoUnificadaModel::textoPeso(valor), texto);
+        QCOMPARE(ConsolidacaoUnificadaModel::lerPeso(digitado), lido);
+    }
+
+    void typingAnotherRegisteredNumberChoosesItsItem()
+    {
+        escolher(13, completo(13, ""));
+        m_amb->servidor.setReply("GET", completoPath, jsonReply(completo(12, "TGHU7654321")));
+        aguardar(m_model->atualizarContainerDigitado(u"tghu 765 4321"_s));
+        QCOMPARE(m_model->itemSelecionado()->id, qint64(12));
+        QCOMPARE(m_model->taraTexto(), u"2100.0"_s);
+        QCOMPARE(m_model->seloTexto(), u"L-9"_s);
+        QVERIFY(m_model->etapasConcluidas().contains(1));
+        QVERIFY(!m_model->containerEditavel());
+    }
+
+    void anUnknownNumberKeepsAnUnlinkedItemAndChangesStep1()
+    {
+        escolher(13, completo(13, ""));
+        m_model->setEtapaAberta(3);
+        aguardar(m_model->atualizarContainerDigitado(u"ZZZU0000001"_s));
+        QCOMPARE(m_model->itemSelecionado()->id, qint64(13));
+        QVERIFY(m_model->temAlteracaoLocal(1));
+        QVERIFY(!m_model->etapaConcluida(1));
+        QCOMPARE(m_model->etapaAberta(), 1);
+    }
+
+    void aTareEditDropsSteps1And6()
+    {
+        escolher(11, completo(11, "MSKU1234565"));
+        QVERIFY(m_model->etapaConcluida(1));
+        m_model->atualizarTaraDigitada(u"2300,5"_s);
+        QVERIFY(!m_model->etapasConcluidas().contains(1));
+        QVERIFY(!m_model->etapasConcluidas().contains(6));
+        QVERIFY(m_model->temAlteracaoLocal(1));
+        QCOMPARE(m_model->taraTexto(), u"2300,5"_s);
+    }
+
+    // A number and a tare typed for the item without a container, and the item gone from the line.
+    void typedTextsSurviveTheRefreshAndTheChosenItemVanishing()
+    {
+        escolher(13, completo(13, ""));
+        aguardar(m_model->atualizarContainerDigitado(u"ABCU1112223"_s));
+        m_model->atualizarTaraDigitada(u"2150"_s);
+        aguardar(m_model->atualizarDadosServidor());
+        QCOMPARE(m_model->itemSelecionado()->id, qint64(13));
+        QCOMPARE(m_model->containerTexto(), u"ABCU1112223"_s);
+        QCOMPARE(m_model->taraTexto(), u"2150"_s);
+
+        m_amb->servidor.setReply("GET", itensPath, jsonReply(R"([{"id":11,"container":"MSKU1234565"}])"));
+        aguardar(m_model->atualizarDadosServidor());
+        QVERIFY(!m_model->itemSelecionado());
+        QVERIFY(m_model->etapasConcluidas().isEmpty());
+        QCOMPARE(m_model->containerTexto(), u"ABCU1112223"_s);
+        QCOMPARE(m_model->taraTexto(), u"2150"_s);
+    }
+
+    void refreshTicksAreSkippedWhileLoadingAndStopOnALineChange()
+    {
+        aguardar(m_model->escolherBooking(linha()));
+        QVERIFY(m_timer->ativo());
+        QCOMPARE(m_timer->periodo, std::chrono::milliseconds(5000));
+        m_amb->servidor.clearRequests();
+
+        auto hold = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("GET", itensPath, fake::heldUntilReleased(jsonReply(itensPadrao), hold));
+        m_timer->disparar();
+        QTRY_COMPARE(m_amb->pedidos(itensPath).size(), size_t(1));
+        QVERIFY(m_model->atualizando());
+        m_timer->disparar(); // a refresh still runs
+        m_timer->disparar();
+        QVERIFY(m_model->atualizando());
+        hold->release();
+        QTRY_VERIFY(!m_model->atualizando());
+        QCOMPARE(m_amb->pedidos(itensPath).size(), size_t(1));
+
+        // A visible load of another line: the ticks stop until it has loaded.
+        auto hold2 = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("GET", itensPath, fake::heldUntilReleased(jsonReply(itensPadrao), hold2));
+        m_model->setBooking(linha(62));
+        QTRY_COMPARE(m_amb->pedidos(itensPath).size(), size_t(2));
+        QVERIFY(m_model->carregando());
+        QVERIFY(!m_timer->ativo());
+        hold2->release();
+        QTRY_VERIFY(m_timer->ativo());
+        QVERIFY(!m_model->carregando());
+
+        m_model->limparTudo();
+        QVERIFY(!m_timer->ativo());
+    }
+
+    void anItemsAnswerOfTheLineNoLongerChosenIsDropped()
+    {
+        auto hold = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("GET", itensPath, fake::heldUntilReleased(jsonReply(itensPadrao), hold));
+        m_model->setBooking(linha(61));
+        QTRY_COMPARE(m_amb->pedidos(itensPath).size(), size_t(1));
+        m_amb->servidor.setReply("GET", itensPath, jsonReply(R"([{"id":21,"container":"CSQU3054383"}])"));
+        aguardar(m_model->escolherBooking(linha(62)));
+        hold->release();
+        QTest::qWait(50); // the late answer arrives
+        QCOMPARE(m_model->itens().size(), 1);
+        QCOMPARE(m_model->itens().first().id, qint64(21));
+        QCOMPARE(m_model->bookingSelecionado()->idSubVao, qint64(62));
+    }
+
+    void step3IsDoneOnlyAfterTheYear2000_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("feita");
+        QTest::newRow("2000") << u"2000-12-31T23:59:59"_s << false;
+        QTest::newRow("2001") << u"2001-01-01T00:00:00"_s << true;
+    }
+
+    void step3IsDoneOnlyAfterTheYear2000()
+    {
+        QFETCH(QString, data);
+        QFETCH(bool, feita);
+        const std::string itens
+            = "[{\"id\":11,\"container\":\"MSKU1234565\",\"dataestufagem\":\"" + data.toStdString() + "\"}]";
+        m_amb->servidor.setReply("GET", itensPath, jsonReply(itens));
+        escolher(11, completo(11, "MSKU1234565"));
+        QCOMPARE(m_model->itemEtapaCompleta(*m_model->itemSelecionado(), 3), feita);
+        QCOMPARE(m_model->etapaConcluida(3), feita);
+        QCOMPARE(m_model->etapaAberta(), 2); // no photos yet
+    }
+
+    // What each step sends for the registered item 11, its photos and seal as the clerk left them.
+    void eachStepSendsItsOwnBody_data()
+    {
+        QTest::addColumn<int>("etapa");
+        QTest::addColumn<QString>("dataGravada");
+        QTest::addColumn<QString>("corpo");
+        const QString inicio = uR"({"idBooking":77,"idSubVao":61,"numeroContainer":"MSKU1234565",)"_s;
+        const QString pesos = uR"("tara":2300.5,"mgw":30480.5,"quantidade":24,"idBookingItem":11,)"_s;
+        QTest::newRow("1 after a tare change")
+            << 1 << u""_s << inicio + uR"("seloExportacao":"",)"_s + pesos + uR"("etapa":1,"fotos":[]})"_s;
+        QTest::newRow("2 after retaking photo 2") << 2 << u""_s
+                                                  << inicio + uR"("seloExportacao":"",)"_s + pesos
+                + uR"("etapa":2,"fotos":[{"foto1":"","foto2":"Rk9UTzI=","foto3":"","foto4":"","foto5":"","foto6":""}]})"_s;
+        QTest::newRow("3 without a stored date") << 3 << u""_s
+                                                 << inicio + uR"("seloExportacao":"",)"_s + pesos
+                + uR"("etapa":3,"dataEstufagem":"2026-03-05T07:08:09.123456","fotos":[]})"_s;
+        QTest::newRow("3 with a stored date") << 3 << u"2026-01-02T03:04:05"_s
+                                              << inicio + uR"("seloExportacao":"",)"_s + pesos
+                + uR"("etapa":3,"dataEstufagem":"2026-01-02T03:04:05","fotos":[]})"_s;
+        QTest::newRow("5 with its seal and photo 6") << 5 << u""_s
+                                                     << inicio + uR"("seloExportacao":"LX-1",)"_s + pesos
+                + uR"("etapa":5,"fotos":[{"foto1":"","foto2":"","foto3":"","foto4":"","foto5":"","foto6":"Rk9UTzY="}]})"_s;
+    }
+
+    void eachStepSendsItsOwnBody()
+    {
+        QFETCH(int, etapa);
+        QFETCH(QString, dataGravada);
+        QFETCH(QString, corpo);
+        // Photos 1 and 3 are on the server already, so step 2 is ready with photo 2 alone retaken.
+        const std::string itens = R"([{"id":11,"container":"MSKU1234565","tara":2200,"mgw":30480.5,)"
+                                  R"("temFoto1":1,"temFoto3":1}])";
+        m_amb->servidor.setReply("GET", itensPath, jsonReply(itens));
+        escolher(11, completo(11, "MSKU1234565", dataGravada.toStdString()));
+        m_model->atualizarTaraDigitada(u"2300,5"_s);
+        m_model->addFoto(1, "FOTO2");
+        m_model->addFoto(5, "FOTO6");
+        m_model->editarSelo(u" LX-1 "_s);
+        QVERIFY(m_model->etapaValida(etapa));
+
+        aguardar(m_model->confirmarEtapa(etapa));
+        QCOMPARE(corpos(), QStringList{corpo});
+        QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{u"verde 3000: Sucesso"_s});
+        QCOMPARE(m_model->etapaAberta(), 0);
+        QVERIFY(m_model->etapaConcluida(etapa));
+        QVERIFY(!m_model->temAlteracaoLocal(etapa));
+        QVERIFY(!m_model->carregando());
+    }
+
+    void aRefusalKeepsTheStepAndThePhotos()
+    {
+        escolher(11, completo(11, "MSKU1234565"));
+        m_amb->servidor.setReply("PUT", confirmarPath, textReply("Container bloqueado", 400));
+        for (int i = 0; i < 3; ++i)
+            m_model->addFoto(i, "F");
+        aguardar(m_model->confirmarEtapa(2));
+        QCOMPARE(corpos().size(), 1);
+        QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{u"vermelho 3000: Container bloqueado"_s});
+        QVERIFY(!m_model->etapaConcluida(2));
+        QVERIFY(m_model->temAlteracaoLocal(2));
+        QVERIFY(m_model->fotos()[0].has_value());
+        QCOMPARE(m_model->itemSelecionado()->id, qint64(11));
+        QVERIFY(!m_model->carregando());
+    }
+
+    void withoutTheApproverKeyStep3SendsNothing()
+    {
+        abrirSessao({});
+        escolher(11, completo(11, "MSKU1234565"));
+        QVERIFY(m_model->etapaValida(3));
+        aguardar(m_model->confirmarEtapa(3));
+        QVERIFY(corpos().isEmpty());
+        QVERIFY(m_amb->ui.toasts.isEmpty());
+    }
+
+    // A full record that does not read is no record: nothing is sent and nothing is shown.
+    void aFullRecordWithoutUnitsIsNotFound()
+    {
+        escolher(11, R"([{"id":11,"container":"MSKU1234565"}])");
+        QVERIFY(!m_model->bookingItemCompleto());
+        m_model->editarSelo(u"LX-1"_s);
+        QCOMPARE(aguardar(m_model->salvarEtapaBookingItem(5)),
+                 u"Contêiner registrado, mas BookingItem não foi localizado."_s);
+        QVERIFY(corpos().isEmpty());
+        QVERIFY(m_amb->ui.toasts.isEmpty());
+        QVERIFY(!m_model->carregando());
+    }
+
+    // A new number typed for the unlinked item: the registration sends step 1 and chooses the item the
+    // reloaded line holds under it, or says in orange that none holds it.
+    void registeringANewContainer_data()
+    {
+        QTest::addColumn<bool>("encontrado");
+        QTest::addColumn<QString>("resultado");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("found after the reload") << true << u"OK"_s << u"verde 3000: Sucesso"_s;
+        QTest::newRow("not in the line")
+            << false << u"Erro"_s << u"laranja 3000: Contêiner registrado, mas BookingItem não foi localizado."_s;
+    }
+
+    void registeringANewContainer()
+    {
+        QFETCH(bool, encontrado);
+        QFETCH(QString, resultado);
+        QFETCH(QString, toast);
+        escolher(13, completo(13, ""));
+        aguardar(m_model->atualizarContainerDigitado(u"ABCU1112223"_s));
+        m_model->atualizarTaraDigitada(u"2,5"_s);
+        m_model->atualizarMgwDigitado(u"30000"_s);
+        QVERIFY(m_model->podeConfirmarContainer());
+        if (encontrado)
+            m_amb->servidor.setReply("GET", itensPath, jsonReply(R"([{"id":13,"container":"ABCU1112223"}])"));
+        m_amb->servidor.setReply("GET", completoPath, jsonReply(completo(13, "ABCU1112223")));
+
+        QCOMPARE(aguardar(m_model->registrarContainer()), resultado);
+        QCOMPARE(
+            corpos(),
+            QStringList{uR"({"idBooking":77,"idSubVao":61,"numeroContainer":"ABCU1112223","seloExportacao":"",)"
+                        uR"("tara":2.5,"mgw":30000.0,"quantidade":24,"idBookingItem":13,"etapa":1,"fotos":[]})"_s});
+        QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{toast});
+        QCOMPARE(m_model->itemSelecionado().has_value(), encontrado);
+        QCOMPARE(m_model->etapaConcluida(1), encontrado);
+        QVERIFY(!m_model->carregando());
+    }
+};
+
+QTEST_MAIN(TestConsolidacaoUnificadaModel)
+#include "tst_consolidacao_unificada_model.moc"
