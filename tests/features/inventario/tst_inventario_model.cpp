@@ -2,6 +2,7 @@
 // the product change, the counts that send nothing, the body as it leaves, the answer shown, and what a block
 // choice clears.
 #include "inventario_model.h"
+#include "inventario_quadra_model.h"
 #include "support/modelo_de_teste.h"
 #include "utils/resultado_acao.h"
 
@@ -16,6 +17,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const char *const postBloco = "/cadastrocrud/api/Inventario";
+const char *const postQuadra = "/cadastrocrud/api/Inventario/InventarioBlocoQuadraAdd";
 
 Bloco bloco(qint64 id)
 {
@@ -31,6 +33,15 @@ InventarioProduto produto(qint64 id, qint64 units)
         .idbloco = 3, .idproduto = id, .produto = u"Produto "_s + QString::number(id), .units = units};
 }
 
+QuadraByBloco quadra(qint64 id)
+{
+    QuadraByBloco q;
+    q.id = id;
+    q.idbloco = 3;
+    q.nome = u"Seção "_s + QString::number(id);
+    return q;
+}
+
 } // namespace
 
 class TestInventarioModel : public QObject
@@ -40,6 +51,7 @@ class TestInventarioModel : public QObject
 private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<InventarioModel> m_model;
+    std::unique_ptr<InventarioQuadraModel> m_quadra;
 
 private Q_SLOTS:
     void init()
@@ -49,10 +61,12 @@ private Q_SLOTS:
         dados.usuario.nome = u"Ana Souza"_s;
         m_amb->cliente.sessao.abrir(dados);
         m_model = std::make_unique<InventarioModel>(m_amb->servicos());
+        m_quadra = std::make_unique<InventarioQuadraModel>(m_amb->servicos());
     }
 
     void cleanup()
     {
+        m_quadra.reset();
         m_model.reset();
         m_amb.reset();
     }
@@ -218,6 +232,98 @@ private Q_SLOTS:
         m_model->setQtdFisica(u"1"_s);
         aguardar(m_model->setInventario());
         QCOMPARE(m_amb->ui.toastsPorCor(), toasts);
+    }
+
+    // The section count carries the section chosen (0 without one) and the observation as typed, even empty.
+    void theSectionCountCarriesSectionAndObservation_data()
+    {
+        QTest::addColumn<qint64>("idquadra");
+        QTest::addColumn<QString>("observacao");
+        QTest::addColumn<QString>("corpo");
+
+        QTest::newRow("no section, no observation")
+            << qint64(0) << QString()
+            << uR"({"idbloco":3,"idquadra":0,"idproduto":8,"qtdsistematica":5,"qtdfisica":8,"desvio":-3,"observacao":"","usuario":"Ana Souza"})"_s;
+        QTest::newRow("a section and an observation")
+            << qint64(31) << u"Canto norte "_s
+            << uR"({"idbloco":3,"idquadra":31,"idproduto":8,"qtdsistematica":5,"qtdfisica":8,"desvio":-3,"observacao":"Canto norte ","usuario":"Ana Souza"})"_s;
+    }
+
+    void theSectionCountCarriesSectionAndObservation()
+    {
+        QFETCH(qint64, idquadra);
+        QFETCH(QString, observacao);
+        QFETCH(QString, corpo);
+
+        m_amb->servidor.setReply("POST", postQuadra, textReply("OK"));
+        m_quadra->setSelectedBloco(bloco(3));
+        if (idquadra != 0)
+            m_quadra->setSelectedQuadra(quadra(idquadra));
+        m_quadra->setSku(produto(8, 5));
+        m_quadra->setQtdFisica(u"8"_s);
+        m_quadra->setObservacao(observacao);
+        aguardar(m_quadra->setInventario());
+
+        const auto pedidos = m_amb->pedidos(postQuadra);
+        QCOMPARE(pedidos.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(pedidos.at(0).body), corpo);
+        QCOMPARE(m_amb->pedidos(postBloco).size(), size_t(0));
+        QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{u"verde 4000: Inventário adicionado com sucesso!"_s});
+    }
+
+    // The sections are asked for the block chosen (0 before one is), the products for the section and the
+    // block; a section choice clears the product, a block choice the product and the section, whose field
+    // then shows nothing chosen.
+    void aSectionOrBlockChoiceClearsWhatBelongsToIt()
+    {
+        const char *const quadras = "/cadastroread/api/Quadra/GetByBlocoAutomacao";
+        const char *const skus = "/cadastroread/api/Produto/ProdutoGetByIdBlocoIdQuadra";
+        m_amb->servidor.setReply("GET", quadras,
+                                 jsonReply(u"["_s.append(quadra(31).toJson()).append(u"]"_s).toStdString()));
+        DropdownBusca *lista = m_quadra->quadraDropdown();
+        lista->abrir();
+        QTRY_COMPARE(m_amb->pedidos(quadras).size(), size_t(1));
+        QCOMPARE(m_amb->pedidos(quadras).at(0).query(), "idBloco=0");
+
+        m_quadra->setSelectedBloco(bloco(3));
+        lista->abrir();
+        QTRY_COMPARE(lista->itens()->rowCount(), 1);
+        QCOMPARE(m_amb->pedidos(quadras).at(1).query(), "idBloco=3");
+        lista->escolherIndice(0);
+        QCOMPARE(m_quadra->selectedQuadra().id, qint64(31));
+        m_quadra->skuDropdown()->abrir();
+        QTRY_COMPARE(m_amb->pedidos(skus).size(), size_t(1));
+        QCOMPARE(m_amb->pedidos(skus).at(0).query(), "idBloco=3&idQuadra=31");
+
+        m_quadra->setSku(produto(8, 5));
+        m_quadra->setObservacao(u"Canto"_s);
+        m_quadra->setSelectedQuadra(quadra(32));
+        QCOMPARE(m_quadra->sku().idproduto, qint64(0));
+        QCOMPARE(m_quadra->qtdSistematica(), u"0"_s);
+
+        lista->escolherIndice(0);
+        m_quadra->setSku(produto(8, 5));
+        m_quadra->setSelectedBloco(bloco(4));
+        QCOMPARE(m_quadra->sku().idproduto, qint64(0));
+        QCOMPARE(m_quadra->selectedQuadra().id, qint64(0));
+        QVERIFY(!lista->temEscolha());
+        QCOMPARE(m_quadra->observacao(), u"Canto"_s);
+    }
+
+    // The two toasts this screen words its own way.
+    void theSectionScreenTextsFollowTheLanguage()
+    {
+        m_amb->servidor.setReply("POST", postQuadra, textReply("OK"));
+        m_amb->settings.changeLocale(u"en"_s);
+        aguardar(m_quadra->setInventario());
+        m_amb->settings.changeLocale(u"es"_s);
+        m_quadra->setSelectedBloco(bloco(3));
+        m_quadra->setSku(produto(8, 5));
+        m_quadra->setQtdFisica(u"5"_s);
+        aguardar(m_quadra->setInventario());
+        QCOMPARE(m_amb->ui.toastsPorCor(),
+                 QStringList({u"vermelho 3000: Physical quantity of units not defined"_s,
+                              u"verde 4000: ¡Inventario añadido con éxito!"_s}));
     }
 };
 
