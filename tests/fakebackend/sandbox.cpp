@@ -88,6 +88,7 @@ Sandbox::Sandbox(const Seed &seed)
     , gate_(seed)
     , importExit_(seed)
     , damage_(seed)
+    , stockCounts_(seed)
     , subBayTransfers_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
@@ -283,6 +284,15 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "recebimentoread", "/api/Viagem/ViagemGetPossuiDataInicialNaoPossuiDataFinal",
          by(damage_, &DamageService::trips)},
         {"PUT", "recebimentocrud", "/api/DromikRecebimento/ColetarUnitAvaria", by(damage_, &DamageService::report)},
+        {"GET", "cadastroread", "/api/Produto/ProdutoGetByIdBloco",
+         by(stockCounts_, &StockCountService::productsOfBlock)},
+        {"GET", "cadastroread", "/api/Quadra/GetByBlocoAutomacao",
+         by(stockCounts_, &StockCountService::sectionsOfBlock)},
+        {"GET", "cadastroread", "/api/Produto/ProdutoGetByIdBlocoIdQuadra",
+         by(stockCounts_, &StockCountService::productsOfSection)},
+        {"POST", "cadastrocrud", "/api/Inventario", by(stockCounts_, &StockCountService::count)},
+        {"POST", "cadastrocrud", "/api/Inventario/InventarioBlocoQuadraAdd",
+         by(stockCounts_, &StockCountService::countInSection)},
         {"GET", "cadastroread", "/api/SubBloco/BlocosSubBlocosGetNotasByIdSubbloco",
          by(subBayTransfers_, &SubBayTransferService::invoicesOfSubBay)},
         {"GET", "cadastroread", "/api/SubBloco/BlocosSubBlocosGetSubBlocos",

@@ -19,6 +19,7 @@
 #include "sandbox_receiving.h"
 #include "sandbox_seed.h"
 #include "sandbox_sequence_loading.h"
+#include "sandbox_stock_counts.h"
 #include "sandbox_sub_bay_loading.h"
 #include "sandbox_sub_bay_transfers.h"
 
@@ -74,6 +75,7 @@ private:
     GateService gate_;
     ImportExitService importExit_;
     DamageService damage_;
+    StockCountService stockCounts_;
     SubBayTransferService subBayTransfers_;
     std::vector<Route> routes_;
 };

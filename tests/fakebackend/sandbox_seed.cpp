@@ -230,7 +230,8 @@ Seed seedFromJson(const Json &json)
     seed.subBayLoading = optionalField(json, "embarqueSubVao", Json::object());
     // Sections of their own for the screens that receive into lots or move between them, from the same
     // invoices, units and lots.
-    for (const char *section : {"recebimentoNotaInteira", "recebimentoLoteBrask", "movimentacao", "gate", "avaria"}) {
+    for (const char *section :
+         {"recebimentoNotaInteira", "recebimentoLoteBrask", "movimentacao", "gate", "avaria", "inventario"}) {
         const Json extra = optionalField(json, section, Json::object());
         for (const Json &block : optionalField(extra, "blocks", Json::array()))
             seed.blocks[field<std::int64_t>(block, "id", "a block")]
@@ -252,6 +253,7 @@ Seed seedFromJson(const Json &json)
     seed.importExit = optionalField(json, "saidaImportacao", Json::object());
     seed.damage = optionalField(json, "avaria", Json::object());
     seed.subBayTransfers = optionalField(json, "transferenciaSubBloco", Json::object());
+    seed.stockCounts = optionalField(json, "inventario", Json::object());
     // Its bays join the yard's, which the block list shows too.
     for (const Json &bay : optionalField(seed.subBayTransfers, "bays", Json::array()))
         seed.bays.push_back(bay);

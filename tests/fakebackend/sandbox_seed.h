@@ -95,6 +95,11 @@ struct Seed {
     // in and its "idnfxml") and "destinosNF" (the destination sub-bays of an "idnfxml" in an "idbloco"). Its
     // "bays" join the yard's bays and the block list.
     Json subBayTransfers = Json::object();
+    // Stock counts: "produtosBloco" (the products of a block as the count lists them, with "idbloco"),
+    // "quadras" (the sections of a block), "produtosQuadra" (a section's products, with "idbloco" and
+    // "idquadra") and "recusados", the product ids whose count is refused, each with its text. Its
+    // "blocosDestino" join the block list.
+    Json stockCounts = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.

@@ -687,6 +687,65 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(reply.body), resposta);
     }
 
+    // Stock counts: the products of a block or of a section (the block's own without one), the sections of a
+    // block, and the counts, which must carry every key, a product and a section as their endpoint wants.
+    void stockCounts_data()
+    {
+        QTest::addColumn<QString>("metodo");
+        QTest::addColumn<QString>("alvo");
+        QTest::addColumn<QString>("corpo");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("resposta"); // a list as the ids it holds
+
+        const QString porBloco = u"/cadastroread/api/Produto/ProdutoGetByIdBloco?idBloco="_s;
+        const QString porQuadra = u"/cadastroread/api/Produto/ProdutoGetByIdBlocoIdQuadra?idBloco=84&idQuadra="_s;
+        const QString contar = u"/cadastrocrud/api/Inventario"_s;
+        const QString contarQuadra = u"/cadastrocrud/api/Inventario/InventarioBlocoQuadraAdd"_s;
+        const auto corpo = [](const char *idquadra, int idproduto) {
+            return QString::fromStdString(
+                Json::parse(std::string(R"({"idbloco":84,"idquadra":)") + idquadra + R"(,"idproduto":)"
+                            + std::to_string(idproduto)
+                            + R"(,"qtdsistematica":10,"qtdfisica":12,"desvio":-2,"observacao":"","usuario":"Ana"})")
+                    .dump());
+        };
+
+        QTest::newRow("products of a block") << u"GET"_s << porBloco + u"84"_s << QString() << 200 << u"841,842,843"_s;
+        QTest::newRow("products of no block") << u"GET"_s << porBloco + u"0"_s << QString() << 200 << QString();
+        QTest::newRow("sections of a block") << u"GET"_s << u"/cadastroread/api/Quadra/GetByBlocoAutomacao?idBloco=84"_s
+                                             << QString() << 200 << u"8401,8402"_s;
+        QTest::newRow("products of a section") << u"GET"_s << porQuadra + u"8402"_s << QString() << 200 << u"841"_s;
+        QTest::newRow("products of section 0")
+            << u"GET"_s << porQuadra + u"0"_s << QString() << 200 << u"841,842,843"_s;
+        QTest::newRow("a block count") << u"POST"_s << contar << corpo("null", 841) << 200 << u"OK"_s;
+        QTest::newRow("a refused product")
+            << u"POST"_s << contar << corpo("null", 843) << 400 << u"Produto bloqueado para inventário"_s;
+        QTest::newRow("no product") << u"POST"_s << contar << corpo("null", 0) << 400 << u"Produto não informado"_s;
+        QTest::newRow("a section count, none chosen") << u"POST"_s << contarQuadra << corpo("0", 841) << 200 << u"OK"_s;
+        QTest::newRow("a section count without its section")
+            << u"POST"_s << contarQuadra << corpo("null", 841) << 400 << u"campo idquadra inválido"_s;
+    }
+
+    void stockCounts()
+    {
+        QFETCH(QString, metodo);
+        QFETCH(QString, alvo);
+        QFETCH(QString, corpo);
+        QFETCH(int, status);
+        QFETCH(QString, resposta);
+
+        Sandbox box(seed());
+        const ScriptedReply reply = call(box, metodo.toStdString(), alvo.toStdString(), corpo.toStdString());
+        QCOMPARE(reply.status, status);
+        if (metodo == u"POST") {
+            QCOMPARE(QString::fromStdString(reply.body), resposta);
+            return;
+        }
+        QStringList ids;
+        for (const Json &item : json(reply))
+            ids << QString::number(item.value("idproduto", item.value("id", std::int64_t(0))));
+        QCOMPARE(ids.join(u','), resposta);
+    }
+
     // Sub-bay transfers walk the units between sub-bays: the invoices of a sub-bay and the destinations of an
     // invoice follow them, and a transfer with nothing to move is refused with its text.
     void subBayTransfersMoveUnits()

@@ -1,8 +1,20 @@
+import QtQuick
 import Dromik
 import Dromik.Inventario
 
-// Temporary page until this screen is built.
-TelaEmConstrucao {
+// Stock count by block: block, product, the counted quantity and its deviation, then the count is posted.
+// Every rule lives in InventarioModel.
+TelaFeature {
+    id: screen
+
     objectName: "Inventario"
-    codigo: "tela-inventario"
+    titulo: L.t("Inventário", "Inventario", "Inventory")
+
+    readonly property InventarioModel model: InventarioModel {}
+
+    FormularioInventario {
+        anchors.fill: parent
+        anchors.margins: 12
+        model: screen.model
+    }
 }
