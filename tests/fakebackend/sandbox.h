@@ -19,6 +19,7 @@
 #include "sandbox_receiving.h"
 #include "sandbox_seed.h"
 #include "sandbox_sequence_loading.h"
+#include "sandbox_stuffing.h"
 #include "sandbox_sub_bay_loading.h"
 #include "sandbox_sub_bay_transfers.h"
 
@@ -75,6 +76,7 @@ private:
     ImportExitService importExit_;
     DamageService damage_;
     SubBayTransferService subBayTransfers_;
+    StuffingService stuffing_;
     std::vector<Route> routes_;
 };
 

@@ -75,7 +75,7 @@ TelaFeature {
             id: unitField
             objectName: "unit"
             Layout.fillWidth: true
-            enabled: screen.livre && screen.model.temContainer && !screen.model.unitOcupado
+            enabled: screen.livre && screen.model.temContainer
             uppercase: true
             controller: screen.model.unitController
         }

@@ -147,7 +147,6 @@ EstufagemModel::EstufagemModel(const Servicos &servicos, QObject *parent)
     });
     m_tela->setLer([this](QString codigo) { return ler(std::move(codigo)); });
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &EstufagemModel::focoNaUnit);
-    connect(m_tela, &TelaDeLeitura::lendoChanged, this, &EstufagemModel::changed);
     for (AcaoOcupada *acao : {m_processando, m_carregando, m_salvando})
         connect(acao, &AcaoOcupada::ocupadaChanged, this, &EstufagemModel::changed);
 
@@ -167,11 +166,6 @@ EstufagemModel::EstufagemModel(const Servicos &servicos, QObject *parent)
 }
 
 EstufagemModel::~EstufagemModel() = default;
-
-bool EstufagemModel::unitOcupado() const
-{
-    return m_tela->lendo();
-}
 
 bool EstufagemModel::processando() const
 {

@@ -45,7 +45,6 @@ class EstufagemModel : public QObject
     Q_PROPERTY(QString lacre READ lacre WRITE setLacre NOTIFY changed)
     Q_PROPERTY(bool temBooking READ temBooking NOTIFY changed)
     Q_PROPERTY(bool temContainer READ temContainer NOTIFY changed)
-    Q_PROPERTY(bool unitOcupado READ unitOcupado NOTIFY changed)
     Q_PROPERTY(bool processando READ processando NOTIFY changed)
     // The chosen container's stuffed units are loading.
     Q_PROPERTY(bool carregandoContainer READ carregandoContainer NOTIFY changed)
@@ -74,7 +73,6 @@ public:
     [[nodiscard]] QString lacre() const { return m_lacre; }
     [[nodiscard]] bool temBooking() const { return m_booking.has_value(); }
     [[nodiscard]] bool temContainer() const { return m_container.has_value(); }
-    [[nodiscard]] bool unitOcupado() const;
     [[nodiscard]] bool processando() const;
     [[nodiscard]] bool carregandoContainer() const;
     [[nodiscard]] bool salvando() const;
