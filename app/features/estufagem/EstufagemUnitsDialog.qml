@@ -35,8 +35,9 @@ FocoNaTelaDialog {
             id: row
 
             required property string modelData
-            readonly property bool marcada: dialog.modelo !== null
-                                            && dialog.modelo.unitsSelecionadas.indexOf(modelData) >= 0
+            // Read again at each change of the marks.
+            readonly property bool marcada: dialog.modelo !== null && dialog.modelo.unitsSelecionadas.length >= 0
+                                            && dialog.modelo.selecionada(modelData)
 
             width: ListView.view.width
             focusPolicy: Qt.NoFocus

@@ -95,6 +95,11 @@ public:
     // One confirmed code; completes once it was refused or validated.
     [[nodiscard]] QCoro::Task<> onEnterUnit(QString codigo) { return m_tela->ler(std::move(codigo)); }
 
+    // Marked in the units dialog.
+    Q_INVOKABLE [[nodiscard]] bool selecionada(const QString &codigo) const
+    {
+        return m_unitsSelecionadas.contains(codigo);
+    }
     Q_INVOKABLE void selecionarUnit(const QString &codigo);
     Q_INVOKABLE void desSelecionarUnit(const QString &codigo);
     // A tap on a row of the units dialog.
