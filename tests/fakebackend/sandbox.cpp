@@ -90,6 +90,7 @@ Sandbox::Sandbox(const Seed &seed)
     , damage_(seed)
     , stockCounts_(seed)
     , subBayTransfers_(seed)
+    , stuffing_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
     // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
@@ -303,6 +304,13 @@ Sandbox::Sandbox(const Seed &seed)
          by(subBayTransfers_, &SubBayTransferService::transferUnit)},
         {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/TransferirUnitsByNotaFiscalSubBloco",
          by(subBayTransfers_, &SubBayTransferService::transferInvoice)},
+        {"GET", "armazemread", "/api/Booking/GetBookingsAgrupadosPorNome", by(stuffing_, &StuffingService::bookings)},
+        {"GET", "armazemread", "/api/BookingItem/GetContainersPorNomeBooking",
+         by(stuffing_, &StuffingService::containers)},
+        {"GET", "armazemread", "/api/Booking/GetUnitsByBookingItem", by(stuffing_, &StuffingService::units)},
+        {"GET", "armazemread", "/api/BookingItem/ValidarUnit", by(stuffing_, &StuffingService::validate)},
+        {"POST", "armazemread", "/api/BookingItem/EfetuarEstufagem", by(stuffing_, &StuffingService::stuff)},
+        {"PUT", "armazemread", "/api/BookingItem/EfetuarDesestufagem", by(stuffing_, &StuffingService::unstuff)},
     };
 }
 

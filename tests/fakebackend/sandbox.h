@@ -20,6 +20,7 @@
 #include "sandbox_seed.h"
 #include "sandbox_sequence_loading.h"
 #include "sandbox_stock_counts.h"
+#include "sandbox_stuffing.h"
 #include "sandbox_sub_bay_loading.h"
 #include "sandbox_sub_bay_transfers.h"
 
@@ -77,6 +78,7 @@ private:
     DamageService damage_;
     StockCountService stockCounts_;
     SubBayTransferService subBayTransfers_;
+    StuffingService stuffing_;
     std::vector<Route> routes_;
 };
 

@@ -651,6 +651,54 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(reply.body), answer);
     }
 
+    // A unit is validated for its container (refused: the seed's code, or one stuffed into another container);
+    // a stuffing replaces the container's list unless N4 refuses a code of it, and an un-stuffing empties it.
+    void stuffingKeepsTheContainersUnits()
+    {
+        Sandbox box(seed());
+        const std::string armazem = "/armazemread/api/";
+        const auto units = [&](int item) {
+            return json(call(box, "GET",
+                             armazem + "Booking/GetUnitsByBookingItem?idBookingItem=" + std::to_string(item)))
+                .dump();
+        };
+        const auto validar = [&](const std::string &codigo, int item) {
+            const ScriptedReply reply
+                = call(box, "GET",
+                       armazem + "BookingItem/ValidarUnit?codigobarra=" + codigo
+                           + "&idBooking=501&idBookingItem=" + std::to_string(item) + "&usuario=operador");
+            return std::to_string(reply.status) + " " + reply.body;
+        };
+        const auto estufar = [&](const std::string &codigos) {
+            const ScriptedReply reply = call(box, "POST", armazem + "BookingItem/EfetuarEstufagem?usuario=operador",
+                                             R"({"idBooking":501,"idContainer":7101,"idRemessa":0,"tara":0,)"
+                                             R"("retiradavazio":3,"lacreExportacao":" SL-1 ","unitsCodigoBarra":)"
+                                                 + codigos + "}");
+            return std::to_string(reply.status) + " " + reply.body;
+        };
+
+        QCOMPARE(
+            json(call(box, "GET", armazem + "BookingItem/GetContainersPorNomeBooking?nomebooking=BK-2024-002")).size(),
+            size_t(1));
+        QCOMPARE(units(9102),
+                 R"([{"codigobarra":"EST0000001"},{"codigobarra":"EST0000002"},{"codigobarra":"EST0000003"}])");
+        QCOMPARE(validar("EST0000004", 9101), "200 OK");
+        QCOMPARE(validar("EST0000098", 9101), "400 Unit bloqueada para embarque");
+        QCOMPARE(validar("EST0000002", 9101), "400 Unit já estufada no container MSCU7654321");
+        QCOMPARE(estufar(R"(["EST0000004","EST0000099"])"), "400 N4 Response: unit EST0000099 on hold in N4");
+        QCOMPARE(units(9101), "[]");
+        QCOMPARE(estufar(R"(["EST0000004"])"), "200 OK");
+        QCOMPARE(units(9101), R"([{"codigobarra":"EST0000004"}])");
+        const Json containers
+            = json(call(box, "GET", armazem + "BookingItem/GetContainersPorNomeBooking?nomebooking=BK-2024-001"));
+        QCOMPARE(containers.at(0).at("lacreexportacao").get<std::string>(), " SL-1 ");
+        QCOMPARE(containers.at(0).at("retiradavazio").get<int>(), 3);
+        const ScriptedReply desestufada = call(
+            box, "PUT", armazem + "BookingItem/EfetuarDesestufagem?idBooking=501&idContainer=7102&usuario=operador");
+        QCOMPARE(desestufada.body, "OK");
+        QCOMPARE(units(9102), "[]");
+    }
+
     // Every key is asked for; the seed's refused code gets its own text.
     void damageReports_data()
     {

@@ -1,8 +1,128 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Dromik
 import Dromik.Estufagem
 
-// Temporary page until this screen is built.
-TelaEmConstrucao {
+// Container stuffing: booking, container, shipment, empty pick-up and seal, then the units read into the
+// container, their counter (a tap lists them) and CONFIRMAR. Every rule lives in EstufagemModel.
+TelaFeature {
+    id: screen
+
     objectName: "Estufagem"
-    codigo: "tela-estufagem"
+    titulo: L.t("ESTUFAGEM", "CONSOLIDADO", "STUFFING")
+
+    readonly property EstufagemModel model: EstufagemModel {
+        onFocoNaUnit: unitField.forceActiveFocus()
+    }
+    readonly property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",
+                                              "No item selected")
+    readonly property bool livre: !model.processando
+
+    FormCard {
+        anchors.fill: parent
+        anchors.margins: 12
+
+        SearchableDropdown {
+            objectName: "booking"
+            Layout.fillWidth: true
+            enabled: screen.livre
+            label: "Booking"
+            placeholder: screen.textoNenhum
+            textoNenhum: screen.textoNenhum
+            controller: screen.model.bookingDropdown
+        }
+
+        SearchableDropdown {
+            objectName: "container"
+            Layout.fillWidth: true
+            enabled: screen.livre && screen.model.temBooking
+            label: L.t("Container", "Contenedor", "Container")
+            placeholder: screen.textoNenhum
+            textoNenhum: screen.textoNenhum
+            controller: screen.model.containerDropdown
+        }
+
+        ReadOnlyField {
+            objectName: "remessa"
+            Layout.fillWidth: true
+            label: L.t("Remessa", "Entrega", "Shipment")
+            text: screen.model.remessa
+        }
+
+        Selecao {
+            objectName: "retiradaVazio"
+            Layout.fillWidth: true
+            enabled: screen.livre && screen.model.temContainer
+            label: L.t("Retirada Vazio", "Retirada de Vacío", "Empty Removal")
+            lista: screen.model.retiradaVazioLista
+        }
+
+        Input {
+            objectName: "lacre"
+            Layout.fillWidth: true
+            enabled: screen.livre && screen.model.temContainer
+            label: L.t("Lacre", "Precinto", "Seal")
+            hint: label
+            text: screen.model.lacre
+            onTextEdited: texto => screen.model.lacre = texto
+        }
+
+        // The container photos' button comes here.
+
+        UnitStandardInput {
+            id: unitField
+            objectName: "unit"
+            Layout.fillWidth: true
+            enabled: screen.livre && screen.model.temContainer
+            uppercase: true
+            controller: screen.model.unitController
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            spacing: 12
+
+            // A tap lists the codes read into the container.
+            ItemDelegate {
+                id: contador
+                objectName: "contador"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                focusPolicy: Qt.NoFocus
+                text: L.t("Qtde Rec", "Cant Rec", "Rec Qty") + ": " + screen.model.units.length + "/"
+                      + screen.model.limiteUnitsLabel
+                onClicked: unitsDialog.open()
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                background: Rectangle {
+                    radius: 5
+                    color: "transparent"
+                    border.width: 1
+                    border.color: contador.Material.foreground
+                }
+                contentItem: Label {
+                    text: contador.text
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: 16
+                }
+            }
+
+            BotaoConfirmar {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                enabled: screen.model.podeConfirmar
+                carregando: screen.model.salvando || screen.model.carregandoContainer
+                onClicked: screen.model.confirmar()
+            }
+        }
+    }
+
+    EstufagemUnitsDialog {
+        id: unitsDialog
+        modelo: screen.model
+    }
 }

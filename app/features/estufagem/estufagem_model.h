@@ -1,0 +1,170 @@
+#pragma once
+
+#include "Interfaces/booking_agrupado.h"
+#include "Interfaces/container_por_nome_booking.h"
+#include "Interfaces/retirada_vazio.h"
+#include "components/dropdown_de.h"
+#include "components/lista_simples_de.h"
+#include "components/tela_de_leitura.h"
+#include "components/unit_input_controller.h"
+#include "utils/guarda_resposta.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QtQmlIntegration>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace dromik {
+
+class AcaoOcupada;
+class Api;
+class SessaoUsuario;
+class UiPort;
+struct Servicos;
+
+// Container stuffing: a booking, one of its containers, how the empty container was picked up and its seal;
+// the units read into the container, each checked against its limit and the codes already inside, then
+// validated by the server one at a time; the stuffing of the whole list, or the un-stuffing of a container
+// the clerk emptied.
+class EstufagemModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(dromik::DropdownBusca *bookingDropdown READ bookingDropdown CONSTANT)
+    Q_PROPERTY(dromik::DropdownBusca *containerDropdown READ containerDropdown CONSTANT)
+    Q_PROPERTY(dromik::ListaSimples *retiradaVazioLista READ retiradaVazioLista CONSTANT)
+    Q_PROPERTY(dromik::UnitInputController *unitController READ unitController CONSTANT)
+    Q_PROPERTY(QString remessa READ remessa NOTIFY changed)
+    Q_PROPERTY(QString lacre READ lacre WRITE setLacre NOTIFY changed)
+    Q_PROPERTY(bool temBooking READ temBooking NOTIFY changed)
+    Q_PROPERTY(bool temContainer READ temContainer NOTIFY changed)
+    Q_PROPERTY(bool processando READ processando NOTIFY changed)
+    // The chosen container's stuffed units are loading.
+    Q_PROPERTY(bool carregandoContainer READ carregandoContainer NOTIFY changed)
+    // The CONFIRMAR flow runs, its question included.
+    Q_PROPERTY(bool salvando READ salvando NOTIFY changed)
+    Q_PROPERTY(bool podeConfirmar READ podeConfirmar NOTIFY changed)
+    Q_PROPERTY(QStringList units READ units NOTIFY changed)
+    Q_PROPERTY(QStringList unitsSelecionadas READ unitsSelecionadas NOTIFY changed)
+    Q_PROPERTY(QString limiteUnitsLabel READ limiteUnitsLabel NOTIFY changed)
+    Q_PROPERTY(bool desestufagemPendente READ desestufagemPendente NOTIFY changed)
+    // Tapping a code in the units dialog copies it, except in production.
+    Q_PROPERTY(bool copiaHabilitada READ copiaHabilitada CONSTANT)
+
+public:
+    using Pausa = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
+
+    explicit EstufagemModel(QObject *parent = nullptr);
+    explicit EstufagemModel(const Servicos &servicos, QObject *parent = nullptr);
+    ~EstufagemModel() override;
+
+    [[nodiscard]] DropdownBusca *bookingDropdown() const { return m_bookings.controlador(); }
+    [[nodiscard]] DropdownBusca *containerDropdown() const { return m_containers.controlador(); }
+    [[nodiscard]] ListaSimples *retiradaVazioLista() const { return m_retiradas.controlador(); }
+    [[nodiscard]] UnitInputController *unitController() const { return m_tela->unit(); }
+    [[nodiscard]] QString remessa() const { return m_remessa; }
+    [[nodiscard]] QString lacre() const { return m_lacre; }
+    [[nodiscard]] bool temBooking() const { return m_booking.has_value(); }
+    [[nodiscard]] bool temContainer() const { return m_container.has_value(); }
+    [[nodiscard]] bool processando() const;
+    [[nodiscard]] bool carregandoContainer() const;
+    [[nodiscard]] bool salvando() const;
+    [[nodiscard]] bool podeConfirmar() const;
+    [[nodiscard]] QStringList units() const { return m_units; }
+    [[nodiscard]] QStringList unitsSelecionadas() const { return m_unitsSelecionadas; }
+    [[nodiscard]] QString limiteUnitsLabel() const;
+    [[nodiscard]] bool desestufagemPendente() const { return m_desestufagemPendente; }
+    [[nodiscard]] static bool copiaHabilitada();
+    [[nodiscard]] const std::optional<ContainerPorNomeBooking> &containerSelecionado() const { return m_container; }
+    // The RetiradaVazio code sent: the chosen kind's, 0 when none.
+    [[nodiscard]] qint64 indiceRetiradaVazio() const;
+
+    void setLacre(const QString &lacre);
+    void setBooking(const std::optional<BookingAgrupado> &booking);
+    // Completes once the container's stuffed units are loaded.
+    [[nodiscard]] QCoro::Task<> setContainer(std::optional<ContainerPorNomeBooking> container);
+    void setRetiradaVazio(std::optional<RetiradaVazio> valor);
+
+    // One confirmed code; completes once it was refused or validated.
+    [[nodiscard]] QCoro::Task<> onEnterUnit(QString codigo) { return m_tela->ler(std::move(codigo)); }
+
+    // Marked in the units dialog.
+    Q_INVOKABLE [[nodiscard]] bool selecionada(const QString &codigo) const
+    {
+        return m_unitsSelecionadas.contains(codigo);
+    }
+    Q_INVOKABLE void selecionarUnit(const QString &codigo);
+    Q_INVOKABLE void desSelecionarUnit(const QString &codigo);
+    // A tap on a row of the units dialog.
+    Q_INVOKABLE void alternarSelecao(const QString &codigo);
+    // A tap on a code of the units dialog.
+    Q_INVOKABLE void copiarUnit(const QString &codigo);
+    // "Limpar" of the units dialog: the marked codes leave the list.
+    Q_INVOKABLE void limparUnits();
+    // CONFIRMAR: asks, then stuffs the container or, once emptied, un-stuffs it.
+    Q_INVOKABLE void confirmar();
+    [[nodiscard]] QCoro::Task<> doConfirmar();
+
+    [[nodiscard]] QCoro::Task<> confirmarEstufagem();
+    [[nodiscard]] QCoro::Task<> desestufarContainer();
+
+    // The containers whose number, else whose shipment, holds the filter (blanks around it and letter case
+    // aside); all of them for an empty filter.
+    [[nodiscard]] static QList<ContainerPorNomeBooking> filtrarContainers(const QList<ContainerPorNomeBooking> &lista,
+                                                                          const QString &filtro);
+    // How many units fit into the container: the whole number of qntdporcntr over the product's weight
+    // (2 when not given); none when qntdporcntr holds no whole number.
+    [[nodiscard]] static std::optional<double> limiteUnits(const ContainerPorNomeBooking &container);
+
+    // The wait between a success and the reset; tests hand their own.
+    void setPausa(Pausa pausa) { m_pausa = std::move(pausa); }
+
+Q_SIGNALS:
+    void changed();
+    // The unit field takes the focus back, ready for the next code.
+    void focoNaUnit();
+
+private:
+    [[nodiscard]] QCoro::Task<> ler(QString codigo);
+    [[nodiscard]] QCoro::Task<QList<BookingAgrupado>> carregarBookings(QString busca);
+    [[nodiscard]] QCoro::Task<QList<ContainerPorNomeBooking>> carregarContainers(QString busca);
+    [[nodiscard]] QCoro::Task<> carregarUnits(qint64 idBookingItem, GuardaResposta guarda);
+    // A stuffing or un-stuffing call, its refusal shown; "OK" leads to the reset.
+    [[nodiscard]] QCoro::Task<> operar(std::function<QCoro::Task<QString>()> chamada,
+                                       std::function<QString(const QString &resposta)> recusa, QString sucesso);
+    [[nodiscard]] QCoro::Task<> concluirOperacao(QString texto);
+    void limparRetirada();
+    // A new container (or none): what was read belongs to the former one.
+    void novaEscolha();
+    [[nodiscard]] QString usuario() const;
+
+    QPointer<Api> m_api;
+    QPointer<SessaoUsuario> m_sessao;
+    UiPort *m_ui;
+    DropdownDe<BookingAgrupado> m_bookings;
+    DropdownDe<ContainerPorNomeBooking> m_containers;
+    ListaSimplesDe<RetiradaVazio> m_retiradas;
+    TelaDeLeitura *m_tela;
+    AcaoOcupada *m_processando;
+    AcaoOcupada *m_carregando;
+    AcaoOcupada *m_salvando;
+    GeracaoEscolha m_escolha;
+    Pausa m_pausa;
+
+    std::optional<BookingAgrupado> m_booking;
+    std::optional<ContainerPorNomeBooking> m_container;
+    QString m_remessa;
+    QString m_lacre;
+    QStringList m_units;
+    QStringList m_unitsSelecionadas;
+    bool m_desestufagemPendente = false;
+};
+
+} // namespace dromik

@@ -1,0 +1,131 @@
+// The stuffing screen through the program's own view against the sandbox: a clerk picks a booking and one of
+// its containers, reads units into it (a repeated code is refused) and stuffs it; another clerk empties a
+// container stuffed before in the units dialog and un-stuffs it.
+#include "support/e2e_support.h"
+
+#include <QQuickItem>
+
+using namespace dromik;
+using namespace dromik::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A tap on the row of `codigo` in the units dialog, beside its code: it marks the row.
+void marcar(QQuickWindow *window, const QString &codigo)
+{
+    QQuickItem *linha = acharItem(window->contentItem(), [&](QQuickItem *item) {
+        return item->property("modelData").toString() == codigo && item->inherits("QQuickItemDelegate");
+    });
+    QVERIFY(linha);
+    const QPointF ponto = linha->mapToScene(QPointF(12, linha->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, ponto.toPoint());
+}
+
+} // namespace
+
+class TestEstufagemEndToEnd : public TesteE2E
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aContainerIsStuffedAndUnstuffed_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QStringList>("lidas"); // read on the screen, in lower case
+        QTest::addColumn<QStringList>("limpas"); // marked and cleared in the units dialog
+        QTest::addColumn<QStringList>("textos"); // collected, repeated, the question, yes, done
+        QTest::addColumn<QString>("fotos");
+
+        QTest::newRow("stuffed") << u"operador"_s << u"MSCU1234565 - REM-5501"_s
+                                 << QStringList{u"est0000004"_s, u"est0000005"_s} << QStringList{}
+                                 << QStringList{u"Unit Coletada com sucesso"_s, u"Unit Já Coletada"_s,
+                                                u"Confirmar Contêiner"_s, u"Sim"_s,
+                                                u"Container MSCU1234565 estufado."_s}
+                                 << u"estufagem-claro"_s;
+        QTest::newRow("unstuffed") << u"supervisor"_s << u"MSCU7654321 - REM-5502"_s << QStringList{}
+                                   << QStringList{u"EST0000001"_s, u"EST0000002"_s, u"EST0000003"_s}
+                                   << QStringList{QString(), u"Unit ya recolectada"_s,
+                                                  u"Confirmar Desconsolidación del Contenedor"_s, u"Sí"_s,
+                                                  u"Contenedor MSCU7654321 desconsolidado."_s}
+                                   << u"estufagem-escuro"_s;
+    }
+
+    void aContainerIsStuffedAndUnstuffed()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, container);
+        QFETCH(QStringList, lidas);
+        QFETCH(QStringList, limpas);
+        QFETCH(QStringList, textos);
+        QFETCH(QString, fotos);
+
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRota(window, usuario, u"tela-estufagem"_s, u"Estufagem"_s, {800, 900}));
+        QVERIFY(!campo(window, u"container"_s)->isEnabled());
+        QVERIFY(!campo(window, u"unit"_s)->isEnabled());
+        fotografar(window, fotos + u"-vazio"_s);
+        QVERIFY(escolherNaLista(window, u"booking"_s, u"BK-2024-001"_s, fotos + u"-bookings"_s));
+        QVERIFY(escolherNaLista(window, u"container"_s, container, fotos + u"-containers"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"unit"_s)->isEnabled(), kEsperaMs);
+
+        m_sandbox->server.clearRequests();
+        for (const QString &codigo : lidas) {
+            digitarUnit(window, codigo);
+            QVERIFY(mostra(window, textos.at(0)));
+        }
+        // A code already in the container: the repeated one, or one the server had stuffed.
+        digitarUnit(window, lidas.isEmpty() ? limpas.first().toLower() : lidas.first());
+        QVERIFY(mostra(window, textos.at(1)));
+        fotografar(window, fotos + u"-repetida"_s);
+        QQuickItem *ok = acharPorTexto(window->contentItem(), u"Ok"_s);
+        QVERIFY(ok);
+        clicar(window, ok);
+        QTRY_VERIFY(!acharPorTexto(window->contentItem(), textos.at(1)));
+
+        clicar(window, campo(window, u"contador"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(popupAberto(campo(window, u"unitsEstufadas"_s)), kEsperaMs);
+        for (const QString &codigo : limpas)
+            marcar(window, codigo);
+        fotografar(window, fotos + u"-units"_s);
+        if (!limpas.isEmpty()) {
+            clicar(window, campo(window, u"limpar"_s));
+            QTRY_VERIFY(!acharPorTexto(window->contentItem(), limpas.first()));
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!campo(window, u"unitsEstufadas"_s));
+
+        clicar(window, campo(window, u"confirmar"_s));
+        QVERIFY(mostra(window, textos.at(2)));
+        QQuickItem *sim = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((sim = acharPorTexto(window->contentItem(), textos.at(3))) && popupAberto(sim),
+                                 kEsperaMs);
+        fotografar(window, fotos + u"-pergunta"_s);
+        clicar(window, sim);
+        QVERIFY(mostra(window, textos.at(4)));
+        fotografar(window, fotos + u"-confirmado"_s);
+        // Locked until the reset.
+        QVERIFY(!campo(window, u"booking"_s)->isEnabled());
+
+        if (limpas.isEmpty()) {
+            const std::vector<nlohmann::ordered_json> corpos
+                = corposEnviados(m_sandbox->server, "POST", "/EfetuarEstufagem");
+            QCOMPARE(corpos.size(), size_t(1));
+            QCOMPARE(corpos.at(0).dump(),
+                     R"({"idBooking":501,"idContainer":7101,"idRemessa":0,"tara":0,)"
+                     R"("retiradavazio":0,"lacreExportacao":"",)"
+                     R"("unitsCodigoBarra":["EST0000004","EST0000005"]})");
+        } else {
+            const std::vector<fake::RecordedRequest> pedidos
+                = escritas(m_sandbox->server, "PUT", "/EfetuarDesestufagem");
+            QCOMPARE(pedidos.size(), size_t(1));
+            QCOMPARE(pedidos.at(0).query(), "idBooking=501&idContainer=7102&usuario=supervisor");
+        }
+    }
+};
+
+QTEST_MAIN(TestEstufagemEndToEnd)
+#include "tst_estufagem_e2e.moc"
