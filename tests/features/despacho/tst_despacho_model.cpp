@@ -2,9 +2,11 @@
 // failures of a choice the clerk has left, units read twice or out of the lot, a sub-bay without the line's
 // lot, the truck number, both requests, the next loading item, and the counters on every path.
 #include "despacho_model.h"
+#include "fonte_despacho_api.h"
 #include "fonte_despacho_falsa.h"
-#include "support/api_de_teste.h"
+#include "registros_de_teste.h"
 #include "support/captura_de_log.h"
+#include "support/modelo_de_teste.h"
 
 #include <QTest>
 
@@ -174,6 +176,50 @@ private Q_SLOTS:
         QCOMPARE(resultado.registrado->iddespacho, 501);
         QVERIFY(!m_model->enviando());
         QVERIFY(m_model->linha()); // nothing else changes after a dispatch
+    }
+
+    // The same road through the REST client against the fake back end.
+    void despachaPeloCliente()
+    {
+        AmbienteDeModelo amb;
+        auto &srv = amb.servidor;
+        srv.setReply("GET", "/embarqueread/api/Embarque/GetAllEmbarqueOperacao",
+                     jsonReply(umaLista("embarque_operacao.json").toStdString()));
+        srv.setReply("GET", "/cadastroread/api/Bloco/GetTodos", jsonReply(umaLista("bloco.json").toStdString()));
+        srv.setReply("GET", "/embarquecrud/api/Despacho/Turnos", jsonReply(R"({"diaturno":"2024-05-01T00:00:00"})"));
+        srv.setReply("GET", "/embarquecrud/api/Despacho/Caminhoes", jsonReply(R"([{"numerocaminhao":"ABC1D23"}])"));
+        srv.setReply("GET", "/embarqueread/api/ItensEmbarque/GetEmbarqueItemPoroes/91", jsonReply("[2,1]"));
+        srv.setReply("GET", "/embarqueread/api/ItensEmbarque/GetEmbarqueItemTiers/91/1", jsonReply("[2]"));
+        srv.setReply("GET", "/embarqueread/api/ItensEmbarque/GetItemsEmbarquePoraoTier/91/1/2",
+                     jsonReply(umaLista("item_embarque.json").toStdString()));
+        srv.setReply("GET", "/embarquecrud/api/Despacho/LinhaSequencia",
+                     jsonReply(R"({"iditemembarque":7001,"idsequenciadespacho":41,"lote":"L-7","idbloco":3,)"
+                               R"("idsubbloco":31,"qtddespachar":4})"));
+        srv.setReply("GET", "/cadastroread/api/SubBloco/GetByBloco", jsonReply("[]"));
+        srv.setReply("GET", "/embarquecrud/api/Despacho/LotesVano", jsonReply(R"([{"lote":"L-7","qtdunit":9}])"));
+        srv.setReply("GET", "/embarquecrud/api/Despacho/ValidarUnit", jsonReply(R"({"idunit":77,"lote":"L-7"})"));
+        srv.setReply("POST", "/embarquecrud/api/Despacho/Units", jsonReply(R"({"iddespacho":501})"));
+        DespachoModel model(std::make_shared<FonteDespachoApi>(&amb.cliente.api), u"ana"_s);
+
+        aguardar(model.iniciar());
+        QCOMPARE(model.caminhoes().size(), 1);
+        aguardar(model.escolherNave(model.embarques().at(0)));
+        aguardar(model.escolherBodega(model.bodegas().at(0)));
+        aguardar(model.escolherCamada(model.camadas().at(0)));
+        aguardar(model.escolherSecuencia(model.secuencias().at(0)));
+        QCOMPARE(model.unitsLivresDoLote(), 9);
+        model.setNumeroCaminhao(u"abc1d23"_s);
+        model.trocarModo(DespachoModo::lerUnits);
+        QCOMPARE(toString(aguardar(model.lerUnit(u"SBX1"_s)).situacao), toString(LeituraUnit::aceita));
+        QVERIFY(model.podeConfirmar());
+        const ResultadoDespacho resultado = aguardar(model.confirmar());
+        QCOMPARE(resultado.registrado->iddespacho, 501);
+        QCOMPARE(model.carregamentos(), 0);
+        const auto envios = amb.pedidos("/embarquecrud/api/Despacho/Units");
+        QCOMPARE(envios.size(), 1u);
+        QCOMPARE(QByteArray::fromStdString(envios.at(0).body),
+                 QByteArray(R"({"IDITEMEMBARQUE":7001,"IDSEQUENCIADESPACHO":41,"CODIGOBARRAUNITS":["SBX1"],)"
+                            R"("NUMEROCAMINHAO":"ABC1D23","USUARIO":"ana"})"));
     }
 
     void sugestoesNaoContamNemMostramFalha_data()

@@ -1,9 +1,9 @@
 // The dispatch data source against the fake back end, one row per operation: each reaches its endpoint with
 // its arguments in place and gives the reply as the client read it; a failure reaches the caller unchanged.
 #include "fonte_despacho_api.h"
+#include "registros_de_teste.h"
 #include "support/modelo_de_teste.h"
 
-#include <QFile>
 #include <QTest>
 
 #include <functional>
@@ -38,15 +38,6 @@ QString numeros(const QList<qint64> &lista)
 QString registrado(const DespachoRegistrado &d)
 {
     return QString::number(d.iddespacho);
-}
-
-// A record fixture as a one-element list reply.
-QByteArray umaLista(const char *nome)
-{
-    QFile arquivo(QStringLiteral(DROMIK_TEST_DATA "/records/") + QLatin1StringView(nome));
-    if (!arquivo.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", nome);
-    return '[' + arquivo.readAll() + ']';
 }
 
 QDateTime dia()
