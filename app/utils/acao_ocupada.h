@@ -49,6 +49,8 @@ public:
     explicit AcaoOcupada(QObject *parent = nullptr, Sobreposicao sobreposicao = Sobreposicao::recusada);
 
     [[nodiscard]] bool ocupada() const { return m_emCurso > 0; }
+    // The actions and steps under way (a counted runner may have several).
+    [[nodiscard]] int emCurso() const { return m_emCurso; }
 
     // Starts the action and returns at its first wait; false, and nothing started, when refused.
     // `aoFalhar` runs after an exception was logged (the model tells the clerk), before the flag clears.
