@@ -33,8 +33,11 @@ for lang in es en; do
 done
 # The feature screens as the end-to-end tests drive them against the sandbox, step by step (a light
 # Portuguese clerk and a dark Spanish one).
-for e2e in "$ROOT"/build/dev/tests/features/*/tst_*_e2e; do
-  DROMIK_SHOTS_DIR="$OUT" xvfb-run -a -s "-screen 0 1600x1000x24" "$e2e" >/dev/null 2>&1 || echo "$(basename "$e2e") failed" >&2
+for program in "$ROOT"/build/dev/tests/tests_*; do
+  [ -f "$program" ] && [ -x "$program" ] || continue
+  for e2e in $("$program" --list | grep '_e2e$'); do
+    DROMIK_SHOTS_DIR="$OUT" xvfb-run -a -s "-screen 0 1600x1000x24" "$program" "$e2e" >/dev/null 2>&1 || echo "$e2e failed" >&2
+  done
 done
 for extra in "$@"; do
   shoot "$(basename "$extra" .qml)" --qml "$extra"

@@ -3,6 +3,7 @@
 // keys.
 #include "Interfaces/avaria.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 #include <QSet>
 
@@ -213,5 +214,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAvariaRecords)
+DROMIK_TEST_GUILESS_MAIN(TestAvariaRecords)
 #include "tst_avaria_records.moc"

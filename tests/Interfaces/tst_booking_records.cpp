@@ -12,6 +12,7 @@
 #include "Interfaces/liberar_estufagem.h"
 #include "Interfaces/retirada_vazio.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 #include <QSet>
 
@@ -532,5 +533,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBookingRecords)
+DROMIK_TEST_GUILESS_MAIN(TestBookingRecords)
 #include "tst_booking_records.moc"

@@ -2,6 +2,7 @@
 // by its rule (the line list required), the text form with its nested lines, and equality over line order.
 #include "Interfaces/embarque_operacao_carga_solta.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 #include <QSet>
 
@@ -127,5 +128,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBreakBulkLoadingRecords)
+DROMIK_TEST_GUILESS_MAIN(TestBreakBulkLoadingRecords)
 #include "tst_break_bulk_loading_records.moc"

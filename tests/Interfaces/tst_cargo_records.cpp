@@ -6,6 +6,7 @@
 #include "Interfaces/tipo_operacao.h"
 #include "Interfaces/unit.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 #include <QSet>
 
@@ -145,5 +146,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCargoRecords)
+DROMIK_TEST_GUILESS_MAIN(TestCargoRecords)
 #include "tst_cargo_records.moc"

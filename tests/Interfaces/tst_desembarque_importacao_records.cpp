@@ -2,6 +2,7 @@
 // shipment, each field by its rule, the nested product in equality and the request's keys.
 #include "Interfaces/desembarque_importacao.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 #include <QSet>
 
@@ -140,5 +141,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDesembarqueImportacaoRecords)
+DROMIK_TEST_GUILESS_MAIN(TestDesembarqueImportacaoRecords)
 #include "tst_desembarque_importacao_records.moc"

@@ -3,6 +3,7 @@
 // the two requests' bodies with their upper-case keys and truck number.
 #include "Interfaces/despacho.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 using namespace dromik;
 using namespace dromik::test;
@@ -365,5 +366,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDispatchRecords)
+DROMIK_TEST_GUILESS_MAIN(TestDispatchRecords)
 #include "tst_dispatch_records.moc"

@@ -2,6 +2,7 @@
 #include "Interfaces/despacho.h"
 #include "Interfaces/interrupcao_embarque.h"
 #include "Interfaces/record/json.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -61,5 +62,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFalhaApi)
+DROMIK_TEST_GUILESS_MAIN(TestFalhaApi)
 #include "tst_falha_api.moc"

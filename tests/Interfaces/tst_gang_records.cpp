@@ -3,6 +3,7 @@
 #include "Interfaces/tarefa_terno.h"
 #include "Interfaces/terno.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 using namespace dromik;
 using namespace dromik::test;
@@ -85,5 +86,5 @@ private Q_SLOTS:
     void comparesAndHashes() { checkComparisonRow(); }
 };
 
-QTEST_GUILESS_MAIN(TestGangRecords)
+DROMIK_TEST_GUILESS_MAIN(TestGangRecords)
 #include "tst_gang_records.moc"

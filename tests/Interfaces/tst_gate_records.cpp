@@ -6,6 +6,7 @@
 #include "Interfaces/entrada_saida_georreferenciamento.h"
 #include "Interfaces/eventos_gate_resumo.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 using namespace dromik;
 using namespace dromik::test;
@@ -203,5 +204,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGateRecords)
+DROMIK_TEST_GUILESS_MAIN(TestGateRecords)
 #include "tst_gate_records.moc"

@@ -3,6 +3,7 @@
 // upper-case keys and the API's date format.
 #include "Interfaces/interrupcao_embarque.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 using namespace dromik;
 using namespace dromik::test;
@@ -183,5 +184,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestInterruptionRecords)
+DROMIK_TEST_GUILESS_MAIN(TestInterruptionRecords)
 #include "tst_interruption_records.moc"

@@ -2,6 +2,7 @@
 // written back byte-exactly, the rule of each key, the shared "Inventario" label and equality.
 #include "Interfaces/inventario.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 #include <QSet>
 
@@ -143,5 +144,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestInventoryRecords)
+DROMIK_TEST_GUILESS_MAIN(TestInventoryRecords)
 #include "tst_inventory_records.moc"

@@ -2,6 +2,7 @@
 // written under two keys, the optional fields of Nfxml, the valid plate, text forms and equality.
 #include "Interfaces/nfxml.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 #include <QSet>
 
@@ -199,5 +200,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestInvoiceRecords)
+DROMIK_TEST_GUILESS_MAIN(TestInvoiceRecords)
 #include "tst_invoice_records.moc"

@@ -6,6 +6,7 @@
 #include "Interfaces/relatorio_mao_de_obra.h"
 #include "Interfaces/ua_mao_de_obra.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 using namespace dromik;
 using namespace dromik::test;
@@ -153,5 +154,5 @@ private Q_SLOTS:
     void comparesAndHashes() { checkComparisonRow(); }
 };
 
-QTEST_GUILESS_MAIN(TestLabourRecords)
+DROMIK_TEST_GUILESS_MAIN(TestLabourRecords)
 #include "tst_labour_records.moc"

@@ -4,6 +4,7 @@
 #include "Interfaces/embarque_operacao.h"
 #include "Interfaces/item_embarque.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 using namespace dromik;
 using namespace dromik::test;
@@ -120,5 +121,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLoadingOperationRecords)
+DROMIK_TEST_GUILESS_MAIN(TestLoadingOperationRecords)
 #include "tst_loading_operation_records.moc"

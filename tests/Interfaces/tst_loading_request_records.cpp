@@ -9,6 +9,7 @@
 #include "Interfaces/placas_semirreboque_embarque.h"
 #include "Interfaces/resultado_embarque_sub_vao.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 #include <QSet>
 #include <QStringList>
@@ -369,5 +370,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLoadingRequestRecords)
+DROMIK_TEST_GUILESS_MAIN(TestLoadingRequestRecords)
 #include "tst_loading_request_records.moc"

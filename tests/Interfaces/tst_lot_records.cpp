@@ -6,6 +6,7 @@
 #include "Interfaces/sub_vao_model.h"
 #include "Interfaces/sugestao_sub_vao.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 #include <QSet>
 
@@ -242,5 +243,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLotRecords)
+DROMIK_TEST_GUILESS_MAIN(TestLotRecords)
 #include "tst_lot_records.moc"

@@ -5,6 +5,7 @@
 #include "Interfaces/estorno.h"
 #include "Interfaces/movimentacao.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 #include <QSet>
 
@@ -195,5 +196,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMovementRecords)
+DROMIK_TEST_GUILESS_MAIN(TestMovementRecords)
 #include "tst_movement_records.moc"

@@ -3,6 +3,7 @@
 // 1-flag of the planned invoice.
 #include "Interfaces/nfmanual.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 #include <QSet>
 
@@ -207,5 +208,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNfmanualRecords)
+DROMIK_TEST_GUILESS_MAIN(TestNfmanualRecords)
 #include "tst_nfmanual_records.moc"

@@ -3,6 +3,7 @@
 #include "Interfaces/porto.h"
 #include "Interfaces/viagem_operacao_simplificada.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 using namespace dromik;
 using namespace dromik::test;
@@ -82,5 +83,5 @@ private Q_SLOTS:
     void comparesAndHashes() { checkComparisonRow(); }
 };
 
-QTEST_GUILESS_MAIN(TestOperationVoyageRecords)
+DROMIK_TEST_GUILESS_MAIN(TestOperationVoyageRecords)
 #include "tst_operation_voyage_records.moc"

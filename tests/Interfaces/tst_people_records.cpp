@@ -5,6 +5,7 @@
 #include "Interfaces/equipe_model.h"
 #include "Interfaces/responsavel.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 #include <QSet>
 
@@ -95,5 +96,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPeopleRecords)
+DROMIK_TEST_GUILESS_MAIN(TestPeopleRecords)
 #include "tst_people_records.moc"

@@ -7,6 +7,7 @@
 #include "Interfaces/limpar_buffer.h"
 #include "Interfaces/recebimento_sub_bloco.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 #include <QSet>
 
@@ -271,5 +272,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReceivingRecords)
+DROMIK_TEST_GUILESS_MAIN(TestReceivingRecords)
 #include "tst_receiving_records.moc"

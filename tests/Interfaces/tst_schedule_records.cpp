@@ -6,6 +6,7 @@
 #include "Interfaces/agendamento_pessoa.h"
 #include "Interfaces/motorista.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 #include <QSet>
 
@@ -170,5 +171,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScheduleRecords)
+DROMIK_TEST_GUILESS_MAIN(TestScheduleRecords)
 #include "tst_schedule_records.moc"

@@ -5,6 +5,7 @@
 #include "Interfaces/remessa_simplificada.h"
 #include "Interfaces/seq_planner.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 #include <QSet>
 
@@ -183,5 +184,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestShipmentRecords)
+DROMIK_TEST_GUILESS_MAIN(TestShipmentRecords)
 #include "tst_shipment_records.moc"

@@ -6,6 +6,7 @@
 #include "Interfaces/paralisacao_multiencoste.h"
 #include "Interfaces/posicionamento_multiencoste.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 #include <QSet>
 
@@ -242,5 +243,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTallyMultiencosteRecords)
+DROMIK_TEST_GUILESS_MAIN(TestTallyMultiencosteRecords)
 #include "tst_tally_multiencoste_records.moc"

@@ -9,6 +9,7 @@
 #include "Interfaces/paralisacao.h"
 #include "Interfaces/posicionamento.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 #include <QSet>
 
@@ -311,5 +312,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTallyRecords)
+DROMIK_TEST_GUILESS_MAIN(TestTallyRecords)
 #include "tst_tally_records.moc"

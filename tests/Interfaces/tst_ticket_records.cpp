@@ -6,6 +6,7 @@
 #include "Interfaces/lazy_load_ticket_agendamento.h"
 #include "Interfaces/ticket_agendamento.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 #include <QDateTime>
 
@@ -188,5 +189,5 @@ private Q_SLOTS:
     void comparesAndHashes() { checkComparisonRow(); }
 };
 
-QTEST_GUILESS_MAIN(TestTicketRecords)
+DROMIK_TEST_GUILESS_MAIN(TestTicketRecords)
 #include "tst_ticket_records.moc"

@@ -5,6 +5,7 @@
 #include "Interfaces/viagem.h"
 #include "Interfaces/viagem_tally.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 using namespace dromik;
 using namespace dromik::test;
@@ -224,5 +225,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTripRecords)
+DROMIK_TEST_GUILESS_MAIN(TestTripRecords)
 #include "tst_trip_records.moc"

@@ -2,6 +2,7 @@
 // details built by hand as the REST client does on a failed lookup.
 #include "Interfaces/consulta_unit.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 #include <QSet>
 
@@ -92,5 +93,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUnitLookupRecords)
+DROMIK_TEST_GUILESS_MAIN(TestUnitLookupRecords)
 #include "tst_unit_lookup_records.moc"

@@ -4,6 +4,7 @@
 #include "Interfaces/porao_info.h"
 #include "Interfaces/vessel.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 using namespace dromik;
 using namespace dromik::test;
@@ -173,5 +174,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVesselRecords)
+DROMIK_TEST_GUILESS_MAIN(TestVesselRecords)
 #include "tst_vessel_records.moc"

@@ -6,6 +6,7 @@
 #include "class/sessao_usuario.h"
 #include "localization/app_localizations.h"
 #include "support/api_de_teste.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -222,5 +223,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestApiCore)
+DROMIK_TEST_GUILESS_MAIN(TestApiCore)
 #include "tst_api_core.moc"

@@ -3,6 +3,7 @@
 #include "Interfaces/record/record_error.h"
 #include "api/api_login.h"
 #include "support/api_de_teste.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -199,5 +200,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestApiLogin)
+DROMIK_TEST_GUILESS_MAIN(TestApiLogin)
 #include "tst_api_login.moc"

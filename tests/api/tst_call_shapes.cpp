@@ -13,6 +13,7 @@
 #include "api/regras_status.h"
 #include "support/api_de_teste.h"
 #include "support/captura_de_log.h"
+#include "support/programa_de_testes.h"
 #include "support/session_fixture.h"
 
 #include <QScopeGuard>
@@ -386,5 +387,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCallShapes)
+DROMIK_TEST_GUILESS_MAIN(TestCallShapes)
 #include "tst_call_shapes.moc"

@@ -7,6 +7,7 @@
 #include "api/api_recebimento_automatico.h"
 #include "support/api_de_teste.h"
 #include "support/captura_de_log.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -243,5 +244,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointRules)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointRules)
 #include "tst_endpoint_rules.moc"

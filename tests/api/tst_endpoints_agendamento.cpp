@@ -3,6 +3,7 @@
 // raised on every failure, and the passages of a schedule telling "none" from "the call failed".
 #include "api/api_agendamento.h"
 #include "support/api_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "tabela_de_endpoints.h"
 
 #include <QTest>
@@ -222,5 +223,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointsAgendamento)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointsAgendamento)
 #include "tst_endpoints_agendamento.moc"

@@ -2,6 +2,7 @@
 // table's harness.
 #include "amostras_de_endpoints.h"
 #include "api/api_cadastro.h"
+#include "support/programa_de_testes.h"
 #include "tabela_de_endpoints.h"
 
 #include <QTest>
@@ -214,5 +215,5 @@ public:
     { }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointsCadastro)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointsCadastro)
 #include "tst_endpoints_cadastro.moc"

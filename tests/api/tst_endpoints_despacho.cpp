@@ -3,6 +3,7 @@
 // query by its filters; replies of the wrong shape raise their own error.
 #include "api/api_despacho.h"
 #include "falha_de_familia.h"
+#include "support/programa_de_testes.h"
 
 using namespace dromik;
 using namespace dromik::testing;
@@ -296,5 +297,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointsDespacho)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointsDespacho)
 #include "tst_endpoints_despacho.moc"

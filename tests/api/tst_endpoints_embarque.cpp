@@ -3,6 +3,7 @@
 #include "amostras_de_endpoints.h"
 #include "api/api_embarque.h"
 #include "support/api_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "tabela_de_endpoints.h"
 
 #include <QSet>
@@ -333,5 +334,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointsEmbarque)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointsEmbarque)
 #include "tst_endpoints_embarque.moc"

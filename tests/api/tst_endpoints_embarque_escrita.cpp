@@ -5,6 +5,7 @@
 #include "api/api_embarque_escrita.h"
 #include "api/leitura_resposta.h"
 #include "support/api_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "tabela_de_endpoints.h"
 
 #include <QRegularExpression>
@@ -321,5 +322,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointsEmbarqueEscrita)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointsEmbarqueEscrita)
 #include "tst_endpoints_embarque_escrita.moc"

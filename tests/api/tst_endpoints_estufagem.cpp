@@ -4,6 +4,7 @@
 #include "api/api_estufagem.h"
 #include "settings/settings_controller.h"
 #include "support/api_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "support/session_fixture.h"
 #include "tabela_de_endpoints.h"
 
@@ -447,5 +448,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointsEstufagem)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointsEstufagem)
 #include "tst_endpoints_estufagem.moc"

@@ -2,6 +2,7 @@
 // endpoint table's harness.
 #include "amostras_de_endpoints.h"
 #include "api/api_importacao.h"
+#include "support/programa_de_testes.h"
 #include "tabela_de_endpoints.h"
 
 #include <QTest>
@@ -77,5 +78,5 @@ public:
     { }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointsImportacao)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointsImportacao)
 #include "tst_endpoints_importacao.moc"

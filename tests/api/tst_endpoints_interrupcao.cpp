@@ -4,6 +4,7 @@
 #include "Interfaces/record/record_error.h"
 #include "api/api_interrupcao_embarque.h"
 #include "falha_de_familia.h"
+#include "support/programa_de_testes.h"
 
 using namespace dromik;
 using namespace dromik::testing;
@@ -207,5 +208,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointsInterrupcao)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointsInterrupcao)
 #include "tst_endpoints_interrupcao.moc"

@@ -1,5 +1,6 @@
 // The stock-count endpoints on the wire, one row per method on the endpoint table's harness.
 #include "api/api_inventario.h"
+#include "support/programa_de_testes.h"
 #include "tabela_de_endpoints.h"
 
 #include <QTest>
@@ -48,5 +49,5 @@ public:
     { }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointsInventario)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointsInventario)
 #include "tst_endpoints_inventario.moc"

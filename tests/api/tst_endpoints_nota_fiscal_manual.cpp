@@ -1,6 +1,7 @@
 // The manual invoice endpoints on the wire, one row per method on the endpoint table's harness.
 #include "amostras_de_endpoints.h"
 #include "api/api_nota_fiscal_manual.h"
+#include "support/programa_de_testes.h"
 #include "tabela_de_endpoints.h"
 
 #include <QTest>
@@ -57,5 +58,5 @@ public:
     { }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointsNotaFiscalManual)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointsNotaFiscalManual)
 #include "tst_endpoints_nota_fiscal_manual.moc"

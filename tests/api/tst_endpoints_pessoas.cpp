@@ -4,6 +4,7 @@
 #include "api/api_pessoas.h"
 #include "class/usuario_grupo_model.h"
 #include "support/api_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "tabela_de_endpoints.h"
 
 #include <QStringList>
@@ -160,5 +161,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointsPessoas)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointsPessoas)
 #include "tst_endpoints_pessoas.moc"

@@ -1,6 +1,7 @@
 // The planned receiving endpoints on the wire, one row per method on the endpoint table's harness.
 #include "amostras_de_endpoints.h"
 #include "api/api_planejamento_controle.h"
+#include "support/programa_de_testes.h"
 #include "tabela_de_endpoints.h"
 
 #include <QTest>
@@ -75,5 +76,5 @@ public:
     { }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointsPlanejamentoControle)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointsPlanejamentoControle)
 #include "tst_endpoints_planejamento_controle.moc"

@@ -2,6 +2,7 @@
 // table's harness, and the argument order of the block-section lookup.
 #include "api/api_produto.h"
 #include "support/api_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "tabela_de_endpoints.h"
 
 #include <QTest>
@@ -123,5 +124,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointsProduto)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointsProduto)
 #include "tst_endpoints_produto.moc"

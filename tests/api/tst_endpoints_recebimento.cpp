@@ -4,6 +4,7 @@
 #include "amostras_de_endpoints.h"
 #include "api/api_recebimento.h"
 #include "support/api_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "tabela_de_endpoints.h"
 
 #include <QTest>
@@ -335,5 +336,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointsRecebimento)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointsRecebimento)
 #include "tst_endpoints_recebimento.moc"

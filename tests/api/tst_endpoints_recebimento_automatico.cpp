@@ -1,5 +1,6 @@
 // The automatic receiving's buffer endpoints on the wire, one row per method on the endpoint table's harness.
 #include "api/api_recebimento_automatico.h"
+#include "support/programa_de_testes.h"
 #include "tabela_de_endpoints.h"
 
 #include <QTest>
@@ -64,5 +65,5 @@ public:
     { }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointsRecebimentoAutomatico)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointsRecebimentoAutomatico)
 #include "tst_endpoints_recebimento_automatico.moc"

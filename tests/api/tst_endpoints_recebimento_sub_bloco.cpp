@@ -1,6 +1,7 @@
 // The sub-block receiving endpoints (receipts, returns, reversals and transfers) on the wire, one row per
 // method on the endpoint table's harness.
 #include "api/api_recebimento_sub_bloco.h"
+#include "support/programa_de_testes.h"
 #include "tabela_de_endpoints.h"
 
 #include <QTest>
@@ -141,5 +142,5 @@ public:
     { }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointsRecebimentoSubBloco)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointsRecebimentoSubBloco)
 #include "tst_endpoints_recebimento_sub_bloco.moc"

@@ -5,6 +5,7 @@
 #include "pausas_de_teste.h"
 #include "support/api_de_teste.h"
 #include "support/portao.h"
+#include "support/programa_de_testes.h"
 #include "tabela_de_endpoints.h"
 
 #include <QCoroSignal>
@@ -276,5 +277,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointsRelatorios)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointsRelatorios)
 #include "tst_endpoints_relatorios.moc"

@@ -8,6 +8,7 @@
 #include "localization/app_localizations.h"
 #include "support/api_de_teste.h"
 #include "support/captura_de_log.h"
+#include "support/programa_de_testes.h"
 #include "tabela_de_endpoints.h"
 
 #include <QQmlComponent>
@@ -448,5 +449,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointsTally)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointsTally)
 #include "tst_endpoints_tally.moc"

@@ -5,6 +5,7 @@
 #include "Interfaces/motivo_paralisacao.h"
 #include "api/api_tally_multiencoste.h"
 #include "support/api_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "support/session_fixture.h"
 #include "tabela_de_endpoints.h"
 
@@ -340,5 +341,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointsTallyMultiencoste)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointsTallyMultiencoste)
 #include "tst_endpoints_tally_multiencoste.moc"

@@ -4,6 +4,7 @@
 #include "api/api_ticket_agendamento.h"
 #include "pausas_de_teste.h"
 #include "support/api_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "tabela_de_endpoints.h"
 
 #include <QTest>
@@ -128,5 +129,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointsTicketAgendamento)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointsTicketAgendamento)
 #include "tst_endpoints_ticket_agendamento.moc"

@@ -3,6 +3,7 @@
 #include "api/api_viagem.h"
 #include "support/api_de_teste.h"
 #include "support/captura_de_log.h"
+#include "support/programa_de_testes.h"
 #include "tabela_de_endpoints.h"
 
 #include <QTest>
@@ -128,5 +129,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEndpointsViagem)
+DROMIK_TEST_GUILESS_MAIN(TestEndpointsViagem)
 #include "tst_endpoints_viagem.moc"

@@ -2,6 +2,7 @@
 // is notified; what screens keep between visits lasts as long as the session.
 #include "class/sessao_usuario.h"
 #include "components/estados_de_tela.h"
+#include "support/programa_de_testes.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -161,5 +162,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSessaoUsuario)
+DROMIK_TEST_GUILESS_MAIN(TestSessaoUsuario)
 #include "tst_sessao_usuario.moc"

@@ -7,6 +7,7 @@
 #include "class/user_login.h"
 #include "class/usuario_grupo_model.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 
 #include <QSet>
 
@@ -361,5 +362,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSessionRecords)
+DROMIK_TEST_GUILESS_MAIN(TestSessionRecords)
 #include "tst_session_records.moc"

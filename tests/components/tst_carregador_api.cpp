@@ -8,6 +8,7 @@
 #include "components/carregador_api.h"
 #include "support/api_de_teste.h"
 #include "support/captura_de_log.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -155,5 +156,5 @@ void TestCarregadorApi::semCliente()
     QCOMPARE(log.mensagens(), QStringList{u"no REST client: the list stays empty"_s});
 }
 
-QTEST_GUILESS_MAIN(TestCarregadorApi)
+DROMIK_TEST_GUILESS_MAIN(TestCarregadorApi)
 #include "tst_carregador_api.moc"

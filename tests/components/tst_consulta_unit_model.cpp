@@ -3,6 +3,7 @@
 #include "api/api_recebimento.h"
 #include "components/consulta_unit_model.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -198,5 +199,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestConsultaUnitModel)
+DROMIK_TEST_MAIN(TestConsultaUnitModel)
 #include "tst_consulta_unit_model.moc"

@@ -1,6 +1,7 @@
 // The unit lookup sheet in a window: its size, the focus on the unit field, upper-casing as typed, and a
 // fresh lookup screen at every opening.
 #include "components/consulta_unit_model.h"
+#include "support/programa_de_testes.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
 
@@ -79,5 +80,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestConsultaUnitSheet)
+DROMIK_TEST_MAIN(TestConsultaUnitSheet)
 #include "tst_consulta_unit_sheet.moc"

@@ -5,6 +5,7 @@
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "startup.h"
+#include "support/programa_de_testes.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
 #include "theme/app_theme.h"
@@ -350,5 +351,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestDateTimePicker)
+DROMIK_TEST_MAIN(TestDateTimePicker)
 #include "tst_date_time_picker.moc"

@@ -13,6 +13,7 @@
 #include "Interfaces/viagem_operacao_simplificada.h"
 #include "components/descricao_padrao.h"
 #include "components/dropdown_de.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -237,5 +238,5 @@ void TestDescricaoPadrao::dropdownUsaAPadraoSalvoOutra()
     QCOMPARE(semPadrao.escolhido(), u"Santos"_s);
 }
 
-QTEST_GUILESS_MAIN(TestDescricaoPadrao)
+DROMIK_TEST_GUILESS_MAIN(TestDescricaoPadrao)
 #include "tst_descricao_padrao.moc"

@@ -5,6 +5,7 @@
 #include "settings/settings_controller.h"
 #include "startup.h"
 #include "support/api_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "support/servicos_de_teste.h"
 
 #include <QAbstractItemModelTester>
@@ -319,5 +320,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestDeviceInfo)
+DROMIK_TEST_MAIN(TestDeviceInfo)
 #include "tst_device_info.moc"

@@ -3,6 +3,7 @@
 #include "components/dialogo_de.h"
 #include "support/api_de_teste.h"
 #include "support/fake_ui_port.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -82,5 +83,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDialogoDe)
+DROMIK_TEST_GUILESS_MAIN(TestDialogoDe)
 #include "tst_dialogo_de.moc"

@@ -8,6 +8,7 @@
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "support/portao.h"
+#include "support/programa_de_testes.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
 
@@ -815,5 +816,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestDropdownBusca)
+DROMIK_TEST_MAIN(TestDropdownBusca)
 #include "tst_dropdown_busca.moc"

@@ -5,6 +5,7 @@
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "startup.h"
+#include "support/programa_de_testes.h"
 #include "support/qml_environment.h"
 #include "theme/app_theme.h"
 
@@ -176,5 +177,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestFlavorBanner)
+DROMIK_TEST_MAIN(TestFlavorBanner)
 #include "tst_flavor_banner.moc"

@@ -3,6 +3,7 @@
 // from the module's QML files, so a new name joins the check by being used.
 #include "Main.h"
 #include "routes/rota.h"
+#include "support/programa_de_testes.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -215,5 +216,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestIconNames)
+DROMIK_TEST_MAIN(TestIconNames)
 #include "tst_icon_names.moc"

@@ -8,6 +8,7 @@
 #include "support/api_de_teste.h"
 #include "support/fake_ui_port.h"
 #include "support/portao.h"
+#include "support/programa_de_testes.h"
 #include "support/servicos_de_teste.h"
 #include "theme/app_theme.h"
 
@@ -583,5 +584,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLeituraUnits)
+DROMIK_TEST_GUILESS_MAIN(TestLeituraUnits)
 #include "tst_leitura_units.moc"

@@ -2,6 +2,7 @@
 // show without it, and the choice follows its item from one list to the next.
 #include "components/lista_simples.h"
 #include "components/lista_simples_de.h"
+#include "support/programa_de_testes.h"
 
 #include <QList>
 #include <QObject>
@@ -186,5 +187,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestListaSimples)
+DROMIK_TEST_GUILESS_MAIN(TestListaSimples)
 #include "tst_lista_simples.moc"

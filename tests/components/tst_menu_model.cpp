@@ -1,6 +1,7 @@
 // The menu's routes, texts, logout and exit confirmation, with the recording UI port.
 #include "components/menu_model.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -109,5 +110,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMenuModel)
+DROMIK_TEST_GUILESS_MAIN(TestMenuModel)
 #include "tst_menu_model.moc"

@@ -5,6 +5,7 @@
 #include "support/api_de_teste.h"
 #include "support/fake_ui_port.h"
 #include "support/portao.h"
+#include "support/programa_de_testes.h"
 #include "support/servicos_de_teste.h"
 
 #include <QCoroSignal>
@@ -231,5 +232,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTelaDeLeitura)
+DROMIK_TEST_GUILESS_MAIN(TestTelaDeLeitura)
 #include "tst_tela_de_leitura.moc"

@@ -1,5 +1,6 @@
 // The frame of the feature screens in a window: the title, the location icon that opens the unit lookup
 // sheet, the side menu, the page colour, and the screen's own items below the app bar.
+#include "support/programa_de_testes.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
 #include "theme/app_theme.h"
@@ -113,5 +114,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTelaFeature)
+DROMIK_TEST_MAIN(TestTelaFeature)
 #include "tst_tela_feature.moc"

@@ -6,6 +6,7 @@
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "support/api_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
 #include "support/servicos_de_teste.h"
@@ -385,5 +386,5 @@ ApplicationWindow {
     }
 };
 
-QTEST_MAIN(TestTrocarSenha)
+DROMIK_TEST_MAIN(TestTrocarSenha)
 #include "tst_trocar_senha.moc"

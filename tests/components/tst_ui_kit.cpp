@@ -7,6 +7,7 @@
 #include "settings/settings_controller.h"
 #include "startup.h"
 #include "support/api_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
 #include "theme/app_theme.h"
@@ -588,5 +589,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestUiKit)
+DROMIK_TEST_MAIN(TestUiKit)
 #include "tst_ui_kit.moc"

@@ -5,6 +5,7 @@
 #include "settings/settings_controller.h"
 #include "support/fake_ui_port.h"
 #include "support/portao.h"
+#include "support/programa_de_testes.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
 #include "utils/medidor_leitura_unit.h"
@@ -541,5 +542,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestUnitInput)
+DROMIK_TEST_MAIN(TestUnitInput)
 #include "tst_unit_input.moc"

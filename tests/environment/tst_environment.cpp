@@ -2,6 +2,7 @@
 #include "environment/base_config.h"
 #include "environment/config_error.h"
 #include "environment/env_info.h"
+#include "support/programa_de_testes.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,5 +134,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEnvironment)
+DROMIK_TEST_GUILESS_MAIN(TestEnvironment)
 #include "tst_environment.moc"

@@ -9,6 +9,7 @@
 #include "servicos.h"
 #include "settings/settings_controller.h"
 #include "startup.h"
+#include "support/programa_de_testes.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -150,5 +151,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestStartup)
+DROMIK_TEST_MAIN(TestStartup)
 #include "tst_startup.moc"

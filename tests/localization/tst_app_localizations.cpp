@@ -1,5 +1,6 @@
 // The three catalogues: every message exists in each language, and unknown languages are refused.
 #include "localization/app_localizations.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -51,5 +52,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAppLocalizations)
+DROMIK_TEST_GUILESS_MAIN(TestAppLocalizations)
 #include "tst_app_localizations.moc"

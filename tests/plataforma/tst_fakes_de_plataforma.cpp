@@ -5,6 +5,7 @@
 #include "support/fake_impressora.h"
 #include "support/fake_seletor_de_arquivos.h"
 #include "support/portao.h"
+#include "support/programa_de_testes.h"
 
 #include <QPainter>
 #include <QTest>
@@ -88,5 +89,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFakesDePlataforma)
+DROMIK_TEST_GUILESS_MAIN(TestFakesDePlataforma)
 #include "tst_fakes_de_plataforma.moc"

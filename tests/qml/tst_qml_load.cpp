@@ -5,6 +5,7 @@
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "startup.h"
+#include "support/programa_de_testes.h"
 #include "support/qml_environment.h"
 #include "theme/app_theme.h"
 
@@ -212,5 +213,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestQmlLoad)
+DROMIK_TEST_MAIN(TestQmlLoad)
 #include "tst_qml_load.moc"

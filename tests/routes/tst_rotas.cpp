@@ -6,6 +6,7 @@
 #include "modulos_qml.h"
 #include "routes/rota.h"
 #include "settings/settings_controller.h"
+#include "support/programa_de_testes.h"
 #include "support/session_fixture.h"
 
 #include <QFile>
@@ -129,5 +130,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRotas)
+DROMIK_TEST_GUILESS_MAIN(TestRotas)
 #include "tst_rotas.moc"

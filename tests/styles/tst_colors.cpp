@@ -1,6 +1,7 @@
 // The colour routines, the filled-button style and the two themes.
 #include "styles/colors.h"
 #include "styles/raised_button_style.h"
+#include "support/programa_de_testes.h"
 #include "theme/themes.h"
 
 #include <QTest>
@@ -71,5 +72,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestColors)
+DROMIK_TEST_GUILESS_MAIN(TestColors)
 #include "tst_colors.moc"

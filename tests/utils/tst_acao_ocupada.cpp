@@ -4,6 +4,7 @@
 #include "components/estado_carga.h"
 #include "support/fake_ui_port.h"
 #include "support/portao.h"
+#include "support/programa_de_testes.h"
 #include "utils/acao_ocupada.h"
 
 #include <QCoroSignal>
@@ -320,5 +321,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAcaoOcupada)
+DROMIK_TEST_GUILESS_MAIN(TestAcaoOcupada)
 #include "tst_acao_ocupada.moc"

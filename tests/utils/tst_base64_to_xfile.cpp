@@ -1,4 +1,5 @@
 // Photos between base64 text and temporary files: payload after the last comma, fresh names, refusals.
+#include "support/programa_de_testes.h"
 #include "utils/base64_to_xfile.h"
 
 #include <QDateTime>
@@ -154,5 +155,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestBase64ToXFile)
+DROMIK_TEST_MAIN(TestBase64ToXFile)
 #include "tst_base64_to_xfile.moc"

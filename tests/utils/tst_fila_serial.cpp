@@ -1,6 +1,7 @@
 // The serial job queue: one job at a time in the order added, a failing job does not stop the next, a job
 // waiting its turn never starts once the queue is gone, and the action runner's guarantees.
 #include "support/api_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "utils/acao_tela.h"
 #include "utils/fila_serial.h"
 #include "utils/guarda_resposta.h"
@@ -139,5 +140,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFilaSerial)
+DROMIK_TEST_GUILESS_MAIN(TestFilaSerial)
 #include "tst_fila_serial.moc"

@@ -1,5 +1,6 @@
 // Which language a code, a session and a user's systems give.
 #include "class/login_completo_v3.h"
+#include "support/programa_de_testes.h"
 #include "utils/idioma.h"
 
 #include <QTest>
@@ -87,5 +88,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIdioma)
+DROMIK_TEST_GUILESS_MAIN(TestIdioma)
 #include "tst_idioma.moc"

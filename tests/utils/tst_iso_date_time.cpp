@@ -1,4 +1,5 @@
 // The project's one ISO-8601 reader and writer.
+#include "support/programa_de_testes.h"
 #include "utils/iso_date_time.h"
 
 #include <QTest>
@@ -79,5 +80,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIsoDateTime)
+DROMIK_TEST_GUILESS_MAIN(TestIsoDateTime)
 #include "tst_iso_date_time.moc"

@@ -1,6 +1,7 @@
 // Lenient JSON lookups: which value counts as filled, which key wins, and photo bytes as base64 text.
 #include "Interfaces/record/json.h"
 #include "Interfaces/record/record_error.h"
+#include "support/programa_de_testes.h"
 #include "utils/json_utils.h"
 
 #include <QTest>
@@ -114,5 +115,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestJsonUtils)
+DROMIK_TEST_MAIN(TestJsonUtils)
 #include "tst_json_utils.moc"

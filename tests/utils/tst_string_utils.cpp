@@ -1,4 +1,5 @@
 // Text routines: digits only, enumeration names, the shared date format, and opening base64 gzip texts.
+#include "support/programa_de_testes.h"
 #include "utils/string_utils.h"
 
 #include <QQmlComponent>
@@ -175,5 +176,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestStringUtils)
+DROMIK_TEST_MAIN(TestStringUtils)
 #include "tst_string_utils.moc"

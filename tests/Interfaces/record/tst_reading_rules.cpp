@@ -5,6 +5,7 @@
 #include "Interfaces/record/json.h"
 #include "Interfaces/record/record.h"
 #include "rule_table.h"
+#include "support/programa_de_testes.h"
 #include "utils/iso_date_time.h"
 
 #include <QTest>
@@ -128,5 +129,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReadingRules)
+DROMIK_TEST_GUILESS_MAIN(TestReadingRules)
 #include "tst_reading_rules.moc"

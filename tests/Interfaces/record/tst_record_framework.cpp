@@ -6,6 +6,7 @@
 #include "Interfaces/record/json.h"
 #include "Interfaces/record/record.h"
 #include "record_cases.h"
+#include "support/programa_de_testes.h"
 #include "utils/iso_date_time.h"
 
 #include <QSet>
@@ -195,5 +196,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecordFramework)
+DROMIK_TEST_GUILESS_MAIN(TestRecordFramework)
 #include "tst_record_framework.moc"

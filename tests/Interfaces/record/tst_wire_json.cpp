@@ -2,6 +2,7 @@
 #include "Interfaces/record/json.h"
 #include "Interfaces/record/json_number.h"
 #include "Interfaces/record/record_error.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -127,5 +128,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWireJson)
+DROMIK_TEST_GUILESS_MAIN(TestWireJson)
 #include "tst_wire_json.moc"

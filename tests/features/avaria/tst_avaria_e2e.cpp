@@ -3,6 +3,7 @@
 // refused by the sandbox among them; the bay screen reports one unit placed two sub-bay levels down and keeps
 // every choice but the code.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <QQuickItem>
 
@@ -154,5 +155,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAvariaEndToEnd)
+DROMIK_TEST_MAIN(TestAvariaEndToEnd)
 #include "tst_avaria_e2e.moc"

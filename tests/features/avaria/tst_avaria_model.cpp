@@ -3,6 +3,7 @@
 #include "avaria_model.h"
 #include "avaria_sub_bloco_model.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -598,5 +599,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAvariaModel)
+DROMIK_TEST_MAIN(TestAvariaModel)
 #include "tst_avaria_model.moc"

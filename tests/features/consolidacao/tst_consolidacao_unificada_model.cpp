@@ -4,6 +4,7 @@
 #include "consolidacao_unificada_model.h"
 #include "support/modelo_de_teste.h"
 #include "support/portao.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -418,5 +419,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestConsolidacaoUnificadaModel)
+DROMIK_TEST_MAIN(TestConsolidacaoUnificadaModel)
 #include "tst_consolidacao_unificada_model.moc"

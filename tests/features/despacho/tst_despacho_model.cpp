@@ -7,6 +7,7 @@
 #include "registros_de_teste.h"
 #include "support/captura_de_log.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -572,5 +573,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDespachoModel)
+DROMIK_TEST_GUILESS_MAIN(TestDespachoModel)
 #include "tst_despacho_model.moc"

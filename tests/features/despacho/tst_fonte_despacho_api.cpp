@@ -3,6 +3,7 @@
 #include "fonte_despacho_api.h"
 #include "registros_de_teste.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -212,5 +213,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFonteDespachoApi)
+DROMIK_TEST_GUILESS_MAIN(TestFonteDespachoApi)
 #include "tst_fonte_despacho_api.moc"

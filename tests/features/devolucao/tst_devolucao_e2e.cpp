@@ -3,6 +3,7 @@
 // the codes read here go out, with the clerk's name. The plain return then starts over with no invoice, the
 // sub-bay one keeps the invoice.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <QQuickItem>
 
@@ -104,5 +105,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestDevolucaoEndToEnd)
+DROMIK_TEST_MAIN(TestDevolucaoEndToEnd)
 #include "tst_devolucao_e2e.moc"

@@ -7,6 +7,7 @@
 #include "devolucao_utils.h"
 #include "localization/app_localizations.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "theme/app_theme.h"
 
 #include <QTest>
@@ -359,5 +360,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestDevolucaoModel)
+DROMIK_TEST_MAIN(TestDevolucaoModel)
 #include "tst_devolucao_model.moc"

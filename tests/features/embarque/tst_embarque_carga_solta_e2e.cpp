@@ -3,6 +3,7 @@
 // gate-in, types a quantity (capped at the sub-block's balance), picks the gate-out gate and confirms; the
 // server receives the loading and the screen shows the lowered balances, back at the block.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <QQuickItem>
 
@@ -187,5 +188,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestEmbarqueCargaSoltaEndToEnd)
+DROMIK_TEST_MAIN(TestEmbarqueCargaSoltaEndToEnd)
 #include "tst_embarque_carga_solta_e2e.moc"

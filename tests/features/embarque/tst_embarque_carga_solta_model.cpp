@@ -3,6 +3,7 @@
 // of CONFIRMAR, the balances after a loading, the gate-in and the truck's gate state.
 #include "embarque_carga_solta_model.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 
 #include <QHash>
 #include <QTest>
@@ -691,5 +692,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestEmbarqueCargaSoltaModel)
+DROMIK_TEST_MAIN(TestEmbarqueCargaSoltaModel)
 #include "tst_embarque_carga_solta_model.moc"

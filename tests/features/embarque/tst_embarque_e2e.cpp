@@ -3,6 +3,7 @@
 // units and confirms it; the server receives each validation and the load, and the screen shows the
 // sequence loaded. The manual loading screen does the same with an ITV instead of a truck.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <QQuickItem>
 
@@ -368,5 +369,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestEmbarqueEndToEnd)
+DROMIK_TEST_MAIN(TestEmbarqueEndToEnd)
 #include "tst_embarque_e2e.moc"

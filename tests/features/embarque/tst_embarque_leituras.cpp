@@ -1,6 +1,7 @@
 // The readings of a loading item: who read what, what counts as a new reading by somebody else, the
 // warning texts, the server replies recognised and which codes may be taken out.
 #include "embarque_leituras_utils.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -154,5 +155,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEmbarqueLeituras)
+DROMIK_TEST_GUILESS_MAIN(TestEmbarqueLeituras)
 #include "tst_embarque_leituras.moc"

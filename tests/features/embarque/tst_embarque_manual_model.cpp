@@ -3,6 +3,7 @@
 #include "components/itens_dropdown.h"
 #include "embarque_de_teste.h"
 #include "embarque_manual_model.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -277,5 +278,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEmbarqueManualModel)
+DROMIK_TEST_GUILESS_MAIN(TestEmbarqueManualModel)
 #include "tst_embarque_manual_model.moc"

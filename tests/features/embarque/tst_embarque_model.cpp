@@ -2,6 +2,7 @@
 // the reads and their refusals, the confirmation of a full sequence step by step, the shared loading state,
 // and a read that outlives the sequence it began under.
 #include "embarque_de_teste.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -623,5 +624,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEmbarqueModel)
+DROMIK_TEST_GUILESS_MAIN(TestEmbarqueModel)
 #include "tst_embarque_model.moc"

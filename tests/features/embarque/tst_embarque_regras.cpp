@@ -1,6 +1,7 @@
 // The rules of a full sequence that need no server: the codes sent to be loaded, the planner's check, what
 // the clerk sees of a concurrent reading refused by the load, and a hold's gang text.
 #include "embarque_regras.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -135,5 +136,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEmbarqueRegras)
+DROMIK_TEST_GUILESS_MAIN(TestEmbarqueRegras)
 #include "tst_embarque_regras.moc"

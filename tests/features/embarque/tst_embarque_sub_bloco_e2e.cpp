@@ -3,6 +3,7 @@
 // feeds the sequence's shipment (which chooses the loading by bay) and confirms; the server receives the
 // loading and the screen tells it was done.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <QQuickItem>
 
@@ -115,5 +116,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestEmbarqueSubBlocoEndToEnd)
+DROMIK_TEST_MAIN(TestEmbarqueSubBlocoEndToEnd)
 #include "tst_embarque_sub_bloco_e2e.moc"

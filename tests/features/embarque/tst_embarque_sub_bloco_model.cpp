@@ -3,6 +3,7 @@
 // loading's reply shows.
 #include "embarque_de_teste.h"
 #include "embarque_sub_bloco_model.h"
+#include "support/programa_de_testes.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -468,5 +469,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEmbarqueSubBlocoModel)
+DROMIK_TEST_GUILESS_MAIN(TestEmbarqueSubBlocoModel)
 #include "tst_embarque_sub_bloco_model.moc"

@@ -4,6 +4,7 @@
 #include "dialogos_sub_vao.h"
 #include "pares_sub_vao.h"
 #include "support/fake_ui_port.h"
+#include "support/programa_de_testes.h"
 #include "support/session_fixture.h"
 #include "textos_sub_vao.h"
 
@@ -418,5 +419,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEmbarqueSubVao)
+DROMIK_TEST_GUILESS_MAIN(TestEmbarqueSubVao)
 #include "tst_embarque_sub_vao.moc"

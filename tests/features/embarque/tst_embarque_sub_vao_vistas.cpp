@@ -3,6 +3,7 @@
 #include "environment/flavor_config.h"
 #include "pares_sub_vao.h"
 #include "settings/settings_controller.h"
+#include "support/programa_de_testes.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
 
@@ -207,5 +208,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestEmbarqueSubVaoVistas)
+DROMIK_TEST_MAIN(TestEmbarqueSubVaoVistas)
 #include "tst_embarque_sub_vao_vistas.moc"

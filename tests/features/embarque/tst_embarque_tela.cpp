@@ -2,6 +2,7 @@
 // sequence list's colours, and the readings dialog's buttons, rows and marks.
 #include "components/itens_dropdown.h"
 #include "embarque_de_teste.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -232,5 +233,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEmbarqueTela)
+DROMIK_TEST_GUILESS_MAIN(TestEmbarqueTela)
 #include "tst_embarque_tela.moc"

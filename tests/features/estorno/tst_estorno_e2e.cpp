@@ -2,6 +2,7 @@
 // finds the unit field closed until a lot is chosen, types a stored unit's code in lower case (Enter sends
 // nothing) and an observation, and confirms; the unit goes back into the lot and the code stays, with the focus.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <QQuickItem>
 
@@ -84,5 +85,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestEstornoEndToEnd)
+DROMIK_TEST_MAIN(TestEstornoEndToEnd)
 #include "tst_estorno_e2e.moc"

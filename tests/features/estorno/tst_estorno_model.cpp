@@ -4,6 +4,7 @@
 #include "components/unit_input_controller.h"
 #include "estorno_model.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "theme/app_theme.h"
 
 #include <QSignalSpy>
@@ -185,5 +186,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestEstornoModel)
+DROMIK_TEST_MAIN(TestEstornoModel)
 #include "tst_estorno_model.moc"

@@ -2,6 +2,7 @@
 // its containers, reads units into it (a repeated code is refused) and stuffs it; another clerk empties a
 // container stuffed before in the units dialog and un-stuffs it.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <QQuickItem>
 
@@ -127,5 +128,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestEstufagemEndToEnd)
+DROMIK_TEST_MAIN(TestEstufagemEndToEnd)
 #include "tst_estufagem_e2e.moc"

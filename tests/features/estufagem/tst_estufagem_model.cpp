@@ -3,6 +3,7 @@
 // stuffing and un-stuffing with their question, refusal and reset, and the two pickers' filters.
 #include "estufagem_model.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 
 #include <QCoroTimer>
 #include <QTest>
@@ -438,5 +439,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestEstufagemModel)
+DROMIK_TEST_MAIN(TestEstufagemModel)
 #include "tst_estufagem_model.moc"

@@ -2,6 +2,7 @@
 // it in and out, and the sandbox receives a passage of the schedule or the invoice's gate times, by the way the
 // vehicle takes. A vehicle out of the gate leaves the list.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -155,5 +156,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestGateEndToEnd)
+DROMIK_TEST_MAIN(TestGateEndToEnd)
 #include "tst_gate_e2e.moc"

@@ -4,6 +4,7 @@
 #include "components/descricao_padrao.h"
 #include "gate_model.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "theme/app_theme.h"
 #include "theme/screen_colors.h"
 
@@ -570,5 +571,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestGateModel)
+DROMIK_TEST_MAIN(TestGateModel)
 #include "tst_gate_model.moc"

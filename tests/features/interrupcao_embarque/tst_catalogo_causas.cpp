@@ -3,6 +3,7 @@
 // numbers, and the list rows that a new choice repaints without starting the list over.
 #include "catalogo_causas.h"
 #include "itens_causas.h"
+#include "support/programa_de_testes.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -150,5 +151,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCatalogoCausas)
+DROMIK_TEST_GUILESS_MAIN(TestCatalogoCausas)
 #include "tst_catalogo_causas.moc"

@@ -4,6 +4,7 @@
 // shows open; a hold without period data shows the planner warning. A second clerk, in Spanish and the dark
 // theme, starts and finishes one on a free hold.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -201,5 +202,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestInterrupcaoEmbarqueEndToEnd)
+DROMIK_TEST_MAIN(TestInterrupcaoEmbarqueEndToEnd)
 #include "tst_interrupcao_embarque_e2e.moc"

@@ -5,6 +5,7 @@
 #include "styles/colors.h"
 #include "support/captura_de_log.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 
 #include <QScopeGuard>
 #include <QTest>
@@ -626,5 +627,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestInterrupcaoEmbarqueModel)
+DROMIK_TEST_GUILESS_MAIN(TestInterrupcaoEmbarqueModel)
 #include "tst_interrupcao_embarque_model.moc"

@@ -1,6 +1,7 @@
 // The interruption screen on the program's window with a clerk logged in: a first load that fails says so
 // with its retry, and the retry asks again.
 #include "support/cena_de_tela.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -53,5 +54,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestInterrupcaoEmbarqueTela)
+DROMIK_TEST_MAIN(TestInterrupcaoEmbarqueTela)
 #include "tst_interrupcao_embarque_tela.moc"

@@ -2,6 +2,7 @@
 // finds the product closed until a block is chosen and the count closed until a product is, types the count,
 // sees the deviation and confirms; a refused product shows the server's text.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <QQuickItem>
 
@@ -133,5 +134,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestInventarioEndToEnd)
+DROMIK_TEST_MAIN(TestInventarioEndToEnd)
 #include "tst_inventario_e2e.moc"

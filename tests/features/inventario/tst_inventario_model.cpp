@@ -4,6 +4,7 @@
 #include "inventario_model.h"
 #include "inventario_quadra_model.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "utils/resultado_acao.h"
 
 #include <QTest>
@@ -327,5 +328,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestInventarioModel)
+DROMIK_TEST_MAIN(TestInventarioModel)
 #include "tst_inventario_model.moc"

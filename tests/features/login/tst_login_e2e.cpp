@@ -1,6 +1,7 @@
 // The program's root view against the sandbox back end on a loopback port: a clerk types user and
 // password, presses Enter, and the menu page is shown with its cards; the menu asks before the program ends.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
@@ -81,5 +82,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestLoginEndToEnd)
+DROMIK_TEST_MAIN(TestLoginEndToEnd)
 #include "tst_login_e2e.moc"

@@ -4,6 +4,7 @@
 #include "login_model.h"
 #include "sandbox_token.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -296,5 +297,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLoginModel)
+DROMIK_TEST_GUILESS_MAIN(TestLoginModel)
 #include "tst_login_model.moc"

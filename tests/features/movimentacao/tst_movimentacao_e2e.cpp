@@ -4,6 +4,7 @@
 // another product than the one chosen is refused; on the Brask screen a heap-area block takes units without
 // a lot, and a lot of it afterwards goes with the block.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <QQuickItem>
 
@@ -209,5 +210,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMovimentacaoEndToEnd)
+DROMIK_TEST_MAIN(TestMovimentacaoEndToEnd)
 #include "tst_movimentacao_e2e.moc"

@@ -5,6 +5,7 @@
 #include "components/unit_input_controller.h"
 #include "movimentacao_em_massa_model.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "theme/app_theme.h"
 
 #include <QTest>
@@ -320,5 +321,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMovimentacaoEmMassaModel)
+DROMIK_TEST_MAIN(TestMovimentacaoEmMassaModel)
 #include "tst_movimentacao_em_massa_model.moc"

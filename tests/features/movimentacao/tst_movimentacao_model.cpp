@@ -4,6 +4,7 @@
 #include "movimentacao_brask_model.h"
 #include "movimentacao_model.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "theme/app_theme.h"
 
 #include <QSignalSpy>
@@ -324,5 +325,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMovimentacaoModel)
+DROMIK_TEST_MAIN(TestMovimentacaoModel)
 #include "tst_movimentacao_model.moc"

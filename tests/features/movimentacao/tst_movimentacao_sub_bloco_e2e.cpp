@@ -3,6 +3,7 @@
 // there and a destination the server offers for it, confirms, and the invoice's units go in one request; the
 // screen is back on its cards.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -146,5 +147,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMovimentacaoSubBlocoEndToEnd)
+DROMIK_TEST_MAIN(TestMovimentacaoSubBlocoEndToEnd)
 #include "tst_movimentacao_sub_bloco_e2e.moc"

@@ -4,6 +4,7 @@
 #include "movimentacao_sub_bloco_model.h"
 #include "support/cadeia_de_teste.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "theme/app_theme.h"
 
 #include <QSignalSpy>
@@ -426,5 +427,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMovimentacaoSubBlocoModel)
+DROMIK_TEST_MAIN(TestMovimentacaoSubBlocoModel)
 #include "tst_movimentacao_sub_bloco_model.moc"

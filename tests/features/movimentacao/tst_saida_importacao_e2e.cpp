@@ -2,6 +2,7 @@
 // picks an import invoice inside the gate, a bay holding its product and a sub-bay, and confirms; one exit goes
 // out for the sub-bay chosen last with the clerk's name, the counters empty and the choices stay.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <QQuickItem>
 
@@ -91,5 +92,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSaidaImportacaoEndToEnd)
+DROMIK_TEST_MAIN(TestSaidaImportacaoEndToEnd)
 #include "tst_saida_importacao_e2e.moc"

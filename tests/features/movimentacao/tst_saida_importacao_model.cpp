@@ -5,6 +5,7 @@
 #include "Interfaces/nfmanual.h"
 #include "saida_importacao_model.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "theme/app_theme.h"
 
 #include <QTest>
@@ -402,5 +403,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSaidaImportacaoModel)
+DROMIK_TEST_MAIN(TestSaidaImportacaoModel)
 #include "tst_saida_importacao_model.moc"

@@ -1,6 +1,7 @@
 // The profile's preferences, password checks and save, against the fake back end and the recording UI port.
 #include "perfil_model.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -255,5 +256,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPerfilModel)
+DROMIK_TEST_GUILESS_MAIN(TestPerfilModel)
 #include "tst_perfil_model.moc"

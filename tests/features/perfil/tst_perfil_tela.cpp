@@ -1,6 +1,7 @@
 // The profile screen over its model, opened on the program's window with a clerk logged in: what it shows of
 // the session, and that what is typed on its fields is what the save sends.
 #include "support/cena_de_tela.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -76,5 +77,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPerfilTela)
+DROMIK_TEST_MAIN(TestPerfilTela)
 #include "tst_perfil_tela.moc"

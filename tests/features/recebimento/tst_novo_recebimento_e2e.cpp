@@ -2,6 +2,7 @@
 // route from the menu, chooses "Coletar Unit", picks the rail trip type, a wagon and a lot, and types a unit code; the
 // server receives the unit into the wagon's position while the form shows the new balance and the reading time.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <QQuickItem>
 
@@ -115,5 +116,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestNovoRecebimentoEndToEnd)
+DROMIK_TEST_MAIN(TestNovoRecebimentoEndToEnd)
 #include "tst_novo_recebimento_e2e.moc"

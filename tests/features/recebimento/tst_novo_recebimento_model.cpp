@@ -4,6 +4,7 @@
 #include "caminhos_recebimento.h"
 #include "novo_recebimento_model.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "veiculos_de_teste.h"
 
 #include <QSignalSpy>
@@ -374,5 +375,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNovoRecebimentoModel)
+DROMIK_TEST_GUILESS_MAIN(TestNovoRecebimentoModel)
 #include "tst_novo_recebimento_model.moc"

@@ -3,6 +3,7 @@
 // with "Sim"), turns to the other side, evens the counts and finalizes the buffer; a second clerk, in
 // Spanish and the dark theme, finds the section finalized and resets it.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -131,5 +132,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRecebimentoAutomaticoEndToEnd)
+DROMIK_TEST_MAIN(TestRecebimentoAutomaticoEndToEnd)
 #include "tst_recebimento_automatico_e2e.moc"

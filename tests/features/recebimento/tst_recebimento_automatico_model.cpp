@@ -5,6 +5,7 @@
 #include "grade_buffer.h"
 #include "recebimento_automatico_model.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -421,5 +422,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecebimentoAutomaticoModel)
+DROMIK_TEST_GUILESS_MAIN(TestRecebimentoAutomaticoModel)
 #include "tst_recebimento_automatico_model.moc"

@@ -3,6 +3,7 @@
 // types them (a character at a time, then Enter); the first read finds the invoice, and the last one lets the
 // invoice and the lot go.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <QQuickItem>
 
@@ -83,5 +84,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRecebimentoBraskEndToEnd)
+DROMIK_TEST_MAIN(TestRecebimentoBraskEndToEnd)
 #include "tst_recebimento_brask_e2e.moc"

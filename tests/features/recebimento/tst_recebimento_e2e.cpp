@@ -3,6 +3,7 @@
 // while the screen shows the success toast and the new balance.
 #include "environment/flavor_config.h"
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -293,5 +294,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRecebimentoEndToEnd)
+DROMIK_TEST_MAIN(TestRecebimentoEndToEnd)
 #include "tst_recebimento_e2e.moc"

@@ -2,6 +2,7 @@
 // moment, and the return of a form to the choice.
 #include "recebimento_escolha_model.h"
 #include "settings/settings_controller.h"
+#include "support/programa_de_testes.h"
 #include "support/session_fixture.h"
 
 #include <QSignalSpy>
@@ -88,5 +89,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecebimentoEscolhaModel)
+DROMIK_TEST_GUILESS_MAIN(TestRecebimentoEscolhaModel)
 #include "tst_recebimento_escolha_model.moc"

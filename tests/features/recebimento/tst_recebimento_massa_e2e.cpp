@@ -3,6 +3,7 @@
 // and presses "PROCESSAR"; the server receives every unit of the invoice at once. The chooser opens again on
 // the same form and title, and the form's back button returns to the cards.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <QQuickItem>
 
@@ -131,5 +132,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRecebimentoMassaEndToEnd)
+DROMIK_TEST_MAIN(TestRecebimentoMassaEndToEnd)
 #include "tst_recebimento_massa_e2e.moc"

@@ -4,6 +4,7 @@
 #include "caminhos_recebimento.h"
 #include "recebimento_massa_model.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "veiculos_de_teste.h"
 
 #include <QTest>
@@ -256,5 +257,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecebimentoMassaModel)
+DROMIK_TEST_GUILESS_MAIN(TestRecebimentoMassaModel)
 #include "tst_recebimento_massa_model.moc"

@@ -4,6 +4,7 @@
 #include "caminhos_recebimento.h"
 #include "recebimento_model.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -466,5 +467,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecebimentoModel)
+DROMIK_TEST_GUILESS_MAIN(TestRecebimentoModel)
 #include "tst_recebimento_model.moc"

@@ -4,6 +4,7 @@
 #include "caminhos_recebimento.h"
 #include "recebimento_model_brask.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "veiculos_de_teste.h"
 
 #include <QTest>
@@ -241,5 +242,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecebimentoModelBrask)
+DROMIK_TEST_GUILESS_MAIN(TestRecebimentoModelBrask)
 #include "tst_recebimento_model_brask.moc"

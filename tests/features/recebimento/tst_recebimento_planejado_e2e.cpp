@@ -2,6 +2,7 @@
 // menu, picks customer, plate and an invoice without planning, a bay and a sub-bay (an overfull one first,
 // which asks and, cancelled, sends nothing), confirms, and then confirms an invoice with planning at once.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -129,5 +130,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRecebimentoPlanejadoEndToEnd)
+DROMIK_TEST_MAIN(TestRecebimentoPlanejadoEndToEnd)
 #include "tst_recebimento_planejado_e2e.moc"

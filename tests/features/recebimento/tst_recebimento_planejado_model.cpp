@@ -5,6 +5,7 @@
 #include "recebimento_planejado_regras.h"
 #include "styles/colors.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -404,5 +405,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecebimentoPlanejadoModel)
+DROMIK_TEST_GUILESS_MAIN(TestRecebimentoPlanejadoModel)
 #include "tst_recebimento_planejado_model.moc"

@@ -3,6 +3,7 @@
 // stores the whole invoice into the sub-bay chosen last, which then leaves the list of invoices to store.
 // Break-bulk storage keeps a stored invoice in its list.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <QPointer>
 
@@ -190,5 +191,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRecebimentoSubBlocoEndToEnd)
+DROMIK_TEST_MAIN(TestRecebimentoSubBlocoEndToEnd)
 #include "tst_recebimento_sub_bloco_e2e.moc"

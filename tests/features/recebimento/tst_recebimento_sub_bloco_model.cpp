@@ -6,6 +6,7 @@
 #include "recebimento_sub_bloco_model.h"
 #include "support/cadeia_de_teste.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -582,5 +583,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecebimentoSubBlocoModel)
+DROMIK_TEST_GUILESS_MAIN(TestRecebimentoSubBlocoModel)
 #include "tst_recebimento_sub_bloco_model.moc"

@@ -6,6 +6,7 @@
 #include "recebimento_model_v58.h"
 #include "recebimento_unitario_model.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 
 #include <QTest>
 
@@ -334,5 +335,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecebimentoUnitarioModel)
+DROMIK_TEST_GUILESS_MAIN(TestRecebimentoUnitarioModel)
 #include "tst_recebimento_unitario_model.moc"
