@@ -191,21 +191,7 @@ private:
     {
         const QString prefixo = m_leitor.prefix().isEmpty() ? QString() : m_leitor.prefix().toString() + u':';
         int linha = 0;
-        for (;;) {
-            const auto token = m_leitor.proximo();
-            if (token == QXmlStreamReader::EndElement) {
-                escreverLinhasNovas(prefixo, m_edicoes, ultimaLinha + 1, m_escritor);
-                m_escritor.writeEndElement();
-                return;
-            }
-            if (token != QXmlStreamReader::StartElement) {
-                copiarToken(m_leitor, m_escritor);
-                continue;
-            }
-            if (m_leitor.name() != "row"_L1) {
-                copiarElemento(m_leitor, m_escritor);
-                continue;
-            }
+        while (ateOProximo("row"_L1)) {
             linha = numeroDaLinha(m_leitor, linha);
             escreverLinhasNovas(prefixo, m_edicoes, linha, m_escritor);
             std::map<int, std::optional<QString>> celulas;
@@ -216,33 +202,21 @@ private:
             abrirComReferencia(m_leitor, QString::number(linha), !celulas.empty(), m_escritor);
             this->linha(prefixo, linha, celulas);
         }
+        escreverLinhasNovas(prefixo, m_edicoes, ultimaLinha + 1, m_escritor);
+        m_escritor.writeEndElement();
     }
 
     void linha(const QString &prefixo, int numero, std::map<int, std::optional<QString>> &celulas)
     {
         int coluna = 0;
-        for (;;) {
-            const auto token = m_leitor.proximo();
-            if (token == QXmlStreamReader::EndElement) {
-                escreverCelulas(prefixo, numero, celulas, ultimaColuna + 1, m_escritor);
-                m_escritor.writeEndElement();
-                return;
-            }
-            if (token != QXmlStreamReader::StartElement) {
-                copiarToken(m_leitor, m_escritor);
-                continue;
-            }
-            if (m_leitor.name() != "c"_L1) {
-                copiarElemento(m_leitor, m_escritor);
-                continue;
-            }
+        while (ateOProximo("c"_L1)) {
             coluna = colunaDaCelula(m_leitor, coluna);
             escreverCelulas(prefixo, numero, celulas, coluna, m_escritor);
             const QString ref = referencia(numero, coluna);
             const auto editada = celulas.find(coluna);
             if (editada == celulas.end()) {
                 abrirComReferencia(m_leitor, ref, false, m_escritor);
-                copiarResto();
+                copiarConteudo(m_leitor, m_escritor);
                 continue;
             }
             const QString estilo = m_leitor.attributes().value("s"_L1).toString();
@@ -252,15 +226,24 @@ private:
                 celulaNova(prefixo, numero, coluna, estilo, *editada->second, m_escritor);
             celulas.erase(editada);
         }
+        escreverCelulas(prefixo, numero, celulas, ultimaColuna + 1, m_escritor);
+        m_escritor.writeEndElement();
     }
 
-    // Copies the current element's content and its end.
-    void copiarResto()
+    // Copies what comes before the parent's next child named `nome` (true: the reader stands on it) or before
+    // the parent's end (false: the end is left to the caller).
+    bool ateOProximo(QLatin1StringView nome)
     {
-        for (int nivel = 1; nivel > 0;) {
+        for (;;) {
             const auto token = m_leitor.proximo();
-            nivel += token == QXmlStreamReader::StartElement ? 1 : token == QXmlStreamReader::EndElement ? -1 : 0;
-            copiarToken(m_leitor, m_escritor);
+            if (token == QXmlStreamReader::EndElement)
+                return false;
+            if (token == QXmlStreamReader::StartElement && m_leitor.name() == nome)
+                return true;
+            if (token == QXmlStreamReader::StartElement)
+                copiarElemento(m_leitor, m_escritor);
+            else
+                copiarToken(m_leitor, m_escritor);
         }
     }
 

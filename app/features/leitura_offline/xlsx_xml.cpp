@@ -101,6 +101,11 @@ void copiarToken(const QXmlStreamReader &leitor, QXmlStreamWriter &escritor)
 void copiarElemento(LeitorXml &leitor, QXmlStreamWriter &escritor)
 {
     copiarToken(leitor, escritor);
+    copiarConteudo(leitor, escritor);
+}
+
+void copiarConteudo(LeitorXml &leitor, QXmlStreamWriter &escritor)
+{
     for (int nivel = 1; nivel > 0;) {
         const auto token = leitor.proximo();
         nivel += token == QXmlStreamReader::StartElement ? 1 : token == QXmlStreamReader::EndElement ? -1 : 0;

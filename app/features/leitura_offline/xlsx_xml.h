@@ -32,6 +32,8 @@ private:
 void copiarToken(const QXmlStreamReader &leitor, QXmlStreamWriter &escritor);
 // Copies the element the reader stands on and all it holds.
 void copiarElemento(LeitorXml &leitor, QXmlStreamWriter &escritor);
+// Copies what the element the reader stands on holds, and its end.
+void copiarConteudo(LeitorXml &leitor, QXmlStreamWriter &escritor);
 // The element's name with the prefix of `modelo` ("x:row" next to "x:sheetData").
 [[nodiscard]] QString comPrefixo(const QXmlStreamReader &modelo, const QString &nome);
 
