@@ -20,8 +20,7 @@ struct RegistroDeTeste {
     RegistroDeTeste(const char *arquivoFonte, ExecucaoDeTeste execucao);
 };
 
-template<typename Aplicacao, typename Teste>
-int executarTeste(int argc, char **argv)
+template<typename Aplicacao, typename Teste> int executarTeste(int argc, char **argv)
 {
     Aplicacao app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
@@ -33,8 +32,8 @@ int executarTeste(int argc, char **argv)
 
 #define DROMIK_TEST_REGISTER(TestObject, Application)                                                                  \
     namespace {                                                                                                        \
-    const dromik::testing::RegistroDeTeste registroDeTeste##TestObject(                                                \
-        __FILE__, &dromik::testing::executarTeste<Application, TestObject>);                                           \
+    const dromik::testing::RegistroDeTeste                                                                             \
+        registroDeTeste##TestObject(__FILE__, &dromik::testing::executarTeste<Application, TestObject>);               \
     }
 
 #define DROMIK_TEST_MAIN(TestObject) DROMIK_TEST_REGISTER(TestObject, QGuiApplication)

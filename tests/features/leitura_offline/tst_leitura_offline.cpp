@@ -6,6 +6,7 @@
 #include "support/api_de_teste.h"
 #include "support/fake_seletor_de_arquivos.h"
 #include "support/fake_ui_port.h"
+#include "support/programa_de_testes.h"
 #include "xlsx_pasta.h"
 
 #include <QFile>
@@ -459,5 +460,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLeituraOffline)
+DROMIK_TEST_GUILESS_MAIN(TestLeituraOffline)
 #include "tst_leitura_offline.moc"
