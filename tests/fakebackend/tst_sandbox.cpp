@@ -831,6 +831,7 @@ private Q_SLOTS:
             = TurnosDespacho::fromJson(call(box, "GET", "/embarquecrud/api/Despacho/Turnos", "").body);
         QCOMPARE(turnos.idturnoatual, 1);
         QCOMPARE(turnos.turnos.size(), 3);
+        QVERIFY(turnos.turnos.at(0).ativo);
         QVERIFY(!turnos.turnos.at(2).ativo);
 
         const ScriptedReply reply = call(box, "GET", "/embarquecrud/api/Despacho/Turno?" + query.toStdString(), "");
@@ -845,6 +846,7 @@ private Q_SLOTS:
         for (const LinhaTurnoDespacho &l : lista.linhas) {
             ids << QString::number(l.iddespacho);
             units += l.qtdunit;
+            QCOMPARE(l.forasequencia, l.iddespacho == 7002);
         }
         QStringList totais;
         for (const TotalCaminhaoTurno &t : lista.caminhoes)

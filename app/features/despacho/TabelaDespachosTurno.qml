@@ -24,7 +24,7 @@ Flickable {
         L.t("Caminhão", "Camión", "Truck"),
         L.t("Estado", "Estado", "Status")
     ]
-    readonly property list<real> larguras: [72, 64, 124, 112, 150, 56, 160, 210, 120]
+    readonly property list<real> larguras: [64, 60, 136, 104, 140, 48, 130, 190, 110]
     readonly property int colunaLote: 4
     readonly property string textoFora: L.t("fora", "fuera", "out")
     readonly property real larguraTabela: somaAte(larguras.length)
@@ -52,7 +52,10 @@ Flickable {
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
     clip: true
-    ScrollBar.horizontal: ScrollBar {}
+    // Always shown while the table is wider than the card: the clerk sees there is more to the right.
+    ScrollBar.horizontal: ScrollBar {
+        policy: tabela.larguraTabela > tabela.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+    }
 
     Column {
         id: conteudo

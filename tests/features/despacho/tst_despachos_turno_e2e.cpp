@@ -55,16 +55,16 @@ private Q_SLOTS:
     void filtraOsDespachosDoTurno_data()
     {
         QTest::addColumn<QString>("usuario");
-        QTest::addColumn<QStringList>("textos"); // totals, "Sem turno", empty list
+        QTest::addColumn<QStringList>("textos"); // totals, "Sem turno", empty list, out-of-sequence mark
         QTest::addColumn<QString>("fotos");
 
         QTest::newRow("operador") << u"operador"_s
                                   << QStringList{u"Despachos: 3"_s, u"Despachos: 1"_s, u"Sem turno"_s,
-                                                 u"Nenhum despacho neste filtro"_s}
+                                                 u"Nenhum despacho neste filtro"_s, u"fora"_s}
                                   << u"despachos-turno-claro"_s;
         QTest::newRow("supervisor") << u"supervisor"_s
                                     << QStringList{u"Despachos: 3"_s, u"Despachos: 1"_s, u"Sin turno"_s,
-                                                   u"No hay despachos para este filtro"_s}
+                                                   u"No hay despachos para este filtro"_s, u"fuera"_s}
                                     << u"despachos-turno-escuro"_s;
     }
 
@@ -82,6 +82,8 @@ private Q_SLOTS:
         QVERIFY(mostra(window, textos.at(0)));
         QVERIFY(mostra(window, u"Units: 14"_s));
         QVERIFY(mostra(window, u"L-600-3"_s));
+        QVERIFY(mostra(window, textos.at(4)));
+        QVERIFY(mostra(window, u"Manhã"_s)); // the current shift chosen
         QVERIFY(mostra(window, u"15/12/2026"_s));
         // Side by side from 600 wide.
         QCOMPARE(campo(window, u"filtroNave"_s)->mapToScene({0, 0}).y(),
