@@ -143,10 +143,26 @@ void DateTimePickerModel::showNextMonth()
         setCalendarMonth(m_calendarMonth.addMonths(1));
 }
 
+void DateTimePickerModel::setSomenteData(bool somenteData)
+{
+    if (somenteData == m_somenteData)
+        return;
+    m_somenteData = somenteData;
+    Q_EMIT somenteDataChanged();
+    updateDraftText();
+}
+
 void DateTimePickerModel::acceptDate()
 {
     if (m_step != Step::ChoosingDate)
         return;
+    if (m_somenteData) {
+        const QDateTime chosen(m_draftDate, QTime(0, 0), Qt::LocalTime);
+        setStep(Step::Idle);
+        show(chosen);
+        Q_EMIT edited(chosen);
+        return;
+    }
     // Set before the step changes, so that the time dialog opens on the starting time.
     setDraftHour(m_start.time().hour());
     setDraftMinute(m_start.time().minute());
@@ -220,7 +236,9 @@ void DateTimePickerModel::setCalendarMonth(QDate firstOfMonth)
 void DateTimePickerModel::updateDraftText()
 {
     const QTime time = m_step == Step::ChoosingTime ? QTime(m_draftHour, m_draftMinute) : m_clock().time();
-    const QString text = m_step == Step::Idle ? QString() : format(QDateTime(m_draftDate, time, Qt::LocalTime));
+    const QString text = m_step == Step::Idle ? QString()
+        : m_somenteData                       ? formatDay(m_draftDate.year(), m_draftDate.month(), m_draftDate.day())
+                                              : format(QDateTime(m_draftDate, time, Qt::LocalTime));
     if (text == m_draftText)
         return;
     m_draftText = text;

@@ -39,6 +39,8 @@ class DateTimePickerModel : public QObject
     Q_PROPERTY(int calendarMonth READ calendarMonth NOTIFY calendarChanged)
     Q_PROPERTY(bool canShowPreviousMonth READ canShowPreviousMonth NOTIFY calendarChanged)
     Q_PROPERTY(bool canShowNextMonth READ canShowNextMonth NOTIFY calendarChanged)
+    // A day alone: OK on the calendar ends the choice at midnight, without the time dialog.
+    Q_PROPERTY(bool somenteData READ somenteData WRITE setSomenteData NOTIFY somenteDataChanged)
 
 public:
     enum class Step { Idle, ChoosingDate, ChoosingTime };
@@ -56,6 +58,8 @@ public:
     [[nodiscard]] QDateTime selectedDateTime() const { return m_selected; }
     void setSelectedDateTime(const QDateTime &value);
     [[nodiscard]] QString placeholder() const { return m_placeholder; }
+    [[nodiscard]] bool somenteData() const { return m_somenteData; }
+    void setSomenteData(bool somenteData);
     void setPlaceholder(const QString &placeholder);
 
     [[nodiscard]] QDateTime dateTime() const { return m_dateTime; }
@@ -111,6 +115,7 @@ Q_SIGNALS:
     void draftMinuteChanged();
     void draftTextChanged();
     void calendarChanged();
+    void somenteDataChanged();
 
 private:
     void show(const QDateTime &moment);
@@ -130,6 +135,7 @@ private:
     int m_draftMinute = 0;
     QString m_draftText;
     QDate m_calendarMonth;
+    bool m_somenteData = false;
 };
 
 } // namespace dromik

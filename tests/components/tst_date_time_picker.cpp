@@ -101,6 +101,24 @@ private Q_SLOTS:
         QCOMPARE(picker.model.dateTime(), reported);
     }
 
+    // A day alone: OK on the calendar reports the day at midnight and no time dialog follows.
+    void dayOnlyEndsAtTheCalendar()
+    {
+        Picker picker;
+        picker.model.setSomenteData(true);
+        picker.model.setSelectedDateTime(local(2025, 1, 2, 0, 0));
+        picker.model.open();
+        picker.model.chooseDay(2025, 3, 10);
+        QCOMPARE(picker.model.draftText(), u"10/03/2025"_s);
+        picker.model.acceptDate();
+
+        QCOMPARE(picker.model.step(), DateTimePickerModel::Step::Idle);
+        QCOMPARE(picker.edited.count(), 1);
+        QCOMPARE(picker.edited.first().first().toDateTime(), local(2025, 3, 10, 0, 0));
+        picker.model.acceptTime();
+        QCOMPARE(picker.edited.count(), 1);
+    }
+
     // Each dialog starts where the shown moment is, or at the clock's moment when none is shown.
     void choiceStartsAtTheShownMomentOrNow_data()
     {

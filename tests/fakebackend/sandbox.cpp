@@ -91,6 +91,7 @@ Sandbox::Sandbox(const Seed &seed)
     , stockCounts_(seed)
     , subBayTransfers_(seed)
     , stuffing_(seed)
+    , dispatchShifts_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
     // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
@@ -311,6 +312,8 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "armazemread", "/api/BookingItem/ValidarUnit", by(stuffing_, &StuffingService::validate)},
         {"POST", "armazemread", "/api/BookingItem/EfetuarEstufagem", by(stuffing_, &StuffingService::stuff)},
         {"PUT", "armazemread", "/api/BookingItem/EfetuarDesestufagem", by(stuffing_, &StuffingService::unstuff)},
+        {"GET", "embarquecrud", "/api/Despacho/Turnos", by(dispatchShifts_, &DispatchShiftService::shifts)},
+        {"GET", "embarquecrud", "/api/Despacho/Turno", by(dispatchShifts_, &DispatchShiftService::list)},
     };
 }
 

@@ -9,6 +9,7 @@
 #include "sandbox_buffer.h"
 #include "sandbox_call.h"
 #include "sandbox_damage.h"
+#include "sandbox_dispatch_shifts.h"
 #include "sandbox_gate.h"
 #include "sandbox_import_exit.h"
 #include "sandbox_loading_interruptions.h"
@@ -79,6 +80,7 @@ private:
     StockCountService stockCounts_;
     SubBayTransferService subBayTransfers_;
     StuffingService stuffing_;
+    DispatchShiftService dispatchShifts_;
     std::vector<Route> routes_;
 };
 

@@ -105,6 +105,10 @@ struct Seed {
     // "recusadas", codes the validation refuses with their text, and "recusadasN4", codes N4 refuses when
     // the container is stuffed
     Json stuffing = Json::object();
+    // The shift dispatch list: "turnos" as the shifts call sends it, and "despachos", the lines of the list
+    // as sent, each with the "dia" (yyyy-MM-dd), "idturno" (null: no shift) and "idembarque" it belongs to;
+    // "diasRecusados", days whose list fails with the text given.
+    Json dispatchShifts = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.

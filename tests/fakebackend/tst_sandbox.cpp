@@ -1,6 +1,7 @@
 // The sandbox back end's answers, driven with the client's own request bodies and read back with the client's
 // own record readers: tokens, the login flows, lot receiving and its state, the seed's checks.
 #include "Interfaces/avaria.h"
+#include "Interfaces/despacho.h"
 #include "Interfaces/modal_model.h"
 #include "Interfaces/nfmanual.h"
 #include "Interfaces/tipo_operacao.h"
@@ -792,6 +793,68 @@ private Q_SLOTS:
         for (const Json &item : json(reply))
             ids << QString::number(item.value("idproduto", item.value("id", std::int64_t(0))));
         QCOMPARE(ids.join(u','), resposta);
+    }
+
+    // The shift dispatch list narrowed by day, shift or no shift, and vessel, read with the client's records; a
+    // refused day fails with its text.
+    void dispatchShiftLists_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("despachos"); // the ids listed, or the refusal's text
+        QTest::addColumn<QString>("caminhoes"); // truck:dispatches:units, in order
+
+        const QString dia = u"dia=2026-12-15"_s;
+        QTest::newRow("a shift, all vessels")
+            << dia + u"&idTurno=1"_s << 200 << u"7001,7002,7003"_s << u"PT-01:2:10,ABC1D23:1:4"_s;
+        QTest::newRow("a shift and a vessel")
+            << dia + u"&idTurno=1&idEmbarque=601"_s << 200 << u"7003"_s << u"PT-01:1:6"_s;
+        QTest::newRow("no shift") << dia + u"&semTurno=true"_s << 200 << u"7005"_s << u"PT-02:1:3"_s;
+        QTest::newRow("the whole day") << dia << 200 << u"7001,7002,7003,7004,7005"_s
+                                       << u"PT-01:2:10,ABC1D23:1:4,XYZ9K88:1:5,PT-02:1:3"_s;
+        QTest::newRow("another day") << u"dia=2026-12-14&idTurno=1"_s << 200 << u"6990"_s << u"PT-02:1:2"_s;
+        QTest::newRow("nothing") << dia + u"&semTurno=true&idEmbarque=601"_s << 200 << QString() << QString();
+        QTest::newRow("a refused day") << u"dia=2026-12-13&idTurno=1"_s << 400
+                                       << u"Turno em fechamento: tente mais tarde"_s << QString();
+        QTest::newRow("no day") << u"idTurno=1"_s << 400 << u"Parâmetro dia obrigatório"_s << QString();
+    }
+
+    void dispatchShiftLists()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, status);
+        QFETCH(QString, despachos);
+        QFETCH(QString, caminhoes);
+
+        Sandbox box(seed());
+        const TurnosDespacho turnos
+            = TurnosDespacho::fromJson(call(box, "GET", "/embarquecrud/api/Despacho/Turnos", "").body);
+        QCOMPARE(turnos.idturnoatual, 1);
+        QCOMPARE(turnos.turnos.size(), 3);
+        QVERIFY(turnos.turnos.at(0).ativo);
+        QVERIFY(!turnos.turnos.at(2).ativo);
+
+        const ScriptedReply reply = call(box, "GET", "/embarquecrud/api/Despacho/Turno?" + query.toStdString(), "");
+        QCOMPARE(reply.status, status);
+        if (status != 200) {
+            QCOMPARE(QString::fromStdString(reply.body), despachos);
+            return;
+        }
+        const ListaTurnoDespacho lista = ListaTurnoDespacho::fromJson(reply.body);
+        QStringList ids;
+        qint64 units = 0;
+        for (const LinhaTurnoDespacho &l : lista.linhas) {
+            ids << QString::number(l.iddespacho);
+            units += l.qtdunit;
+            QCOMPARE(l.forasequencia, l.iddespacho == 7002);
+        }
+        QStringList totais;
+        for (const TotalCaminhaoTurno &t : lista.caminhoes)
+            totais << u"%1:%2:%3"_s.arg(t.numerocaminhao).arg(t.despachos).arg(t.units);
+        QCOMPARE(ids.join(u','), despachos);
+        QCOMPARE(totais.join(u','), caminhoes);
+        QCOMPARE(lista.totaldespachos, qint64(ids.size()));
+        QCOMPARE(lista.totalunits, units);
     }
 
     // Sub-bay transfers walk the units between sub-bays: the invoices of a sub-bay and the destinations of an

@@ -315,6 +315,31 @@ inline bool escolherNaLista(QQuickWindow *window, const QString &campo, const QS
                            kEsperaMs);
 }
 
+// Opens the plain drop-down list (Selecao) `nome` and taps its item `texto`.
+inline bool escolherNaSelecao(QQuickWindow *window, const QString &nome, const QString &texto)
+{
+    QQuickItem *selecao = campo(window, nome);
+    QQuickItem *lista
+        = selecao ? acharEntreTodos(selecao, [](QQuickItem *i) { return i->inherits("QQuickComboBox"); }) : nullptr;
+    if (!lista || !lista->isEnabled())
+        return false;
+    trazerParaATela(selecao);
+    clicar(window, lista);
+    QQuickItem *item = nullptr;
+    if (!QTest::qWaitFor(
+            [&] {
+                item = acharItem(window->contentItem(), [&](QQuickItem *i) {
+                    return i != lista && i->inherits("QQuickAbstractButton") && i->property("text").toString() == texto
+                        && popupAberto(i);
+                });
+                return item != nullptr;
+            },
+            kEsperaMs))
+        return false;
+    clicar(window, item);
+    return QTest::qWaitFor([&] { return lista->property("displayText").toString() == texto; }, kEsperaMs);
+}
+
 // Picks from a list of a long form once nothing loads and the list is enabled: the list is scrolled into view
 // first.
 inline bool escolherNoFormulario(QQuickWindow *window, const QString &nome, const QString &titulo,

@@ -25,29 +25,6 @@ bool abrirTela(QQuickWindow *window, const QString &usuario)
     return abrirRota(window, usuario, u"tela-interrupcao-embarque"_s, u"InterrupcaoEmbarque"_s, {900, 1000});
 }
 
-// Opens the plain drop-down list `nome` and taps its item `texto`.
-bool escolherNaSelecao(QQuickWindow *window, const QString &nome, const QString &texto)
-{
-    QQuickItem *selecao = campo(window, nome);
-    QQuickItem *lista
-        = selecao ? acharEntreTodos(selecao, [](QQuickItem *i) { return i->inherits("QQuickComboBox"); }) : nullptr;
-    if (!lista || !lista->isEnabled())
-        return false;
-    trazerParaATela(selecao);
-    clicar(window, lista);
-    QQuickItem *item = nullptr;
-    if (!QTest::qWaitFor([&] {
-            item = acharItem(window->contentItem(), [&](QQuickItem *i) {
-                return i != lista && i->inherits("QQuickAbstractButton") && i->property("text").toString() == texto
-                    && popupAberto(i);
-            });
-            return item != nullptr;
-        }))
-        return false;
-    clicar(window, item);
-    return QTest::qWaitFor([&] { return lista->property("displayText").toString() == texto; });
-}
-
 void clicarEm(QQuickWindow *window, const QString &nome)
 {
     QQuickItem *item = campo(window, nome);

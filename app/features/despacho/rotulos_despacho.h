@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Interfaces/despacho.h"
+
+#include <QString>
+
+namespace dromik {
+
+// The truck kind as the dispatch lists show it, in the current language; empty for a truck of no kind.
+[[nodiscard]] QString rotuloTipoCaminhao(TipoCaminhao tipo);
+// The state of a dispatch as the dispatch lists show it, in the current language.
+[[nodiscard]] QString rotuloEstadoDespacho(EstadoDespacho estado);
+
+} // namespace dromik
