@@ -91,6 +91,7 @@ Sandbox::Sandbox(const Seed &seed)
     , stockCounts_(seed)
     , subBayTransfers_(seed)
     , stuffing_(seed)
+    , tally_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
     // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
@@ -311,6 +312,13 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "armazemread", "/api/BookingItem/ValidarUnit", by(stuffing_, &StuffingService::validate)},
         {"POST", "armazemread", "/api/BookingItem/EfetuarEstufagem", by(stuffing_, &StuffingService::stuff)},
         {"PUT", "armazemread", "/api/BookingItem/EfetuarDesestufagem", by(stuffing_, &StuffingService::unstuff)},
+        {"GET", "recebimentoread", "/api/Viagem/ViagemGetByModal", by(tally_, &TallyService::tripsOfMode)},
+        {"GET", "recebimentoread", "/api/Posicionamento/PosicionamentoGetRecentByIdViagem",
+         by(tally_, &TallyService::latestPositioning)},
+        {"GET", "recebimentoread", "/api/Nfxml/GetNfxmlSemEncosteByIdViagem", by(tally_, &TallyService::freeWagons)},
+        {"POST", "recebimentocrud", "/api/Posicionamento", by(tally_, &TallyService::addPositioning)},
+        {"PUT", "recebimentocrud", "/api/Viagem/ViagemOperacaoUpd", by(tally_, &TallyService::updateOperation)},
+        {"POST", "recebimentocrud", "/api/Encoste", by(tally_, &TallyService::addBerthing)},
     };
 }
 

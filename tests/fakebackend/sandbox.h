@@ -23,6 +23,7 @@
 #include "sandbox_stuffing.h"
 #include "sandbox_sub_bay_loading.h"
 #include "sandbox_sub_bay_transfers.h"
+#include "sandbox_tally.h"
 
 #include <functional>
 #include <mutex>
@@ -79,6 +80,7 @@ private:
     StockCountService stockCounts_;
     SubBayTransferService subBayTransfers_;
     StuffingService stuffing_;
+    TallyService tally_;
     std::vector<Route> routes_;
 };
 

@@ -105,6 +105,10 @@ struct Seed {
     // "recusadas", codes the validation refuses with their text, and "recusadasN4", codes N4 refuses when
     // the container is stuffed
     Json stuffing = Json::object();
+    // Single-berth rail tally: "viagens" as the trip lookup sends them (with "idmodal"), "posicionamentos"
+    // already recorded (with "idviagem") and "vagoes", wagon invoices as their lookup sends them (with
+    // "idviagem")
+    Json tally = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.
