@@ -92,6 +92,7 @@ Sandbox::Sandbox(const Seed &seed)
     , subBayTransfers_(seed)
     , stuffing_(seed)
     , dispatchShifts_(seed)
+    , tally_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
     // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
@@ -314,6 +315,13 @@ Sandbox::Sandbox(const Seed &seed)
         {"PUT", "armazemread", "/api/BookingItem/EfetuarDesestufagem", by(stuffing_, &StuffingService::unstuff)},
         {"GET", "embarquecrud", "/api/Despacho/Turnos", by(dispatchShifts_, &DispatchShiftService::shifts)},
         {"GET", "embarquecrud", "/api/Despacho/Turno", by(dispatchShifts_, &DispatchShiftService::list)},
+        {"GET", "recebimentoread", "/api/Viagem/ViagemGetByModal", by(tally_, &TallyService::tripsOfMode)},
+        {"GET", "recebimentoread", "/api/Posicionamento/PosicionamentoGetRecentByIdViagem",
+         by(tally_, &TallyService::latestPositioning)},
+        {"GET", "recebimentoread", "/api/Nfxml/GetNfxmlSemEncosteByIdViagem", by(tally_, &TallyService::freeWagons)},
+        {"POST", "recebimentocrud", "/api/Posicionamento", by(tally_, &TallyService::addPositioning)},
+        {"PUT", "recebimentocrud", "/api/Viagem/ViagemOperacaoUpd", by(tally_, &TallyService::updateOperation)},
+        {"POST", "recebimentocrud", "/api/Encoste", by(tally_, &TallyService::addBerthing)},
     };
 }
 

@@ -24,6 +24,7 @@
 #include "sandbox_stuffing.h"
 #include "sandbox_sub_bay_loading.h"
 #include "sandbox_sub_bay_transfers.h"
+#include "sandbox_tally.h"
 
 #include <functional>
 #include <mutex>
@@ -81,6 +82,7 @@ private:
     SubBayTransferService subBayTransfers_;
     StuffingService stuffing_;
     DispatchShiftService dispatchShifts_;
+    TallyService tally_;
     std::vector<Route> routes_;
 };
 

@@ -109,6 +109,10 @@ struct Seed {
     // as sent, each with the "dia" (yyyy-MM-dd), "idturno" (null: no shift) and "idembarque" it belongs to;
     // "diasRecusados", days whose list fails with the text given.
     Json dispatchShifts = Json::object();
+    // Single-berth rail tally: "viagens" as the trip lookup sends them (with "idmodal"), "posicionamentos"
+    // already recorded (with "idviagem") and "vagoes", wagon invoices as their lookup sends them (with
+    // "idviagem")
+    Json tally = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.

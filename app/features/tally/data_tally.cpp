@@ -1,0 +1,24 @@
+#include "data_tally.h"
+
+#include "utils/iso_date_time.h"
+
+#include <QTime>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik::tally {
+
+QString textoDataTally(const QDateTime &momento)
+{
+    const int hora = momento.time().hour() == 0 ? 24 : momento.time().hour();
+    return momento.date().toString(u"dd/MM/yyyy"_s)
+        + u" %1:%2"_s.arg(hora, 2, 10, QChar(u'0')).arg(momento.time().minute(), 2, 10, QChar(u'0'));
+}
+
+QString isoAoMinuto(const QDateTime &momento)
+{
+    const QTime minuto(momento.time().hour(), momento.time().minute());
+    return IsoDateTime::fromQDateTime(QDateTime(momento.date(), minuto)).toIsoString();
+}
+
+} // namespace dromik::tally

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace dromik::tally {
+
+// What the single-berth tally shows for a date-time that is not set.
+inline constexpr QStringView semData = u"__/__/____ 00:00";
+
+// "dd/MM/yyyy kk:mm": hours from 1 to 24, so ten past midnight reads "24:10" on the same day. QDateTime's
+// formats know no such hour, hence written here.
+[[nodiscard]] QString textoDataTally(const QDateTime &momento);
+
+// The moment as the tally's writes send it: local, that day at that hour and minute, seconds and
+// milliseconds zero ("2024-05-01T14:32:00.000").
+[[nodiscard]] QString isoAoMinuto(const QDateTime &momento);
+
+} // namespace dromik::tally

@@ -1,0 +1,187 @@
+#include "posicionamento_tela.h"
+
+#include "api/api.h"
+#include "api/api_tally.h"
+#include "class/sessao_usuario.h"
+#include "components/ui_port.h"
+#include "data_tally.h"
+#include "servicos.h"
+#include "utils/acao_ocupada.h"
+#include "utils/acao_tela.h"
+#include "utils/iso_date_time.h"
+
+#include <QLoggingCategory>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+Q_LOGGING_CATEGORY(lcPosicionamento, "dromik.tally.posicionamento")
+
+PosicionamentoTela::PosicionamentoTela(QObject *parent)
+    : PosicionamentoTela(Servicos::doProcesso(), parent)
+{ }
+
+PosicionamentoTela::PosicionamentoTela(const Servicos &servicos, QObject *parent)
+    : QObject(parent)
+    , m_api(servicos.api)
+    , m_sessao(servicos.sessao)
+    , m_ui(servicos.ui)
+    , m_acao(new AcaoOcupada(this))
+{
+    connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &PosicionamentoTela::changed);
+}
+
+void PosicionamentoTela::setModalJson(const QString &json)
+{
+    setEscolha(ModalModel::fromJson(json.toStdString()), m_viagem);
+}
+
+void PosicionamentoTela::setViagemJson(const QString &json)
+{
+    setEscolha(m_modal, ViagemTallyModel::fromJson(json.toStdString()));
+}
+
+void PosicionamentoTela::setEscolha(const ModalModel &modal, const ViagemTallyModel &viagem)
+{
+    m_modal = modal;
+    m_viagem = viagem;
+    Q_EMIT escolhaChanged();
+}
+
+QString PosicionamentoTela::textoData() const
+{
+    if (m_toque)
+        return tally::textoDataTally(*m_toque);
+    if (!m_textoCarregado.isEmpty())
+        return m_textoCarregado;
+    return tally::semData.toString();
+}
+
+bool PosicionamentoTela::incluindo() const
+{
+    return m_acao->ocupada();
+}
+
+QString PosicionamentoTela::nomeUsuario() const
+{
+    return m_sessao ? m_sessao->dados().usuario.nome : QString();
+}
+
+void PosicionamentoTela::abrir()
+{
+    // Without a login there is nobody to ask (a screen loaded on its own).
+    if (!m_sessao || !m_sessao->token())
+        return;
+    // Answered, failed or unreadable: the lookup is over, and a tap may send.
+    iniciarAcao(
+        this, u"posicionamento recente"_s, [this] { return carregarPosicionamento(); },
+        [this] {
+            m_carregado = true;
+            Q_EMIT changed();
+        });
+    iniciarAcao(this, u"vagões sem encoste"_s, [this] { return carregarVagoes(); });
+}
+
+QCoro::Task<> PosicionamentoTela::carregarPosicionamento()
+{
+    const QPointer<PosicionamentoTela> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const std::optional<PosicionamentoModel> recente
+        = co_await api->tally().getRecentDataPosicionamento(QString::number(m_viagem.id.value_or(0)));
+    if (!self)
+        co_return;
+    if (recente) {
+        m_posicionamento = PosicionamentoModel{
+            .idviagem = recente->idviagem, .dtposicionamento = recente->dtposicionamento, .usuario = nomeUsuario()};
+        if (const std::optional<IsoDateTime> data = IsoDateTime::parse(recente->dtposicionamento))
+            m_textoCarregado = tally::textoDataTally(data->toQDateTime());
+    }
+}
+
+QCoro::Task<> PosicionamentoTela::carregarVagoes()
+{
+    const QPointer<PosicionamentoTela> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    QList<NfxmlTallyViagemModel> vagoes = co_await api->tally().getVagoes(m_viagem.id.value_or(0));
+    if (self)
+        m_vagoes = std::move(vagoes);
+}
+
+void PosicionamentoTela::posicionar()
+{
+    const QDateTime toque = m_agora();
+    m_toque = toque;
+    Q_EMIT changed();
+    // Before the lookup answered, a positioning would count as the first and overwrite the operation's start.
+    if (!m_viagem.id || m_modal.id == 0 || !m_pronto || !m_carregado)
+        return;
+    m_pronto = false;
+    const QString momento = tally::isoAoMinuto(toque);
+    m_acao->executar(
+        u"posicionamento"_s, [this, momento] { return enviar(momento); },
+        [this] {
+            m_pronto = true;
+            Q_EMIT changed();
+        });
+}
+
+QCoro::Task<> PosicionamentoTela::enviar(QString momento)
+{
+    const QPointer<PosicionamentoTela> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    const PosicionamentoModel posicionamento{
+        .idviagem = m_viagem.id.value_or(0), .dtposicionamento = momento, .usuario = nomeUsuario()};
+    const QString resposta = co_await api->tally().postPosicionamentoModel(posicionamento);
+    if (!self || !api)
+        co_return;
+    bool esperaEncoste = false;
+    if (!m_posicionamento && resposta == u"OK") {
+        // The trip is positioned now: a later tap must not start its operation or its first berthing again.
+        m_posicionamento = posicionamento;
+        ViagemTallyModel operacao;
+        operacao.id = m_viagem.id;
+        operacao.dtiniciooperacao = momento;
+        [[maybe_unused]] const QString inicio = co_await api->tally().setDataOperacao(operacao);
+        if (!self)
+            co_return;
+        esperaEncoste = !m_vagoes.isEmpty();
+        if (esperaEncoste)
+            iniciarAcao(this, u"primeiro encoste"_s, [this, momento] { return criacaoPrimeiroEncoste(momento); });
+    }
+    [[maybe_unused]] auto dialogo = m_ui->resultado(resposta, EstiloResultado::BotaoElevado);
+    // While the first berthing is under way, and after it, a tap sends nothing more.
+    m_pronto = !esperaEncoste;
+}
+
+QCoro::Task<> PosicionamentoTela::criacaoPrimeiroEncoste(QString momento)
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const QString nome = nomeUsuario();
+    CreateEncosteModel encoste;
+    encoste.dtinicio = momento;
+    encoste.vistoriador = nome;
+    encoste.respfechamentovagoes = nome;
+    encoste.usuario = nome;
+    encoste.idequipe = 1;
+    encoste.ultimoencoste = 0;
+    encoste.seqencoste = 1;
+    encoste.idnotaplacavagao = {m_vagoes.constFirst().id.value_or(0)};
+    // The clerk is not told: the berthing screen shows what was opened.
+    const RespostaHttp resposta = co_await api->tally().postAddEncoste(encoste);
+    qCInfo(lcPosicionamento) << "first berthing:" << Api::textoDaResposta(resposta).value_or(QString());
+}
+
+} // namespace dromik
+
+#include "moc_posicionamento_tela.cpp"

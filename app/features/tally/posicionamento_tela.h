@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Interfaces/modal_model.h"
+#include "Interfaces/nfxml_tally_viagem.h"
+#include "Interfaces/posicionamento.h"
+#include "Interfaces/viagem_tally.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQmlIntegration>
+
+#include <functional>
+#include <optional>
+
+namespace dromik {
+
+class AcaoOcupada;
+class Api;
+class SessaoUsuario;
+class UiPort;
+struct Servicos;
+
+// The single-berth positioning of a train trip: one tap records the current minute. The trip's first
+// positioning also starts its operation and opens its first berthing with the first wagon still without one.
+class PosicionamentoTela : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // The hub's choice, as the records' JSON texts; abrir() once both are set.
+    Q_PROPERTY(QString modalJson WRITE setModalJson READ modalJson NOTIFY escolhaChanged)
+    Q_PROPERTY(QString viagemJson WRITE setViagemJson READ viagemJson NOTIFY escolhaChanged)
+    Q_PROPERTY(QString textoData READ textoData NOTIFY changed)
+    // The trip's latest positioning was looked up: until then a tap sends nothing.
+    Q_PROPERTY(bool carregado READ carregado NOTIFY changed)
+    Q_PROPERTY(bool incluindo READ incluindo NOTIFY changed)
+
+public:
+    using Relogio = std::function<QDateTime()>;
+
+    explicit PosicionamentoTela(QObject *parent = nullptr);
+    PosicionamentoTela(const Servicos &servicos, QObject *parent = nullptr);
+
+    void setAgora(Relogio agora) { m_agora = std::move(agora); }
+
+    [[nodiscard]] QString modalJson() const { return m_modal.toJson(); }
+    [[nodiscard]] QString viagemJson() const { return m_viagem.toJson(); }
+    void setModalJson(const QString &json);
+    void setViagemJson(const QString &json);
+    void setEscolha(const ModalModel &modal, const ViagemTallyModel &viagem);
+
+    [[nodiscard]] QString textoData() const;
+    [[nodiscard]] bool carregado() const { return m_carregado; }
+    [[nodiscard]] bool incluindo() const;
+    [[nodiscard]] bool pronto() const { return m_pronto; }
+    [[nodiscard]] const std::optional<PosicionamentoModel> &posicionamentoCarregado() const { return m_posicionamento; }
+
+    // Looks up the trip's latest positioning and its free wagons, without waiting for either.
+    Q_INVOKABLE void abrir();
+    // The timer button.
+    Q_INVOKABLE void posicionar();
+
+Q_SIGNALS:
+    void changed();
+    void escolhaChanged();
+
+private:
+    [[nodiscard]] QCoro::Task<> carregarPosicionamento();
+    [[nodiscard]] QCoro::Task<> carregarVagoes();
+    [[nodiscard]] QCoro::Task<> enviar(QString momento);
+    [[nodiscard]] QCoro::Task<> criacaoPrimeiroEncoste(QString momento);
+    [[nodiscard]] QString nomeUsuario() const;
+
+    QPointer<Api> m_api;
+    QPointer<SessaoUsuario> m_sessao;
+    UiPort *m_ui;
+    AcaoOcupada *m_acao;
+    Relogio m_agora = [] { return QDateTime::currentDateTime(); };
+
+    ModalModel m_modal;
+    ViagemTallyModel m_viagem;
+    std::optional<PosicionamentoModel> m_posicionamento;
+    QString m_textoCarregado; // the loaded positioning's date as shown
+    QList<NfxmlTallyViagemModel> m_vagoes;
+    std::optional<QDateTime> m_toque;
+    bool m_carregado = false;
+    bool m_pronto = true;
+};
+
+} // namespace dromik

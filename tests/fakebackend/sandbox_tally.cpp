@@ -1,0 +1,128 @@
+#include "sandbox_tally.h"
+
+#include "sandbox_fields.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+
+namespace dromik::sandbox {
+
+namespace {
+
+// The section's list under `key`, each entry with a number under `required`.
+std::vector<Json> records(const Json &section, const char *key, const char *required)
+{
+    std::vector<Json> out;
+    for (const Json &record : section.value(key, Json::array())) {
+        if (number(record, required) == 0)
+            throw std::runtime_error(std::string("sandbox seed: tally: every entry of \"") + key + "\" needs its \""
+                                     + required + "\"");
+        out.push_back(record);
+    }
+    return out;
+}
+
+// The single-berth writes send their record as an array of one.
+std::optional<Json> recordIn(const Call &call)
+{
+    const Json body = Json::parse(call.request.body, nullptr, false);
+    if (body.is_discarded() || !body.is_array() || body.size() != 1 || !body.at(0).is_object())
+        return std::nullopt;
+    return body.at(0);
+}
+
+} // namespace
+
+TallyService::TallyService(const Seed &seed)
+    : trips_(records(seed.tally, "viagens", "id"))
+    , positionings_(records(seed.tally, "posicionamentos", "idviagem"))
+    , wagons_(records(seed.tally, "vagoes", "id"))
+{ }
+
+fake::ScriptedReply TallyService::tripsOfMode(const Call &call) const
+{
+    std::int64_t mode = 0;
+    if (const auto refusal = numberParameter(call, "idmodal", mode))
+        return *refusal;
+    Json list = Json::array();
+    for (const Json &trip : trips_) {
+        if (number(trip, "idmodal") == mode)
+            list.push_back(trip);
+    }
+    return jsonReply(200, list);
+}
+
+fake::ScriptedReply TallyService::latestPositioning(const Call &call) const
+{
+    std::int64_t trip = 0;
+    if (const auto refusal = numberParameter(call, "id", trip))
+        return *refusal;
+    const auto latest = std::find_if(positionings_.rbegin(), positionings_.rend(),
+                                     [trip](const Json &p) { return number(p, "idviagem") == trip; });
+    if (latest == positionings_.rend())
+        return textReply(404, "Posicionamento não encontrado");
+    return jsonReply(200, *latest);
+}
+
+fake::ScriptedReply TallyService::freeWagons(const Call &call) const
+{
+    std::int64_t trip = 0;
+    if (const auto refusal = numberParameter(call, "idviagem", trip))
+        return *refusal;
+    const auto berthed = [this](std::int64_t invoice) {
+        return std::any_of(berthings_.begin(), berthings_.end(), [invoice](const Json &b) {
+            const Json ids = b.value("idnotaplacavagao", Json::array());
+            return std::find(ids.begin(), ids.end(), Json(invoice)) != ids.end();
+        });
+    };
+    Json list = Json::array();
+    for (const Json &wagon : wagons_) {
+        if (number(wagon, "idviagem") == trip && !berthed(number(wagon, "id")))
+            list.push_back(wagon);
+    }
+    return jsonReply(200, list);
+}
+
+fake::ScriptedReply TallyService::addPositioning(const Call &call)
+{
+    const std::optional<Json> positioning = recordIn(call);
+    if (!positioning || text(*positioning, "dtposicionamento").empty())
+        return badBody();
+    const std::int64_t trip = number(*positioning, "idviagem");
+    if (std::none_of(trips_.begin(), trips_.end(), [trip](const Json &t) { return number(t, "id") == trip; }))
+        return textReply(400, "Viagem não encontrada");
+    positionings_.push_back(*positioning);
+    return textReply(200, "OK");
+}
+
+fake::ScriptedReply TallyService::updateOperation(const Call &call)
+{
+    const std::optional<Json> update = recordIn(call);
+    if (!update)
+        return badBody();
+    const auto trip = std::find_if(trips_.begin(), trips_.end(),
+                                   [id = number(*update, "id")](const Json &t) { return number(t, "id") == id; });
+    if (trip == trips_.end())
+        return textReply(400, "Viagem não encontrada");
+    for (const char *key : {"dtiniciooperacao", "dtfinaloperacao"}) {
+        if (!text(*update, key).empty())
+            (*trip)[key] = text(*update, key);
+    }
+    return textReply(200, "OK");
+}
+
+fake::ScriptedReply TallyService::addBerthing(const Call &call)
+{
+    std::optional<Json> berthing = recordIn(call);
+    if (!berthing || !berthing->value("idnotaplacavagao", Json()).is_array())
+        return badBody();
+    berthing->erase("notasvagoes");
+    Json saved = {{"id", static_cast<std::int64_t>(berthings_.size()) + 1}};
+    saved.update(*berthing);
+    berthings_.push_back(saved);
+    return jsonReply(200, saved);
+}
+
+} // namespace dromik::sandbox
