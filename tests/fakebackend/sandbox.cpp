@@ -91,6 +91,7 @@ Sandbox::Sandbox(const Seed &seed)
     , stockCounts_(seed)
     , subBayTransfers_(seed)
     , stuffing_(seed)
+    , consolidation_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
     // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
@@ -311,6 +312,15 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "armazemread", "/api/BookingItem/ValidarUnit", by(stuffing_, &StuffingService::validate)},
         {"POST", "armazemread", "/api/BookingItem/EfetuarEstufagem", by(stuffing_, &StuffingService::stuff)},
         {"PUT", "armazemread", "/api/BookingItem/EfetuarDesestufagem", by(stuffing_, &StuffingService::unstuff)},
+        {"GET", "embarquecrud", "/api/PlanejamentoEstufagem/BookingConsolidados",
+         by(consolidation_, &ConsolidationService::lines)},
+        {"GET", "embarquecrud", "/api/PlanejamentoEstufagem/BookingItemConsolidadas",
+         by(consolidation_, &ConsolidationService::items)},
+        {"GET", "armazemread", "/api/BookingItem/GetById", by(consolidation_, &ConsolidationService::item)},
+        {"PUT", "embarquecrud", "/api/PlanejamentoEstufagem/ConfirmarEstufagem",
+         by(consolidation_, &ConsolidationService::confirm)},
+        {"PUT", "embarquecrud", "/api/PlanejamentoEstufagem/AprovarEstufagem",
+         by(consolidation_, &ConsolidationService::approve)},
     };
 }
 

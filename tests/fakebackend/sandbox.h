@@ -8,6 +8,7 @@
 #include "sandbox_break_bulk_loading.h"
 #include "sandbox_buffer.h"
 #include "sandbox_call.h"
+#include "sandbox_consolidation.h"
 #include "sandbox_damage.h"
 #include "sandbox_gate.h"
 #include "sandbox_import_exit.h"
@@ -79,6 +80,7 @@ private:
     StockCountService stockCounts_;
     SubBayTransferService subBayTransfers_;
     StuffingService stuffing_;
+    ConsolidationService consolidation_;
     std::vector<Route> routes_;
 };
 

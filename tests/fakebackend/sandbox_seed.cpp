@@ -255,6 +255,7 @@ Seed seedFromJson(const Json &json)
     seed.subBayTransfers = optionalField(json, "transferenciaSubBloco", Json::object());
     seed.stockCounts = optionalField(json, "inventario", Json::object());
     seed.stuffing = optionalField(json, "estufagem", Json::object());
+    seed.consolidation = optionalField(json, "consolidacao", Json::object());
     // Its bays join the yard's, which the block list shows too.
     for (const Json &bay : optionalField(seed.subBayTransfers, "bays", Json::array()))
         seed.bays.push_back(bay);

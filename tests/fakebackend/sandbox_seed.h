@@ -105,6 +105,9 @@ struct Seed {
     // "recusadas", codes the validation refuses with their text, and "recusadasN4", codes N4 refuses when
     // the container is stuffed
     Json stuffing = Json::object();
+    // The consolidation plan: "linhas" as the plan sends them, each with its "itens" (container items with
+    // their number, weights, seal, stuffing date, approval and the photos' texts "foto1" to "foto6").
+    Json consolidation = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.
