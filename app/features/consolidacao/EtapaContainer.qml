@@ -129,6 +129,14 @@ Item {
         EscolhidoContainer {}
     }
 
+    // A container's status: not linked, pending or done.
+    component IconeStatus: Icon {
+        property string status
+        name: status === "concluido" ? "check_circle" : status === "pendente" ? "pending" : "edit"
+        color: status === "concluido" ? AppTheme.successColor
+               : status === "pendente" ? ScreenColors.pending : ScreenColors.neutral
+    }
+
     // A container of the line in the list: title, subtitle and its status icon in the status colour.
     component ItemContainer: Rectangle {
         id: item
@@ -140,15 +148,13 @@ Item {
         required property int index
         required property var extras
         readonly property string status: extras.status ?? ""
-        readonly property color corStatus: status === "concluido" ? AppTheme.successColor
-                                           : status === "pendente" ? ScreenColors.pending : ScreenColors.neutral
 
         width: parent ? parent.width : 0
         implicitHeight: linha.implicitHeight + 16
         radius: 4
         color: selecionado ? AppTheme.lighten(AppTheme.color, 45) : "transparent"
         border.width: selecionado ? 2 : 1
-        border.color: selecionado ? AppTheme.color : corStatus
+        border.color: selecionado ? AppTheme.color : icone.color
 
         RowLayout {
             id: linha
@@ -160,10 +166,7 @@ Item {
                 Label { Layout.fillWidth: true; text: item.titulo; font.bold: true; elide: Text.ElideRight }
                 Label { Layout.fillWidth: true; text: item.subtitulo; opacity: 0.7; wrapMode: Text.WordWrap }
             }
-            Icon {
-                name: item.status === "concluido" ? "check_circle" : item.status === "pendente" ? "pending" : "edit"
-                color: item.corStatus
-            }
+            IconeStatus { id: icone; status: item.status }
         }
     }
 
@@ -181,11 +184,7 @@ Item {
 
         width: parent ? parent.width : 0
         spacing: 8
-        Icon {
-            name: escolhido.status === "concluido" ? "check_circle" : escolhido.status === "pendente" ? "pending" : "edit"
-            color: escolhido.status === "concluido" ? AppTheme.successColor
-                   : escolhido.status === "pendente" ? ScreenColors.pending : ScreenColors.neutral
-        }
+        IconeStatus { status: escolhido.status }
         Label { text: escolhido.titulo; font.bold: true; elide: Text.ElideRight; Layout.maximumWidth: escolhido.width / 2 }
         Label { Layout.fillWidth: true; text: escolhido.subtitulo; opacity: 0.6; elide: Text.ElideRight }
     }

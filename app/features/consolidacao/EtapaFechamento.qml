@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
 import Dromik.Consolidacao
@@ -103,22 +102,14 @@ Item {
                 }
             }
 
-            RaisedButton {
-                id: confirmar
+            BotaoConfirmar {
                 objectName: "confirmarRemessa"
                 Layout.fillWidth: true
-                enabled: etapa.pronta && !etapa.tela.modelo.carregando
-                text: etapa.tela.modelo.carregando ? "" : L.t("CONFIRMAR REMESSA", "CONFIRMAR ENTREGA", "CONFIRM SHIPMENT")
+                carregando: etapa.tela.modelo.carregando
+                enabled: etapa.pronta && !carregando
+                text: carregando ? "" : L.t("CONFIRMAR REMESSA", "CONFIRMAR ENTREGA", "CONFIRM SHIPMENT")
                 Accessible.name: L.t("CONFIRMAR REMESSA", "CONFIRMAR ENTREGA", "CONFIRM SHIPMENT")
                 onClicked: etapa.tela.confirmarRemessa()
-                BusyIndicator {
-                    anchors.centerIn: parent
-                    width: 28
-                    height: 28
-                    running: etapa.tela.modelo.carregando
-                    visible: running
-                    Material.accent: "white"
-                }
             }
 
             CaixaPendencias { Layout.fillWidth: true; textos: etapa.tela.pendenciasRemessa }

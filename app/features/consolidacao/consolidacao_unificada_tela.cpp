@@ -42,6 +42,13 @@ bool contem(const QString &texto, const QString &busca)
     return procurado.isEmpty() || texto.toLower().contains(procurado);
 }
 
+// "Tara: 2.2 | MGW: 30.48", as the item was last loaded.
+QString textoPesos(const BookingItemConsolidadoModel &item)
+{
+    return tr3(u"Tara"_s, u"Tara"_s, u"Tare"_s) + u": "_s + textoDoReal(item.tara) + u" | MGW: "_s
+        + textoDoReal(item.mgw);
+}
+
 // Refetched at every opening and search, then kept by the search text.
 QCoro::Task<QList<BookingConsolidado>> carregarLinhas(QPointer<Api> api, QString busca)
 {
@@ -271,9 +278,7 @@ QVariantMap ConsolidacaoUnificadaTela::resumoContainer() const
     if (!item)
         return {};
     return {{u"container"_s, m_modelo->containerDoItem(*item)},
-            {u"pesos"_s,
-             tr3(u"Tara"_s, u"Tara"_s, u"Tare"_s) + u": "_s + textoDoReal(item->tara) + u" | MGW: "_s
-                 + textoDoReal(item->mgw)},
+            {u"pesos"_s, textoPesos(*item)},
             {u"lacre"_s, tr3(u"Lacre"_s, u"Sello"_s, u"Seal"_s) + u": "_s + item->lacre}};
 }
 
@@ -295,9 +300,7 @@ QVariantList ConsolidacaoUnificadaTela::resumoRemessa() const
     QVariantList linhas;
     for (const BookingItemConsolidadoModel &item : m_modelo->itensOperacao()) {
         linhas << QVariantMap{{u"container"_s, item.container},
-                              {u"pesos"_s,
-                               tr3(u"Tara"_s, u"Tara"_s, u"Tare"_s) + u": "_s + textoDoReal(item.tara) + u" | MGW: "_s
-                                   + textoDoReal(item.mgw)},
+                              {u"pesos"_s, textoPesos(item)},
                               {u"pendentes"_s, m_modelo->etapasPendentesDoItem(item)}};
     }
     return linhas;
