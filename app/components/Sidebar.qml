@@ -13,6 +13,8 @@ Item {
     id: sidebar
 
     property bool opened: false
+    // How a choice here leaves the screen: the screen may ask first (TelaFeature.sairPor).
+    property var sairPor: acao => acao()
     // The type information of Qt 6.4 here has no QAbstractItemModel, this model's base.
     // qmllint disable
     readonly property MenuModel model: MenuModel {}
@@ -109,7 +111,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                     }
-                    onClicked: sidebar.model.abrir(tile.index)
+                    onClicked: sidebar.sairPor(() => sidebar.model.abrir(tile.index))
                     Accessible.name: routeName
                 }
             }
@@ -123,7 +125,7 @@ Item {
                 // qmllint disable
                 font.pixelSize: Qt.application.font.pixelSize * 1.2
                 // qmllint enable
-                onClicked: sidebar.model.sair()
+                onClicked: sidebar.sairPor(() => sidebar.model.sair())
             }
         }
     }

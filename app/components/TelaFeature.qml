@@ -17,6 +17,13 @@ FlavorBanner {
     property string titulo
     // The lookup sheet over the page's own colour instead of white (the bay receiving screens).
     property bool consultaNoFundoDaPagina: false
+    // Off: the location icon is shown but opens nothing (the consolidation wizard).
+    property bool consultaUnitAtiva: true
+    // A screen that may refuse to be left sets this, answers saidaPedida and calls sairConfirmado() on yes;
+    // the back arrow, Escape and the side menu's items all ask.
+    property bool perguntarAntesDeSair: false
+    property var acaoDeSaida: null
+    signal saidaPedida()
     default property alias conteudo: corpo.data
     // The side menu and the lookup sheet are made at their first opening and then kept: the clerk seldom
     // opens them, and together they cost a good part of a page's first frame.
@@ -27,7 +34,23 @@ FlavorBanner {
         if (sidebar && sidebar.opened)
             sidebar.close()
         else
-            UiPort.voltar()
+            sairPor(() => UiPort.voltar())
+    }
+
+    function sairPor(acao) {
+        if (!perguntarAntesDeSair) {
+            acao()
+            return
+        }
+        acaoDeSaida = acao
+        saidaPedida()
+    }
+
+    function sairConfirmado() {
+        const acao = acaoDeSaida
+        acaoDeSaida = null
+        if (acao)
+            acao()
     }
 
     function abrirMenuLateral() {
@@ -62,7 +85,7 @@ FlavorBanner {
                 ToolButton {
                     objectName: "voltar"
                     contentItem: Icon { name: "arrow_back"; color: "white" }
-                    onClicked: UiPort.voltar()
+                    onClicked: tela.sairPor(() => UiPort.voltar())
                     Accessible.name: L.t("Voltar", "Volver", "Back")
                 }
                 ToolButton {
@@ -75,7 +98,7 @@ FlavorBanner {
                 ToolButton {
                     objectName: "consultarUnit"
                     contentItem: Icon { name: "my_location"; color: "white" }
-                    onClicked: tela.abrirConsultaUnit()
+                    onClicked: if (tela.consultaUnitAtiva) tela.abrirConsultaUnit()
                     Accessible.name: L.t("Consultar unit", "Consultar unit", "Look up unit")
                 }
             }
@@ -115,7 +138,9 @@ FlavorBanner {
     Component {
         id: fabricaSidebar
 
-        Sidebar {}
+        Sidebar {
+            sairPor: acao => tela.sairPor(acao)
+        }
     }
 
     Component {

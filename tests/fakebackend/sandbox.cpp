@@ -93,6 +93,7 @@ Sandbox::Sandbox(const Seed &seed)
     , stuffing_(seed)
     , dispatchShifts_(seed)
     , tally_(seed)
+    , consolidation_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
     // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
@@ -322,6 +323,15 @@ Sandbox::Sandbox(const Seed &seed)
         {"POST", "recebimentocrud", "/api/Posicionamento", by(tally_, &TallyService::addPositioning)},
         {"PUT", "recebimentocrud", "/api/Viagem/ViagemOperacaoUpd", by(tally_, &TallyService::updateOperation)},
         {"POST", "recebimentocrud", "/api/Encoste", by(tally_, &TallyService::addBerthing)},
+        {"GET", "embarquecrud", "/api/PlanejamentoEstufagem/BookingConsolidados",
+         by(consolidation_, &ConsolidationService::lines)},
+        {"GET", "embarquecrud", "/api/PlanejamentoEstufagem/BookingItemConsolidadas",
+         by(consolidation_, &ConsolidationService::items)},
+        {"GET", "armazemread", "/api/BookingItem/GetById", by(consolidation_, &ConsolidationService::item)},
+        {"PUT", "embarquecrud", "/api/PlanejamentoEstufagem/ConfirmarEstufagem",
+         by(consolidation_, &ConsolidationService::confirm)},
+        {"PUT", "embarquecrud", "/api/PlanejamentoEstufagem/AprovarEstufagem",
+         by(consolidation_, &ConsolidationService::approve)},
     };
 }
 

@@ -8,6 +8,7 @@
 #include "sandbox_break_bulk_loading.h"
 #include "sandbox_buffer.h"
 #include "sandbox_call.h"
+#include "sandbox_consolidation.h"
 #include "sandbox_damage.h"
 #include "sandbox_dispatch_shifts.h"
 #include "sandbox_gate.h"
@@ -83,6 +84,7 @@ private:
     StuffingService stuffing_;
     DispatchShiftService dispatchShifts_;
     TallyService tally_;
+    ConsolidationService consolidation_;
     std::vector<Route> routes_;
 };
 

@@ -113,6 +113,9 @@ struct Seed {
     // already recorded (with "idviagem") and "vagoes", wagon invoices as their lookup sends them (with
     // "idviagem")
     Json tally = Json::object();
+    // The consolidation plan: "linhas" as the plan sends them, each with its "itens" (container items with
+    // their number, weights, seal, stuffing date, approval and the photos' texts "foto1" to "foto6").
+    Json consolidation = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.

@@ -1,8 +1,153 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Dromik
 import Dromik.Consolidacao
 
-// Temporary page until this screen is built.
-TelaEmConstrucao {
+// The unified consolidation wizard: a delivery line of the plan, then six steps one under the other, one open
+// at a time. Leaving with containers not yet approved asks first, from the back arrow and the side menu alike.
+TelaFeature {
+    id: screen
+
     objectName: "ConsolidacaoUnificadaScreen"
-    codigo: "tela-consolidacao-unificada"
+    titulo: L.t("CONSOLIDAÇÃO UNIFICADA", "CONSOLIDACIÓN UNIFICADA", "UNIFIED CONSOLIDATION")
+    consultaUnitAtiva: false
+    perguntarAntesDeSair: true
+    onSaidaPedida: tela.pedirSaida()
+
+    readonly property ConsolidacaoUnificadaTela tela: ConsolidacaoUnificadaTela {
+        onSaidaConfirmada: screen.sairConfirmado()
+    }
+    readonly property var titulos: [
+        L.t("Selecionar ou Cadastrar Contêiner", "Seleccionar o Registrar Contenedor", "Select or Register Container"),
+        L.t("Fotos Prévias", "Fotos Previas", "Previous Photos"),
+        L.t("Carga Física de Celulose", "Carga Física de Celulosa", "Physical Cellulose Loading"),
+        L.t("Fotos de Carga", "Fotos de Carga", "Loading Photos"),
+        L.t("Lacração do Contêiner", "Sellado del Contenedor", "Container Sealing"),
+        L.t("Fechamento do CTR no Sistema", "Cierre del CTR en Sistema", "Close CTR in System")
+    ]
+
+    ProgressBar {
+        id: progresso
+        anchors.top: parent.top
+        width: parent.width
+        height: 4
+        indeterminate: true
+        visible: screen.tela.modelo.carregando
+        Material.accent: "white"
+    }
+
+    FormCard {
+        anchors.centerIn: parent
+        width: screen.width * 0.9
+        height: screen.height * 0.8
+
+        SearchableDropdown {
+            objectName: "linha"
+            Layout.fillWidth: true
+            label: L.t("Planejamento de Consolidação", "Planimetría de Consolidado", "Consolidation Planning")
+            placeholder: L.t("Selecione um booking", "Seleccione una reserva", "Select a booking")
+            controller: screen.tela.linhas
+            delegateEntrada: cartaoLinha
+            delegateEscolhido: cartaoLinha
+        }
+
+        Repeater {
+            model: 6
+            delegate: CartaoEtapa {
+                id: cartao
+                required property int index
+                readonly property int revisao: screen.tela.revisao
+                Layout.fillWidth: true
+                numero: index + 1
+                titulo: screen.titulos[index]
+                bloqueada: revisao >= 0 && screen.tela.etapaBloqueada(numero)
+                concluida: revisao >= 0 && screen.tela.etapaConcluidaNoCartao(numero)
+                aberta: revisao >= 0 && screen.tela.etapaAberta(numero)
+                onTocado: screen.tela.tocarEtapa(numero)
+
+                // A step's content is made only while its card is open.
+                EtapaContainer {
+                    Layout.fillWidth: true
+                    visible: cartao.numero === 1
+                    tela: cartao.numero === 1 && cartao.aberta ? screen.tela : null
+                }
+                EtapaFechamento {
+                    Layout.fillWidth: true
+                    visible: cartao.numero === 6
+                    tela: cartao.numero === 6 && cartao.aberta ? screen.tela : null
+                }
+            }
+        }
+    }
+
+    Component {
+        id: cartaoLinha
+        CartaoLinha {}
+    }
+
+    // A delivery line of the consolidation plan as its card, in the list and as the chosen value.
+    component CartaoLinha: ColumnLayout {
+        id: cartao
+
+        required property string titulo
+        required property string subtitulo
+        required property bool habilitado
+        required property bool selecionado
+        required property int index
+        required property var extras
+
+        width: parent ? parent.width : 0
+        spacing: 2
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            Rectangle {
+                visible: (cartao.extras.prioridade ?? "").length > 0
+                implicitWidth: prioridade.implicitWidth + 10
+                implicitHeight: 20
+                radius: 4
+                color: ScreenColors.avatar
+                Label {
+                    id: prioridade
+                    anchors.centerIn: parent
+                    text: "P " + (cartao.extras.prioridade ?? "")
+                    color: "white"
+                    font.bold: true
+                }
+            }
+            Rectangle {
+                visible: cartao.extras.pendencia ?? false
+                implicitWidth: 22
+                implicitHeight: 20
+                radius: 4
+                color: ScreenColors.warning
+                Icon { anchors.centerIn: parent; name: "warning"; size: 16; color: "white" }
+            }
+            Label {
+                Layout.fillWidth: true
+                text: cartao.titulo
+                font.bold: true
+                font.pixelSize: 16
+                elide: Text.ElideRight
+            }
+            Label { text: cartao.extras.contagem ?? ""; font.bold: true }
+        }
+        Label { Layout.fillWidth: true; text: cartao.subtitulo; elide: Text.ElideRight }
+        Label { Layout.fillWidth: true; text: cartao.extras.porto ?? ""; elide: Text.ElideRight }
+        Flow {
+            Layout.fillWidth: true
+            spacing: 10
+            Label { text: cartao.extras.entrega ?? "" }
+            Label { text: cartao.extras.containers ?? "" }
+            Label { text: cartao.extras.unidades ?? ""; color: AppTheme.successColor }
+            Label { text: cartao.extras.lote ?? "" }
+            Label { text: cartao.extras.saldo ?? ""; color: ScreenColors.warning; font.bold: true }
+            Label { text: cartao.extras.vao ?? "" }
+        }
+    }
 }

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QtQmlIntegration>
 
 #include <array>
@@ -28,6 +29,14 @@ class AcaoOcupada;
 class Api;
 class UiPort;
 struct Servicos;
+
+// A container of the delivery still missing some of its six photos on the server.
+struct FotosFaltando {
+    QString container;
+    int fotosFaltando = 0;
+
+    bool operator==(const FotosFaltando &) const = default;
+};
 
 // An editable text with its cursor, as a field of the wizard holds it.
 struct CampoTexto {
@@ -161,6 +170,12 @@ public:
     [[nodiscard]] QCoro::Task<QString> salvarEtapaBookingItem(int n);
     [[nodiscard]] ConfirmarEstufagemRequest montarConfirmarEstufagemEtapa(int n, const BookingItem &registro) const;
     [[nodiscard]] std::optional<FotosConfirmacaoEstufagem> fotosConfirmacaoPorEtapa(int n) const;
+
+    // --- closing the delivery
+    [[nodiscard]] QStringList pendenciasRemessa() const;
+    [[nodiscard]] QList<FotosFaltando> containersComFotosFaltando() const;
+    // Approves every container not yet approved, one request at a time; "OK", "Erro" or why it did not start.
+    [[nodiscard]] QCoro::Task<QString> finalizarRemessa();
 
     Q_INVOKABLE void setEtapaAberta(int n);
     Q_INVOKABLE void limparTudo();

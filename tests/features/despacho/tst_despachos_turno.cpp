@@ -5,6 +5,7 @@
 #include "fonte_despacho_falsa.h"
 #include "rotulos_despacho.h"
 #include "support/captura_de_log.h"
+#include "support/programa_de_testes.h"
 #include "support/session_fixture.h"
 
 #include <QAbstractItemModelTester>
@@ -363,5 +364,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDespachosTurno)
+DROMIK_TEST_GUILESS_MAIN(TestDespachosTurno)
 #include "tst_despachos_turno.moc"

@@ -2,6 +2,7 @@
 // on the current shift's day and narrows it by vessel, by no shift and by day, down to an empty list and to a
 // day whose list the server refuses; the filters stand one under the other in a narrow window.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <QQuickItem>
 
@@ -116,5 +117,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestDespachosTurnoEndToEnd)
+DROMIK_TEST_MAIN(TestDespachosTurnoEndToEnd)
 #include "tst_despachos_turno_e2e.moc"

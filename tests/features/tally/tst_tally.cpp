@@ -6,6 +6,7 @@
 #include "data_tally.h"
 #include "posicionamento_tela.h"
 #include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
 #include "tally_model.h"
 
 #include <QTest>
@@ -387,5 +388,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTally)
+DROMIK_TEST_GUILESS_MAIN(TestTally)
 #include "tst_tally.moc"

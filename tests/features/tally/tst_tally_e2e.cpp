@@ -3,6 +3,7 @@
 // positioning and taps the timer; the sandbox then holds the positioning, the operation's start and the
 // trip's first berthing, and the positioning shows when the screen is opened again.
 #include "support/e2e_support.h"
+#include "support/programa_de_testes.h"
 
 #include <QQuickItem>
 
@@ -114,5 +115,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTallyEndToEnd)
+DROMIK_TEST_MAIN(TestTallyEndToEnd)
 #include "tst_tally_e2e.moc"

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Dromik
+
+// "Ações Pendentes:" and one line per text; nothing at all when the list is empty.
+Rectangle {
+    id: caixa
+
+    property var textos: []
+
+    visible: textos.length > 0
+    implicitHeight: visible ? coluna.implicitHeight + 20 : 0
+    radius: 5
+    color: Qt.rgba(AppTheme.failureColor.r, AppTheme.failureColor.g, AppTheme.failureColor.b, 0.08)
+    border.color: Qt.rgba(AppTheme.failureColor.r, AppTheme.failureColor.g, AppTheme.failureColor.b, 0.4)
+
+    ColumnLayout {
+        id: coluna
+        anchors.fill: parent
+        anchors.margins: 10
+        spacing: 4
+
+        Label {
+            text: L.t("Ações Pendentes:", "Acciones Pendientes:", "Pending Actions:")
+            color: AppTheme.failureColor
+            font.bold: true
+        }
+        Repeater {
+            model: caixa.textos
+            delegate: RowLayout {
+                id: linha
+                required property string modelData
+                Layout.fillWidth: true
+                spacing: 8
+                Rectangle { width: 6; height: 6; radius: 3; color: ScreenColors.neutral }
+                Label {
+                    Layout.fillWidth: true
+                    text: linha.modelData
+                    wrapMode: Text.WordWrap
+                    opacity: 0.85
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,191 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Dromik
+import Dromik.Consolidacao
+
+// Step 1: pick one of the line's containers or type a new number with its tare and MGW, then confirm.
+Item {
+    id: raiz
+
+    property ConsolidacaoUnificadaTela tela: null
+
+    implicitHeight: carregador.item ? carregador.item.implicitHeight : 0
+
+    // The content is made once the screen hands its state over.
+    Loader {
+        id: carregador
+        width: parent.width
+        active: raiz.tela !== null
+        sourceComponent: conteudo
+    }
+
+    Component {
+        id: conteudo
+
+        ColumnLayout {
+            id: etapa
+
+            readonly property ConsolidacaoUnificadaTela tela: raiz.tela
+            readonly property ConsolidacaoUnificadaModel modelo: tela.modelo
+            readonly property bool carregandoItens: modelo.carregando && !tela.temItens
+
+            spacing: 10
+
+            Label {
+                visible: etapa.tela.temLinha && etapa.carregandoItens
+                text: L.t("Carregando contêineres do booking...", "Cargando contenedores de la reserva...",
+                          "Loading booking containers...")
+            }
+
+            ColumnLayout {
+                visible: etapa.tela.temLinha && !etapa.carregandoItens
+                Layout.fillWidth: true
+                spacing: 10
+
+                CaixaInformacao { Layout.fillWidth: true; texto: etapa.tela.informacaoContainer }
+
+                SearchableDropdown {
+                    objectName: "container"
+                    visible: etapa.tela.temItens
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: 10
+                    label: L.t("Selecionar Contêiner", "Seleccionar Contenedor", "Select Container")
+                    placeholder: L.t("Selecione o contêiner para operar", "Seleccione el contenedor a operar",
+                                     "Select the container to operate")
+                    controller: etapa.tela.containers
+                    delegateEntrada: itemContainer
+                    delegateEscolhido: escolhidoContainer
+                }
+
+                Flow {
+                    id: campos
+                    readonly property int porLinha: etapa.tela.camposPorLinha(width)
+                    readonly property real larguraCampo: (width - (porLinha - 1) * spacing) / porLinha
+                    Layout.fillWidth: true
+                    spacing: 10
+
+                    Input {
+                        objectName: "numeroContainer"
+                        width: campos.larguraCampo
+                        label: L.t("Nº Contêiner", "Nº Contenedor", "Container No")
+                        uppercase: true
+                        readOnly: !etapa.modelo.containerEditavel
+                        prefixIcon: etapa.modelo.containerEditavel ? "keyboard" : "check"
+                        text: etapa.modelo.containerTexto
+                        onTextEdited: texto => etapa.tela.digitarContainer(texto)
+                    }
+                    Input {
+                        objectName: "tara"
+                        width: campos.larguraCampo
+                        label: L.t("Tara do Contêiner (ton)", "Tara del Contenedor (ton)", "Container Tare (ton)")
+                        prefixIcon: "inbox"
+                        text: etapa.modelo.taraTexto
+                        onTextEdited: texto => etapa.modelo.atualizarTaraDigitada(texto)
+                    }
+                    Input {
+                        objectName: "mgw"
+                        width: campos.larguraCampo
+                        label: "MGW (ton)"
+                        prefixIcon: "fitness_center"
+                        text: etapa.modelo.mgwTexto
+                        onTextEdited: texto => etapa.modelo.atualizarMgwDigitado(texto)
+                    }
+                }
+
+                Rectangle {
+                    visible: etapa.tela.temItemEscolhido
+                    Layout.fillWidth: true
+                    Layout.topMargin: 10
+                    implicitHeight: resumo.implicitHeight + 20
+                    radius: 4
+                    color: "transparent"
+                    border.color: ScreenColors.neutral
+                    ColumnLayout {
+                        id: resumo
+                        anchors.fill: parent
+                        anchors.margins: 10
+                        spacing: 2
+                        Label { text: etapa.tela.resumoContainer.container ?? ""; font.bold: true; font.pixelSize: 16 }
+                        Label { text: etapa.tela.resumoContainer.pesos ?? "" }
+                        Label { text: etapa.tela.resumoContainer.lacre ?? "" }
+                    }
+                }
+
+                BotaoEtapa { tela: etapa.tela; numero: 1; Layout.fillWidth: true }
+            }
+
+            CaixaPendencias { Layout.fillWidth: true; textos: etapa.tela.pendenciasContainer }
+        }
+    }
+
+    Component {
+        id: itemContainer
+        ItemContainer {}
+    }
+
+    Component {
+        id: escolhidoContainer
+        EscolhidoContainer {}
+    }
+
+    // A container's status: not linked, pending or done.
+    component IconeStatus: Icon {
+        property string status
+        name: status === "concluido" ? "check_circle" : status === "pendente" ? "pending" : "edit"
+        color: status === "concluido" ? AppTheme.successColor
+               : status === "pendente" ? ScreenColors.pending : ScreenColors.neutral
+    }
+
+    // A container of the line in the list: title, subtitle and its status icon in the status colour.
+    component ItemContainer: Rectangle {
+        id: item
+
+        required property string titulo
+        required property string subtitulo
+        required property bool habilitado
+        required property bool selecionado
+        required property int index
+        required property var extras
+        readonly property string status: extras.status ?? ""
+
+        width: parent ? parent.width : 0
+        implicitHeight: linha.implicitHeight + 16
+        radius: 4
+        color: selecionado ? AppTheme.lighten(AppTheme.color, 45) : "transparent"
+        border.width: selecionado ? 2 : 1
+        border.color: selecionado ? AppTheme.color : icone.color
+
+        RowLayout {
+            id: linha
+            anchors.fill: parent
+            anchors.margins: 8
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Label { Layout.fillWidth: true; text: item.titulo; font.bold: true; elide: Text.ElideRight }
+                Label { Layout.fillWidth: true; text: item.subtitulo; opacity: 0.7; wrapMode: Text.WordWrap }
+            }
+            IconeStatus { id: icone; status: item.status }
+        }
+    }
+
+    // The chosen container in the closed drop-down: status icon, title and the subtitle in grey.
+    component EscolhidoContainer: RowLayout {
+        id: escolhido
+
+        required property string titulo
+        required property string subtitulo
+        required property bool habilitado
+        required property bool selecionado
+        required property int index
+        required property var extras
+        readonly property string status: extras.status ?? ""
+
+        width: parent ? parent.width : 0
+        spacing: 8
+        IconeStatus { status: escolhido.status }
+        Label { text: escolhido.titulo; font.bold: true; elide: Text.ElideRight; Layout.maximumWidth: escolhido.width / 2 }
+        Label { Layout.fillWidth: true; text: escolhido.subtitulo; opacity: 0.6; elide: Text.ElideRight }
+    }
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "components/dropdown_de.h"
+#include "consolidacao_unificada_model.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQmlIntegration>
+
+#include <optional>
+
+namespace dromik {
+
+// What the wizard's screen shows around its model: the delivery line and container drop-downs, the step
+// cards' state and texts, the pending lists, the guard against leaving with containers not yet approved and
+// the pending-change notice of a line.
+class ConsolidacaoUnificadaTela : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(dromik::ConsolidacaoUnificadaModel *modelo READ modelo CONSTANT)
+    Q_PROPERTY(dromik::DropdownBusca *linhas READ linhas CONSTANT)
+    Q_PROPERTY(dromik::DropdownBusca *containers READ containers CONSTANT)
+    Q_PROPERTY(bool temLinha READ temLinha NOTIFY changed)
+    Q_PROPERTY(bool temItens READ temItens NOTIFY changed)
+    Q_PROPERTY(bool temItemEscolhido READ temItemEscolhido NOTIFY changed)
+    Q_PROPERTY(QString informacaoContainer READ informacaoContainer NOTIFY changed)
+    Q_PROPERTY(QStringList pendenciasContainer READ pendenciasContainer NOTIFY changed)
+    Q_PROPERTY(QStringList pendenciasRemessa READ pendenciasRemessa NOTIFY changed)
+    Q_PROPERTY(QVariantMap resumoContainer READ resumoContainer NOTIFY changed)
+    Q_PROPERTY(QVariantList resumoRemessa READ resumoRemessa NOTIFY changed)
+    // Bumped at every change: bindings over the invokables below read it to be redone.
+    Q_PROPERTY(int revisao READ revisao NOTIFY changed)
+
+public:
+    explicit ConsolidacaoUnificadaTela(QObject *parent = nullptr);
+    explicit ConsolidacaoUnificadaTela(const Servicos &servicos, QObject *parent = nullptr);
+    ~ConsolidacaoUnificadaTela() override;
+
+    [[nodiscard]] ConsolidacaoUnificadaModel *modelo() const { return m_modelo; }
+    [[nodiscard]] DropdownBusca *linhas() const { return m_linhas.controlador(); }
+    [[nodiscard]] DropdownBusca *containers() const { return m_containers.controlador(); }
+    [[nodiscard]] bool temLinha() const { return m_modelo->bookingSelecionado().has_value(); }
+    [[nodiscard]] bool temItens() const { return !m_modelo->itens().isEmpty(); }
+    [[nodiscard]] int revisao() const { return m_revisao; }
+    [[nodiscard]] bool temItemEscolhido() const { return m_modelo->itemSelecionado().has_value(); }
+
+    // --- the container entries
+    [[nodiscard]] QString tituloContainer(const BookingItemConsolidadoModel &item) const;
+    [[nodiscard]] QString subtituloContainer(const BookingItemConsolidadoModel &item) const;
+    // "naoVinculado", "pendente" or "concluido".
+    [[nodiscard]] QString statusContainer(const BookingItemConsolidadoModel &item) const;
+    [[nodiscard]] bool containerNaBusca(const BookingItemConsolidadoModel &item, const QString &busca) const;
+    [[nodiscard]] static bool linhaNaBusca(const BookingConsolidado &linha, const QString &busca);
+
+    // --- step 1
+    [[nodiscard]] QString informacaoContainer() const;
+    [[nodiscard]] QStringList pendenciasContainer() const;
+    [[nodiscard]] QVariantMap resumoContainer() const;
+    // How many of the three fields stand on one row in this width.
+    Q_INVOKABLE [[nodiscard]] static int camposPorLinha(qreal largura);
+    Q_INVOKABLE void digitarContainer(const QString &texto);
+
+    // --- step 6
+    [[nodiscard]] QStringList pendenciasRemessa() const { return m_modelo->pendenciasRemessa(); }
+    [[nodiscard]] QVariantList resumoRemessa() const;
+    Q_INVOKABLE void confirmarRemessa();
+    [[nodiscard]] QCoro::Task<> doConfirmarRemessa();
+
+    // --- the step cards
+    Q_INVOKABLE [[nodiscard]] bool etapaBloqueada(int n) const;
+    Q_INVOKABLE [[nodiscard]] bool etapaConcluidaNoCartao(int n) const;
+    Q_INVOKABLE [[nodiscard]] bool etapaAberta(int n) const;
+    Q_INVOKABLE void tocarEtapa(int n);
+    Q_INVOKABLE [[nodiscard]] QString textoBotaoEtapa(int n) const;
+    Q_INVOKABLE [[nodiscard]] bool botaoEtapaAtivo(int n) const;
+    Q_INVOKABLE void confirmarEtapa(int n);
+
+    // --- leaving: saidaConfirmada when nothing is pending or the clerk says yes
+    Q_INVOKABLE void pedirSaida();
+    [[nodiscard]] QCoro::Task<> doPedirSaida();
+
+    // --- the line chosen in the drop-down (also the tests' way in)
+    [[nodiscard]] QCoro::Task<> selecionarBooking(std::optional<BookingConsolidado> linha);
+
+Q_SIGNALS:
+    void changed();
+    void saidaConfirmada();
+
+private:
+    void acompanharModelo();
+    [[nodiscard]] EntradaDropdown entradaContainer(const BookingItemConsolidadoModel &item) const;
+    [[nodiscard]] static EntradaDropdown entradaLinha(const BookingConsolidado &linha);
+
+    ConsolidacaoUnificadaModel *m_modelo;
+    QPointer<Api> m_api;
+    UiPort *m_ui;
+    DropdownDe<BookingConsolidado> m_linhas;
+    DropdownDe<BookingItemConsolidadoModel> m_containers;
+    std::optional<QString> m_chavePendencia; // the last pending-change notice shown
+    int m_tokenReset = 0;
+    int m_revisao = 0;
+};
+
+} // namespace dromik
