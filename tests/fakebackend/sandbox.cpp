@@ -89,6 +89,7 @@ Sandbox::Sandbox(const Seed &seed)
     , importExit_(seed)
     , damage_(seed)
     , stockCounts_(seed)
+    , labour_(seed)
     , subBayTransfers_(seed)
     , stuffing_(seed)
 {
@@ -311,6 +312,13 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "armazemread", "/api/BookingItem/ValidarUnit", by(stuffing_, &StuffingService::validate)},
         {"POST", "armazemread", "/api/BookingItem/EfetuarEstufagem", by(stuffing_, &StuffingService::stuff)},
         {"PUT", "armazemread", "/api/BookingItem/EfetuarDesestufagem", by(stuffing_, &StuffingService::unstuff)},
+        {"GET", "relatorios", "/api/SolicitacaoMaoDeObra/getMaoDeObraAPDATA",
+         by(labour_, &LabourService::workersByReOrCpf)},
+        {"GET", "relatorios", "/api/Relatorio/GetAllUAMaoDeObra", by(labour_, &LabourService::units)},
+        {"GET", "cadastroread", "/api/Equipe", by(labour_, &LabourService::teams)},
+        {"GET", "relatorios", "/api/SolicitacaoMaoDeObra", by(labour_, &LabourService::workersInUse)},
+        {"POST", "relatorios", "/api/SolicitacaoMaoDeObra/SolicitarMaodeObraByRECPF",
+         by(labour_, &LabourService::request)},
     };
 }
 

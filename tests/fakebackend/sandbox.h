@@ -11,6 +11,7 @@
 #include "sandbox_damage.h"
 #include "sandbox_gate.h"
 #include "sandbox_import_exit.h"
+#include "sandbox_labour.h"
 #include "sandbox_loading_interruptions.h"
 #include "sandbox_login.h"
 #include "sandbox_lots.h"
@@ -77,6 +78,7 @@ private:
     ImportExitService importExit_;
     DamageService damage_;
     StockCountService stockCounts_;
+    LabourService labour_;
     SubBayTransferService subBayTransfers_;
     StuffingService stuffing_;
     std::vector<Route> routes_;
