@@ -26,7 +26,7 @@ FocoNaTelaDialog {
 
     parent: Overlay.overlay
     anchors.centerIn: parent
-    width: parent ? Math.min(parent.width - 48, 420) : 400
+    width: parent ? Math.min(parent.width - 48, 560) : 520
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     title: L.t("Data de início", "Fecha de inicio", "Start Date")
     Material.theme: Material.Light
@@ -68,6 +68,7 @@ FocoNaTelaDialog {
             id: ano
             objectName: "ano"
             Layout.fillWidth: true
+            Layout.minimumWidth: 160
             from: dialog.anoMinimo
             to: dialog.anoMaximo
             value: dialog.inicial.getFullYear()

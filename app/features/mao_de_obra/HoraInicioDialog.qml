@@ -34,8 +34,12 @@ FocoNaTelaDialog {
         implicitHeight: 150
         spacing: 8
 
-        Roda {
+        Tumbler {
             id: horas
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visibleItemCount: 3
+            delegate: entradaRoda
             objectName: "horas"
             model: 24
             currentIndex: dialog.hora
@@ -47,8 +51,12 @@ FocoNaTelaDialog {
             font.pixelSize: 24
         }
 
-        Roda {
+        Tumbler {
             id: minutos
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visibleItemCount: 3
+            delegate: entradaRoda
             objectName: "minutos"
             model: 60
             currentIndex: dialog.minuto
@@ -79,25 +87,21 @@ FocoNaTelaDialog {
         }
     }
 
-    component Roda: Tumbler {
-        id: roda
+    // A wheel's entry: two digits, the chosen one bold in the flavor colour.
+    Component {
+        id: entradaRoda
 
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        visibleItemCount: 3
+        Label {
+            required property int index
+            readonly property Tumbler roda: Tumbler.tumbler
 
-        delegate: Component {
-            Label {
-                required property int index
-
-                text: dialog.doisDigitos(index)
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.pixelSize: 22
-                font.bold: index === roda.currentIndex
-                color: index === roda.currentIndex ? AppTheme.color : dialog.Material.foreground
-                opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
-            }
+            text: dialog.doisDigitos(index)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: 22
+            font.bold: roda !== null && index === roda.currentIndex
+            color: roda !== null && index === roda.currentIndex ? AppTheme.color : dialog.Material.foreground
+            opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
         }
     }
 }

@@ -80,7 +80,7 @@ ColumnLayout {
         Layout.topMargin: 8
 
         CustomBackButton {
-            objectName: "voltar"
+            objectName: "voltarAosCartoes"
             onClicked: {
                 form.modelo.setMaoDeObraModo(MaoDeObraModel.ESCOLHA)
                 form.voltar()
