@@ -89,6 +89,7 @@ Sandbox::Sandbox(const Seed &seed)
     , importExit_(seed)
     , damage_(seed)
     , stockCounts_(seed)
+    , labour_(seed)
     , subBayTransfers_(seed)
     , stuffing_(seed)
     , dispatchShifts_(seed)
@@ -332,6 +333,13 @@ Sandbox::Sandbox(const Seed &seed)
          by(consolidation_, &ConsolidationService::confirm)},
         {"PUT", "embarquecrud", "/api/PlanejamentoEstufagem/AprovarEstufagem",
          by(consolidation_, &ConsolidationService::approve)},
+        {"GET", "relatorios", "/api/SolicitacaoMaoDeObra/getMaoDeObraAPDATA",
+         by(labour_, &LabourService::workersByReOrCpf)},
+        {"GET", "relatorios", "/api/Relatorio/GetAllUAMaoDeObra", by(labour_, &LabourService::units)},
+        {"GET", "cadastroread", "/api/Equipe", by(labour_, &LabourService::teams)},
+        {"GET", "relatorios", "/api/SolicitacaoMaoDeObra", by(labour_, &LabourService::workersInUse)},
+        {"POST", "relatorios", "/api/SolicitacaoMaoDeObra/SolicitarMaodeObraByRECPF",
+         by(labour_, &LabourService::request)},
     };
 }
 

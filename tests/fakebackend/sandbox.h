@@ -13,6 +13,7 @@
 #include "sandbox_dispatch_shifts.h"
 #include "sandbox_gate.h"
 #include "sandbox_import_exit.h"
+#include "sandbox_labour.h"
 #include "sandbox_loading_interruptions.h"
 #include "sandbox_login.h"
 #include "sandbox_lots.h"
@@ -80,6 +81,7 @@ private:
     ImportExitService importExit_;
     DamageService damage_;
     StockCountService stockCounts_;
+    LabourService labour_;
     SubBayTransferService subBayTransfers_;
     StuffingService stuffing_;
     DispatchShiftService dispatchShifts_;

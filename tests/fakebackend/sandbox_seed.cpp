@@ -254,6 +254,7 @@ Seed seedFromJson(const Json &json)
     seed.damage = optionalField(json, "avaria", Json::object());
     seed.subBayTransfers = optionalField(json, "transferenciaSubBloco", Json::object());
     seed.stockCounts = optionalField(json, "inventario", Json::object());
+    seed.labour = optionalField(json, "maoDeObra", Json::object());
     seed.stuffing = optionalField(json, "estufagem", Json::object());
     seed.dispatchShifts = optionalField(json, "despachosTurno", Json::object());
     seed.tally = optionalField(json, "tally", Json::object());

@@ -100,6 +100,9 @@ struct Seed {
     // "idquadra") and "recusados", the product ids whose count is refused, each with its text. Its
     // "blocosDestino" join the block list.
     Json stockCounts = Json::object();
+    // Labour: "colaboradores" (workers as the R.E/CPF lookup sends them, with "re", "cpf" and "uanome"),
+    // "uas" (the organisational units) and "equipes" (the teams).
+    Json labour = Json::object();
     // Container stuffing: "bookings" as the booking list sends them with their "id", each with its
     // "containers" (booking items as the container list sends them, with the "units" stuffed so far);
     // "recusadas", codes the validation refuses with their text, and "recusadasN4", codes N4 refuses when

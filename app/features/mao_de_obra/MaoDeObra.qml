@@ -1,8 +1,132 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Dromik
 import Dromik.MaoDeObra
 
-// Temporary page until this screen is built.
-TelaEmConstrucao {
+// The labour page: the four cards, or the body of the mode kept in the process's MaoDeObraModel. The title
+// belongs to the visit: every opening starts under the general title, whatever mode the model is in.
+TelaFeature {
+    id: screen
+
     objectName: "MaoDeObra"
-    codigo: "tela-mao-de-obra"
+    titulo: tituloGeral
+
+    readonly property string tituloGeral: L.t("MÃO DE OBRA", "MANO DE OBRA", "WORKFORCE")
+    readonly property int modo: MaoDeObraModel.modo
+
+    function voltarAoTitulo() {
+        screen.titulo = Qt.binding(() => screen.tituloGeral)
+    }
+
+    Connections {
+        target: MaoDeObraModel
+        function onColaboradoresAbertos() {
+            screen.titulo = L.t("COLABORADORES", "COLABORADORES", "COLLABORATORS")
+        }
+    }
+
+    FormCard {
+        anchors.centerIn: parent
+        width: parent.width * 0.9
+        height: parent.height * 0.86
+
+        Loader {
+            Layout.fillWidth: true
+            sourceComponent: screen.modo === MaoDeObraModel.ESCOLHA ? cartoes
+                           : screen.modo === MaoDeObraModel.SOLICITAR ? solicitar : emConstrucao
+        }
+    }
+
+    Component {
+        id: cartoes
+
+        ColumnLayout {
+            spacing: 14
+
+            CartaoModo {
+                objectName: "cartao-solicitar"
+                Layout.fillWidth: true
+                iconName: "connect_without_contact"
+                titulo: L.t("Solicitar", "Solicitar", "Request")
+                descricao: L.t("Solicitar mão de obra", "Solicitar mano de obra", "Request workforce")
+                onClicked: {
+                    MaoDeObraModel.setMaoDeObraModo(MaoDeObraModel.SOLICITAR)
+                    screen.titulo = L.t("SOLICITAR MÃO DE OBRA", "SOLICITAR MANO DE OBRA", "REQUEST WORKFORCE")
+                }
+            }
+
+            CartaoModo {
+                objectName: "cartao-colaboradores"
+                Layout.fillWidth: true
+                iconName: "group"
+                titulo: L.t("Colaboradores", "Colaboradores", "Collaborators")
+                descricao: L.t("Listar colaboradores ativos", "Listar colaboradores activos",
+                               "List active collaborators")
+                onClicked: MaoDeObraModel.abrirColaboradores()
+            }
+
+            CartaoModo {
+                objectName: "cartao-historico"
+                Layout.fillWidth: true
+                iconName: "history"
+                titulo: L.t("Histórico", "Historial", "History")
+                descricao: L.t("Histórico de solicitações de mão de obra",
+                               "Historial de solicitudes de mano de obra", "History of workforce requests")
+                onClicked: {
+                    MaoDeObraModel.setMaoDeObraModo(MaoDeObraModel.HISTORICO)
+                    screen.titulo = L.t("HISTÓRICO", "HISTORIAL", "HISTORY")
+                }
+            }
+
+            CartaoModo {
+                objectName: "cartao-relatorios"
+                Layout.fillWidth: true
+                iconName: "leaderboard"
+                titulo: L.t("Relatórios", "Informes", "Reports")
+                descricao: L.t("Relatórios de mão de obra", "Informes de mano de obra", "Workforce reports")
+                onClicked: {
+                    MaoDeObraModel.setMaoDeObraModo(MaoDeObraModel.RELATORIOS)
+                    screen.titulo = L.t("RELATÓRIOS", "INFORMES", "REPORTS")
+                }
+            }
+        }
+    }
+
+    Component {
+        id: solicitar
+
+        SolicitarMaoDeObra {
+            modelo: MaoDeObraModel
+            onVoltar: screen.voltarAoTitulo()
+        }
+    }
+
+    // The bodies still to come: the general under-construction content, with the way back to the cards.
+    Component {
+        id: emConstrucao
+
+        ColumnLayout {
+            spacing: 14
+
+            Label {
+                objectName: "emConstrucao"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                font.pixelSize: 18
+                text: L.t("Tela temporária: esta tela ainda não está disponível nesta versão.",
+                          "Pantalla temporal: esta pantalla aún no está disponible en esta versión.",
+                          "Temporary page: this screen is not available in this version yet.")
+            }
+
+            CustomBackButton {
+                objectName: "voltarAosCartoes"
+                onClicked: {
+                    MaoDeObraModel.setMaoDeObraModo(MaoDeObraModel.ESCOLHA)
+                    screen.voltarAoTitulo()
+                }
+            }
+        }
+    }
 }
