@@ -175,9 +175,13 @@ QCoro::Task<> Api::pausar(std::chrono::milliseconds duracao) const
         co_await QCoro::sleepFor(duracao);
 }
 
-void Api::registrarErro(const QByteArray &endereco, const std::exception &error)
+void Api::registrarErro(const QByteArray &endereco, const std::exception &error, bool sigilosa)
 {
-    qCDebug(lcApi).noquote() << "Falha em" << endereco << ":" << error.what();
+    // A confidential request's error may quote what it read: the address alone then.
+    if (sigilosa)
+        qCDebug(lcApi).noquote() << "Falha em" << endereco;
+    else
+        qCDebug(lcApi).noquote() << "Falha em" << endereco << ":" << error.what();
 }
 
 ApiDespacho &Api::despacho()
@@ -293,10 +297,13 @@ Requisicao Api::requisicao(const char *verbo, const QString &base, const QString
 
 QCoro::Task<RespostaHttp> Api::enviar(Requisicao requisicao) const
 {
-    const QByteArray endereco = requisicao.endereco();
+    const QByteArray endereco = requisicao.enderecoNoRegistro();
+    const bool sigilosa = requisicao.sigilosa;
     RespostaHttp r = co_await m_http.enviar(std::move(requisicao));
     // Diagnostics for the developer only; request headers and bodies (tokens, passwords) are never written.
-    if (r.resultado == RespostaHttp::Resultado::ErroHttp)
+    if (r.resultado == RespostaHttp::Resultado::ErroHttp && sigilosa)
+        qCWarning(lcApi).noquote() << "Falha em" << endereco << ": status" << r.status;
+    else if (r.resultado == RespostaHttp::Resultado::ErroHttp)
         qCWarning(lcApi).noquote() << "Falha em" << endereco << ": status" << r.status << "body"
                                    << resposta::textoJson(r.corpo) << "headers" << cabecalhosComoTexto(r.cabecalhos);
     else if (r.resultado == RespostaHttp::Resultado::SemResposta)

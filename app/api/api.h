@@ -197,7 +197,7 @@ public:
 
     // For the call shapes: the request sent as it is, and an error written to the console.
     [[nodiscard]] const ClienteHttp &clienteHttp() const { return m_http; }
-    static void registrarErro(const QByteArray &endereco, const std::exception &error);
+    static void registrarErro(const QByteArray &endereco, const std::exception &error, bool sigilosa = false);
 
 private:
     [[nodiscard]] const Enderecos &enderecos() const;

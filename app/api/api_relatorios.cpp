@@ -6,6 +6,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The labour calls carry R.E numbers and CPFs and answer with workers: they are confidential requests,
+// whose failures the log names by path and status only.
+
 namespace dromik {
 
 namespace {
@@ -31,6 +34,7 @@ QCoro::Task<std::optional<Produtividade>> ApiRelatorios::getProdutividade(qint64
 QCoro::Task<QList<ColaboradorMaoDeObra>> ApiRelatorios::listaMaoDeObra()
 {
     Requisicao req = m_api.requisicao("GET", m_api.relatoriosUrl(), u"/api/SolicitacaoMaoDeObra"_s);
+    req.sigilosa = true;
     co_return co_await m_api.listaOuVazia<ColaboradorMaoDeObra>(std::move(req));
 }
 
@@ -38,6 +42,7 @@ QCoro::Task<QList<ColaboradorMaoDeObra>> ApiRelatorios::listMaoDeObraByData(QStr
 {
     Requisicao req = m_api.requisicao("GET", m_api.relatoriosUrl(), u"/api/SolicitacaoMaoDeObra/getAllRange"_s,
                                       {{u"dtInicial"_s, dtInicial}, {u"dtFinal"_s, dtFinal}});
+    req.sigilosa = true;
     co_return co_await m_api.listaOuVazia<ColaboradorMaoDeObra>(std::move(req));
 }
 
@@ -46,6 +51,7 @@ QCoro::Task<QList<RelatorioMaoDeObraInterface>> ApiRelatorios::reportMaoDeObraBy
 {
     Requisicao req = m_api.requisicao("GET", m_api.relatoriosUrl(), u"/api/SolicitacaoMaoDeObra/getAllRange"_s,
                                       {{u"dtInicial"_s, dtInicial}, {u"dtFinal"_s, dtFinal}});
+    req.sigilosa = true;
     co_return co_await m_api.listaOuVazia<RelatorioMaoDeObraInterface>(std::move(req));
 }
 
@@ -53,6 +59,7 @@ QCoro::Task<QList<RelatorioMaoDeObraInterface>> ApiRelatorios::reportMaoDeObraBy
 {
     Requisicao req = m_api.requisicao("GET", m_api.relatoriosUrl(), u"/api/SolicitacaoMaoDeObra/getAllRange"_s,
                                       {{u"dtInicial"_s, dia}, {u"dtFinal"_s, dia}});
+    req.sigilosa = true;
     co_return co_await m_api.listaOuVazia<RelatorioMaoDeObraInterface>(std::move(req));
 }
 
@@ -62,6 +69,7 @@ QCoro::Task<QList<RelatorioMaoDeObraInterface>> ApiRelatorios::listaMaoDeObraPen
     Requisicao req
         = m_api.requisicao("GET", m_api.relatoriosUrl(), u"/api/SolicitacaoMaoDeObra/getAllPendentes"_s,
                            {{u"idua"_s, QString::number(idua)}, {u"iduamaodeobra"_s, QString::number(iduamaodeobra)}});
+    req.sigilosa = true;
     co_return co_await m_api.listaOuVazia<RelatorioMaoDeObraInterface>(std::move(req));
 }
 
@@ -71,6 +79,7 @@ QCoro::Task<QList<RelatorioMaoDeObraInterface>> ApiRelatorios::listaMaoDeObraFin
     Requisicao req
         = m_api.requisicao("GET", m_api.relatoriosUrl(), u"/api/SolicitacaoMaoDeObra/getAllFinalizados"_s,
                            {{u"idua"_s, QString::number(idua)}, {u"iduamaodeobra"_s, QString::number(iduamaodeobra)}});
+    req.sigilosa = true;
     co_return co_await m_api.listaOuVazia<RelatorioMaoDeObraInterface>(std::move(req));
 }
 
@@ -84,6 +93,7 @@ QCoro::Task<QList<ColaboradorMaoDeObra>> ApiRelatorios::GetAllMaoDeObraBtCPFRE(Q
 {
     Requisicao req = m_api.requisicao("GET", m_api.relatoriosUrl(), u"/api/SolicitacaoMaoDeObra/getMaoDeObraAPDATA"_s,
                                       {{u"RECPF"_s, RECPF}});
+    req.sigilosa = true;
     co_return co_await m_api.neutroAposUmSegundo<QList<ColaboradorMaoDeObra>>(
         std::move(req), &resposta::lista<ColaboradorMaoDeObra>, {});
 }
@@ -99,6 +109,7 @@ QCoro::Task<Corpo> ApiRelatorios::solicitarMaoDeObra(QString re, QString horario
                             {u"idmaodeobra"_s, QString::number(idmaodeobra)},
                             {u"idequipe"_s, QString::number(idequipe)},
                             {u"horario"_s, horario}});
+    req.sigilosa = true;
     co_return corpoOuMensagem(co_await m_api.enviar(std::move(req)));
 }
 
@@ -106,6 +117,7 @@ QCoro::Task<Corpo> ApiRelatorios::atualizarMaoDeObra(qint64 id, Json campos)
 {
     Requisicao req = m_api.requisicao("PUT", m_api.relatoriosUrl(),
                                       u"/api/SolicitacaoMaoDeObra/"_s + QString::number(id), {}, corpo::objeto(campos));
+    req.sigilosa = true;
     co_return corpoOuMensagem(co_await m_api.enviar(std::move(req)));
 }
 
@@ -113,6 +125,7 @@ QCoro::Task<QString> ApiRelatorios::deletarMaoDeObra(qint64 id)
 {
     Requisicao req
         = m_api.requisicao("DELETE", m_api.relatoriosUrl(), u"/api/SolicitacaoMaoDeObra/"_s + QString::number(id));
+    req.sigilosa = true;
     co_return co_await m_api.textoDoServidor(std::move(req));
 }
 

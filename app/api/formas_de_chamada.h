@@ -55,7 +55,7 @@ template<class R> QCoro::Task<R> Api::registroOuPadrao(Requisicao requisicao) co
 // body, or from nothing without a reply. Falha gives `categoriaLog` and `deResposta`.
 template<class Falha> QCoro::Task<RespostaHttp> Api::requisicaoOuFalha(Requisicao requisicao) const
 {
-    const QByteArray endereco = requisicao.endereco();
+    const QByteArray endereco = requisicao.enderecoNoRegistro();
     const RespostaHttp r = co_await clienteHttp().enviar(std::move(requisicao));
     if (r.sucesso())
         co_return r;
@@ -70,13 +70,14 @@ template<class Falha> QCoro::Task<RespostaHttp> Api::requisicaoOuFalha(Requisica
 template<class T>
 QCoro::Task<T> Api::neutroAposUmSegundo(Requisicao requisicao, std::function<T(const Corpo &)> ler, T neutro) const
 {
-    const QByteArray endereco = requisicao.endereco();
+    const QByteArray endereco = requisicao.enderecoNoRegistro();
+    const bool sigilosa = requisicao.sigilosa;
     try {
         const RespostaHttp r = co_await enviar(std::move(requisicao));
         if (r.sucesso())
             co_return ler(r.corpo);
     } catch (const std::exception &error) {
-        registrarErro(endereco, error);
+        registrarErro(endereco, error, sigilosa);
     }
     co_await pausar(std::chrono::seconds(1));
     co_return neutro;

@@ -190,6 +190,11 @@ QByteArray Requisicao::endereco() const
     return out;
 }
 
+QByteArray Requisicao::enderecoNoRegistro() const
+{
+    return sigilosa ? base.toUtf8() + codificarCaminho(caminho) : endereco();
+}
+
 QByteArray Requisicao::enderecoCompleto() const
 {
     QByteArray out = endereco();

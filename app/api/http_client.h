@@ -32,9 +32,14 @@ struct Requisicao {
     Consulta mapaConsulta; // the query passed as a map, appended after it
     Cabecalhos cabecalhos;
     std::optional<QByteArray> corpo; // JSON text in UTF-8, or no body
+    // The request names a person or answers with people (an R.E, a CPF, workers): its failures are logged
+    // with the path and status only, never the query or a body.
+    bool sigilosa = false;
 
-    // Base, path and the address's own query: what the failure logs name.
+    // Base, path and the address's own query.
     [[nodiscard]] QByteArray endereco() const;
+    // What the failure logs name: the address, or only its base and path for a confidential request.
+    [[nodiscard]] QByteArray enderecoNoRegistro() const;
     // The whole address as it goes on the wire.
     [[nodiscard]] QByteArray enderecoCompleto() const;
 };

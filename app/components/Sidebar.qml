@@ -13,8 +13,8 @@ Item {
     id: sidebar
 
     property bool opened: false
-    // How a choice here leaves the screen: the screen may ask first (TelaFeature.sairPor).
-    property var sairPor: acao => acao()
+    // A choice here that leaves the screen: the screen runs `acao`, or asks first (TelaFeature.sairPor).
+    signal saidaEscolhida(var acao)
     // The type information of Qt 6.4 here has no QAbstractItemModel, this model's base.
     // qmllint disable
     readonly property MenuModel model: MenuModel {}
@@ -111,7 +111,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                     }
-                    onClicked: sidebar.sairPor(() => sidebar.model.abrir(tile.index))
+                    onClicked: sidebar.saidaEscolhida(() => sidebar.model.abrir(tile.index))
                     Accessible.name: routeName
                 }
             }
@@ -125,7 +125,7 @@ Item {
                 // qmllint disable
                 font.pixelSize: Qt.application.font.pixelSize * 1.2
                 // qmllint enable
-                onClicked: sidebar.sairPor(() => sidebar.model.sair())
+                onClicked: sidebar.saidaEscolhida(() => sidebar.model.sair())
             }
         }
     }

@@ -139,7 +139,7 @@ FlavorBanner {
         id: fabricaSidebar
 
         Sidebar {
-            sairPor: acao => tela.sairPor(acao)
+            onSaidaEscolhida: acao => tela.sairPor(acao)
         }
     }
 

@@ -4,6 +4,7 @@
 #include "api/api_relatorios.h"
 #include "pausas_de_teste.h"
 #include "support/api_de_teste.h"
+#include "support/captura_de_log.h"
 #include "support/portao.h"
 #include "support/programa_de_testes.h"
 #include "tabela_de_endpoints.h"
@@ -224,6 +225,41 @@ private Q_SLOTS:
             outcome = u"raised"_s;
         }
         QCOMPARE(outcome, removido);
+    }
+
+    // A labour call that fails is logged by path and status: never the R.E in its address nor the workers
+    // of an error body or of a reply that does not read.
+    void labourFailuresLogNeitherTheReNorTheWorkers_data()
+    {
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("status");
+        const QByteArray busca = "/relatorios/api/SolicitacaoMaoDeObra/getMaoDeObraAPDATA";
+        const QByteArray pedido = "/relatorios/api/SolicitacaoMaoDeObra/SolicitarMaodeObraByRECPF";
+        QTest::newRow("search refused") << QByteArray("GET") << busca << 500;
+        QTest::newRow("search unreadable") << QByteArray("GET") << busca << 200;
+        QTest::newRow("request refused") << QByteArray("POST") << pedido << 400;
+    }
+
+    void labourFailuresLogNeitherTheReNorTheWorkers()
+    {
+        QFETCH(QByteArray, verb);
+        QFETCH(QByteArray, path);
+        QFETCH(int, status);
+        // a worker where a list was due: refused, or unreadable with a 200
+        m_server->setReply(verb.toStdString(), path.toStdString(),
+                           {.status = status, .contentType = "application/json", .body = colaboradorJson});
+        ApiDeTeste t(base());
+        const PausasRegistradas pausas(t.api);
+        const CapturaDeLog captura("dromik.api");
+        if (verb == "GET")
+            (void)aguardar(t.api.relatorios().GetAllMaoDeObraBtCPFRE(u"004512"_s));
+        else
+            (void)aguardar(t.api.relatorios().solicitarMaoDeObra(u"004512"_s, u"2024-05-01T07:30:00.000"_s, 3, 5, 9));
+        const QString log = captura.mensagens().join(u'\n');
+        QVERIFY2(log.contains(u"Falha em"_s) && log.contains(QString::fromLatin1(path)), qPrintable(log));
+        for (const QString &sigilo : {u"004512"_s, u"João"_s, u"Pereira"_s})
+            QVERIFY2(!log.contains(sigilo), qPrintable(log));
     }
 
     // The worker search answers any failure, a reply that does not read included, with an empty list one

@@ -91,6 +91,15 @@ inline bool popupAberto(QQuickItem *item)
     return item && item->parent()->property("opened").toBool();
 }
 
+// No popup of the window shows, its closing transition included: a tap now reaches the page under it.
+inline bool semPopups(QQuickWindow *window)
+{
+    QQuickItem *raiz = window->contentItem();
+    while (raiz->parentItem())
+        raiz = raiz->parentItem();
+    return !acharEntreTodos(raiz, [](QQuickItem *i) { return i->inherits("QQuickPopupItem") && i->isVisible(); });
+}
+
 // A QML scene whose root is a window, made from text in an engine of its own that sees the app's module.
 struct CenaQml {
     explicit CenaQml(const QByteArray &qml)

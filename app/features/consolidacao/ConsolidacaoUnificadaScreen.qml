@@ -91,7 +91,7 @@ TelaFeature {
 
     // A delivery line of the consolidation plan as its card, in the list and as the chosen value.
     component CartaoLinha: ColumnLayout {
-        id: cartao
+        id: linhaDoPlano
 
         required property string titulo
         required property string subtitulo
@@ -107,7 +107,7 @@ TelaFeature {
             Layout.fillWidth: true
             spacing: 4
             Rectangle {
-                visible: (cartao.extras.prioridade ?? "").length > 0
+                visible: (linhaDoPlano.extras.prioridade ?? "").length > 0
                 implicitWidth: prioridade.implicitWidth + 10
                 implicitHeight: 20
                 radius: 4
@@ -115,13 +115,13 @@ TelaFeature {
                 Label {
                     id: prioridade
                     anchors.centerIn: parent
-                    text: "P " + (cartao.extras.prioridade ?? "")
+                    text: "P " + (linhaDoPlano.extras.prioridade ?? "")
                     color: "white"
                     font.bold: true
                 }
             }
             Rectangle {
-                visible: cartao.extras.pendencia ?? false
+                visible: linhaDoPlano.extras.pendencia ?? false
                 implicitWidth: 22
                 implicitHeight: 20
                 radius: 4
@@ -130,24 +130,24 @@ TelaFeature {
             }
             Label {
                 Layout.fillWidth: true
-                text: cartao.titulo
+                text: linhaDoPlano.titulo
                 font.bold: true
                 font.pixelSize: 16
                 elide: Text.ElideRight
             }
-            Label { text: cartao.extras.contagem ?? ""; font.bold: true }
+            Label { text: linhaDoPlano.extras.contagem ?? ""; font.bold: true }
         }
-        Label { Layout.fillWidth: true; text: cartao.subtitulo; elide: Text.ElideRight }
-        Label { Layout.fillWidth: true; text: cartao.extras.porto ?? ""; elide: Text.ElideRight }
+        Label { Layout.fillWidth: true; text: linhaDoPlano.subtitulo; elide: Text.ElideRight }
+        Label { Layout.fillWidth: true; text: linhaDoPlano.extras.porto ?? ""; elide: Text.ElideRight }
         Flow {
             Layout.fillWidth: true
             spacing: 10
-            Label { text: cartao.extras.entrega ?? "" }
-            Label { text: cartao.extras.containers ?? "" }
-            Label { text: cartao.extras.unidades ?? ""; color: AppTheme.successColor }
-            Label { text: cartao.extras.lote ?? "" }
-            Label { text: cartao.extras.saldo ?? ""; color: ScreenColors.warning; font.bold: true }
-            Label { text: cartao.extras.vao ?? "" }
+            Label { text: linhaDoPlano.extras.entrega ?? "" }
+            Label { text: linhaDoPlano.extras.containers ?? "" }
+            Label { text: linhaDoPlano.extras.unidades ?? ""; color: AppTheme.successColor }
+            Label { text: linhaDoPlano.extras.lote ?? "" }
+            Label { text: linhaDoPlano.extras.saldo ?? ""; color: ScreenColors.warning; font.bold: true }
+            Label { text: linhaDoPlano.extras.vao ?? "" }
         }
     }
 }

@@ -5,28 +5,25 @@ import Dromik
 import Dromik.Consolidacao
 
 // Step 1: pick one of the line's containers or type a new number with its tare and MGW, then confirm.
-Item {
+ColumnLayout {
     id: raiz
 
     property ConsolidacaoUnificadaTela tela: null
 
-    implicitHeight: carregador.item ? carregador.item.implicitHeight : 0
+    spacing: 0
 
-    // The content is made once the screen hands its state over.
-    Loader {
-        id: carregador
-        width: parent.width
-        active: raiz.tela !== null
-        sourceComponent: conteudo
-    }
+    // The content is made once the screen hands its state over, and goes when it takes it back.
+    Repeater {
+        model: raiz.tela ? [raiz.tela] : []
 
-    Component {
-        id: conteudo
-
-        ColumnLayout {
+        delegate: ColumnLayout {
             id: etapa
 
-            readonly property ConsolidacaoUnificadaTela tela: raiz.tela
+            required property ConsolidacaoUnificadaTela modelData
+            readonly property ConsolidacaoUnificadaTela tela: modelData
+            readonly property var resumoContainer: tela.resumoContainer
+
+            Layout.fillWidth: true
             readonly property ConsolidacaoUnificadaModel modelo: tela.modelo
             readonly property bool carregandoItens: modelo.carregando && !tela.temItens
 
@@ -54,8 +51,8 @@ Item {
                     placeholder: L.t("Selecione o contêiner para operar", "Seleccione el contenedor a operar",
                                      "Select the container to operate")
                     controller: etapa.tela.containers
-                    delegateEntrada: itemContainer
-                    delegateEscolhido: escolhidoContainer
+                    delegateEntrada: Component { ItemContainer {} }
+                    delegateEscolhido: Component { EscolhidoContainer {} }
                 }
 
                 Flow {
@@ -106,9 +103,9 @@ Item {
                         anchors.fill: parent
                         anchors.margins: 10
                         spacing: 2
-                        Label { text: etapa.tela.resumoContainer.container ?? ""; font.bold: true; font.pixelSize: 16 }
-                        Label { text: etapa.tela.resumoContainer.pesos ?? "" }
-                        Label { text: etapa.tela.resumoContainer.lacre ?? "" }
+                        Label { text: etapa.resumoContainer.container ?? ""; font.bold: true; font.pixelSize: 16 }
+                        Label { text: etapa.resumoContainer.pesos ?? "" }
+                        Label { text: etapa.resumoContainer.lacre ?? "" }
                     }
                 }
 
@@ -119,22 +116,14 @@ Item {
         }
     }
 
-    Component {
-        id: itemContainer
-        ItemContainer {}
-    }
-
-    Component {
-        id: escolhidoContainer
-        EscolhidoContainer {}
-    }
-
     // A container's status: not linked, pending or done.
     component IconeStatus: Icon {
         property string status
-        name: status === "concluido" ? "check_circle" : status === "pendente" ? "pending" : "edit"
-        color: status === "concluido" ? AppTheme.successColor
-               : status === "pendente" ? ScreenColors.pending : ScreenColors.neutral
+        readonly property bool concluido: status === "concluido"
+        readonly property bool pendente: status === "pendente"
+
+        name: concluido ? "check_circle" : pendente ? "pending" : "edit"
+        color: concluido ? AppTheme.successColor : pendente ? ScreenColors.pending : ScreenColors.neutral
     }
 
     // A container of the line in the list: title, subtitle and its status icon in the status colour.

@@ -5,28 +5,24 @@ import Dromik
 import Dromik.Consolidacao
 
 // Step 6: the delivery's containers, whether it may be closed, CONFIRMAR REMESSA and what still blocks it.
-Item {
+ColumnLayout {
     id: raiz
 
     property ConsolidacaoUnificadaTela tela: null
 
-    implicitHeight: carregador.item ? carregador.item.implicitHeight : 0
+    spacing: 0
 
-    // The content is made once the screen hands its state over.
-    Loader {
-        id: carregador
-        width: parent.width
-        active: raiz.tela !== null
-        sourceComponent: conteudo
-    }
+    // The content is made once the screen hands its state over, and goes when it takes it back.
+    Repeater {
+        model: raiz.tela ? [raiz.tela] : []
 
-    Component {
-        id: conteudo
-
-        ColumnLayout {
+        delegate: ColumnLayout {
             id: etapa
 
-            readonly property ConsolidacaoUnificadaTela tela: raiz.tela
+            required property ConsolidacaoUnificadaTela modelData
+            readonly property ConsolidacaoUnificadaTela tela: modelData
+
+            Layout.fillWidth: true
             readonly property bool pronta: tela.modelo.remessaProntaParaConfirmar
 
             spacing: 10

@@ -93,14 +93,14 @@ FocoNaTelaDialog {
 
         Label {
             required property int index
-            readonly property Tumbler roda: Tumbler.tumbler
+            readonly property bool escolhida: Tumbler.tumbler !== null && index === Tumbler.tumbler.currentIndex
 
             text: dialog.doisDigitos(index)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: 22
-            font.bold: roda !== null && index === roda.currentIndex
-            color: roda !== null && index === roda.currentIndex ? AppTheme.color : dialog.Material.foreground
+            font.bold: escolhida
+            color: escolhida ? AppTheme.color : dialog.Material.foreground
             opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
         }
     }

@@ -32,10 +32,18 @@ TelaFeature {
         height: parent.height * 0.86
 
         Loader {
+            id: corpoDoModo
             Layout.fillWidth: true
             sourceComponent: screen.modo === MaoDeObraModel.ESCOLHA ? cartoes
                            : screen.modo === MaoDeObraModel.SOLICITAR ? solicitar : emConstrucao
         }
+    }
+
+    // Back from a form to the cards: the title follows the cards again.
+    Connections {
+        target: corpoDoModo.item
+        ignoreUnknownSignals: true
+        function onVoltar() { screen.voltarAoTitulo() }
     }
 
     Component {
@@ -98,7 +106,6 @@ TelaFeature {
 
         SolicitarMaoDeObra {
             modelo: MaoDeObraModel
-            onVoltar: screen.voltarAoTitulo()
         }
     }
 

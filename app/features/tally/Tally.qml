@@ -63,6 +63,7 @@ TelaFeature {
 
                     required property string modelData
                     required property int index
+                    readonly property string nomeDoIcone: screen.model.iconesMenus[index] ?? ""
 
                     objectName: "menu" + index
                     Layout.fillWidth: true
@@ -87,7 +88,7 @@ TelaFeature {
 
                         Icon {
                             Layout.alignment: Qt.AlignHCenter
-                            name: screen.model.iconesMenus[tile.index] ?? ""
+                            name: tile.nomeDoIcone
                             size: 30
                             color: AppTheme.accentText
                         }

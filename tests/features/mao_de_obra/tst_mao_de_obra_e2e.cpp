@@ -88,7 +88,7 @@ private Q_SLOTS:
         fotografar(window, fotos + u"-hora"_s);
         clicar(window, campo(window, u"okHora"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!texto(window, u"horaInicio"_s).isEmpty(), kEsperaMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!acharPorNome(window->contentItem(), u"horaInicioDialog"_s), kEsperaMs);
+        QTRY_VERIFY_WITH_TIMEOUT(semPopups(window), kEsperaMs);
         fotografar(window, fotos + u"-formulario"_s);
 
         m_sandbox->server.clearRequests();
