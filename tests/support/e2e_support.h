@@ -256,8 +256,9 @@ inline QStringList unitsEnviadas(const fake::FakeBackend &server)
 inline bool escolherNaLista(QQuickWindow *window, const QString &campo, const QString &titulo, const QString &foto = {},
                             const QString &marca = {})
 {
-    QQuickItem *dropdown = acharPorNome(window->contentItem(), campo);
-    if (!dropdown)
+    // A field may appear only once an earlier choice's answer came (a sub-bay level after its bay).
+    QQuickItem *dropdown = nullptr;
+    if (!QTest::qWaitFor([&] { return (dropdown = acharPorNome(window->contentItem(), campo)) != nullptr; }, kEsperaMs))
         return false;
     // Tapped where it stays: a field that has just appeared may still be moving into place, and a tap at its old
     // place opens the list of the field above it.
