@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 import Dromik
 
 // The filled button of most screens: `fill` as background (the flavor colour unless told), white text,
-// grey when disabled, at least 88 by 36, rectangular with corners of radius 2. An `icon.name` is drawn
+// grey when disabled, at least 88 by 36, rectangular with corners of radius 2 unless told. An `icon.name` is drawn
 // from the icon font before the text. A caption too long for a narrow button gets smaller before it is cut.
 Button {
     id: control
@@ -12,6 +12,7 @@ Button {
     property color fill: AppTheme.color
     readonly property buttonStyle buttonStyle: AppTheme.buttonStyle(fill)
     readonly property bool hasIcon: icon.name.length > 0
+    property real radius: buttonStyle.radius
 
     leftPadding: buttonStyle.horizontalPadding
     rightPadding: buttonStyle.horizontalPadding
@@ -61,7 +62,7 @@ Button {
     }
 
     background: Rectangle {
-        radius: control.buttonStyle.radius
+        radius: control.radius
         color: control.enabled ? control.buttonStyle.background : control.buttonStyle.disabledBackground
         opacity: control.down ? 0.85 : 1
     }

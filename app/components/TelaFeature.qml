@@ -19,6 +19,8 @@ FlavorBanner {
     property bool consultaNoFundoDaPagina: false
     // Off: the location icon is shown but opens nothing (the consolidation wizard).
     property bool consultaUnitAtiva: true
+    // Off: no side menu button (a screen opened with nobody logged in, whose menu would have nothing to offer).
+    property bool menuLateral: true
     // A screen that may refuse to be left sets this, answers saidaPedida and calls sairConfirmado() on yes;
     // the back arrow, Escape and the side menu's items all ask.
     property bool perguntarAntesDeSair: false
@@ -90,6 +92,7 @@ FlavorBanner {
                 }
                 ToolButton {
                     objectName: "abrirMenu"
+                    visible: tela.menuLateral
                     contentItem: Icon { name: "menu"; color: "white" }
                     onClicked: tela.abrirMenuLateral()
                     Accessible.name: L.t("Abrir menu lateral", "Abrir menú lateral", "Open side menu")

@@ -1,10 +1,12 @@
 #include "leitura_offline_model.h"
 
+#include "components/tela_de_leitura.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "plataforma/seletor_de_arquivos.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
+#include "utils/acao_tela.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -35,8 +37,16 @@ LeituraOfflineModel::LeituraOfflineModel(const Servicos &servicos, QObject *pare
     , m_ui(servicos.ui)
     , m_arquivos(servicos.arquivos)
     , m_acao(new AcaoOcupada(this))
+    , m_tela(new TelaDeLeitura(servicos, false, LeituraUnits::Politica::Fila, this))
 {
+    m_tela->setLer([this](QString code) { return lerUnit(std::move(code)); });
+    connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &LeituraOfflineModel::focoNaUnit);
     iniciarArquivo();
+}
+
+UnitInputController *LeituraOfflineModel::unitController() const
+{
+    return m_tela->unit();
 }
 
 void LeituraOfflineModel::iniciarArquivo()
@@ -51,22 +61,56 @@ void LeituraOfflineModel::iniciarArquivo()
     }
 }
 
-void LeituraOfflineModel::setUnit(const QString &unit)
-{
-    const QString cortada = unit.left(tamanhoUnit);
-    if (cortada == m_unit)
-        return;
-    m_unit = cortada;
-    Q_EMIT unitChanged();
-}
-
 void LeituraOfflineModel::setObservacao(const QString &observacao)
 {
     const QString cortada = observacao.left(tamanhoObservacao);
-    if (cortada == m_observacao)
-        return;
+    const bool mudou = cortada != m_observacao;
     m_observacao = cortada;
-    Q_EMIT observacaoChanged();
+    if (mudou)
+        qCInfo(lcLeituraOffline).noquote() << "Observação:" << m_observacao;
+    // Also when only the cut differs: the field holding the longer text shows the cut one again.
+    if (mudou || cortada != observacao)
+        Q_EMIT observacaoChanged();
+}
+
+QCoro::Task<> LeituraOfflineModel::lerUnit(QString code)
+{
+    onEnterUnit(code);
+    co_return;
+}
+
+void LeituraOfflineModel::onEnterUnit(const QString &code)
+{
+    if (m_units.contains(code)) {
+        m_ui->alertar(tr3(u"Falha ao Coletar"_s, u"Fallo al recolectar"_s, u"Failed to Collect"_s),
+                      tr3(u"Unit já coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s));
+        return;
+    }
+    m_units.append(code);
+    Q_EMIT unitsChanged();
+}
+
+void LeituraOfflineModel::removeUnit(const QString &code)
+{
+    if (m_units.removeOne(code))
+        Q_EMIT unitsChanged();
+}
+
+void LeituraOfflineModel::perguntarRemocao(const QString &code)
+{
+    // Not under the busy flag: a file dialog left open must not keep the list from being edited.
+    iniciarAcao(this, u"removeUnit"_s, [this, code]() -> QCoro::Task<> { return removerSeConfirmado(code); });
+}
+
+QCoro::Task<> LeituraOfflineModel::removerSeConfirmado(QString code)
+{
+    QPointer<LeituraOfflineModel> vivo(this);
+    const bool sim = co_await m_ui->confirmar(
+        tr3(u"Remover Unit"_s, u"Eliminar Unit"_s, u"Remove Unit"_s),
+        tr3(u"Remover a unit %1?"_s, u"¿Eliminar la unit %1?"_s, u"Remove unit %1?"_s).arg(code), textoSim(),
+        textoNao());
+    if (vivo && sim)
+        removeUnit(code);
 }
 
 void LeituraOfflineModel::setUnits(const QStringList &units)

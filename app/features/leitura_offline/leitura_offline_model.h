@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/unit_input_controller.h"
 #include "xlsx_pasta.h"
 
 #include <QCoroTask>
@@ -13,6 +14,7 @@ namespace dromik {
 
 class AcaoOcupada;
 class SeletorDeArquivos;
+class TelaDeLeitura;
 class UiPort;
 struct Servicos;
 
@@ -22,12 +24,13 @@ class LeituraOfflineModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString unit READ unit WRITE setUnit NOTIFY unitChanged)
+    // The unit field: each edit in capitals with the focus kept, each confirmed code to onEnterUnit. With
+    // nobody logged in the ten-character mask never applies.
+    Q_PROPERTY(dromik::UnitInputController *unitController READ unitController CONSTANT)
     Q_PROPERTY(QString observacao READ observacao WRITE setObservacao NOTIFY observacaoChanged)
     Q_PROPERTY(QStringList units READ units NOTIFY unitsChanged)
 
 public:
-    static constexpr int tamanhoUnit = 30;
     static constexpr int tamanhoObservacao = 32;
     // More codes than a clerk reads in a shift by far: a larger file is not a reading.
     static constexpr int maximoDeCodigos = 100'000;
@@ -39,16 +42,22 @@ public:
     explicit LeituraOfflineModel(QObject *parent = nullptr);
     explicit LeituraOfflineModel(const Servicos &servicos, QObject *parent = nullptr);
 
-    [[nodiscard]] QString unit() const { return m_unit; }
-    // Cut to 30 characters, whatever they are (a line break counts).
-    void setUnit(const QString &unit);
+    [[nodiscard]] UnitInputController *unitController() const;
     [[nodiscard]] QString observacao() const { return m_observacao; }
-    // Cut to 32 characters.
+    // Cut to 32 characters, whatever they are (a line break counts).
     void setObservacao(const QString &observacao);
     [[nodiscard]] QStringList units() const { return m_units; }
     void setUnits(const QStringList &units);
     // The workbook saves write into: the template, or the last file loaded; none when the template failed.
     [[nodiscard]] const std::optional<xlsx::PastaDeTrabalho> &planilha() const { return m_planilha; }
+
+    // A code the unit field confirmed: appended, or refused with the alert when the list holds it already.
+    void onEnterUnit(const QString &code);
+    // Removes the code's first occurrence.
+    Q_INVOKABLE void removeUnit(const QString &code);
+    // Asks whether to remove a tapped code; only yes removes it.
+    Q_INVOKABLE void perguntarRemocao(const QString &code);
+    [[nodiscard]] QCoro::Task<> removerSeConfirmado(QString code);
 
     // Writes the reading into the workbook and offers to save it as a file.
     Q_INVOKABLE void salvarLeitura();
@@ -66,18 +75,20 @@ public:
     [[nodiscard]] static Leitura lerLeitura(const xlsx::PastaDeTrabalho &planilha);
 
 Q_SIGNALS:
-    void unitChanged();
+    // The unit field takes the keyboard focus back.
+    void focoNaUnit();
     void observacaoChanged();
     void unitsChanged();
 
 private:
     void iniciarArquivo();
+    [[nodiscard]] QCoro::Task<> lerUnit(QString code);
     void falhar(const QString &inicio, const QString &motivo);
 
     UiPort *m_ui;
     SeletorDeArquivos *m_arquivos;
     AcaoOcupada *m_acao;
-    QString m_unit;
+    TelaDeLeitura *m_tela;
     QString m_observacao;
     QStringList m_units;
     std::optional<xlsx::PastaDeTrabalho> m_planilha;

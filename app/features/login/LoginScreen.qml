@@ -119,6 +119,7 @@ Page {
 
             // The offline reading: an icon, widening to show its label while the pointer is over it.
             RoundButton {
+                objectName: "leituraOffline"
                 visible: page.model.mostrarLeituraOffline
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom

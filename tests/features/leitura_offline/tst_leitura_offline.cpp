@@ -221,23 +221,27 @@ private Q_SLOTS:
     void mascaras_data()
     {
         QTest::addColumn<QString>("texto");
-        QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("observacao");
         const QString longo = u"123456789012345678901234567890123456"_s;
-        QTest::newRow("curtos") << u"ABCU1234567"_s << u"ABCU1234567"_s << u"ABCU1234567"_s;
-        QTest::newRow("cortados") << longo << longo.left(30) << longo.left(32);
-        QTest::newRow("quebra de linha conta")
-            << u"\n"_s + longo << (u"\n"_s + longo).left(30) << (u"\n"_s + longo).left(32);
+        QTest::newRow("curta") << u"ABCU1234567"_s << u"ABCU1234567"_s;
+        QTest::newRow("cortada") << longo << longo.left(32);
+        QTest::newRow("quebra de linha conta") << u"\n"_s + longo << (u"\n"_s + longo).left(32);
+        QTest::newRow("várias linhas") << u"LINHA 1\nLINHA 2\nLINHA 3\nLINHA 4\nLINHA 5"_s
+                                       << u"LINHA 1\nLINHA 2\nLINHA 3\nLINHA 4\n"_s;
     }
 
+    // The field holds whatever was typed or pasted; the model keeps the cut text and, when it had to cut,
+    // tells the field to show it again even if the cut text was already the one held.
     void mascaras()
     {
         QFETCH(QString, texto);
-        QFETCH(QString, unit);
         QFETCH(QString, observacao);
-        m_model->setUnit(texto);
+        QSignalSpy mudou(m_model.get(), &LeituraOfflineModel::observacaoChanged);
         m_model->setObservacao(texto);
-        QCOMPARE(m_model->unit(), unit);
+        QCOMPARE(m_model->observacao(), observacao);
+        QCOMPARE(mudou.size(), 1);
+        m_model->setObservacao(texto);
+        QCOMPARE(mudou.size(), texto == observacao ? 1 : 2);
         QCOMPARE(m_model->observacao(), observacao);
     }
 
