@@ -9,7 +9,7 @@ RowLayout {
 
     property string icone
     property string rotulo
-    property string acao // the button's accessible name
+    property string acao: L.t("Registrar horário", "Registrar hora", "Record time") // the button's accessible name
     property string texto
 
     signal acionado()

@@ -240,18 +240,9 @@ QCoro::Task<> ParalisacaoTally::carregarParalisacaoRecente()
         = co_await api->tally().getRecentParalisacao(QString::number(m_viagem.id.value_or(0)));
     if (!self || !recente || !recente->dtfim.value_or(QString()).isEmpty())
         co_return;
-    ParalisacaoGetModel aberta;
-    aberta.id = recente->id;
-    aberta.idviagem = recente->idviagem;
-    aberta.idmotivoparalisacao = recente->idmotivoparalisacao;
-    aberta.descricaomotivoparalisacao = recente->descricaomotivoparalisacao;
-    aberta.dtinicio = recente->dtinicio;
-    aberta.observacao = recente->observacao;
-    aberta.idencoste = recente->idencoste;
-    aberta.seqencoste = recente->seqencoste;
-    aberta.dtfim = tally::semData.toString();
-    aberta.usuario = nomeUsuario();
-    m_aberta = aberta;
+    m_aberta = abertaDe(*recente);
+    m_aberta->observacao = recente->observacao;
+    m_aberta->dtfim = tally::semData.toString();
     for (const ItemDropdown &item : std::as_const(m_itensMotivo)) {
         const std::optional<MotivoParalisacaoModel> motivo = item.valorComo<MotivoParalisacaoModel>();
         if (!motivo || motivo->id != recente->idmotivoparalisacao)
@@ -266,6 +257,20 @@ QCoro::Task<> ParalisacaoTally::carregarParalisacaoRecente()
         Q_EMIT changed();
         break;
     }
+}
+
+ParalisacaoGetModel ParalisacaoTally::abertaDe(const ParalisacaoGetModel &recente) const
+{
+    ParalisacaoGetModel aberta;
+    aberta.id = recente.id;
+    aberta.idviagem = recente.idviagem;
+    aberta.idmotivoparalisacao = recente.idmotivoparalisacao;
+    aberta.descricaomotivoparalisacao = recente.descricaomotivoparalisacao;
+    aberta.dtinicio = recente.dtinicio;
+    aberta.idencoste = recente.idencoste;
+    aberta.seqencoste = recente.seqencoste;
+    aberta.usuario = nomeUsuario();
+    return aberta;
 }
 
 void ParalisacaoTally::escolherMotivo(int indice)
@@ -363,17 +368,8 @@ QCoro::Task<> ParalisacaoTally::adotarIniciada(QString inicio)
     const std::optional<IsoDateTime> momento = IsoDateTime::parse(inicio);
     // A stoppage the lookup does not give as open shows as not started: an end would rewrite a closed one.
     if (recente && recente->dtfim.value_or(QString()).isEmpty() && momento) {
-        ParalisacaoGetModel aberta;
-        aberta.id = recente->id;
-        aberta.idviagem = recente->idviagem;
-        aberta.idmotivoparalisacao = recente->idmotivoparalisacao;
-        aberta.descricaomotivoparalisacao = recente->descricaomotivoparalisacao;
-        aberta.dtinicio = recente->dtinicio;
-        aberta.dtfim = recente->dtfim;
-        aberta.idencoste = recente->idencoste;
-        aberta.seqencoste = recente->seqencoste;
-        aberta.usuario = nomeUsuario();
-        m_aberta = aberta;
+        m_aberta = abertaDe(*recente);
+        m_aberta->dtfim = recente->dtfim;
         m_inicio = tally::textoDataTally(momento->toQDateTime());
     } else {
         m_aberta.reset();

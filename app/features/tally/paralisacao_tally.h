@@ -134,6 +134,8 @@ private:
     void efeitoDoFim(Efeito efeito, const ParalisacaoGetModel &fim);
 
     [[nodiscard]] QString nomeUsuario() const;
+    // The stoppage as this screen keeps it: the lookup's ids, reason, start and berthing, the user's name.
+    [[nodiscard]] ParalisacaoGetModel abertaDe(const ParalisacaoGetModel &recente) const;
     [[nodiscard]] bool iniciada() const;
 
     QPointer<Api> m_api;
