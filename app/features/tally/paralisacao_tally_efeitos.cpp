@@ -124,16 +124,8 @@ QCoro::Task<> ParalisacaoTally::criarProximoEncoste(QString momento)
     const EncostesDaViagem lidos = co_await api->tally().getEncostes(m_viagem.id.value_or(0));
     if (!self || lidos.encostes.isEmpty())
         co_return;
-    const QString nome = nomeUsuario();
-    CreateEncosteModel encoste;
-    encoste.dtinicio = momento;
-    encoste.vistoriador = nome;
-    encoste.respfechamentovagoes = nome;
-    encoste.usuario = nome;
-    encoste.idequipe = 1;
-    encoste.ultimoencoste = 0;
-    encoste.seqencoste = lidos.encostes.constLast().seqencoste + 1;
-    encoste.idnotaplacavagao = {idNota};
+    const CreateEncosteModel encoste
+        = tally::novoEncoste(momento, nomeUsuario(), lidos.encostes.constLast().seqencoste + 1, idNota);
     m_pronto = true;
     const RespostaHttp resposta = co_await api->tally().postAddEncoste(encoste);
     if (!self)
