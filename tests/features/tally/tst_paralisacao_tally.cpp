@@ -130,11 +130,12 @@ private:
                 co_await QCoro::sleepFor(std::chrono::milliseconds(5));
         });
         tela->setEscolha(ferroviario(), viagem());
-        const size_t antes = m_amb->pedidos(viagemPorId).size();
+        const size_t antes = m_amb->pedidos(recente).size();
         tela->abrir();
-        [[maybe_unused]] const bool carregada = QTest::qWaitFor(
-            [&] { return !tela->carregandoMotivos() && m_amb->pedidos(viagemPorId).size() > antes; }, 5000);
-        QTest::qWait(30); // the other lookups stored
+        // The open stoppage's lookup follows the reasons'; the other three were asked at once.
+        [[maybe_unused]] const bool carregada
+            = QTest::qWaitFor([&] { return m_amb->pedidos(recente).size() > antes; }, 5000);
+        QTest::qWait(100); // the answers stored
         return tela;
     }
 
@@ -236,7 +237,7 @@ private Q_SLOTS:
         auto tela = aberta();
 
         if (fim) {
-            QCOMPARE(tela->indiceMotivo(), motivo);
+            QTRY_COMPARE(tela->indiceMotivo(), motivo);
             QCOMPARE(tela->textoInicio(), u"01/05/2024 14:00"_s);
             QVERIFY(!tela->motivoHabilitado());
             tela->finalizar();
@@ -344,7 +345,7 @@ private Q_SLOTS:
         cenario(u"dois"_s);
         m_amb->servidor.setReply("GET", recente, jsonReply(abertaJson(5, inicio.toLatin1().constData())));
         auto tela = aberta();
-        QVERIFY(tela->textoInicio() != tally::semData);
+        QTRY_VERIFY(tela->textoInicio() != tally::semData);
         tela->finalizar();
         if (aceito) {
             QTRY_COMPARE(escritas(), QStringList{u"PUT Paralisacao"_s});
