@@ -94,6 +94,7 @@ Sandbox::Sandbox(const Seed &seed)
     , stuffing_(seed)
     , dispatchShifts_(seed)
     , tally_(seed)
+    , tallyStoppages_(seed)
     , consolidation_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
@@ -324,6 +325,15 @@ Sandbox::Sandbox(const Seed &seed)
         {"POST", "recebimentocrud", "/api/Posicionamento", by(tally_, &TallyService::addPositioning)},
         {"PUT", "recebimentocrud", "/api/Viagem/ViagemOperacaoUpd", by(tally_, &TallyService::updateOperation)},
         {"POST", "recebimentocrud", "/api/Encoste", by(tally_, &TallyService::addBerthing)},
+        {"PUT", "recebimentocrud", "/api/Encoste", by(tally_, &TallyService::updateBerthing)},
+        {"GET", "recebimentoread", "/api/Encoste/GetEncosteByViagem", by(tally_, &TallyService::berthingsOfTrip)},
+        {"GET", "recebimentoread", "/api/Viagem/{id}", by(tally_, &TallyService::tripById)},
+        {"GET", "recebimentoread", "/api/MotivoParalisacao/MotivoParalisacaoGetTodosTally",
+         by(tallyStoppages_, &TallyStoppageService::reasons)},
+        {"GET", "recebimentoread", "/api/Paralisacao/ParalisacaoGetRecentByIdViagem",
+         by(tallyStoppages_, &TallyStoppageService::latestStoppage)},
+        {"POST", "recebimentocrud", "/api/Paralisacao", by(tallyStoppages_, &TallyStoppageService::startStoppage)},
+        {"PUT", "recebimentocrud", "/api/Paralisacao", by(tallyStoppages_, &TallyStoppageService::endStoppage)},
         {"GET", "embarquecrud", "/api/PlanejamentoEstufagem/BookingConsolidados",
          by(consolidation_, &ConsolidationService::lines)},
         {"GET", "embarquecrud", "/api/PlanejamentoEstufagem/BookingItemConsolidadas",

@@ -27,6 +27,7 @@
 #include "sandbox_sub_bay_loading.h"
 #include "sandbox_sub_bay_transfers.h"
 #include "sandbox_tally.h"
+#include "sandbox_tally_stoppages.h"
 
 #include <functional>
 #include <mutex>
@@ -86,6 +87,7 @@ private:
     StuffingService stuffing_;
     DispatchShiftService dispatchShifts_;
     TallyService tally_;
+    TallyStoppageService tallyStoppages_;
     ConsolidationService consolidation_;
     std::vector<Route> routes_;
 };

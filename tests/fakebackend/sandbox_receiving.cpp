@@ -33,6 +33,9 @@ ReceivingService::ReceivingService(const Seed &seed, const Lots &lots)
         if (block.value("isheaparea", std::int64_t{0}) == 1)
             heapAreas_.insert(block.at("id").get<std::int64_t>());
     }
+    // The rail tally's discharges under way.
+    for (const Json &discharge : seed.tally.value("descargas", Json::array()))
+        trips_[discharge.at("idviagem").get<std::int64_t>()].descargas.push_back(discharge);
 }
 
 fake::ScriptedReply ReceivingService::coletarUnit(const Call &call)

@@ -116,6 +116,9 @@ struct Seed {
     // already recorded (with "idviagem") and "vagoes", wagon invoices as their lookup sends them (with
     // "idviagem")
     Json tally = Json::object();
+    // The tally's stoppages: "motivos" as the reason lookup sends them and "paralisacoes" already recorded
+    // (with "idviagem"; "dtfim" "" while open)
+    Json tallyParalisacoes = Json::object();
     // The consolidation plan: "linhas" as the plan sends them, each with its "itens" (container items with
     // their number, weights, seal, stuffing date, approval and the photos' texts "foto1" to "foto6").
     Json consolidation = Json::object();

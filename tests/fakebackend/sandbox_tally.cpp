@@ -39,6 +39,7 @@ TallyService::TallyService(const Seed &seed)
     : trips_(records(seed.tally, "viagens", "id"))
     , positionings_(records(seed.tally, "posicionamentos", "idviagem"))
     , wagons_(records(seed.tally, "vagoes", "id"))
+    , berthings_(records(seed.tally, "encostes", "id"))
 { }
 
 fake::ScriptedReply TallyService::tripsOfMode(const Call &call) const
@@ -119,10 +120,75 @@ fake::ScriptedReply TallyService::addBerthing(const Call &call)
     if (!berthing || !berthing->value("idnotaplacavagao", Json()).is_array())
         return badBody();
     berthing->erase("notasvagoes");
-    Json saved = {{"id", static_cast<std::int64_t>(berthings_.size()) + 1}};
+    std::int64_t id = 0;
+    for (const Json &b : berthings_)
+        id = std::max(id, number(b, "id"));
+    Json saved = {{"id", id + 1}};
     saved.update(*berthing);
+    saved["idviagem"] = tripOfBerthing(saved);
     berthings_.push_back(saved);
     return jsonReply(200, saved);
+}
+
+std::int64_t TallyService::tripOfBerthing(const Json &berthing) const
+{
+    if (const std::int64_t trip = number(berthing, "idviagem"); trip != 0)
+        return trip;
+    const Json ids = berthing.value("idnotaplacavagao", Json::array());
+    for (const Json &wagon : wagons_) {
+        if (!ids.empty() && ids.front() == wagon.value("id", Json()))
+            return number(wagon, "idviagem");
+    }
+    return 0;
+}
+
+fake::ScriptedReply TallyService::tripById(const Call &call) const
+{
+    Json list = Json::array();
+    for (const Json &trip : trips_) {
+        if (call.id && number(trip, "id") == *call.id)
+            list.push_back(trip);
+    }
+    return jsonReply(200, list);
+}
+
+fake::ScriptedReply TallyService::berthingsOfTrip(const Call &call) const
+{
+    std::int64_t trip = 0;
+    if (const auto refusal = numberParameter(call, "idviagem", trip))
+        return *refusal;
+    Json list = Json::array();
+    for (Json berthing : berthings_) {
+        if (tripOfBerthing(berthing) != trip)
+            continue;
+        // The lookup sends the berthing's wagon invoices whole.
+        Json notes = Json::array();
+        for (const Json &id : berthing.value("idnotaplacavagao", Json::array())) {
+            for (const Json &wagon : wagons_) {
+                if (wagon.value("id", Json()) == id)
+                    notes.push_back(wagon);
+            }
+        }
+        berthing["notasvagoes"] = notes;
+        list.push_back(berthing);
+    }
+    return jsonReply(200, list);
+}
+
+fake::ScriptedReply TallyService::updateBerthing(const Call &call)
+{
+    const std::optional<Json> update = recordIn(call);
+    if (!update)
+        return badBody();
+    const auto berthing = std::find_if(berthings_.begin(), berthings_.end(),
+                                       [id = number(*update, "id")](const Json &b) { return number(b, "id") == id; });
+    if (berthing == berthings_.end())
+        return textReply(400, "Encoste não encontrado");
+    for (const auto &[key, value] : update->items()) {
+        if (key != "notasvagoes" && key != "idviagem")
+            (*berthing)[key] = value;
+    }
+    return textReply(200, "OK");
 }
 
 } // namespace dromik::sandbox

@@ -2,7 +2,8 @@
 
 // The single-berth rail tally in the sandbox: the trips of a transport mode, the latest positioning of a
 // trip, the invoices of its wagons still without a berthing, and the writes of the positioning: a
-// positioning, the start of the trip's operation and a new berthing. Seeded from the seed's "tally"
+// positioning, the start of the trip's operation and a new berthing; a trip by id, its berthings and the
+// closing of one. Seeded from the seed's "tally"
 // section; kept in memory. Not thread-safe: the sandbox serialises calls.
 
 #include "fake_backend.h"
@@ -25,12 +26,17 @@ public:
     fake::ScriptedReply addPositioning(const Call &call);
     fake::ScriptedReply updateOperation(const Call &call);
     fake::ScriptedReply addBerthing(const Call &call);
+    [[nodiscard]] fake::ScriptedReply tripById(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply berthingsOfTrip(const Call &call) const;
+    fake::ScriptedReply updateBerthing(const Call &call);
 
 private:
     std::vector<Json> trips_; // as the trip lookup sends them, with their "idmodal"
     std::vector<Json> positionings_; // in the order recorded
     std::vector<Json> wagons_; // wagon invoices as the lookup sends them, with their "idviagem"
     std::vector<Json> berthings_; // as sent, with the "idviagem" of their first wagon
+
+    [[nodiscard]] std::int64_t tripOfBerthing(const Json &berthing) const;
 };
 
 } // namespace dromik::sandbox

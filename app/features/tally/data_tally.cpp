@@ -21,4 +21,18 @@ QString isoAoMinuto(const QDateTime &momento)
     return IsoDateTime::fromQDateTime(QDateTime(momento.date(), minuto)).toIsoString();
 }
 
+CreateEncosteModel novoEncoste(const QString &momento, const QString &nome, qint64 seqencoste, qint64 idNota)
+{
+    CreateEncosteModel encoste;
+    encoste.dtinicio = momento;
+    encoste.vistoriador = nome;
+    encoste.respfechamentovagoes = nome;
+    encoste.usuario = nome;
+    encoste.idequipe = 1;
+    encoste.ultimoencoste = 0;
+    encoste.seqencoste = seqencoste;
+    encoste.idnotaplacavagao = {idNota};
+    return encoste;
+}
+
 } // namespace dromik::tally

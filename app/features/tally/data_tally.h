@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Interfaces/encoste.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -15,5 +17,10 @@ inline constexpr QStringView semData = u"__/__/____ 00:00";
 // The moment as the tally's writes send it: local, that day at that hour and minute, seconds and
 // milliseconds zero ("2024-05-01T14:32:00.000").
 [[nodiscard]] QString isoAoMinuto(const QDateTime &momento);
+
+// A berthing the tally opens at `momento` with one wagon invoice, the clerk in every person field, team 1,
+// not the trip's last.
+[[nodiscard]] CreateEncosteModel novoEncoste(const QString &momento, const QString &nome, qint64 seqencoste,
+                                             qint64 idNota);
 
 } // namespace dromik::tally

@@ -167,16 +167,8 @@ QCoro::Task<> PosicionamentoTela::criacaoPrimeiroEncoste(QString momento)
     const QPointer<Api> api = m_api;
     if (!api)
         co_return;
-    const QString nome = nomeUsuario();
-    CreateEncosteModel encoste;
-    encoste.dtinicio = momento;
-    encoste.vistoriador = nome;
-    encoste.respfechamentovagoes = nome;
-    encoste.usuario = nome;
-    encoste.idequipe = 1;
-    encoste.ultimoencoste = 0;
-    encoste.seqencoste = 1;
-    encoste.idnotaplacavagao = {m_vagoes.constFirst().id.value_or(0)};
+    const CreateEncosteModel encoste
+        = tally::novoEncoste(momento, nomeUsuario(), 1, m_vagoes.constFirst().id.value_or(0));
     // The clerk is not told: the berthing screen shows what was opened.
     const RespostaHttp resposta = co_await api->tally().postAddEncoste(encoste);
     qCInfo(lcPosicionamento) << "first berthing:" << Api::textoDaResposta(resposta).value_or(QString());

@@ -1,0 +1,461 @@
+#include "paralisacao_tally.h"
+
+#include "api/api.h"
+#include "api/api_tally.h"
+#include "class/sessao_usuario.h"
+#include "components/ui_port.h"
+#include "data_tally.h"
+#include "localization/app_localizations.h"
+#include "localization/tr3.h"
+#include "servicos.h"
+#include "utils/acao_ocupada.h"
+#include "utils/acao_tela.h"
+
+#include <QCoroTimer>
+#include <QLoggingCategory>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+Q_LOGGING_CATEGORY(lcParalisacaoTally, "dromik.tally.paralisacao")
+
+namespace {
+
+// An answer the server accepted: only then do the reason's side effects follow.
+bool aceito(const RespostaHttp &resposta)
+{
+    return resposta.sucesso() && ApiTally::textoDaRespostaCompleta(resposta) == u"OK"_s;
+}
+
+QString textoDaResposta(const RespostaHttp &resposta)
+{
+    return ApiTally::textoDaRespostaCompleta(resposta).value_or(QString());
+}
+
+} // namespace
+
+ParalisacaoTally::ParalisacaoTally(QObject *parent)
+    : ParalisacaoTally(Servicos::doProcesso(), parent)
+{ }
+
+ParalisacaoTally::ParalisacaoTally(const Servicos &servicos, QObject *parent)
+    : QObject(parent)
+    , m_api(servicos.api)
+    , m_sessao(servicos.sessao)
+    , m_ui(servicos.ui)
+    , m_acao(new AcaoOcupada(this))
+    , m_listaMotivos(new ListaSimples(this))
+    , m_pausa([](std::chrono::milliseconds duracao) { return QCoro::sleepFor(duracao); })
+    , m_inicio(tally::semData.toString())
+    , m_fim(tally::semData.toString())
+{
+    connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &ParalisacaoTally::changed);
+    connect(this, &ParalisacaoTally::changed, m_listaMotivos,
+            [this] { m_listaMotivos->mostrar(motivos(), indiceMotivo()); });
+    m_listaMotivos->setAoEscolher([this](qsizetype indice) { escolherMotivo(int(indice)); });
+}
+
+IsoDateTime ParalisacaoTally::agoraLocal()
+{
+    using namespace std::chrono;
+    const qint64 micros = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    const IsoDateTime ms = IsoDateTime::fromQDateTime(QDateTime::fromMSecsSinceEpoch(micros / 1000));
+    return IsoDateTime(ms.date(), ms.microsecondOfDay() + micros % 1000, false);
+}
+
+void ParalisacaoTally::setModalJson(const QString &json)
+{
+    setEscolha(ModalModel::fromJson(json.toStdString()), m_viagem);
+}
+
+void ParalisacaoTally::setViagemJson(const QString &json)
+{
+    setEscolha(m_modal, ViagemTallyModel::fromJson(json.toStdString()));
+}
+
+void ParalisacaoTally::setEscolha(const ModalModel &modal, const ViagemTallyModel &viagem)
+{
+    m_modal = modal;
+    m_viagem = viagem;
+    Q_EMIT escolhaChanged();
+}
+
+void ParalisacaoTally::setNoTopo(bool noTopo)
+{
+    if (m_noTopo == noTopo)
+        return;
+    m_noTopo = noTopo;
+    Q_EMIT escolhaChanged();
+}
+
+QStringList ParalisacaoTally::motivos() const
+{
+    QStringList rotulos;
+    for (const ItemDropdown &item : m_itensMotivo)
+        rotulos << item.rotulo;
+    return rotulos;
+}
+
+int ParalisacaoTally::indiceMotivo() const
+{
+    if (!m_motivo)
+        return 0;
+    for (qsizetype i = 0; i < m_itensMotivo.size(); ++i) {
+        if (m_itensMotivo.at(i).valorComo<MotivoParalisacaoModel>() == m_motivo)
+            return int(i);
+    }
+    return 0;
+}
+
+bool ParalisacaoTally::motivoHabilitado() const
+{
+    return !iniciada();
+}
+
+bool ParalisacaoTally::iniciada() const
+{
+    return m_inicio != tally::semData;
+}
+
+QString ParalisacaoTally::responsavel() const
+{
+    return m_motivo ? m_motivo->responsavel : u" "_s;
+}
+
+QString ParalisacaoTally::tituloEncoste() const
+{
+    // While a started stoppage shows without its reason, the berthing it belongs to is the one before.
+    const qsizetype n = m_encostes.size() - (!m_motivo && iniciada() ? 1 : 0);
+    return QString::number(n) + tr3(u"º Encoste"_s, u"º Atraque"_s, u"º Docking"_s);
+}
+
+bool ParalisacaoTally::observacaoVisivel() const
+{
+    return m_modal.descricao == u"FERROVIARIO"_s;
+}
+
+void ParalisacaoTally::setObservacao(const QString &observacao)
+{
+    if (m_observacao == observacao)
+        return;
+    m_observacao = observacao;
+    Q_EMIT changed();
+}
+
+bool ParalisacaoTally::incluindo() const
+{
+    return m_acao->ocupada();
+}
+
+QString ParalisacaoTally::nomeUsuario() const
+{
+    return m_sessao ? m_sessao->dados().usuario.nome : QString();
+}
+
+ParalisacaoTally::Efeito ParalisacaoTally::efeitoDe(const MotivoParalisacaoModel &motivo)
+{
+    if (motivo.descricao == u"MANOBRA ENTRE ENCOSTES"_s)
+        return Efeito::manobraEntreEncostes;
+    if (motivo.descricao == u"ABERTURA DE VAGAO"_s)
+        return Efeito::aberturaVagao;
+    if (motivo.descricao == u"FECHAMENTO DE VAGAO"_s)
+        return Efeito::fechamentoVagao;
+    return Efeito::nenhum;
+}
+
+void ParalisacaoTally::abrir()
+{
+    // Without a login there is nobody to ask (a screen loaded on its own).
+    if (!m_sessao || !m_sessao->token())
+        return;
+    m_carregandoMotivos = true;
+    Q_EMIT changed();
+    iniciarAcao(this, u"motivos de paralisação"_s, [this] { return carregarMotivos(); });
+    iniciarAcao(this, u"vagões sem encoste"_s, [this] { return carregarVagoes(); });
+    iniciarAcao(this, u"encostes"_s, [this] { return carregarEncostes(); });
+    iniciarAcao(this, u"viagem atual"_s, [this] { return carregarViagemAtual(); });
+}
+
+QCoro::Task<> ParalisacaoTally::carregarMotivos()
+{
+    const QPointer<ParalisacaoTally> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    QList<ItemDropdown> itens = co_await api->tally().getMotivosParalisacao(lookupAppLocalizations(idiomaAtual()));
+    if (!self)
+        co_return;
+    m_itensMotivo = std::move(itens);
+    m_motivo.reset();
+    m_carregandoMotivos = false;
+    Q_EMIT changed();
+    co_await carregarParalisacaoRecente();
+}
+
+QCoro::Task<> ParalisacaoTally::carregarVagoes()
+{
+    const QPointer<ParalisacaoTally> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    QList<NfxmlTallyViagemModel> vagoes = co_await api->tally().getVagoes(m_viagem.id.value_or(0));
+    if (self)
+        m_vagoes = std::move(vagoes);
+}
+
+QCoro::Task<> ParalisacaoTally::carregarEncostes()
+{
+    const QPointer<ParalisacaoTally> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    EncostesDaViagem lidos = co_await api->tally().getEncostes(m_viagem.id.value_or(0));
+    if (!self)
+        co_return;
+    m_encostes = std::move(lidos.encostes);
+    Q_EMIT changed();
+}
+
+QCoro::Task<> ParalisacaoTally::carregarViagemAtual()
+{
+    const QPointer<ParalisacaoTally> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const QList<ViagemTallyModel> viagens = co_await api->tally().getViagembyID(m_viagem.id.value_or(0));
+    if (self && !viagens.isEmpty())
+        m_viagemAtual = viagens.constFirst();
+}
+
+QCoro::Task<> ParalisacaoTally::carregarParalisacaoRecente()
+{
+    const QPointer<ParalisacaoTally> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const std::optional<ParalisacaoGetModel> recente
+        = co_await api->tally().getRecentParalisacao(QString::number(m_viagem.id.value_or(0)));
+    if (!self || !recente || !recente->dtfim.value_or(QString()).isEmpty())
+        co_return;
+    m_aberta = abertaDe(*recente);
+    m_aberta->observacao = recente->observacao;
+    m_aberta->dtfim = tally::semData.toString();
+    for (const ItemDropdown &item : std::as_const(m_itensMotivo)) {
+        const std::optional<MotivoParalisacaoModel> motivo = item.valorComo<MotivoParalisacaoModel>();
+        if (!motivo || motivo->id != recente->idmotivoparalisacao)
+            continue;
+        // A start the client cannot read shows as not started: an end could not tell whether it comes after.
+        const std::optional<IsoDateTime> inicio = IsoDateTime::parse(recente->dtinicio.value_or(QString()));
+        if (!inicio)
+            break;
+        m_motivo = motivo;
+        m_inicio = inicio->toQDateTime().toString(u"dd/MM/yyyy HH:mm"_s);
+        m_observacao = recente->observacao.value_or(QString());
+        Q_EMIT changed();
+        break;
+    }
+}
+
+ParalisacaoGetModel ParalisacaoTally::abertaDe(const ParalisacaoGetModel &recente) const
+{
+    ParalisacaoGetModel aberta;
+    aberta.id = recente.id;
+    aberta.idviagem = recente.idviagem;
+    aberta.idmotivoparalisacao = recente.idmotivoparalisacao;
+    aberta.descricaomotivoparalisacao = recente.descricaomotivoparalisacao;
+    aberta.dtinicio = recente.dtinicio;
+    aberta.idencoste = recente.idencoste;
+    aberta.seqencoste = recente.seqencoste;
+    aberta.usuario = nomeUsuario();
+    return aberta;
+}
+
+void ParalisacaoTally::escolherMotivo(int indice)
+{
+    if (indice <= 0 || indice >= m_itensMotivo.size())
+        return;
+    if (const std::optional<MotivoParalisacaoModel> motivo
+        = m_itensMotivo.at(indice).valorComo<MotivoParalisacaoModel>())
+        m_motivo = motivo;
+    Q_EMIT changed();
+}
+
+void ParalisacaoTally::iniciar()
+{
+    const bool emOperacao = m_viagemAtual && !m_viagemAtual->dtiniciooperacao.value_or(QString()).isEmpty()
+        && m_viagemAtual->dtsaidaportaria.value_or(QString()).isEmpty();
+    if (!emOperacao)
+        return;
+    if (!m_motivo) {
+        [[maybe_unused]] auto dialogo
+            = m_ui->resultado(tr3(u"Selecione o motivo paralisação"_s, u"Seleccione el motivo de la interrupción"_s,
+                                  u"Select stoppage reason"_s),
+                              EstiloResultado::BotaoElevado);
+        return;
+    }
+    if (!m_pronto) {
+        [[maybe_unused]] auto dialogo = m_ui->resultado(
+            tr3(u"Viagem ainda não inicializada"_s, u"Viaje aún no inicializado"_s, u"Trip not yet initialized"_s),
+            EstiloResultado::BotaoElevado);
+        return;
+    }
+    if (m_encostes.isEmpty())
+        return;
+    m_pronto = false;
+    ParalisacaoPostModel registro;
+    registro.idviagem = m_viagem.id.value_or(0);
+    registro.idmotivoparalisacao = m_motivo->id;
+    registro.dtinicio = m_relogio().toIsoString();
+    registro.usuario = nomeUsuario();
+    registro.observacao = m_observacao;
+    registro.idencoste = m_encostes.constLast().id;
+    registro.seqencoste = m_encostes.size();
+    const Efeito efeito = efeitoDe(*m_motivo);
+    m_acao->executar(
+        u"início de paralisação"_s, [this, registro, efeito] { return enviarInicio(registro, efeito); },
+        [this] { m_pronto = true; });
+}
+
+QCoro::Task<> ParalisacaoTally::enviarInicio(ParalisacaoPostModel registro, Efeito efeito)
+{
+    const QPointer<ParalisacaoTally> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    if (efeito == Efeito::fechamentoVagao) {
+        // Closing the wagons needs the berthing's auxiliaries, recorded in the berthing screen meanwhile.
+        const EncostesDaViagem lidos = co_await api->tally().getEncostes(m_viagem.id.value_or(0));
+        if (!self)
+            co_return;
+        if (lidos.encostes.isEmpty() || lidos.encostes.constLast().qtdauxiliar == 0) {
+            if (!lidos.encostes.isEmpty()) {
+                [[maybe_unused]] auto dialogo
+                    = m_ui->mensagem(tr3(u"Erro"_s, u"Error"_s, u"Error"_s),
+                                     tr3(u"Atualize as informações do encoste"_s,
+                                         u"Actualice la información del atraque"_s, u"Update docking information"_s),
+                                     u"Ok"_s);
+            }
+            m_pronto = true;
+            co_return;
+        }
+    }
+    const RespostaHttp resposta = co_await api->tally().postParalisacaoModel(registro);
+    if (!self || !api)
+        co_return;
+    co_await adotarIniciada(registro.dtinicio.value_or(QString()));
+    if (!self)
+        co_return;
+    if (aceito(resposta))
+        efeitoDoInicio(efeito, registro.dtinicio.value_or(QString()));
+    [[maybe_unused]] auto dialogo = m_ui->resultado(textoDaResposta(resposta), EstiloResultado::BotaoElevado);
+    m_pronto = true;
+}
+
+QCoro::Task<> ParalisacaoTally::adotarIniciada(QString inicio)
+{
+    const QPointer<ParalisacaoTally> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const std::optional<ParalisacaoGetModel> recente
+        = co_await api->tally().getRecentParalisacao(QString::number(m_viagem.id.value_or(0)));
+    if (!self)
+        co_return;
+    m_fim = tally::semData.toString();
+    const std::optional<IsoDateTime> momento = IsoDateTime::parse(inicio);
+    // A stoppage the lookup does not give as open shows as not started: an end would rewrite a closed one.
+    if (recente && recente->dtfim.value_or(QString()).isEmpty() && momento) {
+        m_aberta = abertaDe(*recente);
+        m_aberta->dtfim = recente->dtfim;
+        m_inicio = tally::textoDataTally(momento->toQDateTime());
+    } else {
+        m_aberta.reset();
+        m_inicio = tally::semData.toString();
+    }
+    Q_EMIT changed();
+}
+
+void ParalisacaoTally::finalizar()
+{
+    if (!iniciada()) {
+        m_ui->mostrarToast(Toast{.cor = QColor(0x32, 0x32, 0x32),
+                                 .texto = tr3(u"Não há uma paralisação iniciada."_s,
+                                              u"No hay una interrupción iniciada."_s, u"No stoppage started."_s)});
+        return;
+    }
+    if (!m_motivo || !m_pronto)
+        return;
+    m_pronto = false;
+    // The reason now decides every side effect of this end, whatever is chosen later.
+    const MotivoParalisacaoModel motivo = *m_motivo;
+    const IsoDateTime agora = m_relogio();
+    const std::optional<IsoDateTime> inicio
+        = m_aberta ? IsoDateTime::parse(m_aberta->dtinicio.value_or(QString())) : std::nullopt;
+    if (!inicio || !(inicio->toQDateTime() < agora.toQDateTime())) {
+        m_pronto = true;
+        [[maybe_unused]] auto dialogo
+            = m_ui->resultado(tr3(u"Fim não pode ser uma data anterior ao Inicio"_s,
+                                  u"La fecha de finalización no puede ser anterior a la de inicio"_s,
+                                  u"End date cannot be before Start date"_s),
+                              EstiloResultado::BotaoElevado);
+        return;
+    }
+    ParalisacaoGetModel registro;
+    registro.id = m_aberta->id;
+    registro.idviagem = m_viagem.id;
+    registro.idmotivoparalisacao = motivo.id;
+    registro.descricaomotivoparalisacao = m_aberta->descricaomotivoparalisacao;
+    registro.dtinicio = m_aberta->dtinicio;
+    registro.observacao = m_aberta->observacao;
+    registro.idencoste = m_aberta->idencoste;
+    registro.seqencoste = m_aberta->seqencoste;
+    registro.dtfim = agora.toIsoString();
+    registro.usuario = nomeUsuario();
+    registro.responsavel = motivo.responsavel;
+    m_inicio = tally::textoDataTally(inicio->toQDateTime());
+    m_fim = tally::textoDataTally(agora.toQDateTime());
+    Q_EMIT changed();
+    const Efeito efeito = efeitoDe(motivo);
+    m_acao->executar(
+        u"fim de paralisação"_s, [this, registro, efeito] { return enviarFim(registro, efeito); },
+        [this] { m_pronto = true; });
+}
+
+QCoro::Task<> ParalisacaoTally::enviarFim(ParalisacaoGetModel registro, Efeito efeito)
+{
+    const QPointer<ParalisacaoTally> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    const RespostaHttp resposta = co_await api->tally().putParalisacaoModelGet(registro);
+    if (!self)
+        co_return;
+    if (aceito(resposta)) {
+        efeitoDoFim(efeito, registro);
+    } else {
+        [[maybe_unused]] auto dialogo = m_ui->resultado(textoDaResposta(resposta), EstiloResultado::BotaoElevado);
+    }
+    m_pronto = true;
+    iniciarAcao(this, u"reinício após o fim"_s, [this] { return reiniciar(); });
+}
+
+QCoro::Task<> ParalisacaoTally::reiniciar()
+{
+    const QPointer<ParalisacaoTally> self(this);
+    co_await m_pausa(esperaReinicio);
+    if (!self)
+        co_return;
+    m_aberta.reset();
+    m_inicio = tally::semData.toString();
+    m_fim = tally::semData.toString();
+    m_motivo.reset();
+    Q_EMIT changed();
+    co_await carregarParalisacaoRecente();
+}
+
+} // namespace dromik
+
+#include "moc_paralisacao_tally.cpp"

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "Interfaces/encoste.h"
+#include "Interfaces/modal_model.h"
+#include "Interfaces/motivo_paralisacao.h"
+#include "Interfaces/nfxml_tally_viagem.h"
+#include "Interfaces/paralisacao.h"
+#include "Interfaces/viagem_tally.h"
+#include "components/item_dropdown.h"
+#include "components/lista_simples.h"
+#include "utils/iso_date_time.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QtQmlIntegration>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace dromik {
+
+class AcaoOcupada;
+class Api;
+class SessaoUsuario;
+class UiPort;
+struct Servicos;
+
+// The single-berth tally's stoppages of one trip: starts and ends a stoppage with a chosen reason. Four
+// reasons drive the tally itself: they close a berthing and open the next, start and end the discharge, end
+// the operation and start the wait for the train's departure.
+class ParalisacaoTally : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // The hub's choice, as the records' JSON texts; abrir() once both are set.
+    Q_PROPERTY(QString modalJson WRITE setModalJson READ modalJson NOTIFY escolhaChanged)
+    Q_PROPERTY(QString viagemJson WRITE setViagemJson READ viagemJson NOTIFY escolhaChanged)
+    // The page is the one shown: only then may the screen close itself.
+    Q_PROPERTY(bool noTopo WRITE setNoTopo READ noTopo NOTIFY escolhaChanged)
+    // The reason entries, the first without a reason.
+    Q_PROPERTY(ListaSimples *listaMotivos READ listaMotivos CONSTANT)
+    Q_PROPERTY(bool carregandoMotivos READ carregandoMotivos NOTIFY changed)
+    Q_PROPERTY(bool motivoHabilitado READ motivoHabilitado NOTIFY changed)
+    Q_PROPERTY(QString responsavel READ responsavel NOTIFY changed)
+    Q_PROPERTY(QString tituloEncoste READ tituloEncoste NOTIFY changed)
+    Q_PROPERTY(bool observacaoVisivel READ observacaoVisivel NOTIFY escolhaChanged)
+    Q_PROPERTY(QString observacao READ observacao WRITE setObservacao NOTIFY changed)
+    Q_PROPERTY(QString textoInicio READ textoInicio NOTIFY changed)
+    Q_PROPERTY(QString textoFim READ textoFim NOTIFY changed)
+    Q_PROPERTY(bool incluindo READ incluindo NOTIFY changed)
+
+public:
+    // The local time now, to the microsecond.
+    using Relogio = std::function<IsoDateTime()>;
+    // Waits that long (the reset after an end, the close after a new berthing); tests release it by hand.
+    using Pausa = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
+
+    static constexpr std::chrono::milliseconds esperaReinicio{2000};
+    static constexpr std::chrono::milliseconds esperaFechar{5000};
+
+    explicit ParalisacaoTally(QObject *parent = nullptr);
+    ParalisacaoTally(const Servicos &servicos, QObject *parent = nullptr);
+
+    void setRelogio(Relogio relogio) { m_relogio = std::move(relogio); }
+    void setPausa(Pausa pausa) { m_pausa = std::move(pausa); }
+
+    [[nodiscard]] QString modalJson() const { return m_modal.toJson(); }
+    [[nodiscard]] QString viagemJson() const { return m_viagem.toJson(); }
+    void setModalJson(const QString &json);
+    void setViagemJson(const QString &json);
+    void setEscolha(const ModalModel &modal, const ViagemTallyModel &viagem);
+    [[nodiscard]] bool noTopo() const { return m_noTopo; }
+    void setNoTopo(bool noTopo);
+
+    [[nodiscard]] ListaSimples *listaMotivos() const { return m_listaMotivos; }
+    [[nodiscard]] QStringList motivos() const;
+    [[nodiscard]] int indiceMotivo() const;
+    [[nodiscard]] bool carregandoMotivos() const { return m_carregandoMotivos; }
+    [[nodiscard]] bool motivoHabilitado() const;
+    [[nodiscard]] QString responsavel() const;
+    [[nodiscard]] QString tituloEncoste() const;
+    [[nodiscard]] bool observacaoVisivel() const;
+    [[nodiscard]] QString observacao() const { return m_observacao; }
+    void setObservacao(const QString &observacao);
+    [[nodiscard]] QString textoInicio() const { return m_inicio; }
+    [[nodiscard]] QString textoFim() const { return m_fim; }
+    [[nodiscard]] bool incluindo() const;
+    [[nodiscard]] bool pronto() const { return m_pronto; }
+
+    // The four lookups of the opening, without waiting for one before the next.
+    Q_INVOKABLE void abrir();
+    // The reason entry at `indice`; the first entry, without a reason, changes nothing.
+    Q_INVOKABLE void escolherMotivo(int indice);
+    // The timer buttons.
+    Q_INVOKABLE void iniciar();
+    Q_INVOKABLE void finalizar();
+
+    // The local time now, to the microsecond, as the program's clock gives it.
+    [[nodiscard]] static IsoDateTime agoraLocal();
+
+Q_SIGNALS:
+    void changed();
+    void escolhaChanged();
+
+private:
+    // What a reason does besides the stoppage itself, decided by its description.
+    enum class Efeito { nenhum, manobraEntreEncostes, aberturaVagao, fechamentoVagao };
+    [[nodiscard]] static Efeito efeitoDe(const MotivoParalisacaoModel &motivo);
+
+    [[nodiscard]] QCoro::Task<> carregarMotivos();
+    [[nodiscard]] QCoro::Task<> carregarVagoes();
+    [[nodiscard]] QCoro::Task<> carregarEncostes();
+    [[nodiscard]] QCoro::Task<> carregarViagemAtual();
+    [[nodiscard]] QCoro::Task<> carregarParalisacaoRecente();
+    // Shows the stoppage the lookup finds open since `inicio`; none open: nothing shows started.
+    [[nodiscard]] QCoro::Task<> adotarIniciada(QString inicio);
+    [[nodiscard]] QCoro::Task<> enviarInicio(ParalisacaoPostModel registro, Efeito efeito);
+    [[nodiscard]] QCoro::Task<> enviarFim(ParalisacaoGetModel registro, Efeito efeito);
+    [[nodiscard]] QCoro::Task<> reiniciar();
+
+    // The reasons' side effects (paralisacao_tally_efeitos.cpp); their requests go one after another.
+    [[nodiscard]] QCoro::Task<> finalizaEncosteAnterior(QString momento);
+    [[nodiscard]] QCoro::Task<> registraFimDescarga(QString momento);
+    [[nodiscard]] QCoro::Task<> registraFimOperacao(ParalisacaoGetModel fim);
+    [[nodiscard]] QCoro::Task<> registraInicioDescarga(QString momento);
+    [[nodiscard]] QCoro::Task<> criarProximoEncoste(QString momento);
+    [[nodiscard]] QCoro::Task<> registraInicioParalisacaoAguardandoSaida(QList<EncosteModel> encostes);
+    void efeitoDoInicio(Efeito efeito, const QString &inicio);
+    void efeitoDoFim(Efeito efeito, const ParalisacaoGetModel &fim);
+
+    [[nodiscard]] QString nomeUsuario() const;
+    // The stoppage as this screen keeps it: the lookup's ids, reason, start and berthing, the user's name.
+    [[nodiscard]] ParalisacaoGetModel abertaDe(const ParalisacaoGetModel &recente) const;
+    [[nodiscard]] bool iniciada() const;
+
+    QPointer<Api> m_api;
+    QPointer<SessaoUsuario> m_sessao;
+    UiPort *m_ui;
+    AcaoOcupada *m_acao;
+    ListaSimples *m_listaMotivos;
+    Relogio m_relogio = &ParalisacaoTally::agoraLocal;
+    Pausa m_pausa;
+
+    ModalModel m_modal;
+    ViagemTallyModel m_viagem;
+    std::optional<ViagemTallyModel> m_viagemAtual;
+    QList<ItemDropdown> m_itensMotivo;
+    std::optional<MotivoParalisacaoModel> m_motivo;
+    std::optional<ParalisacaoGetModel> m_aberta;
+    QString m_inicio;
+    QString m_fim;
+    QList<NfxmlTallyViagemModel> m_vagoes;
+    QList<EncosteModel> m_encostes;
+    QString m_observacao;
+    bool m_carregandoMotivos = false;
+    bool m_pronto = true;
+    bool m_noTopo = true;
+};
+
+} // namespace dromik

@@ -1,0 +1,178 @@
+// What the four reasons with a meaning of their own do to the tally besides the stoppage: berthings,
+// discharge and the operation's end. Their answers reach nobody; a failed write does not stop the next.
+#include "api/api.h"
+#include "api/api_tally.h"
+#include "components/ui_port.h"
+#include "data_tally.h"
+#include "paralisacao_tally.h"
+#include "utils/acao_tela.h"
+
+#include <QLoggingCategory>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+Q_DECLARE_LOGGING_CATEGORY(lcParalisacaoTally)
+
+void ParalisacaoTally::efeitoDoInicio(Efeito efeito, const QString &inicio)
+{
+    if (efeito == Efeito::manobraEntreEncostes)
+        iniciarAcao(this, u"fim do encoste"_s, [this, inicio] { return finalizaEncosteAnterior(inicio); });
+    else if (efeito == Efeito::fechamentoVagao)
+        iniciarAcao(this, u"fim da descarga"_s, [this, inicio] { return registraFimDescarga(inicio); });
+}
+
+void ParalisacaoTally::efeitoDoFim(Efeito efeito, const ParalisacaoGetModel &fim)
+{
+    if (efeito == Efeito::fechamentoVagao)
+        iniciarAcao(this, u"fim da operação"_s, [this, fim] { return registraFimOperacao(fim); });
+    else if (efeito == Efeito::aberturaVagao)
+        iniciarAcao(this, u"início da descarga"_s,
+                    [this, momento = fim.dtfim.value_or(QString())] { return registraInicioDescarga(momento); });
+    else if (efeito == Efeito::manobraEntreEncostes)
+        iniciarAcao(this, u"próximo encoste"_s,
+                    [this, momento = fim.dtfim.value_or(QString())] { return criarProximoEncoste(momento); });
+}
+
+QCoro::Task<> ParalisacaoTally::finalizaEncosteAnterior(QString momento)
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const EncostesDaViagem lidos = co_await api->tally().getEncostes(m_viagem.id.value_or(0));
+    if (!api || lidos.encostes.isEmpty())
+        co_return;
+    EncosteModel encoste = lidos.encostes.constLast();
+    encoste.dtfim = momento;
+    encoste.usuario = nomeUsuario();
+    encoste.idnotaplacavagao.clear();
+    for (const NfxmlTallyViagemModel &nota : encoste.notasvagoes.value_or(QList<NfxmlTallyViagemModel>()))
+        encoste.idnotaplacavagao << nota.id;
+    encoste.notasvagoes = QList<NfxmlTallyViagemModel>();
+    const RespostaHttp resposta = co_await api->tally().putUpdateEncoste(encoste);
+    qCInfo(lcParalisacaoTally) << "berthing closed:" << Api::textoDaResposta(resposta).value_or(QString());
+}
+
+QCoro::Task<> ParalisacaoTally::registraFimDescarga(QString momento)
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const qint64 idViagem = m_viagem.id.value_or(0);
+    const EncostesDaViagem lidos = co_await api->tally().getEncostes(idViagem);
+    if (!api || lidos.encostes.isEmpty() || lidos.encostes.constLast().ultimoencoste != 1)
+        co_return;
+    std::optional<DescargaModel> descarga = co_await api->tally().getRecentDescarga(idViagem);
+    if (!api || !descarga)
+        co_return;
+    descarga->dtfim = momento;
+    descarga->usuario = nomeUsuario();
+    const RespostaHttp resposta = co_await api->tally().updDescarga(*descarga);
+    qCInfo(lcParalisacaoTally) << "discharge ended:" << Api::textoDaResposta(resposta).value_or(QString());
+}
+
+QCoro::Task<> ParalisacaoTally::registraFimOperacao(ParalisacaoGetModel fim)
+{
+    const QPointer<ParalisacaoTally> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const EncostesDaViagem lidos = co_await api->tally().getEncostes(m_viagem.id.value_or(0));
+    if (!self || lidos.encostes.isEmpty() || lidos.encostes.constLast().ultimoencoste != 1 || m_encostes.isEmpty())
+        co_return;
+    if (m_encostes.constLast().ultimoencoste == 1) {
+        co_await finalizaEncosteAnterior(fim.dtinicio.value_or(QString()));
+        if (!self)
+            co_return;
+    }
+    const QList<ViagemTallyModel> viagens = co_await api->tally().getViagembyID(m_viagem.id.value_or(0));
+    const std::optional<IsoDateTime> termino = IsoDateTime::parse(fim.dtfim.value_or(QString()));
+    if (!self || viagens.isEmpty() || !termino)
+        co_return;
+    ViagemTallyModel operacao;
+    operacao.id = m_viagem.id;
+    operacao.dtprevchegada = viagens.constLast().dtprevchegada;
+    operacao.dtiniciooperacao = viagens.constLast().dtiniciooperacao;
+    operacao.dtfinaloperacao = termino->toQDateTime().toString(u"yyyy-MM-ddTHH:mm:ss"_s);
+    operacao.numviagem = m_viagem.numviagem;
+    const QString resposta = co_await api->tally().setDataOperacao(operacao);
+    qCInfo(lcParalisacaoTally) << "operation ended:" << resposta;
+    if (self)
+        co_await registraInicioParalisacaoAguardandoSaida(lidos.encostes);
+}
+
+QCoro::Task<> ParalisacaoTally::registraInicioDescarga(QString momento)
+{
+    const QPointer<Api> api = m_api;
+    if (!api || m_encostes.size() != 1)
+        co_return;
+    DescargaModelPost descarga;
+    descarga.idviagem = m_viagem.id.value_or(0);
+    descarga.dtinicio = momento;
+    descarga.usuario = nomeUsuario();
+    [[maybe_unused]] const QList<DescargaModelPost> respostas = co_await api->tally().addDescarga(descarga);
+}
+
+QCoro::Task<> ParalisacaoTally::criarProximoEncoste(QString momento)
+{
+    const QPointer<ParalisacaoTally> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api || m_vagoes.isEmpty())
+        co_return;
+    const qint64 idNota = m_vagoes.constFirst().id.value_or(0);
+    const EncostesDaViagem lidos = co_await api->tally().getEncostes(m_viagem.id.value_or(0));
+    if (!self || lidos.encostes.isEmpty())
+        co_return;
+    const CreateEncosteModel encoste
+        = tally::novoEncoste(momento, nomeUsuario(), lidos.encostes.constLast().seqencoste + 1, idNota);
+    m_pronto = true;
+    const RespostaHttp resposta = co_await api->tally().postAddEncoste(encoste);
+    if (!self)
+        co_return;
+    qCInfo(lcParalisacaoTally) << "next berthing:" << Api::textoDaResposta(resposta).value_or(QString());
+    // The trip moved on to the next berthing: this screen is done with it.
+    m_pronto = false;
+    iniciarAcao(this, u"encostes"_s, [this] { return carregarEncostes(); });
+    co_await m_pausa(esperaFechar);
+    if (self && m_noTopo)
+        m_ui->voltar();
+}
+
+QCoro::Task<> ParalisacaoTally::registraInicioParalisacaoAguardandoSaida(QList<EncosteModel> encostes)
+{
+    const QPointer<ParalisacaoTally> self(this);
+    const QPointer<Api> api = m_api;
+    std::optional<MotivoParalisacaoModel> aguardaSaida;
+    for (const ItemDropdown &item : std::as_const(m_itensMotivo)) {
+        const std::optional<MotivoParalisacaoModel> motivo = item.valorComo<MotivoParalisacaoModel>();
+        if (motivo && motivo->descricao == u"MANOBRA AGUARD SAIDA"_s) {
+            aguardaSaida = motivo;
+            break;
+        }
+    }
+    if (!api || !aguardaSaida || encostes.isEmpty())
+        co_return;
+    ParalisacaoPostModel registro;
+    registro.idviagem = m_viagem.id.value_or(0);
+    registro.idmotivoparalisacao = aguardaSaida->id.value_or(0);
+    registro.dtinicio = m_relogio().toIsoString();
+    registro.usuario = nomeUsuario();
+    registro.observacao = m_observacao;
+    registro.idencoste = encostes.constLast().id;
+    registro.seqencoste = m_encostes.size();
+    const RespostaHttp resposta = co_await api->tally().postParalisacaoModel(registro);
+    if (!self)
+        co_return;
+    co_await adotarIniciada(registro.dtinicio.value_or(QString()));
+    if (!self)
+        co_return;
+    co_await carregarParalisacaoRecente();
+    if (!self)
+        co_return;
+    [[maybe_unused]] auto dialogo = m_ui->resultado(ApiTally::textoDaRespostaCompleta(resposta).value_or(QString()),
+                                                    EstiloResultado::BotaoElevado);
+    m_pronto = true;
+}
+
+} // namespace dromik

@@ -1,0 +1,451 @@
+// The single-berth tally's stoppages against the fake back end with the recording UI port, a fixed clock and
+// waits released by hand: what a start and an end write, and what the four reasons with a meaning of their
+// own add (berthings, discharge, the operation's end), by reason, by answer and by the trip's berthings.
+#include "data_tally.h"
+#include "paralisacao_tally.h"
+#include "support/modelo_de_teste.h"
+#include "support/programa_de_testes.h"
+
+#include <QCoroTimer>
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+using namespace dromik;
+using namespace dromik::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char *const motivos = "/recebimentoread/api/MotivoParalisacao/MotivoParalisacaoGetTodosTally";
+const char *const recente = "/recebimentoread/api/Paralisacao/ParalisacaoGetRecentByIdViagem";
+const char *const vagoes = "/recebimentoread/api/Nfxml/GetNfxmlSemEncosteByIdViagem";
+const char *const encostes = "/recebimentoread/api/Encoste/GetEncosteByViagem";
+const char *const viagemPorId = "/recebimentoread/api/Viagem/601";
+const char *const descargaRecente = "/recebimentoread/api/Descarga/DescargaGetRecentByIdViagem";
+const char *const paralisacao = "/recebimentocrud/api/Paralisacao";
+const char *const encoste = "/recebimentocrud/api/Encoste";
+const char *const descarga = "/recebimentocrud/api/Descarga";
+const char *const operacao = "/recebimentocrud/api/Viagem/ViagemOperacaoUpd";
+
+const IsoDateTime agora(QDate(2024, 5, 1), ((14 * 60 + 32) * 60 + 45) * 1'000'000LL + 123'456, false);
+
+const std::string motivosJson = R"([
+    {"id": 1, "descricao": "MANOBRA ENTRE ENCOSTES", "responsavel": "Ferrovia"},
+    {"id": 2, "descricao": "ABERTURA DE VAGAO", "responsavel": "Terminal"},
+    {"id": 3, "descricao": "FECHAMENTO DE VAGAO", "responsavel": "Terminal"},
+    {"id": 4, "descricao": "MANOBRA AGUARD SAIDA", "responsavel": "Ferrovia"},
+    {"id": 5, "descricao": "CHUVA", "responsavel": "Clima"}])";
+
+// A berthing as the lookup gives it; the second one's wagons are 6012 and 6013.
+std::string encosteJson(int id, int seq, int auxiliares, int flag)
+{
+    return R"({"id": )" + std::to_string(id) + R"(, "dtinicio": "2024-05-01T10:30:00", "dtfim": null, "qtdauxiliar": )"
+        + std::to_string(auxiliares) + R"(, "qtdmaQ16T": 1, "qtdmaQ09T": 0, "vistoriador": "Rui",
+        "respfechamentovagoes": "Rui", "usuario": "Rui", "idequipe": 1, "ultimoencoste": )"
+        + std::to_string(flag) + R"(, "seqencoste": )" + std::to_string(seq) + R"(, "idnotaplacavagao": [],
+        "notasvagoes": )"
+        + (seq == 2 ? R"([{"id": 6012}, {"id": 6013}])" : "[]") + "}";
+}
+
+// The trip's berthings as the lookup gives them, by name: "dois" ends with the last one flagged last and
+// with auxiliaries.
+std::string encostesJson(const QString &nome)
+{
+    const std::string primeiro = encosteJson(11, 1, 2, 0);
+    if (nome == u"um")
+        return "[" + primeiro + "]";
+    if (nome == u"semUltimo")
+        return "[" + primeiro + "," + encosteJson(12, 2, 3, 0) + "]";
+    if (nome == u"semAuxiliar")
+        return "[" + primeiro + "," + encosteJson(12, 2, 0, 1) + "]";
+    if (nome == u"tres")
+        return "[" + primeiro + "," + encosteJson(12, 2, 3, 0) + "," + encosteJson(13, 3, 0, 0) + "]";
+    return "[" + primeiro + "," + encosteJson(12, 2, 3, 1) + "]";
+}
+
+// The open stoppage of reason `idMotivo` as the lookup gives it.
+std::string abertaJson(int idMotivo, const char *inicio = "2024-05-01T14:00:00")
+{
+    return R"({"id": 90, "idviagem": 601, "idmotivoparalisacao": )" + std::to_string(idMotivo)
+        + R"(, "descricaomotivoparalisacao": "X", "dtinicio": ")" + inicio
+        + R"(", "dtfim": "", "observacao": "vagão 3 travado", "idencoste": 12, "seqencoste": 2})";
+}
+
+ModalModel ferroviario()
+{
+    return ModalModel{.id = 1, .descricao = u"FERROVIARIO"_s};
+}
+
+ViagemTallyModel viagem()
+{
+    ViagemTallyModel v;
+    v.id = 601;
+    v.numviagem = u"TREM-601"_s;
+    return v;
+}
+
+} // namespace
+
+class TestParalisacaoTally : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<AmbienteDeModelo> m_amb;
+    QList<std::chrono::milliseconds> m_pausas;
+    bool m_pausaLiberada = true;
+
+    // The scenery every case starts from: the trip in operation, its berthings, a free wagon, a discharge
+    // under way and every write accepted.
+    void cenario(const QString &nomeEncostes)
+    {
+        m_amb->servidor.setReply("GET", motivos, jsonReply(motivosJson));
+        m_amb->servidor.setReply("GET", vagoes, jsonReply(R"([{"id": 6014, "placavagao": "VAG-6014"}])"));
+        m_amb->servidor.setReply("GET", encostes, jsonReply(encostesJson(nomeEncostes)));
+        m_amb->servidor.setReply(
+            "GET", viagemPorId,
+            jsonReply(R"([{"id": 601, "dtprevchegada": "2024-05-01T06:00:00", "dtiniciooperacao": "2024-05-01T07:00:00",
+                 "dtsaidaportaria": null, "numviagem": "TREM-601"}])"));
+        m_amb->servidor.setReply("GET", descargaRecente,
+                                 jsonReply(R"({"id": 70, "idviagem": 601, "dtinicio": "2024-05-01T09:00:00"})"));
+        m_amb->servidor.setReply("GET", recente, textReply("Paralisação não encontrada", 404));
+        for (const char *metodo : {"POST", "PUT"}) {
+            m_amb->servidor.setReply(metodo, paralisacao, textReply("OK"));
+            m_amb->servidor.setReply(metodo, encoste, jsonReply(R"({"id": 13})"));
+            m_amb->servidor.setReply(metodo, descarga, jsonReply(R"([{"idviagem": 601}])"));
+        }
+        m_amb->servidor.setReply("PUT", operacao, textReply("OK"));
+    }
+
+    [[nodiscard]] std::unique_ptr<ParalisacaoTally> aberta()
+    {
+        auto tela = std::make_unique<ParalisacaoTally>(m_amb->servicos());
+        tela->setRelogio([] { return agora; });
+        tela->setPausa([this](std::chrono::milliseconds duracao) -> QCoro::Task<> {
+            m_pausas << duracao;
+            while (!m_pausaLiberada)
+                co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+        });
+        tela->setEscolha(ferroviario(), viagem());
+        const size_t antes = m_amb->pedidos(recente).size();
+        tela->abrir();
+        // The open stoppage's lookup follows the reasons'; the other three were asked at once.
+        [[maybe_unused]] const bool carregada
+            = QTest::qWaitFor([&] { return m_amb->pedidos(recente).size() > antes; }, 5000);
+        QTest::qWait(100); // the answers stored
+        return tela;
+    }
+
+    // The writes the back end saw, in order, as "METHOD path".
+    [[nodiscard]] QStringList escritas() const
+    {
+        QStringList linhas;
+        for (const fake::RecordedRequest &r : m_amb->servidor.requests()) {
+            if (r.method != "GET")
+                linhas << QString::fromStdString(r.method + " " + r.path()).remove(u"/recebimentocrud/api/"_s);
+        }
+        return linhas;
+    }
+
+    [[nodiscard]] nlohmann::ordered_json corpo(const char *metodo, const char *caminho, size_t i = 0) const
+    {
+        std::vector<fake::RecordedRequest> achados;
+        for (const fake::RecordedRequest &r : m_amb->pedidos(caminho)) {
+            if (r.method == metodo)
+                achados.push_back(r);
+        }
+        return i < achados.size() ? nlohmann::ordered_json::parse(achados.at(i).body).at(0) : nlohmann::ordered_json();
+    }
+
+    [[nodiscard]] QStringList resultados() const
+    {
+        QStringList textos;
+        for (const FakeUiPort::Dialogo &d : m_amb->ui.dialogos)
+            textos << d.tipo + u": "_s + d.texto;
+        return textos;
+    }
+
+    // Starts a stoppage of the reason at `indice`; the lookup then finds it open.
+    void iniciar(ParalisacaoTally &tela, int indice)
+    {
+        tela.escolherMotivo(indice);
+        m_amb->servidor.setReply("GET", recente, jsonReply(abertaJson(indice, "2024-05-01T14:32:45.123456")));
+        tela.iniciar();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_amb = std::make_unique<AmbienteDeModelo>();
+        LoginCompletoV3 dados = sessaoVazia();
+        dados.usuario.nome = u"Ana Souza"_s;
+        m_amb->cliente.sessao.abrir(dados);
+        m_pausas.clear();
+        m_pausaLiberada = true;
+    }
+
+    void cleanup() { m_amb.reset(); }
+
+    // Only an answer "OK" lets the reason's side effect follow, and each reason has its own; an end refused
+    // shows the answer, an end accepted does not.
+    void aStartOrAnEndWritesWhatItsReasonDrives_data()
+    {
+        QTest::addColumn<int>("motivo"); // the reason entry
+        QTest::addColumn<bool>("fim"); // an end of an open stoppage, else a start
+        QTest::addColumn<QString>("nomeEncostes");
+        QTest::addColumn<bool>("aceita");
+        QTest::addColumn<QStringList>("esperadas");
+
+        const QString post = u"POST Paralisacao"_s;
+        const QString put = u"PUT Paralisacao"_s;
+        QTest::newRow("manoeuvre start") << 1 << false << u"dois"_s << true << QStringList{post, u"PUT Encoste"_s};
+        QTest::newRow("manoeuvre start refused") << 1 << false << u"dois"_s << false << QStringList{post};
+        QTest::newRow("closing start") << 3 << false << u"dois"_s << true << QStringList{post, u"PUT Descarga"_s};
+        QTest::newRow("closing start, last not flagged") << 3 << false << u"semUltimo"_s << true << QStringList{post};
+        QTest::newRow("closing start refused") << 3 << false << u"dois"_s << false << QStringList{post};
+        QTest::newRow("closing start without auxiliaries") << 3 << false << u"semAuxiliar"_s << true << QStringList();
+        QTest::newRow("opening start") << 2 << false << u"um"_s << true << QStringList{post};
+        QTest::newRow("other start") << 5 << false << u"dois"_s << true << QStringList{post};
+        QTest::newRow("manoeuvre end") << 1 << true << u"dois"_s << true << QStringList{put, u"POST Encoste"_s};
+        QTest::newRow("manoeuvre end refused") << 1 << true << u"dois"_s << false << QStringList{put};
+        QTest::newRow("closing end") << 3 << true << u"dois"_s << true
+                                     << QStringList{put, u"PUT Encoste"_s, u"PUT Viagem/ViagemOperacaoUpd"_s, post};
+        QTest::newRow("closing end, last not flagged") << 3 << true << u"semUltimo"_s << true << QStringList{put};
+        QTest::newRow("closing end refused") << 3 << true << u"dois"_s << false << QStringList{put};
+        QTest::newRow("opening end, one berthing")
+            << 2 << true << u"um"_s << true << QStringList{put, u"POST Descarga"_s};
+        QTest::newRow("opening end, two berthings") << 2 << true << u"dois"_s << true << QStringList{put};
+        QTest::newRow("opening end refused") << 2 << true << u"um"_s << false << QStringList{put};
+        QTest::newRow("other end") << 5 << true << u"dois"_s << true << QStringList{put};
+    }
+
+    void aStartOrAnEndWritesWhatItsReasonDrives()
+    {
+        QFETCH(int, motivo);
+        QFETCH(bool, fim);
+        QFETCH(QString, nomeEncostes);
+        QFETCH(bool, aceita);
+        QFETCH(QStringList, esperadas);
+        cenario(nomeEncostes);
+        if (fim)
+            m_amb->servidor.setReply("GET", recente, jsonReply(abertaJson(motivo)));
+        const char *metodo = fim ? "PUT" : "POST";
+        m_amb->servidor.setReply(metodo, paralisacao, aceita ? textReply("OK") : textReply("Viagem encerrada", 400));
+        auto tela = aberta();
+
+        if (fim) {
+            QTRY_COMPARE(tela->indiceMotivo(), motivo);
+            QCOMPARE(tela->textoInicio(), u"01/05/2024 14:00"_s);
+            QVERIFY(!tela->motivoHabilitado());
+            tela->finalizar();
+            QCOMPARE(tela->textoFim(), u"01/05/2024 14:32"_s);
+        } else {
+            iniciar(*tela, motivo);
+        }
+        if (esperadas.isEmpty())
+            QTRY_VERIFY(!resultados().isEmpty());
+        else
+            QTRY_COMPARE(escritas(), esperadas);
+        QTest::qWait(100);
+        QCOMPARE(escritas(), esperadas);
+
+        QStringList vistos = resultados();
+        if (fim) {
+            // The automatic stoppage after a closing end shows its own answer.
+            vistos.removeAll(u"resultado: OK"_s);
+            QCOMPARE(vistos, aceita ? QStringList() : QStringList{u"resultado: Viagem encerrada"_s});
+            QCOMPARE(m_pausas.value(0), ParalisacaoTally::esperaReinicio);
+        } else if (esperadas.isEmpty()) {
+            QCOMPARE(vistos, QStringList{u"mensagem: Atualize as informações do encoste"_s});
+            QVERIFY(tela->pronto());
+        } else {
+            QCOMPARE(vistos, QStringList{aceita ? u"resultado: OK"_s : u"resultado: Viagem encerrada"_s});
+            QCOMPARE(tela->textoInicio(), u"01/05/2024 14:32"_s);
+            QVERIFY(!tela->motivoHabilitado());
+        }
+    }
+
+    // What a start sends: the clock's microseconds only when not zero, the last berthing held and their
+    // number, the observation also when its field is hidden.
+    void aStartSendsTheMomentToTheMicrosecond_data()
+    {
+        QTest::addColumn<qint64>("micros");
+        QTest::addColumn<QString>("dtinicio");
+
+        QTest::newRow("microseconds") << qint64(123'456) << u"2024-05-01T14:32:45.123456"_s;
+        QTest::newRow("milliseconds only") << qint64(123'000) << u"2024-05-01T14:32:45.123"_s;
+    }
+
+    void aStartSendsTheMomentToTheMicrosecond()
+    {
+        QFETCH(qint64, micros);
+        QFETCH(QString, dtinicio);
+        cenario(u"dois"_s);
+        auto tela = aberta();
+        tela->setEscolha(ModalModel{.id = 2, .descricao = u"RODOVIARIO"_s}, viagem());
+        QVERIFY(!tela->observacaoVisivel());
+        tela->setObservacao(u"sem energia"_s);
+        tela->setRelogio([micros] {
+            return IsoDateTime(agora.date(), agora.microsecondOfDay() / 1'000'000 * 1'000'000 + micros, false);
+        });
+        iniciar(*tela, 5);
+        QTRY_COMPARE(escritas(), QStringList{u"POST Paralisacao"_s});
+        QCOMPARE(
+            corpo("POST", paralisacao).dump(),
+            R"({"idviagem":601,"idmotivoparalisacao":5,"dtinicio":")" + dtinicio.toStdString()
+                + R"(","dtfim":null,"usuario":"Ana Souza","observacao":"sem energia","idencoste":12,"seqencoste":2,"idnfxml":null,"idresponsavel":null})");
+    }
+
+    // A second tap while the first start waits for its answer is told the trip is not ready; a start on a
+    // trip not in operation does nothing and says nothing.
+    void aStartNeedsTheTripInOperationAndOneAtATime()
+    {
+        cenario(u"dois"_s);
+        auto hold = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("POST", paralisacao, fake::heldUntilReleased(textReply("OK"), hold));
+        auto tela = aberta();
+        iniciar(*tela, 5);
+        QTRY_COMPARE(m_amb->pedidos(paralisacao).size(), size_t(1));
+        tela->iniciar();
+        QCOMPARE(resultados(), QStringList{u"resultado: Viagem ainda não inicializada"_s});
+        hold->release();
+        QTRY_COMPARE(resultados().size(), 2);
+        QTRY_VERIFY(tela->pronto());
+
+        m_amb->servidor.setReply(
+            "GET", viagemPorId,
+            jsonReply(
+                R"([{"id": 601, "dtiniciooperacao": "2024-05-01T07:00:00", "dtsaidaportaria": "2024-05-01T16:00:00"}])"));
+        auto saida = aberta();
+        saida->escolherMotivo(5);
+        saida->iniciar();
+        QTest::qWait(50);
+        QCOMPARE(m_amb->pedidos(paralisacao).size(), size_t(1));
+        QCOMPARE(resultados().size(), 2);
+    }
+
+    // An end is refused unless the open stoppage started strictly before the clock.
+    void anEndBeforeTheStartIsRefused_data()
+    {
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<bool>("aceito");
+
+        QTest::newRow("ahead of the clock") << u"2024-05-01T15:00:00"_s << false;
+        QTest::newRow("the same moment") << u"2024-05-01T14:32:45.123"_s << false;
+        QTest::newRow("a second before") << u"2024-05-01T14:32:44"_s << true;
+    }
+
+    void anEndBeforeTheStartIsRefused()
+    {
+        QFETCH(QString, inicio);
+        QFETCH(bool, aceito);
+        cenario(u"dois"_s);
+        m_amb->servidor.setReply("GET", recente, jsonReply(abertaJson(5, inicio.toLatin1().constData())));
+        auto tela = aberta();
+        QTRY_VERIFY(tela->textoInicio() != tally::semData);
+        tela->finalizar();
+        if (aceito) {
+            QTRY_COMPARE(escritas(), QStringList{u"PUT Paralisacao"_s});
+            QVERIFY(resultados().isEmpty());
+        } else {
+            QCOMPARE(resultados(), QStringList{u"resultado: Fim não pode ser uma data anterior ao Inicio"_s});
+            QVERIFY(tela->pronto());
+            QTest::qWait(50);
+            QVERIFY(escritas().isEmpty());
+        }
+    }
+
+    // An end with nothing started says so; a stoppage closed since the start never shows as started.
+    void anEndNeedsAnOpenStoppage()
+    {
+        cenario(u"dois"_s);
+        auto tela = aberta();
+        tela->finalizar();
+        QCOMPARE(m_amb->ui.toasts.size(), 1);
+        QCOMPARE(m_amb->ui.toasts.at(0).texto, u"Não há uma paralisação iniciada."_s);
+
+        tela->escolherMotivo(5);
+        tela->iniciar(); // the lookup still finds none open
+        QTRY_COMPARE(resultados(), QStringList{u"resultado: OK"_s});
+        QCOMPARE(tela->textoInicio(), tally::semData);
+        QVERIFY(tela->motivoHabilitado());
+        tela->finalizar();
+        QCOMPARE(m_amb->ui.toasts.size(), 2);
+        QCOMPARE(escritas(), QStringList{u"POST Paralisacao"_s});
+    }
+
+    // The next berthing follows the last one read and starts at the stoppage's end; the page closes 5 s after
+    // the reply, only while it is the page shown.
+    void aManoeuvreEndOpensTheNextBerthingAndCloses_data()
+    {
+        QTest::addColumn<bool>("noTopo");
+        QTest::newRow("shown") << true;
+        QTest::newRow("another page on top") << false;
+    }
+
+    void aManoeuvreEndOpensTheNextBerthingAndCloses()
+    {
+        QFETCH(bool, noTopo);
+        cenario(u"dois"_s);
+        m_amb->servidor.setReply("GET", recente, jsonReply(abertaJson(1)));
+        auto tela = aberta();
+        m_pausaLiberada = false;
+        tela->finalizar();
+        QTRY_COMPARE(m_amb->pedidos(encoste).size(), size_t(1));
+        QCOMPARE(
+            corpo("POST", encoste).dump(),
+            R"({"dtinicio":"2024-05-01T14:32:45.123456","vistoriador":"Ana Souza","respfechamentovagoes":"Ana Souza","usuario":"Ana Souza","idequipe":1,"ultimoencoste":0,"seqencoste":3,"idnotaplacavagao":[6014],"notasvagoes":[]})");
+        QTRY_COMPARE(
+            m_pausas,
+            (QList<std::chrono::milliseconds>{ParalisacaoTally::esperaReinicio, ParalisacaoTally::esperaFechar}));
+        QTRY_COMPARE(m_amb->pedidos(encostes).size(), size_t(3)); // read again for the title
+        tela->setNoTopo(noTopo);
+        QVERIFY(m_amb->ui.navegacao.isEmpty());
+        m_pausaLiberada = true;
+        QTest::qWait(50);
+        QCOMPARE(m_amb->ui.navegacao, noTopo ? QStringList{u"voltar"_s} : QStringList());
+        QVERIFY(!tela->pronto());
+    }
+
+    // The reason of an end decides its side effects, also once the reset cleared it and another was chosen.
+    void theEndedReasonStillDrivesAfterTheReset()
+    {
+        cenario(u"dois"_s);
+        m_amb->servidor.setReply("GET", recente, jsonReply(abertaJson(1)));
+        auto tela = aberta();
+        auto hold = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("GET", encostes, fake::heldUntilReleased(jsonReply(encostesJson(u"um"_s)), hold));
+        m_amb->servidor.setReply("GET", recente, textReply("Paralisação não encontrada", 404));
+        tela->finalizar();
+        QTRY_COMPARE(m_amb->pedidos(recente).size(), size_t(2)); // the reset's lookup
+        QTRY_VERIFY(tela->motivoHabilitado());
+        QCOMPARE(tela->indiceMotivo(), 0);
+        tela->escolherMotivo(2);
+        hold->release();
+        QTRY_COMPARE(escritas(), (QStringList{u"PUT Paralisacao"_s, u"POST Encoste"_s}));
+        QCOMPARE(corpo("POST", encoste)["seqencoste"], 2);
+        QTest::qWait(50);
+        QCOMPARE(escritas().size(), 2);
+    }
+
+    // The title counts the berthings held; the responsible party follows the reason chosen.
+    void theTitleCountsTheBerthings()
+    {
+        cenario(u"tres"_s);
+        auto tela = aberta();
+        QCOMPARE(tela->motivos().value(0), u"SELECIONE UM MOTIVO"_s);
+        QCOMPARE(tela->responsavel(), u" "_s);
+        tela->escolherMotivo(2);
+        QCOMPARE(tela->tituloEncoste(), u"3º Encoste"_s);
+        QCOMPARE(tela->responsavel(), u"Terminal"_s);
+        tela->escolherMotivo(0);
+        QCOMPARE(tela->indiceMotivo(), 2);
+        QCOMPARE(m_amb->pedidos(motivos).size(), size_t(1));
+    }
+};
+
+DROMIK_TEST_GUILESS_MAIN(TestParalisacaoTally)
+#include "tst_paralisacao_tally.moc"
