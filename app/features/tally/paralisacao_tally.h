@@ -43,7 +43,7 @@ class ParalisacaoTally : public QObject
     // The page is the one shown: only then may the screen close itself.
     Q_PROPERTY(bool noTopo WRITE setNoTopo READ noTopo NOTIFY escolhaChanged)
     // The reason entries, the first without a reason.
-    Q_PROPERTY(ListaSimples *listaMotivos READ listaMotivos CONSTANT)
+    Q_PROPERTY(dromik::ListaSimples *listaMotivos READ listaMotivos CONSTANT)
     Q_PROPERTY(bool carregandoMotivos READ carregandoMotivos NOTIFY changed)
     Q_PROPERTY(bool motivoHabilitado READ motivoHabilitado NOTIFY changed)
     Q_PROPERTY(QString responsavel READ responsavel NOTIFY changed)
