@@ -15,6 +15,10 @@ FlavorBanner {
     id: tela
 
     property string titulo
+    // The app bar's colour; the page below is the theme's.
+    property color cor: AppTheme.color
+    // Off: no side menu button (pages pushed over a screen that keep the clerk on their way back).
+    property bool comMenuLateral: true
     // The lookup sheet over the page's own colour instead of white (the bay receiving screens).
     property bool consultaNoFundoDaPagina: false
     // Off: the location icon is shown but opens nothing (the consolidation wizard).
@@ -73,7 +77,7 @@ FlavorBanner {
         focus: true
 
         header: ToolBar {
-            Material.background: AppTheme.color
+            Material.background: tela.cor
             Material.foreground: "white"
             height: 56
 
@@ -81,7 +85,7 @@ FlavorBanner {
                 anchors.fill: parent
                 spacing: 0
                 // Clear of the flavor ribbon across the corner.
-                Item { implicitWidth: tela.ribbonClearance }
+                Item { implicitWidth: tela.comFaixa ? tela.ribbonClearance : 0 }
                 ToolButton {
                     objectName: "voltar"
                     contentItem: Icon { name: "arrow_back"; color: "white" }
@@ -90,6 +94,7 @@ FlavorBanner {
                 }
                 ToolButton {
                     objectName: "abrirMenu"
+                    visible: tela.comMenuLateral
                     contentItem: Icon { name: "menu"; color: "white" }
                     onClicked: tela.abrirMenuLateral()
                     Accessible.name: L.t("Abrir menu lateral", "Abrir menú lateral", "Open side menu")
