@@ -126,17 +126,33 @@ ColumnLayout {
             Accessible.name: text
         }
         Button {
+            id: outlined
             objectName: "despachosDoTurno"
             visible: conteudo.mostrarDespachosDoTurno
             flat: true
             text: L.t("Despachos do turno", "Despachos del turno", "Shift dispatches")
-            icon.name: "receipt_long"
             onClicked: conteudo.abrirDespachosDoTurno()
             Accessible.name: text
+            // The icon font's glyph, as the raised buttons draw theirs.
+            contentItem: Row {
+                spacing: 8
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "receipt_long"
+                    size: 18
+                    color: AppTheme.accentText
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: outlined.text
+                    color: AppTheme.accentText
+                    font.weight: Font.Medium
+                }
+            }
             background: Rectangle {
                 implicitHeight: 36
                 color: "transparent"
-                border.color: AppTheme.color
+                border.color: AppTheme.accentText
                 radius: 2
             }
         }
