@@ -17,6 +17,7 @@ ApplicationWindow {
     Material.primary: AppTheme.color
     Material.accent: AppTheme.color
     color: AppTheme.background
+    font.capitalization: Font.MixedCase // captions as written, as in the program's window
 
     GaleriaDespacho { id: amostra }
 
