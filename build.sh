@@ -21,6 +21,7 @@ PACKAGES=(
   qcoro-qt6-dev nlohmann-json3-dev zlib1g-dev
   qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-good
   libquazip1-qt6-dev fonts-material-design-icons-iconfont libcpp-httplib-dev python3-openpyxl
+  fonts-liberation2 poppler-utils
   xvfb xauth libgl1-mesa-dri clang-format
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine64
 )

@@ -10,6 +10,7 @@
 #include "settings/settings_controller.h"
 #include "startup.h"
 #include "theme/app_theme.h"
+#include "utils/documento_em_rolo.h"
 #include "utils/logging.h"
 #include "utils/sound_player.h"
 
@@ -63,6 +64,8 @@ bool startApp(QQmlApplicationEngine &engine)
     FlavorConfig::instance()->values.settingsController->setThemeSwitcher(&theme);
     QmlUiPort::setInstance(&uiPort);
     carregarFonteDeIcones();
+    if (!registrarFontesDosTickets(dataDir + u"/fonts"_s))
+        qCWarning(lcStartup) << "the ticket font is missing from" << dataDir;
 
     QQuickStyle::setStyle(u"Material"_s);
     // The modules' QML files live in the libraries' resources under their URIs.

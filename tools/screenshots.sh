@@ -25,6 +25,7 @@ for theme in light dark; do
   shoot "dropdown-menu-$theme" --qml "$ROOT/tools/DropdownGallery.qml" --size 900x640 "${dark[@]}"
   shoot "dropdown-dialog-$theme" --qml "$ROOT/tools/DropdownDialogGallery.qml" --size 900x640 "${dark[@]}"
   shoot "subvao-$theme" --qml "$ROOT/tools/SubVaoGallery.qml" --size 1300x880 "${dark[@]}"
+  shoot "despacho-registrado-$theme" --qml "$ROOT/tools/DespachoRegistradoGallery.qml" --size 1000x760 "${dark[@]}"
 done
 for lang in es en; do
   shoot "gallery-$lang" --qml "$ROOT/tools/Gallery.qml" --size 1100x720 --lang "$lang"

@@ -11,6 +11,8 @@ Item {
     // The screen's page; it fills the banner.
     default property alias child: pressArea.data
     property BannerConfig bannerConfig: BannerConfig {}
+    // Off on the few pages shown without the ribbon.
+    property bool comFaixa: true
     // How far from the start edge an app bar's first button sits clear of the ribbon.
     readonly property real ribbonClearance: 40
 
@@ -40,6 +42,7 @@ Item {
     Item {
         anchors.fill: parent
         clip: true
+        visible: banner.comFaixa
 
         Item {
             id: corner

@@ -15,12 +15,15 @@ FlavorBanner {
     id: tela
 
     property string titulo
+    // The app bar's colour; the page below is the theme's.
+    property color cor: AppTheme.color
+    // Off: no side menu button (pages pushed over a screen that keep the clerk on their way back, a screen
+    // opened with nobody logged in, whose menu would have nothing to offer).
+    property bool comMenuLateral: true
     // The lookup sheet over the page's own colour instead of white (the bay receiving screens).
     property bool consultaNoFundoDaPagina: false
     // Off: the location icon is shown but opens nothing (the consolidation wizard).
     property bool consultaUnitAtiva: true
-    // Off: no side menu button (a screen opened with nobody logged in, whose menu would have nothing to offer).
-    property bool menuLateral: true
     // A screen that may refuse to be left sets this, answers saidaPedida and calls sairConfirmado() on yes;
     // the back arrow, Escape and the side menu's items all ask.
     property bool perguntarAntesDeSair: false
@@ -75,7 +78,7 @@ FlavorBanner {
         focus: true
 
         header: ToolBar {
-            Material.background: AppTheme.color
+            Material.background: tela.cor
             Material.foreground: "white"
             height: 56
 
@@ -83,7 +86,7 @@ FlavorBanner {
                 anchors.fill: parent
                 spacing: 0
                 // Clear of the flavor ribbon across the corner.
-                Item { implicitWidth: tela.ribbonClearance }
+                Item { implicitWidth: tela.comFaixa ? tela.ribbonClearance : 0 }
                 ToolButton {
                     objectName: "voltar"
                     contentItem: Icon { name: "arrow_back"; color: "white" }
@@ -92,7 +95,7 @@ FlavorBanner {
                 }
                 ToolButton {
                     objectName: "abrirMenu"
-                    visible: tela.menuLateral
+                    visible: tela.comMenuLateral
                     contentItem: Icon { name: "menu"; color: "white" }
                     onClicked: tela.abrirMenuLateral()
                     Accessible.name: L.t("Abrir menu lateral", "Abrir menú lateral", "Open side menu")

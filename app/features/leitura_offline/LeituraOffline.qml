@@ -13,7 +13,7 @@ TelaFeature {
 
     objectName: "LeituraOffline"
     titulo: L.t("Leitura Offline", "Lectura Offline", "Offline Reading")
-    menuLateral: false
+    comMenuLateral: false
 
     readonly property LeituraOfflineModel model: LeituraOfflineModel {
         onFocoNaUnit: unitField.forceActiveFocus()
