@@ -93,23 +93,10 @@ Item {
                     }
                 }
 
-                Rectangle {
-                    visible: etapa.tela.temItemEscolhido
+                ResumoContainer {
                     Layout.fillWidth: true
                     Layout.topMargin: 10
-                    implicitHeight: resumo.implicitHeight + 20
-                    radius: 4
-                    color: "transparent"
-                    border.color: ScreenColors.neutral
-                    ColumnLayout {
-                        id: resumo
-                        anchors.fill: parent
-                        anchors.margins: 10
-                        spacing: 2
-                        Label { text: etapa.tela.resumoContainer.container ?? ""; font.bold: true; font.pixelSize: 16 }
-                        Label { text: etapa.tela.resumoContainer.pesos ?? "" }
-                        Label { text: etapa.tela.resumoContainer.lacre ?? "" }
-                    }
+                    tela: etapa.tela
                 }
 
                 BotaoEtapa { tela: etapa.tela; numero: 1; Layout.fillWidth: true }
