@@ -238,6 +238,8 @@ private Q_SLOTS:
         // Stored on the server: shown, not retaken.
         QVERIFY(!campo(window, u"entradaFoto1"_s) || !campo(window, u"entradaFoto1"_s)->isVisible());
         fotografar(window, fotos + u"-folha"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"entradaFoto3"_s)->mapToScene({0, 100}).y() < window->height() - 100,
+                                 kEsperaMs);
         clicar(window, campo(window, u"entradaFoto3"_s));
         QVERIFY(mostra(window, opcoes.at(0)));
         fotografar(window, fotos + u"-origem"_s);
