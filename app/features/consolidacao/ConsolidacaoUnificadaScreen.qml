@@ -75,6 +75,14 @@ TelaFeature {
                     visible: cartao.numero === 1
                     tela: cartao.numero === 1 && cartao.aberta ? screen.tela : null
                 }
+                Loader {
+                    Layout.fillWidth: true
+                    visible: active
+                    active: cartao.numero >= 2 && cartao.numero <= 5 && cartao.aberta
+                    source: ["", "EtapaFotosPrevias.qml", "EtapaCargaFisica.qml", "EtapaFotosCarga.qml",
+                             "EtapaSelo.qml", ""][cartao.numero - 1]
+                    onLoaded: item.tela = screen.tela
+                }
                 EtapaFechamento {
                     Layout.fillWidth: true
                     visible: cartao.numero === 6

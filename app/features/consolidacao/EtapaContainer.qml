@@ -21,7 +21,6 @@ ColumnLayout {
 
             required property ConsolidacaoUnificadaTela modelData
             readonly property ConsolidacaoUnificadaTela tela: modelData
-            readonly property var resumoContainer: tela.resumoContainer
 
             Layout.fillWidth: true
             readonly property ConsolidacaoUnificadaModel modelo: tela.modelo
@@ -90,23 +89,10 @@ ColumnLayout {
                     }
                 }
 
-                Rectangle {
-                    visible: etapa.tela.temItemEscolhido
+                ResumoContainer {
                     Layout.fillWidth: true
                     Layout.topMargin: 10
-                    implicitHeight: resumo.implicitHeight + 20
-                    radius: 4
-                    color: "transparent"
-                    border.color: ScreenColors.neutral
-                    ColumnLayout {
-                        id: resumo
-                        anchors.fill: parent
-                        anchors.margins: 10
-                        spacing: 2
-                        Label { text: etapa.resumoContainer.container ?? ""; font.bold: true; font.pixelSize: 16 }
-                        Label { text: etapa.resumoContainer.pesos ?? "" }
-                        Label { text: etapa.resumoContainer.lacre ?? "" }
-                    }
+                    tela: etapa.tela
                 }
 
                 BotaoEtapa { tela: etapa.tela; numero: 1; Layout.fillWidth: true }

@@ -71,6 +71,7 @@ ConsolidacaoUnificadaTela::ConsolidacaoUnificadaTela(const Servicos &servicos, Q
     , m_modelo(new ConsolidacaoUnificadaModel(servicos, this))
     , m_api(servicos.api)
     , m_ui(servicos.ui)
+    , m_fonteDeFotos(servicos)
     , m_linhas(this)
     , m_containers(this)
 {

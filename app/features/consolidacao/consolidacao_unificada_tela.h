@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/dropdown_de.h"
+#include "components/fonte_de_fotos.h"
 #include "consolidacao_unificada_model.h"
 
 #include <QObject>
@@ -33,6 +34,8 @@ class ConsolidacaoUnificadaTela : public QObject
     Q_PROPERTY(QStringList pendenciasRemessa READ pendenciasRemessa NOTIFY changed)
     Q_PROPERTY(QVariantMap resumoContainer READ resumoContainer NOTIFY changed)
     Q_PROPERTY(QVariantList resumoRemessa READ resumoRemessa NOTIFY changed)
+    Q_PROPERTY(QVariantList resumoCargaFisica READ resumoCargaFisica NOTIFY changed)
+    Q_PROPERTY(bool seloEmBranco READ seloEmBranco NOTIFY changed)
     // Bumped at every change: bindings over the invokables below read it to be redone.
     Q_PROPERTY(int revisao READ revisao NOTIFY changed)
 
@@ -64,6 +67,27 @@ public:
     // How many of the three fields stand on one row in this width.
     Q_INVOKABLE [[nodiscard]] static int camposPorLinha(qreal largura);
     Q_INVOKABLE void digitarContainer(const QString &texto);
+
+    // --- the photo sections of steps 2, 4 and 5, by photo index (0 to 5)
+    // One tile per index: numero (1 to 6), estado ("local": taken here; "guardada": the server's picture, not
+    // retaken; "concluida": recorded by the server's flag; "pendente") and endereco, the picture's image
+    // address ("" when there is none to show).
+    Q_INVOKABLE [[nodiscard]] QVariantList fotosDaSecao(const QList<int> &indices) const;
+    Q_INVOKABLE [[nodiscard]] int fotosPresentes(const QList<int> &indices) const;
+    // Asks the clerk for a picture and puts it in the slot; one request at a time.
+    Q_INVOKABLE void adicionarFoto(int index);
+    [[nodiscard]] QCoro::Task<> doAdicionarFoto(int index);
+    Q_INVOKABLE void removerFoto(int index);
+
+    // --- step 3: lot, units per container, weight, bay and sub-bay, each {rotulo, icone, valor}
+    [[nodiscard]] QVariantList resumoCargaFisica() const;
+    [[nodiscard]] QString quantidadeUnidades() const;
+    // Two tiles on a row above 520 points, else one.
+    Q_INVOKABLE [[nodiscard]] static int tilesPorLinha(qreal largura);
+
+    // --- step 5
+    [[nodiscard]] bool seloEmBranco() const { return m_modelo->seloTexto().trimmed().isEmpty(); }
+    Q_INVOKABLE void digitarSelo(const QString &texto) { m_modelo->editarSelo(texto); }
 
     // --- step 6
     [[nodiscard]] QStringList pendenciasRemessa() const { return m_modelo->pendenciasRemessa(); }
@@ -99,6 +123,8 @@ private:
     ConsolidacaoUnificadaModel *m_modelo;
     QPointer<Api> m_api;
     UiPort *m_ui;
+    FonteDeFotos m_fonteDeFotos;
+    bool m_obtendoFoto = false;
     DropdownDe<BookingConsolidado> m_linhas;
     DropdownDe<BookingItemConsolidadoModel> m_containers;
     std::optional<QString> m_chavePendencia; // the last pending-change notice shown

@@ -1,10 +1,15 @@
 // The unified consolidation wizard through the program's own view against the sandbox: a clerk picks a delivery
 // line, registers a container in its free slot, is asked before leaving with containers not approved, then
 // picks a line whose containers are done and closes the delivery; the wizard is back at its start.
+#include "servicos.h"
 #include "support/e2e_support.h"
+#include "support/fake_camera.h"
 #include "support/programa_de_testes.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QQuickItem>
+#include <QScopeGuard>
 
 using namespace dromik;
 using namespace dromik::testing;
@@ -21,6 +26,42 @@ bool tocarTexto(QQuickWindow *window, const QString &texto)
         return false;
     clicar(window, alvo);
     return true;
+}
+
+// A picture as a camera gives it: JPEG bytes.
+QByteArray fotoJpeg(const QColor &cor)
+{
+    QImage imagem(320, 240, QImage::Format_RGB32);
+    imagem.fill(cor);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    imagem.save(&buffer, "JPEG");
+    return bytes;
+}
+
+// Opens step card `n`, unless its content (`conteudo`) shows by itself: the wizard opens the next pending
+// step once the container's record is in.
+bool abrirEtapa(QQuickWindow *window, int n, const QString &conteudo)
+{
+    const auto mostrando = [&] { return campo(window, conteudo) && campo(window, conteudo)->isVisible(); };
+    if (!QTest::qWaitFor(mostrando, 2000)) {
+        trazerParaATela(campo(window, u"etapa"_s + QString::number(n)));
+        clicar(window, campo(window, u"etapa"_s + QString::number(n)));
+    }
+    return QTest::qWaitFor(mostrando, kEsperaMs);
+}
+
+// Taps above the capture sheet until it has closed: a tap while the option dialog still fades out is its.
+bool fecharFolha(QQuickWindow *window, const QString &dentro)
+{
+    return QTest::qWaitFor(
+        [&] {
+            QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() / 2, 30));
+            QTest::qWait(100);
+            return !campo(window, dentro) || !campo(window, dentro)->isVisible();
+        },
+        kEsperaMs);
 }
 
 } // namespace
@@ -141,6 +182,116 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"linha"_s)->property("semEscolha").toBool(), kEsperaMs);
         QVERIFY(!campo(window, u"confirmarRemessa"_s));
         fotografar(window, fotos + u"-fechado"_s);
+    }
+
+    void photosAreTakenAndStepsConfirmed_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QStringList>("opcoes"); // the source and camera answers
+        QTest::addColumn<QString>("fotos");
+
+        QTest::newRow("operador") << u"operador"_s << QStringList{u"Camera"_s, u"Traseira"_s}
+                                  << u"consolidacao-fotos-claro"_s;
+        QTest::newRow("supervisor") << u"supervisor"_s << QStringList{u"Cámara"_s, u"Trasera"_s}
+                                    << u"consolidacao-fotos-escuro"_s;
+    }
+
+    // Container TGHU7654567 of BK-UNI-001 has photos 1 and 2 on the server: photo 3 taken with the camera
+    // completes step 2; the seal and photo 6 complete step 5.
+    void photosAreTakenAndStepsConfirmed()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QStringList, opcoes);
+        QFETCH(QString, fotos);
+
+        m_sandbox->sandbox = std::make_unique<sandbox::Sandbox>(sandbox::loadSeed(DROMIK_SANDBOX_SEED));
+        FakeCamera camera;
+        const QByteArray foto3 = fotoJpeg(QColor(0x5d, 0x8a, 0xa8));
+        const QByteArray foto6 = fotoJpeg(QColor(0xc9, 0x8b, 0x3b));
+        camera.fotos = {foto3, foto6};
+        Servicos servicos = Servicos::doProcesso();
+        servicos.camera = &camera;
+        Servicos::publicar(servicos);
+        const auto semCamera = qScopeGuard([servicos]() mutable {
+            servicos.camera = nullptr;
+            Servicos::publicar(servicos);
+        });
+
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRota(window, usuario, u"tela-consolidacao-unificada"_s, u"ConsolidacaoUnificadaScreen"_s,
+                          {900, 1000}));
+        QVERIFY(escolherNaLista(window, u"linha"_s, u"BK-UNI-001"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"container"_s) && campo(window, u"container"_s)->isVisible(),
+                                 kEsperaMs);
+        QVERIFY(escolherNaLista(window, u"container"_s, u"TGHU7654567"_s));
+
+        // Step 2: photo 3 from the rear camera.
+        QVERIFY(abrirEtapa(window, 2, u"tirarFotos012"_s));
+        QTRY_COMPARE(campo(window, u"contagemFotos012"_s)->property("text").toString().right(3), u"2/3"_s);
+        fotografar(window, fotos + u"-etapa2"_s);
+        trazerParaATela(campo(window, u"tirarFotos012"_s));
+        clicar(window, campo(window, u"tirarFotos012"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"entradaFoto3"_s) && campo(window, u"entradaFoto3"_s)->isVisible(),
+                                 kEsperaMs);
+        // Stored on the server: shown, not retaken.
+        QVERIFY(!campo(window, u"entradaFoto1"_s) || !campo(window, u"entradaFoto1"_s)->isVisible());
+        fotografar(window, fotos + u"-folha"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"entradaFoto3"_s)->mapToScene({0, 100}).y() < window->height() - 100,
+                                 kEsperaMs);
+        clicar(window, campo(window, u"entradaFoto3"_s));
+        QVERIFY(mostra(window, opcoes.at(0)));
+        fotografar(window, fotos + u"-origem"_s);
+        QVERIFY(tocarTexto(window, opcoes.at(0)));
+        QVERIFY(tocarTexto(window, opcoes.at(1)));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"removerFoto3"_s) && campo(window, u"removerFoto3"_s)->isVisible(),
+                                 kEsperaMs);
+        fotografar(window, fotos + u"-folha-foto"_s);
+        QCOMPARE(camera.pedidos, (QStringList{u"permissao"_s, u"fotografar traseira"_s}));
+        // A tap above the sheet closes it.
+        QVERIFY(fecharFolha(window, u"removerFoto3"_s));
+        QTRY_COMPARE(campo(window, u"contagemFotos012"_s)->property("text").toString().right(3), u"3/3"_s);
+        m_sandbox->server.clearRequests();
+        trazerParaATela(campo(window, u"confirmarEtapa2"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"confirmarEtapa2"_s)->isEnabled(), kEsperaMs);
+        fotografar(window, fotos + u"-etapa2-pronta"_s);
+        clicar(window, campo(window, u"confirmarEtapa2"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(corposEnviados(m_sandbox->server, "PUT", "/ConfirmarEstufagem").size(), size_t(1),
+                                  kEsperaMs);
+        auto corpo = corposEnviados(m_sandbox->server, "PUT", "/ConfirmarEstufagem").front();
+        QCOMPARE(corpo.value("etapa", 0), 2);
+        // The picture goes as plain base64 of its bytes.
+        QVERIFY(QByteArray::fromStdString(corpo.dump()).contains("\"" + foto3.toBase64() + "\""));
+
+        // Step 5: the seal and photo 6.
+        QVERIFY(abrirEtapa(window, 5, u"selo"_s));
+        digitarNoCampo(window, campo(window, u"selo"_s), u"SL-7788"_s);
+        trazerParaATela(campo(window, u"tirarFotos5"_s));
+        clicar(window, campo(window, u"tirarFotos5"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"entradaFoto6"_s) && campo(window, u"entradaFoto6"_s)->isVisible(),
+                                 kEsperaMs);
+        // The sheet has risen once the input stands inside the window.
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"entradaFoto6"_s)->mapToScene({0, 100}).y() < window->height() - 100,
+                                 kEsperaMs);
+        fotografar(window, fotos + u"-folha-selo"_s);
+        clicar(window, campo(window, u"entradaFoto6"_s));
+        QVERIFY(tocarTexto(window, opcoes.at(0)));
+        QVERIFY(tocarTexto(window, opcoes.at(1)));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"removerFoto6"_s) && campo(window, u"removerFoto6"_s)->isVisible(),
+                                 kEsperaMs);
+        QVERIFY(fecharFolha(window, u"removerFoto6"_s));
+        m_sandbox->server.clearRequests();
+        trazerParaATela(campo(window, u"confirmarEtapa5"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"confirmarEtapa5"_s)->isEnabled(), kEsperaMs);
+        fotografar(window, fotos + u"-etapa5"_s);
+        clicar(window, campo(window, u"confirmarEtapa5"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(corposEnviados(m_sandbox->server, "PUT", "/ConfirmarEstufagem").size(), size_t(1),
+                                  kEsperaMs);
+        corpo = corposEnviados(m_sandbox->server, "PUT", "/ConfirmarEstufagem").front();
+        QCOMPARE(corpo.value("etapa", 0), 5);
+        QCOMPARE(QString::fromStdString(corpo.value("seloExportacao", "")), u"SL-7788"_s);
+        QVERIFY(QByteArray::fromStdString(corpo.dump()).contains("\"" + foto6.toBase64() + "\""));
     }
 };
 
