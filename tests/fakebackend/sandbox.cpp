@@ -88,6 +88,7 @@ Sandbox::Sandbox(const Seed &seed)
     , gate_(seed)
     , importExit_(seed)
     , damage_(seed)
+    , breakBulkDamage_(seed)
     , stockCounts_(seed)
     , labour_(seed)
     , subBayTransfers_(seed)
@@ -290,6 +291,13 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "recebimentoread", "/api/Viagem/ViagemGetPossuiDataInicialNaoPossuiDataFinal",
          by(damage_, &DamageService::trips)},
         {"PUT", "recebimentocrud", "/api/DromikRecebimento/ColetarUnitAvaria", by(damage_, &DamageService::report)},
+        {"GET", "cadastroread", "/api/Bloco/VaoPossuiCarga", by(breakBulkDamage_, &BreakBulkDamageService::bays)},
+        {"GET", "cadastroread", "/api/SubBloco/SubVaoPossuiCargaByVao",
+         by(breakBulkDamage_, &BreakBulkDamageService::subBays)},
+        {"GET", "cadastroread", "/api/Bloco/VaoAvariaByProduto",
+         by(breakBulkDamage_, &BreakBulkDamageService::damageBays)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimento/ColetarAvariaCargaSolta",
+         by(breakBulkDamage_, &BreakBulkDamageService::report)},
         {"GET", "cadastroread", "/api/Produto/ProdutoGetByIdBloco",
          by(stockCounts_, &StockCountService::productsOfBlock)},
         {"GET", "cadastroread", "/api/Quadra/GetByBlocoAutomacao",
@@ -372,12 +380,14 @@ fake::ScriptedReply Sandbox::answer(const fake::RecordedRequest &request)
     return textReply(404, "no route: " + request.method + " " + path);
 }
 
-// One address, two callers told apart by the product key's case: break-bulk loading sends "idproduto", the
-// import exit "idProduto".
+// One address, three callers: the import exit sends "idProduto"; break-bulk loading and break-bulk damage
+// send "idproduto", told apart by the bay (the damage bays are the damage service's own).
 fake::ScriptedReply Sandbox::subBaysOfBayWithProduct(const Call &call) const
 {
     if (call.query("idProduto"))
         return importExit_.subBaysWithProduct(call);
+    if (breakBulkDamage_.holdsDamageBay(decimalInteger(call.query("idVao").value_or("")).value_or(0)))
+        return breakBulkDamage_.damageSubBays(call);
     return breakBulkLoading_.subBlocks(call);
 }
 

@@ -5,6 +5,7 @@
 
 #include "fake_backend.h"
 #include "sandbox_bays.h"
+#include "sandbox_break_bulk_damage.h"
 #include "sandbox_break_bulk_loading.h"
 #include "sandbox_buffer.h"
 #include "sandbox_call.h"
@@ -81,6 +82,7 @@ private:
     GateService gate_;
     ImportExitService importExit_;
     DamageService damage_;
+    BreakBulkDamageService breakBulkDamage_;
     StockCountService stockCounts_;
     LabourService labour_;
     SubBayTransferService subBayTransfers_;

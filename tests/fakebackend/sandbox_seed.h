@@ -91,6 +91,11 @@ struct Seed {
     // Damage reports: "tiposAvaria", "naoConformidades", "responsaveis", "niveis", "tiposOperacao", "viagens"
     // as the lookups send them, and "recusadas", the codes whose report is refused, each with its text
     Json damage = Json::object();
+    // Break-bulk damage: "vaos" (the bays holding loose cargo, as the bay lookup sends them), "subvaos" (their
+    // sub-bays with "idbloco", "qtdcarga" and "produto"), "vaosAvaria" (damage bays with the "produtos" they
+    // take), "subvaosAvaria" (damage sub-bays with "idbloco" and "idproduto") and "recusas", the damage
+    // sub-bays whose reports are refused, each with its text
+    Json breakBulkDamage = Json::object();
     // Sub-bay transfers: "notas" as the invoice lists send them, "units" (each with the "idsubbloco" it lies
     // in and its "idnfxml") and "destinosNF" (the destination sub-bays of an "idnfxml" in an "idbloco"). Its
     // "bays" join the yard's bays and the block list.

@@ -4,6 +4,7 @@
 #include "Interfaces/despacho.h"
 #include "Interfaces/modal_model.h"
 #include "Interfaces/nfmanual.h"
+#include "Interfaces/sub_bloco_destino.h"
 #include "Interfaces/tipo_operacao.h"
 #include "sandbox_test_support.h"
 
@@ -279,6 +280,11 @@ private Q_SLOTS:
         QTest::newRow("damage parties") << u"/cadastroread/api/ResponsavelAvaria"_s << "ResponsavelAvaria" << 3;
         QTest::newRow("damage levels") << u"/cadastroread/api/TipoNivelAvaria"_s << "TipoNivelAvaria" << 3;
         QTest::newRow("operation types") << u"/cadastroread/api/TipoOperacao"_s << "TipoOperacao" << 3;
+        QTest::newRow("sub-bays holding loose cargo")
+            << u"/cadastroread/api/SubBloco/SubVaoPossuiCargaByVao?idVao=170"_s << "AvariaCargaSoltas" << 2;
+        QTest::newRow("damage sub-bays of a bay and product")
+            << u"/cadastroread/api/SubBloco/SubVaoByBlocoByProduto?idVao=196&idproduto=332"_s
+            << "SubBlocoDestinoCargaSolta" << 2;
     }
 
     void repliesReadAsTheClientsRecords()
@@ -301,6 +307,8 @@ private Q_SLOTS:
             {u"ResponsavelAvaria"_s, listRoundTrip<ResponsavelAvaria>},
             {u"TipoNivelAvaria"_s, listRoundTrip<TipoNivelAvaria>},
             {u"TipoOperacao"_s, listRoundTrip<TipoOperacao>},
+            {u"AvariaCargaSoltas"_s, listRoundTrip<AvariaCargaSoltas>},
+            {u"SubBlocoDestinoCargaSolta"_s, listRoundTrip<SubBlocoDestinoCargaSolta>},
         };
         Sandbox box(seed());
         QCOMPARE(call(box, "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnit?coletada=N",
@@ -734,6 +742,54 @@ private Q_SLOTS:
             = call(box, "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarUnitAvaria", corpo.dump());
         QCOMPARE(reply.status, status);
         QCOMPARE(QString::fromStdString(reply.body), resposta);
+    }
+
+    // Break-bulk damage reports: accepted within the origin sub-bay's balance (which then drops), refused by
+    // the seed's full damage sub-bay or above the balance.
+    void breakBulkDamageReports_data()
+    {
+        QTest::addColumn<qint64>("idsubvaodestino");
+        QTest::addColumn<qint64>("quantidade");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("resposta");
+        QTest::addColumn<qint64>("saldo"); // of the origin sub-bay afterwards
+
+        QTest::newRow("accepted") << qint64(1961) << qint64(3) << 200 << u"OK"_s << qint64(5);
+        QTest::newRow("the whole balance") << qint64(1961) << qint64(8) << 200 << u"OK"_s << qint64(-1);
+        QTest::newRow("a full damage sub-bay")
+            << qint64(1962) << qint64(3) << 400 << u"Subquadra 196-B lotada: escolha outra subquadra de avaria"_s
+            << qint64(8);
+        QTest::newRow("above the balance")
+            << qint64(1961) << qint64(9) << 400 << u"Quantidade inválida para o saldo da subquadra"_s << qint64(8);
+    }
+
+    void breakBulkDamageReports()
+    {
+        QFETCH(qint64, idsubvaodestino);
+        QFETCH(qint64, quantidade);
+        QFETCH(int, status);
+        QFETCH(QString, resposta);
+        QFETCH(qint64, saldo);
+
+        const DromikAvariaUnitCargaSolta avaria{.idvaoOrigem = 171,
+                                                .idnaoconformidade = 1,
+                                                .idresponsavelavaria = 1,
+                                                .idsubvaoorigem = 1711,
+                                                .idvaodestino = 196,
+                                                .usuario = u"Operador Sandbox"_s,
+                                                .dtavaria = u"2026-03-05T10:00:00.000"_s,
+                                                .idsubvaodestino = idsubvaodestino,
+                                                .quantidadeavariada = quantidade,
+                                                .idtiponivelavaria = 1};
+        Sandbox box(seed());
+        const ScriptedReply reply = call(box, "PUT", "/recebimentocrud/api/DromikRecebimento/ColetarAvariaCargaSolta",
+                                         avaria.toJson().toStdString());
+        QCOMPARE(reply.status, status);
+        QCOMPARE(QString::fromStdString(reply.body), resposta);
+        // A sub-bay emptied is no longer offered.
+        const Json subvaos
+            = Json::parse(call(box, "GET", "/cadastroread/api/SubBloco/SubVaoPossuiCargaByVao?idVao=171").body);
+        QCOMPARE(subvaos.empty() ? qint64(-1) : subvaos.front().at("qtdcarga").get<qint64>(), saldo);
     }
 
     // Stock counts: the products of a block or of a section (the block's own without one), the sections of a

@@ -57,6 +57,13 @@ QString AvariaBase::tituloFalha()
     return tr3(u"Falha ao Registrar Avaria"_s, u"Fallo al Registrar Avería"_s, u"Failed to Register Damage"_s);
 }
 
+QString AvariaBase::textoFormIncompleto()
+{
+    return tr3(u"Preencha todos os dados antes de confirmar avaria"_s,
+               u"Complete todos los datos antes de confirmar la avería"_s,
+               u"Fill in all data before confirming damage"_s);
+}
+
 bool AvariaBase::processando() const
 {
     return m_processando->ocupada();
@@ -86,20 +93,46 @@ AvariaUnit AvariaBase::novaAvaria(const QString &codigo) const
     avaria.codigobarraunit = codigo.trimmed();
     avaria.idresponsavelavaria = m_responsavel.id;
     avaria.idnaoconformidadeunit = m_conformidade.id;
-    avaria.usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
-    avaria.dtavaria = IsoDateTime::fromQDateTime(m_agora()).toIsoString();
+    avaria.usuario = nomeUsuario();
+    avaria.dtavaria = momentoAvaria();
     avaria.idtiponivelavaria = m_nivel.id;
     return avaria;
 }
 
+void AvariaBase::limparCatalogos()
+{
+    m_conformidades.escolher(TipoNaoConformidade{});
+    m_responsaveis.limparEscolha();
+    m_niveis.limparEscolha();
+    m_responsavel = ResponsavelAvaria{};
+    m_nivel = TipoNivelAvaria{.id = 0, .descricao = QString(), .useradd = QString(), .dtadd = QString()};
+    Q_EMIT changed();
+}
+
+QString AvariaBase::nomeUsuario() const
+{
+    return m_sessao ? m_sessao->dados().usuario.nome : QString();
+}
+
+QString AvariaBase::momentoAvaria() const
+{
+    return IsoDateTime::fromQDateTime(m_agora()).toIsoString();
+}
+
 QCoro::Task<bool> AvariaBase::enviar(AvariaUnit avaria)
+{
+    return enviarPor([avaria = std::move(avaria)](Api &api) { return api.recebimento().CadastrarAvaria(avaria); },
+                     tituloFalha());
+}
+
+QCoro::Task<bool> AvariaBase::enviarPor(Envio envio, QString titulo)
 {
     const QPointer<AvariaBase> self(this);
     if (!m_api)
         throw std::runtime_error("no REST client");
     QString resposta;
     try {
-        resposta = co_await m_api->recebimento().CadastrarAvaria(std::move(avaria));
+        resposta = co_await envio(*m_api);
     } catch (...) {
         // A write that fails without an answer text reads as a refusal: the clerk sees it either way.
         resposta = ResultadoAcao::falhaDe(std::current_exception(), lcAvaria).mensagem.value_or(textoFalhaGeral());
@@ -113,7 +146,7 @@ QCoro::Task<bool> AvariaBase::enviar(AvariaUnit avaria)
                                    u"Damage Registered successfully"_s),
                                duracaoSucessoMs);
         else
-            m_ui->alertar(tituloFalha(), resposta);
+            m_ui->alertar(titulo, resposta);
     }
     co_return ok;
 }

@@ -62,6 +62,7 @@ public:
     template<class R> [[nodiscard]] static EntradaDropdown entradaDescricao(const R &registro);
 
     [[nodiscard]] static QString tituloFalha();
+    [[nodiscard]] static QString textoFormIncompleto();
 
 protected:
     // A catalogue picker: its records by description, the whole list at each opening filtered here, and each
@@ -89,6 +90,15 @@ protected:
     [[nodiscard]] AvariaUnit novaAvaria(const QString &codigo) const;
     // Sends it and tells the clerk the outcome; gives whether the server answered "OK".
     [[nodiscard]] QCoro::Task<bool> enviar(AvariaUnit avaria);
+    // The same for any report's write: a refusal (or a write that throws) in a dialog titled `titulo`.
+    using Envio = std::function<QCoro::Task<QString>(Api &api)>;
+    [[nodiscard]] QCoro::Task<bool> enviarPor(Envio envio, QString titulo);
+
+    // The display name of the user and the moment of a report, as every report sends them.
+    [[nodiscard]] QString nomeUsuario() const;
+    [[nodiscard]] QString momentoAvaria() const;
+    // The non-conformity, party and level back to their empty records, their fields too.
+    void limparCatalogos();
 
     QPointer<Api> m_api;
     UiPort *m_ui;

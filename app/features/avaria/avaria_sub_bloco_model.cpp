@@ -4,7 +4,6 @@
 #include "api/api_cadastro.h"
 #include "components/carregador_api.h"
 #include "components/ui_port.h"
-#include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 
@@ -37,10 +36,7 @@ bool AvariaSubBlocoModel::validar()
     if (!isInvalid())
         return true;
     if (m_ui)
-        m_ui->alertar(tituloFalha(),
-                      tr3(u"Preencha todos os dados antes de confirmar avaria"_s,
-                          u"Complete todos los datos antes de confirmar la avería"_s,
-                          u"Fill in all data before confirming damage"_s));
+        m_ui->alertar(tituloFalha(), textoFormIncompleto());
     return false;
 }
 
