@@ -251,6 +251,17 @@ inline QStringList unitsEnviadas(const fake::FakeBackend &server)
     return codigos;
 }
 
+// Taps the visible control that shows `texto` (a dialog's button, say) once its popup has opened.
+inline bool tocarTexto(QQuickWindow *window, const QString &texto)
+{
+    QQuickItem *alvo = nullptr;
+    if (!QTest::qWaitFor([&] { return (alvo = acharPorTexto(window->contentItem(), texto)) && popupAberto(alvo); },
+                         kEsperaMs))
+        return false;
+    clicar(window, alvo);
+    return true;
+}
+
 // Opens the drop-down and taps the entry whose title is `titulo` (and, when given, whose mark is `marca`);
 // `foto` names the open list's screenshot.
 inline bool escolherNaLista(QQuickWindow *window, const QString &campo, const QString &titulo, const QString &foto = {},

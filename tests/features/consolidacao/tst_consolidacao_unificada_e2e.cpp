@@ -17,17 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Taps the visible control that shows `texto` (a dialog's button, say) once it is there.
-bool tocarTexto(QQuickWindow *window, const QString &texto)
-{
-    QQuickItem *alvo = nullptr;
-    if (!QTest::qWaitFor([&] { return (alvo = acharPorTexto(window->contentItem(), texto)) && popupAberto(alvo); },
-                         kEsperaMs))
-        return false;
-    clicar(window, alvo);
-    return true;
-}
-
 // A picture as a camera gives it: JPEG bytes.
 QByteArray fotoJpeg(const QColor &cor)
 {

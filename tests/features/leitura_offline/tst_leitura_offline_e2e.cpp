@@ -37,15 +37,11 @@ bool focoNaUnit(QQuickWindow *window)
     return campo(window, u"unit"_s)->property("editor").value<QQuickItem *>()->hasActiveFocus();
 }
 
-// The dialog's button showing `texto`, tapped once the dialog has opened.
+// The dialog's button showing `texto`, tapped once the dialog has opened; true once the dialog has gone.
 bool responder(QQuickWindow *window, const QString &texto)
 {
-    QQuickItem *botao = nullptr;
-    if (!QTest::qWaitFor([&] { return (botao = acharPorTexto(window->contentItem(), texto)) && popupAberto(botao); },
-                         kEsperaMs))
-        return false;
-    clicar(window, botao);
-    return QTest::qWaitFor([&] { return !acharPorTexto(window->contentItem(), texto); }, kEsperaMs);
+    return tocarTexto(window, texto)
+        && QTest::qWaitFor([&] { return !acharPorTexto(window->contentItem(), texto); }, kEsperaMs);
 }
 
 } // namespace
