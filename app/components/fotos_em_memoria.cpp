@@ -80,4 +80,14 @@ QString enderecoDaFoto(const QObject *contexto, const QByteArray &bytes)
     return u"image://"_s + nomeDoProvedor + u'/' + guardadas().guardar(bytes);
 }
 
+std::optional<QByteArray> bytesDaFoto(const QString &texto)
+{
+    const QString limpo = texto.trimmed();
+    auto decodificado = QByteArray::fromBase64Encoding(limpo.mid(limpo.lastIndexOf(u',') + 1).toLatin1(),
+                                                       QByteArray::AbortOnBase64DecodingErrors);
+    if (!decodificado)
+        return std::nullopt;
+    return std::move(decodificado.decoded);
+}
+
 } // namespace dromik

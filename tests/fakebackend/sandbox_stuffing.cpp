@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace dromik::sandbox {
 
@@ -18,6 +19,30 @@ std::map<std::string, std::string> texts(const Json &section, const char *key)
         out[entry.key()] = entry.value().get<std::string>();
     return out;
 }
+
+// The keys each photo slot is read under, in the order the client tries them; the last is the one written
+// for slots 4 to 6, the only one for slots 1 to 3.
+const std::vector<std::vector<std::string>> photoKeys{
+    {"portafechadaB64"},
+    {"containerfechadoB64"},
+    {"meiacargainicialB64"},
+    {"fotO4B64", "fotO4", "fot04B64", "fot04", "foto4B64", "foto4"},
+    {"fotO5B64", "fotO5", "fot05B64", "fot05", "foto5B64", "foto5"},
+    {"fotO6B64", "fotO6", "fot06B64", "fot06", "foto6B64", "foto6"},
+};
+
+// The slot a key of the seed's "fotos" names.
+int photoSlot(const std::string &key)
+{
+    for (size_t slot = 0; slot < photoKeys.size(); ++slot) {
+        if (std::find(photoKeys[slot].begin(), photoKeys[slot].end(), key) != photoKeys[slot].end())
+            return int(slot);
+    }
+    throw std::runtime_error("sandbox seed: stuffing: \"" + key + "\" is no photo key");
+}
+
+const std::vector<std::string> writtenKeys{
+    "portafechadaB64", "containerfechadoB64", "meiacargainicialB64", "foto4B64", "foto5B64", "foto6B64"};
 
 } // namespace
 
@@ -35,6 +60,12 @@ StuffingService::StuffingService(const Seed &seed)
                 throw std::runtime_error("sandbox seed: stuffing: a container needs its \"id\" and \"idcontainer\"");
             Container container{.booking = entry.at("booking").get<std::string>(), .item = c, .units = {}};
             container.item.erase("units");
+            const Json photos = c.value("fotos", Json::object()); // held: items() only refers to it
+            for (const auto &photo : photos.items())
+                container.photos[photoSlot(photo.key())] = {photo.key(), photo.value().get<std::string>()};
+            container.item.erase("fotos");
+            container.photoRefusal = c.value("recusaFotos", std::string());
+            container.item.erase("recusaFotos");
             container.item["idbooking"] = number(entry, "id");
             for (const Json &code : c.value("units", Json::array()))
                 container.units.push_back(code.get<std::string>());
@@ -42,6 +73,11 @@ StuffingService::StuffingService(const Seed &seed)
         }
         bookings_.push_back(std::move(booking));
     }
+}
+
+StuffingService::Container *StuffingService::item(std::int64_t id)
+{
+    return const_cast<Container *>(std::as_const(*this).item(id));
 }
 
 StuffingService::Container *StuffingService::container(std::int64_t idBooking, std::int64_t idContainer)
@@ -156,6 +192,44 @@ fake::ScriptedReply StuffingService::unstuff(const Call &call)
         return textReply(400, "Container não encontrado no booking");
     c->units.clear();
     return textReply(200, "OK");
+}
+
+fake::ScriptedReply StuffingService::photos(const Call &call) const
+{
+    std::int64_t id = 0;
+    if (const auto refusal = numberParameter(call, "idbookingItem", id))
+        return *refusal;
+    const Container *c = item(id);
+    if (!c)
+        return jsonReply(200, Json::array());
+    Json record = Json::object();
+    record["idbookingitem"] = id;
+    for (const auto &[slot, photo] : c->photos)
+        record[photo.first] = photo.second;
+    return jsonReply(200, Json::array({record}));
+}
+
+fake::ScriptedReply StuffingService::savePhotos(const Call &call)
+{
+    std::int64_t id = 0;
+    if (const auto refusal = numberParameter(call, "idbookingitem", id))
+        return *refusal;
+    const std::optional<Json> body = call.object();
+    if (!body || body->value("userupd", std::string()).empty())
+        return badBody();
+    Container *c = item(id);
+    if (!c)
+        return textReply(400, "Item do booking não encontrado");
+    if (!c->photoRefusal.empty())
+        return textReply(400, c->photoRefusal);
+    for (size_t slot = 0; slot < writtenKeys.size(); ++slot) {
+        const Json &text = body->value(writtenKeys[slot], Json());
+        if (text.is_string() && !text.get_ref<const std::string &>().empty())
+            c->photos[int(slot)] = {writtenKeys[slot], text.get<std::string>()};
+        else
+            c->photos.erase(int(slot));
+    }
+    return textReply(200, "");
 }
 
 } // namespace dromik::sandbox

@@ -2,7 +2,8 @@
 
 // Container stuffing in the sandbox: the bookings, their containers (booking items), the units stuffed into
 // each, the validation of a unit read into a container, and the stuffing and un-stuffing, which replace or
-// empty a container's list. Seeded from the seed's "estufagem" section; kept in memory.
+// empty a container's list; the six container photos of a booking item, read and replaced (a container's
+// "recusaFotos" refuses the save with that text). Seeded from the seed's "estufagem" section; kept in memory.
 
 #include "fake_backend.h"
 #include "sandbox_call.h"
@@ -27,16 +28,23 @@ public:
     [[nodiscard]] fake::ScriptedReply validate(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply stuff(const Call &call);
     [[nodiscard]] fake::ScriptedReply unstuff(const Call &call);
+    [[nodiscard]] fake::ScriptedReply photos(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply savePhotos(const Call &call);
 
 private:
     struct Container {
         std::string booking;
         Json item; // as the container list sends it
         std::vector<std::string> units;
+        // Per slot (0 to 5), the key the photo is kept under and its text; the seed may use any of the
+        // server's spellings.
+        std::map<int, std::pair<std::string, std::string>> photos;
+        std::string photoRefusal;
     };
 
     [[nodiscard]] Container *container(std::int64_t idBooking, std::int64_t idContainer);
     [[nodiscard]] const Container *item(std::int64_t id) const;
+    [[nodiscard]] Container *item(std::int64_t id);
 
     std::vector<Json> bookings_;
     std::vector<Container> containers_;

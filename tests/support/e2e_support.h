@@ -10,6 +10,9 @@
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
 
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
 #include <QMutex>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -364,6 +367,31 @@ inline bool escolherNoFormulario(QQuickWindow *window, const QString &nome, cons
         return false;
     trazerParaATela(dropdown);
     return escolherNaLista(window, nome, titulo, foto, marca);
+}
+
+// A picture as a camera gives it: JPEG bytes of one colour.
+inline QByteArray fotoJpeg(const QColor &cor)
+{
+    QImage imagem(320, 240, QImage::Format_RGB32);
+    imagem.fill(cor);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    imagem.save(&buffer, "JPEG");
+    return bytes;
+}
+
+// Taps above a photo sheet until it has closed (`dentro` names an item on it): a tap while the option dialog
+// still fades out is the dialog's.
+inline bool fecharFolha(QQuickWindow *window, const QString &dentro)
+{
+    return QTest::qWaitFor(
+        [&] {
+            QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() / 2, 30));
+            QTest::qWait(100);
+            return !campo(window, dentro) || !campo(window, dentro)->isVisible();
+        },
+        kEsperaMs);
 }
 
 } // namespace dromik::testing

@@ -1,151 +1,20 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Dromik
 import Dromik.Consolidacao
 
-// The capture sheet of a photo section: one input per photo, two on a row (one for a single photo). A photo
-// the server already holds is shown, not retaken; the others take a picture or drop the one taken here.
-Drawer {
+// The capture sheet of a wizard photo section: one input per photo, two on a row (one for a single photo).
+FolhaDeFotos {
     id: folha
 
     property ConsolidacaoUnificadaTela tela: null
     property var indices: []
 
     readonly property int revisao: tela ? tela.revisao : -1
-    readonly property var tiles: tela && revisao >= 0 && visible ? tela.fotosDaSecao(indices) : []
-    readonly property int porLinha: indices.length > 1 ? 2 : 1
-    readonly property real larguraEntrada: (conteudo.width - (porLinha - 1) * 20) / porLinha
 
     objectName: "folhaFotos" + indices.join("")
-    parent: Overlay.overlay
-    edge: Qt.BottomEdge
-    width: parent ? parent.width : 0
-    height: parent ? parent.height * 0.75 : 0
-    modal: true
-    interactive: opened
+    tiles: tela && revisao >= 0 && visible ? tela.fotosDaSecao(indices) : []
+    porLinha: indices.length > 1 ? 2 : 1
 
-    background: Rectangle {
-        // The lower corners stand below the window: only the upper ones show rounded.
-        height: parent.height + 25
-        radius: 25
-        color: Material.backgroundColor
-    }
-
-    ScrollView {
-        id: rolagem
-        anchors.fill: parent
-        anchors.margins: 16
-        contentWidth: availableWidth
-
-        Flow {
-            id: conteudo
-            width: rolagem.availableWidth
-            spacing: 20
-
-            Repeater {
-                model: folha.tiles
-                delegate: EntradaFoto {}
-            }
-        }
-    }
-
-    component EntradaFoto: ColumnLayout {
-        id: entrada
-
-        required property var modelData
-        readonly property bool guardada: modelData.estado === "guardada"
-        readonly property bool local: modelData.estado === "local"
-
-        width: folha.larguraEntrada
-        spacing: 8
-
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            text: L.t("Foto ", "Foto ", "Photo ") + entrada.modelData.numero
-            font.bold: true
-        }
-
-        // Stored on the server: shown only.
-        Rectangle {
-            visible: entrada.guardada
-            Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 120
-            implicitHeight: 120
-            radius: 8
-            clip: true
-            color: Qt.rgba(ScreenColors.neutral.r, ScreenColors.neutral.g, ScreenColors.neutral.b, 0.15)
-            Icon {
-                anchors.centerIn: parent
-                visible: entrada.modelData.endereco.length === 0
-                name: "check_circle"
-                size: 36
-                color: AppTheme.successColor
-            }
-            Image {
-                anchors.fill: parent
-                source: entrada.guardada ? entrada.modelData.endereco : ""
-                sourceSize.width: 240
-                sourceSize.height: 240
-                fillMode: Image.PreserveAspectCrop
-                asynchronous: true
-            }
-        }
-
-        // Taken here, or the place to take it.
-        Rectangle {
-            visible: !entrada.guardada
-            objectName: "entradaFoto" + entrada.modelData.numero
-            Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 100
-            implicitHeight: 100
-            radius: 6
-            color: Qt.rgba(ScreenColors.neutral.r, ScreenColors.neutral.g, ScreenColors.neutral.b, 0.12)
-            border.color: ScreenColors.neutral
-            Accessible.role: Accessible.Button
-            Accessible.name: L.t("Foto ", "Foto ", "Photo ") + entrada.modelData.numero
-
-            Image {
-                anchors.fill: parent
-                anchors.margins: 1
-                visible: entrada.local
-                source: entrada.local ? entrada.modelData.endereco : ""
-                sourceSize.width: 200
-                sourceSize.height: 200
-                fillMode: Image.PreserveAspectCrop
-                asynchronous: true
-            }
-            Icon {
-                anchors.centerIn: parent
-                visible: !entrada.local
-                name: "add_a_photo"
-                size: 36
-                color: ScreenColors.neutral
-            }
-            MouseArea {
-                anchors.fill: parent
-                enabled: !entrada.local
-                cursorShape: Qt.PointingHandCursor
-                onClicked: folha.tela.adicionarFoto(entrada.modelData.indice)
-            }
-            RoundButton {
-                visible: entrada.local
-                objectName: "removerFoto" + entrada.modelData.numero
-                anchors.top: parent.top
-                anchors.right: parent.right
-                anchors.margins: -6
-                width: 30
-                height: 30
-                padding: 0
-                focusPolicy: Qt.NoFocus
-                Material.background: AppTheme.failureColor
-                contentItem: Icon { name: "close"; size: 16; color: "white" }
-                Accessible.name: L.t("Remover foto ", "Quitar foto ", "Remove photo ") + entrada.modelData.numero
-                onClicked: folha.tela.removerFoto(entrada.modelData.indice)
-            }
-        }
-    }
+    onAdicionar: indice => folha.tela.adicionarFoto(indice)
+    onRemover: indice => folha.tela.removerFoto(indice)
 }

@@ -131,7 +131,7 @@ ColumnLayout {
             }
             Label {
                 Layout.alignment: Qt.AlignHCenter
-                text: L.t("Foto ", "Foto ", "Photo ") + tile.modelData.numero
+                text: tile.modelData.rotulo
                 font.bold: true
                 font.pixelSize: 12
             }

@@ -1,4 +1,5 @@
 // The wizard's six local photo slots and the photos the server holds.
+#include "components/fotos_em_memoria.h"
 #include "consolidacao_unificada_model.h"
 
 #include <QLoggingCategory>
@@ -81,14 +82,10 @@ std::optional<QByteArray> ConsolidacaoUnificadaModel::fotoPersistidaBytes(int in
     const QString texto = fotoCompleta(index).trimmed();
     if (texto.isEmpty())
         return std::nullopt;
-    // A data address keeps its base64 after the last comma.
-    const auto decodificado = QByteArray::fromBase64Encoding(texto.mid(texto.lastIndexOf(u',') + 1).toLatin1(),
-                                                             QByteArray::AbortOnBase64DecodingErrors);
-    if (!decodificado) {
+    auto bytes = bytesDaFoto(texto);
+    if (!bytes)
         qCWarning(lcConsolidacaoUnificada) << "stored photo" << index + 1 << "is not base64";
-        return std::nullopt;
-    }
-    return decodificado.decoded;
+    return bytes;
 }
 
 } // namespace dromik

@@ -69,9 +69,9 @@ public:
     Q_INVOKABLE void digitarContainer(const QString &texto);
 
     // --- the photo sections of steps 2, 4 and 5, by photo index (0 to 5)
-    // One tile per index: numero (1 to 6), estado ("local": taken here; "guardada": the server's picture, not
-    // retaken; "concluida": recorded by the server's flag; "pendente") and endereco, the picture's image
-    // address ("" when there is none to show).
+    // One tile per index: indice, numero (1 to 6), rotulo ("Foto 1"), estado ("local": taken here;
+    // "guardada": the server's picture, not retaken; "concluida": recorded by the server's flag; "pendente")
+    // and endereco, the picture's image address ("" when there is none to show).
     Q_INVOKABLE [[nodiscard]] QVariantList fotosDaSecao(const QList<int> &indices) const;
     Q_INVOKABLE [[nodiscard]] int fotosPresentes(const QList<int> &indices) const;
     // Asks the clerk for a picture and puts it in the slot; one request at a time.

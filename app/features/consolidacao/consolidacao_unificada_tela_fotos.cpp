@@ -43,8 +43,11 @@ QVariantList ConsolidacaoUnificadaTela::fotosDaSecao(const QList<int> &indices) 
         } else {
             estado = m_modelo->fotoInformadaOuPersistida(index) ? u"concluida"_s : u"pendente"_s;
         }
-        tiles << QVariantMap{
-            {u"indice"_s, index}, {u"numero"_s, index + 1}, {u"estado"_s, estado}, {u"endereco"_s, endereco}};
+        tiles << QVariantMap{{u"indice"_s, index},
+                             {u"numero"_s, index + 1},
+                             {u"rotulo"_s, tr3(u"Foto %1"_s, u"Foto %1"_s, u"Photo %1"_s).arg(index + 1)},
+                             {u"estado"_s, estado},
+                             {u"endereco"_s, endereco}};
     }
     return tiles;
 }

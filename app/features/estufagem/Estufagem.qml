@@ -15,6 +15,7 @@ TelaFeature {
 
     readonly property EstufagemModel model: EstufagemModel {
         onFocoNaUnit: unitField.forceActiveFocus()
+        onAbrirFolhaFotos: folhaFotos.open()
     }
     readonly property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",
                                               "No item selected")
@@ -69,7 +70,48 @@ TelaFeature {
             onTextEdited: texto => screen.model.lacre = texto
         }
 
-        // The container photos' button comes here.
+        // The container photos: loaded on a tap, then shown in the sheet; sent when it closes.
+        ItemDelegate {
+            id: botaoFotos
+            objectName: "fotosContainer"
+            readonly property bool ocupado: screen.model.operacoesFotos > 0 || screen.model.salvando
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 8
+            Layout.preferredWidth: Math.max(screen.width * 0.4, implicitContentWidth + 24)
+            Layout.preferredHeight: Math.max(screen.height * 0.07, 44)
+            enabled: screen.model.podeAbrirFotos
+            focusPolicy: Qt.NoFocus
+            text: L.t("Fotos Container", "Fotos del Contenedor", "Container Photos")
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            onClicked: screen.model.abrirFotos()
+            background: Rectangle {
+                radius: 5
+                color: ScreenColors.info
+                opacity: botaoFotos.enabled && !botaoFotos.ocupado ? 1 : 0.6
+                border.width: 1
+                border.color: Qt.darker(ScreenColors.info, 1.2)
+            }
+            contentItem: RowLayout {
+                spacing: 8
+                Item { Layout.fillWidth: true }
+                Icon { name: "photo_camera"; size: 22; color: "white" }
+                Label {
+                    text: botaoFotos.text
+                    color: "white"
+                    font.pixelSize: 16
+                    font.bold: true
+                }
+                BusyIndicator {
+                    visible: botaoFotos.ocupado
+                    running: visible
+                    Layout.preferredWidth: 20
+                    Layout.preferredHeight: 20
+                    Material.accent: "white"
+                }
+                Item { Layout.fillWidth: true }
+            }
+        }
 
         UnitStandardInput {
             id: unitField
@@ -119,6 +161,15 @@ TelaFeature {
                 onClicked: screen.model.confirmar()
             }
         }
+    }
+
+    FolhaDeFotos {
+        id: folhaFotos
+        objectName: "folhaFotosContainer"
+        tiles: visible ? screen.model.fotosTiles : []
+        onAdicionar: slot => screen.model.adicionarFoto(slot)
+        onRemover: slot => screen.model.removerFoto(slot)
+        onClosed: screen.model.fotosFechadas()
     }
 
     EstufagemUnitsDialog {

@@ -6,6 +6,7 @@
 #include "class/sessao_usuario.h"
 #include "components/ui_port.h"
 #include "environment/flavor_config.h"
+#include "estufagem_comum.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "styles/colors.h"
@@ -24,26 +25,29 @@ using namespace std::chrono_literals;
 
 namespace dromik {
 
-namespace {
+namespace estufagem {
 
 Q_LOGGING_CATEGORY(lcEstufagem, "dromik.estufagem")
 
-constexpr int duracaoToastMs = 3000;
-constexpr int duracaoRecusaServidorMs = 5000;
-constexpr std::chrono::milliseconds esperaAposSucesso = 3s;
-
-// This screen's red, not the kit's failure colour.
 QColor corFalha()
 {
     return darken(QColor(224, 16, 16), 30);
 }
 
-void toast(UiPort *ui, QColor cor, const QString &texto, int duracaoMs,
-           Toast::Posicao posicao = Toast::Posicao::BaixoCentro)
+void toast(UiPort *ui, QColor cor, const QString &texto, int duracaoMs, Toast::Posicao posicao)
 {
     if (ui)
         ui->mostrarToast(Toast{.cor = std::move(cor), .texto = texto, .duracaoMs = duracaoMs, .posicao = posicao});
 }
+
+} // namespace estufagem
+
+using namespace estufagem;
+
+namespace {
+
+constexpr int duracaoRecusaServidorMs = 5000;
+constexpr std::chrono::milliseconds esperaAposSucesso = 3s;
 
 // DEPOT, ENTRE MARGEM...: the name in capitals, the underscore a blank.
 QString textoRetirada(RetiradaVazio valor)
@@ -99,7 +103,9 @@ EstufagemModel::EstufagemModel(const Servicos &servicos, QObject *parent)
     , m_processando(new AcaoOcupada(this))
     , m_carregando(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
     , m_salvando(new AcaoOcupada(this))
+    , m_operacoesFotos(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
     , m_pausa([](std::chrono::milliseconds duracao) { return QCoro::sleepFor(duracao); })
+    , m_fonteDeFotos(servicos)
 {
     LeituraUnits *leitura = m_tela->leitura();
     leitura->setEscolha(&m_escolha);
@@ -147,7 +153,7 @@ EstufagemModel::EstufagemModel(const Servicos &servicos, QObject *parent)
     });
     m_tela->setLer([this](QString codigo) { return ler(std::move(codigo)); });
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &EstufagemModel::focoNaUnit);
-    for (AcaoOcupada *acao : {m_processando, m_carregando, m_salvando})
+    for (AcaoOcupada *acao : {m_processando, m_carregando, m_salvando, m_operacoesFotos})
         connect(acao, &AcaoOcupada::ocupadaChanged, this, &EstufagemModel::changed);
 
     m_bookings.setDescricao(&entradaBooking);
@@ -184,7 +190,7 @@ bool EstufagemModel::salvando() const
 
 bool EstufagemModel::podeConfirmar() const
 {
-    return temContainer() && !processando() && !salvando() && !carregandoContainer();
+    return temContainer() && !processando() && !salvando() && operacoesFotos() == 0;
 }
 
 bool EstufagemModel::copiaHabilitada()
@@ -258,6 +264,8 @@ void EstufagemModel::novaEscolha()
     m_escolha.avancar();
     m_units.clear();
     m_unitsSelecionadas.clear();
+    m_fotos.fill(std::nullopt);
+    m_fotosAlteradas = false;
 }
 
 void EstufagemModel::limparRetirada()

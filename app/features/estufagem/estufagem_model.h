@@ -4,19 +4,23 @@
 #include "Interfaces/container_por_nome_booking.h"
 #include "Interfaces/retirada_vazio.h"
 #include "components/dropdown_de.h"
+#include "components/fonte_de_fotos.h"
 #include "components/lista_simples_de.h"
 #include "components/tela_de_leitura.h"
 #include "components/unit_input_controller.h"
 #include "utils/guarda_resposta.h"
 
+#include <QByteArray>
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtQmlIntegration>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -55,10 +59,18 @@ class EstufagemModel : public QObject
     Q_PROPERTY(QStringList unitsSelecionadas READ unitsSelecionadas NOTIFY changed)
     Q_PROPERTY(QString limiteUnitsLabel READ limiteUnitsLabel NOTIFY changed)
     Q_PROPERTY(bool desestufagemPendente READ desestufagemPendente NOTIFY changed)
+    // Photo loads and saves under way, and the chosen container's units load: the photo button and
+    // CONFIRMAR wait for them.
+    Q_PROPERTY(int operacoesFotos READ operacoesFotos NOTIFY changed)
+    Q_PROPERTY(bool podeAbrirFotos READ podeAbrirFotos NOTIFY changed)
+    // The photo sheet's six tiles: slot (1 to 6), rotulo, estado ("local" or "pendente") and endereco.
+    Q_PROPERTY(QVariantList fotosTiles READ fotosTiles NOTIFY changed)
     // Tapping a code in the units dialog copies it, except in production.
     Q_PROPERTY(bool copiaHabilitada READ copiaHabilitada CONSTANT)
 
 public:
+    using Foto = std::optional<QByteArray>; // a container photo as the camera, the file or the server gave it
+    static constexpr int quantidadeFotos = 6;
     using Pausa = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
 
     explicit EstufagemModel(QObject *parent = nullptr);
@@ -85,6 +97,30 @@ public:
     [[nodiscard]] const std::optional<ContainerPorNomeBooking> &containerSelecionado() const { return m_container; }
     // The RetiradaVazio code sent: the chosen kind's, 0 when none.
     [[nodiscard]] qint64 indiceRetiradaVazio() const;
+
+    // --- the container photos, slots 1 to 6
+    [[nodiscard]] const std::array<Foto, quantidadeFotos> &fotos() const { return m_fotos; }
+    [[nodiscard]] bool fotosAlteradas() const { return m_fotosAlteradas; }
+    [[nodiscard]] int operacoesFotos() const;
+    [[nodiscard]] bool podeAbrirFotos() const;
+    [[nodiscard]] QVariantList fotosTiles() const;
+    // Fills the slots from the server's photo record (emptying them all first when asked); a slot the
+    // record has no photo for keeps its own.
+    [[nodiscard]] QCoro::Task<> carregarFotosDoBookingItem(bool limparAntes = false);
+    // Sends the six slots when they were changed; once saved, reloads them.
+    [[nodiscard]] QCoro::Task<> updBookingItem();
+    void addImageFoto(int slot, QByteArray foto);
+    void removeImageFoto(int slot, int indice);
+
+    // The photo button: loads the photos, then asks the screen to open the sheet.
+    Q_INVOKABLE void abrirFotos();
+    [[nodiscard]] QCoro::Task<> doAbrirFotos();
+    // The sheet closed, however it closed.
+    Q_INVOKABLE void fotosFechadas();
+    // A slot's empty tile: a new picture from the camera or the gallery.
+    Q_INVOKABLE void adicionarFoto(int slot);
+    [[nodiscard]] QCoro::Task<> doAdicionarFoto(int slot);
+    Q_INVOKABLE void removerFoto(int slot) { removeImageFoto(slot, 0); }
 
     void setLacre(const QString &lacre);
     void setBooking(const std::optional<BookingAgrupado> &booking);
@@ -130,6 +166,8 @@ Q_SIGNALS:
     void changed();
     // The unit field takes the focus back, ready for the next code.
     void focoNaUnit();
+    // The photos are loaded: the screen opens the photo sheet.
+    void abrirFolhaFotos();
 
 private:
     [[nodiscard]] QCoro::Task<> ler(QString codigo);
@@ -155,6 +193,7 @@ private:
     AcaoOcupada *m_processando;
     AcaoOcupada *m_carregando;
     AcaoOcupada *m_salvando;
+    AcaoOcupada *m_operacoesFotos;
     GeracaoEscolha m_escolha;
     Pausa m_pausa;
 
@@ -165,6 +204,10 @@ private:
     QStringList m_units;
     QStringList m_unitsSelecionadas;
     bool m_desestufagemPendente = false;
+    std::array<Foto, quantidadeFotos> m_fotos;
+    bool m_fotosAlteradas = false;
+    FonteDeFotos m_fonteDeFotos;
+    bool m_obtendoFoto = false;
 };
 
 } // namespace dromik

@@ -6,8 +6,6 @@
 #include "support/fake_camera.h"
 #include "support/programa_de_testes.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QQuickItem>
 #include <QScopeGuard>
 
@@ -16,18 +14,6 @@ using namespace dromik::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A picture as a camera gives it: JPEG bytes.
-QByteArray fotoJpeg(const QColor &cor)
-{
-    QImage imagem(320, 240, QImage::Format_RGB32);
-    imagem.fill(cor);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    imagem.save(&buffer, "JPEG");
-    return bytes;
-}
 
 // Opens step card `n`, unless its content (`conteudo`) shows by itself: the wizard opens the next pending
 // step once the container's record is in.
@@ -39,18 +25,6 @@ bool abrirEtapa(QQuickWindow *window, int n, const QString &conteudo)
         clicar(window, campo(window, u"etapa"_s + QString::number(n)));
     }
     return QTest::qWaitFor(mostrando, kEsperaMs);
-}
-
-// Taps above the capture sheet until it has closed: a tap while the option dialog still fades out is its.
-bool fecharFolha(QQuickWindow *window, const QString &dentro)
-{
-    return QTest::qWaitFor(
-        [&] {
-            QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() / 2, 30));
-            QTest::qWait(100);
-            return !campo(window, dentro) || !campo(window, dentro)->isVisible();
-        },
-        kEsperaMs);
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 // The stuffing screen through the program's own view against the sandbox: a clerk picks a booking and one of
 // its containers, reads units into it (a repeated code is refused) and stuffs it; another clerk empties a
-// container stuffed before in the units dialog and un-stuffs it.
+// container stuffed before in the units dialog and un-stuffs it; a clerk takes, keeps and drops container
+// photos in the photo sheet, which sends them when it closes.
+#include "servicos.h"
 #include "support/e2e_support.h"
+#include "support/fake_camera.h"
 #include "support/programa_de_testes.h"
 
 #include <QQuickItem>
+#include <QScopeGuard>
 
 using namespace dromik;
 using namespace dromik::testing;
@@ -125,6 +129,101 @@ private Q_SLOTS:
             QCOMPARE(pedidos.size(), size_t(1));
             QCOMPARE(pedidos.at(0).query(), "idBooking=501&idContainer=7102&usuario=supervisor");
         }
+    }
+
+    void containerPhotosAreTakenAndSent_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QStringList>("textos"); // the source and camera answers, the saved toast
+        QTest::addColumn<QString>("fotos");
+
+        QTest::newRow("operador") << u"operador"_s
+                                  << QStringList{u"Camera"_s, u"Traseira"_s, u"Fotos gravadas com sucesso"_s}
+                                  << u"estufagem-fotos-claro"_s;
+        QTest::newRow("supervisor") << u"supervisor"_s
+                                    << QStringList{u"Cámara"_s, u"Trasera"_s, u"Fotos guardadas con éxito"_s}
+                                    << u"estufagem-fotos-escuro"_s;
+    }
+
+    // MSCU7654321 has photos 1 and 4 on the server (4 under a spelling with a zero): the clerk adds photo 2
+    // with the rear camera and drops photo 4; closing the sheet sends all six, photo 4 as null.
+    void containerPhotosAreTakenAndSent()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QStringList, textos);
+        QFETCH(QString, fotos);
+
+        m_sandbox->sandbox = std::make_unique<sandbox::Sandbox>(sandbox::loadSeed(DROMIK_SANDBOX_SEED));
+        FakeCamera camera;
+        const QByteArray foto2 = fotoJpeg(QColor(0x4f, 0x7c, 0x5a));
+        camera.fotos = {foto2};
+        Servicos servicos = Servicos::doProcesso();
+        servicos.camera = &camera;
+        Servicos::publicar(servicos);
+        const auto semCamera = qScopeGuard([servicos]() mutable {
+            servicos.camera = nullptr;
+            Servicos::publicar(servicos);
+        });
+
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRota(window, usuario, u"tela-estufagem"_s, u"Estufagem"_s, {800, 900}));
+        QVERIFY(!campo(window, u"fotosContainer"_s)->isEnabled());
+        QVERIFY(escolherNaLista(window, u"booking"_s, u"BK-2024-001"_s));
+        QVERIFY(escolherNaLista(window, u"container"_s, u"MSCU7654321 - REM-5502"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"fotosContainer"_s)->isEnabled(), kEsperaMs);
+        fotografar(window, fotos + u"-botao"_s);
+
+        m_sandbox->server.clearRequests();
+        clicar(window, campo(window, u"fotosContainer"_s));
+        const auto visivel
+            = [window](const QString &nome) { return campo(window, nome) && campo(window, nome)->isVisible(); };
+        QTRY_VERIFY_WITH_TIMEOUT(visivel(u"removerFoto1"_s) && visivel(u"removerFoto4"_s), kEsperaMs);
+        QVERIFY(visivel(u"entradaFoto2"_s));
+        // The sheet has risen once the inputs stand inside the window.
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"entradaFoto6"_s)->mapToScene({0, 100}).y() < window->height() - 40,
+                                 kEsperaMs);
+        fotografar(window, fotos + u"-folha"_s);
+
+        clicar(window, campo(window, u"entradaFoto2"_s));
+        QVERIFY(tocarTexto(window, textos.at(0)));
+        QVERIFY(tocarTexto(window, textos.at(1)));
+        QTRY_VERIFY_WITH_TIMEOUT(visivel(u"removerFoto2"_s), kEsperaMs);
+        QCOMPARE(camera.pedidos, (QStringList{u"permissao"_s, u"fotografar traseira"_s}));
+        // A tap while the camera question still fades out is the question's.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (visivel(u"removerFoto4"_s))
+                    clicar(window, campo(window, u"removerFoto4"_s));
+                QTest::qWait(100);
+                return !visivel(u"removerFoto4"_s);
+            },
+            kEsperaMs));
+        fotografar(window, fotos + u"-folha-alterada"_s);
+        QVERIFY(escritas(m_sandbox->server, "PUT", "/AtualizarFotosContainer").empty());
+
+        QVERIFY(fecharFolha(window, u"removerFoto2"_s));
+        QVERIFY(mostra(window, textos.at(2)));
+        fotografar(window, fotos + u"-gravadas"_s);
+        const std::vector<fake::RecordedRequest> envios
+            = escritas(m_sandbox->server, "PUT", "/AtualizarFotosContainer");
+        QCOMPARE(envios.size(), size_t(1));
+        QCOMPARE(envios.at(0).query(), "idbookingitem=9102");
+        const auto corpo = nlohmann::ordered_json::parse(envios.at(0).body);
+        QVERIFY(corpo.at("portafechadaB64").is_string());
+        QCOMPARE(QByteArray::fromStdString(corpo.at("containerfechadoB64").get<std::string>()), foto2.toBase64());
+        for (const char *vazia : {"meiacargainicialB64", "foto4B64", "foto5B64", "foto6B64"})
+            QVERIFY2(corpo.at(vazia).is_null(), vazia);
+        QCOMPARE(QString::fromStdString(corpo.at("userupd").get<std::string>()), usuario);
+
+        // The server now holds photos 1 and 2: the sheet shows them when it opens again.
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"fotosContainer"_s)->isEnabled(), kEsperaMs);
+        clicar(window, campo(window, u"fotosContainer"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(visivel(u"removerFoto1"_s) && visivel(u"removerFoto2"_s), kEsperaMs);
+        QVERIFY(visivel(u"entradaFoto4"_s));
+        QVERIFY(fecharFolha(window, u"removerFoto2"_s));
+        QCOMPARE(escritas(m_sandbox->server, "PUT", "/AtualizarFotosContainer").size(), size_t(1));
     }
 };
 

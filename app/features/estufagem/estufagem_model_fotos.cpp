@@ -1,0 +1,201 @@
+// The stuffing screen's container photos: six slots loaded from the server when the clerk opens the sheet,
+// changed there, and sent back when it closes.
+#include "api/api.h"
+#include "api/api_estufagem.h"
+#include "components/fotos_em_memoria.h"
+#include "estufagem_comum.h"
+#include "estufagem_model.h"
+#include "fotos_do_booking_item.h"
+#include "localization/tr3.h"
+#include "theme/app_theme.h"
+#include "utils/acao_ocupada.h"
+#include "utils/acao_tela.h"
+#include "utils/guarda_resposta.h"
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+using namespace estufagem;
+
+namespace {
+
+bool slotValido(int slot)
+{
+    return slot >= 1 && slot <= EstufagemModel::quantidadeFotos;
+}
+
+} // namespace
+
+int EstufagemModel::operacoesFotos() const
+{
+    // The chosen container's units load counts too: no photo is taken for a container still arriving.
+    return m_operacoesFotos->emCurso() + m_carregando->emCurso();
+}
+
+bool EstufagemModel::podeAbrirFotos() const
+{
+    return temContainer() && !salvando() && operacoesFotos() == 0 && !m_obtendoFoto;
+}
+
+QVariantList EstufagemModel::fotosTiles() const
+{
+    QVariantList tiles;
+    for (int slot = 1; slot <= quantidadeFotos; ++slot) {
+        const Foto &foto = m_fotos[size_t(slot - 1)];
+        // The caption is the same in every language.
+        tiles << QVariantMap{{u"indice"_s, slot},
+                             {u"numero"_s, slot},
+                             {u"rotulo"_s, u"Foto %1"_s.arg(slot)},
+                             {u"estado"_s, foto ? u"local"_s : u"pendente"_s},
+                             {u"endereco"_s, foto ? enderecoDaFoto(this, *foto) : QString()}};
+    }
+    return tiles;
+}
+
+QCoro::Task<> EstufagemModel::carregarFotosDoBookingItem(bool limparAntes)
+{
+    const QPointer<Api> api = m_api;
+    if (!m_container || !api)
+        co_return;
+    const auto operacao = m_operacoesFotos->passo();
+    const GuardaResposta guarda(this, &m_escolha);
+    const qint64 id = m_container->id;
+    Json resposta;
+    try {
+        resposta = co_await api->estufagem().GetFotosContainerByIdBooking(id);
+    } catch (const std::exception &e) {
+        qCWarning(lcEstufagem) << "photos of booking item" << id << "not loaded:" << e.what();
+        co_return;
+    }
+    if (!guarda) {
+        qCInfo(lcEstufagem) << "photos of booking item" << id << "dropped: the container changed";
+        co_return;
+    }
+    const std::optional<Json> registro = fotos_booking_item::registroDaResposta(resposta);
+    if (!registro)
+        co_return;
+    if (limparAntes)
+        m_fotos.fill(std::nullopt);
+    const fotos_booking_item::Textos textos = fotos_booking_item::textosDoRegistro(*registro);
+    for (size_t i = 0; i < textos.size(); ++i) {
+        if (!textos[i])
+            continue;
+        std::optional<QByteArray> bytes = bytesDaFoto(*textos[i]);
+        if (!bytes) {
+            // The slots read so far keep their photos.
+            qCWarning(lcEstufagem) << "photo" << i + 1 << "of booking item" << id << "is not base64";
+            Q_EMIT changed();
+            co_return;
+        }
+        m_fotos[i] = std::move(bytes);
+    }
+    m_fotosAlteradas = false;
+    Q_EMIT changed();
+}
+
+QCoro::Task<> EstufagemModel::updBookingItem()
+{
+    const QPointer<Api> api = m_api;
+    if (!m_container || !m_fotosAlteradas || !api) {
+        Q_EMIT changed();
+        co_return;
+    }
+    const auto operacao = m_operacoesFotos->passo();
+    const GuardaResposta guarda(this, &m_escolha);
+    const qint64 id = m_container->id;
+    FotosContainer textos;
+    for (size_t i = 0; i < m_fotos.size(); ++i) {
+        if (m_fotos[i])
+            textos[i] = QString::fromLatin1(m_fotos[i]->toBase64());
+    }
+    const QString resposta = co_await api->estufagem().AtualizarFotosContainer(id, std::move(textos), usuario());
+    if (!guarda) {
+        qCInfo(lcEstufagem) << "photo save of booking item" << id << "dropped: the container changed";
+        co_return;
+    }
+    if (resposta != u"OK"_s) {
+        // The photos stay as the clerk left them, still marked changed: the next closing of the sheet sends
+        // them again.
+        toast(m_ui, corFalha(), resposta, duracaoToastMs);
+        Q_EMIT changed();
+        co_return;
+    }
+    toast(m_ui, AppTheme::successColor(),
+          tr3(u"Fotos gravadas com sucesso"_s, u"Fotos guardadas con éxito"_s, u"Photos saved successfully"_s),
+          duracaoToastMs);
+    co_await carregarFotosDoBookingItem(true);
+    if (!guarda)
+        co_return;
+    m_fotosAlteradas = false;
+    Q_EMIT changed();
+}
+
+void EstufagemModel::addImageFoto(int slot, QByteArray foto)
+{
+    if (!slotValido(slot))
+        return;
+    qCDebug(lcEstufagem) << "photo" << slot << "added," << foto.size() << "bytes";
+    m_fotos[size_t(slot - 1)] = std::move(foto);
+    m_fotosAlteradas = true;
+    Q_EMIT changed();
+}
+
+void EstufagemModel::removeImageFoto(int slot, int indice)
+{
+    // A slot holds one photo at the most: index 0 is the only one there is.
+    if (!slotValido(slot) || indice != 0 || !m_fotos[size_t(slot - 1)])
+        return;
+    m_fotos[size_t(slot - 1)].reset();
+    m_fotosAlteradas = true;
+    Q_EMIT changed();
+}
+
+void EstufagemModel::abrirFotos()
+{
+    iniciarAcao(this, u"estufagem.abrirFotos"_s, [this] { return doAbrirFotos(); });
+}
+
+QCoro::Task<> EstufagemModel::doAbrirFotos()
+{
+    if (!podeAbrirFotos())
+        co_return;
+    const GuardaResposta guarda(this, &m_escolha);
+    // Changes a refused save kept are the clerk's latest: the server's photos do not replace them.
+    if (!m_fotosAlteradas)
+        co_await carregarFotosDoBookingItem();
+    if (guarda)
+        Q_EMIT abrirFolhaFotos();
+}
+
+void EstufagemModel::fotosFechadas()
+{
+    iniciarAcao(this, u"estufagem.gravarFotos"_s, [this] { return updBookingItem(); });
+}
+
+void EstufagemModel::adicionarFoto(int slot)
+{
+    if (m_obtendoFoto || !temContainer() || !slotValido(slot))
+        return;
+    m_obtendoFoto = true;
+    Q_EMIT changed();
+    iniciarAcao(
+        this, u"estufagem.foto"_s, [this, slot] { return doAdicionarFoto(slot); },
+        [this] {
+            m_obtendoFoto = false;
+            Q_EMIT changed();
+        });
+}
+
+QCoro::Task<> EstufagemModel::doAdicionarFoto(int slot)
+{
+    // The picture belongs to the container chosen when it was asked for.
+    const GuardaResposta guarda(this, &m_escolha);
+    const std::optional<QByteArray> foto = co_await m_fonteDeFotos.obter();
+    if (guarda && foto && temContainer())
+        addImageFoto(slot, *foto);
+}
+
+} // namespace dromik
