@@ -21,8 +21,8 @@ public:
     [[nodiscard]] virtual bool disponivel() const = 0;
     // Asked before the camera is used.
     [[nodiscard]] virtual QCoro::Task<Permissao> pedirPermissao() = 0;
-    // One picture as JPEG bytes, from the camera facing that side (or the machine's only one); nothing when
-    // there is no camera or it could not take the picture.
+    // One picture as JPEG bytes, from the camera facing that side (or the machine's only one), taken by the
+    // clerk; nothing when there is no camera, it could not take the picture or the clerk cancelled.
     [[nodiscard]] virtual QCoro::Task<std::optional<QByteArray>> fotografar(Lado lado) = 0;
 };
 

@@ -38,21 +38,18 @@ QCoro::Task<std::optional<QByteArray>> CameraDoSistema::fotografar(Lado lado)
         qCInfo(lcPlataforma) << "no camera to take a picture with";
         co_return std::nullopt;
     }
-    // Ends inside one of its own signals, which resumes this coroutine.
-    const std::unique_ptr<CapturaDeFoto, ApagarDepois> captura(new CapturaDeFoto(dispositivos.at(escolhida)));
-    auto terminou = qCoro(captura.get(), &CapturaDeFoto::terminou, m_prazo);
+    // Ends inside one of its own signals, which resumes this coroutine. The clerk takes the time they need:
+    // only the camera's start is timed.
+    const std::unique_ptr<CapturaDeFoto, ApagarDepois> captura(new CapturaDeFoto(dispositivos.at(escolhida), m_prazo));
+    auto terminou = qCoro(captura.get(), &CapturaDeFoto::terminou);
     captura->comecar();
-    const std::optional<QImage> imagem = co_await std::move(terminou);
-    if (!imagem) {
-        qCWarning(lcPlataforma) << "the camera took no picture in" << m_prazo.count() << "ms";
-        co_return std::nullopt;
-    }
-    if (imagem->isNull())
+    const QImage imagem = co_await std::move(terminou);
+    if (imagem.isNull())
         co_return std::nullopt;
     QByteArray jpeg;
     QBuffer destino(&jpeg);
     destino.open(QIODevice::WriteOnly);
-    if (!imagem->save(&destino, "JPG")) {
+    if (!imagem.save(&destino, "JPG")) {
         qCWarning(lcPlataforma) << "the picture could not be written as JPEG";
         co_return std::nullopt;
     }

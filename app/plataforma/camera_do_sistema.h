@@ -27,7 +27,7 @@ public:
 
 private:
     Dispositivos m_dispositivos;
-    std::chrono::milliseconds m_prazo; // for a camera to start and take the picture
+    std::chrono::milliseconds m_prazo; // for a camera to start, ready to take the picture
 };
 
 // Which of the cameras, by where they face, takes a picture for that side: the first facing it, else the

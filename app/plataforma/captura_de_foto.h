@@ -5,30 +5,50 @@
 #include <QImageCapture>
 #include <QMediaCaptureSession>
 #include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+
+class QQuickView;
 
 namespace dromik {
 
-// One picture from one camera: started, it switches the camera on, takes the picture as soon as the
-// camera is ready and switches it off again. It ends once, with the picture or, on any failure, with none.
+// One picture from one camera: started, it switches the camera on and opens the viewfinder, a window of
+// its own with the live picture, the shutter and "Cancelar". It ends once: with the picture when the
+// clerk takes it; with none when the clerk cancels or closes the window, when the camera fails, or when
+// the camera is not ready within `prazo`. The camera is switched off as it ends.
 class CapturaDeFoto : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit CapturaDeFoto(const QCameraDevice &dispositivo, QObject *parent = nullptr);
+    explicit CapturaDeFoto(const QCameraDevice &dispositivo, std::chrono::milliseconds prazo,
+                           QObject *parent = nullptr);
+    ~CapturaDeFoto() override;
 
     void comecar();
 
+    // The viewfinder while it is open (for tests), else null.
+    [[nodiscard]] QQuickView *visor() const { return m_visor.get(); }
+
 Q_SIGNALS:
-    // A null image when the picture could not be taken.
+    // A null image when no picture was taken.
     void terminou(const QImage &imagem);
 
-private:
+private Q_SLOTS:
     void tirar();
+    void cancelar();
+
+private:
+    void abrirVisor();
     void terminar(const QImage &imagem);
 
     QCamera m_camera;
     QImageCapture m_captura;
+    QTimer m_prazo;
+    std::unique_ptr<QQuickView> m_visor;
     QMediaCaptureSession m_sessao; // last, so that it lets go of the camera before they go
     bool m_pedida = false;
     bool m_terminada = false;

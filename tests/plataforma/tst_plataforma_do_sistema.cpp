@@ -1,6 +1,6 @@
 // The system's printing, camera and file dialogs as the program hands them to the screens, driven
 // headless: the file dialog's kinds of file and answers, the document on its own page whatever the printer
-// proposed, a cancelled print job, and a machine without a camera.
+// proposed, a cancelled print job, a machine without a camera, and the camera's viewfinder cancelled.
 #include "plataforma/camera_do_sistema.h"
 #include "plataforma/impressora_do_sistema.h"
 #include "plataforma/seletor_de_arquivos_do_sistema.h"
@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +44,17 @@ QPageLayout paginaDoTicket()
 {
     return QPageLayout(QPageSize(QSizeF(530, 300), QPageSize::Point, u"ticket"_s, QPageSize::ExactMatch),
                        QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+}
+
+// The camera's viewfinder window, once it shows.
+QQuickView *visorAberto()
+{
+    for (QWindow *janela : QGuiApplication::topLevelWindows()) {
+        if (auto *visor = qobject_cast<QQuickView *>(janela);
+            visor && visor->objectName() == u"visorDeCamera"_s && visor->isVisible())
+            return visor;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -209,6 +222,47 @@ private Q_SLOTS:
         auto tarefa = guardar(camera.fotografar(Camera::Lado::Traseira), &resposta);
         QTRY_VERIFY_WITH_TIMEOUT(resposta, 5000);
         QCOMPARE(*resposta, std::optional<QByteArray>());
+    }
+
+    // The viewfinder shows the camera's picture with the shutter held until the camera is ready; "Cancelar",
+    // Escape or closing the window gives no picture, long before the camera's time runs out.
+    void oVisorCanceladoNaoDaFoto_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::newRow("Cancelar") << u"cancelar"_s;
+        QTest::newRow("Escape") << u"escape"_s;
+        QTest::newRow("closing the window") << u"fechar"_s;
+    }
+
+    void oVisorCanceladoNaoDaFoto()
+    {
+        QFETCH(QString, como);
+        CameraDoSistema camera([] { return QList<QCameraDevice>{QCameraDevice()}; }, std::chrono::minutes(1));
+        std::optional<std::optional<QByteArray>> resposta;
+        auto tarefa = guardar(camera.fotografar(Camera::Lado::Traseira), &resposta);
+        QQuickView *visor = nullptr;
+        QTRY_VERIFY((visor = visorAberto()) || resposta);
+        if (resposta)
+            QSKIP("this machine's multimedia backend refuses a camera that is not there before it can show");
+        QVERIFY(QTest::qWaitForWindowExposed(visor));
+        QQuickItem *obturador = visor->rootObject()->findChild<QQuickItem *>(u"disparar"_s);
+        QVERIFY(obturador);
+        QVERIFY(!obturador->isEnabled());
+        if (const QString pasta = qEnvironmentVariable("DROMIK_SHOTS_DIR"); !pasta.isEmpty() && como == u"cancelar")
+            visor->grabWindow().save(pasta + u"/visor-de-camera.png"_s);
+        if (como == u"cancelar") {
+            QQuickItem *cancelar = visor->rootObject()->findChild<QQuickItem *>(u"cancelar"_s);
+            QVERIFY(cancelar);
+            QTest::mouseClick(visor, Qt::LeftButton, {},
+                              cancelar->mapToScene(QPointF(cancelar->width() / 2, cancelar->height() / 2)).toPoint());
+        } else if (como == u"escape") {
+            QTest::keyClick(visor, Qt::Key_Escape);
+        } else {
+            visor->close();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(resposta, 5000);
+        QCOMPARE(*resposta, std::optional<QByteArray>());
+        QTRY_VERIFY(!visorAberto());
     }
 
     void cameraDoLado_data()
