@@ -88,14 +88,6 @@ GateModel::GateModel(const Servicos &servicos, QObject *parent)
         [this](const std::optional<Nfxml> &nf) { [[maybe_unused]] auto tarefa = changeVeiculo(nf); });
 }
 
-IsoDateTime GateModel::agoraLocal()
-{
-    using namespace std::chrono;
-    const qint64 micros = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-    const IsoDateTime ms = IsoDateTime::fromQDateTime(QDateTime::fromMSecsSinceEpoch(micros / 1000));
-    return IsoDateTime(ms.date(), ms.microsecondOfDay() + micros % 1000, false);
-}
-
 bool GateModel::processando() const
 {
     return m_acao->ocupada();

@@ -6,6 +6,7 @@
 #include "Interfaces/unit.h"
 #include "Interfaces/viagem.h"
 #include "components/dropdown_de.h"
+#include "utils/agora_local.h"
 #include "utils/guarda_resposta.h"
 #include "utils/iso_date_time.h"
 
@@ -66,7 +67,6 @@ public:
     explicit GateModel(const Servicos &servicos, QObject *parent = nullptr);
 
     void setRelogio(Relogio relogio) { m_relogio = std::move(relogio); }
-    [[nodiscard]] static IsoDateTime agoraLocal();
 
     [[nodiscard]] DropdownBusca *viagemDropdown() const { return m_viagens.controlador(); }
     [[nodiscard]] DropdownBusca *veiculoDropdown() const { return m_veiculos.controlador(); }
@@ -151,7 +151,7 @@ private:
     DropdownDe<Viagem> m_viagens;
     DropdownDe<Nfxml> m_veiculos;
     GeracaoEscolha m_escolha; // each trip and vehicle choice
-    Relogio m_relogio = &GateModel::agoraLocal;
+    Relogio m_relogio = &agoraLocal;
 
     Viagem m_viagem;
     Nfxml m_nfxml;

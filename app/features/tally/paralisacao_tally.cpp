@@ -42,7 +42,7 @@ ParalisacaoTally::ParalisacaoTally(QObject *parent)
 { }
 
 ParalisacaoTally::ParalisacaoTally(const Servicos &servicos, QObject *parent)
-    : QObject(parent)
+    : EscolhaTally(parent)
     , m_api(servicos.api)
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
@@ -56,31 +56,6 @@ ParalisacaoTally::ParalisacaoTally(const Servicos &servicos, QObject *parent)
     connect(this, &ParalisacaoTally::changed, m_listaMotivos,
             [this] { m_listaMotivos->mostrar(motivos(), indiceMotivo()); });
     m_listaMotivos->setAoEscolher([this](qsizetype indice) { escolherMotivo(int(indice)); });
-}
-
-IsoDateTime ParalisacaoTally::agoraLocal()
-{
-    using namespace std::chrono;
-    const qint64 micros = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-    const IsoDateTime ms = IsoDateTime::fromQDateTime(QDateTime::fromMSecsSinceEpoch(micros / 1000));
-    return IsoDateTime(ms.date(), ms.microsecondOfDay() + micros % 1000, false);
-}
-
-void ParalisacaoTally::setModalJson(const QString &json)
-{
-    setEscolha(ModalModel::fromJson(json.toStdString()), m_viagem);
-}
-
-void ParalisacaoTally::setViagemJson(const QString &json)
-{
-    setEscolha(m_modal, ViagemTallyModel::fromJson(json.toStdString()));
-}
-
-void ParalisacaoTally::setEscolha(const ModalModel &modal, const ViagemTallyModel &viagem)
-{
-    m_modal = modal;
-    m_viagem = viagem;
-    Q_EMIT escolhaChanged();
 }
 
 void ParalisacaoTally::setNoTopo(bool noTopo)

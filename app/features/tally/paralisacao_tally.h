@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Interfaces/encoste.h"
-#include "Interfaces/modal_model.h"
 #include "Interfaces/motivo_paralisacao.h"
 #include "Interfaces/nfxml_tally_viagem.h"
 #include "Interfaces/paralisacao.h"
-#include "Interfaces/viagem_tally.h"
 #include "components/item_dropdown.h"
 #include "components/lista_simples.h"
+#include "escolha_tally.h"
+#include "utils/agora_local.h"
 #include "utils/iso_date_time.h"
 
 #include <QCoroTask>
@@ -33,13 +33,10 @@ struct Servicos;
 // The single-berth tally's stoppages of one trip: starts and ends a stoppage with a chosen reason. Four
 // reasons drive the tally itself: they close a berthing and open the next, start and end the discharge, end
 // the operation and start the wait for the train's departure.
-class ParalisacaoTally : public QObject
+class ParalisacaoTally : public dromik::EscolhaTally
 {
     Q_OBJECT
     QML_ELEMENT
-    // The hub's choice, as the records' JSON texts; abrir() once both are set.
-    Q_PROPERTY(QString modalJson WRITE setModalJson READ modalJson NOTIFY escolhaChanged)
-    Q_PROPERTY(QString viagemJson WRITE setViagemJson READ viagemJson NOTIFY escolhaChanged)
     // The page is the one shown: only then may the screen close itself.
     Q_PROPERTY(bool noTopo WRITE setNoTopo READ noTopo NOTIFY escolhaChanged)
     // The reason entries, the first without a reason.
@@ -69,11 +66,6 @@ public:
     void setRelogio(Relogio relogio) { m_relogio = std::move(relogio); }
     void setPausa(Pausa pausa) { m_pausa = std::move(pausa); }
 
-    [[nodiscard]] QString modalJson() const { return m_modal.toJson(); }
-    [[nodiscard]] QString viagemJson() const { return m_viagem.toJson(); }
-    void setModalJson(const QString &json);
-    void setViagemJson(const QString &json);
-    void setEscolha(const ModalModel &modal, const ViagemTallyModel &viagem);
     [[nodiscard]] bool noTopo() const { return m_noTopo; }
     void setNoTopo(bool noTopo);
 
@@ -100,12 +92,8 @@ public:
     Q_INVOKABLE void iniciar();
     Q_INVOKABLE void finalizar();
 
-    // The local time now, to the microsecond, as the program's clock gives it.
-    [[nodiscard]] static IsoDateTime agoraLocal();
-
 Q_SIGNALS:
     void changed();
-    void escolhaChanged();
 
 private:
     // What a reason does besides the stoppage itself, decided by its description.
@@ -143,11 +131,9 @@ private:
     UiPort *m_ui;
     AcaoOcupada *m_acao;
     ListaSimples *m_listaMotivos;
-    Relogio m_relogio = &ParalisacaoTally::agoraLocal;
+    Relogio m_relogio = &agoraLocal;
     Pausa m_pausa;
 
-    ModalModel m_modal;
-    ViagemTallyModel m_viagem;
     std::optional<ViagemTallyModel> m_viagemAtual;
     QList<ItemDropdown> m_itensMotivo;
     std::optional<MotivoParalisacaoModel> m_motivo;

@@ -25,30 +25,13 @@ PosicionamentoTela::PosicionamentoTela(QObject *parent)
 { }
 
 PosicionamentoTela::PosicionamentoTela(const Servicos &servicos, QObject *parent)
-    : QObject(parent)
+    : EscolhaTally(parent)
     , m_api(servicos.api)
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_acao(new AcaoOcupada(this))
 {
     connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &PosicionamentoTela::changed);
-}
-
-void PosicionamentoTela::setModalJson(const QString &json)
-{
-    setEscolha(ModalModel::fromJson(json.toStdString()), m_viagem);
-}
-
-void PosicionamentoTela::setViagemJson(const QString &json)
-{
-    setEscolha(m_modal, ViagemTallyModel::fromJson(json.toStdString()));
-}
-
-void PosicionamentoTela::setEscolha(const ModalModel &modal, const ViagemTallyModel &viagem)
-{
-    m_modal = modal;
-    m_viagem = viagem;
-    Q_EMIT escolhaChanged();
 }
 
 QString PosicionamentoTela::textoData() const

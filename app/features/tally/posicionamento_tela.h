@@ -1,9 +1,8 @@
 #pragma once
 
-#include "Interfaces/modal_model.h"
 #include "Interfaces/nfxml_tally_viagem.h"
 #include "Interfaces/posicionamento.h"
-#include "Interfaces/viagem_tally.h"
+#include "escolha_tally.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -26,13 +25,10 @@ struct Servicos;
 
 // The single-berth positioning of a train trip: one tap records the current minute. The trip's first
 // positioning also starts its operation and opens its first berthing with the first wagon still without one.
-class PosicionamentoTela : public QObject
+class PosicionamentoTela : public dromik::EscolhaTally
 {
     Q_OBJECT
     QML_ELEMENT
-    // The hub's choice, as the records' JSON texts; abrir() once both are set.
-    Q_PROPERTY(QString modalJson WRITE setModalJson READ modalJson NOTIFY escolhaChanged)
-    Q_PROPERTY(QString viagemJson WRITE setViagemJson READ viagemJson NOTIFY escolhaChanged)
     Q_PROPERTY(QString textoData READ textoData NOTIFY changed)
     // The trip's latest positioning was looked up: until then a tap sends nothing.
     Q_PROPERTY(bool carregado READ carregado NOTIFY changed)
@@ -45,12 +41,6 @@ public:
     PosicionamentoTela(const Servicos &servicos, QObject *parent = nullptr);
 
     void setAgora(Relogio agora) { m_agora = std::move(agora); }
-
-    [[nodiscard]] QString modalJson() const { return m_modal.toJson(); }
-    [[nodiscard]] QString viagemJson() const { return m_viagem.toJson(); }
-    void setModalJson(const QString &json);
-    void setViagemJson(const QString &json);
-    void setEscolha(const ModalModel &modal, const ViagemTallyModel &viagem);
 
     [[nodiscard]] QString textoData() const;
     [[nodiscard]] bool carregado() const { return m_carregado; }
@@ -65,7 +55,6 @@ public:
 
 Q_SIGNALS:
     void changed();
-    void escolhaChanged();
 
 private:
     [[nodiscard]] QCoro::Task<> carregarPosicionamento();
@@ -80,8 +69,6 @@ private:
     AcaoOcupada *m_acao;
     Relogio m_agora = [] { return QDateTime::currentDateTime(); };
 
-    ModalModel m_modal;
-    ViagemTallyModel m_viagem;
     std::optional<PosicionamentoModel> m_posicionamento;
     QString m_textoCarregado; // the loaded positioning's date as shown
     QList<NfxmlTallyViagemModel> m_vagoes;
