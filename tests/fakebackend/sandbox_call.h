@@ -33,6 +33,15 @@ struct Call {
             return std::nullopt;
         return json;
     }
+
+    // The record of a body that is an array of one object (as the tally's writes send it).
+    [[nodiscard]] std::optional<Json> soleRecord() const
+    {
+        Json json = Json::parse(request.body, nullptr, false);
+        if (json.is_discarded() || !json.is_array() || json.size() != 1 || !json.at(0).is_object())
+            return std::nullopt;
+        return json.at(0);
+    }
 };
 
 [[nodiscard]] inline fake::ScriptedReply jsonReply(int status, const Json &document)

@@ -24,15 +24,6 @@ std::vector<Json> records(const Json &section, const char *key, const char *requ
     return out;
 }
 
-// The single-berth writes send their record as an array of one.
-std::optional<Json> recordIn(const Call &call)
-{
-    const Json body = Json::parse(call.request.body, nullptr, false);
-    if (body.is_discarded() || !body.is_array() || body.size() != 1 || !body.at(0).is_object())
-        return std::nullopt;
-    return body.at(0);
-}
-
 } // namespace
 
 TallyService::TallyService(const Seed &seed)
@@ -88,7 +79,7 @@ fake::ScriptedReply TallyService::freeWagons(const Call &call) const
 
 fake::ScriptedReply TallyService::addPositioning(const Call &call)
 {
-    const std::optional<Json> positioning = recordIn(call);
+    const std::optional<Json> positioning = call.soleRecord();
     if (!positioning || text(*positioning, "dtposicionamento").empty())
         return badBody();
     const std::int64_t trip = number(*positioning, "idviagem");
@@ -100,7 +91,7 @@ fake::ScriptedReply TallyService::addPositioning(const Call &call)
 
 fake::ScriptedReply TallyService::updateOperation(const Call &call)
 {
-    const std::optional<Json> update = recordIn(call);
+    const std::optional<Json> update = call.soleRecord();
     if (!update)
         return badBody();
     const auto trip = std::find_if(trips_.begin(), trips_.end(),
@@ -116,7 +107,7 @@ fake::ScriptedReply TallyService::updateOperation(const Call &call)
 
 fake::ScriptedReply TallyService::addBerthing(const Call &call)
 {
-    std::optional<Json> berthing = recordIn(call);
+    std::optional<Json> berthing = call.soleRecord();
     if (!berthing || !berthing->value("idnotaplacavagao", Json()).is_array())
         return badBody();
     berthing->erase("notasvagoes");
@@ -177,7 +168,7 @@ fake::ScriptedReply TallyService::berthingsOfTrip(const Call &call) const
 
 fake::ScriptedReply TallyService::updateBerthing(const Call &call)
 {
-    const std::optional<Json> update = recordIn(call);
+    const std::optional<Json> update = call.soleRecord();
     if (!update)
         return badBody();
     const auto berthing = std::find_if(berthings_.begin(), berthings_.end(),

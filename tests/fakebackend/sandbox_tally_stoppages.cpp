@@ -23,15 +23,6 @@ std::vector<Json> entries(const Json &section, const char *key)
     return out;
 }
 
-// The stoppage writes send their record as an array of one.
-std::optional<Json> recordIn(const Call &call)
-{
-    const Json body = Json::parse(call.request.body, nullptr, false);
-    if (body.is_discarded() || !body.is_array() || body.size() != 1 || !body.at(0).is_object())
-        return std::nullopt;
-    return body.at(0);
-}
-
 } // namespace
 
 TallyStoppageService::TallyStoppageService(const Seed &seed)
@@ -58,7 +49,7 @@ fake::ScriptedReply TallyStoppageService::latestStoppage(const Call &call) const
 
 fake::ScriptedReply TallyStoppageService::startStoppage(const Call &call)
 {
-    const std::optional<Json> start = recordIn(call);
+    const std::optional<Json> start = call.soleRecord();
     if (!start || text(*start, "dtinicio").empty())
         return badBody();
     const std::int64_t trip = number(*start, "idviagem");
@@ -90,7 +81,7 @@ fake::ScriptedReply TallyStoppageService::startStoppage(const Call &call)
 
 fake::ScriptedReply TallyStoppageService::endStoppage(const Call &call)
 {
-    const std::optional<Json> end = recordIn(call);
+    const std::optional<Json> end = call.soleRecord();
     if (!end || text(*end, "dtfim").empty())
         return badBody();
     const auto stoppage = std::find_if(stoppages_.begin(), stoppages_.end(),

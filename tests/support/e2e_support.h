@@ -6,7 +6,9 @@
 #include "fake_backend.h"
 #include "sandbox.h"
 #include "sandbox_seed.h"
+#include "servicos.h"
 #include "support/enderecos_de_teste.h"
+#include "support/fake_camera.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
 
@@ -22,8 +24,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace dromik::testing {
@@ -393,5 +397,30 @@ inline bool fecharFolha(QQuickWindow *window, const QString &dentro)
         },
         kEsperaMs);
 }
+
+// The fake camera the program's screens are handed while it lives, with these pictures queued.
+class CameraNoPrograma
+{
+public:
+    explicit CameraNoPrograma(std::deque<std::optional<QByteArray>> fotos)
+    {
+        camera.fotos = std::move(fotos);
+        publicar(&camera);
+    }
+    ~CameraNoPrograma() { publicar(nullptr); }
+
+    CameraNoPrograma(const CameraNoPrograma &) = delete;
+    CameraNoPrograma &operator=(const CameraNoPrograma &) = delete;
+
+    FakeCamera camera;
+
+private:
+    static void publicar(Camera *camera)
+    {
+        Servicos servicos = Servicos::doProcesso();
+        servicos.camera = camera;
+        Servicos::publicar(servicos);
+    }
+};
 
 } // namespace dromik::testing

@@ -1,13 +1,10 @@
 // The unified consolidation wizard through the program's own view against the sandbox: a clerk picks a delivery
 // line, registers a container in its free slot, is asked before leaving with containers not approved, then
 // picks a line whose containers are done and closes the delivery; the wizard is back at its start.
-#include "servicos.h"
 #include "support/e2e_support.h"
-#include "support/fake_camera.h"
 #include "support/programa_de_testes.h"
 
 #include <QQuickItem>
-#include <QScopeGuard>
 
 using namespace dromik;
 using namespace dromik::testing;
@@ -168,17 +165,10 @@ private Q_SLOTS:
         QFETCH(QString, fotos);
 
         m_sandbox->sandbox = std::make_unique<sandbox::Sandbox>(sandbox::loadSeed(DROMIK_SANDBOX_SEED));
-        FakeCamera camera;
         const QByteArray foto3 = fotoJpeg(QColor(0x5d, 0x8a, 0xa8));
         const QByteArray foto6 = fotoJpeg(QColor(0xc9, 0x8b, 0x3b));
-        camera.fotos = {foto3, foto6};
-        Servicos servicos = Servicos::doProcesso();
-        servicos.camera = &camera;
-        Servicos::publicar(servicos);
-        const auto semCamera = qScopeGuard([servicos]() mutable {
-            servicos.camera = nullptr;
-            Servicos::publicar(servicos);
-        });
+        CameraNoPrograma noPrograma({foto3, foto6});
+        const FakeCamera &camera = noPrograma.camera;
 
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());

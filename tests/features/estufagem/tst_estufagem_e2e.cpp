@@ -2,13 +2,10 @@
 // its containers, reads units into it (a repeated code is refused) and stuffs it; another clerk empties a
 // container stuffed before in the units dialog and un-stuffs it; a clerk takes, keeps and drops container
 // photos in the photo sheet, which sends them when it closes.
-#include "servicos.h"
 #include "support/e2e_support.h"
-#include "support/fake_camera.h"
 #include "support/programa_de_testes.h"
 
 #include <QQuickItem>
-#include <QScopeGuard>
 
 using namespace dromik;
 using namespace dromik::testing;
@@ -154,16 +151,9 @@ private Q_SLOTS:
         QFETCH(QString, fotos);
 
         m_sandbox->sandbox = std::make_unique<sandbox::Sandbox>(sandbox::loadSeed(DROMIK_SANDBOX_SEED));
-        FakeCamera camera;
         const QByteArray foto2 = fotoJpeg(QColor(0x4f, 0x7c, 0x5a));
-        camera.fotos = {foto2};
-        Servicos servicos = Servicos::doProcesso();
-        servicos.camera = &camera;
-        Servicos::publicar(servicos);
-        const auto semCamera = qScopeGuard([servicos]() mutable {
-            servicos.camera = nullptr;
-            Servicos::publicar(servicos);
-        });
+        CameraNoPrograma noPrograma({foto2});
+        const FakeCamera &camera = noPrograma.camera;
 
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());
