@@ -37,11 +37,17 @@ Rectangle {
                 model: caixa.codigos
 
                 delegate: ItemDelegate {
+                    id: codigo
+
                     required property string modelData
                     objectName: "codigo-" + modelData
                     text: modelData
                     padding: 4
-                    palette.buttonText: "black"
+                    // Black on the white box, whatever the theme.
+                    contentItem: Label {
+                        text: codigo.text
+                        color: "black"
+                    }
                     Accessible.name: L.t("Remover ", "Eliminar ", "Remove ") + modelData
                     onClicked: caixa.codigoTocado(modelData)
                 }

@@ -101,7 +101,7 @@ TelaFeature {
                 Layout.fillWidth: true
                 visible: screen.modo === EstornoSobraSubBlocoModel.COLETA_SOBRA && screen.model.mostrarSobra
                 nome: screen.model.nomeSobra
-                saldo: screen.model.saldoSobra
+                saldo: screen.model.textoSaldoSobra
             }
 
             SearchableDropdown {

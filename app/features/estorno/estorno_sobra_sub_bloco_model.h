@@ -65,7 +65,7 @@ class EstornoSobraSubBlocoModel : public QObject
     // The leftover box: the chosen sub-bay's (else the bay's) name and leftover balance.
     Q_PROPERTY(bool mostrarSobra READ mostrarSobra NOTIFY changed)
     Q_PROPERTY(QString nomeSobra READ nomeSobra NOTIFY changed)
-    Q_PROPERTY(qint64 saldoSobra READ saldoSobra NOTIFY changed)
+    Q_PROPERTY(QString textoSaldoSobra READ textoSaldoSobra NOTIFY changed)
 
 public:
     enum ESTORNOCOLETAMODO { ESCOLHA, COLETA_SOBRA, ESTORNO, ESTORNO_SEQUENCIA, ESTORNO_UNITARIO };
@@ -100,6 +100,7 @@ public:
     [[nodiscard]] bool mostrarSobra() const { return m_bloco || m_subBloco; }
     [[nodiscard]] QString nomeSobra() const;
     [[nodiscard]] qint64 saldoSobra() const;
+    [[nodiscard]] QString textoSaldoSobra() const { return QString::number(saldoSobra()); }
 
     [[nodiscard]] const std::optional<Bloco> &bloco() const { return m_bloco; }
     [[nodiscard]] const std::optional<Bloco> &subBloco() const { return m_subBloco; }
