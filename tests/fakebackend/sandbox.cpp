@@ -92,6 +92,7 @@ Sandbox::Sandbox(const Seed &seed)
     , stockCounts_(seed)
     , labour_(seed)
     , subBayTransfers_(seed)
+    , subBlockReversal_(seed)
     , stuffing_(seed)
     , dispatchShifts_(seed)
     , tally_(seed)
@@ -317,6 +318,16 @@ Sandbox::Sandbox(const Seed &seed)
          by(subBayTransfers_, &SubBayTransferService::transferUnit)},
         {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/TransferirUnitsByNotaFiscalSubBloco",
          by(subBayTransfers_, &SubBayTransferService::transferInvoice)},
+        {"GET", "cadastroread", "/api/Bloco/GetById", by(subBlockReversal_, &SubBlockReversalService::bayById)},
+        {"GET", "cadastroread", "/api/SubBloco/GetById", by(subBlockReversal_, &SubBlockReversalService::subBayById)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/ColetarSaldoSubBloco",
+         by(subBlockReversal_, &SubBlockReversalService::collectLeftover)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/ColetarDevolucaoSubBloco",
+         by(subBlockReversal_, &SubBlockReversalService::returnQuantity)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/ColetarDevolucaoSubBlocoSequencia",
+         by(subBlockReversal_, &SubBlockReversalService::returnSequence)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/EstornoUnitario",
+         by(subBlockReversal_, &SubBlockReversalService::reverseUnits)},
         {"GET", "armazemread", "/api/Booking/GetBookingsAgrupadosPorNome", by(stuffing_, &StuffingService::bookings)},
         {"GET", "armazemread", "/api/BookingItem/GetContainersPorNomeBooking",
          by(stuffing_, &StuffingService::containers)},

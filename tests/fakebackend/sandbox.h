@@ -27,6 +27,7 @@
 #include "sandbox_stuffing.h"
 #include "sandbox_sub_bay_loading.h"
 #include "sandbox_sub_bay_transfers.h"
+#include "sandbox_sub_block_reversal.h"
 #include "sandbox_tally.h"
 #include "sandbox_tally_stoppages.h"
 
@@ -86,6 +87,7 @@ private:
     StockCountService stockCounts_;
     LabourService labour_;
     SubBayTransferService subBayTransfers_;
+    SubBlockReversalService subBlockReversal_;
     StuffingService stuffing_;
     DispatchShiftService dispatchShifts_;
     TallyService tally_;

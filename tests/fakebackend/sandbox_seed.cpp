@@ -264,6 +264,9 @@ Seed seedFromJson(const Json &json)
     // Its bays join the yard's, which the block list shows too.
     for (const Json &bay : optionalField(seed.subBayTransfers, "bays", Json::array()))
         seed.bays.push_back(bay);
+    seed.subBlockReversal = optionalField(json, "estornoSubBloco", Json::object());
+    for (const Json &bay : optionalField(seed.subBlockReversal, "bays", Json::array()))
+        seed.bays.push_back(bay);
     checkReferences(seed);
     checkLots(seed);
     return seed;

@@ -100,6 +100,9 @@ struct Seed {
     // in and its "idnfxml") and "destinosNF" (the destination sub-bays of an "idnfxml" in an "idbloco"). Its
     // "bays" join the yard's bays and the block list.
     Json subBayTransfers = Json::object();
+    // Sub-block reversal and leftover collection: its "bays" (with their leftover balance, "saldosobra") join
+    // the yard's bays and the block list; the loading items come from the sequence loading.
+    Json subBlockReversal = Json::object();
     // Stock counts: "produtosBloco" (the products of a block as the count lists them, with "idbloco"),
     // "quadras" (the sections of a block), "produtosQuadra" (a section's products, with "idbloco" and
     // "idquadra") and "recusados", the product ids whose count is refused, each with its text. Its

@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Dromik
-import Dromik.Embarque
 
 // A sequence in the loading screens' lists: kind and quantity in bold, grey once loaded, else blue for a
 // normal one and orange for an inverted one ("Normal" reads alike in every language); the choice in a white

@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Dromik
-import Dromik.Embarque
 
 // The chosen sequence inside its field, with the colours of its list (SequenciaEmbarqueDelegate).
 Column {

@@ -1,0 +1,256 @@
+// The vessel part of the sub-block reversal: vessel, hold, tier, sequence and quantity.
+#include "api/api.h"
+#include "api/api_embarque.h"
+#include "components/entradas_embarque.h"
+#include "estorno_sobra_sub_bloco_model.h"
+#include "localization/tr3.h"
+#include "utils/acao_tela.h"
+#include "utils/logging.h"
+
+#include <QLoggingCategory>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace dromik {
+
+Q_LOGGING_CATEGORY(lcEstornoSobra, "dromik.estorno.sobra")
+
+namespace {
+
+template<class R> QCoro::Task<QList<R>> listaPronta(QList<R> registros)
+{
+    co_return registros;
+}
+
+// The sequence's entry also names its shipment.
+EntradaDropdown entradaSequenciaComRemessa(const ItemEmbarque &item)
+{
+    EntradaDropdown entrada
+        = sequencia_navio::entradaSequencia(item, tr3(u"Sequência "_s, u"Secuencia "_s, u"Sequence "_s));
+    if (item.id != 0)
+        entrada.subtitulo += u"\n"_s + tr3(u"Remessa: "_s, u"Entrega: "_s, u"Shipment: "_s) + item.remessa;
+    return entrada;
+}
+
+} // namespace
+
+// Raises `carregando` for as long as it lives; the model may go meanwhile.
+class EstornoSobraSubBlocoModel::Carga
+{
+public:
+    explicit Carga(EstornoSobraSubBlocoModel *model)
+        : m_model(model)
+    {
+        ++model->m_cargas;
+        Q_EMIT model->changed();
+    }
+    ~Carga()
+    {
+        if (!m_model)
+            return;
+        --m_model->m_cargas;
+        Q_EMIT m_model->changed();
+    }
+    Carga(const Carga &) = delete;
+    Carga &operator=(const Carga &) = delete;
+
+private:
+    QPointer<EstornoSobraSubBlocoModel> m_model;
+};
+
+void EstornoSobraSubBlocoModel::ligarEmbarque()
+{
+    m_timerEmbarque.setSingleShot(true);
+    m_timerEmbarque.setInterval(500ms);
+    connect(&m_timerEmbarque, &QTimer::timeout, this, &EstornoSobraSubBlocoModel::embarqueConfirmado);
+
+    m_embarques.setCarregador([api = m_api](QString, qsizetype) { return sequencia_navio::carregarEmbarques(api); });
+    m_embarques.controlador()->setFiltroLocal(true);
+    m_embarques.setAoEscolher([this](const std::optional<EmbarqueOperacao> &embarque) {
+        if (!embarque)
+            return;
+        setSelectedEmbarque(*embarque);
+        iniciarAcao(this, u"holds of the vessel"_s, [this, escolhido = *embarque] { return getPoroes(escolhido); });
+    });
+
+    m_poroes.setDescricao(&sequencia_navio::entradaNumero);
+    m_poroes.setCarregador([this](QString, qsizetype) { return listaPronta(estado().poroes); });
+    m_poroes.controlador()->setFiltroLocal(true);
+    m_poroes.setAoEscolher([this](const std::optional<qint64> &porao) {
+        if (!porao)
+            return;
+        setSelectedPorao(*porao);
+        iniciarAcao(this, u"tiers of the hold"_s, [this, escolhido = *porao] { return getTiers(escolhido); });
+    });
+
+    m_tiers.setDescricao(&sequencia_navio::entradaNumero);
+    m_tiers.setCarregador([this](QString, qsizetype) { return listaPronta(estado().tiers); });
+    m_tiers.controlador()->setFiltroLocal(true);
+    m_tiers.setAoEscolher([this](const std::optional<qint64> &tier) {
+        if (!tier)
+            return;
+        setSelectedTier(*tier);
+        iniciarAcao(this, u"loading items of the tier"_s, [this] { return getItensEmbarque(); });
+    });
+
+    m_sequencias.setDescricao([](const ItemEmbarque &item) { return entradaSequenciaComRemessa(item); });
+    m_sequencias.setCarregador([this](QString, qsizetype) { return listaPronta(m_itensEmbarque); });
+    m_sequencias.controlador()->setFiltroLocal(true);
+    m_sequencias.setAoEscolher([this](const std::optional<ItemEmbarque> &item) {
+        if (item)
+            setSelectedItemEmbarque(*item);
+    });
+
+    m_quantidades.setDescricao(&sequencia_navio::entradaNumero);
+    m_quantidades.setCarregador([this](QString, qsizetype) { return listaQuantidades(); });
+    m_quantidades.setAoEscolher([this](const std::optional<qint64> &quantidade) {
+        if (quantidade)
+            setSelectedQuantidadeEstorno(*quantidade);
+    });
+}
+
+qint64 EstornoSobraSubBlocoModel::idEmbarqueEscolhido() const
+{
+    if (m_embarquePendente)
+        return m_embarquePendente->id;
+    return m_embarque ? m_embarque->id : 0;
+}
+
+void EstornoSobraSubBlocoModel::setSelectedEmbarque(const EmbarqueOperacao &embarque)
+{
+    m_embarque.reset();
+    limparItemEmbarque();
+    m_itensEmbarque.clear();
+    m_tier = 0;
+    m_tiers.limparEscolha();
+    // Tiers and items still coming for the vessel before are not this one's.
+    m_escolhaPorao.avancar();
+    m_escolhaTier.avancar();
+    m_embarquePendente = embarque;
+    m_timerEmbarque.start(); // a pick still waiting is replaced
+    Q_EMIT changed();
+}
+
+void EstornoSobraSubBlocoModel::embarqueConfirmado()
+{
+    m_embarque = m_embarquePendente;
+    m_embarquePendente.reset();
+    Q_EMIT changed();
+}
+
+QCoro::Task<> EstornoSobraSubBlocoModel::getPoroes(EmbarqueOperacao embarque)
+{
+    m_escolhaEmbarque.avancar();
+    const GuardaResposta guarda(this, &m_escolhaEmbarque);
+    estado().poroes.clear();
+    m_porao = 0;
+    m_poroes.limparEscolha();
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const Carga carga(this);
+    QList<qint64> poroes = co_await api->embarque().GetEmbarqueItemPoroes(embarque.id);
+    if (!guarda)
+        co_return;
+    std::sort(poroes.begin(), poroes.end());
+    estado().poroes = std::move(poroes);
+    Q_EMIT changed();
+}
+
+void EstornoSobraSubBlocoModel::setSelectedPorao(qint64 porao)
+{
+    m_porao = porao;
+    // The sequences listed were the hold's before: they go with it.
+    limparItemEmbarque();
+    m_itensEmbarque.clear();
+    Q_EMIT changed();
+}
+
+QCoro::Task<> EstornoSobraSubBlocoModel::getTiers(qint64 porao)
+{
+    m_escolhaPorao.avancar();
+    m_escolhaTier.avancar();
+    const GuardaResposta guarda(this, &m_escolhaPorao);
+    estado().tiers.clear();
+    m_tier = 0;
+    m_tiers.limparEscolha();
+    const qint64 idEmbarque = idEmbarqueEscolhido();
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    if (idEmbarque == 0) {
+        // A hold of the last screen's list, before any vessel was picked here: no vessel to ask.
+        qCInfo(lcEstornoSobra) << "hold" << porao << "picked without a vessel: no tiers";
+        Q_EMIT changed();
+        co_return;
+    }
+    const Carga carga(this);
+    QList<qint64> tiers = co_await api->embarque().GetEmbarqueItemTiers(idEmbarque, porao);
+    if (!guarda)
+        co_return;
+    std::sort(tiers.begin(), tiers.end());
+    estado().tiers = std::move(tiers);
+    Q_EMIT changed();
+}
+
+void EstornoSobraSubBlocoModel::setSelectedTier(qint64 tier)
+{
+    m_tier = tier;
+    Q_EMIT changed();
+}
+
+QCoro::Task<> EstornoSobraSubBlocoModel::getItensEmbarque()
+{
+    m_escolhaTier.avancar();
+    const GuardaResposta guarda(this, &m_escolhaTier);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const Carga carga(this);
+    limparItemEmbarque();
+    m_itensEmbarque.clear();
+    Q_EMIT changed();
+    const qint64 idEmbarque = idEmbarqueEscolhido();
+    if (idEmbarque == 0)
+        co_return;
+    QList<ItemEmbarque> itens = co_await api->embarque().GetItemsEmbarquePoraoTier(idEmbarque, m_porao, m_tier);
+    if (!guarda)
+        co_return;
+    std::stable_sort(itens.begin(), itens.end(),
+                     [](const ItemEmbarque &a, const ItemEmbarque &b) { return a.sequencia < b.sequencia; });
+    m_itensEmbarque = std::move(itens);
+    Q_EMIT changed();
+}
+
+void EstornoSobraSubBlocoModel::limparItemEmbarque()
+{
+    m_itemEmbarque = ItemEmbarque{};
+    m_sequencias.limparEscolha();
+}
+
+void EstornoSobraSubBlocoModel::setSelectedItemEmbarque(const ItemEmbarque &item)
+{
+    m_itemEmbarque = item;
+    m_textoSaldo = QString::number(item.quantidade);
+    m_textoTotal = QString::number(item.quantidade);
+    Q_EMIT changed();
+}
+
+void EstornoSobraSubBlocoModel::setSelectedQuantidadeEstorno(qint64 quantidade)
+{
+    m_quantidadeEstorno = quantidade;
+    Q_EMIT changed();
+}
+
+QCoro::Task<QList<qint64>> EstornoSobraSubBlocoModel::listaQuantidades() const
+{
+    QList<qint64> quantidades;
+    for (qint64 quantidade = 0; quantidade <= m_itemEmbarque.quantidade; ++quantidade)
+        quantidades << quantidade;
+    co_return quantidades;
+}
+
+} // namespace dromik

@@ -1,0 +1,260 @@
+#include "estorno_sobra_sub_bloco_model.h"
+
+#include "api/api.h"
+#include "api/api_cadastro.h"
+#include "class/sessao_usuario.h"
+#include "components/carregador_api.h"
+#include "components/estados_de_tela.h"
+#include "components/tela_de_leitura.h"
+#include "components/ui_port.h"
+#include "components/unit_input_controller.h"
+#include "localization/tr3.h"
+#include "servicos.h"
+#include "utils/acao_ocupada.h"
+#include "utils/acao_tela.h"
+
+#include <QMetaEnum>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace dromik {
+
+EstornoSobraSubBlocoModel::EstornoSobraSubBlocoModel(QObject *parent)
+    : EstornoSobraSubBlocoModel(Servicos::doProcesso(), parent)
+{ }
+
+EstornoSobraSubBlocoModel::EstornoSobraSubBlocoModel(const Servicos &servicos, QObject *parent)
+    : QObject(parent)
+    , m_api(servicos.api)
+    , m_sessao(servicos.sessao)
+    , m_ui(servicos.ui)
+    , m_estados(servicos.estados)
+    , m_cadeia(new CadeiaSubBlocos(servicos.api, this))
+    , m_tela(new TelaDeLeitura(servicos, LeituraUnits::Politica::Fila, this))
+    , m_envio(new AcaoOcupada(this))
+    , m_embarques(this)
+    , m_poroes(this)
+    , m_tiers(this)
+    , m_sequencias(this)
+    , m_quantidades(this)
+{
+    connect(m_envio, &AcaoOcupada::ocupadaChanged, this, &EstornoSobraSubBlocoModel::changed);
+    connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &EstornoSobraSubBlocoModel::focoNaUnit);
+    // Each code is the form's own: nothing goes to the server until the confirm.
+    m_tela->setLer([this](QString codigo) { return ler(std::move(codigo)); });
+    m_tela->setAoEditar([this] { Q_EMIT changed(); });
+    ligarVaos();
+    ligarEmbarque();
+}
+
+EstornoSobraSubBlocoModel::~EstornoSobraSubBlocoModel() = default;
+
+QString EstornoSobraSubBlocoModel::texto(ESTORNOCOLETAMODO modo)
+{
+    return u"ESTORNOCOLETAMODO."_s + QString::fromLatin1(QMetaEnum::fromType<ESTORNOCOLETAMODO>().valueToKey(modo));
+}
+
+QList<int> EstornoSobraSubBlocoModel::cartoes() const
+{
+    QList<int> cartoes;
+    if (m_api && m_api->verificarRecursoUsuario(recursoMassa))
+        cartoes << COLETA_SOBRA << ESTORNO << ESTORNO_SEQUENCIA;
+    if (m_api && m_api->verificarRecursoUsuario(recursoUnitario))
+        cartoes << ESTORNO_UNITARIO;
+    return cartoes;
+}
+
+bool EstornoSobraSubBlocoModel::processando() const
+{
+    return m_envio->ocupada();
+}
+
+UnitInputController *EstornoSobraSubBlocoModel::unitController() const
+{
+    return m_tela->unit();
+}
+
+EstadoEstornoSobraSubBloco &EstornoSobraSubBlocoModel::estado() const
+{
+    return m_estados ? m_estados->de<EstadoEstornoSobraSubBloco>() : m_estadoProprio;
+}
+
+const QList<qint64> &EstornoSobraSubBlocoModel::poroes() const
+{
+    return estado().poroes;
+}
+
+const QList<qint64> &EstornoSobraSubBlocoModel::tiers() const
+{
+    return estado().tiers;
+}
+
+QString EstornoSobraSubBlocoModel::nomeSobra() const
+{
+    return m_subBloco ? m_subBloco->nome : m_bloco ? m_bloco->nome : QString();
+}
+
+qint64 EstornoSobraSubBlocoModel::saldoSobra() const
+{
+    return m_subBloco ? m_subBloco->saldosobra : m_bloco ? m_bloco->saldosobra : 0;
+}
+
+// --- Modes and validity --------------------------------------------------------------------------------
+
+void EstornoSobraSubBlocoModel::setDevolucaoColetaModo(int modo)
+{
+    if (modo < ESCOLHA || modo > ESTORNO_UNITARIO)
+        return;
+    m_modo = static_cast<ESTORNOCOLETAMODO>(modo);
+    if (m_modo == ESCOLHA) {
+        limparCampos();
+        // The vessel field opens empty next time; the vessel stays the current one underneath.
+        m_embarques.limparEscolha();
+    }
+    Q_EMIT changed();
+}
+
+void EstornoSobraSubBlocoModel::limparCampos()
+{
+    m_escolhaVao.avancar();
+    m_cadeia->limpar();
+    m_bloco.reset();
+    m_subBloco.reset();
+    m_tela->unit()->reescrever(QString());
+    m_unitLida = false;
+    Q_EMIT changed();
+}
+
+bool EstornoSobraSubBlocoModel::isInvalid() const
+{
+    if (processando())
+        return true;
+    switch (m_modo) {
+    case COLETA_SOBRA:
+        return !m_bloco || !m_unitLida;
+    case ESTORNO:
+        return m_itemEmbarque.id == 0;
+    case ESTORNO_SEQUENCIA:
+        return !m_bloco || m_itemEmbarque.id == 0;
+    case ESTORNO_UNITARIO:
+        return !m_bloco || m_units.isEmpty();
+    case ESCOLHA:
+        break;
+    }
+    return true;
+}
+
+// --- Bay and sub-bays ----------------------------------------------------------------------------------
+
+void EstornoSobraSubBlocoModel::ligarVaos()
+{
+    m_cadeia->blocos().setCarregador(carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocos));
+    connect(m_cadeia, &CadeiaSubBlocos::changed, this, &EstornoSobraSubBlocoModel::changed);
+    connect(m_cadeia, &CadeiaSubBlocos::blocoEscolhido, this, &EstornoSobraSubBlocoModel::blocoEscolhido);
+    connect(m_cadeia, &CadeiaSubBlocos::subBlocoEscolhido, this, &EstornoSobraSubBlocoModel::subBlocoEscolhido);
+}
+
+void EstornoSobraSubBlocoModel::blocoEscolhido()
+{
+    // The chain has let the sub-bay go with the bay it belonged to.
+    m_escolhaVao.avancar();
+    m_bloco = m_cadeia->blocos().escolhido();
+    m_subBloco.reset();
+    Q_EMIT changed();
+}
+
+void EstornoSobraSubBlocoModel::subBlocoEscolhido(qint64 id)
+{
+    m_escolhaVao.avancar();
+    const auto procurar = [id](const QList<Bloco> &nivel) -> std::optional<Bloco> {
+        for (const Bloco &bloco : nivel)
+            if (bloco.id == id)
+                return bloco;
+        return std::nullopt;
+    };
+    std::optional<Bloco> escolhido = procurar(m_cadeia->subvaos());
+    for (const auto &[pai, nivel] : m_cadeia->subvaosFilhos())
+        if (!escolhido)
+            escolhido = procurar(nivel);
+    m_subBloco = escolhido;
+    // The codes read belong to the sub-bay they were read for.
+    m_units.clear();
+    Q_EMIT changed();
+}
+
+// --- Reads ---------------------------------------------------------------------------------------------
+
+QCoro::Task<> EstornoSobraSubBlocoModel::ler(QString codigo)
+{
+    if (m_modo == COLETA_SOBRA)
+        co_await onEnterUnit(std::move(codigo));
+    else if (m_modo == ESTORNO_UNITARIO)
+        co_await onEnterUnitEstornoUnitario(std::move(codigo));
+}
+
+QCoro::Task<> EstornoSobraSubBlocoModel::onEnterUnit(QString codigo)
+{
+    // The field cleared itself at the confirmation: the code goes back in, to be sent as it then stands.
+    m_tela->unit()->reescrever(codigo);
+    m_unitLida = !codigo.isEmpty();
+    Q_EMIT changed();
+    co_return;
+}
+
+QCoro::Task<> EstornoSobraSubBlocoModel::onEnterUnitEstornoUnitario(QString codigo)
+{
+    if (m_units.contains(codigo)) {
+        if (m_ui) {
+            m_ui->tocarAlerta();
+            m_ui->toastFalha(tr3(u"Unit Já Lida"_s, u"Unit Ya Leída"_s, u"Unit Already Read"_s), 4000);
+        }
+    } else {
+        m_units << codigo;
+    }
+    Q_EMIT changed();
+    Q_EMIT focoNaUnit();
+    co_return;
+}
+
+void EstornoSobraSubBlocoModel::removeUnit(const QString &codigo)
+{
+    m_units.removeAll(codigo);
+    Q_EMIT changed();
+}
+
+void EstornoSobraSubBlocoModel::limparUnit(const QString &codigo)
+{
+    m_units.removeAll(codigo);
+    m_textoSaldo = QString::number(m_itemEmbarque.quantidade - m_units.size());
+    Q_EMIT changed();
+}
+
+void EstornoSobraSubBlocoModel::perguntarRemocao(const QString &codigo)
+{
+    iniciarAcao(this, u"removal of a read unit"_s, [this, codigo] { return doPerguntarRemocao(codigo); });
+}
+
+QCoro::Task<> EstornoSobraSubBlocoModel::doPerguntarRemocao(QString codigo)
+{
+    UiPort *ui = m_ui;
+    if (!ui)
+        co_return;
+    const QPointer<EstornoSobraSubBlocoModel> self(this);
+    QString titulo = tr3(u"Remover"_s, u"Eliminar"_s, u"Remove"_s);
+    QString pergunta = tr3(u"Deseja remover a unit: %1 da lista?"_s, u"¿Desea eliminar la unit: %1 de la lista?"_s,
+                           u"Do you want to remove unit: %1 from the list?"_s)
+                           .arg(codigo);
+    const bool sim = co_await ui->confirmar(std::move(titulo), std::move(pergunta), textoSim(), textoNao());
+    if (self && sim)
+        removeUnit(codigo);
+}
+
+QString EstornoSobraSubBlocoModel::usuario() const
+{
+    return m_sessao ? m_sessao->dados().usuario.nome : QString();
+}
+
+} // namespace dromik
+
+#include "moc_estorno_sobra_sub_bloco_model.cpp"
