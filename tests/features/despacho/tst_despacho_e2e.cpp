@@ -109,7 +109,12 @@ private Q_SLOTS:
         QVERIFY(tocarTexto(window, u"Leer igual"_s));
         QVERIFY(mostra(window, u"fuera"_s));
         QVERIFY(QTest::qWaitFor([&] { return semPopups(window); }, kEsperaMs));
-        digitarNoCampo(window, campo(window, u"numeroCaminhao"_s), u"xyz9k88"_s);
+        // A day's truck, taken from the suggestions with Enter.
+        digitarNoCampo(window, campo(window, u"numeroCaminhao"_s), u"yz9"_s);
+        QVERIFY(mostra(window, u"XYZ9K88"_s));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"numeroCaminhao"_s), u"XYZ9K88"_s, kEsperaMs);
+        QVERIFY(QTest::qWaitFor([&] { return !campo(window, u"sugestoesCaminhao"_s); }, kEsperaMs));
         fotografar(window, u"despacho-lendo-units-escuro"_s);
         QVERIFY(tocar(window, u"confirmar"_s));
         QVERIFY(esperarPagina(window, u"DespachoRegistradoTela"_s));
