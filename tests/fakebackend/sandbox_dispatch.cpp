@@ -34,6 +34,19 @@ void nameBays(const Json &bays, std::int64_t bay, std::map<std::int64_t, std::pa
     }
 }
 
+// One lot group of a dispatch, out of sequence when its lot is not the line's.
+Json group(const std::string &lot, std::int64_t bay, const std::string &bayName, std::int64_t subBay,
+           const std::string &subBayName, std::int64_t count, const Json &line)
+{
+    return Json{{"lote", lot},
+                {"idbloco", bay},
+                {"bloco", bayName},
+                {"idsubbloco", subBay},
+                {"subbloco", subBayName},
+                {"qtdunit", count},
+                {"forasequencia", lot == text(line, "lote") ? 0 : 1}};
+}
+
 } // namespace
 
 DispatchService::DispatchService(const Seed &seed, DispatchShiftService &shifts)
@@ -156,20 +169,15 @@ fake::ScriptedReply DispatchService::dispatchUnits(const Call &call)
         if (unit == units_.end() || refused_.contains(c) || dispatched_.contains(c))
             return textReply(400, "Unit " + c + " não pode ser despachada");
         const Json &u = unit->second;
-        auto group = std::find_if(groups.begin(), groups.end(), [&](const Json &g) {
+        auto found = std::find_if(groups.begin(), groups.end(), [&](const Json &g) {
             return text(g, "lote") == text(u, "lote") && number(g, "idsubbloco") == number(u, "idsubbloco");
         });
-        if (group == groups.end()) {
-            groups.push_back(Json{{"lote", text(u, "lote")},
-                                  {"idbloco", number(u, "idbloco")},
-                                  {"bloco", text(u, "bloco")},
-                                  {"idsubbloco", number(u, "idsubbloco")},
-                                  {"subbloco", text(u, "subbloco")},
-                                  {"qtdunit", 0},
-                                  {"forasequencia", text(u, "lote") == text(*line, "lote") ? 0 : 1}});
-            group = groups.end() - 1;
+        if (found == groups.end()) {
+            groups.push_back(group(text(u, "lote"), number(u, "idbloco"), text(u, "bloco"), number(u, "idsubbloco"),
+                                   text(u, "subbloco"), 0, *line));
+            found = groups.end() - 1;
         }
-        (*group)["qtdunit"] = number(*group, "qtdunit") + 1;
+        (*found)["qtdunit"] = number(*found, "qtdunit") + 1;
     }
     for (const Json &code : codes)
         dispatched_.insert(code.get<std::string>());
@@ -193,13 +201,7 @@ fake::ScriptedReply DispatchService::dispatchBay(const Call &call)
         return textReply(400, "O SubVão não tem units livres do lote " + lotName);
     (*lot)["qtdunit"] = number(*lot, "qtdunit") - count;
     const std::int64_t bay = number(*body, "IDBLOCO");
-    std::vector<Json> groups{Json{{"lote", lotName},
-                                  {"idbloco", bay},
-                                  {"bloco", subBayName(bay)},
-                                  {"idsubbloco", subBay},
-                                  {"subbloco", subBayName(subBay)},
-                                  {"qtdunit", count},
-                                  {"forasequencia", lotName == text(*line, "lote") ? 0 : 1}}};
+    std::vector<Json> groups{group(lotName, bay, subBayName(bay), subBay, subBayName(subBay), count, *line)};
     return registerDispatch(*line, text(*body, "NUMEROCAMINHAO"), text(*body, "USUARIO"), std::move(groups));
 }
 

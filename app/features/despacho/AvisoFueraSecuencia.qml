@@ -18,7 +18,15 @@ Rectangle {
     property string loteEscolhido
     // The failure of the lots' load; empty without one.
     property string textoFalha
-    readonly property bool loteValido: loteEscolhido.length > 0 && lotes.some(l => l.lote === loteEscolhido)
+    readonly property bool loteValido: listado(loteEscolhido, lotes)
+
+    function listado(nome: string, lista: list<loteDoVano>): bool {
+        for (let i = 0; i < lista.length; ++i) {
+            if (lista[i].lote === nome)
+                return true
+        }
+        return false
+    }
 
     signal escolherLote(string lote)
     signal despacharMesmoAssim(string lote)

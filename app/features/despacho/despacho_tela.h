@@ -50,7 +50,7 @@ class DespachoTela : public QObject
     Q_PROPERTY(QString textoFalhaLeitura READ textoFalhaLeitura NOTIFY changed)
     Q_PROPERTY(QList<dromik::UnitLidaVista> unitsLidas READ unitsLidas NOTIFY changed)
     Q_PROPERTY(QString numeroCaminhao READ numeroCaminhao NOTIFY changed)
-    Q_PROPERTY(QStringList caminhoes READ caminhoes NOTIFY changed)
+    Q_PROPERTY(QList<QString> caminhoes READ caminhoes NOTIFY changed)
     Q_PROPERTY(QString textoFalhaConfirmacao READ textoFalhaConfirmacao NOTIFY changed)
     Q_PROPERTY(bool podeConfirmar READ podeConfirmar NOTIFY changed)
     Q_PROPERTY(bool mostrarDespachosDoTurno READ mostrarDespachosDoTurno CONSTANT)

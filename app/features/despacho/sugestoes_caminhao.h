@@ -11,9 +11,9 @@ class SugestoesCaminhao : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QStringList caminhoes READ caminhoes WRITE setCaminhoes NOTIFY changed)
+    Q_PROPERTY(QList<QString> caminhoes READ caminhoes WRITE setCaminhoes NOTIFY changed)
     Q_PROPERTY(QString texto READ texto WRITE setTexto NOTIFY changed)
-    Q_PROPERTY(QStringList sugestoes READ sugestoes NOTIFY changed)
+    Q_PROPERTY(QList<QString> sugestoes READ sugestoes NOTIFY changed)
 
 public:
     using QObject::QObject;

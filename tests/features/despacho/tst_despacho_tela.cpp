@@ -1,6 +1,7 @@
 // The dispatch screen's flows over the dispatch model and a data source the tests answer: Enter on an empty
 // unit field, the question on a unit of another lot, the registered page left by its back arrow or by "Novo
 // despacho", a failed dispatch, and the texts of the sequence block and of the truck suggestions.
+#include "despacho_de_teste.h"
 #include "despacho_tela.h"
 #include "fonte_despacho_falsa.h"
 #include "support/modelo_de_teste.h"
@@ -15,53 +16,6 @@ using namespace dromik::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-EmbarqueOperacao embarque(qint64 id)
-{
-    EmbarqueOperacao e;
-    e.id = id;
-    e.nomenavio = u"MV Teste"_s;
-    return e;
-}
-
-ItemEmbarque item(qint64 id, qint64 sequencia, const QString &embarcado = {})
-{
-    ItemEmbarque i;
-    i.id = id;
-    i.sequencia = sequencia;
-    i.embarcado = embarcado;
-    return i;
-}
-
-// Item 907's line: lot L-7 from bay 3, sub-bay 31, 4 units a truck.
-LinhaSequenciaDespacho linha907()
-{
-    LinhaSequenciaDespacho l;
-    l.iditemembarque = 907;
-    l.idsequenciadespacho = 41;
-    l.lote = u"L-7"_s;
-    l.idbloco = 3;
-    l.idsubbloco = 31;
-    l.qtddespachar = 4;
-    return l;
-}
-
-LoteVano lote(const QString &nome, qint64 units)
-{
-    LoteVano l;
-    l.lote = nome;
-    l.qtdunit = units;
-    return l;
-}
-
-UnitValidadaDespacho unitDoLote(const QString &nomeLote)
-{
-    UnitValidadaDespacho u;
-    u.lote = nomeLote;
-    u.bloco = u"B3"_s;
-    u.subbloco = u"31"_s;
-    return u;
-}
 
 // The UI port whose custom dialogs stay open until the test answers them.
 class UiQueSegura : public FakeUiPort
@@ -102,16 +56,16 @@ private:
     void ateALinha()
     {
         DespachoModel *model = m_tela->model();
-        auto nave = model->escolherNave(embarque(12));
+        auto nave = model->escolherNave(embarqueDeTeste(12));
         m_fonte->responder("carregarPoroes", QList<qint64>{2});
         aguardar(std::move(nave));
         auto bodega = model->escolherBodega(2);
         m_fonte->responder("carregarTiers", QList<qint64>{1});
         aguardar(std::move(bodega));
         auto camada = model->escolherCamada(1);
-        m_fonte->responder("carregarItens", QList<ItemEmbarque>{item(907, 1), item(908, 2)});
+        m_fonte->responder("carregarItens", QList<ItemEmbarque>{itemDeTeste(907, 1), itemDeTeste(908, 2)});
         aguardar(std::move(camada));
-        respondeLinha(model->escolherSecuencia(item(907, 1)));
+        respondeLinha(model->escolherSecuencia(itemDeTeste(907, 1)));
         QVERIFY(model->linha());
     }
 
@@ -119,7 +73,7 @@ private:
     {
         m_fonte->responder("carregarLinhaSequencia", linha907());
         m_fonte->responder("carregarSubBlocos", QList<Bloco>{});
-        m_fonte->responder("carregarLotesVano", QList<LoteVano>{lote(u"L-7"_s, 9)});
+        m_fonte->responder("carregarLotesVano", QList<LoteVano>{loteDeTeste(u"L-7"_s, 9)});
         aguardar(std::move(escolha));
     }
 
@@ -258,17 +212,17 @@ private Q_SLOTS:
         QTest::addColumn<QList<ItemEmbarque>>("itens");
         QTest::addColumn<QStringList>("toasts");
         QTest::addColumn<qint64>("linhaPedida"); // the item whose line is loaded next; 0 for none
-        QTest::newRow("a pending item") << 0 << QList<ItemEmbarque>{item(907, 1, u"S"_s), item(908, 2)} << QStringList{}
-                                        << qint64(908);
+        QTest::newRow("a pending item") << 0 << QList<ItemEmbarque>{itemDeTeste(907, 1, u"S"_s), itemDeTeste(908, 2)}
+                                        << QStringList{} << qint64(908);
         QTest::newRow("every item loaded")
-            << 0 << QList<ItemEmbarque>{item(907, 1, u"S"_s), item(908, 2, u"S"_s)}
+            << 0 << QList<ItemEmbarque>{itemDeTeste(907, 1, u"S"_s), itemDeTeste(908, 2, u"S"_s)}
             << QStringList{u"laranja 3000: Não restam sequências pendentes neste tier"_s} << qint64(907);
         QTest::newRow("the search failed")
             << 1 << QList<ItemEmbarque>{} << QStringList{u"vermelho 3000: Não foi possível concluir. Tente de novo."_s}
             << qint64(907);
         // The clerk chose another sequence meanwhile: nothing more happens.
         QTest::newRow("an answer for a choice left")
-            << 2 << QList<ItemEmbarque>{item(908, 2)} << QStringList{} << qint64(0);
+            << 2 << QList<ItemEmbarque>{itemDeTeste(908, 2)} << QStringList{} << qint64(0);
     }
 
     // "Novo despacho": the truck emptied, by sub-bay again, then the next pending item or a toast and the
@@ -292,7 +246,7 @@ private Q_SLOTS:
         if (desfecho == 1) {
             m_fonte->falhar("carregarItens", FalhaApiDespacho());
         } else if (desfecho == 2) {
-            auto outra = m_tela->model()->escolherSecuencia(item(906, 0));
+            auto outra = m_tela->model()->escolherSecuencia(itemDeTeste(906, 0));
             m_fonte->responder("carregarItens", itens);
             respondeLinha(std::move(outra));
         } else {
@@ -330,7 +284,7 @@ private Q_SLOTS:
     void loteForaDaSequencia()
     {
         auto sub = m_tela->model()->trocarSubBloco(32);
-        m_fonte->responder("carregarLotesVano", QList<LoteVano>{lote(u"L-8"_s, 3), lote(u"L-9"_s, 5)});
+        m_fonte->responder("carregarLotesVano", QList<LoteVano>{loteDeTeste(u"L-8"_s, 3), loteDeTeste(u"L-9"_s, 5)});
         aguardar(std::move(sub));
         QVERIFY(m_tela->foraDaSequencia());
         QCOMPARE(m_tela->lotesVano().at(1).detalhe, u"Units livres no SubVão: 5"_s);
@@ -401,7 +355,7 @@ private:
         m_fonte->responder("carregarLinhaSequencia", linha907());
         QTRY_COMPARE(m_fonte->pendentes(u"carregarLotesVano"_s).size(), 1);
         m_fonte->responder("carregarSubBlocos", QList<Bloco>{});
-        m_fonte->responder("carregarLotesVano", QList<LoteVano>{lote(u"L-7"_s, 9)});
+        m_fonte->responder("carregarLotesVano", QList<LoteVano>{loteDeTeste(u"L-7"_s, 9)});
         QTRY_COMPARE(m_tela->model()->carregamentos(), 0);
     }
 };
