@@ -96,6 +96,7 @@ DespachoTela::DespachoTela(const Servicos &servicos, std::shared_ptr<FonteDespac
     ligarListas();
     connect(m_model, &DespachoModel::changed, this, [this] {
         mostrarEscolhas();
+        atualizarListas();
         Q_EMIT changed();
     });
 }
@@ -162,6 +163,36 @@ void DespachoTela::mostrarEscolhas()
     m_mostrando = false;
 }
 
+void DespachoTela::atualizarListas()
+{
+    LinhaDespachoVista linha
+        = vistaDaLinha(m_model->linha(), m_model->falhaLinha(), m_model->unitsLivresDoLote(), porVano());
+    if (linha != m_linha) {
+        m_linha = std::move(linha);
+        Q_EMIT linhaChanged();
+    }
+
+    QList<LoteDoVano> lotes;
+    const QString livres
+        = tr3(u"Units livres no SubVão"_s, u"Units libres en el vano"_s, u"Free units in the SubBay"_s);
+    for (const LoteVano &l : m_model->lotesVano().value_or(QList<LoteVano>()))
+        lotes.append({l.lote, livres + u": "_s + QString::number(l.qtdunit)});
+    if (lotes != m_lotesVano) {
+        m_lotesVano = std::move(lotes);
+        Q_EMIT lotesVanoChanged();
+    }
+
+    QList<UnitLidaVista> units;
+    const QString fora = tr3(u"fora"_s, u"fuera"_s, u"out"_s);
+    for (const UnitLida &u : m_model->unitsLidas())
+        units.append({u.codigo, localDoLote(u.validada.lote, u.validada.bloco, u.validada.subbloco),
+                      u.foraDoLote ? fora : QString()});
+    if (units != m_unitsLidas) {
+        m_unitsLidas = std::move(units);
+        Q_EMIT unitsLidasChanged();
+    }
+}
+
 void DespachoTela::iniciarFluxo(const QString &nome, std::function<QCoro::Task<>()> fluxo)
 {
     iniciarAcao(this, nome, std::move(fluxo));
@@ -177,24 +208,9 @@ QString DespachoTela::textoFalha() const
     return m_model->falha() ? textoDaFalha(*m_model->falha()) : QString();
 }
 
-LinhaDespachoVista DespachoTela::linha() const
-{
-    return vistaDaLinha(m_model->linha(), m_model->falhaLinha(), m_model->unitsLivresDoLote(), porVano());
-}
-
 QString DespachoTela::loteDaLinha() const
 {
     return m_model->linha() ? m_model->linha()->lote : QString();
-}
-
-QList<LoteDoVano> DespachoTela::lotesVano() const
-{
-    QList<LoteDoVano> lotes;
-    const QString livres
-        = tr3(u"Units livres no SubVão"_s, u"Units libres en el vano"_s, u"Free units in the SubBay"_s);
-    for (const LoteVano &l : m_model->lotesVano().value_or(QList<LoteVano>()))
-        lotes.append({l.lote, livres + u": "_s + QString::number(l.qtdunit)});
-    return lotes;
 }
 
 QString DespachoTela::loteMostrado() const
@@ -215,16 +231,6 @@ QString DespachoTela::textoFalhaLeitura() const
 QString DespachoTela::textoFalhaConfirmacao() const
 {
     return m_falhaConfirmacao ? textoDaFalha(*m_falhaConfirmacao) : QString();
-}
-
-QList<UnitLidaVista> DespachoTela::unitsLidas() const
-{
-    QList<UnitLidaVista> units;
-    const QString fora = tr3(u"fora"_s, u"fuera"_s, u"out"_s);
-    for (const UnitLida &u : m_model->unitsLidas())
-        units.append({u.codigo, localDoLote(u.validada.lote, u.validada.bloco, u.validada.subbloco),
-                      u.foraDoLote ? fora : QString()});
-    return units;
 }
 
 QStringList DespachoTela::caminhoes() const

@@ -38,17 +38,17 @@ class DespachoTela : public QObject
     Q_PROPERTY(dromik::DropdownBusca *subBlocos READ subBlocos CONSTANT)
     Q_PROPERTY(bool temSecuencia READ temSecuencia NOTIFY changed)
     Q_PROPERTY(bool temLinha READ temLinha NOTIFY changed)
-    Q_PROPERTY(dromik::LinhaDespachoVista linha READ linha NOTIFY changed)
+    Q_PROPERTY(dromik::LinhaDespachoVista linha READ linha NOTIFY linhaChanged)
     Q_PROPERTY(bool porVano READ porVano NOTIFY changed)
     Q_PROPERTY(bool foraDaSequencia READ foraDaSequencia NOTIFY changed)
     Q_PROPERTY(QString loteDaLinha READ loteDaLinha NOTIFY changed)
-    Q_PROPERTY(QList<dromik::LoteDoVano> lotesVano READ lotesVano NOTIFY changed)
+    Q_PROPERTY(QList<dromik::LoteDoVano> lotesVano READ lotesVano NOTIFY lotesVanoChanged)
     // The lot the notice shows as chosen: the clerk's pick, else the lot accepted; empty for none.
     Q_PROPERTY(QString loteMostrado READ loteMostrado NOTIFY changed)
     Q_PROPERTY(QString textoFalhaLotes READ textoFalhaLotes NOTIFY changed)
     Q_PROPERTY(bool unitHabilitada READ unitHabilitada NOTIFY changed)
     Q_PROPERTY(QString textoFalhaLeitura READ textoFalhaLeitura NOTIFY changed)
-    Q_PROPERTY(QList<dromik::UnitLidaVista> unitsLidas READ unitsLidas NOTIFY changed)
+    Q_PROPERTY(QList<dromik::UnitLidaVista> unitsLidas READ unitsLidas NOTIFY unitsLidasChanged)
     Q_PROPERTY(QString numeroCaminhao READ numeroCaminhao NOTIFY changed)
     Q_PROPERTY(QList<QString> caminhoes READ caminhoes NOTIFY changed)
     Q_PROPERTY(QString textoFalhaConfirmacao READ textoFalhaConfirmacao NOTIFY changed)
@@ -76,16 +76,16 @@ public:
     [[nodiscard]] DropdownBusca *subBlocos() const { return m_subBlocos.controlador(); }
     [[nodiscard]] bool temSecuencia() const { return m_model->secuencia().has_value(); }
     [[nodiscard]] bool temLinha() const { return m_model->linha().has_value(); }
-    [[nodiscard]] LinhaDespachoVista linha() const;
+    [[nodiscard]] const LinhaDespachoVista &linha() const { return m_linha; }
     [[nodiscard]] bool porVano() const { return m_model->modo() == DespachoModo::porVano; }
     [[nodiscard]] bool foraDaSequencia() const { return m_model->foraDaSequencia(); }
     [[nodiscard]] QString loteDaLinha() const;
-    [[nodiscard]] QList<LoteDoVano> lotesVano() const;
+    [[nodiscard]] const QList<LoteDoVano> &lotesVano() const { return m_lotesVano; }
     [[nodiscard]] QString loteMostrado() const;
     [[nodiscard]] QString textoFalhaLotes() const;
     [[nodiscard]] bool unitHabilitada() const { return temLinha() && !enviando(); }
     [[nodiscard]] QString textoFalhaLeitura() const;
-    [[nodiscard]] QList<UnitLidaVista> unitsLidas() const;
+    [[nodiscard]] const QList<UnitLidaVista> &unitsLidas() const { return m_unitsLidas; }
     [[nodiscard]] QString numeroCaminhao() const { return m_model->numeroCaminhao(); }
     [[nodiscard]] QStringList caminhoes() const;
     [[nodiscard]] QString textoFalhaConfirmacao() const;
@@ -118,6 +118,10 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The lists the page repeats change only when what they show does: the form keeps its place meanwhile.
+    void linhaChanged();
+    void lotesVanoChanged();
+    void unitsLidasChanged();
     // Push the registered-dispatch page with these values and report how it was left.
     void abrirRegistro(const QVariant &registrado, const QString &nave, int idEmbarque, bool mostrarDespachosDoTurno);
     void registroRespondido(const QVariant &resposta);
@@ -132,6 +136,7 @@ private:
     void ligarListas();
     // The drop-downs show what the model holds, without their handlers running.
     void mostrarEscolhas();
+    void atualizarListas();
 
     DespachoModel *m_model;
     UiPort *m_ui;
@@ -147,6 +152,9 @@ private:
     std::optional<QString> m_loteEscolhido;
     std::optional<FalhaApiDespacho> m_falhaConfirmacao;
     std::optional<FalhaApiDespacho> m_falhaLeitura;
+    LinhaDespachoVista m_linha;
+    QList<LoteDoVano> m_lotesVano;
+    QList<UnitLidaVista> m_unitsLidas;
 };
 
 } // namespace dromik

@@ -81,6 +81,8 @@ private Q_SLOTS:
         QCOMPARE(texto(window, u"numeroCaminhao"_s), QString());
         QVERIFY(!campo(window, u"avisoForaDaSequencia"_s));
         fotografar(window, u"despacho-proxima-sequencia-claro"_s);
+        window->resize(560, 900);
+        fotografar(window, u"despacho-estreita-claro"_s);
     }
 
     // Units of sequence 1, one of lot L-600-5 kept; the registered page left by its back arrow.
@@ -142,6 +144,8 @@ private Q_SLOTS:
         QCOMPARE(texto(window, u"numeroCaminhao"_s), u"XYZ9K88"_s);
         QVERIFY(campo(window, u"codigoUnit"_s));
         fotografar(window, u"despacho-linha-recarregada-escuro"_s);
+        window->resize(1000, 900);
+        fotografar(window, u"despacho-larga-escuro"_s);
     }
 };
 
