@@ -29,7 +29,7 @@ Window {
     CampoNumeroCaminhao {
         id: campo
         width: 400
-        caminhoes: ["ABC1234", "XYZ9876"]
+        caminhoes: ["ABC1234", "XYZ9876", "ABX1200"]
         onAoMudar: texto => parent.Window.window.ultimo = texto
     }
 }
@@ -85,6 +85,15 @@ private Q_SLOTS:
         QTest::keyClick(janela, Qt::Key_Return);
         QCOMPARE(entrada->property("text").toString(), u"ABC1234"_s);
         QCOMPARE(cena.raiz->property("ultimo").toString(), u"ABC1234"_s);
+
+        // The arrows move the highlight: "x" lists two, Down and Enter take the second.
+        entrada->setProperty("text", QString());
+        digitar(janela, u"x"_s);
+        QTRY_VERIFY(acharPorTexto(janela->contentItem(), u"ABX1200"_s));
+        QVERIFY(acharPorTexto(janela->contentItem(), u"XYZ9876"_s));
+        QTest::keyClick(janela, Qt::Key_Down);
+        QTest::keyClick(janela, Qt::Key_Return);
+        QCOMPARE(entrada->property("text").toString(), u"ABX1200"_s);
 
         // 30 characters at most.
         entrada->setProperty("text", QString());
