@@ -95,6 +95,7 @@ Sandbox::Sandbox(const Seed &seed)
     , subBlockReversal_(seed)
     , stuffing_(seed)
     , dispatchShifts_(seed)
+    , dispatch_(seed, dispatchShifts_)
     , tally_(seed)
     , tallyStoppages_(seed)
     , consolidation_(seed)
@@ -340,6 +341,12 @@ Sandbox::Sandbox(const Seed &seed)
         {"PUT", "armazemread", "/api/BookingItem/AtualizarFotosContainer", by(stuffing_, &StuffingService::savePhotos)},
         {"GET", "embarquecrud", "/api/Despacho/Turnos", by(dispatchShifts_, &DispatchShiftService::shifts)},
         {"GET", "embarquecrud", "/api/Despacho/Turno", by(dispatchShifts_, &DispatchShiftService::list)},
+        {"GET", "embarquecrud", "/api/Despacho/LinhaSequencia", by(dispatch_, &DispatchService::line)},
+        {"GET", "embarquecrud", "/api/Despacho/Caminhoes", by(dispatch_, &DispatchService::trucks)},
+        {"GET", "embarquecrud", "/api/Despacho/LotesVano", by(dispatch_, &DispatchService::lotsOfSubBay)},
+        {"GET", "embarquecrud", "/api/Despacho/ValidarUnit", by(dispatch_, &DispatchService::validateUnit)},
+        {"POST", "embarquecrud", "/api/Despacho/Units", by(dispatch_, &DispatchService::dispatchUnits)},
+        {"POST", "embarquecrud", "/api/Despacho/Vano", by(dispatch_, &DispatchService::dispatchBay)},
         {"GET", "recebimentoread", "/api/Viagem/ViagemGetByModal", by(tally_, &TallyService::tripsOfMode)},
         {"GET", "recebimentoread", "/api/Posicionamento/PosicionamentoGetRecentByIdViagem",
          by(tally_, &TallyService::latestPositioning)},

@@ -11,6 +11,7 @@
 #include "sandbox_call.h"
 #include "sandbox_consolidation.h"
 #include "sandbox_damage.h"
+#include "sandbox_dispatch.h"
 #include "sandbox_dispatch_shifts.h"
 #include "sandbox_gate.h"
 #include "sandbox_import_exit.h"
@@ -90,6 +91,7 @@ private:
     SubBlockReversalService subBlockReversal_;
     StuffingService stuffing_;
     DispatchShiftService dispatchShifts_;
+    DispatchService dispatch_; // its dispatches join the shift list above
     TallyService tally_;
     TallyStoppageService tallyStoppages_;
     ConsolidationService consolidation_;

@@ -2,7 +2,7 @@
 
 // The shift dispatch list in the sandbox: the shifts with the current one and its day, and the dispatches of
 // the seed narrowed by day, shift (or no shift) and vessel operation, with their totals per truck; the lists
-// of the days the seed refuses fail with its text. Only read.
+// of the days the seed refuses fail with its text. The dispatches registered meanwhile join it.
 
 #include "fake_backend.h"
 #include "sandbox_call.h"
@@ -22,6 +22,12 @@ public:
 
     [[nodiscard]] fake::ScriptedReply shifts(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply list(const Call &call) const;
+
+    // A dispatch registered meanwhile joins the list: the line as the list sends it, with its "dia", "idturno"
+    // and "idembarque".
+    void record(Json dispatch) { dispatches_.push_back(std::move(dispatch)); }
+    // The current shift ("idturnoatual", "nometurnoatual", "diaturno") as the shifts call sends it.
+    [[nodiscard]] const Json &current() const { return shifts_; }
 
 private:
     Json shifts_; // the shifts reply as it is sent

@@ -258,6 +258,7 @@ Seed seedFromJson(const Json &json)
     seed.labour = optionalField(json, "maoDeObra", Json::object());
     seed.stuffing = optionalField(json, "estufagem", Json::object());
     seed.dispatchShifts = optionalField(json, "despachosTurno", Json::object());
+    seed.dispatch = optionalField(json, "despacho", Json::object());
     seed.tally = optionalField(json, "tally", Json::object());
     seed.tallyParalisacoes = optionalField(json, "tallyParalisacoes", Json::object());
     seed.consolidation = optionalField(json, "consolidacao", Json::object());

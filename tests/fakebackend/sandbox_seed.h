@@ -120,6 +120,11 @@ struct Seed {
     // as sent, each with the "dia" (yyyy-MM-dd), "idturno" (null: no shift) and "idembarque" it belongs to;
     // "diasRecusados", days whose list fails with the text given.
     Json dispatchShifts = Json::object();
+    // Truck dispatch: "linhas" (the dispatch line of a loading item, with its "idembarque", "porao", "tier" and
+    // "sequencia" and its following lines), "lotesVano" (the lots of a sub-bay with their free units),
+    // "units" (codes as the validation sends them back), "recusadas" (codes refused, each with its text) and
+    // "caminhoes" (the trucks of the shift day).
+    Json dispatch = Json::object();
     // Single-berth rail tally: "viagens" as the trip lookup sends them (with "idmodal"), "posicionamentos"
     // already recorded (with "idviagem") and "vagoes", wagon invoices as their lookup sends them (with
     // "idviagem")

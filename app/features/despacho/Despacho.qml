@@ -1,8 +1,207 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Dromik
 import Dromik.Despacho
 
-// Temporary page until this screen is built.
-TelaEmConstrucao {
+// Truck dispatch: the vessel operation, hold, tier and sequence, then the line's lot from a sub-bay or the
+// units read one by one, the truck and CONFIRMAR. Every rule and flow lives in DespachoTela; the page pushes
+// the registered dispatch when asked and tells how it was left.
+TelaFeature {
+    id: tela
+
     objectName: "Despacho"
-    codigo: "tela-despacho-vao"
+    titulo: L.t("DESPACHO", "DESPACHO", "DISPATCH")
+
+    readonly property DespachoTela model: DespachoTela {}
+    readonly property bool noTopo: StackView.status === StackView.Active
+
+    Component.onCompleted: model.iniciar()
+    onNoTopoChanged: if (noTopo) model.telaNoTopo()
+
+    Connections {
+        target: tela.model
+        function onAbrirRegistro(registrado: var, nave: string, idEmbarque: int, mostrar: bool) {
+            UiPort.empilhar("qrc:/Dromik/Despacho/DespachoRegistradoTela.qml", {
+                registrado: registrado,
+                nave: nave,
+                idEmbarque: idEmbarque,
+                mostrarDespachosDoTurno: mostrar,
+                aoResponder: resposta => tela.model.responderRegistro(resposta)
+            })
+        }
+    }
+
+    FormCard {
+        id: cartao
+        objectName: "cartaoDespacho"
+        anchors.centerIn: parent
+        width: parent.width * 0.9
+        height: parent.height * 0.85
+
+        // Two fields a row from 600 wide.
+        readonly property int colunas: width - 32 >= 600 ? 2 : 1
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+
+            ProgressBar {
+                objectName: "carregandoDespacho"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 4
+                visible: tela.model.carregando
+                indeterminate: visible
+                Material.accent: AppTheme.color
+            }
+            Item {
+                Layout.preferredHeight: 4
+                visible: !tela.model.carregando
+            }
+            MensagemErroDespacho {
+                objectName: "falhaDespacho"
+                Layout.fillWidth: true
+                texto: tela.model.textoFalha
+            }
+        }
+
+        GridLayout {
+            Layout.fillWidth: true
+            columns: cartao.colunas
+            columnSpacing: 12
+            rowSpacing: 12
+
+            SearchableDropdown {
+                objectName: "naveDespacho"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                label: L.t("Navio", "Nave", "Vessel")
+                controller: tela.model.naves
+                enabled: !tela.model.enviando
+            }
+            SearchableDropdown {
+                objectName: "poraoDespacho"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                label: L.t("Porão", "Bodega", "Hold")
+                controller: tela.model.poroes
+                enabled: !tela.model.enviando
+            }
+            SearchableDropdown {
+                objectName: "tierDespacho"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                label: L.t("Tier", "Camada", "Tier")
+                controller: tela.model.tiers
+                enabled: !tela.model.enviando
+            }
+            SearchableDropdown {
+                objectName: "sequenciaDespacho"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                label: L.t("Sequência", "Secuencia", "Sequence")
+                controller: tela.model.sequencias
+                enabled: !tela.model.enviando
+            }
+        }
+
+        Label {
+            Layout.fillWidth: true
+            visible: !tela.model.temSecuencia
+            text: L.t("Escolha a sequência para ver a linha de despacho",
+                      "Elija la secuencia para ver la línea de despacho",
+                      "Choose the sequence to see the dispatch line")
+            wrapMode: Text.Wrap
+            color: Material.secondaryTextColor
+        }
+
+        BlocoSecuenciaDespacho {
+            Layout.fillWidth: true
+            visible: tela.model.temSecuencia
+            vista: tela.model.linha
+        }
+
+        GridLayout {
+            Layout.fillWidth: true
+            columns: cartao.colunas
+            columnSpacing: 12
+            rowSpacing: 12
+
+            CartaoModoDespacho {
+                objectName: "modoPorVano"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.fillHeight: true
+                iconName: "receipt"
+                titulo: L.t("Despacho por SubVão", "Despacho por Vano", "Dispatch by SubBay")
+                descricao: L.t("Despachar o lote da sequência a partir do SubVão",
+                               "Despachar el lote de la secuencia desde el vano",
+                               "Dispatch the sequence batch from the SubBay")
+                selecionado: tela.model.porVano
+                onClicked: tela.model.escolherPorVano()
+            }
+            CartaoModoDespacho {
+                objectName: "modoLerUnits"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.fillHeight: true
+                iconName: "document_scanner"
+                titulo: L.t("Ler Units", "Leer Units", "Read Units")
+                descricao: L.t("Ler as units carregadas no caminhão", "Leer las units cargadas en el camión",
+                               "Read the units loaded on the truck")
+                selecionado: !tela.model.porVano
+                onClicked: tela.model.escolherLerUnits()
+            }
+        }
+
+        PorVanoDespacho {
+            Layout.fillWidth: true
+            visible: tela.model.porVano && tela.model.temLinha
+            model: tela.model
+            colunas: cartao.colunas
+        }
+
+        LerUnitsDespacho {
+            Layout.fillWidth: true
+            visible: !tela.model.porVano
+            model: tela.model
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            // The suggestions open over what follows.
+            z: 2
+            spacing: 0
+
+            CampoNumeroCaminhao {
+                Layout.fillWidth: true
+                valor: tela.model.numeroCaminhao
+                caminhoes: tela.model.caminhoes
+                onAoMudar: texto => tela.model.setNumeroCaminhao(texto)
+            }
+            Label {
+                objectName: "informeCaminhao"
+                visible: tela.model.numeroCaminhao.length === 0
+                text: L.t("Informe o N° caminhão", "Informe el N° camión", "Enter the truck No.")
+                font.pixelSize: 12
+                color: Material.secondaryTextColor
+            }
+        }
+
+        MensagemErroDespacho {
+            objectName: "falhaConfirmacao"
+            Layout.fillWidth: true
+            texto: tela.model.textoFalhaConfirmacao
+        }
+
+        BotaoConfirmar {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 48
+            enabled: tela.model.podeConfirmar
+            onClicked: tela.model.confirmar()
+        }
+    }
 }

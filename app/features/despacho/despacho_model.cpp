@@ -132,12 +132,12 @@ FalhaApiDespacho DespachoModel::falhaDe(const std::exception_ptr &erro)
     try {
         std::rethrow_exception(erro);
     } catch (const FalhaApiDespacho &falha) {
-        qCWarning(lcDespacho).noquote() << u"Falha: "_s + nomeDoTipo(falha);
+        qCInfo(lcDespacho).noquote() << u"Falha: "_s + nomeDoTipo(falha);
         return falha;
     } catch (const std::exception &outro) {
-        qCWarning(lcDespacho).noquote() << u"Falha: "_s + nomeDoTipo(outro);
+        qCInfo(lcDespacho).noquote() << u"Falha: "_s + nomeDoTipo(outro);
     } catch (...) {
-        qCWarning(lcDespacho).noquote() << u"Falha: desconhecida"_s;
+        qCInfo(lcDespacho).noquote() << u"Falha: desconhecida"_s;
     }
     return FalhaApiDespacho();
 }

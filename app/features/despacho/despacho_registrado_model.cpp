@@ -97,11 +97,7 @@ void DespachoRegistradoModel::imprimir()
                 throw;
             }
         },
-        [ui] {
-            ui->toastFalha(tr3(u"Não foi possível concluir. Tente de novo."_s,
-                               u"No fue posible completar. Intente de nuevo."_s, u"Could not complete. Try again."_s),
-                           3000);
-        });
+        [ui] { ui->toastFalha(textoFalhaDespacho(), 3000); });
 }
 
 } // namespace dromik

@@ -69,9 +69,7 @@ QString DespachosTurnoModel::textoFalha() const
 {
     if (!m_falha)
         return {};
-    return m_falha->mensagem().value_or(tr3(u"Não foi possível concluir. Tente de novo."_s,
-                                            u"No fue posible completar. Intente de nuevo."_s,
-                                            u"Could not complete. Try again."_s));
+    return textoDaFalha(*m_falha);
 }
 
 QString DespachosTurnoModel::textoDia() const

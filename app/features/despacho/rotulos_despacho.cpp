@@ -32,4 +32,15 @@ QString rotuloEstadoDespacho(EstadoDespacho estado)
     return {};
 }
 
+QString textoFalhaDespacho()
+{
+    return tr3(u"Não foi possível concluir. Tente de novo."_s, u"No fue posible completar. Intente de nuevo."_s,
+               u"Could not complete. Try again."_s);
+}
+
+QString textoDaFalha(const FalhaApiDespacho &falha)
+{
+    return falha.mensagem().value_or(textoFalhaDespacho());
+}
+
 } // namespace dromik

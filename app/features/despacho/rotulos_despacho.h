@@ -10,5 +10,9 @@ namespace dromik {
 [[nodiscard]] QString rotuloTipoCaminhao(TipoCaminhao tipo);
 // The state of a dispatch as the dispatch lists show it, in the current language.
 [[nodiscard]] QString rotuloEstadoDespacho(EstadoDespacho estado);
+// What the dispatch screens show for a failure the server gave no text for, in the current language.
+[[nodiscard]] QString textoFalhaDespacho();
+// The failure's own text, else the one above.
+[[nodiscard]] QString textoDaFalha(const FalhaApiDespacho &falha);
 
 } // namespace dromik

@@ -1,6 +1,7 @@
 // The dispatch model against a data source whose answers the tests release in any order: late answers and
 // failures of a choice the clerk has left, units read twice or out of the lot, a sub-bay without the line's
 // lot, the truck number, both requests, the next loading item, and the counters on every path.
+#include "despacho_de_teste.h"
 #include "despacho_model.h"
 #include "fonte_despacho_api.h"
 #include "fonte_despacho_falsa.h"
@@ -22,50 +23,6 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(dromik::DespachoModo)
 
 namespace {
-
-EmbarqueOperacao embarque(qint64 id)
-{
-    EmbarqueOperacao e;
-    e.id = id;
-    return e;
-}
-
-ItemEmbarque item(qint64 id, qint64 sequencia, const QString &embarcado = {})
-{
-    ItemEmbarque i;
-    i.id = id;
-    i.sequencia = sequencia;
-    i.embarcado = embarcado;
-    return i;
-}
-
-// Item 907's line: lot L-7 from bay 3, sub-bay 31, 4 units a truck.
-LinhaSequenciaDespacho linha907()
-{
-    LinhaSequenciaDespacho l;
-    l.iditemembarque = 907;
-    l.idsequenciadespacho = 41;
-    l.lote = u"L-7"_s;
-    l.idbloco = 3;
-    l.idsubbloco = 31;
-    l.qtddespachar = 4;
-    return l;
-}
-
-LoteVano lote(const QString &nome, qint64 units)
-{
-    LoteVano l;
-    l.lote = nome;
-    l.qtdunit = units;
-    return l;
-}
-
-UnitValidadaDespacho unitDoLote(const QString &nomeLote)
-{
-    UnitValidadaDespacho u;
-    u.lote = nomeLote;
-    return u;
-}
 
 Bloco subBloco(qint64 id)
 {
@@ -95,16 +52,16 @@ private:
     // Operation 12, hold 2, tier 1, item 907 chosen and its line loaded, in sub-bay 31 with `lotes`.
     void ateALinha(const QList<LoteVano> &lotes)
     {
-        auto nave = m_model->escolherNave(embarque(12));
+        auto nave = m_model->escolherNave(embarqueDeTeste(12));
         m_fonte->responder("carregarPoroes", QList<qint64>{2, 1});
         aguardar(std::move(nave));
         auto bodega = m_model->escolherBodega(2);
         m_fonte->responder("carregarTiers", QList<qint64>{1});
         aguardar(std::move(bodega));
         auto camada = m_model->escolherCamada(1);
-        m_fonte->responder("carregarItens", QList<ItemEmbarque>{item(908, 2), item(907, 1)});
+        m_fonte->responder("carregarItens", QList<ItemEmbarque>{itemDeTeste(908, 2), itemDeTeste(907, 1)});
         aguardar(std::move(camada));
-        auto secuencia = m_model->escolherSecuencia(item(907, 1));
+        auto secuencia = m_model->escolherSecuencia(itemDeTeste(907, 1));
         m_fonte->responder("carregarLinhaSequencia", linha907());
         m_fonte->responder("carregarSubBlocos", QList<Bloco>{subBloco(31), subBloco(32)});
         m_fonte->responder("carregarLotesVano", lotes);
@@ -137,7 +94,7 @@ private Q_SLOTS:
     {
         auto inicio = m_model->iniciar();
         QCOMPARE(m_model->carregamentos(), 2); // the truck suggestions are not counted
-        m_fonte->responder("carregarEmbarques", QList<EmbarqueOperacao>{embarque(12)});
+        m_fonte->responder("carregarEmbarques", QList<EmbarqueOperacao>{embarqueDeTeste(12)});
         m_fonte->responder("carregarBlocos", QList<Bloco>{subBloco(3)});
         TurnosDespacho turnos;
         turnos.diaturno = IsoDateTime::fromQDateTime(QDateTime(QDate(2024, 5, 1), QTime(0, 0)));
@@ -152,7 +109,7 @@ private Q_SLOTS:
 
         m_model->setNumeroCaminhao(u"abc1d23"_s);
         m_model->trocarModo(DespachoModo::lerUnits);
-        ateALinha({lote(u"L-7"_s, 9)});
+        ateALinha({loteDeTeste(u"L-7"_s, 9)});
         QCOMPARE(m_model->bodegas(), (QList<qint64>{1, 2}));
         QCOMPARE(m_model->secuencias().at(0).id, 907);
         QCOMPARE(m_fonte->chamadas("carregarLotesVano").at(0)->argumentos, (QVariantList{3, 31, 907}));
@@ -256,7 +213,7 @@ private Q_SLOTS:
     void respostaDeBodegaDeixadaEDescartada()
     {
         QFETCH(bool, antigaFalha);
-        auto nave = m_model->escolherNave(embarque(12));
+        auto nave = m_model->escolherNave(embarqueDeTeste(12));
         m_fonte->responder("carregarPoroes", QList<qint64>{3, 5});
         aguardar(std::move(nave));
         auto tres = m_model->escolherBodega(3);
@@ -276,9 +233,9 @@ private Q_SLOTS:
 
     void unitDeOutraSequenciaIgnorada()
     {
-        ateALinha({lote(u"L-7"_s, 9)});
+        ateALinha({loteDeTeste(u"L-7"_s, 9)});
         auto leitura = m_model->lerUnit(u"SBX1"_s);
-        auto outra = m_model->escolherSecuencia(item(908, 2));
+        auto outra = m_model->escolherSecuencia(itemDeTeste(908, 2));
         m_fonte->responder("validarUnit", unitDoLote(u"L-7"_s));
         QCOMPARE(toString(aguardar(std::move(leitura)).situacao), toString(LeituraUnit::ignorada));
         QVERIFY(m_model->unitsLidas().isEmpty());
@@ -291,10 +248,10 @@ private Q_SLOTS:
 
     void lotesDeOutroSubBlocoDescartados()
     {
-        ateALinha({lote(u"L-7"_s, 9)});
+        ateALinha({loteDeTeste(u"L-7"_s, 9)});
         auto antigo = m_model->trocarSubBloco(32);
         auto novo = m_model->trocarSubBloco(33);
-        m_fonte->responder("carregarLotesVano", QList<LoteVano>{lote(u"L-9"_s, 2)}, 1);
+        m_fonte->responder("carregarLotesVano", QList<LoteVano>{loteDeTeste(u"L-9"_s, 2)}, 1);
         m_fonte->falhar("carregarLotesVano", FalhaApiDespacho(u"vão vazio"_s));
         aguardar(std::move(novo));
         aguardar(std::move(antigo));
@@ -314,12 +271,12 @@ private Q_SLOTS:
     void lotesDeLinhaDeixadaDescartados()
     {
         QFETCH(bool, novaNave);
-        ateALinha({lote(u"L-9"_s, 5)});
+        ateALinha({loteDeTeste(u"L-9"_s, 5)});
         auto lotes = m_model->trocarSubBloco(32);
         m_model->aceitarForaDaSequencia(u"L-9"_s);
-        auto escolha = novaNave ? m_model->escolherNave(embarque(13)) : m_model->escolherCamada(2);
+        auto escolha = novaNave ? m_model->escolherNave(embarqueDeTeste(13)) : m_model->escolherCamada(2);
         QVERIFY(!m_model->loteForaDaSequencia());
-        m_fonte->responder("carregarLotesVano", QList<LoteVano>{lote(u"L-7"_s, 9)});
+        m_fonte->responder("carregarLotesVano", QList<LoteVano>{loteDeTeste(u"L-7"_s, 9)});
         aguardar(std::move(lotes));
         QVERIFY(!m_model->lotesVano());
         QVERIFY(!m_model->linha());
@@ -333,11 +290,11 @@ private Q_SLOTS:
     // The next item asked for tier 1 answers after the clerk moved on: no item, no failure, nothing stored.
     void proximaLingadaDeEscolhaDeixadaDescartada()
     {
-        ateALinha({lote(u"L-7"_s, 9)});
+        ateALinha({loteDeTeste(u"L-7"_s, 9)});
         auto proxima = m_model->proximaLingadaPendente();
         auto camada = m_model->escolherCamada(2);
-        m_fonte->responder("carregarItens", QList<ItemEmbarque>{item(920, 1)}, 1);
-        m_fonte->responder("carregarItens", QList<ItemEmbarque>{item(907, 1), item(908, 2)});
+        m_fonte->responder("carregarItens", QList<ItemEmbarque>{itemDeTeste(920, 1)}, 1);
+        m_fonte->responder("carregarItens", QList<ItemEmbarque>{itemDeTeste(907, 1), itemDeTeste(908, 2)});
         aguardar(std::move(camada));
         const ProximaLingada resultado = aguardar(std::move(proxima));
         QVERIFY(!resultado.item);
@@ -353,14 +310,16 @@ private Q_SLOTS:
         QTest::addColumn<QList<ItemEmbarque>>("itens");
         QTest::addColumn<qint64>("idEsperado"); // 0: no item
         QTest::newRow("first by sequence not loaded")
-            << QList<ItemEmbarque>{item(3, 9), item(2, 5, u"S"_s), item(1, 7, u"N"_s)} << qint64(1);
-        QTest::newRow("all loaded") << QList<ItemEmbarque>{item(1, 1, u"S"_s), item(2, 2, u"S"_s)} << qint64(0);
+            << QList<ItemEmbarque>{itemDeTeste(3, 9), itemDeTeste(2, 5, u"S"_s), itemDeTeste(1, 7, u"N"_s)}
+            << qint64(1);
+        QTest::newRow("all loaded") << QList<ItemEmbarque>{itemDeTeste(1, 1, u"S"_s), itemDeTeste(2, 2, u"S"_s)}
+                                    << qint64(0);
     }
     void proximaLingada()
     {
         QFETCH(QList<ItemEmbarque>, itens);
         QFETCH(qint64, idEsperado);
-        ateALinha({lote(u"L-7"_s, 9)});
+        ateALinha({loteDeTeste(u"L-7"_s, 9)});
         auto proxima = m_model->proximaLingadaPendente();
         m_fonte->responder("carregarItens", itens);
         const ProximaLingada resultado = aguardar(std::move(proxima));
@@ -374,7 +333,7 @@ private Q_SLOTS:
     // way, the answer that comes last is the repeated one.
     void codigoLidoDuasVezesEntraUmaVez()
     {
-        ateALinha({lote(u"L-7"_s, 9)});
+        ateALinha({loteDeTeste(u"L-7"_s, 9)});
         auto primeira = m_model->lerUnit(u" SBX1 "_s);
         auto segunda = m_model->lerUnit(u"SBX1"_s);
         QCOMPARE(m_model->carregamentos(), 2);
@@ -401,7 +360,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, manter);
         QFETCH(QStringList, enviados);
-        ateALinha({lote(u"L-7"_s, 9)});
+        ateALinha({loteDeTeste(u"L-7"_s, 9)});
         m_model->trocarModo(DespachoModo::lerUnits);
         m_model->setNumeroCaminhao(u"abc1d23"_s);
         QCOMPARE(toString(ler(u"SBX1"_s, unitDoLote(u"L-7"_s)).situacao), toString(LeituraUnit::aceita));
@@ -431,7 +390,7 @@ private Q_SLOTS:
     // sub-bay forgets the accepted one.
     void subBlocoSemOLoteDaLinha()
     {
-        ateALinha({lote(u"L-9"_s, 5)});
+        ateALinha({loteDeTeste(u"L-9"_s, 5)});
         m_model->setNumeroCaminhao(u"abc1d23"_s);
         QVERIFY(m_model->foraDaSequencia());
         QVERIFY(!m_model->loteADespachar());
@@ -444,7 +403,7 @@ private Q_SLOTS:
 
         auto outro = m_model->trocarSubBloco(32);
         QVERIFY(!m_model->loteForaDaSequencia());
-        m_fonte->responder("carregarLotesVano", QList<LoteVano>{lote(u"L-9"_s, 5)});
+        m_fonte->responder("carregarLotesVano", QList<LoteVano>{loteDeTeste(u"L-9"_s, 5)});
         aguardar(std::move(outro));
         QVERIFY(!m_model->podeConfirmar());
         QVERIFY(m_fonte->chamadas("despacharVano").isEmpty());
@@ -452,7 +411,7 @@ private Q_SLOTS:
 
     void lotesQueFalhamNaoDeixamAceitar()
     {
-        auto nave = m_model->escolherSecuencia(item(907, 1));
+        auto nave = m_model->escolherSecuencia(itemDeTeste(907, 1));
         m_fonte->responder("carregarLinhaSequencia", linha907());
         m_fonte->responder("carregarSubBlocos", QList<Bloco>{});
         m_fonte->falhar("carregarLotesVano", FalhaApiDespacho(u"vão bloqueado"_s));
@@ -476,7 +435,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, digitado);
         QFETCH(QString, guardado);
-        ateALinha({lote(u"L-7"_s, 9)});
+        ateALinha({loteDeTeste(u"L-7"_s, 9)});
         m_model->setNumeroCaminhao(digitado);
         QCOMPARE(m_model->numeroCaminhao(), guardado);
         QCOMPARE(m_model->podeConfirmar(), !guardado.isEmpty());
@@ -502,7 +461,7 @@ private Q_SLOTS:
         QFETCH(DespachoModo, modo);
         QFETCH(QString, nome);
         QFETCH(QByteArray, corpo);
-        ateALinha({lote(u"L-7"_s, 9)});
+        ateALinha({loteDeTeste(u"L-7"_s, 9)});
         m_model->setNumeroCaminhao(u"abc1d23"_s);
         m_model->trocarModo(modo);
         (void)ler(u"SBX2"_s, unitDoLote(u"L-7"_s));
@@ -531,7 +490,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, fim);
         QFETCH(QString, registro);
-        ateALinha({lote(u"L-7"_s, 9)});
+        ateALinha({loteDeTeste(u"L-7"_s, 9)});
         m_model->setNumeroCaminhao(u"abc1d23"_s);
         const CapturaDeLog log;
         const auto terminar = [&](const QString &nome, auto resposta) {
@@ -543,9 +502,9 @@ private Q_SLOTS:
                 m_fonte->responder(nome, resposta);
         };
 
-        auto nave = m_model->escolherNave(embarque(12));
+        auto nave = m_model->escolherNave(embarqueDeTeste(12));
         if (fim == u"stale"_s) {
-            auto outra = m_model->escolherNave(embarque(13));
+            auto outra = m_model->escolherNave(embarqueDeTeste(13));
             QCOMPARE(m_model->carregamentos(), 2);
             m_fonte->responder("carregarPoroes", QList<qint64>{}, 1);
             aguardar(std::move(outra));
@@ -556,7 +515,7 @@ private Q_SLOTS:
         QCOMPARE(m_model->carregamentos(), 0);
         QCOMPARE(m_model->falha().has_value(), fim == u"failure"_s || fim == u"exception"_s);
 
-        ateALinha({lote(u"L-7"_s, 9)});
+        ateALinha({loteDeTeste(u"L-7"_s, 9)});
         m_model->setNumeroCaminhao(u"abc1d23"_s);
         auto envio = m_model->confirmar();
         QVERIFY(m_model->enviando());

@@ -1,0 +1,86 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Dromik
+import Dromik.Despacho
+
+// Dispatch of the units read: the unit code field (Enter reads and empties it), the refusal of the last read
+// and the units read, each with its place, the out-of-lot mark and its removal.
+ColumnLayout {
+    id: lerUnits
+
+    property DespachoTela model
+
+    spacing: 8
+
+    Input {
+        objectName: "codigoUnit"
+        // A scanner types here even while a dialog is open.
+        property bool leituraDeUnits: true
+        Layout.fillWidth: true
+        label: L.t("Código da unit", "Código de la unit", "Unit code")
+        prefixIcon: "qr_code_scanner"
+        enterDoCampo: true
+        enabled: lerUnits.model !== null && lerUnits.model.unitHabilitada
+        onEditingFinished: {
+            const lido = text
+            text = ""
+            lerUnits.model.lerUnit(lido)
+        }
+    }
+
+    MensagemErroDespacho {
+        objectName: "falhaLeitura"
+        Layout.fillWidth: true
+        texto: lerUnits.model ? lerUnits.model.textoFalhaLeitura : ""
+    }
+
+    Label {
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        visible: lerUnits.model !== null && lerUnits.model.unitsLidas.length > 0
+        text: L.t("Units Lidas", "Units Leídas", "Read Units")
+        font.weight: Font.Medium
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+
+    Repeater {
+        objectName: "unitsLidasDespacho"
+        model: lerUnits.model ? lerUnits.model.unitsLidas : []
+
+        RowLayout {
+            id: linha
+            required property unitLidaVista modelData
+            Layout.fillWidth: true
+            spacing: 12
+
+            Column {
+                Layout.fillWidth: true
+                Label {
+                    text: linha.modelData.codigo
+                }
+                Label {
+                    text: linha.modelData.local
+                    font.pixelSize: 12
+                }
+            }
+            Label {
+                visible: linha.modelData.fora.length > 0
+                text: linha.modelData.fora
+                color: ScreenColors.warning
+                font.weight: Font.Medium
+            }
+            ToolButton {
+                objectName: "remover_" + linha.modelData.codigo
+                contentItem: Icon { name: "delete_outline"; color: AppTheme.accentText }
+                onClicked: lerUnits.model.descartarUnit(linha.modelData.codigo)
+                ToolTip.visible: hovered
+                ToolTip.text: L.t("Remover", "Eliminar", "Remove")
+                Accessible.name: ToolTip.text
+            }
+        }
+    }
+}

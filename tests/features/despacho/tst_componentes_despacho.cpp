@@ -1,0 +1,143 @@
+// The dispatch screen's own views on a window: the truck field typed into as a clerk types (capitals, 30
+// characters, suggestions, emptied by the screen) and the out-of-sequence notice's button.
+#include "support/programa_de_testes.h"
+#include "support/qml_environment.h"
+#include "support/quick_helpers.h"
+#include "vista_despacho.h"
+
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace dromik;
+using namespace dromik::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray campoCaminhao = R"(
+import QtQuick
+import Dromik.Despacho
+
+Window {
+    visible: true
+    width: 420
+    height: 400
+    property string ultimo
+    property alias campo: campo
+    CampoNumeroCaminhao {
+        id: campo
+        width: 400
+        caminhoes: ["ABC1234", "XYZ9876", "ABX1200"]
+        onAoMudar: texto => parent.Window.window.ultimo = texto
+    }
+}
+)";
+
+const QByteArray aviso = R"(
+import QtQuick
+import Dromik.Despacho
+
+Window {
+    visible: true
+    width: 420
+    height: 400
+    property alias aviso: aviso
+    AvisoFueraSecuencia {
+        id: aviso
+        width: 400
+        loteDaSecuencia: "L-1"
+    }
+}
+)";
+
+} // namespace
+
+class TestComponentesDespacho : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QmlEnvironment> m_env;
+
+private Q_SLOTS:
+    void initTestCase() { m_env = std::make_unique<QmlEnvironment>(); }
+    void cleanupTestCase() { m_env.reset(); }
+
+    void campoDoCaminhao()
+    {
+        CenaQml cena(campoCaminhao);
+        QVERIFY2(cena.exposta(), qPrintable(cena.erro));
+        QQuickWindow *janela = cena.janela;
+        QObject *campo = cena.raiz->property("campo").value<QObject *>();
+        QQuickItem *entrada = acharPorNome(janela->contentItem(), u"numeroCaminhao"_s);
+        QVERIFY(entrada);
+
+        digitarNoCampo(janela, entrada, u"abc"_s);
+        QCOMPARE(entrada->property("text").toString(), u"ABC"_s);
+        QCOMPARE(cena.raiz->property("ultimo").toString(), u"ABC"_s);
+
+        // "c12" suggests only ABC1234, which Enter takes.
+        entrada->setProperty("text", QString());
+        digitar(janela, u"c12"_s);
+        QTRY_VERIFY(acharPorTexto(janela->contentItem(), u"ABC1234"_s));
+        QVERIFY(!acharPorTexto(janela->contentItem(), u"XYZ9876"_s));
+        QTest::keyClick(janela, Qt::Key_Return);
+        QCOMPARE(entrada->property("text").toString(), u"ABC1234"_s);
+        QCOMPARE(cena.raiz->property("ultimo").toString(), u"ABC1234"_s);
+
+        // The arrows move the highlight: "x" lists two, Down and Enter take the second.
+        entrada->setProperty("text", QString());
+        digitar(janela, u"x"_s);
+        QTRY_VERIFY(acharPorTexto(janela->contentItem(), u"ABX1200"_s));
+        QVERIFY(acharPorTexto(janela->contentItem(), u"XYZ9876"_s));
+        QTest::keyClick(janela, Qt::Key_Down);
+        QTest::keyClick(janela, Qt::Key_Return);
+        QCOMPARE(entrada->property("text").toString(), u"ABX1200"_s);
+
+        // 30 characters at most.
+        entrada->setProperty("text", QString());
+        digitar(janela, QString(31, u'k'));
+        QCOMPARE(entrada->property("text").toString(), QString(30, u'K'));
+
+        // The screen's value wins when it differs; an empty one empties the field.
+        campo->setProperty("valor", u"QRT4F21"_s);
+        QCOMPARE(entrada->property("text").toString(), u"QRT4F21"_s);
+        campo->setProperty("valor", QString());
+        QCOMPARE(entrada->property("text").toString(), QString());
+    }
+
+    void avisoForaDaSequencia_data()
+    {
+        QTest::addColumn<QString>("escolhido");
+        QTest::addColumn<bool>("habilitado");
+        QTest::newRow("none chosen") << u""_s << false;
+        QTest::newRow("a lot not listed") << u"L-3"_s << false;
+        QTest::newRow("a listed lot") << u"L-2"_s << true;
+    }
+
+    void avisoForaDaSequencia()
+    {
+        QFETCH(QString, escolhido);
+        QFETCH(bool, habilitado);
+        CenaQml cena(aviso);
+        QVERIFY2(cena.exposta(), qPrintable(cena.erro));
+        QObject *componente = cena.raiz->property("aviso").value<QObject *>();
+        QVERIFY(QQmlProperty(componente, u"lotes"_s)
+                    .write(QVariant::fromValue(QList<LoteDoVano>{{u"L-2"_s, u"Units livres no SubVão: 3"_s},
+                                                                 {u"L-4"_s, u"Units livres no SubVão: 1"_s}})));
+        componente->setProperty("loteEscolhido", escolhido);
+        QQuickItem *raiz = cena.janela->contentItem();
+        QCOMPARE(acharPorNome(raiz, u"despacharMesmoAssim"_s)->isEnabled(), habilitado);
+        QSignalSpy voltar(componente, SIGNAL(voltar()));
+        clicar(cena.janela, acharPorNome(raiz, u"voltarASequencia"_s));
+        QCOMPARE(voltar.size(), 1);
+        QSignalSpy escolher(componente, SIGNAL(escolherLote(QString)));
+        clicar(cena.janela, acharPorNome(raiz, u"lote_L-4"_s));
+        QCOMPARE(escolher.size(), 1);
+        QCOMPARE(escolher.at(0).at(0).toString(), u"L-4"_s);
+    }
+};
+
+DROMIK_TEST_MAIN(TestComponentesDespacho)
+#include "tst_componentes_despacho.moc"
