@@ -17,6 +17,8 @@
 
 namespace dromik::sandbox {
 
+class ReceivingService;
+
 class BufferIn
 {
 public:
@@ -29,6 +31,9 @@ public:
     fake::ScriptedReply liberar(const Call &call);
     fake::ScriptedReply resetar(const Call &call);
     fake::ScriptedReply limpar(const Call &call);
+    // A reversal into a block: into the buffer position it names, or, naming none, into its lot as the plain
+    // reversal does (sandbox_buffer_reversal.cpp).
+    fake::ScriptedReply estornar(const Call &call, ReceivingService &receiving);
 
 private:
     struct Posicao {

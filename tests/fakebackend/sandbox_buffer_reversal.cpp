@@ -1,0 +1,35 @@
+#include "sandbox_buffer.h"
+#include "sandbox_receiving.h"
+
+#include <algorithm>
+
+// The reversal of the bridge-crane blocks: a unit back into a free buffer position of a section that is not
+// finalized.
+
+namespace dromik::sandbox {
+
+fake::ScriptedReply BufferIn::estornar(const Call &call, ReceivingService &receiving)
+{
+    const std::optional<Json> corpo = call.object();
+    if (!corpo)
+        return badBody();
+    const std::string nome = corpo->value("nomeposicao", "");
+    if (nome.empty())
+        return receiving.estornar(call);
+    const std::int64_t bloco = corpo->value("idblocorecebimento", std::int64_t{0});
+    const std::string codigo = corpo->value("codigobarraunit", "");
+    const auto posicao = std::find_if(posicoes_.begin(), posicoes_.end(),
+                                      [&](const Posicao &p) { return p.bloco == bloco && p.nome == nome; });
+    if (posicao == posicoes_.end())
+        return textReply(400, "Posição " + nome + " não encontrada");
+    if (finalizadas_.count({posicao->bloco, posicao->quadra}))
+        return textReply(400, "Buffer da quadra já finalizado");
+    if (!posicao->codigobarra.empty())
+        return textReply(400, "Posição " + nome + " já ocupada");
+    if (std::any_of(posicoes_.begin(), posicoes_.end(), [&](const Posicao &p) { return p.codigobarra == codigo; }))
+        return textReply(400, "Unit " + codigo + " já está no buffer");
+    posicao->codigobarra = codigo;
+    return textReply(200, "OK");
+}
+
+} // namespace dromik::sandbox
