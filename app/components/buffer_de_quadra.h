@@ -4,6 +4,7 @@
 #include "Interfaces/buffer_recebimento.h"
 #include "components/dropdown_de.h"
 #include "components/grade_buffer.h"
+#include "components/leitura_units.h"
 #include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 
@@ -15,6 +16,7 @@
 #include <QVariantMap>
 #include <QtQmlIntegration>
 
+#include <functional>
 #include <optional>
 
 namespace dromik {
@@ -138,6 +140,11 @@ protected:
     bool registrarColeta(qsizetype indice, const GuardaResposta &guardaBloco, const QString &codigo);
     // The block's positions again, the choices kept.
     [[nodiscard]] QCoro::Task<> recarregarPosicoes();
+    // The reading road of a read into the buffer: a server's refusal in the "Falha ao Coletar" dialog, not
+    // waited for, and no toast on acceptance.
+    static void prepararLeitura(LeituraUnits &leitura);
+    // One read under the busy flag; however it ends, the unit field is free again and takes the focus back.
+    [[nodiscard]] QCoro::Task<> lerComProcesso(QString nome, std::function<QCoro::Task<>()> leitura);
     // The logged-in user's username, as the buffer requests carry it.
     [[nodiscard]] QString usuario() const;
 

@@ -210,4 +210,27 @@ QCoro::Task<> BufferDeQuadra::recarregarPosicoes()
     Q_EMIT changed();
 }
 
+void BufferDeQuadra::prepararLeitura(LeituraUnits &leitura)
+{
+    leitura.setTextos([] {
+        return LeituraUnits::Textos{.tituloFalha
+                                    = tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s)};
+    });
+    leitura.setEsperarRecusa(false);
+    leitura.setAvisarSucesso(false);
+}
+
+QCoro::Task<> BufferDeQuadra::lerComProcesso(QString nome, std::function<QCoro::Task<>()> leitura)
+{
+    const auto passo = m_processo->passo();
+    Q_EMIT changed();
+    std::function<void()> fim = [this] {
+        m_editandoUnit = false;
+        Q_EMIT focoNaUnit();
+        Q_EMIT changed();
+    };
+    // Named values handed over by move: this compiler destroys temporaries of a co_await's call twice.
+    co_await executarAcao(this, std::move(nome), std::move(leitura), std::move(fim));
+}
+
 } // namespace dromik

@@ -10,6 +10,7 @@
 #include "sandbox_seed.h"
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -46,6 +47,10 @@ private:
         std::string codigobarra;
     };
 
+    // Why a unit cannot go into this position (none found, its section finalized, taken, or the unit already in
+    // the buffer); none when it can.
+    [[nodiscard]] std::optional<fake::ScriptedReply> recusa(std::vector<Posicao>::const_iterator posicao,
+                                                            const std::string &nome, const std::string &codigo) const;
     [[nodiscard]] std::int64_t ocupadas(std::int64_t bloco, std::int64_t quadra, const std::string &lado) const;
 
     std::vector<Posicao> posicoes_;

@@ -20,14 +20,8 @@ fake::ScriptedReply BufferIn::estornar(const Call &call, ReceivingService &recei
     const std::string codigo = corpo->value("codigobarraunit", "");
     const auto posicao = std::find_if(posicoes_.begin(), posicoes_.end(),
                                       [&](const Posicao &p) { return p.bloco == bloco && p.nome == nome; });
-    if (posicao == posicoes_.end())
-        return textReply(400, "Posição " + nome + " não encontrada");
-    if (finalizadas_.count({posicao->bloco, posicao->quadra}))
-        return textReply(400, "Buffer da quadra já finalizado");
-    if (!posicao->codigobarra.empty())
-        return textReply(400, "Posição " + nome + " já ocupada");
-    if (std::any_of(posicoes_.begin(), posicoes_.end(), [&](const Posicao &p) { return p.codigobarra == codigo; }))
-        return textReply(400, "Unit " + codigo + " já está no buffer");
+    if (auto refusal = recusa(posicao, nome, codigo))
+        return *refusal;
     posicao->codigobarra = codigo;
     return textReply(200, "OK");
 }

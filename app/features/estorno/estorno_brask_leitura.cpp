@@ -1,7 +1,6 @@
 #include "components/unit_input_controller.h"
 #include "estorno_brask_model.h"
 #include "localization/tr3.h"
-#include "utils/acao_tela.h"
 
 #include <functional>
 
@@ -20,22 +19,13 @@ constexpr int duracaoSemCelulaMs = 2000;
 void EstornoBraskModel::ligarLeitura()
 {
     LeituraUnits *leitura = m_tela->leitura();
-    leitura->setTextos([] {
-        return LeituraUnits::Textos{.tituloFalha
-                                    = tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s)};
-    });
-    leitura->setEsperarRecusa(false);
-    leitura->setAvisarSucesso(false);
+    prepararLeitura(*leitura);
     leitura->setPreparar([this](const LeituraUnits::Leitura &lida) { return estornarNaCelula(lida.codigo); });
     m_tela->setLer([this](QString codigo) { return onEnterUnitBuffer(std::move(codigo)); });
 }
 
 QCoro::Task<> EstornoBraskModel::onEnterUnitBuffer(QString codigo)
 {
-    const auto passo = m_processo->passo();
-    Q_EMIT changed();
-    // Named values handed over by move: this compiler destroys temporaries of a co_await's call twice.
-    QString nome = u"buffer reversal"_s;
     std::function<QCoro::Task<>()> leitura = [this, codigo]() -> QCoro::Task<> {
         if (!buffer::celula(m_linhas, m_cursor)) {
             // No side chosen yet, or a cursor beyond the grid: nothing is sent.
@@ -49,12 +39,7 @@ QCoro::Task<> EstornoBraskModel::onEnterUnitBuffer(QString codigo)
         }
         return m_tela->leitura()->ler(codigo);
     };
-    std::function<void()> fim = [this] {
-        m_editandoUnit = false;
-        Q_EMIT focoNaUnit();
-        Q_EMIT changed();
-    };
-    co_await executarAcao(this, std::move(nome), std::move(leitura), std::move(fim));
+    return lerComProcesso(u"buffer reversal"_s, std::move(leitura));
 }
 
 LeituraUnits::Envio EstornoBraskModel::estornarNaCelula(const QString &codigo)

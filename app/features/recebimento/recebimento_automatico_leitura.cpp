@@ -35,12 +35,7 @@ bool bloqueada(const QString &resposta)
 void RecebimentoAutomaticoModel::ligarLeitura()
 {
     LeituraUnits *leitura = m_tela->leitura();
-    leitura->setTextos([] {
-        return LeituraUnits::Textos{.tituloFalha
-                                    = tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s)};
-    });
-    leitura->setEsperarRecusa(false);
-    leitura->setAvisarSucesso(false);
+    prepararLeitura(*leitura);
     m_tela->setVerificacoes(
         {{.recusa = [this](const LeituraUnits::Leitura &) { return !buffer::celula(m_linhas, m_cursor); },
           .texto =
@@ -63,16 +58,7 @@ QCoro::Task<QString> RecebimentoAutomaticoModel::enviarColeta(ColetarUnitBuffer 
 
 QCoro::Task<> RecebimentoAutomaticoModel::onEnterUnit(QString codigo)
 {
-    const auto passo = m_processo->passo();
-    // Named values handed over by move: this compiler destroys temporaries of a co_await's call twice.
-    QString nome = u"buffer read"_s;
-    std::function<QCoro::Task<>()> leitura = [this, codigo] { return m_tela->leitura()->ler(codigo); };
-    std::function<void()> fim = [this] {
-        m_editandoUnit = false;
-        Q_EMIT focoNaUnit();
-        Q_EMIT changed();
-    };
-    co_await executarAcao(this, std::move(nome), std::move(leitura), std::move(fim));
+    return lerComProcesso(u"buffer read"_s, [this, codigo] { return m_tela->leitura()->ler(codigo); });
 }
 
 LeituraUnits::Envio RecebimentoAutomaticoModel::coletar(const QString &codigo)

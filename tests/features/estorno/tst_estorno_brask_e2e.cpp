@@ -12,22 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QQuickItem *celula(QQuickWindow *window, const QString &nome)
-{
-    return acharItem(window->contentItem(), [&](QQuickItem *item) {
-        return item->property("dados").toMap().value(u"nome"_s).toString() == nome;
-    });
-}
-
-QString codigoEm(QQuickWindow *window, const QString &nome)
-{
-    QQuickItem *item = celula(window, nome);
-    return item ? item->property("dados").toMap().value(u"codigo"_s).toString() : u"<none>"_s;
-}
-
 bool noCursor(QQuickWindow *window, const QString &nome)
 {
-    QQuickItem *item = celula(window, nome);
+    QQuickItem *item = celulaDoBuffer(window, nome);
     return item && item->property("noCursor").toBool();
 }
 
@@ -79,15 +66,15 @@ private Q_SLOTS:
         QVERIFY(escolherNaLista(window, u"quadra"_s, quadra, fotos + u"-quadras"_s));
         QVERIFY(escolherNaLista(window, u"tiers"_s, u"2"_s));
         QVERIFY(escolherNaLista(window, u"lado"_s, lado));
-        QTRY_VERIFY(celula(window, preenchida));
+        QTRY_VERIFY(celulaDoBuffer(window, preenchida));
         if (!tocar.isEmpty())
-            clicar(window, celula(window, tocar));
+            clicar(window, celulaDoBuffer(window, tocar));
         QTRY_VERIFY(noCursor(window, preenchida));
         fotografar(window, fotos + u"-grade"_s);
 
         m_sandbox->server.clearRequests();
         digitarUnit(window, codigo);
-        QTRY_COMPARE(codigoEm(window, preenchida), codigo.toUpper());
+        QTRY_COMPARE(codigoNaCelula(window, preenchida), codigo.toUpper());
         QTRY_VERIFY(noCursor(window, seguinte));
         QVERIFY(!noCursor(window, preenchida));
         QCOMPARE(texto(window, u"lado"_s + lado), contagem);

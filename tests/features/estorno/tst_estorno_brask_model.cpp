@@ -5,6 +5,7 @@
 #include "components/unit_input_controller.h"
 #include "estorno_brask_model.h"
 #include "support/modelo_de_teste.h"
+#include "support/posicoes_buffer.h"
 #include "support/programa_de_testes.h"
 
 #include <QSignalSpy>
@@ -26,26 +27,6 @@ const char *const lotesPath = "/cadastroread/api/Lote/LoteGetByBlocoQuadraBuffer
 const char *const liberarPath = "/recebimentocrud/api/RecebimentoAutomatico/LiberaBuffer";
 const char *const resetarPath = "/recebimentocrud/api/RecebimentoAutomatico/ResetaBuffer";
 const char *const limparPath = "/recebimentocrud/api/RecebimentoAutomatico/LimpaBuffer";
-
-// "P1/1/A" is position P1, tier 1, side A, free, of section 1; "P1/1/A=U1" holds unit U1; "P1/1/A@3" is of
-// section 3.
-QString posicaoJson(const QString &descricao)
-{
-    const QStringList secao = descricao.split(u'@');
-    const QStringList partes = secao.first().split(u'=');
-    const QStringList campos = partes.first().split(u'/');
-    return uR"({"posicao":{"nomeposicao":"%1","codigobarra":"%2","quadra":%3,"tier":%4,"lado":"%5"},"idTipoPosicao":2})"_s
-        .arg(campos.at(0), partes.size() > 1 ? partes.at(1) : QString(), secao.size() > 1 ? secao.at(1) : u"1"_s,
-             campos.at(1), campos.at(2));
-}
-
-std::string posicoesJson(const QStringList &descricoes)
-{
-    QStringList itens;
-    for (const QString &d : descricoes)
-        itens << posicaoJson(d);
-    return (u'[' + itens.join(u',') + u']').toStdString();
-}
 
 Bloco bloco(qint64 id, qint64 operavelporponte = 1)
 {
@@ -73,7 +54,7 @@ private:
     // The block's positions served, then block 4, section 1, `tiers` tiers and side `lado` chosen.
     void escolher(const QStringList &descricoes, qint64 tiers, const QString &lado, const char *finalizado = "")
     {
-        m_amb->servidor.setReply("GET", posicoesPath, jsonReply(posicoesJson(descricoes)));
+        m_amb->servidor.setReply("GET", posicoesPath, jsonReply(posicoesBufferJson(descricoes)));
         m_amb->servidor.setReply("PUT", finalizadoPath, textReply(finalizado));
         aguardar(m_model->setSelectedBloco(bloco(4)));
         aguardar(m_model->escolherQuadra(1));
@@ -142,8 +123,9 @@ private Q_SLOTS:
 
     void sectionsAscendingTiersAndSidesAsTheyCome()
     {
-        m_amb->servidor.setReply("GET", posicoesPath,
-                                 jsonReply(posicoesJson({u"P1/2/B@3"_s, u"P1/1/A@1"_s, u"P2/3/B@2"_s, u"P2/1/A@3"_s})));
+        m_amb->servidor.setReply(
+            "GET", posicoesPath,
+            jsonReply(posicoesBufferJson({u"P1/2/B@3"_s, u"P1/1/A@1"_s, u"P2/3/B@2"_s, u"P2/1/A@3"_s})));
         aguardar(m_model->setSelectedBloco(bloco(4)));
         QCOMPARE(m_model->listaQuadras(), (QList<qint64>{1, 2, 3}));
         QCOMPARE(m_model->listaTiers(), (QList<qint64>{2, 1, 3}));
@@ -397,7 +379,7 @@ private Q_SLOTS:
         escolher({u"P1/1/A=U1"_s, u"P1/1/B=U2"_s}, 1, u"A"_s);
         aguardar(m_model->setSelectedBloco(bloco(7, 0)));
         QCOMPARE(m_model->formulario(), EstornoBraskModel::Formulario::Simples);
-        m_amb->servidor.setReply("GET", posicoesPath, jsonReply(posicoesJson({u"Q1/1/A@5"_s})));
+        m_amb->servidor.setReply("GET", posicoesPath, jsonReply(posicoesBufferJson({u"Q1/1/A@5"_s})));
         aguardar(m_model->setSelectedBloco(bloco(8)));
         QCOMPARE(m_model->formulario(), EstornoBraskModel::Formulario::Buffer);
         QVERIFY(!m_model->selectedQuadra() && !m_model->selectedTiers() && !m_model->selectedLado());
@@ -452,7 +434,7 @@ private Q_SLOTS:
     void thePlainConfirmWaitsForTheBuffer()
     {
         m_amb->servidor.setReply("PUT", estornarPath, textReply("OK"));
-        m_amb->servidor.setReply("GET", posicoesPath, jsonReply(posicoesJson(quadraPequena), 200, 150ms));
+        m_amb->servidor.setReply("GET", posicoesPath, jsonReply(posicoesBufferJson(quadraPequena), 200, 150ms));
         auto escolha = m_model->setSelectedBloco(bloco(4));
         QVERIFY(m_model->processando());
         m_model->confirmar();

@@ -5,6 +5,7 @@
 #include "components/grade_buffer.h"
 #include "recebimento_automatico_model.h"
 #include "support/modelo_de_teste.h"
+#include "support/posicoes_buffer.h"
 #include "support/programa_de_testes.h"
 
 #include <QSignalSpy>
@@ -26,27 +27,9 @@ const char *const finalizadoPath = "/recebimentocrud/api/RecebimentoAutomatico/I
 const char *const limparPath = "/recebimentocrud/api/RecebimentoAutomatico/LimpaBuffer";
 const char *const nfPath = "/recebimentoread/api/Nfxml/NfxmlGetByCodigobarraUnit";
 
-// "P1/1/A" is position P1, tier 1, side A, free; "P1/1/A=U1" holds unit U1.
-QString posicaoJson(const QString &descricao, qint64 quadra = 1)
-{
-    const QStringList partes = descricao.split(u'=');
-    const QStringList campos = partes.first().split(u'/');
-    return uR"({"posicao":{"nomeposicao":"%1","codigobarra":"%2","quadra":%3,"tier":%4,"lado":"%5"},"idTipoPosicao":2})"_s
-        .arg(campos.at(0), partes.size() > 1 ? partes.at(1) : QString(), QString::number(quadra), campos.at(1),
-             campos.at(2));
-}
-
-std::string posicoesJson(const QStringList &descricoes, qint64 quadra = 1)
-{
-    QStringList itens;
-    for (const QString &d : descricoes)
-        itens << posicaoJson(d, quadra);
-    return (u'[' + itens.join(u',') + u']').toStdString();
-}
-
 QList<BufferRecebimento> posicoes(const QStringList &descricoes)
 {
-    return record::listFromJsonText<BufferRecebimento>(posicoesJson(descricoes));
+    return record::listFromJsonText<BufferRecebimento>(posicoesBufferJson(descricoes));
 }
 
 // The grid as "P1 P2 | P1 P2", bottom row first.
@@ -88,7 +71,7 @@ private:
     // The block's positions served, then block 4, section 1, `tiers` tiers and side `lado` chosen.
     void escolher(const QStringList &descricoes, qint64 tiers, const QString &lado, const char *finalizado = "")
     {
-        m_amb->servidor.setReply("GET", posicoesPath, jsonReply(posicoesJson(descricoes)));
+        m_amb->servidor.setReply("GET", posicoesPath, jsonReply(posicoesBufferJson(descricoes)));
         m_amb->servidor.setReply("PUT", finalizadoPath, textReply(finalizado));
         aguardar(m_model->setSelectedBloco(bloco(4)));
         aguardar(m_model->escolherQuadra(1));
@@ -335,8 +318,8 @@ private Q_SLOTS:
         QTRY_COMPARE(coletas().size(), size_t(1));
         // The clerk turns to side B while the server answers; the server now holds U1 at P1 of side A.
         m_amb->servidor.setReply("GET", posicoesPath,
-                                 jsonReply(posicoesJson({u"P1/1/A=U1"_s, u"P1/2/A"_s, u"P2/1/A"_s, u"P2/2/A"_s,
-                                                         u"P1/1/B"_s, u"P1/2/B"_s, u"P2/1/B"_s, u"P2/2/B"_s})));
+                                 jsonReply(posicoesBufferJson({u"P1/1/A=U1"_s, u"P1/2/A"_s, u"P2/1/A"_s, u"P2/2/A"_s,
+                                                               u"P1/1/B"_s, u"P1/2/B"_s, u"P2/1/B"_s, u"P2/2/B"_s})));
         m_model->setSelectedLado(u"B"_s);
         aguardar(std::move(leitura));
         QCOMPARE(m_model->codigoNaCelula(0, 0), QString()); // side B's cell stays free
@@ -383,7 +366,7 @@ private Q_SLOTS:
     // A section's finalized state asked before the clerk chose another section is dropped.
     void lateFinalizedAnswerIsDropped()
     {
-        m_amb->servidor.setReply("GET", posicoesPath, jsonReply(posicoesJson({u"P1/1/A"_s})));
+        m_amb->servidor.setReply("GET", posicoesPath, jsonReply(posicoesBufferJson({u"P1/1/A"_s})));
         aguardar(m_model->setSelectedBloco(bloco(4)));
         m_amb->servidor.setHandler([](const fake::RecordedRequest &r) {
             const bool primeira = r.query().find("sequenciaQuadra=1") != std::string::npos;
