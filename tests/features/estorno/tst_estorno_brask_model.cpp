@@ -22,24 +22,10 @@ namespace {
 
 const char *const posicoesPath = "/recebimentoread/api/Dromik/GetPosicaoBuffer";
 const char *const estornarPath = "/recebimentocrud/api/DromikRecebimento/ColetarUnitEstornoEmBuffer";
-const char *const finalizadoPath = "/recebimentocrud/api/RecebimentoAutomatico/IsFinalizado";
 const char *const lotesPath = "/cadastroread/api/Lote/LoteGetByBlocoQuadraBufferin";
 const char *const liberarPath = "/recebimentocrud/api/RecebimentoAutomatico/LiberaBuffer";
 const char *const resetarPath = "/recebimentocrud/api/RecebimentoAutomatico/ResetaBuffer";
 const char *const limparPath = "/recebimentocrud/api/RecebimentoAutomatico/LimpaBuffer";
-
-Bloco bloco(qint64 id, qint64 operavelporponte = 1)
-{
-    Bloco b = Bloco::fromJson("{}");
-    b.id = id;
-    b.nome = u"Bloco "_s + QString::number(id);
-    b.operavelporponte = operavelporponte;
-    return b;
-}
-
-// Two positions, two tiers, both sides, in the server's order.
-const QStringList quadraPequena{u"P1/1/A"_s, u"P1/2/A"_s, u"P2/1/A"_s, u"P2/2/A"_s,
-                                u"P1/1/B"_s, u"P1/2/B"_s, u"P2/1/B"_s, u"P2/2/B"_s};
 
 } // namespace
 
@@ -51,15 +37,9 @@ private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<EstornoBraskModel> m_model;
 
-    // The block's positions served, then block 4, section 1, `tiers` tiers and side `lado` chosen.
     void escolher(const QStringList &descricoes, qint64 tiers, const QString &lado, const char *finalizado = "")
     {
-        m_amb->servidor.setReply("GET", posicoesPath, jsonReply(posicoesBufferJson(descricoes)));
-        m_amb->servidor.setReply("PUT", finalizadoPath, textReply(finalizado));
-        aguardar(m_model->setSelectedBloco(bloco(4)));
-        aguardar(m_model->escolherQuadra(1));
-        m_model->setSelectedTiers(tiers);
-        m_model->setSelectedLado(lado);
+        escolherNoBuffer(*m_amb, *m_model, descricoes, tiers, lado, finalizado);
     }
 
     // The grid as "P1.1 P2.1 | P1.2 P2.2", row 0 first.
@@ -126,7 +106,7 @@ private Q_SLOTS:
         m_amb->servidor.setReply(
             "GET", posicoesPath,
             jsonReply(posicoesBufferJson({u"P1/2/B@3"_s, u"P1/1/A@1"_s, u"P2/3/B@2"_s, u"P2/1/A@3"_s})));
-        aguardar(m_model->setSelectedBloco(bloco(4)));
+        aguardar(m_model->setSelectedBloco(blocoDaPonte(4)));
         QCOMPARE(m_model->listaQuadras(), (QList<qint64>{1, 2, 3}));
         QCOMPARE(m_model->listaTiers(), (QList<qint64>{2, 1, 3}));
         QCOMPARE(m_model->listaLados(), (QStringList{u"B"_s, u"A"_s}));
@@ -377,10 +357,10 @@ private Q_SLOTS:
     void aBlockChoiceFromThePlainFormResetsTheBuffer()
     {
         escolher({u"P1/1/A=U1"_s, u"P1/1/B=U2"_s}, 1, u"A"_s);
-        aguardar(m_model->setSelectedBloco(bloco(7, 0)));
+        aguardar(m_model->setSelectedBloco(blocoDaPonte(7, 0)));
         QCOMPARE(m_model->formulario(), EstornoBraskModel::Formulario::Simples);
         m_amb->servidor.setReply("GET", posicoesPath, jsonReply(posicoesBufferJson({u"Q1/1/A@5"_s})));
-        aguardar(m_model->setSelectedBloco(bloco(8)));
+        aguardar(m_model->setSelectedBloco(blocoDaPonte(8)));
         QCOMPARE(m_model->formulario(), EstornoBraskModel::Formulario::Buffer);
         QVERIFY(!m_model->selectedQuadra() && !m_model->selectedTiers() && !m_model->selectedLado());
         QCOMPARE(m_model->numeroLinhas(), 0);
@@ -409,7 +389,7 @@ private Q_SLOTS:
         QFETCH(QStringList, toasts);
         QFETCH(QStringList, sons);
         m_amb->servidor.setReply("PUT", estornarPath, textReply(resposta.constData(), resposta == "OK" ? 200 : 400));
-        aguardar(m_model->setSelectedBloco(bloco(7, 0)));
+        aguardar(m_model->setSelectedBloco(blocoDaPonte(7, 0)));
         QVERIFY(m_amb->pedidos(posicoesPath).empty());
         QVERIFY(!m_model->unitHabilitada());
         Lote lote;
@@ -435,7 +415,7 @@ private Q_SLOTS:
     {
         m_amb->servidor.setReply("PUT", estornarPath, textReply("OK"));
         m_amb->servidor.setReply("GET", posicoesPath, jsonReply(posicoesBufferJson(quadraPequena), 200, 150ms));
-        auto escolha = m_model->setSelectedBloco(bloco(4));
+        auto escolha = m_model->setSelectedBloco(blocoDaPonte(4));
         QVERIFY(m_model->processando());
         m_model->confirmar();
         aguardar(std::move(escolha));

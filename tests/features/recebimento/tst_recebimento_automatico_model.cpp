@@ -23,7 +23,6 @@ namespace {
 
 const char *const posicoesPath = "/recebimentoread/api/Dromik/GetPosicaoBuffer";
 const char *const coletarPath = "/recebimentocrud/api/RecebimentoAutomatico/ColetarUnit";
-const char *const finalizadoPath = "/recebimentocrud/api/RecebimentoAutomatico/IsFinalizado";
 const char *const limparPath = "/recebimentocrud/api/RecebimentoAutomatico/LimpaBuffer";
 const char *const nfPath = "/recebimentoread/api/Nfxml/NfxmlGetByCodigobarraUnit";
 
@@ -45,19 +44,6 @@ QString desenho(const QList<BufferRecebimento> &todas, const buffer::Linhas &lin
     return rows.join(u" | "_s);
 }
 
-Bloco bloco(qint64 id)
-{
-    Bloco b = Bloco::fromJson("{}");
-    b.id = id;
-    b.descricao = u"Bloco "_s + QString::number(id);
-    b.operavelporponte = 1;
-    return b;
-}
-
-// Two positions, two tiers, both sides.
-const QStringList quadraPequena{u"P1/1/A"_s, u"P1/2/A"_s, u"P2/1/A"_s, u"P2/2/A"_s,
-                                u"P1/1/B"_s, u"P1/2/B"_s, u"P2/1/B"_s, u"P2/2/B"_s};
-
 } // namespace
 
 class TestRecebimentoAutomaticoModel : public QObject
@@ -68,15 +54,9 @@ private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<RecebimentoAutomaticoModel> m_model;
 
-    // The block's positions served, then block 4, section 1, `tiers` tiers and side `lado` chosen.
     void escolher(const QStringList &descricoes, qint64 tiers, const QString &lado, const char *finalizado = "")
     {
-        m_amb->servidor.setReply("GET", posicoesPath, jsonReply(posicoesBufferJson(descricoes)));
-        m_amb->servidor.setReply("PUT", finalizadoPath, textReply(finalizado));
-        aguardar(m_model->setSelectedBloco(bloco(4)));
-        aguardar(m_model->escolherQuadra(1));
-        m_model->setSelectedTiers(tiers);
-        m_model->setSelectedLado(lado);
+        escolherNoBuffer(*m_amb, *m_model, descricoes, tiers, lado, finalizado);
     }
 
     [[nodiscard]] std::vector<fake::RecordedRequest> coletas() const { return m_amb->pedidos(coletarPath); }
@@ -357,7 +337,7 @@ private Q_SLOTS:
     {
         escolher({u"P1/1/A=U1"_s, u"P1/1/B=U2"_s}, 2, u"A"_s);
         QCOMPARE(m_model->numeroLinhas(), 1);
-        aguardar(m_model->setSelectedBloco(bloco(5)));
+        aguardar(m_model->setSelectedBloco(blocoDaPonte(5)));
         QCOMPARE(m_model->numeroLinhas(), 0);
         QCOMPARE(m_model->quantidadeLadoA(), 0);
         QVERIFY(!m_model->selectedQuadra() && !m_model->selectedTiers() && !m_model->selectedLado());
@@ -367,7 +347,7 @@ private Q_SLOTS:
     void lateFinalizedAnswerIsDropped()
     {
         m_amb->servidor.setReply("GET", posicoesPath, jsonReply(posicoesBufferJson({u"P1/1/A"_s})));
-        aguardar(m_model->setSelectedBloco(bloco(4)));
+        aguardar(m_model->setSelectedBloco(blocoDaPonte(4)));
         m_amb->servidor.setHandler([](const fake::RecordedRequest &r) {
             const bool primeira = r.query().find("sequenciaQuadra=1") != std::string::npos;
             return textReply(primeira ? "FINALIZADO" : "", 200, primeira ? 150ms : 0ms);
