@@ -206,6 +206,8 @@ Sandbox::Sandbox(const Seed &seed)
         {"PUT", "recebimentocrud", "/api/RecebimentoAutomatico/LiberaBuffer", by(buffer_, &BufferIn::liberar)},
         {"PUT", "recebimentocrud", "/api/RecebimentoAutomatico/ResetaBuffer", by(buffer_, &BufferIn::resetar)},
         {"PUT", "recebimentocrud", "/api/RecebimentoAutomatico/LimpaBuffer", by(buffer_, &BufferIn::limpar)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimento/ColetarUnitEstornoEmBuffer",
+         [this](const Call &call) { return buffer_.estornar(call, receiving_); }},
 
         {"GET", "embarqueread", "/api/Embarque/GetAllEmbarqueOperacao",
          by(sequenceLoading_, &SequenceLoadingService::operations)},

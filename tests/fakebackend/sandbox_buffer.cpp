@@ -56,6 +56,20 @@ std::int64_t BufferIn::ocupadas(std::int64_t bloco, std::int64_t quadra, const s
     });
 }
 
+std::optional<fake::ScriptedReply> BufferIn::recusa(std::vector<Posicao>::const_iterator posicao,
+                                                    const std::string &nome, const std::string &codigo) const
+{
+    if (posicao == posicoes_.end())
+        return textReply(400, "Posição " + nome + " não encontrada");
+    if (finalizadas_.count({posicao->bloco, posicao->quadra}))
+        return textReply(400, "Buffer da quadra já finalizado");
+    if (!posicao->codigobarra.empty())
+        return textReply(400, "Posição " + nome + " já ocupada");
+    if (std::any_of(posicoes_.begin(), posicoes_.end(), [&](const Posicao &p) { return p.codigobarra == codigo; }))
+        return textReply(400, "Unit " + codigo + " já está no buffer");
+    return std::nullopt;
+}
+
 fake::ScriptedReply BufferIn::posicoes(const Call &call) const
 {
     const std::int64_t bloco = inteiro(call, "bloco");
@@ -105,14 +119,8 @@ fake::ScriptedReply BufferIn::coletar(const Call &call)
     const std::string codigo = corpo->value("codigobarra", "");
     const auto posicao
         = std::find_if(posicoes_.begin(), posicoes_.end(), [&](const Posicao &p) { return p.nome == nome; });
-    if (posicao == posicoes_.end())
-        return textReply(400, "Posição " + nome + " não encontrada");
-    if (finalizadas_.count({posicao->bloco, posicao->quadra}))
-        return textReply(400, "Buffer da quadra já finalizado");
-    if (!posicao->codigobarra.empty())
-        return textReply(400, "Posição " + nome + " já ocupada");
-    if (std::any_of(posicoes_.begin(), posicoes_.end(), [&](const Posicao &p) { return p.codigobarra == codigo; }))
-        return textReply(400, "Unit " + codigo + " já está no buffer");
+    if (auto refusal = recusa(posicao, nome, codigo))
+        return *refusal;
     if (bloqueadas_.count(codigo) && !corpo->value("force", false))
         return textReply(400, "Unit " + codigo + " bloqueada: avaria registrada na descarga. Receber mesmo assim?");
     posicao->codigobarra = codigo;

@@ -10,12 +10,15 @@
 #include "sandbox_seed.h"
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace dromik::sandbox {
+
+class ReceivingService;
 
 class BufferIn
 {
@@ -29,6 +32,9 @@ public:
     fake::ScriptedReply liberar(const Call &call);
     fake::ScriptedReply resetar(const Call &call);
     fake::ScriptedReply limpar(const Call &call);
+    // A reversal into a block: into the buffer position it names, or, naming none, into its lot as the plain
+    // reversal does (sandbox_buffer_reversal.cpp).
+    fake::ScriptedReply estornar(const Call &call, ReceivingService &receiving);
 
 private:
     struct Posicao {
@@ -41,6 +47,10 @@ private:
         std::string codigobarra;
     };
 
+    // Why a unit cannot go into this position (none found, its section finalized, taken, or the unit already in
+    // the buffer); none when it can.
+    [[nodiscard]] std::optional<fake::ScriptedReply> recusa(std::vector<Posicao>::const_iterator posicao,
+                                                            const std::string &nome, const std::string &codigo) const;
     [[nodiscard]] std::int64_t ocupadas(std::int64_t bloco, std::int64_t quadra, const std::string &lado) const;
 
     std::vector<Posicao> posicoes_;

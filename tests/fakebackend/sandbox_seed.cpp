@@ -230,8 +230,8 @@ Seed seedFromJson(const Json &json)
     seed.subBayLoading = optionalField(json, "embarqueSubVao", Json::object());
     // Sections of their own for the screens that receive into lots or move between them, from the same
     // invoices, units and lots.
-    for (const char *section :
-         {"recebimentoNotaInteira", "recebimentoLoteBrask", "movimentacao", "gate", "avaria", "inventario"}) {
+    for (const char *section : {"recebimentoNotaInteira", "recebimentoLoteBrask", "movimentacao", "gate", "avaria",
+                                "inventario", "estornoBrask"}) {
         const Json extra = optionalField(json, section, Json::object());
         for (const Json &block : optionalField(extra, "blocks", Json::array()))
             seed.blocks[field<std::int64_t>(block, "id", "a block")]

@@ -186,6 +186,20 @@ inline void digitarUnit(QQuickWindow *window, const QString &codigo)
     QTest::keyClick(window, Qt::Key_Return);
 }
 
+// The buffer grid's cell of the position named `nome`, and the code it shows ("<none>" without the cell).
+inline QQuickItem *celulaDoBuffer(QQuickWindow *window, const QString &nome)
+{
+    return acharItem(window->contentItem(), [&](QQuickItem *item) {
+        return item->property("dados").toMap().value(QStringLiteral("nome")).toString() == nome;
+    });
+}
+
+inline QString codigoNaCelula(QQuickWindow *window, const QString &nome)
+{
+    QQuickItem *item = celulaDoBuffer(window, nome);
+    return item ? item->property("dados").toMap().value(QStringLiteral("codigo")).toString() : QStringLiteral("<none>");
+}
+
 // The item named `nome` anywhere in the window (a field, a button, a list).
 inline QQuickItem *campo(QQuickWindow *window, const QString &nome)
 {

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
 import Dromik.Recebimento
@@ -21,45 +20,11 @@ TelaFeature {
         onCarrosselPara: (item) => grade.irPara(item)
     }
 
-    // The section's chosen value: its number only, as its entries add the kind of buffer.
-    component QuadraEscolhida: Label {
-        required property string titulo
-        required property string subtitulo
-        required property bool habilitado
-        required property bool selecionado
-        required property int index
-        required property var extras
-
-        width: parent ? parent.width : implicitWidth
-        text: extras.escolhido ?? titulo
-        font.pixelSize: 15
-        elide: Text.ElideRight
-    }
-
-    Component {
-        id: quadraEscolhida
-        QuadraEscolhida {}
-    }
-
     FormCard {
         id: card
 
         anchors.fill: parent
         anchors.margins: 12
-
-        // The progress bar keeps its room when idle, so the page does not jump.
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: 10
-            color: screen.model.emProcesso ? "white" : "transparent"
-            ProgressBar {
-                anchors.fill: parent
-                visible: screen.model.emProcesso
-                indeterminate: true
-                Material.accent: ScreenColors.info
-                Accessible.name: L.t("Carregando", "Cargando", "Loading")
-            }
-        }
 
         SearchableDropdown {
             objectName: "bloco"
@@ -69,37 +34,9 @@ TelaFeature {
             controller: screen.model.blocoDropdown
         }
 
-        RowLayout {
+        EscolhasBuffer {
             Layout.fillWidth: true
-            spacing: 12
-
-            SearchableDropdown {
-                objectName: "quadra"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                formaDialogo: true
-                label: L.t("Quadra", "Cuadra", "Block Section")
-                controller: screen.model.quadraDropdown
-                delegateEscolhido: quadraEscolhida
-            }
-
-            SearchableDropdown {
-                objectName: "tiers"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                formaDialogo: true
-                label: L.t("Tiers", "Camadas", "Tiers")
-                controller: screen.model.tiersDropdown
-            }
-
-            SearchableDropdown {
-                objectName: "lado"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                formaDialogo: true
-                label: L.t("Lado", "Lado", "Side")
-                controller: screen.model.ladoDropdown
-            }
+            modelo: screen.model
         }
 
         GradeBuffer {
@@ -160,37 +97,12 @@ TelaFeature {
             }
         }
 
-        RowLayout {
+        BotoesBuffer {
             Layout.fillWidth: true
             Layout.topMargin: 8
-            spacing: 12
-
-            Item { Layout.fillWidth: true }
-
-            RaisedButton {
-                objectName: "voltarTela"
-                Layout.preferredWidth: screen.width * 0.4
-                Layout.preferredHeight: Math.max(40, screen.height * 0.05)
-                fill: AppTheme.unmetColor
-                font.pixelSize: 20
-                text: L.t("Voltar", "Volver", "Back")
-                onClicked: UiPort.voltar()
-            }
-
-            // Grey is not disabled: pressing it asks to reset the buffer.
-            RaisedButton {
-                objectName: "finalizar"
-                readonly property int estado: screen.model.botaoFinalizar
-                Layout.preferredWidth: screen.width * 0.4
-                Layout.preferredHeight: Math.max(40, screen.height * 0.05)
-                fill: estado === 1 ? AppTheme.metColor : estado === 2 ? ScreenColors.pending : ScreenColors.neutral
-                font.pixelSize: 20
-                text: estado >= 2 ? L.t("Desfinalizar Buffer", "Desfinalizar Buffer", "Unfinish Buffer")
-                                  : L.t("Finalizar Buffer", "Finalizar Buffer", "Finish Buffer")
-                onClicked: screen.model.pressionarFinalizar()
-            }
-
-            Item { Layout.fillWidth: true }
+            modelo: screen.model
+            larguraTela: screen.width
+            alturaTela: screen.height
         }
     }
 }

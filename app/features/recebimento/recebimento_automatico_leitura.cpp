@@ -1,4 +1,3 @@
-#include "Interfaces/limpar_buffer.h"
 #include "Interfaces/nfxml.h"
 #include "api/api.h"
 #include "api/api_cadastro.h"
@@ -6,7 +5,6 @@
 #include "api/api_recebimento_automatico.h"
 #include "class/sessao_usuario.h"
 #include "components/ui_port.h"
-#include "lista_ou_vazia.h"
 #include "localization/tr3.h"
 #include "recebimento_automatico_model.h"
 #include "servicos.h"
@@ -20,11 +18,9 @@
 
 using namespace Qt::StringLiterals;
 
-// A unit read into the chosen position: its checks, its collection and the positions reloaded after it.
+// A unit read into the chosen position: its checks, its collection and the invoice it shows.
 
 namespace dromik {
-
-using recebimento::listaOuVaziaSeFalhar;
 
 namespace {
 
@@ -39,12 +35,7 @@ bool bloqueada(const QString &resposta)
 void RecebimentoAutomaticoModel::ligarLeitura()
 {
     LeituraUnits *leitura = m_tela->leitura();
-    leitura->setTextos([] {
-        return LeituraUnits::Textos{.tituloFalha
-                                    = tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s)};
-    });
-    leitura->setEsperarRecusa(false);
-    leitura->setAvisarSucesso(false);
+    prepararLeitura(*leitura);
     m_tela->setVerificacoes(
         {{.recusa = [this](const LeituraUnits::Leitura &) { return !buffer::celula(m_linhas, m_cursor); },
           .texto =
@@ -67,16 +58,7 @@ QCoro::Task<QString> RecebimentoAutomaticoModel::enviarColeta(ColetarUnitBuffer 
 
 QCoro::Task<> RecebimentoAutomaticoModel::onEnterUnit(QString codigo)
 {
-    const auto passo = m_processo->passo();
-    // Named values handed over by move: this compiler destroys temporaries of a co_await's call twice.
-    QString nome = u"buffer read"_s;
-    std::function<QCoro::Task<>()> leitura = [this, codigo] { return m_tela->leitura()->ler(codigo); };
-    std::function<void()> fim = [this] {
-        m_editandoUnit = false;
-        Q_EMIT focoNaUnit();
-        Q_EMIT changed();
-    };
-    co_await executarAcao(this, std::move(nome), std::move(leitura), std::move(fim));
+    return lerComProcesso(u"buffer read"_s, [this, codigo] { return m_tela->leitura()->ler(codigo); });
 }
 
 LeituraUnits::Envio RecebimentoAutomaticoModel::coletar(const QString &codigo)
@@ -140,52 +122,6 @@ QCoro::Task<> RecebimentoAutomaticoModel::coletada(qsizetype indice, GuardaRespo
     // No invoice found: the fields are emptied rather than left with another unit's.
     m_numeroNf = nfs.isEmpty() ? QString() : nfs.first().numserie;
     m_saldo = nfs.isEmpty() ? QString() : QString::number(nfs.first().quantidade - nfs.first().quantidadeunitrecebida);
-}
-
-bool RecebimentoAutomaticoModel::registrarColeta(qsizetype indice, const GuardaResposta &guardaBloco,
-                                                 const QString &codigo)
-{
-    // Where the cell stands in the grid now.
-    buffer::Cursor onde{-1, -1};
-    if (guardaBloco.atual()) {
-        for (qsizetype r = 0; r < m_linhas.size() && onde.linha < 0; ++r) {
-            const qsizetype p = m_linhas.at(r).indexOf(indice);
-            if (p >= 0)
-                onde = {r, p};
-        }
-    }
-    if (onde.linha < 0) {
-        qCDebug(lcRecebimento) << "read" << codigo << "accepted for a cell no longer shown: reloading";
-        return false;
-    }
-    m_posicoes[indice].posicao.codigobarra = codigo;
-    const buffer::Avanco avanco = buffer::avancar(onde, m_linhas.size(), m_linhas.first().size());
-    m_cursor = avanco.cursor;
-    if (avanco.carrossel) {
-        m_itemCarrossel = int(avanco.cursor.posicao);
-        Q_EMIT carrosselPara(m_itemCarrossel);
-    }
-    Q_EMIT changed();
-    return true;
-}
-
-QCoro::Task<> RecebimentoAutomaticoModel::recarregarPosicoes()
-{
-    const QPointer<Api> api = m_api;
-    if (!api || !m_bloco)
-        co_return;
-    const GuardaResposta guarda(this, &m_escolhaBloco);
-    QCoro::Task<QList<BufferRecebimento>> busca
-        = listaOuVaziaSeFalhar(api->recebimento().getBufferInBloco(m_bloco->id), "buffer positions");
-    QList<BufferRecebimento> posicoes = co_await std::move(busca);
-    if (!guarda.atual())
-        co_return;
-    m_posicoes = std::move(posicoes);
-    filtrarQuadra();
-    filtrarTiers();
-    if (!m_linhas.isEmpty())
-        montarGrade();
-    Q_EMIT changed();
 }
 
 } // namespace dromik

@@ -4,12 +4,12 @@
 #include "api/api_cadastro.h"
 #include "components/carregador_api.h"
 #include "components/ui_port.h"
-#include "lista_ou_vazia.h"
 #include "localization/tr3.h"
 #include "recebimento_planejado_regras.h"
 #include "servicos.h"
 #include "styles/colors.h"
 #include "utils/acao_tela.h"
+#include "utils/lista_ou_vazia.h"
 #include "utils/logging.h"
 
 #include <QStringList>
@@ -58,8 +58,6 @@ void porSelo(QVariantMap &extras, const std::optional<planejado::Selo> &selo)
 }
 
 } // namespace
-
-using recebimento::listaOuVaziaSeFalhar;
 
 RecebimentoPlanejadoModel::RecebimentoPlanejadoModel(QObject *parent)
     : RecebimentoPlanejadoModel(Servicos::doProcesso(), parent)

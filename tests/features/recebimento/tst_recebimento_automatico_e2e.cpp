@@ -13,19 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QQuickItem *celula(QQuickWindow *window, const QString &nome)
-{
-    return acharItem(window->contentItem(), [&](QQuickItem *item) {
-        return item->property("dados").toMap().value(u"nome"_s).toString() == nome;
-    });
-}
-
-QString codigoEm(QQuickWindow *window, const QString &nome)
-{
-    QQuickItem *item = celula(window, nome);
-    return item ? item->property("dados").toMap().value(u"codigo"_s).toString() : u"<none>"_s;
-}
-
 bool abrirTela(QQuickWindow *window, const QString &usuario, const QString &foto)
 {
     if (!abrirRota(window, usuario, u"tela-recebimento-automatico"_s, u"RecebimentoAutomatico"_s, {480, 800}))
@@ -55,14 +42,14 @@ private Q_SLOTS:
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
         QVERIFY(abrirTela(window, u"operador"_s, u"automatico-claro"_s));
-        QTRY_VERIFY(celula(window, u"1A01-1"_s));
+        QTRY_VERIFY(celulaDoBuffer(window, u"1A01-1"_s));
         QCOMPARE(texto(window, u"ladoA"_s), u"Lado A - 1"_s);
         QCOMPARE(texto(window, u"ladoB"_s), u"Lado B - 1"_s);
 
         // 1A01-1 is taken: the clerk taps the cell above it and reads there.
-        clicar(window, celula(window, u"1A01-2"_s));
+        clicar(window, celulaDoBuffer(window, u"1A01-2"_s));
         lerUnit(window, u"SBX0000005"_s);
-        QTRY_COMPARE(codigoEm(window, u"1A01-2"_s), u"SBX0000005"_s);
+        QTRY_COMPARE(codigoNaCelula(window, u"1A01-2"_s), u"SBX0000005"_s);
         QTRY_COMPARE(texto(window, u"notaFiscal"_s).isEmpty(), false);
         QCOMPARE(texto(window, u"ladoA"_s), u"Lado A - 2"_s);
 
@@ -72,14 +59,14 @@ private Q_SLOTS:
         QTRY_VERIFY((sim = acharPorTexto(window->contentItem(), u"Sim"_s)) && popupAberto(sim));
         fotografar(window, u"automatico-claro-bloqueada"_s);
         clicar(window, sim);
-        QTRY_COMPARE(codigoEm(window, u"1A01-3"_s), u"SBX0000099"_s);
+        QTRY_COMPARE(codigoNaCelula(window, u"1A01-3"_s), u"SBX0000099"_s);
         QTRY_VERIFY(!acharPorTexto(window->contentItem(), u"Sim"_s));
         QCOMPARE(texto(window, u"ladoA"_s), u"Lado A - 3"_s);
         fotografar(window, u"automatico-claro-lado-a"_s);
 
         // Side B: the carousel keeps the same physical position in view; two reads even the counts.
         QVERIFY(escolherNaLista(window, u"lado"_s, u"B"_s));
-        QTRY_VERIFY(celula(window, u"1B02-1"_s));
+        QTRY_VERIFY(celulaDoBuffer(window, u"1B02-1"_s));
         lerUnit(window, u"SBX0000006"_s);
         QTRY_COMPARE(texto(window, u"ladoB"_s), u"Lado B - 2"_s);
         lerUnit(window, u"SBX0000007"_s);

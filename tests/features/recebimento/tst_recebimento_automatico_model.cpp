@@ -2,9 +2,10 @@
 // cursor's advance, the side counts and the buffer's state, blocked units and their forced resend,
 // clearing a side, and reads whose grid changed or that have no cell.
 #include "Interfaces/record/record.h"
-#include "grade_buffer.h"
+#include "components/grade_buffer.h"
 #include "recebimento_automatico_model.h"
 #include "support/modelo_de_teste.h"
+#include "support/posicoes_buffer.h"
 #include "support/programa_de_testes.h"
 
 #include <QSignalSpy>
@@ -22,31 +23,12 @@ namespace {
 
 const char *const posicoesPath = "/recebimentoread/api/Dromik/GetPosicaoBuffer";
 const char *const coletarPath = "/recebimentocrud/api/RecebimentoAutomatico/ColetarUnit";
-const char *const finalizadoPath = "/recebimentocrud/api/RecebimentoAutomatico/IsFinalizado";
 const char *const limparPath = "/recebimentocrud/api/RecebimentoAutomatico/LimpaBuffer";
 const char *const nfPath = "/recebimentoread/api/Nfxml/NfxmlGetByCodigobarraUnit";
 
-// "P1/1/A" is position P1, tier 1, side A, free; "P1/1/A=U1" holds unit U1.
-QString posicaoJson(const QString &descricao, qint64 quadra = 1)
-{
-    const QStringList partes = descricao.split(u'=');
-    const QStringList campos = partes.first().split(u'/');
-    return uR"({"posicao":{"nomeposicao":"%1","codigobarra":"%2","quadra":%3,"tier":%4,"lado":"%5"},"idTipoPosicao":2})"_s
-        .arg(campos.at(0), partes.size() > 1 ? partes.at(1) : QString(), QString::number(quadra), campos.at(1),
-             campos.at(2));
-}
-
-std::string posicoesJson(const QStringList &descricoes, qint64 quadra = 1)
-{
-    QStringList itens;
-    for (const QString &d : descricoes)
-        itens << posicaoJson(d, quadra);
-    return (u'[' + itens.join(u',') + u']').toStdString();
-}
-
 QList<BufferRecebimento> posicoes(const QStringList &descricoes)
 {
-    return record::listFromJsonText<BufferRecebimento>(posicoesJson(descricoes));
+    return record::listFromJsonText<BufferRecebimento>(posicoesBufferJson(descricoes));
 }
 
 // The grid as "P1 P2 | P1 P2", bottom row first.
@@ -62,19 +44,6 @@ QString desenho(const QList<BufferRecebimento> &todas, const buffer::Linhas &lin
     return rows.join(u" | "_s);
 }
 
-Bloco bloco(qint64 id)
-{
-    Bloco b = Bloco::fromJson("{}");
-    b.id = id;
-    b.descricao = u"Bloco "_s + QString::number(id);
-    b.operavelporponte = 1;
-    return b;
-}
-
-// Two positions, two tiers, both sides.
-const QStringList quadraPequena{u"P1/1/A"_s, u"P1/2/A"_s, u"P2/1/A"_s, u"P2/2/A"_s,
-                                u"P1/1/B"_s, u"P1/2/B"_s, u"P2/1/B"_s, u"P2/2/B"_s};
-
 } // namespace
 
 class TestRecebimentoAutomaticoModel : public QObject
@@ -85,15 +54,9 @@ private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<RecebimentoAutomaticoModel> m_model;
 
-    // The block's positions served, then block 4, section 1, `tiers` tiers and side `lado` chosen.
     void escolher(const QStringList &descricoes, qint64 tiers, const QString &lado, const char *finalizado = "")
     {
-        m_amb->servidor.setReply("GET", posicoesPath, jsonReply(posicoesJson(descricoes)));
-        m_amb->servidor.setReply("PUT", finalizadoPath, textReply(finalizado));
-        aguardar(m_model->setSelectedBloco(bloco(4)));
-        aguardar(m_model->escolherQuadra(1));
-        m_model->setSelectedTiers(tiers);
-        m_model->setSelectedLado(lado);
+        escolherNoBuffer(*m_amb, *m_model, descricoes, tiers, lado, finalizado);
     }
 
     [[nodiscard]] std::vector<fake::RecordedRequest> coletas() const { return m_amb->pedidos(coletarPath); }
@@ -335,8 +298,8 @@ private Q_SLOTS:
         QTRY_COMPARE(coletas().size(), size_t(1));
         // The clerk turns to side B while the server answers; the server now holds U1 at P1 of side A.
         m_amb->servidor.setReply("GET", posicoesPath,
-                                 jsonReply(posicoesJson({u"P1/1/A=U1"_s, u"P1/2/A"_s, u"P2/1/A"_s, u"P2/2/A"_s,
-                                                         u"P1/1/B"_s, u"P1/2/B"_s, u"P2/1/B"_s, u"P2/2/B"_s})));
+                                 jsonReply(posicoesBufferJson({u"P1/1/A=U1"_s, u"P1/2/A"_s, u"P2/1/A"_s, u"P2/2/A"_s,
+                                                               u"P1/1/B"_s, u"P1/2/B"_s, u"P2/1/B"_s, u"P2/2/B"_s})));
         m_model->setSelectedLado(u"B"_s);
         aguardar(std::move(leitura));
         QCOMPARE(m_model->codigoNaCelula(0, 0), QString()); // side B's cell stays free
@@ -374,7 +337,7 @@ private Q_SLOTS:
     {
         escolher({u"P1/1/A=U1"_s, u"P1/1/B=U2"_s}, 2, u"A"_s);
         QCOMPARE(m_model->numeroLinhas(), 1);
-        aguardar(m_model->setSelectedBloco(bloco(5)));
+        aguardar(m_model->setSelectedBloco(blocoDaPonte(5)));
         QCOMPARE(m_model->numeroLinhas(), 0);
         QCOMPARE(m_model->quantidadeLadoA(), 0);
         QVERIFY(!m_model->selectedQuadra() && !m_model->selectedTiers() && !m_model->selectedLado());
@@ -383,8 +346,8 @@ private Q_SLOTS:
     // A section's finalized state asked before the clerk chose another section is dropped.
     void lateFinalizedAnswerIsDropped()
     {
-        m_amb->servidor.setReply("GET", posicoesPath, jsonReply(posicoesJson({u"P1/1/A"_s})));
-        aguardar(m_model->setSelectedBloco(bloco(4)));
+        m_amb->servidor.setReply("GET", posicoesPath, jsonReply(posicoesBufferJson({u"P1/1/A"_s})));
+        aguardar(m_model->setSelectedBloco(blocoDaPonte(4)));
         m_amb->servidor.setHandler([](const fake::RecordedRequest &r) {
             const bool primeira = r.query().find("sequenciaQuadra=1") != std::string::npos;
             return textReply(primeira ? "FINALIZADO" : "", 200, primeira ? 150ms : 0ms);

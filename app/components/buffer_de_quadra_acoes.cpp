@@ -1,39 +1,39 @@
 #include "Interfaces/limpar_buffer.h"
-#include "Interfaces/nfxml.h"
+#include "Interfaces/lote.h"
 #include "api/api.h"
 #include "api/api_cadastro.h"
 #include "api/api_recebimento.h"
 #include "api/api_recebimento_automatico.h"
-#include "class/sessao_usuario.h"
+#include "buffer_de_quadra.h"
 #include "components/dialogo_de.h"
 #include "components/ui_port.h"
-#include "lista_ou_vazia.h"
 #include "localization/tr3.h"
-#include "recebimento_automatico_model.h"
-#include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/lista_ou_vazia.h"
 #include "utils/logging.h"
-
-#include <QVariantMap>
-
-#include <algorithm>
-#include <exception>
 
 using namespace Qt::StringLiterals;
 
-// Finalising, resetting and clearing the buffer.
+// Finalizing, resetting and clearing the buffer, and a read accepted into it.
 
 namespace dromik {
 
-using recebimento::listaOuVaziaSeFalhar;
-
 namespace {
 
-const QUrl dialogoFinalizar(u"qrc:/Dromik/Recebimento/FinalizarBufferDialog.qml"_s);
+const QUrl dialogoFinalizar(u"qrc:/Dromik/components/FinalizarBufferDialog.qml"_s);
 
 } // namespace
 
-void RecebimentoAutomaticoModel::pressionarFinalizar()
+BufferDeQuadra::TextosFinalizar BufferDeQuadra::textosFinalizar() const
+{
+    return TextosFinalizar{
+        .titulo = tr3(u"Finalizar Buffer"_s, u"Finalizar Buffer"_s, u"Finish Buffer"_s),
+        .confirmar = tr3(u"Finalizar"_s, u"Finalizar"_s, u"Finish"_s),
+        .falha = tr3(u"Falha ao Finalizar Buffer"_s, u"Fallo al Finalizar Buffer"_s, u"Failed to Finish Buffer"_s),
+        .sucesso = u"Buffer liberado"_s};
+}
+
+void BufferDeQuadra::pressionarFinalizar()
 {
     if (botaoFinalizar() == 1)
         iniciarAcao(this, u"buffer finalization"_s, [this] { return finalizarBuffer(); });
@@ -41,9 +41,9 @@ void RecebimentoAutomaticoModel::pressionarFinalizar()
         iniciarAcao(this, u"buffer reset question"_s, [this] { return resetarBuffer(); });
 }
 
-QCoro::Task<> RecebimentoAutomaticoModel::finalizarBuffer()
+QCoro::Task<> BufferDeQuadra::finalizarBuffer()
 {
-    const QPointer<RecebimentoAutomaticoModel> self(this);
+    const QPointer<BufferDeQuadra> self(this);
     const QPointer<Api> api = m_api;
     UiPort *ui = m_ui;
     if (!api || !ui || !m_bloco || !m_quadra)
@@ -61,8 +61,11 @@ QCoro::Task<> RecebimentoAutomaticoModel::finalizarBuffer()
     for (const Lote &lote : lotes)
         m_lotesFinalizar << lote.descricao;
     Q_EMIT changed();
+    const TextosFinalizar textos = textosFinalizar();
     QVariantMap propriedades;
     propriedades.insert(u"modelo"_s, QVariant::fromValue(this));
+    propriedades.insert(u"title"_s, textos.titulo);
+    propriedades.insert(u"textoFinalizar"_s, textos.confirmar);
     const std::optional<int> escolha = co_await abrirDialogoDe<int>(*ui, dialogoFinalizar, propriedades);
     if (!self || !guarda.atual() || !escolha)
         co_return;
@@ -77,18 +80,16 @@ QCoro::Task<> RecebimentoAutomaticoModel::finalizarBuffer()
             m_bloco->bufferinfinalizado = 1;
             m_bufferFinalizado = true;
         }
-        ui->toastSucesso(resposta);
+        ui->toastSucesso(textos.sucesso);
     } else {
-        [[maybe_unused]] auto dialogo = ui->mensagem(
-            tr3(u"Falha ao Finalizar Buffer"_s, u"Fallo al Finalizar Buffer"_s, u"Failed to Finish Buffer"_s), resposta,
-            u"Ok"_s);
+        [[maybe_unused]] auto dialogo = ui->mensagem(textos.falha, resposta, u"Ok"_s);
     }
     Q_EMIT changed();
 }
 
-QCoro::Task<> RecebimentoAutomaticoModel::resetarBuffer()
+QCoro::Task<> BufferDeQuadra::resetarBuffer()
 {
-    const QPointer<RecebimentoAutomaticoModel> self(this);
+    const QPointer<BufferDeQuadra> self(this);
     UiPort *ui = m_ui;
     if (!ui)
         co_return;
@@ -101,7 +102,7 @@ QCoro::Task<> RecebimentoAutomaticoModel::resetarBuffer()
     Q_EMIT changed();
 }
 
-QCoro::Task<> RecebimentoAutomaticoModel::resetarBufferIn()
+QCoro::Task<> BufferDeQuadra::resetarBufferIn()
 {
     const QPointer<Api> api = m_api;
     if (!api || !m_bloco || !m_quadra)
@@ -118,16 +119,16 @@ QCoro::Task<> RecebimentoAutomaticoModel::resetarBufferIn()
     Q_EMIT changed();
 }
 
-void RecebimentoAutomaticoModel::pedirLimpeza()
+void BufferDeQuadra::pedirLimpeza()
 {
     if (m_bufferFinalizado)
         return;
     iniciarAcao(this, u"clear side question"_s, [this] { return dropdownLimparBuffer(); });
 }
 
-QCoro::Task<> RecebimentoAutomaticoModel::dropdownLimparBuffer()
+QCoro::Task<> BufferDeQuadra::dropdownLimparBuffer()
 {
-    const QPointer<RecebimentoAutomaticoModel> self(this);
+    const QPointer<BufferDeQuadra> self(this);
     UiPort *ui = m_ui;
     if (!ui)
         co_return;
@@ -141,7 +142,7 @@ QCoro::Task<> RecebimentoAutomaticoModel::dropdownLimparBuffer()
     Q_EMIT changed();
 }
 
-QCoro::Task<> RecebimentoAutomaticoModel::limparBuffer()
+QCoro::Task<> BufferDeQuadra::limparBuffer()
 {
     const QPointer<Api> api = m_api;
     if (!api || !m_bloco || !m_quadra || !m_lado)
@@ -162,6 +163,74 @@ QCoro::Task<> RecebimentoAutomaticoModel::limparBuffer()
         }
     }
     Q_EMIT changed();
+}
+
+bool BufferDeQuadra::registrarColeta(qsizetype indice, const GuardaResposta &guardaBloco, const QString &codigo)
+{
+    // Where the cell stands in the grid now.
+    buffer::Cursor onde{-1, -1};
+    if (guardaBloco.atual()) {
+        for (qsizetype r = 0; r < m_linhas.size() && onde.linha < 0; ++r) {
+            const qsizetype p = m_linhas.at(r).indexOf(indice);
+            if (p >= 0)
+                onde = {r, p};
+        }
+    }
+    if (onde.linha < 0) {
+        qCDebug(lcRecebimento) << "read" << codigo << "accepted for a cell no longer shown: reloading";
+        return false;
+    }
+    m_posicoes[indice].posicao.codigobarra = codigo;
+    const buffer::Avanco avanco = buffer::avancar(onde, m_linhas.size(), m_linhas.first().size());
+    m_cursor = avanco.cursor;
+    if (avanco.carrossel) {
+        m_itemCarrossel = int(avanco.cursor.posicao);
+        Q_EMIT carrosselPara(m_itemCarrossel);
+    }
+    Q_EMIT changed();
+    return true;
+}
+
+QCoro::Task<> BufferDeQuadra::recarregarPosicoes()
+{
+    const QPointer<Api> api = m_api;
+    if (!api || !m_bloco)
+        co_return;
+    const GuardaResposta guarda(this, &m_escolhaBloco);
+    QCoro::Task<QList<BufferRecebimento>> busca
+        = listaOuVaziaSeFalhar(api->recebimento().getBufferInBloco(m_bloco->id), "buffer positions");
+    QList<BufferRecebimento> posicoes = co_await std::move(busca);
+    if (!guarda.atual())
+        co_return;
+    m_posicoes = std::move(posicoes);
+    filtrarQuadra();
+    filtrarTiers();
+    if (!m_linhas.isEmpty())
+        montarGrade();
+    Q_EMIT changed();
+}
+
+void BufferDeQuadra::prepararLeitura(LeituraUnits &leitura)
+{
+    leitura.setTextos([] {
+        return LeituraUnits::Textos{.tituloFalha
+                                    = tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s)};
+    });
+    leitura.setEsperarRecusa(false);
+    leitura.setAvisarSucesso(false);
+}
+
+QCoro::Task<> BufferDeQuadra::lerComProcesso(QString nome, std::function<QCoro::Task<>()> leitura)
+{
+    const auto passo = m_processo->passo();
+    Q_EMIT changed();
+    std::function<void()> fim = [this] {
+        m_editandoUnit = false;
+        Q_EMIT focoNaUnit();
+        Q_EMIT changed();
+    };
+    // Named values handed over by move: this compiler destroys temporaries of a co_await's call twice.
+    co_await executarAcao(this, std::move(nome), std::move(leitura), std::move(fim));
 }
 
 } // namespace dromik

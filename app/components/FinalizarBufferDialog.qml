@@ -5,17 +5,18 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
-import Dromik.Recebimento
 
 // "Finalizar Buffer": an optional lot of the section to release the buffer into. "Finalizar" answers the
-// chosen lot's index (-1 for none); "Voltar", Escape or a tap outside answer nothing.
+// chosen lot's index (-1 for none); "Voltar", Escape or a tap outside answer nothing. The model gives the
+// title and the confirm button's text.
 FocoNaTelaDialog {
     id: dialog
 
     objectName: "finalizarBufferDialog"
 
     property DialogRequest request: null
-    property RecebimentoAutomaticoModel modelo: null
+    property BufferDeQuadra modelo: null
+    property string textoFinalizar: L.t("Finalizar", "Finalizar", "Finish")
     property bool respondido: false
 
     function responder(valor: var) {
@@ -71,7 +72,7 @@ FocoNaTelaDialog {
             objectName: "confirmarFinalizar"
             flat: true
             focusPolicy: Qt.NoFocus
-            text: L.t("Finalizar", "Finalizar", "Finish")
+            text: dialog.textoFinalizar
             onClicked: dialog.responder(lote.currentIndex)
             Accessible.name: text
         }

@@ -1,7 +1,7 @@
 #pragma once
 
-// A list lookup of the receiving screens whose failure gives an empty list: the clerk sees no entries and may
-// choose again; the failure is logged.
+// A list lookup whose failure gives an empty list: the clerk sees no entries and may choose again; the
+// failure is logged.
 
 #include "utils/logging.h"
 
@@ -11,7 +11,7 @@
 #include <exception>
 #include <utility>
 
-namespace dromik::recebimento {
+namespace dromik {
 
 template<class T> QCoro::Task<QList<T>> listaOuVaziaSeFalhar(QCoro::Task<QList<T>> busca, const char *nome)
 {
@@ -23,4 +23,4 @@ template<class T> QCoro::Task<QList<T>> listaOuVaziaSeFalhar(QCoro::Task<QList<T
     co_return QList<T>{};
 }
 
-} // namespace dromik::recebimento
+} // namespace dromik
