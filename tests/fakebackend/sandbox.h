@@ -12,6 +12,7 @@
 #include "sandbox_consolidation.h"
 #include "sandbox_damage.h"
 #include "sandbox_dispatch_shifts.h"
+#include "sandbox_gang_loading.h"
 #include "sandbox_gate.h"
 #include "sandbox_import_exit.h"
 #include "sandbox_labour.h"
@@ -77,6 +78,7 @@ private:
     BufferIn buffer_;
     SequenceLoadingService sequenceLoading_;
     SubBayLoadingService subBayLoading_; // loads the sequences above
+    GangLoadingService gangLoading_; // loads through the two above
     LoadingInterruptionService loadingInterruptions_;
     ManualInvoiceService manualInvoices_;
     GateService gate_;

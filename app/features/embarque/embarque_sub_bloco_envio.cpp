@@ -21,8 +21,6 @@ namespace dromik {
 
 namespace {
 
-const QUrl dialogoUnitsLidas(u"qrc:/Dromik/Embarque/EmbarqueSubBlocoUnitsLidasDialog.qml"_s);
-
 QString embarqueRealizado()
 {
     return tr3(u"Embarque realizado com sucesso"_s, u"Embarque realizado con éxito"_s,
@@ -146,10 +144,8 @@ QCoro::Task<> EmbarqueSubBlocoModel::doEmbarcar()
 
 QCoro::Task<bool> EmbarqueSubBlocoModel::placaEDueConferidas(ItemEmbarque item)
 {
-    const QPointer<EmbarqueSubBlocoModel> self(this);
-    const QPointer<Api> api = m_api;
     UiPort *ui = m_ui;
-    if (!api || !ui)
+    if (!m_api || !ui)
         co_return false;
     if (m_placaSelecionada.placaveiculo.isEmpty()) {
         QString titulo = embarque::texto::atencao();
@@ -158,20 +154,10 @@ QCoro::Task<bool> EmbarqueSubBlocoModel::placaEDueConferidas(ItemEmbarque item)
         co_await ui->mensagemEmCaixa(std::move(titulo), std::move(texto), std::move(botao));
         co_return false;
     }
-    const std::optional<RespostaHttp> due = co_await api->embarqueEscrita().ValidarDueEmbarque(item.iditem);
-    if (!self)
-        co_return false;
-    const int status = due ? due->status : 0;
-    if (status == 200)
-        co_return true;
-    // Dismissed counts as "Não": what follows cannot be undone.
-    QString titulo = embarque::texto::atencao();
-    QString pergunta = status == 412 ? embarque::texto::semDue() : embarque::texto::erroDue();
-    QString sim = textoSim();
-    QString nao = textoNao();
-    const bool seguir
-        = co_await ui->confirmarEmCaixa(std::move(titulo), std::move(pergunta), std::move(sim), std::move(nao));
-    co_return self &&seguir;
+    TextosDue textos{.titulo = embarque::texto::atencao(),
+                     .semDue = embarque::texto::semDue(),
+                     .erroDue = embarque::texto::erroDue()};
+    co_return co_await dueConferida(std::move(item), std::move(textos));
 }
 
 QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarSubbloco(request::EmbarqueSubBloco pedido, qint64 iditem)
@@ -244,41 +230,6 @@ void EmbarqueSubBlocoModel::embarcado()
 }
 
 // --- Readings dialog -----------------------------------------------------------------------------------
-
-bool EmbarqueSubBlocoModel::mostrarRemover() const
-{
-    return !units().isEmpty() && !m_itemSelecionado.estado;
-}
-
-QCoro::Task<> EmbarqueSubBlocoModel::doAbrirUnitsLidas()
-{
-    return abrirDialogoDeLidas(
-        dialogoUnitsLidas, [this] { return atualizarUnitsLidas(); }, true);
-}
-
-void EmbarqueSubBlocoModel::pressionarUnit(const QString &codigo)
-{
-    if (m_ui)
-        iniciarAcao(this, u"copy of a unit"_s,
-                    [ui = m_ui, codigo] { return ui->copiarParaAreaDeTransferencia(codigo); });
-    selecionarUnits(codigo);
-}
-
-void EmbarqueSubBlocoModel::limparCache()
-{
-    m_estado->unitsSelecionadas.clear();
-    notificar();
-}
-
-QCoro::Task<QString> EmbarqueSubBlocoModel::pedirRemocao()
-{
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return QString();
-    QStringList codigos = unitsSelecionadas();
-    QString quem = usuario();
-    co_return co_await api->embarqueEscrita().LimparSelecionadas(std::move(codigos), std::move(quem));
-}
 
 QString EmbarqueSubBlocoModel::textoLidasRemovidas() const
 {
