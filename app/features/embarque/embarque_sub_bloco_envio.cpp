@@ -80,66 +80,18 @@ request::EmbarqueSubBloco EmbarqueSubBlocoModel::montarPedidoEmbarque(const QStr
     return pedido;
 }
 
-void EmbarqueSubBlocoModel::confirmar()
+QString EmbarqueSubBlocoModel::motivoInvalido() const
 {
-    if (isInvalid()) {
-        if (m_ui)
-            m_ui->alertar(embarque::texto::falhaAoRealizarEmbarque(),
-                          embarque::texto::bloqueioConfirmar(pendenciaBloqueante(), *m_pares));
-        return;
-    }
-    if (loading())
-        return;
-    iniciarAcao(this, u"loading question"_s, [this] { return perguntarEEmbarcar(); });
+    return embarque::texto::bloqueioConfirmar(pendenciaBloqueante(), *m_pares);
 }
 
-QCoro::Task<> EmbarqueSubBlocoModel::perguntarEEmbarcar()
+QCoro::Task<bool> EmbarqueSubBlocoModel::perguntarEmbarque()
 {
-    const QPointer<EmbarqueSubBlocoModel> self(this);
-    if (!m_ui)
-        co_return;
     QString titulo = tr3(u"Realizar o Embarque?"_s, u"¿Realizar el Embarque?"_s, u"Perform Shipment?"_s);
     QString texto = tr3(u"confirmar?"_s, u"¿confirmar?"_s, u"confirm?"_s);
     QString sim = textoSim();
     QString nao = textoNao();
-    const bool embarcar
-        = co_await m_ui->confirmarEmCaixa(std::move(titulo), std::move(texto), std::move(sim), std::move(nao));
-    if (self && embarcar)
-        iniciarAcao(this, u"sub-bay loading"_s, [this] { return Embarcar(); });
-}
-
-QCoro::Task<> EmbarqueSubBlocoModel::Embarcar()
-{
-    // Busy from the first question to the reply: a second "Sim" meanwhile loads nothing.
-    QString nome = u"sub-bay loading"_s;
-    std::function<QCoro::Task<>()> passo = [this] { return doEmbarcar(); };
-    if (!co_await m_embarque->aguardar(std::move(nome), std::move(passo)))
-        qCInfo(lcEmbarque) << "a sub-bay loading was under way already";
-}
-
-QCoro::Task<> EmbarqueSubBlocoModel::doEmbarcar()
-{
-    const QPointer<EmbarqueSubBlocoModel> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const ItemEmbarque item = m_itemSelecionado;
-    if (m_exigePlaca && !co_await placaEDueConferidas(item))
-        co_return;
-    if (!self)
-        co_return;
-
-    // Only the codes read on this screen travel: the server's own for the item are dropped.
-    const QList<Unit> doServidor = co_await api->embarque().UnitsItemEmbarque(item.id);
-    if (!self)
-        co_return;
-    for (const Unit &unit : doServidor)
-        m_estado->units.removeAll(unit.codigobarra);
-    const request::EmbarqueSubBloco pedido = montarPedidoEmbarque(m_estado->units);
-    if (m_modo == SUBVAO)
-        co_await EmbarcarSubbloco(pedido, item.iditem);
-    else if (m_modo == COLETA)
-        co_await EmbarcarColetaUnits(pedido);
+    co_return co_await m_ui->confirmarEmCaixa(std::move(titulo), std::move(texto), std::move(sim), std::move(nao));
 }
 
 QCoro::Task<bool> EmbarqueSubBlocoModel::placaEDueConferidas(ItemEmbarque item)
@@ -160,8 +112,9 @@ QCoro::Task<bool> EmbarqueSubBlocoModel::placaEDueConferidas(ItemEmbarque item)
     co_return co_await dueConferida(std::move(item), std::move(textos));
 }
 
-QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarSubbloco(request::EmbarqueSubBloco pedido, qint64 iditem)
+QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarSubbloco(request::EmbarqueSubBloco pedido, ItemEmbarque item)
 {
+    const qint64 iditem = item.iditem;
     const QPointer<EmbarqueSubBlocoModel> self(this);
     const QPointer<Api> api = m_api;
     if (!api)
@@ -196,8 +149,9 @@ QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarSubbloco(request::EmbarqueSubBloco 
     }
 }
 
-QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarColetaUnits(request::EmbarqueSubBloco pedido)
+QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarColetaUnits(request::EmbarqueSubBloco pedido, ItemEmbarque item)
 {
+    Q_UNUSED(item)
     const QPointer<EmbarqueSubBlocoModel> self(this);
     const QPointer<Api> api = m_api;
     if (!api)

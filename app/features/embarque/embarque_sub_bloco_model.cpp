@@ -63,7 +63,6 @@ EmbarqueSubBlocoModel::EmbarqueSubBlocoModel(const Servicos &servicos, EstadoEmb
         servicos, estado,
         {.semSequencia = &semSequencia, .quantidadeAtingida = &quantidadeAtingida, .unitRepetida = &unitRepetida},
         parent)
-    , m_embarque(new AcaoOcupada(this))
     , m_placas(this)
 {
     m_timerEmbarque.setSingleShot(true);
@@ -73,13 +72,7 @@ EmbarqueSubBlocoModel::EmbarqueSubBlocoModel(const Servicos &servicos, EstadoEmb
         m_temEmbarque = true;
         notificar();
     });
-    connect(m_embarque, &AcaoOcupada::ocupadaChanged, this, &EmbarqueSubBlocoModel::notificar);
     ligarListas();
-}
-
-bool EmbarqueSubBlocoModel::loading() const
-{
-    return carregandoDados() || m_embarque->ocupada();
 }
 
 // --- Lists ---------------------------------------------------------------------------------------------

@@ -21,10 +21,8 @@ class EmbarqueSubBlocoModel : public dromik::EmbarqueSubVaoBase
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool embarqueDuasEtapas READ embarqueDuasEtapas CONSTANT)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     // The picked vessel became the current one (half a second after the pick).
     Q_PROPERTY(bool temEmbarque READ temEmbarque NOTIFY changed)
-    Q_PROPERTY(bool isInvalid READ isInvalid NOTIFY changed)
     Q_PROPERTY(dromik::DropdownBusca *placaDropdown READ placaDropdown CONSTANT)
     // Where the sequence and plate lists were left, one position for both.
     Q_PROPERTY(qreal scrollOffset READ scrollOffset NOTIFY changed)
@@ -34,10 +32,9 @@ public:
     // `estado` none: the model keeps a loading state of its own.
     EmbarqueSubBlocoModel(const Servicos &servicos, EstadoEmbarque *estado, QObject *parent = nullptr);
 
-    [[nodiscard]] bool loading() const;
     [[nodiscard]] std::optional<embarque::PendenciaSubVaos> pendenciaSegundoPar() const;
     [[nodiscard]] std::optional<embarque::PendenciaSubVaos> pendenciaBloqueante() const;
-    [[nodiscard]] bool isInvalid() const;
+    [[nodiscard]] bool isInvalid() const override;
     [[nodiscard]] DropdownBusca *placaDropdown() const { return m_placas.controlador(); }
     [[nodiscard]] qreal scrollOffset() const { return m_scrollOffset; }
     [[nodiscard]] bool temEmbarque() const { return m_temEmbarque; }
@@ -57,27 +54,23 @@ public:
     Q_INVOKABLE void adicionarSegundoPar();
     Q_INVOKABLE void removerParSubVao(int indice);
 
-    // The confirm button: blocked -> why, in a dialog; free -> asked, and loaded on "Sim"; busy -> nothing.
-    Q_INVOKABLE void confirmar();
-    // The checks of the plate and the export declaration, then the loading; one at a time.
-    [[nodiscard]] QCoro::Task<> Embarcar();
-    [[nodiscard]] request::EmbarqueSubBloco montarPedidoEmbarque(const QStringList &codigos) const;
+    [[nodiscard]] request::EmbarqueSubBloco montarPedidoEmbarque(const QStringList &codigos) const override;
 
 protected:
     [[nodiscard]] QCoro::Task<> carregarPoroesOuTiers(qint64 idEmbarque, std::optional<qint64> porao,
                                                       GuardaResposta guarda) override;
     void mostrarOutrasEscolhas() override;
     [[nodiscard]] QString textoLidasRemovidas() const override;
+    [[nodiscard]] QString motivoInvalido() const override;
+    [[nodiscard]] QCoro::Task<bool> perguntarEmbarque() override;
+    [[nodiscard]] QCoro::Task<bool> placaEDueConferidas(ItemEmbarque item) override;
+    [[nodiscard]] QCoro::Task<> EmbarcarSubbloco(request::EmbarqueSubBloco pedido, ItemEmbarque item) override;
+    [[nodiscard]] QCoro::Task<> EmbarcarColetaUnits(request::EmbarqueSubBloco pedido, ItemEmbarque item) override;
 
 private:
     void ligarListas();
     [[nodiscard]] bool invalidoSemSegundoPar() const;
     void avisarFalhaCarregamento(const QString &erro);
-    [[nodiscard]] QCoro::Task<> doEmbarcar();
-    [[nodiscard]] QCoro::Task<bool> placaEDueConferidas(ItemEmbarque item);
-    [[nodiscard]] QCoro::Task<> EmbarcarSubbloco(request::EmbarqueSubBloco pedido, qint64 iditem);
-    [[nodiscard]] QCoro::Task<> EmbarcarColetaUnits(request::EmbarqueSubBloco pedido);
-    [[nodiscard]] QCoro::Task<> perguntarEEmbarcar();
     void embarcado(); // the sequences reloaded, the shipment and product texts emptied
 
     bool m_temEmbarque = false; // none for the pick's first 500 ms
@@ -85,7 +78,6 @@ private:
     QTimer m_timerEmbarque;
     PlacasSemirreboqueEmbarque m_placaSelecionada;
     qreal m_scrollOffset = 0;
-    AcaoOcupada *m_embarque; // one loading at a time, from the first question to the reply
     DropdownDe<PlacasSemirreboqueEmbarque> m_placas;
 };
 

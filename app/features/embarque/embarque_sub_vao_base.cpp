@@ -9,7 +9,9 @@
 #include "estado_embarque.h"
 #include "localization/tr3.h"
 #include "textos_sub_vao.h"
+#include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/logging.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -48,6 +50,7 @@ EmbarqueSubVaoBase::EmbarqueSubVaoBase(const Servicos &servicos, EstadoEmbarque 
                                        QObject *parent)
     : EmbarqueSequenciaBase(servicos, estado, parent)
     , m_pares(new embarque::ParesSubVao(this))
+    , m_embarque(new AcaoOcupada(this))
 {
     m_multiSubVao = temRecurso(u"func-embarque-sem-leitura-multi-subvao"_s);
     m_exigePlaca = temRecurso(u"func-selecionar-placa-embarque"_s);
@@ -71,7 +74,13 @@ EmbarqueSubVaoBase::EmbarqueSubVaoBase(const Servicos &servicos, EstadoEmbarque 
             iniciarAcao(this, u"readings of the sequence"_s, [this] { return atualizarUnitsLidas(); });
     });
     connect(m_pares, &embarque::ParesSubVao::quantidadeChanged, this, &EmbarqueSubVaoBase::changed);
+    connect(m_embarque, &AcaoOcupada::ocupadaChanged, this, &EmbarqueSubVaoBase::notificar);
     ligarPar(m_pares->primeiro());
+}
+
+bool EmbarqueSubVaoBase::loading() const
+{
+    return carregandoDados() || m_embarque->ocupada();
 }
 
 void EmbarqueSubVaoBase::ligarPar(ParSubVao *par)
@@ -313,6 +322,62 @@ QCoro::Task<> EmbarqueSubVaoBase::doAtualizarUnitsLidas(qint64 idItem, GuardaRes
 }
 
 // --- Confirmation --------------------------------------------------------------------------------------
+
+void EmbarqueSubVaoBase::confirmar()
+{
+    if (isInvalid()) {
+        if (m_ui)
+            m_ui->alertar(embarque::texto::falhaAoRealizarEmbarque(), motivoInvalido());
+        return;
+    }
+    if (loading())
+        return;
+    iniciarAcao(this, u"loading question"_s, [this] { return perguntarEEmbarcar(); });
+}
+
+QCoro::Task<> EmbarqueSubVaoBase::perguntarEEmbarcar()
+{
+    const QPointer<EmbarqueSubVaoBase> self(this);
+    if (!m_ui)
+        co_return;
+    const bool embarcar = co_await perguntarEmbarque();
+    if (self && embarcar)
+        iniciarAcao(this, u"loading by sub-bay"_s, [this] { return Embarcar(); });
+}
+
+QCoro::Task<> EmbarqueSubVaoBase::Embarcar()
+{
+    // Busy from the first question to the reply: a second "Sim" meanwhile loads nothing.
+    QString nome = u"loading by sub-bay"_s;
+    std::function<QCoro::Task<>()> passo = [this] { return doEmbarcar(); };
+    if (!co_await m_embarque->aguardar(std::move(nome), std::move(passo)))
+        qCInfo(lcEmbarque) << "a loading by sub-bay was under way already";
+}
+
+QCoro::Task<> EmbarqueSubVaoBase::doEmbarcar()
+{
+    const QPointer<EmbarqueSubVaoBase> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const ItemEmbarque item = m_itemSelecionado;
+    if (m_exigePlaca && !co_await placaEDueConferidas(item))
+        co_return;
+    if (!self)
+        co_return;
+
+    // Only the codes read on this screen travel: the server's own for the item are dropped.
+    const QList<Unit> doServidor = co_await api->embarque().UnitsItemEmbarque(item.id);
+    if (!self)
+        co_return;
+    for (const Unit &unit : doServidor)
+        m_estado->units.removeAll(unit.codigobarra);
+    const request::EmbarqueSubBloco pedido = montarPedidoEmbarque(m_estado->units);
+    if (m_modo == SUBVAO)
+        co_await EmbarcarSubbloco(pedido, item);
+    else if (m_modo == COLETA)
+        co_await EmbarcarColetaUnits(pedido, item);
+}
 
 QCoro::Task<bool> EmbarqueSubVaoBase::dueConferida(ItemEmbarque item, TextosDue textos)
 {

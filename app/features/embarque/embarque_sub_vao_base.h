@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Interfaces/embarque_sub_bloco.h"
 #include "embarque_sequencia_base.h"
 #include "listas_par_sub_vao.h"
 #include "pares_sub_vao.h"
 #include "textos_sub_vao_qml.h"
 
 namespace dromik {
+
+class AcaoOcupada;
 
 // What the loading screens by sub-bay share (by a chosen sequence, and by a gang's task): the mode (by bay,
 // by units, or the cards), the bay/sub-bay pairs with their levels and, with the occupancy-aware right, the
@@ -17,6 +20,8 @@ class EmbarqueSubVaoBase : public dromik::EmbarqueSequenciaBase
     QML_ELEMENT
     QML_UNCREATABLE("the base of the loading models by sub-bay")
     Q_PROPERTY(bool multiSubVao READ multiSubVao CONSTANT)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool isInvalid READ isInvalid NOTIFY changed)
     Q_PROPERTY(int embarqueModo READ embarqueModo NOTIFY changed)
     Q_PROPERTY(dromik::embarque::ParesSubVao *pares READ pares CONSTANT)
     Q_PROPERTY(dromik::embarque::ParSubVao *primeiroPar READ primeiroPar NOTIFY changed)
@@ -46,6 +51,10 @@ public:
     EmbarqueSubVaoBase(const Servicos &servicos, EstadoEmbarque *estado, TextosDaLeitura textos, QObject *parent);
 
     [[nodiscard]] bool multiSubVao() const { return m_multiSubVao; }
+    // A lookup or a loading is under way.
+    [[nodiscard]] bool loading() const;
+    // The loading may not be confirmed.
+    [[nodiscard]] virtual bool isInvalid() const = 0;
     [[nodiscard]] int embarqueModo() const { return m_modo; }
     [[nodiscard]] embarque::ParesSubVao *pares() const { return m_pares; }
     [[nodiscard]] embarque::ParSubVao *primeiroPar() const { return m_pares->primeiro(); }
@@ -75,11 +84,28 @@ public:
     // The server's units of the sequence merged into the counted codes.
     [[nodiscard]] QCoro::Task<> atualizarUnitsLidas();
 
+    // The confirm button: blocked -> why, in a dialog; free -> asked, and loaded on "Sim"; busy -> nothing.
+    Q_INVOKABLE void confirmar();
+    // The plate and export declaration checks, then the loading in the current mode; one at a time.
+    [[nodiscard]] QCoro::Task<> Embarcar();
+    // The request of a loading of `codigos`, the codes read here that the server does not hold yet.
+    [[nodiscard]] virtual request::EmbarqueSubBloco montarPedidoEmbarque(const QStringList &codigos) const = 0;
+
     // The readings dialog: a long press copies the code and marks or unmarks it.
     Q_INVOKABLE void pressionarUnit(const QString &codigo);
     Q_INVOKABLE void limparCache();
 
 protected:
+    // Why the loading may not be confirmed, for the clerk.
+    [[nodiscard]] virtual QString motivoInvalido() const = 0;
+    // The clerk's "Sim" to loading.
+    [[nodiscard]] virtual QCoro::Task<bool> perguntarEmbarque() = 0;
+    // With the plate right: the plate, then the export declaration; false stops the loading.
+    [[nodiscard]] virtual QCoro::Task<bool> placaEDueConferidas(ItemEmbarque item) = 0;
+    // The loading of `item` by bay or by units, and what its reply shows.
+    [[nodiscard]] virtual QCoro::Task<> EmbarcarSubbloco(request::EmbarqueSubBloco pedido, ItemEmbarque item) = 0;
+    [[nodiscard]] virtual QCoro::Task<> EmbarcarColetaUnits(request::EmbarqueSubBloco pedido, ItemEmbarque item) = 0;
+
     void preSelecionarModo();
     void recarregarOcupacoes(const QList<QPointer<embarque::ParSubVao>> &pares);
     void ligarPar(embarque::ParSubVao *par);
@@ -108,8 +134,11 @@ protected:
     bool m_cartaoVao = true;
     int m_modo = ESCOLHA;
     embarque::ParesSubVao *m_pares;
+    AcaoOcupada *m_embarque; // one loading at a time, from the first question to the reply
 
 private:
+    [[nodiscard]] QCoro::Task<> perguntarEEmbarcar();
+    [[nodiscard]] QCoro::Task<> doEmbarcar();
     [[nodiscard]] QCoro::Task<> doAtualizarUnitsLidas(qint64 idItem, GuardaResposta guarda);
 };
 

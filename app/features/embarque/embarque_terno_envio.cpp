@@ -9,7 +9,6 @@
 #include "estado_embarque.h"
 #include "localization/tr3.h"
 #include "textos_sub_vao.h"
-#include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/logging.h"
 
@@ -70,65 +69,18 @@ request::EmbarqueSubBloco EmbarqueTernoModel::montarPedidoEmbarque(const QString
     return pedido;
 }
 
-void EmbarqueTernoModel::confirmar()
+QString EmbarqueTernoModel::motivoInvalido() const
 {
-    if (isInvalid()) {
-        if (m_ui)
-            m_ui->alertar(embarque::texto::falhaAoRealizarEmbarque(),
-                          embarque::texto::bloqueioConfirmar(std::nullopt, *m_pares));
-        return;
-    }
-    if (loading())
-        return;
-    iniciarAcao(this, u"loading question"_s, [this] { return perguntarEEmbarcar(); });
+    return embarque::texto::bloqueioConfirmar(std::nullopt, *m_pares);
 }
 
-QCoro::Task<> EmbarqueTernoModel::perguntarEEmbarcar()
+QCoro::Task<bool> EmbarqueTernoModel::perguntarEmbarque()
 {
-    const QPointer<EmbarqueTernoModel> self(this);
-    if (!m_ui)
-        co_return;
     QString titulo = tr3(u"Realizar o Embarque?"_s, u"¿Realizar el Embarque?"_s, u"Perform Shipment?"_s);
     QString texto = tr3(u"CONFIRMAR?"_s, u"CONFIRMAR?"_s, u"CONFIRM?"_s);
     QString sim = textoSim();
     QString nao = textoNao();
-    const bool embarcar = co_await m_ui->confirmar(std::move(titulo), std::move(texto), std::move(sim), std::move(nao));
-    if (self && embarcar)
-        iniciarAcao(this, u"gang loading"_s, [this] { return Embarcar(); });
-}
-
-QCoro::Task<> EmbarqueTernoModel::Embarcar()
-{
-    // Busy from the first question to the reply: a second "Sim" meanwhile loads nothing.
-    QString nome = u"gang loading"_s;
-    std::function<QCoro::Task<>()> passo = [this] { return doEmbarcar(); };
-    if (!co_await m_embarque->aguardar(std::move(nome), std::move(passo)))
-        qCInfo(lcEmbarque) << "a gang loading was under way already";
-}
-
-QCoro::Task<> EmbarqueTernoModel::doEmbarcar()
-{
-    const QPointer<EmbarqueTernoModel> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const ItemEmbarque item = m_itemSelecionado;
-    if (m_exigePlaca && !co_await placaEDueConferidas(item))
-        co_return;
-    if (!self)
-        co_return;
-
-    // Only the codes read on this screen travel: the server's own for the item are dropped.
-    const QList<Unit> doServidor = co_await api->embarque().UnitsItemEmbarque(item.id);
-    if (!self)
-        co_return;
-    for (const Unit &unit : doServidor)
-        m_estado->units.removeAll(unit.codigobarra);
-    const request::EmbarqueSubBloco pedido = montarPedidoEmbarque(m_estado->units);
-    if (m_modo == SUBVAO)
-        co_await EmbarcarSubbloco(pedido);
-    else if (m_modo == COLETA)
-        co_await EmbarcarColetaUnits(pedido);
+    co_return co_await m_ui->confirmar(std::move(titulo), std::move(texto), std::move(sim), std::move(nao));
 }
 
 QCoro::Task<bool> EmbarqueTernoModel::placaEDueConferidas(ItemEmbarque item)
@@ -161,8 +113,9 @@ QCoro::Task<bool> EmbarqueTernoModel::placaEDueConferidas(ItemEmbarque item)
     co_return co_await dueConferida(std::move(item), std::move(textos));
 }
 
-QCoro::Task<> EmbarqueTernoModel::EmbarcarSubbloco(request::EmbarqueSubBloco pedido)
+QCoro::Task<> EmbarqueTernoModel::EmbarcarSubbloco(request::EmbarqueSubBloco pedido, ItemEmbarque item)
 {
+    Q_UNUSED(item)
     const QPointer<EmbarqueTernoModel> self(this);
     const QPointer<Api> api = m_api;
     if (!api)
@@ -200,13 +153,12 @@ QCoro::Task<> EmbarqueTernoModel::EmbarcarSubbloco(request::EmbarqueSubBloco ped
     }
 }
 
-QCoro::Task<> EmbarqueTernoModel::EmbarcarColetaUnits(request::EmbarqueSubBloco pedido)
+QCoro::Task<> EmbarqueTernoModel::EmbarcarColetaUnits(request::EmbarqueSubBloco pedido, ItemEmbarque item)
 {
     const QPointer<EmbarqueTernoModel> self(this);
     const QPointer<Api> api = m_api;
     if (!api)
         co_return;
-    const ItemEmbarque item = m_itemSelecionado;
     const QString resposta = co_await api->embarqueEscrita().EmbarcarUnitsColeta(std::move(pedido));
     if (!self || !m_ui)
         co_return;

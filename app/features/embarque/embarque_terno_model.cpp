@@ -6,7 +6,6 @@
 #include "estado_embarque.h"
 #include "localization/tr3.h"
 #include "servicos.h"
-#include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/logging.h"
 
@@ -82,13 +81,11 @@ EmbarqueTernoModel::EmbarqueTernoModel(const Servicos &servicos, EstadoEmbarque 
         {.semSequencia = &semSequencia, .quantidadeAtingida = &quantidadeAtingida, .unitRepetida = &unitRepetida},
         parent)
     , m_temporizador(std::move(temporizador))
-    , m_embarque(new AcaoOcupada(this))
     , m_ternos(this)
 {
     // A screen opens without codes: only the readings dialog's marks are kept from the last one.
     m_estado->units.clear();
     m_estado->unitsItemEmbarque.clear();
-    connect(m_embarque, &AcaoOcupada::ocupadaChanged, this, &EmbarqueTernoModel::notificar);
     ligarListas();
     m_temporizador->iniciar(periodoVerificacao, [this] { verificarTarefa(); });
 }
@@ -96,11 +93,6 @@ EmbarqueTernoModel::EmbarqueTernoModel(const Servicos &servicos, EstadoEmbarque 
 EmbarqueTernoModel::~EmbarqueTernoModel()
 {
     m_temporizador->parar();
-}
-
-bool EmbarqueTernoModel::loading() const
-{
-    return carregandoDados() || m_embarque->ocupada();
 }
 
 QString EmbarqueTernoModel::textoLidasRemovidas() const

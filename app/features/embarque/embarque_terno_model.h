@@ -11,8 +11,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
-
 // Gang loading: the clerk chooses a gang and the gang's first active task on the server names the vessel
 // loading and the sequence being worked; the clerk loads it by bay (one bay/sub-bay pair) or by reading its
 // units. Every 15 s the task is looked up again: another task re-applies the gang and clears the clerk's
@@ -21,8 +19,6 @@ class EmbarqueTernoModel : public dromik::EmbarqueSubVaoBase
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool isInvalid READ isInvalid NOTIFY changed)
     Q_PROPERTY(dromik::DropdownBusca *ternoDropdown READ ternoDropdown CONSTANT)
     Q_PROPERTY(QString textoNavio READ textoNavio NOTIFY changed)
     Q_PROPERTY(QString textoPorao READ textoPorao NOTIFY changed)
@@ -39,8 +35,7 @@ public:
                        QObject *parent = nullptr);
     ~EmbarqueTernoModel() override;
 
-    [[nodiscard]] bool loading() const;
-    [[nodiscard]] bool isInvalid() const;
+    [[nodiscard]] bool isInvalid() const override;
     [[nodiscard]] DropdownBusca *ternoDropdown() const { return m_ternos.controlador(); }
     [[nodiscard]] QString textoNavio() const { return m_textoNavio; }
     [[nodiscard]] QString textoPorao() const { return m_textoPorao; }
@@ -69,11 +64,7 @@ public:
     // The periodic check's tick: with a gang and no check under way, one lookup.
     void verificarTarefa();
 
-    // The confirm button: blocked -> why, in a dialog; free -> asked, and loaded on "Sim"; busy -> nothing.
-    Q_INVOKABLE void confirmar();
-    // The plate and export declaration checks, then the loading; one at a time.
-    [[nodiscard]] QCoro::Task<> Embarcar();
-    [[nodiscard]] request::EmbarqueSubBloco montarPedidoEmbarque(const QStringList &codigos) const;
+    [[nodiscard]] request::EmbarqueSubBloco montarPedidoEmbarque(const QStringList &codigos) const override;
 
 protected:
     void setSelectedPorao(qint64) override { }
@@ -84,15 +75,15 @@ protected:
     }
     [[nodiscard]] bool cargaDoEmbarque() const override { return false; }
     [[nodiscard]] QString textoLidasRemovidas() const override;
+    [[nodiscard]] QString motivoInvalido() const override;
+    [[nodiscard]] QCoro::Task<bool> perguntarEmbarque() override;
+    [[nodiscard]] QCoro::Task<bool> placaEDueConferidas(ItemEmbarque item) override;
+    [[nodiscard]] QCoro::Task<> EmbarcarSubbloco(request::EmbarqueSubBloco pedido, ItemEmbarque item) override;
+    [[nodiscard]] QCoro::Task<> EmbarcarColetaUnits(request::EmbarqueSubBloco pedido, ItemEmbarque item) override;
 
 private:
     [[nodiscard]] QCoro::Task<> buscarTarefas(GuardaResposta gangue);
     [[nodiscard]] QCoro::Task<> aplicarTarefa(TarefaTerno tarefa, GuardaResposta escolha);
-    [[nodiscard]] QCoro::Task<> doEmbarcar();
-    [[nodiscard]] QCoro::Task<bool> placaEDueConferidas(ItemEmbarque item);
-    [[nodiscard]] QCoro::Task<> EmbarcarSubbloco(request::EmbarqueSubBloco pedido);
-    [[nodiscard]] QCoro::Task<> EmbarcarColetaUnits(request::EmbarqueSubBloco pedido);
-    [[nodiscard]] QCoro::Task<> perguntarEEmbarcar();
     [[nodiscard]] QCoro::Task<> mostrarAvisoSequenciaCombinada();
     void ligarListas();
     void embarcadoPorUnits(ItemEmbarque item);
@@ -111,7 +102,6 @@ private:
     GeracaoEscolha m_escolhaTerno;
     GeracaoEscolha m_escolhaTarefa;
     std::unique_ptr<Temporizador> m_temporizador;
-    AcaoOcupada *m_embarque; // one loading at a time, from the first question to the reply
     DropdownDe<Terno> m_ternos;
 };
 

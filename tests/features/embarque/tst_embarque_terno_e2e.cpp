@@ -64,6 +64,7 @@ private Q_SLOTS:
         QTRY_COMPARE(texto(window, u"navio"_s), u"MV Ponta Norte"_s);
         QCOMPARE(texto(window, u"placa"_s), u"ITV-01"_s);
         QTRY_COMPARE(texto(window, u"lingada"_s), u"2"_s);
+        fotografar(window, fotos + u"-tarefa"_s);
         QVERIFY(escolherNoFormulario(window, u"vao0"_s, u"Vão 41 - Pátio de Celulose"_s));
         QVERIFY(escolherNoFormulario(window, u"subVao0-0"_s, u"SubVão 41-A"_s, fotos + u"-subvaos"_s));
         QQuickItem *cartaoVao = campo(window, u"cartaoVao"_s);

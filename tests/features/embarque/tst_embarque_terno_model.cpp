@@ -4,6 +4,7 @@
 #include "embarque_de_teste.h"
 #include "embarque_terno_model.h"
 #include "support/programa_de_testes.h"
+#include "support/temporizador_manual.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -61,29 +62,6 @@ Terno terno(qint64 id, const QString &descricao)
     t.sigla = u"T"_s + QString::number(id);
     return t;
 }
-
-// Fired by the test: each tick runs at once.
-class TemporizadorManual : public Temporizador
-{
-public:
-    void iniciar(std::chrono::milliseconds periodo, Tique tique) override
-    {
-        this->periodo = periodo;
-        m_tique = std::move(tique);
-    }
-    void parar() override { m_tique = nullptr; }
-    [[nodiscard]] bool ativo() const override { return bool(m_tique); }
-    void disparar()
-    {
-        if (m_tique)
-            m_tique();
-    }
-
-    std::chrono::milliseconds periodo{0};
-
-private:
-    Tique m_tique;
-};
 
 } // namespace
 
