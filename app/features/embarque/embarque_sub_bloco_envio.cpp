@@ -50,31 +50,16 @@ bool EmbarqueSubBlocoModel::invalidoSemSegundoPar() const
 {
     if (m_temEmbarque && m_embarqueSelecionado.id == 0)
         return true;
-    if (m_itemSelecionado.id == 0)
-        return true;
-    const embarque::ParSubVao *primeiro = m_pares->primeiro();
-    if (m_modo == SUBVAO && (primeiro->idBloco() == 0 || (m_multiSubVao && primeiro->idSubBloco() == 0)))
-        return true;
-    if (m_multiSubVao && !modoPermitido(m_modo))
-        return true;
-    if (m_modo == COLETA && units().size() != m_itemSelecionado.quantidade)
-        return true;
-    return m_modo == ESCOLHA;
+    return sequenciaOuModoInvalido();
 }
 
 request::EmbarqueSubBloco EmbarqueSubBlocoModel::montarPedidoEmbarque(const QStringList &codigos) const
 {
-    request::EmbarqueSubBloco pedido;
-    const embarque::ParSubVao *primeiro = m_pares->primeiro();
-    pedido.idbloco = primeiro->idBloco();
-    pedido.idsubbloco = primeiro->idSubBloco();
+    request::EmbarqueSubBloco pedido = pedidoDoPrimeiroPar(codigos);
     if (const embarque::ParSubVao *segundo = m_multiSubVao ? m_pares->segundoParaEnvio(m_modo == SUBVAO) : nullptr) {
         pedido.idbloco2 = segundo->idBloco();
         pedido.idsubbloco2 = segundo->idSubBloco();
     }
-    pedido.iditemembarque = m_itemSelecionado.id;
-    pedido.usuario = nomeUsuario();
-    pedido.codigobarraunits = codigos;
     pedido.placa = m_placaSelecionada.placaveiculo;
     pedido.embarqueduasetapas = m_embarqueDuasEtapas;
     return pedido;

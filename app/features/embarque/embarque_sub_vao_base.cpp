@@ -323,6 +323,32 @@ QCoro::Task<> EmbarqueSubVaoBase::doAtualizarUnitsLidas(qint64 idItem, GuardaRes
 
 // --- Confirmation --------------------------------------------------------------------------------------
 
+bool EmbarqueSubVaoBase::sequenciaOuModoInvalido() const
+{
+    if (m_itemSelecionado.id == 0)
+        return true;
+    const embarque::ParSubVao *primeiro = m_pares->primeiro();
+    if (m_modo == SUBVAO && (primeiro->idBloco() == 0 || (m_multiSubVao && primeiro->idSubBloco() == 0)))
+        return true;
+    if (m_multiSubVao && !modoPermitido(m_modo))
+        return true;
+    if (m_modo == COLETA && units().size() != m_itemSelecionado.quantidade)
+        return true;
+    return m_modo == ESCOLHA;
+}
+
+request::EmbarqueSubBloco EmbarqueSubVaoBase::pedidoDoPrimeiroPar(const QStringList &codigos) const
+{
+    request::EmbarqueSubBloco pedido;
+    const embarque::ParSubVao *primeiro = m_pares->primeiro();
+    pedido.idbloco = primeiro->idBloco();
+    pedido.idsubbloco = primeiro->idSubBloco();
+    pedido.iditemembarque = m_itemSelecionado.id;
+    pedido.usuario = nomeUsuario();
+    pedido.codigobarraunits = codigos;
+    return pedido;
+}
+
 void EmbarqueSubVaoBase::confirmar()
 {
     if (isInvalid()) {

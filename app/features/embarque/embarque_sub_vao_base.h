@@ -96,6 +96,10 @@ public:
     Q_INVOKABLE void limparCache();
 
 protected:
+    // No sequence, or the mode lacks what it needs: the bay (and sub-bay), an allowed mode, every unit read.
+    [[nodiscard]] bool sequenciaOuModoInvalido() const;
+    // The request with the first pair, the sequence, the user and `codigos`.
+    [[nodiscard]] request::EmbarqueSubBloco pedidoDoPrimeiroPar(const QStringList &codigos) const;
     // Why the loading may not be confirmed, for the clerk.
     [[nodiscard]] virtual QString motivoInvalido() const = 0;
     // The clerk's "Sim" to loading.

@@ -39,27 +39,12 @@ bool EmbarqueTernoModel::isInvalid() const
 {
     if (m_tarefa && m_tarefa->id == 0)
         return true;
-    if (m_itemSelecionado.id == 0)
-        return true;
-    const embarque::ParSubVao *primeiro = m_pares->primeiro();
-    if (m_modo == SUBVAO && (primeiro->idBloco() == 0 || (m_multiSubVao && primeiro->idSubBloco() == 0)))
-        return true;
-    if (m_multiSubVao && !modoPermitido(m_modo))
-        return true;
-    if (m_modo == COLETA && units().size() != m_itemSelecionado.quantidade)
-        return true;
-    return m_modo == ESCOLHA;
+    return sequenciaOuModoInvalido();
 }
 
 request::EmbarqueSubBloco EmbarqueTernoModel::montarPedidoEmbarque(const QStringList &codigos) const
 {
-    request::EmbarqueSubBloco pedido;
-    const embarque::ParSubVao *primeiro = m_pares->primeiro();
-    pedido.idbloco = primeiro->idBloco();
-    pedido.idsubbloco = primeiro->idSubBloco();
-    pedido.iditemembarque = m_itemSelecionado.id;
-    pedido.usuario = nomeUsuario();
-    pedido.codigobarraunits = codigos;
+    request::EmbarqueSubBloco pedido = pedidoDoPrimeiroPar(codigos);
     if (m_tarefa) {
         pedido.placa = m_tarefa->equipamentoitv;
         pedido.idtarefaterno = m_tarefa->id;
