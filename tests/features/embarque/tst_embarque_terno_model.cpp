@@ -168,6 +168,26 @@ private Q_SLOTS:
         QCOMPARE(pedidos(tarefas), size_t(2));
     }
 
+    // A task replaced while its sequence was still being filled in: the late answer fills nothing.
+    void aSelectionOvertakenByAnotherTaskIsDropped()
+    {
+        criarModelo();
+        m_amb->servidor.setReply("GET", "/embarqueread/api/ItensEmbarque/GetUnitsItemEmbarque/503", jsonReply("[]"));
+        const auto units = segurar("GET", unitsItem, jsonReply(R"([{"codigobarra":"S1"}])"));
+        QCoro::Task<> escolha = m_model->setSelectedTerno(terno(1, u"1 Terno"_s));
+        QTRY_COMPARE(pedidos(unitsItem), size_t(1));
+        tarefaNoServidor("[" + tarefa(82, 503) + "]");
+        m_timer->disparar();
+        QTRY_COMPARE(m_model->itemSelecionado().id, qint64(503));
+        QTRY_VERIFY(!m_model->buscandoTarefas());
+        units->release();
+        aguardar(std::move(escolha));
+        QTRY_VERIFY(!m_model->loading());
+        QCOMPARE(m_model->itemSelecionado().id, qint64(503));
+        QCOMPARE(m_model->unitsLidas(), QStringList{});
+        QCOMPARE(m_model->textoLido(), u"0"_s);
+    }
+
     // The same first task keeps the clerk's work (the codes read included); another re-applies the gang and
     // clears it; none, or a failed lookup, forgets the task and clears the screen.
     void theCheckFollowsTheServersTask_data()
