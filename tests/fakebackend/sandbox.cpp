@@ -83,6 +83,7 @@ Sandbox::Sandbox(const Seed &seed)
     , buffer_(seed)
     , sequenceLoading_(seed)
     , subBayLoading_(seed, sequenceLoading_)
+    , gangLoading_(seed, sequenceLoading_, subBayLoading_)
     , loadingInterruptions_(seed)
     , manualInvoices_(seed)
     , gate_(seed)
@@ -249,6 +250,14 @@ Sandbox::Sandbox(const Seed &seed)
          by(sequenceLoading_, &SequenceLoadingService::load)},
         {"PUT", "embarquecrud", "/api/DromikEmbarqueSubBloco/EmbarcarSubBloco",
          by(subBayLoading_, &SubBayLoadingService::loadByBay)},
+        {"GET", "embarquecrud", "/api/ConsultaTernoPlanner/GetCadastroTernos",
+         by(gangLoading_, &GangLoadingService::gangs)},
+        {"GET", "embarquecrud", "/api/TarefasTerno/GetTarefasAtivasTernoByIdTerno%20",
+         by(gangLoading_, &GangLoadingService::activeTasks)},
+        {"GET", "embarqueread", "/api/ItensEmbarque/{id}",
+         by(sequenceLoading_, &SequenceLoadingService::itemsOfOperation)},
+        {"PUT", "embarquecrud", "/api/EmbarqueTernos/EmbarqueTernoSubBloco",
+         by(gangLoading_, &GangLoadingService::loadByBay)},
         {"GET", "planejador", "/api/CadastroCausa/cadastroCausaGetTodos",
          by(loadingInterruptions_, &LoadingInterruptionService::causes)},
         {"GET", "planejador", "/api/CadastroViagem/GetViagemPeriodoOperacaoSimplificado",

@@ -13,6 +13,7 @@
 #include "sandbox_damage.h"
 #include "sandbox_dispatch.h"
 #include "sandbox_dispatch_shifts.h"
+#include "sandbox_gang_loading.h"
 #include "sandbox_gate.h"
 #include "sandbox_import_exit.h"
 #include "sandbox_labour.h"
@@ -79,6 +80,7 @@ private:
     BufferIn buffer_;
     SequenceLoadingService sequenceLoading_;
     SubBayLoadingService subBayLoading_; // loads the sequences above
+    GangLoadingService gangLoading_; // loads through the two above
     LoadingInterruptionService loadingInterruptions_;
     ManualInvoiceService manualInvoices_;
     GateService gate_;

@@ -228,6 +228,7 @@ Seed seedFromJson(const Json &json)
     seed.planejamento = json.value("planejamento", Json::object());
     seed.sequenceLoading = optionalField(json, "embarqueSequencia", Json::object());
     seed.subBayLoading = optionalField(json, "embarqueSubVao", Json::object());
+    seed.gangLoading = optionalField(json, "embarqueTerno", Json::object());
     // Sections of their own for the screens that receive into lots or move between them, from the same
     // invoices, units and lots.
     for (const char *section : {"recebimentoNotaInteira", "recebimentoLoteBrask", "movimentacao", "gate", "avaria",

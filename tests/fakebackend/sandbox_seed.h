@@ -76,6 +76,9 @@ struct Seed {
     // Sub-bay loading: "ocupacoes", the shipment each sub-bay feeds ({"idbloco", "idsubbloco", "idcarga",
     // "remessa"}), on the bays and the sequence loading's cargo lines (optional)
     Json subBayLoading = Json::object();
+    // Gang loading: "ternos" as the gang list sends them and "tarefas", each as the task lookup sends it with
+    // "itens", the sequences it loads (its own and its combined partner; optional)
+    Json gangLoading = Json::object();
     // Loading interruptions: "viagens", "navios", "apontamentos", "causas", "fatosAbertos" (all optional)
     Json loadingInterruptions = Json::object();
     // Manual-invoice returns: "notas", each an "item" as the lists send it, whether it is a sub-bays' invoice

@@ -282,6 +282,23 @@ fake::ScriptedReply SequenceLoadingService::equipment(const Call &) const
     return jsonReply(200, equipment_);
 }
 
+fake::ScriptedReply SequenceLoadingService::itemsOfOperation(const Call &call) const
+{
+    Json answer = Json::array();
+    for (const Item &candidate : items_)
+        if (call.id && number(candidate.record, "idembarque") == *call.id)
+            answer.push_back(itemRecord(candidate));
+    return jsonReply(200, answer);
+}
+
+bool SequenceLoadingService::itemLoaded(std::int64_t iditemembarque) const
+{
+    for (const Item &candidate : items_)
+        if (number(candidate.record, "id") == iditemembarque)
+            return loaded(candidate);
+    return false;
+}
+
 std::optional<std::int64_t> SequenceLoadingService::cargoOfItem(std::int64_t iditemembarque) const
 {
     for (const Item &candidate : items_)

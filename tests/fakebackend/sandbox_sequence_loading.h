@@ -38,7 +38,12 @@ public:
     [[nodiscard]] fake::ScriptedReply confirmInPlanner(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply equipment(const Call &call) const;
 
+    // Every sequence of a loading operation ("/api/ItensEmbarque/{id}").
+    [[nodiscard]] fake::ScriptedReply itemsOfOperation(const Call &call) const;
+
     [[nodiscard]] std::optional<std::int64_t> cargoOfItem(std::int64_t iditemembarque) const;
+    // Whether the sequence holds its quantity loaded; false for an unknown one.
+    [[nodiscard]] bool itemLoaded(std::int64_t iditemembarque) const;
     // A loading by bay: the sequence filled from its cargo line's units that nobody read or loaded yet.
     struct YardLoad {
         std::int64_t quantidade = 0; // units loaded

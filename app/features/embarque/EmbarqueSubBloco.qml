@@ -19,8 +19,6 @@ TelaFeature {
     }
     readonly property bool multi: model.multiSubVao
     readonly property int modo: model.embarqueModo
-    readonly property string automatico: L.t("Selecionado automaticamente", "Seleccionado automáticamente",
-                                             "Selected automatically")
 
     FormCard {
         id: card
@@ -178,42 +176,13 @@ TelaFeature {
             par: screen.model.primeiroPar
         }
 
-        RowLayout {
-            objectName: "cartoes"
+        CartoesModoEmbarque {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignHCenter
             visible: screen.multi || screen.modo === EmbarqueSubBlocoModel.ESCOLHA
-            spacing: 16
-
-            Item { Layout.fillWidth: true }
-            CartaoModoEmbarque {
-                objectName: "cartaoVao"
-                visible: screen.model.mostrarCartaoVao
-                Layout.preferredWidth: screen.width * 0.33
-                Layout.preferredHeight: Math.max(screen.height * 0.15, implicitHeight)
-                iconName: "receipt"
-                titulo: L.t("Embarque por Vão", "Embarque por Bodega", "Shipment by Bay")
-                descricao: screen.model.modoAutomatico === EmbarqueSubBlocoModel.SUBVAO ? screen.automatico
-                           : L.t("Realizar o embarque selecionando Vão/Subvão",
-                                 "Realizar el embarque seleccionando Bodega/Vano", "Perform shipment selecting Bay/SubBay")
-                enabled: !screen.multi || screen.model.vaoPermitido
-                atual: screen.multi && screen.modo === EmbarqueSubBlocoModel.SUBVAO
-                onClicked: screen.model.setEmbarqueModo(EmbarqueSubBlocoModel.SUBVAO)
-            }
-            CartaoModoEmbarque {
-                objectName: "cartaoUnits"
-                Layout.preferredWidth: screen.width * 0.33
-                Layout.preferredHeight: Math.max(screen.height * 0.15, implicitHeight)
-                iconName: "document_scanner"
-                titulo: L.t("Embarcar Units", "Embarcar Units", "Ship Units")
-                descricao: screen.model.modoAutomatico === EmbarqueSubBlocoModel.COLETA ? screen.automatico
-                           : L.t("Realize a coleta de units para embarcar",
-                                 "Realice la recolección de units para embarcar", "Perform unit collection to ship")
-                enabled: !screen.multi || screen.model.unitsPermitido
-                atual: screen.multi && screen.modo === EmbarqueSubBlocoModel.COLETA
-                onClicked: screen.model.setEmbarqueModo(EmbarqueSubBlocoModel.COLETA)
-            }
-            Item { Layout.fillWidth: true }
+            modelo: screen.model
+            larguraTela: screen.width
+            alturaTela: screen.height
         }
 
         UnitStandardInput {

@@ -16,7 +16,7 @@ FocoNaTelaDialog {
     objectName: "embarqueSubBlocoUnitsLidasDialog"
 
     property DialogRequest request: null
-    property EmbarqueSubBlocoModel modelo: null
+    property EmbarqueSubVaoBase modelo: null
 
     parent: Overlay.overlay
     anchors.centerIn: parent

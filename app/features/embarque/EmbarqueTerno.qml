@@ -1,8 +1,178 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Dromik
 import Dromik.Embarque
 
-// Temporary page until this screen is built.
-TelaEmConstrucao {
+// Gang loading: the clerk picks a gang and the gang's active task fills the vessel, hold, tier, sequence,
+// plate and figures (checked again every 15 s); the clerk loads by bay (one bay/sub-bay pair) or by reading
+// the units. Every rule lives in EmbarqueTernoModel; this page wires the fields to it.
+TelaFeature {
+    id: screen
+
     objectName: "EmbarqueTerno"
-    codigo: "tela-embarque-terno"
+    titulo: L.t("EMBARQUE", "EMBARQUE", "SHIPMENT")
+
+    readonly property EmbarqueTernoModel model: EmbarqueTernoModel {
+        onFocoNaUnit: unitField.forceActiveFocus()
+    }
+    readonly property bool multi: model.multiSubVao
+    readonly property int modo: model.embarqueModo
+
+    FormCard {
+        id: card
+
+        anchors.centerIn: parent
+        width: parent.width * 0.9
+        height: parent.height * 0.9
+
+        SearchableDropdown {
+            objectName: "terno"
+            Layout.fillWidth: true
+            label: L.t("Ternos", "Cuadrillas", "Groups")
+            placeholder: L.t("Nenhum item selecionado", "Ningún elemento seleccionado", "No item selected")
+            formaDialogo: true
+            controller: screen.model.ternoDropdown
+        }
+
+        Figura { objectName: "navio"; label: L.t("Navio", "Nave", "Vessel"); text: screen.model.textoNavio }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            Figura { objectName: "porao"; label: L.t("Porão", "Bodega", "Hold"); text: screen.model.textoPorao }
+            Figura { objectName: "tier"; label: L.t("Tier", "Camada", "Tier"); text: screen.model.textoTier }
+        }
+
+        // Shows the task's sequence; it never opens.
+        SearchableDropdown {
+            objectName: "sequencia"
+            Layout.fillWidth: true
+            label: L.t("Sequência", "Secuencia", "Sequence")
+            controller: screen.model.sequenciaDropdown
+            enabled: false
+            delegateEscolhido: Component {
+                SequenciaEmbarqueEscolhida {
+                    required titulo
+                    required subtitulo
+                    required habilitado
+                    required selecionado
+                    required destacada
+                    required index
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            Figura { objectName: "placa"; label: L.t("Placa", "Patente", "Plate"); text: screen.model.textoPlaca }
+            Figura { objectName: "combinada"; label: "Combinada"; text: screen.model.textoCombinada }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            Figura {
+                objectName: "remessa"
+                Layout.preferredWidth: 2
+                label: L.t("Remessa", "Entrega", "Consignment")
+                text: screen.model.textoRemessa
+            }
+            Figura { objectName: "progRemessa"; label: "Prog"; text: screen.model.textoProgRemessa }
+            Figura { objectName: "saldoRemessa"; label: L.t("Saldo", "Saldo", "Balance"); text: screen.model.textoSaldoRemessa }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            Figura { objectName: "carga"; label: L.t("Carga", "Carga", "Cargo"); text: screen.model.textoCarga }
+            Figura { objectName: "descricao"; label: screen.model.rotuloDescricao; text: screen.model.textoDescricao }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            Figura { objectName: "lingada"; label: L.t("Lingada", "Eslingada", "Sling"); text: screen.model.textoLingada }
+            // Read-only but enabled: a tap opens the sequence's readings.
+            Figura {
+                objectName: "lido"
+                enabled: true
+                label: L.t("Lido", "Leído", "Read")
+                text: screen.model.textoLido
+                suffixIcon: "list"
+                onTapped: screen.model.abrirUnitsLidas()
+                Accessible.role: Accessible.Button
+                Accessible.name: label
+                Accessible.onPressAction: screen.model.abrirUnitsLidas()
+            }
+            Figura {
+                objectName: "saldoSequencia"
+                label: L.t("Saldo", "Saldo", "Balance")
+                text: screen.model.textoSaldoSequencia
+            }
+        }
+
+        // The bay lists: always with the occupancy right, else while loading by bay.
+        ListasDoParSubVao {
+            Layout.fillWidth: true
+            visible: screen.multi || screen.modo === EmbarqueTernoModel.SUBVAO
+            modelo: screen.model
+            par: screen.model.primeiroPar
+        }
+
+        AjudaModoSubVao {
+            Layout.fillWidth: true
+            visible: screen.multi
+            situacao: screen.model.situacaoSubVao
+            nomeSubVao: screen.model.nomeSubVao
+            remessa: screen.model.remessaOcupante
+        }
+
+        CartoesModoEmbarque {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignHCenter
+            visible: screen.multi || screen.modo === EmbarqueTernoModel.ESCOLHA
+            modelo: screen.model
+            larguraTela: screen.width
+            alturaTela: screen.height
+        }
+
+        UnitStandardInput {
+            id: unitField
+            objectName: "unit"
+            Layout.fillWidth: true
+            visible: screen.modo === EmbarqueTernoModel.COLETA
+            controller: screen.model.unitController
+            maximumLength: screen.model.validacaoMascara ? 10 : 30
+            onVisibleChanged: if (visible) forceActiveFocus()
+        }
+
+        // Without the occupancy right, the way back to the cards: the bay and the codes read start afresh.
+        RoundButton {
+            objectName: "voltar"
+            visible: !screen.multi && screen.modo !== EmbarqueTernoModel.ESCOLHA
+            focusPolicy: Qt.NoFocus
+            Material.background: Material.color(Material.Red, Material.Shade700)
+            contentItem: Icon { name: "arrow_back"; size: 22; color: "white" }
+            Accessible.name: L.t("Voltar", "Volver", "Back")
+            onClicked: screen.model.setEmbarqueModo(EmbarqueTernoModel.ESCOLHA)
+        }
+
+        BotaoConfirmar {
+            Layout.alignment: Qt.AlignRight
+            carregando: screen.model.loading
+            // Qt 6.4's type information has no Qt.application.font.
+            // qmllint disable
+            font.pixelSize: Qt.application.font.pixelSize * 1.2
+            // qmllint enable
+            onClicked: screen.model.confirmar()
+        }
+    }
 }

@@ -11,7 +11,7 @@ import Dromik.Embarque
 ColumnLayout {
     id: listas
 
-    property EmbarqueSubBlocoModel modelo: null
+    property EmbarqueSubVaoBase modelo: null
     property ParSubVao par: null
     property int indice: 0
     // Before the fields' names, where one page holds two editors of the same pair.

@@ -363,7 +363,8 @@ QCoro::Task<> EmbarqueSequenciaBase::carregarSequencia(ItemEmbarque item, Guarda
     const auto carga
         = std::find_if(cargas.begin(), cargas.end(), [&item](const Carga &c) { return c.id == item.idcarga; });
     if (carga == cargas.end()) {
-        qCWarning(lcEmbarque) << "no cargo line" << item.idcarga << "in the loading operation";
+        if (cargaDoEmbarque())
+            qCWarning(lcEmbarque) << "no cargo line" << item.idcarga << "in the loading operation";
     } else {
         try {
             const qint64 idProduto = carga->idproduto;

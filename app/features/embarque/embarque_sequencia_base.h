@@ -152,6 +152,9 @@ protected:
     // Takes `item` as the chosen sequence and loads its texts and units; false when another choice came
     // meanwhile.
     [[nodiscard]] QCoro::Task<bool> escolherSequencia(ItemEmbarque item);
+    // Whether a chosen sequence's cargo and product texts come from the chosen operation's cargo line and
+    // its product; a screen without an operation fills them itself.
+    [[nodiscard]] virtual bool cargaDoEmbarque() const { return true; }
     // The units of the chosen sequence as the server gave them (none when unreadable).
     virtual void unitsDaSequenciaLidas(const QList<Unit> &units) { Q_UNUSED(units) }
 

@@ -21,8 +21,6 @@ namespace dromik {
 
 namespace {
 
-const QUrl dialogoUnitsLidas(u"qrc:/Dromik/Embarque/EmbarqueSubBlocoUnitsLidasDialog.qml"_s);
-
 QString embarqueRealizado()
 {
     return tr3(u"Embarque realizado com sucesso"_s, u"Embarque realizado con éxito"_s,
@@ -52,104 +50,39 @@ bool EmbarqueSubBlocoModel::invalidoSemSegundoPar() const
 {
     if (m_temEmbarque && m_embarqueSelecionado.id == 0)
         return true;
-    if (m_itemSelecionado.id == 0)
-        return true;
-    const embarque::ParSubVao *primeiro = m_pares->primeiro();
-    if (m_modo == SUBVAO && (primeiro->idBloco() == 0 || (m_multiSubVao && primeiro->idSubBloco() == 0)))
-        return true;
-    if (m_multiSubVao && !modoPermitido(m_modo))
-        return true;
-    if (m_modo == COLETA && units().size() != m_itemSelecionado.quantidade)
-        return true;
-    return m_modo == ESCOLHA;
+    return sequenciaOuModoInvalido();
 }
 
 request::EmbarqueSubBloco EmbarqueSubBlocoModel::montarPedidoEmbarque(const QStringList &codigos) const
 {
-    request::EmbarqueSubBloco pedido;
-    const embarque::ParSubVao *primeiro = m_pares->primeiro();
-    pedido.idbloco = primeiro->idBloco();
-    pedido.idsubbloco = primeiro->idSubBloco();
+    request::EmbarqueSubBloco pedido = pedidoDoPrimeiroPar(codigos);
     if (const embarque::ParSubVao *segundo = m_multiSubVao ? m_pares->segundoParaEnvio(m_modo == SUBVAO) : nullptr) {
         pedido.idbloco2 = segundo->idBloco();
         pedido.idsubbloco2 = segundo->idSubBloco();
     }
-    pedido.iditemembarque = m_itemSelecionado.id;
-    pedido.usuario = nomeUsuario();
-    pedido.codigobarraunits = codigos;
     pedido.placa = m_placaSelecionada.placaveiculo;
     pedido.embarqueduasetapas = m_embarqueDuasEtapas;
     return pedido;
 }
 
-void EmbarqueSubBlocoModel::confirmar()
+QString EmbarqueSubBlocoModel::motivoInvalido() const
 {
-    if (isInvalid()) {
-        if (m_ui)
-            m_ui->alertar(embarque::texto::falhaAoRealizarEmbarque(),
-                          embarque::texto::bloqueioConfirmar(pendenciaBloqueante(), *m_pares));
-        return;
-    }
-    if (loading())
-        return;
-    iniciarAcao(this, u"loading question"_s, [this] { return perguntarEEmbarcar(); });
+    return embarque::texto::bloqueioConfirmar(pendenciaBloqueante(), *m_pares);
 }
 
-QCoro::Task<> EmbarqueSubBlocoModel::perguntarEEmbarcar()
+QCoro::Task<bool> EmbarqueSubBlocoModel::perguntarEmbarque()
 {
-    const QPointer<EmbarqueSubBlocoModel> self(this);
-    if (!m_ui)
-        co_return;
     QString titulo = tr3(u"Realizar o Embarque?"_s, u"¿Realizar el Embarque?"_s, u"Perform Shipment?"_s);
     QString texto = tr3(u"confirmar?"_s, u"¿confirmar?"_s, u"confirm?"_s);
     QString sim = textoSim();
     QString nao = textoNao();
-    const bool embarcar
-        = co_await m_ui->confirmarEmCaixa(std::move(titulo), std::move(texto), std::move(sim), std::move(nao));
-    if (self && embarcar)
-        iniciarAcao(this, u"sub-bay loading"_s, [this] { return Embarcar(); });
-}
-
-QCoro::Task<> EmbarqueSubBlocoModel::Embarcar()
-{
-    // Busy from the first question to the reply: a second "Sim" meanwhile loads nothing.
-    QString nome = u"sub-bay loading"_s;
-    std::function<QCoro::Task<>()> passo = [this] { return doEmbarcar(); };
-    if (!co_await m_embarque->aguardar(std::move(nome), std::move(passo)))
-        qCInfo(lcEmbarque) << "a sub-bay loading was under way already";
-}
-
-QCoro::Task<> EmbarqueSubBlocoModel::doEmbarcar()
-{
-    const QPointer<EmbarqueSubBlocoModel> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const ItemEmbarque item = m_itemSelecionado;
-    if (m_exigePlaca && !co_await placaEDueConferidas(item))
-        co_return;
-    if (!self)
-        co_return;
-
-    // Only the codes read on this screen travel: the server's own for the item are dropped.
-    const QList<Unit> doServidor = co_await api->embarque().UnitsItemEmbarque(item.id);
-    if (!self)
-        co_return;
-    for (const Unit &unit : doServidor)
-        m_estado->units.removeAll(unit.codigobarra);
-    const request::EmbarqueSubBloco pedido = montarPedidoEmbarque(m_estado->units);
-    if (m_modo == SUBVAO)
-        co_await EmbarcarSubbloco(pedido, item.iditem);
-    else if (m_modo == COLETA)
-        co_await EmbarcarColetaUnits(pedido);
+    co_return co_await m_ui->confirmarEmCaixa(std::move(titulo), std::move(texto), std::move(sim), std::move(nao));
 }
 
 QCoro::Task<bool> EmbarqueSubBlocoModel::placaEDueConferidas(ItemEmbarque item)
 {
-    const QPointer<EmbarqueSubBlocoModel> self(this);
-    const QPointer<Api> api = m_api;
     UiPort *ui = m_ui;
-    if (!api || !ui)
+    if (!m_api || !ui)
         co_return false;
     if (m_placaSelecionada.placaveiculo.isEmpty()) {
         QString titulo = embarque::texto::atencao();
@@ -158,24 +91,15 @@ QCoro::Task<bool> EmbarqueSubBlocoModel::placaEDueConferidas(ItemEmbarque item)
         co_await ui->mensagemEmCaixa(std::move(titulo), std::move(texto), std::move(botao));
         co_return false;
     }
-    const std::optional<RespostaHttp> due = co_await api->embarqueEscrita().ValidarDueEmbarque(item.iditem);
-    if (!self)
-        co_return false;
-    const int status = due ? due->status : 0;
-    if (status == 200)
-        co_return true;
-    // Dismissed counts as "Não": what follows cannot be undone.
-    QString titulo = embarque::texto::atencao();
-    QString pergunta = status == 412 ? embarque::texto::semDue() : embarque::texto::erroDue();
-    QString sim = textoSim();
-    QString nao = textoNao();
-    const bool seguir
-        = co_await ui->confirmarEmCaixa(std::move(titulo), std::move(pergunta), std::move(sim), std::move(nao));
-    co_return self &&seguir;
+    TextosDue textos{.titulo = embarque::texto::atencao(),
+                     .semDue = embarque::texto::semDue(),
+                     .erroDue = embarque::texto::erroDue()};
+    co_return co_await dueConferida(std::move(item), std::move(textos));
 }
 
-QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarSubbloco(request::EmbarqueSubBloco pedido, qint64 iditem)
+QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarSubbloco(request::EmbarqueSubBloco pedido, ItemEmbarque item)
 {
+    const qint64 iditem = item.iditem;
     const QPointer<EmbarqueSubBlocoModel> self(this);
     const QPointer<Api> api = m_api;
     if (!api)
@@ -210,8 +134,9 @@ QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarSubbloco(request::EmbarqueSubBloco 
     }
 }
 
-QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarColetaUnits(request::EmbarqueSubBloco pedido)
+QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarColetaUnits(request::EmbarqueSubBloco pedido, ItemEmbarque item)
 {
+    Q_UNUSED(item)
     const QPointer<EmbarqueSubBlocoModel> self(this);
     const QPointer<Api> api = m_api;
     if (!api)
@@ -244,41 +169,6 @@ void EmbarqueSubBlocoModel::embarcado()
 }
 
 // --- Readings dialog -----------------------------------------------------------------------------------
-
-bool EmbarqueSubBlocoModel::mostrarRemover() const
-{
-    return !units().isEmpty() && !m_itemSelecionado.estado;
-}
-
-QCoro::Task<> EmbarqueSubBlocoModel::doAbrirUnitsLidas()
-{
-    return abrirDialogoDeLidas(
-        dialogoUnitsLidas, [this] { return atualizarUnitsLidas(); }, true);
-}
-
-void EmbarqueSubBlocoModel::pressionarUnit(const QString &codigo)
-{
-    if (m_ui)
-        iniciarAcao(this, u"copy of a unit"_s,
-                    [ui = m_ui, codigo] { return ui->copiarParaAreaDeTransferencia(codigo); });
-    selecionarUnits(codigo);
-}
-
-void EmbarqueSubBlocoModel::limparCache()
-{
-    m_estado->unitsSelecionadas.clear();
-    notificar();
-}
-
-QCoro::Task<QString> EmbarqueSubBlocoModel::pedirRemocao()
-{
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return QString();
-    QStringList codigos = unitsSelecionadas();
-    QString quem = usuario();
-    co_return co_await api->embarqueEscrita().LimparSelecionadas(std::move(codigos), std::move(quem));
-}
 
 QString EmbarqueSubBlocoModel::textoLidasRemovidas() const
 {

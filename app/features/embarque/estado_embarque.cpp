@@ -30,6 +30,12 @@ EstadoEmbarque *EstadoEmbarque::subBlocoDoProcesso()
     return &estado;
 }
 
+EstadoEmbarque *EstadoEmbarque::ternoDoProcesso()
+{
+    static EstadoEmbarque estado(Servicos::doProcesso().sessao);
+    return &estado;
+}
+
 void EstadoEmbarque::limpar()
 {
     poroes.clear();

@@ -30,6 +30,8 @@ public:
     [[nodiscard]] static EstadoEmbarque *manualDoProcesso();
     // The sub-bay loading screens'.
     [[nodiscard]] static EstadoEmbarque *subBlocoDoProcesso();
+    // The gang loading screens'.
+    [[nodiscard]] static EstadoEmbarque *ternoDoProcesso();
 
     QList<qint64> poroes; // ascending: the hold drop-down
     QList<PoraoInfo> poroesInfo; // of the last hold load that gave summaries

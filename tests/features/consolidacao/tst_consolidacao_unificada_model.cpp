@@ -5,6 +5,7 @@
 #include "support/modelo_de_teste.h"
 #include "support/portao.h"
 #include "support/programa_de_testes.h"
+#include "support/temporizador_manual.h"
 
 #include <QTest>
 
@@ -20,28 +21,7 @@ const char *const itensPath = "/embarquecrud/api/PlanejamentoEstufagem/BookingIt
 const char *const completoPath = "/armazemread/api/BookingItem/GetById";
 const char *const confirmarPath = "/embarquecrud/api/PlanejamentoEstufagem/ConfirmarEstufagem";
 
-// Fired by the test: each tick runs at once.
-class FakeTemporizador : public Temporizador
-{
-public:
-    void iniciar(std::chrono::milliseconds periodo, Tique tique) override
-    {
-        this->periodo = periodo;
-        m_tique = std::move(tique);
-    }
-    void parar() override { m_tique = nullptr; }
-    [[nodiscard]] bool ativo() const override { return bool(m_tique); }
-    void disparar()
-    {
-        if (m_tique)
-            m_tique();
-    }
-
-    std::chrono::milliseconds periodo{0};
-
-private:
-    Tique m_tique;
-};
+using FakeTemporizador = testing::TemporizadorManual;
 
 BookingConsolidado linha(qint64 idSubVao = 61)
 {

@@ -6,6 +6,7 @@
 #include "mao_de_obra_model.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
+#include "support/temporizador_manual.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -26,28 +27,7 @@ const char *const solicitarPath = "/relatorios/api/SolicitacaoMaoDeObra/Solicita
 const std::string uas = R"([{"id":1,"nome":"ARMAZEM","ua":"A1"},{"id":2,"nome":"CAIS","ua":"C1"},)"
                         R"({"id":3,"nome":"PATIO","ua":"P1"},{"id":4,"nome":"cais velho","ua":"C2"}])";
 
-// Fired by the test; the handler may stop the timer while it runs.
-class FakeTemporizador : public Temporizador
-{
-public:
-    void iniciar(std::chrono::milliseconds periodo, Tique tique) override
-    {
-        this->periodo = periodo;
-        m_tique = std::move(tique);
-    }
-    void parar() override { m_tique = nullptr; }
-    [[nodiscard]] bool ativo() const override { return bool(m_tique); }
-    void disparar()
-    {
-        if (Tique tique = m_tique)
-            tique();
-    }
-
-    std::chrono::milliseconds periodo{0};
-
-private:
-    Tique m_tique;
-};
+using FakeTemporizador = testing::TemporizadorManual;
 
 ColaboradorMaoDeObra colaborador(const QString &re, const QString &uanome = u"PATIO"_s)
 {

@@ -1,0 +1,469 @@
+#include "embarque_sub_vao_base.h"
+
+#include "api/api.h"
+#include "api/api_cadastro.h"
+#include "api/api_embarque.h"
+#include "api/api_embarque_escrita.h"
+#include "components/ui_port.h"
+#include "embarque_textos.h"
+#include "estado_embarque.h"
+#include "localization/tr3.h"
+#include "textos_sub_vao.h"
+#include "utils/acao_ocupada.h"
+#include "utils/acao_tela.h"
+#include "utils/logging.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+using embarque::ListasParSubVao;
+using embarque::ParSubVao;
+using embarque::SituacaoSubVao;
+
+namespace {
+
+const QUrl dialogoUnitsLidas(u"qrc:/Dromik/Embarque/EmbarqueSubBlocoUnitsLidasDialog.qml"_s);
+
+// With the occupancy-aware right a refusal is a structured error: the clerk reads its text.
+QCoro::Task<QString> validarNoSubBloco(QPointer<Api> api, QString codigo, qint64 idcarga, bool estruturada)
+{
+    if (!api)
+        throw std::runtime_error("no REST client");
+    QString resposta = co_await api->embarqueEscrita().ValidarUnitSubBlocoPermissoes(std::move(codigo), idcarga);
+    if (estruturada && resposta != u"OK"_s)
+        resposta = embarque::texto::erroEmbarque(ErroEmbarque::fromResposta(resposta));
+    co_return resposta;
+}
+
+template<class T> QCoro::Task<QList<T>> prontos(QList<T> lista)
+{
+    co_return lista;
+}
+
+} // namespace
+
+EmbarqueSubVaoBase::EmbarqueSubVaoBase(const Servicos &servicos, EstadoEmbarque *estado, TextosDaLeitura textos,
+                                       QObject *parent)
+    : EmbarqueSequenciaBase(servicos, estado, parent)
+    , m_pares(new embarque::ParesSubVao(this))
+    , m_embarque(new AcaoOcupada(this))
+{
+    m_multiSubVao = temRecurso(u"func-embarque-sem-leitura-multi-subvao"_s);
+    m_exigePlaca = temRecurso(u"func-selecionar-placa-embarque"_s);
+    m_cartaoVao = !temRecurso(u"func-embarque-unitario"_s) || temRecurso(u"func-embarque-em-massa"_s);
+    // Reads are never refused for coming early: the checks below say what is missing.
+    m_prontoParaLeitura = true;
+    setTextosDeLeitura({.saldoAtingido = textos.quantidadeAtingida,
+                        .unitRepetida = textos.unitRepetida,
+                        .processandoAnterior = &embarque::texto::processandoAnterior,
+                        .confirmarSequencia = {},
+                        .desejaConfirmar = {}});
+    m_tela->setVerificacoes({
+        TelaDeLeitura::semSaldo([this] { return m_itemSelecionado.id == 0; }, textos.semSequencia),
+        TelaDeLeitura::semSaldo([this] { return units().size() >= m_itemSelecionado.quantidade; },
+                                textos.quantidadeAtingida),
+        TelaDeLeitura::jaLida([this](const QString &codigo) { return units().contains(codigo); }, textos.unitRepetida),
+    });
+    // Another device may have read for the sequence meanwhile: its codes count too.
+    m_tela->leitura()->setAoTerminar([this] {
+        if (m_itemSelecionado.id != 0)
+            iniciarAcao(this, u"readings of the sequence"_s, [this] { return atualizarUnitsLidas(); });
+    });
+    connect(m_pares, &embarque::ParesSubVao::quantidadeChanged, this, &EmbarqueSubVaoBase::changed);
+    connect(m_embarque, &AcaoOcupada::ocupadaChanged, this, &EmbarqueSubVaoBase::notificar);
+    ligarPar(m_pares->primeiro());
+}
+
+bool EmbarqueSubVaoBase::loading() const
+{
+    return carregandoDados() || m_embarque->ocupada();
+}
+
+void EmbarqueSubVaoBase::ligarPar(ParSubVao *par)
+{
+    for (auto sinal : {&ParSubVao::idBlocoChanged, &ParSubVao::idSubBlocoChanged, &ParSubVao::nomeSubVaoChanged,
+                       &ParSubVao::ocupacoesChanged})
+        connect(par, sinal, this, &EmbarqueSubVaoBase::changed);
+}
+
+ParSubVao *EmbarqueSubVaoBase::par(int indice) const
+{
+    const QList<ParSubVao *> &lista = m_pares->lista();
+    return indice >= 0 && indice < lista.size() ? lista.at(indice) : nullptr;
+}
+
+QString EmbarqueSubVaoBase::rotuloDescricao() const
+{
+    if (temRecurso(u"func-habilita-nome-material"_s))
+        return u"Material"_s;
+    return tr3(u"Descrição"_s, u"Descripción"_s, u"Description"_s);
+}
+
+// --- Mode and pairs ------------------------------------------------------------------------------------
+
+std::optional<SituacaoSubVao> EmbarqueSubVaoBase::situacaoSubVao() const
+{
+    return m_pares->primeiro()->situacao(m_itemSelecionado.idcarga);
+}
+
+embarque::TextosSubVao::Situacao EmbarqueSubVaoBase::situacaoSubVaoQml() const
+{
+    const auto situacao = situacaoSubVao();
+    return situacao ? static_cast<embarque::TextosSubVao::Situacao>(*situacao) : embarque::TextosSubVao::Nenhuma;
+}
+
+void EmbarqueSubVaoBase::setEmbarqueModo(int modo)
+{
+    m_modo = modo;
+    if (modo == ESCOLHA) {
+        m_estado->units.clear();
+        m_tela->unit()->editar(QString());
+        ParSubVao *primeiro = m_pares->primeiro();
+        if (auto *listas = primeiro->findChild<ListasParSubVao *>()) {
+            listas->escolhaVao.avancar();
+            listas->escolhaSubVao.avancar();
+        }
+        primeiro->setIdBloco(0);
+        primeiro->limparSubvaosFilhos();
+        primeiro->setSubvaos({});
+        primeiro->setIdSubBloco(0);
+        if (m_multiSubVao) {
+            primeiro->setOcupacoes({});
+            primeiro->setNomeSubVao(QString());
+        }
+    }
+    notificar();
+}
+
+bool EmbarqueSubVaoBase::modoPermitido(int modo) const
+{
+    const auto situacao = situacaoSubVao();
+    if (situacao == SituacaoSubVao::mesmaRemessa)
+        return modo == SUBVAO;
+    if (situacao == SituacaoSubVao::outraRemessa)
+        return modo == COLETA;
+    return true;
+}
+
+int EmbarqueSubVaoBase::modoAutomatico() const
+{
+    const auto situacao = situacaoSubVao();
+    if (!m_multiSubVao || !situacao || situacao == SituacaoSubVao::livre)
+        return -1;
+    return situacao == SituacaoSubVao::mesmaRemessa ? SUBVAO : COLETA;
+}
+
+void EmbarqueSubVaoBase::preSelecionarModo()
+{
+    const auto situacao = situacaoSubVao();
+    if (situacao == SituacaoSubVao::mesmaRemessa)
+        setEmbarqueModo(SUBVAO);
+    else if (situacao == SituacaoSubVao::outraRemessa)
+        setEmbarqueModo(COLETA);
+}
+
+ListasParSubVao *EmbarqueSubVaoBase::listasDoPar(ParSubVao *par)
+{
+    const QPointer<ParSubVao> dono(par);
+    auto indice = [this, dono] { return dono ? int(m_pares->lista().indexOf(dono.data())) : -1; };
+    ListasParSubVao::Acoes acoes{
+        .carregarBlocos = [this]() -> QCoro::Task<QList<Bloco>> {
+            return m_api ? m_api->cadastro().CarregarBlocos() : prontos(QList<Bloco>{});
+        },
+        .aoEscolherBloco =
+            [this, indice](qint64 idBloco) {
+                const int i = indice();
+                setBloco(idBloco, i);
+                iniciarAcao(this, u"sub-bays of the bay"_s, [this, i] { return getSubvaos(i); });
+            },
+        .aoEscolherSubBloco = [this, indice](qint64 id, bool primeiroNivel,
+                                             const QString &nome) { setSubBloco(id, primeiroNivel, nome, indice()); },
+    };
+    return ListasParSubVao::de(par, m_multiSubVao, acoes);
+}
+
+void EmbarqueSubVaoBase::setBloco(qint64 idBloco, int indice)
+{
+    ParSubVao *p = par(indice);
+    if (!p)
+        return;
+    ListasParSubVao *listas = listasDoPar(p);
+    listas->escolhaVao.avancar();
+    listas->escolhaSubVao.avancar();
+    p->setIdBloco(idBloco);
+    p->setSubvaos({});
+    p->limparSubvaosFilhos();
+    if (m_multiSubVao) {
+        p->setIdSubBloco(0);
+        p->setNomeSubVao(QString());
+        p->setOcupacoes({});
+        iniciarAcao(this, u"occupancy of the bay"_s,
+                    [this, p = QPointer<ParSubVao>(p)] { return carregarOcupacao(p); });
+    }
+    notificar();
+}
+
+QCoro::Task<> EmbarqueSubVaoBase::getSubvaos(int indice)
+{
+    const QPointer<ParSubVao> p = par(indice);
+    const QPointer<Api> api = m_api;
+    if (!p || !api)
+        co_return;
+    const GuardaResposta guarda(listasDoPar(p), &listasDoPar(p)->escolhaVao);
+    QList<Bloco> subvaos = co_await api->cadastro().CarregarSubBlocosByBloco(p->idBloco());
+    if (!guarda || !p)
+        co_return;
+    p->setSubvaos(std::move(subvaos));
+    notificar();
+}
+
+void EmbarqueSubVaoBase::setSubBloco(qint64 idSubBloco, bool isFirstSubBloco, const QString &nome, int indice)
+{
+    ParSubVao *p = par(indice);
+    if (!p)
+        return;
+    listasDoPar(p)->escolhaSubVao.avancar();
+    p->setIdSubBloco(idSubBloco);
+    if (m_multiSubVao) {
+        p->setNomeSubVao(nome);
+        if (indice == 0)
+            preSelecionarModo();
+    }
+    if (isFirstSubBloco)
+        p->limparSubvaosFilhos();
+    notificar();
+    iniciarAcao(this, u"child sub-bays"_s, [this, indice] { return getSubvaosByIdSubBloco(indice); });
+}
+
+QCoro::Task<> EmbarqueSubVaoBase::getSubvaosByIdSubBloco(int indice)
+{
+    const QPointer<ParSubVao> p = par(indice);
+    const QPointer<Api> api = m_api;
+    if (!p || !api)
+        co_return;
+    const GuardaResposta guarda(listasDoPar(p), &listasDoPar(p)->escolhaSubVao);
+    // Filed under the sub-bay that asked, whatever the pair holds by the time they come.
+    const qint64 idPai = p->idSubBloco();
+    QList<Bloco> filhos = co_await api->cadastro().CarregarSubBlocosBySubBloco(idPai);
+    if (!guarda || !p || filhos.isEmpty())
+        co_return;
+    const auto &existentes = p->subvaosFilhos();
+    if (std::ranges::find(existentes, idPai, &ParSubVao::SubvaosFilhos::value_type::first) != existentes.end())
+        co_return;
+    p->setSubvaosFilhos(idPai, std::move(filhos));
+    notificar();
+}
+
+QCoro::Task<> EmbarqueSubVaoBase::carregarOcupacao(QPointer<ParSubVao> p)
+{
+    const QPointer<Api> api = m_api;
+    if (!p || !api)
+        co_return;
+    const GuardaResposta guarda(listasDoPar(p), &listasDoPar(p)->escolhaVao);
+    const QList<OcupacaoSubVao> ocupacoes = co_await api->cadastro().CarregarOcupacaoSubBlocos(p->idBloco());
+    if (!guarda || !p)
+        co_return;
+    QHash<qint64, OcupacaoSubVao> mapa;
+    for (const OcupacaoSubVao &ocupacao : ocupacoes)
+        mapa.insert(ocupacao.idsubbloco, ocupacao);
+    p->setOcupacoes(std::move(mapa));
+    notificar();
+}
+
+void EmbarqueSubVaoBase::recarregarOcupacoes(const QList<QPointer<ParSubVao>> &pares)
+{
+    for (const QPointer<ParSubVao> &p : pares)
+        iniciarAcao(this, u"occupancy of the bay"_s, [this, p] { return carregarOcupacao(p); });
+}
+
+// --- Reads ---------------------------------------------------------------------------------------------
+
+LeituraUnits::Envio EmbarqueSubVaoBase::validacao(const QString &codigo, bool digitada, const ItemEmbarque &item)
+{
+    Q_UNUSED(digitada)
+    return {.enviar = [api = m_api, codigo, idcarga = item.idcarga, estruturada = m_multiSubVao] {
+        return validarNoSubBloco(api, codigo, idcarga, estruturada);
+    }};
+}
+
+QCoro::Task<> EmbarqueSubVaoBase::atualizarUnitsLidas()
+{
+    if (m_atualizandoLidas)
+        co_return;
+    m_atualizandoLidas = true;
+    const GuardaResposta guarda(this, &m_escolhaSequencia);
+    std::function<void()> fim = [this] {
+        m_atualizandoLidas = false;
+        notificar();
+    };
+    QString nome = u"readings of the sequence"_s;
+    std::function<QCoro::Task<>()> acao
+        = [this, guarda, id = m_itemSelecionado.id] { return doAtualizarUnitsLidas(id, guarda); };
+    co_await executarAcao(this, std::move(nome), std::move(acao), std::move(fim));
+}
+
+QCoro::Task<> EmbarqueSubVaoBase::doAtualizarUnitsLidas(qint64 idItem, GuardaResposta guarda)
+{
+    const QPointer<Api> api = m_api;
+    if (!api || idItem == 0)
+        co_return;
+    const QList<Unit> units = co_await api->embarque().UnitsItemEmbarque(idItem);
+    if (!guarda)
+        co_return;
+    m_estado->unitsItemEmbarque = units;
+    for (const Unit &unit : units)
+        if (!m_estado->units.contains(unit.codigobarra))
+            m_estado->units << unit.codigobarra;
+    contarLidas(m_estado->units.size());
+}
+
+// --- Confirmation --------------------------------------------------------------------------------------
+
+bool EmbarqueSubVaoBase::sequenciaOuModoInvalido() const
+{
+    if (m_itemSelecionado.id == 0)
+        return true;
+    const embarque::ParSubVao *primeiro = m_pares->primeiro();
+    if (m_modo == SUBVAO && (primeiro->idBloco() == 0 || (m_multiSubVao && primeiro->idSubBloco() == 0)))
+        return true;
+    if (m_multiSubVao && !modoPermitido(m_modo))
+        return true;
+    if (m_modo == COLETA && units().size() != m_itemSelecionado.quantidade)
+        return true;
+    return m_modo == ESCOLHA;
+}
+
+request::EmbarqueSubBloco EmbarqueSubVaoBase::pedidoDoPrimeiroPar(const QStringList &codigos) const
+{
+    request::EmbarqueSubBloco pedido;
+    const embarque::ParSubVao *primeiro = m_pares->primeiro();
+    pedido.idbloco = primeiro->idBloco();
+    pedido.idsubbloco = primeiro->idSubBloco();
+    pedido.iditemembarque = m_itemSelecionado.id;
+    pedido.usuario = nomeUsuario();
+    pedido.codigobarraunits = codigos;
+    return pedido;
+}
+
+void EmbarqueSubVaoBase::confirmar()
+{
+    if (isInvalid()) {
+        if (m_ui)
+            m_ui->alertar(embarque::texto::falhaAoRealizarEmbarque(), motivoInvalido());
+        return;
+    }
+    if (loading())
+        return;
+    iniciarAcao(this, u"loading question"_s, [this] { return perguntarEEmbarcar(); });
+}
+
+QCoro::Task<> EmbarqueSubVaoBase::perguntarEEmbarcar()
+{
+    const QPointer<EmbarqueSubVaoBase> self(this);
+    if (!m_ui)
+        co_return;
+    const bool embarcar = co_await perguntarEmbarque();
+    if (self && embarcar)
+        iniciarAcao(this, u"loading by sub-bay"_s, [this] { return Embarcar(); });
+}
+
+QCoro::Task<> EmbarqueSubVaoBase::Embarcar()
+{
+    // Busy from the first question to the reply: a second "Sim" meanwhile loads nothing.
+    QString nome = u"loading by sub-bay"_s;
+    std::function<QCoro::Task<>()> passo = [this] { return doEmbarcar(); };
+    if (!co_await m_embarque->aguardar(std::move(nome), std::move(passo)))
+        qCInfo(lcEmbarque) << "a loading by sub-bay was under way already";
+}
+
+QCoro::Task<> EmbarqueSubVaoBase::doEmbarcar()
+{
+    const QPointer<EmbarqueSubVaoBase> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const ItemEmbarque item = m_itemSelecionado;
+    if (m_exigePlaca && !co_await placaEDueConferidas(item))
+        co_return;
+    if (!self)
+        co_return;
+
+    // Only the codes read on this screen travel: the server's own for the item are dropped.
+    const QList<Unit> doServidor = co_await api->embarque().UnitsItemEmbarque(item.id);
+    if (!self)
+        co_return;
+    for (const Unit &unit : doServidor)
+        m_estado->units.removeAll(unit.codigobarra);
+    const request::EmbarqueSubBloco pedido = montarPedidoEmbarque(m_estado->units);
+    if (m_modo == SUBVAO)
+        co_await EmbarcarSubbloco(pedido, item);
+    else if (m_modo == COLETA)
+        co_await EmbarcarColetaUnits(pedido, item);
+}
+
+QCoro::Task<bool> EmbarqueSubVaoBase::dueConferida(ItemEmbarque item, TextosDue textos)
+{
+    const QPointer<EmbarqueSubVaoBase> self(this);
+    const QPointer<Api> api = m_api;
+    UiPort *ui = m_ui;
+    if (!api || !ui)
+        co_return false;
+    const std::optional<RespostaHttp> due = co_await api->embarqueEscrita().ValidarDueEmbarque(item.iditem);
+    if (!self)
+        co_return false;
+    const int status = due ? due->status : 0;
+    if (status == 200)
+        co_return true;
+    // Dismissed counts as "Não": what follows cannot be undone.
+    QString pergunta = status == 412 ? std::move(textos.semDue) : std::move(textos.erroDue);
+    QString sim = textoSim();
+    QString nao = textoNao();
+    const bool seguir
+        = co_await ui->confirmarEmCaixa(std::move(textos.titulo), std::move(pergunta), std::move(sim), std::move(nao));
+    co_return self &&seguir;
+}
+
+// --- Readings dialog -----------------------------------------------------------------------------------
+
+bool EmbarqueSubVaoBase::mostrarRemover() const
+{
+    return !units().isEmpty() && !m_itemSelecionado.estado;
+}
+
+QCoro::Task<> EmbarqueSubVaoBase::doAbrirUnitsLidas()
+{
+    return abrirDialogoDeLidas(
+        dialogoUnitsLidas, [this] { return atualizarUnitsLidas(); }, true);
+}
+
+void EmbarqueSubVaoBase::pressionarUnit(const QString &codigo)
+{
+    if (m_ui)
+        iniciarAcao(this, u"copy of a unit"_s,
+                    [ui = m_ui, codigo] { return ui->copiarParaAreaDeTransferencia(codigo); });
+    selecionarUnits(codigo);
+}
+
+void EmbarqueSubVaoBase::limparCache()
+{
+    m_estado->unitsSelecionadas.clear();
+    notificar();
+}
+
+QCoro::Task<QString> EmbarqueSubVaoBase::pedirRemocao()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return QString();
+    QStringList codigos = unitsSelecionadas();
+    QString quem = usuario();
+    co_return co_await api->embarqueEscrita().LimparSelecionadas(std::move(codigos), std::move(quem));
+}
+
+} // namespace dromik
+
+#include "moc_embarque_sub_vao_base.cpp"

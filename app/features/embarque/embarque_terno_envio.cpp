@@ -1,0 +1,190 @@
+// The gang loading model's confirmation: what blocks it, the clerk's questions, the request, its reply and
+// the move to a combined sequence.
+#include "api/api.h"
+#include "api/api_embarque.h"
+#include "api/api_embarque_escrita.h"
+#include "components/ui_port.h"
+#include "dialogos_sub_vao.h"
+#include "embarque_terno_model.h"
+#include "estado_embarque.h"
+#include "localization/tr3.h"
+#include "textos_sub_vao.h"
+#include "utils/acao_tela.h"
+#include "utils/logging.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+const QUrl avisoCombinada(u"qrc:/Dromik/Embarque/AvisoSequenciaCombinadaDialog.qml"_s);
+
+QString atencao()
+{
+    return tr3(u"Atenção!"_s, u"¡Atención!"_s, u"Attention!"_s);
+}
+
+QString embarqueRealizado()
+{
+    return tr3(u"Embarque realizado com sucesso"_s, u"Embarque realizado con éxito"_s,
+               u"Shipment successfully performed"_s);
+}
+
+} // namespace
+
+bool EmbarqueTernoModel::isInvalid() const
+{
+    if (m_tarefa && m_tarefa->id == 0)
+        return true;
+    return sequenciaOuModoInvalido();
+}
+
+request::EmbarqueSubBloco EmbarqueTernoModel::montarPedidoEmbarque(const QStringList &codigos) const
+{
+    request::EmbarqueSubBloco pedido = pedidoDoPrimeiroPar(codigos);
+    if (m_tarefa) {
+        pedido.placa = m_tarefa->equipamentoitv;
+        pedido.idtarefaterno = m_tarefa->id;
+    }
+    if (m_terno)
+        pedido.idterno = m_terno->id;
+    return pedido;
+}
+
+QString EmbarqueTernoModel::motivoInvalido() const
+{
+    return embarque::texto::bloqueioConfirmar(std::nullopt, *m_pares);
+}
+
+QCoro::Task<bool> EmbarqueTernoModel::perguntarEmbarque()
+{
+    QString titulo = tr3(u"Realizar o Embarque?"_s, u"¿Realizar el Embarque?"_s, u"Perform Shipment?"_s);
+    QString texto = tr3(u"CONFIRMAR?"_s, u"CONFIRMAR?"_s, u"CONFIRM?"_s);
+    QString sim = textoSim();
+    QString nao = textoNao();
+    co_return co_await m_ui->confirmar(std::move(titulo), std::move(texto), std::move(sim), std::move(nao));
+}
+
+QCoro::Task<bool> EmbarqueTernoModel::placaEDueConferidas(ItemEmbarque item)
+{
+    UiPort *ui = m_ui;
+    if (!m_api || !ui)
+        co_return false;
+    // The plate is the task's transport vehicle: no task, no plate.
+    if (!m_tarefa || m_tarefa->equipamentoitv.isEmpty()) {
+        QString titulo = atencao();
+        QString texto
+            = tr3(u"Selecione uma placa válida e tente novamente."_s,
+                  u"Seleccione una patente válida e intente nuevamente."_s, u"Select a valid plate and try again."_s);
+        QString botao = u"Ok"_s;
+        co_await ui->mensagem(std::move(titulo), std::move(texto), std::move(botao));
+        co_return false;
+    }
+    TextosDue textos{
+        .titulo = atencao(),
+        .semDue = tr3(u"A sequência informada não possui DUE vinculada ou válida para embarque, deseja continuar? "
+                      u"Essa é uma ação irreversível!"_s,
+                      u"La secuencia informada no tiene una DUS vinculada o válida para embarque, ¿desea continuar? "
+                      u"¡Esta es una acción irreversible!"_s,
+                      u"The sequence provided does not have a linked or valid DUE for shipment, do you want to "
+                      u"continue? This is an irreversible action!"_s),
+        .erroDue = tr3(u"Houve um erro ao validar status da DUE, deseja prosseguir com a operação?"_s,
+                       u"Ocurrió un error al validar el estado de la DUS, ¿desea continuar con la operación?"_s,
+                       u"An error occurred while validating DUE status, do you want to proceed with the operation?"_s),
+    };
+    co_return co_await dueConferida(std::move(item), std::move(textos));
+}
+
+QCoro::Task<> EmbarqueTernoModel::EmbarcarSubbloco(request::EmbarqueSubBloco pedido, ItemEmbarque item)
+{
+    Q_UNUSED(item)
+    const QPointer<EmbarqueTernoModel> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const QString resposta = co_await api->embarqueEscrita().PostEmbarqueTernoSubBloco(std::move(pedido));
+    if (!self || !m_ui)
+        co_return;
+    UiPort *ui = m_ui;
+    if (resposta == u"OK"_s) {
+        if (!m_itemCombinado) {
+            // The data shown stay until the lookup changes them.
+            iniciarAcao(this, u"gang task lookup"_s, [this] { return carregarTarefas(); });
+        } else {
+            const ItemEmbarque parceiro = *std::exchange(m_itemCombinado, std::nullopt);
+            iniciarAcao(this, u"combined sequence"_s, [this, parceiro] { return setSelectedItemEmbarque(parceiro); });
+            co_await mostrarAvisoSequenciaCombinada();
+            if (!self)
+                co_return;
+        }
+        ui->toastSucesso(embarqueRealizado());
+    } else if (m_multiSubVao) {
+        ui->tocarAlerta();
+        const ErroEmbarque erro = ErroEmbarque::fromResposta(resposta);
+        if (erro.isSubVaoOcupado())
+            recarregarOcupacoes({QPointer<embarque::ParSubVao>(m_pares->primeiro())});
+        std::function<void()> paraUnits = [self] {
+            if (self)
+                self->setEmbarqueModo(COLETA);
+        };
+        iniciarAcao(this, u"refused gang loading"_s,
+                    [ui, erro, paraUnits] { return embarque::mostrarErroEmbarque(ui, erro, paraUnits); });
+    } else {
+        ui->alertar(embarque::texto::falhaAoRealizarEmbarque(),
+                    embarque::texto::falhaAoRealizarEmbarque() + u": "_s + resposta);
+    }
+}
+
+QCoro::Task<> EmbarqueTernoModel::EmbarcarColetaUnits(request::EmbarqueSubBloco pedido, ItemEmbarque item)
+{
+    const QPointer<EmbarqueTernoModel> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const QString resposta = co_await api->embarqueEscrita().EmbarcarUnitsColeta(std::move(pedido));
+    if (!self || !m_ui)
+        co_return;
+    UiPort *ui = m_ui;
+    if (resposta == u"OK"_s) {
+        embarcadoPorUnits(item);
+        ui->toastSucesso(embarqueRealizado());
+    } else if (m_multiSubVao) {
+        ui->tocarAlerta();
+        iniciarAcao(this, u"refused gang loading"_s, [ui, erro = ErroEmbarque::fromResposta(resposta)] {
+            return embarque::mostrarErroEmbarque(ui, erro);
+        });
+    } else {
+        ui->alertar(embarque::texto::falhaAoRealizarEmbarque(),
+                    embarque::texto::falhaAoRealizarEmbarque() + u": "_s + resposta);
+    }
+}
+
+void EmbarqueTernoModel::embarcadoPorUnits(ItemEmbarque item)
+{
+    iniciarAcao(this, u"planner confirmation"_s,
+                [api = m_api, iditem = item.iditem] { return confirmarNoPlanejador(api, iditem); });
+    if (!m_itemCombinado) {
+        limparDadosEmbarque();
+        iniciarAcao(this, u"gang task lookup"_s, [this] { return carregarTarefas(); });
+    } else {
+        // The partner is worked next, without a notice: the clerk goes on reading.
+        iniciarAcao(this, u"combined sequence"_s,
+                    [this, parceiro = *m_itemCombinado] { return setSelectedItemEmbarque(parceiro); });
+    }
+    m_estado->units.clear();
+    notificar();
+}
+
+QCoro::Task<> EmbarqueTernoModel::mostrarAvisoSequenciaCombinada()
+{
+    if (!m_ui)
+        co_return;
+    UiPort *ui = m_ui;
+    ui->tocarSom(UiPort::somNotificacao);
+    co_await ui->abrirDialogo(avisoCombinada, {});
+}
+
+} // namespace dromik
