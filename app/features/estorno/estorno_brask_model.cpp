@@ -135,6 +135,8 @@ QCoro::Task<> EstornoBraskModel::setEstorno()
 {
     const QPointer<EstornoBraskModel> self(this);
     UiPort *ui = m_ui;
+    // Until the answer, a second CONFIRMAR would send the same unit once more.
+    const auto enviando = m_processo->passo();
     EstornoUnit estorno{.idblocorecebimento = m_bloco ? m_bloco->id : 0,
                         .idloterecebimento = m_lote.id,
                         .codigobarraunit = m_unitSimples->text().trimmed(),

@@ -424,6 +424,24 @@ private Q_SLOTS:
         m_model->confirmar();
         QTRY_COMPARE(m_amb->pedidos(estornarPath).size(), size_t(1));
     }
+
+    // A second CONFIRMAR before the answer sends nothing more; after it, the next one goes.
+    void thePlainConfirmSendsOnceUntilTheAnswer()
+    {
+        m_amb->servidor.setReply("PUT", estornarPath, textReply("OK", 200, 150ms));
+        aguardar(m_model->setSelectedBloco(blocoDaPonte(7, 0)));
+        Lote lote;
+        lote.id = 70;
+        m_model->setLote(lote);
+        m_model->unitSimplesController()->editar(u"SBX01"_s);
+        m_model->confirmar();
+        QVERIFY(m_model->processando());
+        m_model->confirmar();
+        QTRY_VERIFY(!m_model->processando());
+        QCOMPARE(m_amb->pedidos(estornarPath).size(), size_t(1));
+        m_model->confirmar();
+        QTRY_COMPARE(m_amb->pedidos(estornarPath).size(), size_t(2));
+    }
 };
 
 DROMIK_TEST_GUILESS_MAIN(TestEstornoBraskModel)
