@@ -80,6 +80,8 @@ private Q_SLOTS:
 
         digitarNoCampo(window, campo(window, u"devolucao"_s), u"99"_s);
         QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"devolucao"_s), qtdUs, kEsperaMs);
+        for (qsizetype i = 0; i < qtdUs.size(); ++i)
+            QTest::keyClick(window, Qt::Key_Backspace);
         digitarNoCampo(window, campo(window, u"devolucao"_s), u"5"_s);
         QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"devolucao"_s), u"5"_s, kEsperaMs);
 

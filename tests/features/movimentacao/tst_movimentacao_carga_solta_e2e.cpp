@@ -72,6 +72,8 @@ private Q_SLOTS:
         QVERIFY(escolherNoFormulario(window, u"subquadraDestino"_s, u"181-B Celulose"_s, fotos + u"-destinos"_s));
         digitarNoCampo(window, campo(window, u"quantidade"_s), u"900"_s);
         QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"quantidade"_s), saldo, kEsperaMs);
+        for (qsizetype i = 0; i < saldo.size(); ++i)
+            QTest::keyClick(window, Qt::Key_Backspace);
         digitarNoCampo(window, campo(window, u"quantidade"_s), u"4"_s);
         QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"quantidade"_s), u"4"_s, kEsperaMs);
         fotografar(window, fotos + u"-pronta"_s);
