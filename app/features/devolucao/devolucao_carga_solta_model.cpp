@@ -37,24 +37,25 @@ QCoro::Task<QList<Bloco>> vaosDoProduto(QPointer<Api> api, qint64 idProduto)
     co_return co_await api->cadastro().GetVaoExcetoAvariaByFiltro(idProduto);
 }
 
-EntradaDropdown entradaViagem(const DevolucaoCargaSoltaModel::Operacao &viagem)
+// An entry shown by one text of the record: the voyage number of an operation, the shipment of a line.
+template<class R> EntradaDropdown entradaPor(const R &registro, const QString &titulo)
 {
     EntradaDropdown entrada;
-    entrada.chave = viagem.toJson();
-    entrada.titulo = viagem.numeroviagem;
-    entrada.vazia = viagem.id == 0;
-    entrada.textoFiltro = viagem.numeroviagem;
+    entrada.chave = registro.toJson();
+    entrada.titulo = titulo;
+    entrada.vazia = registro.id == 0;
+    entrada.textoFiltro = titulo;
     return entrada;
+}
+
+EntradaDropdown entradaViagem(const DevolucaoCargaSoltaModel::Operacao &viagem)
+{
+    return entradaPor(viagem, viagem.numeroviagem);
 }
 
 EntradaDropdown entradaCarga(const DevolucaoCargaSoltaModel::Carga &carga)
 {
-    EntradaDropdown entrada;
-    entrada.chave = carga.toJson();
-    entrada.titulo = carga.remessa;
-    entrada.vazia = carga.id == 0;
-    entrada.textoFiltro = carga.remessa;
-    return entrada;
+    return entradaPor(carga, carga.remessa);
 }
 
 } // namespace
