@@ -9,6 +9,7 @@
 #include "Interfaces/nfxml.h"
 #include "Interfaces/placas_semirreboque_embarque.h"
 #include "Interfaces/produto.h"
+#include "Interfaces/sub_vao_model.h"
 #include "Interfaces/viagem.h"
 #include "Interfaces/viagem_operacao_simplificada.h"
 #include "localization/tr3.h"
@@ -141,6 +142,16 @@ EntradaDropdown descrever(const Produto &produto)
     entrada.subtitulo = produto.sigla + u" - "_s + produto.codigo;
     entrada.vazia = produto.id == 0;
     entrada.textoFiltro = produto.toString();
+    return entrada;
+}
+
+EntradaDropdown descrever(const SubVaoModel &subVao)
+{
+    EntradaDropdown entrada;
+    entrada.chave = subVao.toJson();
+    entrada.titulo = subVao.nome;
+    entrada.vazia = subVao.id == 0;
+    entrada.textoFiltro = subVao.nome;
     return entrada;
 }
 

@@ -16,6 +16,7 @@ struct Nfxml;
 struct PlacaNotaPendente;
 struct PlacasSemirreboqueEmbarque;
 struct Produto;
+struct SubVaoModel;
 struct Viagem;
 struct ViagemOperacaoSimplificada;
 
@@ -32,6 +33,8 @@ struct ViagemOperacaoSimplificada;
 [[nodiscard]] EntradaDropdown descrever(const PlacaNotaPendente &placa);
 [[nodiscard]] EntradaDropdown descrever(const PlacasSemirreboqueEmbarque &placa);
 [[nodiscard]] EntradaDropdown descrever(const Produto &produto);
+// A break-bulk sub-bay by its name.
+[[nodiscard]] EntradaDropdown descrever(const SubVaoModel &subVao);
 [[nodiscard]] EntradaDropdown descrever(const Viagem &viagem);
 [[nodiscard]] EntradaDropdown descrever(const ViagemOperacaoSimplificada &viagem);
 // A block where the clerk picks a destination by its state: its name over its operation status.

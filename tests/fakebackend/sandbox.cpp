@@ -90,6 +90,7 @@ Sandbox::Sandbox(const Seed &seed)
     , importExit_(seed)
     , damage_(seed)
     , breakBulkDamage_(seed)
+    , breakBulkMoves_(seed)
     , stockCounts_(seed)
     , labour_(seed)
     , subBayTransfers_(seed)
@@ -162,11 +163,10 @@ Sandbox::Sandbox(const Seed &seed)
         {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/RecebimentoUnitario",
          by(receiving_, &ReceivingService::recebimentoUnitario)},
         {"GET", "embarqueread", "/api/Embarque/GetAllEmbarqueOperacaoCargaSolta",
-         by(breakBulkLoading_, &BreakBulkLoadingService::operations)},
+         by(*this, &Sandbox::breakBulkOperations)},
         {"GET", "planejador", "/api/CadastroPorto/cadastroPortoGetTodos",
          by(breakBulkLoading_, &BreakBulkLoadingService::ports)},
-        {"GET", "cadastroread", "/api/Bloco/VaoExcetoAvariaByFiltro",
-         by(breakBulkLoading_, &BreakBulkLoadingService::blocksOfProduct)},
+        {"GET", "cadastroread", "/api/Bloco/VaoExcetoAvariaByFiltro", by(*this, &Sandbox::baysOfProduct)},
         {"GET", "cadastroread", "/api/SubBloco/SubVaoByBlocoByProduto", by(*this, &Sandbox::subBaysOfBayWithProduct)},
         {"GET", "agendamento", "/api/AgendamentoVeiculoZunda/agendamentoVeiculoGetPlacasValidasByDate",
          by(breakBulkLoading_, &BreakBulkLoadingService::trucks)},
@@ -304,13 +304,16 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "recebimentoread", "/api/Viagem/ViagemGetPossuiDataInicialNaoPossuiDataFinal",
          by(damage_, &DamageService::trips)},
         {"PUT", "recebimentocrud", "/api/DromikRecebimento/ColetarUnitAvaria", by(damage_, &DamageService::report)},
-        {"GET", "cadastroread", "/api/Bloco/VaoPossuiCarga", by(breakBulkDamage_, &BreakBulkDamageService::bays)},
-        {"GET", "cadastroread", "/api/SubBloco/SubVaoPossuiCargaByVao",
-         by(breakBulkDamage_, &BreakBulkDamageService::subBays)},
+        {"GET", "cadastroread", "/api/Bloco/VaoPossuiCarga", by(*this, &Sandbox::baysWithCargo)},
+        {"GET", "cadastroread", "/api/SubBloco/SubVaoPossuiCargaByVao", by(*this, &Sandbox::subBaysWithCargo)},
         {"GET", "cadastroread", "/api/Bloco/VaoAvariaByProduto",
          by(breakBulkDamage_, &BreakBulkDamageService::damageBays)},
         {"PUT", "recebimentocrud", "/api/DromikRecebimento/ColetarAvariaCargaSolta",
          by(breakBulkDamage_, &BreakBulkDamageService::report)},
+        {"POST", "recebimentocrud", "/api/DromikRecebimento/ColetarCargaSoltaDevolucao",
+         by(breakBulkMoves_, &BreakBulkMovesService::giveBack)},
+        {"PUT", "recebimentocrud", "/api/DromikRecebimento/MovimentacaoCargaSolta",
+         by(breakBulkMoves_, &BreakBulkMovesService::move)},
         {"GET", "cadastroread", "/api/Produto/ProdutoGetByIdBloco",
          by(stockCounts_, &StockCountService::productsOfBlock)},
         {"GET", "cadastroread", "/api/Quadra/GetByBlocoAutomacao",
@@ -412,15 +415,41 @@ fake::ScriptedReply Sandbox::answer(const fake::RecordedRequest &request)
     return textReply(404, "no route: " + request.method + " " + path);
 }
 
-// One address, three callers: the import exit sends "idProduto"; break-bulk loading and break-bulk damage
-// send "idproduto", told apart by the bay (the damage bays are the damage service's own).
+// One address, four callers: the import exit and the break-bulk moves send "idProduto", told apart by the
+// bay; break-bulk loading and break-bulk damage send "idproduto", told apart by the bay (the damage bays are
+// the damage service's own).
 fake::ScriptedReply Sandbox::subBaysOfBayWithProduct(const Call &call) const
 {
+    const std::int64_t bay = decimalInteger(call.query("idVao").value_or("")).value_or(0);
+    if (call.query("idProduto") && breakBulkMoves_.holdsBay(bay))
+        return breakBulkMoves_.subBaysOfProduct(call);
     if (call.query("idProduto"))
         return importExit_.subBaysWithProduct(call);
     if (breakBulkDamage_.holdsDamageBay(decimalInteger(call.query("idVao").value_or("")).value_or(0)))
         return breakBulkDamage_.damageSubBays(call);
     return breakBulkLoading_.subBlocks(call);
+}
+
+fake::ScriptedReply Sandbox::breakBulkOperations(const Call &call) const
+{
+    return withEntries(breakBulkLoading_.operations(call), breakBulkMoves_.operations());
+}
+
+fake::ScriptedReply Sandbox::baysOfProduct(const Call &call) const
+{
+    return withEntries(breakBulkLoading_.blocksOfProduct(call), breakBulkMoves_.baysOfProduct(call));
+}
+
+fake::ScriptedReply Sandbox::baysWithCargo(const Call &call) const
+{
+    return withEntries(breakBulkDamage_.bays(call), breakBulkMoves_.baysWithCargo());
+}
+
+fake::ScriptedReply Sandbox::subBaysWithCargo(const Call &call) const
+{
+    if (breakBulkMoves_.holdsBay(decimalInteger(call.query("idVao").value_or("")).value_or(0)))
+        return breakBulkMoves_.subBaysWithCargo(call);
+    return breakBulkDamage_.subBays(call);
 }
 
 // The units of an import invoice, else the codes collected for a return invoice.

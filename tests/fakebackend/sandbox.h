@@ -7,6 +7,7 @@
 #include "sandbox_bays.h"
 #include "sandbox_break_bulk_damage.h"
 #include "sandbox_break_bulk_loading.h"
+#include "sandbox_break_bulk_moves.h"
 #include "sandbox_buffer.h"
 #include "sandbox_call.h"
 #include "sandbox_consolidation.h"
@@ -68,6 +69,11 @@ private:
     [[nodiscard]] fake::ScriptedReply gateInvoicesOfTrip(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply subBaysOfBayWithProduct(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply unitsOfManualInvoice(const Call &call) const;
+    // The break-bulk lists that the loading, the damage reports and the moves share.
+    [[nodiscard]] fake::ScriptedReply breakBulkOperations(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply baysOfProduct(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply baysWithCargo(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply subBaysWithCargo(const Call &call) const;
 
     std::mutex mutex_;
     LoginService login_;
@@ -87,6 +93,7 @@ private:
     ImportExitService importExit_;
     DamageService damage_;
     BreakBulkDamageService breakBulkDamage_;
+    BreakBulkMovesService breakBulkMoves_;
     StockCountService stockCounts_;
     LabourService labour_;
     SubBayTransferService subBayTransfers_;

@@ -254,6 +254,7 @@ Seed seedFromJson(const Json &json)
     seed.importExit = optionalField(json, "saidaImportacao", Json::object());
     seed.damage = optionalField(json, "avaria", Json::object());
     seed.breakBulkDamage = optionalField(json, "avariaCargaSolta", Json::object());
+    seed.breakBulkMoves = optionalField(json, "movimentosCargaSolta", Json::object());
     seed.subBayTransfers = optionalField(json, "transferenciaSubBloco", Json::object());
     seed.stockCounts = optionalField(json, "inventario", Json::object());
     seed.labour = optionalField(json, "maoDeObra", Json::object());

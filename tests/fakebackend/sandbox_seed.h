@@ -99,6 +99,7 @@ struct Seed {
     // take), "subvaosAvaria" (damage sub-bays with "idbloco" and "idproduto") and "recusas", the damage
     // sub-bays whose reports are refused, each with its text
     Json breakBulkDamage = Json::object();
+    Json breakBulkMoves = Json::object(); // the break-bulk returns and movements
     // Sub-bay transfers: "notas" as the invoice lists send them, "units" (each with the "idsubbloco" it lies
     // in and its "idnfxml") and "destinosNF" (the destination sub-bays of an "idnfxml" in an "idbloco"). Its
     // "bays" join the yard's bays and the block list.

@@ -10,6 +10,7 @@
 #include "servicos.h"
 #include "utils/acao_tela.h"
 #include "utils/logging.h"
+#include "utils/quantidade_texto.h"
 
 #include <QScopeGuard>
 #include <QSet>
@@ -36,14 +37,6 @@ QString preenchaTodosOsDados()
     return tr3(u"Preencha todos os dados antes de confirmar recebimento"_s,
                u"Complete todos los datos antes de confirmar la recepción"_s,
                u"Fill in all data before confirming receipt"_s);
-}
-
-// The balances and the quantity on screen as numbers; a text that is no integer counts as 0.
-qint64 inteiroOuZero(const QString &texto)
-{
-    bool ok = false;
-    const qint64 valor = texto.toLongLong(&ok);
-    return ok ? valor : 0;
 }
 
 std::optional<qint64> inteiro(const QString &texto)
@@ -310,8 +303,7 @@ void EmbarqueCargaSoltaModel::setQuantidade(const QString &quantidade)
 
 void EmbarqueCargaSoltaModel::validarQuantidade()
 {
-    if (inteiroOuZero(m_quantidade) > inteiroOuZero(m_saldoSubQuadra))
-        m_quantidade = m_saldoSubQuadra;
+    m_quantidade = quantidadeLimitada(m_quantidade, m_saldoSubQuadra);
 }
 
 bool EmbarqueCargaSoltaModel::isInvalid() const
