@@ -84,7 +84,7 @@ MovimentacaoCargaSoltaModel::MovimentacaoCargaSoltaModel(const Servicos &servico
     m_vaosDestino.setAoEscolher([this](const std::optional<Bloco> &vao) {
         if (!vao)
             return;
-        resetValorSubVaoDestino();
+        limparSubVaoDestino();
         setVaoDestino(vao->id, *vao);
         iniciarAcao(this, u"destination sub-bays"_s, [this] { return getSubvaosDestino(); });
     });
@@ -122,13 +122,10 @@ void MovimentacaoCargaSoltaModel::resetValoresByVaoOrigem()
     m_saldo.clear();
     m_produto.clear();
     m_quantidade.clear();
-    m_idVaoDestino = 0;
     m_escolhaOrigem.avancar();
     m_subVaos.clear();
     m_subVao = SubVaoModel{};
     m_subVaosOrigem.limparEscolha();
-    m_vaoDestino.reset();
-    m_vaosDestino.limparEscolha();
     resetValorSubVaoDestino();
 }
 
@@ -162,14 +159,20 @@ void MovimentacaoCargaSoltaModel::setSubVao(const SubVaoModel &subVao)
 
 void MovimentacaoCargaSoltaModel::resetValorSubVaoDestino()
 {
-    // A destination sub-bay belongs to the origin sub-bay's product and to its bay: both are chosen anew, and
-    // a list still on its way is for what the clerk has left.
+    // A destination belongs to the origin sub-bay's product: its bay and sub-bay are chosen anew.
+    m_idVaoDestino = 0;
+    m_vaoDestino.reset();
+    m_vaosDestino.limparEscolha();
+    limparSubVaoDestino();
+}
+
+void MovimentacaoCargaSoltaModel::limparSubVaoDestino()
+{
+    // A destination sub-bay belongs to its bay; a list still on its way is for what the clerk has left.
     m_escolhaDestino.avancar();
     m_subVaosDestino.clear();
     m_subVaoDestino = SubVaoModel{};
     m_subVaosDestinoDropdown.limparEscolha();
-    m_vaoDestino.reset();
-    m_vaosDestino.limparEscolha();
     Q_EMIT changed();
 }
 

@@ -76,6 +76,7 @@ public:
     [[nodiscard]] QCoro::Task<> getSubvaos();
     void setSubVao(const SubVaoModel &subVao);
     void resetValorSubVaoDestino();
+    void limparSubVaoDestino();
     void setVaoDestino(qint64 id, const Bloco &vao);
     [[nodiscard]] QCoro::Task<> getSubvaosDestino();
     void setSubVaoDestino(const SubVaoModel &subVao);

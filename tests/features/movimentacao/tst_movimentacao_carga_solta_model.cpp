@@ -164,10 +164,13 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(m_amb->pedidos(subvaosDoProduto).back().query()), u"idVao=10&idProduto=7"_s);
     }
 
-    // Every key in its order, the login name as the user.
+    // Every key in its order, the login name as the user; each picker shows the choice that is sent.
     void theRequestBody()
     {
         passos(cadeia);
+        for (DropdownBusca *escolhido : {m_model->vaoOrigemDropdown(), m_model->subVaoOrigemDropdown(),
+                                         m_model->vaoDestinoDropdown(), m_model->subVaoDestinoDropdown()})
+            QVERIFY(escolhido->temEscolha());
         m_model->setQuantidade(u"3"_s);
         confirmarComSim();
         QCOMPARE(m_amb->ui.dialogos.size(), 1);
