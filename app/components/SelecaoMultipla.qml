@@ -138,23 +138,33 @@ FocusScope {
             }
         }
 
-        footer: DialogButtonBox {
-            Button {
-                objectName: "cancelarSelecaoMultipla"
-                flat: true
-                text: L.t("Cancelar", "Cancelar", "Cancel")
-                Material.foreground: AppTheme.accentText
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-                Accessible.name: text
-            }
+        footer: Item {
+            implicitHeight: botoes.implicitHeight + 8
 
-            Button {
-                objectName: "confirmarSelecaoMultipla"
-                flat: true
-                text: "OK"
-                Material.foreground: AppTheme.accentText
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-                Accessible.name: text
+            Row {
+                id: botoes
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+
+                Button {
+                    objectName: "cancelarSelecaoMultipla"
+                    flat: true
+                    text: L.t("Cancelar", "Cancelar", "Cancel")
+                    Material.foreground: AppTheme.accentText
+                    onClicked: dialogo.reject()
+                    Accessible.name: text
+                }
+
+                Button {
+                    objectName: "confirmarSelecaoMultipla"
+                    flat: true
+                    text: "OK"
+                    Material.foreground: AppTheme.accentText
+                    onClicked: dialogo.accept()
+                    Accessible.name: text
+                }
             }
         }
     }

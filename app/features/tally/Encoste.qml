@@ -157,15 +157,26 @@ TelaFeature {
                 text: L.t("Último Encoste", "Último Atraque", "Last Docking")
             }
 
-            Switch {
-                id: ultimo
-                objectName: "ultimoEncoste"
-                text: L.t("Último encoste? ", "¿Último atraque? ", "Last docking? ") + " "
-                LayoutMirroring.enabled: true
-                Layout.alignment: Qt.AlignLeft
-                checked: tela.ultimoEncoste
-                onToggled: tela.ultimoEncoste = checked
-                Accessible.name: text
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 4
+
+                Label {
+                    id: rotuloUltimo
+                    text: L.t("Último encoste? ", "¿Último atraque? ", "Last docking? ") + " "
+                }
+
+                Switch {
+                    objectName: "ultimoEncoste"
+                    checked: tela.ultimoEncoste
+                    onToggled: tela.ultimoEncoste = checked
+                    Material.accent: AppTheme.accentText
+                    Accessible.name: rotuloUltimo.text
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                }
             }
 
             RaisedButton {
@@ -173,7 +184,8 @@ TelaFeature {
                 objectName: "atualizarEncoste"
                 Layout.fillWidth: true
                 Layout.topMargin: 8
-                enabled: !tela.salvando
+                // Red while saving, and deaf to taps: the model takes no second update then (a disabled
+                // button would be drawn grey).
                 fill: tela.salvando ? AppTheme.failureColor : AppTheme.color
                 text: tela.salvando ? "" : L.t("Atualizar Encoste", "Actualizar Atraque", "Update Docking")
                 Accessible.name: L.t("Atualizar Encoste", "Actualizar Atraque", "Update Docking")

@@ -33,6 +33,15 @@ nlohmann::json encosteNoSandbox(SandboxE2E &sandbox, int idViagem, int id)
     return {};
 }
 
+// The message dialog's visible "Ok" button.
+QQuickItem *okDoDialogo(QQuickWindow *window)
+{
+    return acharItem(window->contentItem(), [](QQuickItem *item) {
+        return item->inherits("QQuickAbstractButton") && item->isVisible()
+            && item->property("text").toString() == u"Ok"_s;
+    });
+}
+
 } // namespace
 
 class TestEncosteTallyEndToEnd : public TesteE2E
@@ -79,13 +88,34 @@ private Q_SLOTS:
         QVERIFY(escolherNaLista(window, u"viagem"_s, viagem));
         m_sandbox->server.clearRequests();
 
+        // The berthings and the update come late, so that the form's waits are seen.
+        sandbox::Sandbox *sandbox = m_sandbox->sandbox.get();
+        m_sandbox->server.setHandler([sandbox](const fake::RecordedRequest &pedido) {
+            fake::ScriptedReply resposta = sandbox->answer(pedido);
+            if (pedido.path().ends_with("/GetEncosteByViagem") || pedido.path().ends_with("crud/api/Encoste"))
+                resposta.delay = std::chrono::milliseconds(1500);
+            return resposta;
+        });
         clicar(window, campo(window, u"menu2"_s));
         QVERIFY(esperarPagina(window, u"Encoste"_s));
         EncosteTela *model = tela(window);
         QVERIFY(model);
+        QTRY_VERIFY_WITH_TIMEOUT(model->carregando(), kEsperaMs);
+        fotografar(window, fotos + u"-carregando"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!model->carregando(), kEsperaMs);
         QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"tituloEncoste"_s), titulo, kEsperaMs);
         QTRY_VERIFY_WITH_TIMEOUT(model->temEquipes() && model->temResponsaveis(), kEsperaMs);
         fotografar(window, fotos + u"-aberta"_s);
+
+        // Nothing chosen: the first check's message, nothing sent.
+        QQuickItem *botao = campo(window, u"atualizarEncoste"_s);
+        clicar(window, botao);
+        const QString semVagoes = usuario == u"supervisor"_s ? u"Seleccione los Vagones"_s : u"Selecione os Vagões"_s;
+        QVERIFY(mostra(window, semVagoes));
+        QTest::qWait(300); // the dialog has come in
+        fotografar(window, fotos + u"-erro"_s);
+        QVERIFY(tocarTexto(window, u"Ok"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!okDoDialogo(window), kEsperaMs);
 
         // The wagons: the free one, then the one already in the berthing.
         clicar(window, campo(window, u"vagoes"_s));
@@ -112,9 +142,10 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(model->ultimoEncoste(), kEsperaMs);
         fotografar(window, fotos + u"-preenchida"_s);
 
-        QQuickItem *botao = campo(window, u"atualizarEncoste"_s);
         trazerParaATela(botao);
         clicar(window, botao);
+        QTRY_VERIFY_WITH_TIMEOUT(model->salvando(), kEsperaMs);
+        fotografar(window, fotos + u"-salvando"_s);
         QTRY_COMPARE_WITH_TIMEOUT(escritas(m_sandbox->server, "PUT", "/api/Encoste").size(), size_t(1), kEsperaMs);
         const QString sucesso
             = usuario == u"supervisor"_s ? u"Atraque actualizado con éxito"_s : u"Encoste atualizado com sucesso"_s;
@@ -142,6 +173,8 @@ private Q_SLOTS:
         QVERIFY(model->ultimoEncoste());
         QCOMPARE(model->vagoes()->textos(), (QStringList{livre, noEncoste}));
         fotografar(window, fotos + u"-limpa"_s);
+        m_sandbox->server.setHandler(
+            [sandbox](const fake::RecordedRequest &pedido) { return sandbox->answer(pedido); });
     }
 };
 

@@ -270,6 +270,24 @@ private Q_SLOTS:
         }
     }
 
+    // While the update is on its way the button is red and a second press sends nothing.
+    void oneUpdateAtATime()
+    {
+        auto hold = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("PUT", encoste, fake::heldUntilReleased(textReply("OK"), hold));
+        auto tela = aberta();
+        preencher(*tela);
+        tela->verifyAllCampos();
+        QTRY_VERIFY_WITH_TIMEOUT(tela->salvando(), 5000);
+        tela->verifyAllCampos();
+        QTest::qWait(100);
+        hold->release();
+        QTRY_VERIFY_WITH_TIMEOUT(!tela->salvando(), 5000);
+        QTest::qWait(100);
+        QCOMPARE(puts().size(), size_t(1));
+        QCOMPARE(dialogos(), QStringList{u"mensagem Sucesso: Encoste atualizado com sucesso"_s});
+    }
+
     // The checks in their order: the first one failed is told and nothing is asked of the server.
     void theFirstFailedCheckIsTold_data()
     {
