@@ -13,6 +13,7 @@
 
 #include <QLoggingCategory>
 
+#include <functional>
 #include <numeric>
 #include <stdexcept>
 
@@ -166,40 +167,29 @@ QCoro::Task<> EncosteTela::getEncostesAndVagoes()
 
 QCoro::Task<> EncosteTela::getEquipes()
 {
-    const QPointer<EncosteTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    QList<ItemDropdown> equipes = co_await api->pessoas().getEquipes();
-    if (!self)
-        co_return;
-    m_equipes = std::move(equipes);
-    Q_EMIT changed();
+    return carregarLista(&ApiPessoas::getEquipes, &EncosteTela::m_equipes);
 }
 
 QCoro::Task<> EncosteTela::getResponsaveisAuxiliares()
 {
-    const QPointer<EncosteTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    QList<ItemDropdown> nomes = co_await api->pessoas().getAuxiliarRespFechamento();
-    if (!self)
-        co_return;
-    m_responsaveis = std::move(nomes);
-    Q_EMIT changed();
+    return carregarLista(&ApiPessoas::getAuxiliarRespFechamento, &EncosteTela::m_responsaveis);
 }
 
 QCoro::Task<> EncosteTela::getResponsaveisFechamentoVagoes()
+{
+    return carregarLista(&ApiPessoas::getUsuariosByIdGrupo, &EncosteTela::m_responsaveis);
+}
+
+QCoro::Task<> EncosteTela::carregarLista(Consulta consulta, QList<ItemDropdown> EncosteTela::*destino)
 {
     const QPointer<EncosteTela> self(this);
     const QPointer<Api> api = m_api;
     if (!api)
         co_return;
-    QList<ItemDropdown> usuarios = co_await api->pessoas().getUsuariosByIdGrupo();
+    QList<ItemDropdown> itens = co_await std::invoke(consulta, api->pessoas());
     if (!self)
         co_return;
-    m_responsaveis = std::move(usuarios);
+    this->*destino = std::move(itens);
     Q_EMIT changed();
 }
 

@@ -21,6 +21,7 @@ namespace dromik {
 
 class AcaoOcupada;
 class Api;
+class ApiPessoas;
 class SessaoUsuario;
 class UiPort;
 struct Servicos;
@@ -104,6 +105,9 @@ private:
     [[nodiscard]] QCoro::Task<> getEquipes();
     [[nodiscard]] QCoro::Task<> getResponsaveisAuxiliares();
     [[nodiscard]] QCoro::Task<> getResponsaveisFechamentoVagoes();
+    // One of the people lookups into one of the lists, once the answer is in.
+    using Consulta = QCoro::Task<QList<ItemDropdown>> (ApiPessoas::*)();
+    [[nodiscard]] QCoro::Task<> carregarLista(Consulta consulta, QList<ItemDropdown> EncosteTela::*destino);
     // The first check the form fails, as the clerk reads it; empty when all pass.
     [[nodiscard]] QString primeiraFalha() const;
     [[nodiscard]] QCoro::Task<> validateIfViagemHasPosicionamento();

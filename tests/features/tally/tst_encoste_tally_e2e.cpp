@@ -33,15 +33,6 @@ nlohmann::json encosteNoSandbox(SandboxE2E &sandbox, int idViagem, int id)
     return {};
 }
 
-// The message dialog's visible "Ok" button.
-QQuickItem *okDoDialogo(QQuickWindow *window)
-{
-    return acharItem(window->contentItem(), [](QQuickItem *item) {
-        return item->inherits("QQuickAbstractButton") && item->isVisible()
-            && item->property("text").toString() == u"Ok"_s;
-    });
-}
-
 } // namespace
 
 class TestEncosteTallyEndToEnd : public TesteE2E
@@ -115,7 +106,7 @@ private Q_SLOTS:
         QTest::qWait(300); // the dialog has come in
         fotografar(window, fotos + u"-erro"_s);
         QVERIFY(tocarTexto(window, u"Ok"_s));
-        QTRY_VERIFY_WITH_TIMEOUT(!okDoDialogo(window), kEsperaMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!botaoVisivel(window, u"Ok"_s), kEsperaMs);
 
         // The wagons: the free one, then the one already in the berthing.
         clicar(window, campo(window, u"vagoes"_s));
