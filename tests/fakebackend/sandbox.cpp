@@ -371,6 +371,8 @@ Sandbox::Sandbox(const Seed &seed)
         {"PUT", "recebimentocrud", "/api/Encoste", by(tally_, &TallyService::updateBerthing)},
         {"GET", "recebimentoread", "/api/Encoste/GetEncosteByViagem", by(tally_, &TallyService::berthingsOfTrip)},
         {"GET", "recebimentoread", "/api/Viagem/{id}", by(tally_, &TallyService::tripById)},
+        {"GET", "cadastroread", "/api/Auxiliar", by(tally_, &TallyService::auxiliaries)},
+        {"GET", "cadastroread", "/api/UsuarioGrupo", by(tally_, &TallyService::groupUsers)},
         {"GET", "recebimentoread", "/api/MotivoParalisacao/MotivoParalisacaoGetTodosTally",
          by(tallyStoppages_, &TallyStoppageService::reasons)},
         {"GET", "recebimentoread", "/api/Paralisacao/ParalisacaoGetRecentByIdViagem",

@@ -59,6 +59,7 @@ SeedUser readUser(const Json &json)
     user.blocked = optionalField(json, "blocked", false);
     user.mustChangePassword = optionalField(json, "mustChangePassword", false);
     user.ldap = optionalField(json, "ldap", false);
+    user.resources = optionalField(json, "resources", std::vector<std::string>{});
     return user;
 }
 

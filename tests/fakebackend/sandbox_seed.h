@@ -36,6 +36,7 @@ struct SeedUser {
     bool blocked = false;
     bool mustChangePassword = false;
     bool ldap = false; // also known to the directory
+    std::vector<std::string> resources; // granted to this user alone, in each of their systems
 };
 
 struct SeedInvoice {
@@ -131,7 +132,7 @@ struct Seed {
     Json dispatch = Json::object();
     // Single-berth rail tally: "viagens" as the trip lookup sends them (with "idmodal"), "posicionamentos"
     // already recorded (with "idviagem") and "vagoes", wagon invoices as their lookup sends them (with
-    // "idviagem")
+    // "idviagem"); "auxiliares" (names) and "usuariosGrupo", who may close a berthing's wagons
     Json tally = Json::object();
     // The tally's stoppages: "motivos" as the reason lookup sends them and "paralisacoes" already recorded
     // (with "idviagem"; "dtfim" "" while open)

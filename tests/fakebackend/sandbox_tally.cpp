@@ -31,7 +31,18 @@ TallyService::TallyService(const Seed &seed)
     , positionings_(records(seed.tally, "posicionamentos", "idviagem"))
     , wagons_(records(seed.tally, "vagoes", "id"))
     , berthings_(records(seed.tally, "encostes", "id"))
-{ }
+    , auxiliaries_(seed.tally.value("auxiliares", Json::array()))
+    , groupUsers_(seed.tally.value("usuariosGrupo", Json::array()))
+{
+    for (const Json &name : auxiliaries_) {
+        if (!name.is_string())
+            throw std::runtime_error("sandbox seed: tally: \"auxiliares\" holds names only");
+    }
+    for (const Json &user : groupUsers_) {
+        if (text(user, "usuario").empty())
+            throw std::runtime_error("sandbox seed: tally: every entry of \"usuariosGrupo\" needs its \"usuario\"");
+    }
+}
 
 fake::ScriptedReply TallyService::tripsOfMode(const Call &call) const
 {
@@ -180,6 +191,16 @@ fake::ScriptedReply TallyService::updateBerthing(const Call &call)
             (*berthing)[key] = value;
     }
     return textReply(200, "OK");
+}
+
+fake::ScriptedReply TallyService::auxiliaries(const Call &) const
+{
+    return jsonReply(200, auxiliaries_);
+}
+
+fake::ScriptedReply TallyService::groupUsers(const Call &) const
+{
+    return jsonReply(200, groupUsers_);
 }
 
 } // namespace dromik::sandbox

@@ -37,6 +37,8 @@ Json sistema(const SeedSystem &system, std::int64_t linkId, const SeedUser &user
     std::int64_t index = 0;
     for (const std::string &key : system.resources)
         recursos.push_back(recurso(key, ++index, system, user));
+    for (const std::string &key : user.resources)
+        recursos.push_back(recurso(key, ++index, system, user));
     s["recursos"] = std::move(recursos);
     return s;
 }

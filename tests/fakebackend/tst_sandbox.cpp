@@ -22,16 +22,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("idioma");
         QTest::addColumn<qint64>("darkmode");
         QTest::addColumn<bool>("holdsThisSystem");
+        QTest::addColumn<bool>("namesAuxiliaries"); // the one user's own resource
 
         QTest::newRow("operador") << "operador"
                                   << "Operador Sandbox"
-                                  << "pt" << qint64(0) << true;
+                                  << "pt" << qint64(0) << true << false;
         QTest::newRow("supervisor") << "supervisor"
                                     << "Supervisora Sandbox"
-                                    << "es" << qint64(1) << true;
+                                    << "es" << qint64(1) << true << true;
         QTest::newRow("without this system") << "semacesso"
                                              << "Usuário Sem Acesso"
-                                             << "pt" << qint64(0) << false;
+                                             << "pt" << qint64(0) << false << false;
     }
 
     void tokenCarriesTheSessionRecord()
@@ -41,6 +42,7 @@ private Q_SLOTS:
         QFETCH(QString, idioma);
         QFETCH(qint64, darkmode);
         QFETCH(bool, holdsThisSystem);
+        QFETCH(bool, namesAuxiliaries);
 
         Sandbox box(seed());
         const ScriptedReply reply = call(box, "POST", "/login/api/Login/sessao", sessionBody(login, login));
@@ -58,6 +60,7 @@ private Q_SLOTS:
         QCOMPARE(holdsResource(session, 12, u"tela-menu"_s), holdsThisSystem);
         QCOMPARE(holdsResource(session, 12, u"func-mascara-unit-dez-digitos"_s), holdsThisSystem);
         QCOMPARE(holdsResource(session, 12, u"embarque-duas-etapas"_s), holdsThisSystem);
+        QCOMPARE(holdsResource(session, 12, u"func-habilita-responsaveis-auxiliares-tally"_s), namesAuxiliaries);
     }
 
     void credentialCheck_data()

@@ -272,6 +272,15 @@ inline QStringList unitsEnviadas(const fake::FakeBackend &server)
     return codigos;
 }
 
+// The visible button that reads `texto` (a dialog's "Ok"), or nullptr.
+inline QQuickItem *botaoVisivel(QQuickWindow *window, const QString &texto)
+{
+    return acharItem(window->contentItem(), [&](QQuickItem *item) {
+        return item->inherits("QQuickAbstractButton") && item->isVisible()
+            && item->property("text").toString() == texto;
+    });
+}
+
 // Taps the visible control that shows `texto` (a dialog's button, say) once its popup has opened.
 inline bool tocarTexto(QQuickWindow *window, const QString &texto)
 {

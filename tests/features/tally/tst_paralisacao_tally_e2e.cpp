@@ -24,10 +24,7 @@ ParalisacaoTally *tela(QQuickWindow *window)
 // The result dialog's visible OK button.
 QQuickItem *okDoResultado(QQuickWindow *window)
 {
-    return acharItem(window->contentItem(), [](QQuickItem *item) {
-        return item->inherits("QQuickAbstractButton") && item->isVisible()
-            && item->property("text").toString() == u"OK"_s;
-    });
+    return botaoVisivel(window, u"OK"_s);
 }
 
 } // namespace

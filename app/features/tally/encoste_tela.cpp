@@ -1,0 +1,357 @@
+#include "encoste_tela.h"
+
+#include "Interfaces/equipe_model.h"
+#include "api/api.h"
+#include "api/api_pessoas.h"
+#include "api/api_tally.h"
+#include "class/sessao_usuario.h"
+#include "components/ui_port.h"
+#include "localization/tr3.h"
+#include "servicos.h"
+#include "utils/acao_ocupada.h"
+#include "utils/acao_tela.h"
+
+#include <QLoggingCategory>
+
+#include <functional>
+#include <numeric>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+Q_LOGGING_CATEGORY(lcEncoste, "dromik.tally.encoste")
+
+namespace {
+
+QList<int> deAte(int primeiro, int ultimo)
+{
+    QList<int> valores(ultimo - primeiro + 1);
+    std::iota(valores.begin(), valores.end(), primeiro);
+    return valores;
+}
+
+// The lists are looked up once, when the screen opens: each opening of a picker lists what came then.
+QCoro::Task<QList<ItemDropdown>> listaCarregada(QList<ItemDropdown> itens)
+{
+    co_return itens;
+}
+
+// A name, a crew or a user as its picker shows and filters it: by its label.
+EntradaDropdown entradaDe(const ItemDropdown &item)
+{
+    EntradaDropdown entrada;
+    entrada.titulo = item.rotulo;
+    entrada.textoFiltro = item.rotulo;
+    // Crews are the same choice by id, names and users by what the list shows.
+    const std::optional<EquipeModel> equipe = item.valorComo<EquipeModel>();
+    entrada.chave = equipe && equipe->id ? u"equipe "_s + QString::number(*equipe->id) : item.rotulo;
+    return entrada;
+}
+
+QString textoErroGeral()
+{
+    return tr3(u"Não foi possível concluir. Tente de novo."_s, u"No fue posible concluir. Inténtelo de nuevo."_s,
+               u"Could not complete. Please try again."_s);
+}
+
+} // namespace
+
+EncosteTela::EncosteTela(QObject *parent)
+    : EncosteTela(Servicos::doProcesso(), parent)
+{ }
+
+EncosteTela::EncosteTela(const Servicos &servicos, QObject *parent)
+    : EscolhaTally(parent)
+    , m_api(servicos.api)
+    , m_sessao(servicos.sessao)
+    , m_ui(servicos.ui)
+    , m_acao(new AcaoOcupada(this))
+    , m_auxiliaresResponsaveis(servicos.api && servicos.api->verificarRecursoUsuario(chaveAuxiliares))
+    , m_vagoes(new ListaMultipla(this))
+    , m_auxiliares(this, [](int n) { return QString::number(n); })
+    , m_maquinas09T(this, [](int n) { return QString::number(n); })
+    , m_maquinas16T(this, [](int n) { return QString::number(n); })
+    , m_equipe(this)
+    , m_responsavel(this)
+{
+    m_auxiliares.setItens(deAte(1, 8));
+    m_maquinas09T.setItens(deAte(0, 8));
+    m_maquinas16T.setItens(deAte(0, 6));
+    for (DropdownDe<ItemDropdown> *lista : {&m_equipe, &m_responsavel}) {
+        lista->setDescricao(&entradaDe);
+        lista->controlador()->setFiltroLocal(true);
+    }
+    m_equipe.setCarregador([this](QString, qsizetype) { return listaCarregada(m_equipes); });
+    m_responsavel.setCarregador([this](QString, qsizetype) { return listaCarregada(m_responsaveis); });
+}
+
+QString EncosteTela::titulo() const
+{
+    // The number names the last berthing, the one this screen updates.
+    return QString::number(m_encostes.size()) + tr3(u"º Encoste"_s, u"º Atraque"_s, u"º Docking"_s);
+}
+
+void EncosteTela::setUltimoEncoste(bool ultimo)
+{
+    if (m_ultimoEncoste == ultimo)
+        return;
+    m_ultimoEncoste = ultimo;
+    Q_EMIT changed();
+}
+
+void EncosteTela::escolherVagoes(const QList<int> &posicoes)
+{
+    m_vagoes->definir(posicoes);
+}
+
+QString EncosteTela::nomeUsuario() const
+{
+    return m_sessao ? m_sessao->dados().usuario.nome : QString();
+}
+
+void EncosteTela::abrir()
+{
+    // Without a login there is nobody to ask (a screen loaded on its own).
+    if (!m_sessao || !m_sessao->token())
+        return;
+    recarregar();
+    iniciarAcao(this, u"equipes"_s, [this] { return getEquipes(); });
+    if (m_auxiliaresResponsaveis)
+        iniciarAcao(this, u"auxiliares responsáveis"_s, [this] { return getResponsaveisAuxiliares(); });
+    else
+        iniciarAcao(this, u"usuários do grupo"_s, [this] { return getResponsaveisFechamentoVagoes(); });
+}
+
+void EncosteTela::recarregar()
+{
+    const quint64 geracao = m_carga.avancar();
+    m_carregando = true;
+    Q_EMIT changed();
+    iniciarAcao(
+        this, u"encostes e vagões"_s, [this] { return getEncostesAndVagoes(); },
+        [this, geracao] {
+            if (m_carga.valor() != geracao)
+                return;
+            m_carregando = false;
+            Q_EMIT changed();
+        });
+}
+
+QCoro::Task<> EncosteTela::getEncostesAndVagoes()
+{
+    const GuardaResposta guarda(this, &m_carga);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const qint64 idViagem = m_viagem.id.value_or(0);
+    // Both asked at once; the choices are composed once both are in, whichever comes first.
+    QCoro::Task<QList<NfxmlTallyViagemModel>> pedidoVagoes = api->tally().getVagoes(idViagem);
+    QCoro::Task<EncostesDaViagem> pedidoEncostes = api->tally().getEncostes(idViagem);
+    QList<NfxmlTallyViagemModel> livres = co_await std::move(pedidoVagoes);
+    EncostesDaViagem encostes = co_await std::move(pedidoEncostes);
+    if (!guarda)
+        co_return;
+    m_encostes = std::move(encostes.encostes);
+    // The free wagons, then the last berthing's, which the clerk may keep or drop.
+    m_opcoesVagoes = std::move(livres);
+    if (!m_encostes.isEmpty() && m_encostes.constLast().notasvagoes)
+        m_opcoesVagoes.append(*m_encostes.constLast().notasvagoes);
+    QStringList placas;
+    for (const NfxmlTallyViagemModel &vagao : std::as_const(m_opcoesVagoes))
+        placas.append(vagao.placavagao.value_or(QString()));
+    m_vagoes->mostrar(std::move(placas));
+    Q_EMIT changed();
+}
+
+QCoro::Task<> EncosteTela::getEquipes()
+{
+    return carregarLista(&ApiPessoas::getEquipes, &EncosteTela::m_equipes);
+}
+
+QCoro::Task<> EncosteTela::getResponsaveisAuxiliares()
+{
+    return carregarLista(&ApiPessoas::getAuxiliarRespFechamento, &EncosteTela::m_responsaveis);
+}
+
+QCoro::Task<> EncosteTela::getResponsaveisFechamentoVagoes()
+{
+    return carregarLista(&ApiPessoas::getUsuariosByIdGrupo, &EncosteTela::m_responsaveis);
+}
+
+QCoro::Task<> EncosteTela::carregarLista(Consulta consulta, QList<ItemDropdown> EncosteTela::*destino)
+{
+    const QPointer<EncosteTela> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    QList<ItemDropdown> itens = co_await std::invoke(consulta, api->pessoas());
+    if (!self)
+        co_return;
+    this->*destino = std::move(itens);
+    Q_EMIT changed();
+}
+
+QString EncosteTela::primeiraFalha() const
+{
+    if (m_vagoes->escolhidos().isEmpty())
+        return tr3(u"Selecione os Vagões"_s, u"Seleccione los Vagones"_s, u"Select Wagons"_s);
+    if (!quantidadeAuxiliares())
+        return tr3(u"Preencha a quantidade de auxiliares"_s, u"Complete la cantidad de auxiliares"_s,
+                   u"Fill in the auxiliary quantity"_s);
+    if (!quantidade09T())
+        return tr3(u"Preencha a quantidade de máquinas 09T"_s, u"Complete la cantidad de máquinas 09T"_s,
+                   u"Fill in the quantity of 09T machines"_s);
+    if (!quantidade16T())
+        return tr3(u"Preencha a quantidade de máquinas 16T"_s, u"Complete la cantidad de máquinas 16T"_s,
+                   u"Fill in the quantity of 16T machines"_s);
+    if (!equipe())
+        return tr3(u"Selecione a equipe"_s, u"Seleccione el equipo"_s, u"Select the team"_s);
+    if (!responsavel())
+        return tr3(u"Selecione o responsável pelo fechamento dos vagões"_s,
+                   u"Seleccione el responsable del cierre de vagones"_s, u"Select the wagons closing responsible"_s);
+    return {};
+}
+
+void EncosteTela::verifyAllCampos()
+{
+    if (m_salvando)
+        return;
+    if (const QString falha = primeiraFalha(); !falha.isEmpty()) {
+        showAlertError(falha);
+        return;
+    }
+    // Any failure on the way (an unreadable reply) sends nothing and says so.
+    m_acao->executar(
+        u"atualizar encoste"_s,
+        [this]() -> QCoro::Task<> {
+            if (m_encostes.isEmpty())
+                return validateIfViagemHasPosicionamento();
+            return updateEncoste();
+        },
+        [this] {
+            setSalvando(false);
+            showAlertError(textoErroGeral());
+        });
+}
+
+QCoro::Task<> EncosteTela::validateIfViagemHasPosicionamento()
+{
+    const QPointer<EncosteTela> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    const std::optional<PosicionamentoModel> posicionamento
+        = co_await api->tally().getRecentDataPosicionamento(QString::number(m_viagem.id.value_or(0)));
+    if (!self)
+        co_return;
+    if (!posicionamento) {
+        showAlertError(tr3(u"Viagem sem data de posicionamento"_s, u"Viaje sin fecha de posicionamiento"_s,
+                           u"Trip without positioning date"_s));
+        co_return;
+    }
+    co_await updateEncoste();
+}
+
+QCoro::Task<> EncosteTela::updateEncoste()
+{
+    const QPointer<EncosteTela> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    const QList<ViagemTallyModel> viagens = co_await api->tally().getViagembyID(m_viagem.id.value_or(0));
+    if (!self || !api)
+        co_return;
+    if (viagens.isEmpty()) {
+        showAlertError(textoErroGeral());
+        co_return;
+    }
+    if (viagens.constLast().dtiniciooperacao.value_or(QString()).isEmpty()) {
+        [[maybe_unused]] auto dialogo = m_ui->resultado(
+            tr3(u"Viagem ainda não inicializada"_s, u"Viaje aún no inicializado"_s, u"Trip not yet initialized"_s),
+            EstiloResultado::BotaoElevado);
+        co_return;
+    }
+    // A positioned trip whose berthing is still to be opened: there is nothing to update yet.
+    if (m_encostes.isEmpty()) {
+        showAlertError(tr3(u"Viagem sem encoste para atualizar"_s, u"Viaje sin atraque para actualizar"_s,
+                           u"Trip without docking to update"_s));
+        co_return;
+    }
+    const EncosteModel encoste = encosteDoFormulario(m_encostes.constLast());
+    setSalvando(true);
+    const RespostaHttp resposta = co_await api->tally().putUpdateEncoste(encoste);
+    if (!self)
+        co_return;
+    if (!resposta.sucesso()) {
+        // A refusal keeps the form for another try.
+        qCWarning(lcEncoste) << "berthing update refused, status" << resposta.status;
+        showAlertError(Api::textoDaResposta(resposta).value_or(textoErroGeral()));
+        setSalvando(false);
+        co_return;
+    }
+    showAlertSuccess(tr3(u"Encoste atualizado com sucesso"_s, u"Atraque actualizado con éxito"_s,
+                         u"Docking updated successfully"_s));
+    clearForm();
+    recarregar();
+    setSalvando(false);
+}
+
+EncosteModel EncosteTela::encosteDoFormulario(const EncosteModel &ultimo) const
+{
+    EncosteModel encoste;
+    encoste.id = ultimo.id;
+    encoste.dtinicio = ultimo.dtinicio;
+    encoste.dtfim = ultimo.dtfim;
+    encoste.qtdauxiliar = quantidadeAuxiliares().value_or(0);
+    encoste.qtdmaQ16T = quantidade16T().value_or(0);
+    encoste.qtdmaQ09T = quantidade09T().value_or(0);
+    encoste.vistoriador = nomeUsuario();
+    // The label is the auxiliary's name or the user's "usuario", as the list shows them.
+    encoste.respfechamentovagoes = responsavel() ? responsavel()->rotulo : QString();
+    encoste.usuario = nomeUsuario();
+    const std::optional<ItemDropdown> escolhida = equipe();
+    const std::optional<EquipeModel> equipe = escolhida ? escolhida->valorComo<EquipeModel>() : std::nullopt;
+    encoste.idequipe = equipe ? equipe->id.value_or(0) : 0;
+    encoste.ultimoencoste = m_ultimoEncoste ? 1 : 0;
+    encoste.seqencoste = ultimo.seqencoste;
+    for (const int posicao : m_vagoes->escolhidos())
+        encoste.idnotaplacavagao.append(m_opcoesVagoes.at(posicao).id);
+    return encoste;
+}
+
+void EncosteTela::clearForm()
+{
+    m_vagoes->definir({});
+    m_equipe.limparEscolha();
+    m_responsavel.limparEscolha();
+    // Not chosen rather than 0: a count of 0 would pass the checks and be written again unseen.
+    m_auxiliares.limparEscolha();
+    m_maquinas09T.limparEscolha();
+    m_maquinas16T.limparEscolha();
+    Q_EMIT changed();
+}
+
+void EncosteTela::showAlertSuccess(const QString &texto)
+{
+    // Not waited for: the form clears and reloads behind it.
+    [[maybe_unused]] auto dialogo = m_ui->mensagem(tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s), texto, u"Ok"_s);
+}
+
+void EncosteTela::showAlertError(const QString &texto)
+{
+    [[maybe_unused]] auto dialogo = m_ui->mensagem(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), texto, u"Ok"_s);
+}
+
+void EncosteTela::setSalvando(bool salvando)
+{
+    if (m_salvando == salvando)
+        return;
+    m_salvando = salvando;
+    Q_EMIT changed();
+}
+
+} // namespace dromik
+
+#include "moc_encoste_tela.cpp"
