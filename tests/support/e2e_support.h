@@ -206,6 +206,13 @@ inline QQuickItem *campo(QQuickWindow *window, const QString &nome)
     return acharPorNome(window->contentItem(), nome);
 }
 
+// The item named `nome` is there and shown.
+inline bool visivel(QQuickWindow *window, const QString &nome)
+{
+    const QQuickItem *item = campo(window, nome);
+    return item && item->isVisible();
+}
+
 // The text a field named `nome` shows.
 inline QString texto(QQuickWindow *window, const QString &nome)
 {

@@ -14,12 +14,6 @@ namespace {
 
 const std::string_view devolver = "/ColetarCargaSoltaDevolucao";
 
-bool visivel(QQuickWindow *window, const QString &nome)
-{
-    const QQuickItem *item = campo(window, nome);
-    return item && item->isVisible();
-}
-
 } // namespace
 
 class TestDevolucaoCargaSoltaEndToEnd : public TesteE2E

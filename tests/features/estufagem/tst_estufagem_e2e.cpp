@@ -167,10 +167,8 @@ private Q_SLOTS:
 
         m_sandbox->server.clearRequests();
         clicar(window, campo(window, u"fotosContainer"_s));
-        const auto visivel
-            = [window](const QString &nome) { return campo(window, nome) && campo(window, nome)->isVisible(); };
-        QTRY_VERIFY_WITH_TIMEOUT(visivel(u"removerFoto1"_s) && visivel(u"removerFoto4"_s), kEsperaMs);
-        QVERIFY(visivel(u"entradaFoto2"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(visivel(window, u"removerFoto1"_s) && visivel(window, u"removerFoto4"_s), kEsperaMs);
+        QVERIFY(visivel(window, u"entradaFoto2"_s));
         // The sheet has risen once the inputs stand inside the window.
         QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"entradaFoto6"_s)->mapToScene({0, 100}).y() < window->height() - 40,
                                  kEsperaMs);
@@ -179,15 +177,15 @@ private Q_SLOTS:
         clicar(window, campo(window, u"entradaFoto2"_s));
         QVERIFY(tocarTexto(window, textos.at(0)));
         QVERIFY(tocarTexto(window, textos.at(1)));
-        QTRY_VERIFY_WITH_TIMEOUT(visivel(u"removerFoto2"_s), kEsperaMs);
+        QTRY_VERIFY_WITH_TIMEOUT(visivel(window, u"removerFoto2"_s), kEsperaMs);
         QCOMPARE(camera.pedidos, (QStringList{u"permissao"_s, u"fotografar traseira"_s}));
         // A tap while the camera question still fades out is the question's.
         QVERIFY(QTest::qWaitFor(
             [&] {
-                if (visivel(u"removerFoto4"_s))
+                if (visivel(window, u"removerFoto4"_s))
                     clicar(window, campo(window, u"removerFoto4"_s));
                 QTest::qWait(100);
-                return !visivel(u"removerFoto4"_s);
+                return !visivel(window, u"removerFoto4"_s);
             },
             kEsperaMs));
         fotografar(window, fotos + u"-folha-alterada"_s);
@@ -210,8 +208,8 @@ private Q_SLOTS:
         // The server now holds photos 1 and 2: the sheet shows them when it opens again.
         QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"fotosContainer"_s)->isEnabled(), kEsperaMs);
         clicar(window, campo(window, u"fotosContainer"_s));
-        QTRY_VERIFY_WITH_TIMEOUT(visivel(u"removerFoto1"_s) && visivel(u"removerFoto2"_s), kEsperaMs);
-        QVERIFY(visivel(u"entradaFoto4"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(visivel(window, u"removerFoto1"_s) && visivel(window, u"removerFoto2"_s), kEsperaMs);
+        QVERIFY(visivel(window, u"entradaFoto4"_s));
         QVERIFY(fecharFolha(window, u"removerFoto2"_s));
         QCOMPARE(escritas(m_sandbox->server, "PUT", "/AtualizarFotosContainer").size(), size_t(1));
     }
