@@ -2,6 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_cadastro.h"
+#include "components/carregador_api.h"
 #include "utils/acao_tela.h"
 #include "utils/logging.h"
 
@@ -10,11 +11,6 @@
 namespace dromik {
 
 namespace {
-
-QCoro::Task<QList<Bloco>> listaPronta(QList<Bloco> blocos)
-{
-    co_return blocos;
-}
 
 QCoro::Task<QList<Bloco>> subBlocosDoBloco(QPointer<Api> api, qint64 idBloco)
 {

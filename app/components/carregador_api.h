@@ -20,6 +20,12 @@ namespace dromik {
 // the moment has a loader of its own.
 template<class R> using CarregadorApi = std::function<QCoro::Task<QList<R>>(QString busca, qsizetype inicio)>;
 
+// A drop-down's loader for a list the screen already holds: a copy of it, at once.
+template<class R> QCoro::Task<QList<R>> listaPronta(QList<R> lista)
+{
+    co_return lista;
+}
+
 namespace detalhe {
 
 template<class R> QCoro::Task<QList<R>> listaVazia()

@@ -16,11 +16,6 @@ namespace dromik {
 
 namespace {
 
-template<class R> QCoro::Task<QList<R>> listaPronta(QList<R> lista)
-{
-    co_return lista;
-}
-
 // Asked with the product of the moment the list opens: 0 before an origin sub-bay is chosen.
 QCoro::Task<QList<Bloco>> vaosAvaria(QPointer<Api> api, qint64 idProduto)
 {

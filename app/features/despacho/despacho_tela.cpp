@@ -2,6 +2,7 @@
 
 #include "api/api.h"
 #include "class/sessao_usuario.h"
+#include "components/carregador_api.h"
 #include "components/ui_port.h"
 #include "fonte_despacho_api.h"
 #include "localization/tr3.h"
@@ -22,12 +23,6 @@ namespace dromik {
 namespace {
 
 const QUrl dialogoUnitDeOutroLote(u"qrc:/Dromik/Despacho/DialogoUnitDeOutroLote.qml"_s);
-
-// A drop-down lists what the model holds: its loader answers with a copy of that list at once.
-template<class T> QCoro::Task<QList<T>> listaPronta(QList<T> lista)
-{
-    co_return lista;
-}
 
 EntradaDropdown entrada(QString chave, QString titulo)
 {

@@ -24,11 +24,6 @@ namespace {
 
 constexpr int duracaoToastMs = 2000;
 
-template<class R> QCoro::Task<QList<R>> listaPronta(QList<R> lista)
-{
-    co_return lista;
-}
-
 // Asked with the cargo line's product of the moment the list opens.
 QCoro::Task<QList<Bloco>> vaosDoProduto(QPointer<Api> api, qint64 idProduto)
 {

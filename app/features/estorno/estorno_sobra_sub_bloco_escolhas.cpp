@@ -1,6 +1,7 @@
 // The vessel part of the sub-block reversal: vessel, hold, tier, sequence and quantity.
 #include "api/api.h"
 #include "api/api_embarque.h"
+#include "components/carregador_api.h"
 #include "components/entradas_embarque.h"
 #include "estorno_sobra_sub_bloco_model.h"
 #include "localization/tr3.h"
@@ -19,11 +20,6 @@ namespace dromik {
 Q_LOGGING_CATEGORY(lcEstornoSobra, "dromik.estorno.sobra")
 
 namespace {
-
-template<class R> QCoro::Task<QList<R>> listaPronta(QList<R> registros)
-{
-    co_return registros;
-}
 
 // The sequence's entry also names its shipment.
 EntradaDropdown entradaSequenciaComRemessa(const ItemEmbarque &item)

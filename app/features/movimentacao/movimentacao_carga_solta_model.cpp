@@ -31,11 +31,6 @@ Q_LOGGING_CATEGORY(lcMovimentacaoCargaSolta, "dromik.movimentacao.cargasolta")
 
 constexpr int duracaoToastMs = 2000;
 
-QCoro::Task<QList<SubVaoModel>> listaPronta(QList<SubVaoModel> lista)
-{
-    co_return lista;
-}
-
 // Asked with the origin sub-bay's product of the moment the list opens.
 QCoro::Task<QList<Bloco>> vaosDoProduto(QPointer<Api> api, qint64 idProduto)
 {

@@ -24,11 +24,6 @@ Q_LOGGING_CATEGORY(lcMovimentacaoSubBloco, "dromik.movimentacao.subbloco")
 
 namespace {
 
-template<class R> QCoro::Task<QList<R>> listaPronta(QList<R> registros)
-{
-    co_return registros;
-}
-
 using Transferencia = QCoro::Task<QString> (ApiRecebimentoSubBloco::*)(request::MovimentacaoSubBloco);
 
 // What each mode sends and how its outcome reads.

@@ -23,12 +23,6 @@ namespace dromik {
 
 namespace {
 
-// A list already at hand, for a drop-down that loads nothing.
-template<class R> QCoro::Task<QList<R>> listaPronta(QList<R> registros)
-{
-    co_return registros;
-}
-
 QString tituloFalhaArmazenar()
 {
     return tr3(u"Falha ao armazenar NF"_s, u"Error al almacenar GD"_s, u"Failed to store NF"_s);
