@@ -212,18 +212,9 @@ bool DevolucaoCargaSoltaModel::isInvalid() const
 
 void DevolucaoCargaSoltaModel::sucessfulClean()
 {
-    m_qtdUs.clear();
-    m_quantidade.clear();
-    m_produto.clear();
     m_viagemSelecionada.reset();
     m_viagens.limparEscolha();
-    m_idViagem = 0;
-    esquecerSubVaos();
-    m_cargaSelecionada.reset();
-    m_cargas.limparEscolha();
-    m_vaoSelecionado.reset();
-    m_vaos.limparEscolha();
-    Q_EMIT changed();
+    resetValoresByViagem();
 }
 
 void DevolucaoCargaSoltaModel::confirmar()
