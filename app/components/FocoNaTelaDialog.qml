@@ -41,6 +41,9 @@ Dialog {
 
     Shortcut {
         sequences: ["Escape"]
+        // A hidden dialog's shortcut would still match, and a second match for the key makes both ambiguous:
+        // the screen's own Escape and a sheet's would then do nothing.
+        enabled: dialogo.visible
         onActivated: {
             if (dialogo.closePolicy & Popup.CloseOnEscape)
                 dialogo.close()

@@ -112,6 +112,57 @@ private Q_SLOTS:
             qPrintable(u"title at %1,%2 %3x%4"_s.arg(noBar.x()).arg(noBar.y()).arg(noBar.width()).arg(noBar.height())));
         QVERIFY(rotulo->property("paintedHeight").toReal() <= 56);
     }
+
+    // Escape is the back key of the screen, of a sheet over it and of a dialog over both, each in its turn: a
+    // dialog the screen declares and keeps hidden takes none of it.
+    void escapeClosesWhatIsOnTopAndOnlyThat()
+    {
+        CenaQml cena("import QtQuick\n"
+                     "import QtQuick.Controls\n"
+                     "import Dromik\n"
+                     "ApplicationWindow {\n"
+                     "    width: 800; height: 600; visible: true\n"
+                     "    property int pedidas: 0\n"
+                     "    TelaFeature {\n"
+                     "        anchors.fill: parent\n"
+                     "        perguntarAntesDeSair: true\n"
+                     "        onSaidaPedida: pedidas++\n"
+                     "        TextField { focus: true }\n"
+                     "        FolhaDeFotos {\n"
+                     "            objectName: \"folha\"\n"
+                     "            tiles: [{ indice: 0, numero: 1, rotulo: \"Frente\", estado: \"\", endereco: \"\" }]\n"
+                     "        }\n"
+                     "        FocoNaTelaDialog { objectName: \"dialogo\"; parent: Overlay.overlay; title: \"Fonte\" }\n"
+                     "    }\n"
+                     "}\n");
+        QVERIFY2(cena.exposta(), qPrintable(cena.erro));
+        QQuickWindow *window = cena.janela;
+        QObject *folha = cena.raiz->findChild<QObject *>(u"folha"_s);
+        QObject *dialogo = cena.raiz->findChild<QObject *>(u"dialogo"_s);
+        QVERIFY(folha && dialogo);
+        const auto pedidas = [&] { return cena.raiz->property("pedidas").toInt(); };
+        const auto abrir = [](QObject *popup) {
+            QMetaObject::invokeMethod(popup, "open");
+            QTRY_VERIFY(popup->property("opened").toBool());
+        };
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCOMPARE(pedidas(), 1);
+
+        abrir(folha);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!folha->property("visible").toBool());
+        QCOMPARE(pedidas(), 1);
+
+        abrir(folha);
+        abrir(dialogo);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!dialogo->property("visible").toBool());
+        QVERIFY(folha->property("opened").toBool());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!folha->property("visible").toBool());
+        QCOMPARE(pedidas(), 1);
+    }
 };
 
 DROMIK_TEST_MAIN(TestTelaFeature)
