@@ -30,17 +30,6 @@ Q_LOGGING_CATEGORY(lcDesembarqueCargaSolta, "dromik.desembarque.cargasolta")
 constexpr int duracaoFalhaMs = 5000;
 constexpr int duracaoSucessoMs = 3000;
 
-QString textoDoErro(const std::exception_ptr &erro)
-{
-    try {
-        std::rethrow_exception(erro);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return u"erro desconhecido"_s;
-    }
-}
-
 // The discharge record's post; the answer goes where the caller reads it once the busy flag is down.
 QCoro::Task<> postar(QPointer<Api> api, DesembarqueImportacao pedido, std::shared_ptr<QString> resposta)
 {
@@ -134,18 +123,20 @@ QCoro::Task<> DesembarqueCargaSoltaModel::setSelectedRemessa(std::optional<Remes
     const QPointer<DesembarqueCargaSoltaModel> self(this);
     const QPointer<Api> api = m_api;
     std::optional<NfxmlComUnits> nf;
-    std::exception_ptr erro;
+    std::optional<QString> erro;
     try {
         if (!api)
             throw std::runtime_error("no REST client");
         nf = co_await api->recebimento().GetNfxmlByDANFEComUnits(QString::number(remessa->id));
+    } catch (const std::exception &e) {
+        erro = QString::fromUtf8(e.what());
     } catch (...) {
-        erro = std::current_exception();
+        erro = u"erro desconhecido"_s;
     }
     if (!self || m_escolhaRemessa.valor() != geracao)
         co_return; // the clerk has left this consignment: its balance must not land on another
     if (erro) {
-        qCWarning(lcDesembarqueCargaSolta).noquote() << u"Erro ao buscar NF: "_s + textoDoErro(erro);
+        qCWarning(lcDesembarqueCargaSolta).noquote() << u"Erro ao buscar NF: "_s + *erro;
         m_saldo = QString::number(remessa->quantidade);
     } else if (!nf) {
         m_saldo = QString::number(remessa->quantidade);
