@@ -55,6 +55,8 @@ public:
     // Keep only the loaded entries whose filter text holds the search text, in any letter case.
     void setFiltroLocal(bool filtroLocal);
     void setAtrasoBusca(std::chrono::milliseconds atraso);
+    // The pause after the last change of the search text before the list reloads.
+    [[nodiscard]] std::chrono::milliseconds atrasoBusca() const { return m_timerBusca.intervalAsDuration(); }
     void setAoEscolher(AoEscolher aoEscolher) { m_aoEscolher = std::move(aoEscolher); }
 
     // The owner's own choice: runs the handler as a choice of the user does.

@@ -88,6 +88,7 @@ Sandbox::Sandbox(const Seed &seed)
     , manualInvoices_(seed)
     , gate_(seed)
     , importExit_(seed)
+    , importDischarge_(seed)
     , damage_(seed)
     , breakBulkDamage_(seed)
     , breakBulkMoves_(seed)
@@ -124,7 +125,11 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "recebimentoread", "/api/Nfxml/NfxmlGetByCodigobarraUnit",
          by(receiving_, &ReceivingService::invoiceOfUnit)},
         {"GET", "recebimentoread", "/api/Nfxml/GetNfxmlByDANFEComUnits",
-         by(receiving_, &ReceivingService::invoiceWithUnits)},
+         [this](const Call &call) {
+             // An import consignment's invoice is looked up by the consignment's id.
+             return importDischarge_.holdsInvoice(call) ? importDischarge_.invoice(call)
+                                                        : receiving_.invoiceWithUnits(call);
+         }},
         {"GET", "recebimentoread", "/api/Dromik/GetUnitsNFXML", by(receiving_, &ReceivingService::unitsOfInvoice)},
         {"GET", "recebimentoread", "/api/Dromik/GetConsultaDromikUnit", by(receiving_, &ReceivingService::unitLookup)},
         {"GET", "recebimentoread", "/api/Dromik/GetProdutoUnitByCodigoBarra",
@@ -296,6 +301,14 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "cadastroread", "/api/Bloco/BlocosPossuiProdutoEstoque",
          by(importExit_, &ImportExitService::baysWithProduct)},
         {"PUT", "recebimentocrud", "/api/SaidaImportacao/SaidaImportacao", by(importExit_, &ImportExitService::exit)},
+        {"GET", "planejador", "/api/Importacao/CadastroViagemImportacaoGetLazyLoad",
+         by(importDischarge_, &ImportDischargeService::voyages)},
+        {"GET", "planejador", "/api/Importacao/CadastroRemessaImportacaoGetByFiltro",
+         by(importDischarge_, &ImportDischargeService::consignments)},
+        {"POST", "recebimentocrud", "/api/Desembarque/DesembarqueImportacao",
+         by(importDischarge_, &ImportDischargeService::discharge)},
+        {"POST", "planejador", "/api/Importacao/RegistraDescarga/{...}",
+         by(importDischarge_, &ImportDischargeService::registerDischarge)},
         {"GET", "cadastroread", "/api/TipoMotivoAvaria", by(damage_, &DamageService::damageTypes)},
         {"GET", "cadastroread", "/api/TipoNaoConformidadeAvaria", by(damage_, &DamageService::nonConformities)},
         {"GET", "cadastroread", "/api/ResponsavelAvaria", by(damage_, &DamageService::parties)},

@@ -16,6 +16,7 @@
 #include "sandbox_dispatch_shifts.h"
 #include "sandbox_gang_loading.h"
 #include "sandbox_gate.h"
+#include "sandbox_import_discharge.h"
 #include "sandbox_import_exit.h"
 #include "sandbox_labour.h"
 #include "sandbox_loading_interruptions.h"
@@ -91,6 +92,7 @@ private:
     ManualInvoiceService manualInvoices_;
     GateService gate_;
     ImportExitService importExit_;
+    ImportDischargeService importDischarge_;
     DamageService damage_;
     BreakBulkDamageService breakBulkDamage_;
     BreakBulkMovesService breakBulkMoves_;

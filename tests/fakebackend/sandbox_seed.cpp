@@ -253,6 +253,7 @@ Seed seedFromJson(const Json &json)
     seed.manualInvoices = optionalField(json, "devolucaoNotasManuais", Json::object());
     seed.gate = optionalField(json, "gate", Json::object());
     seed.importExit = optionalField(json, "saidaImportacao", Json::object());
+    seed.importDischarge = optionalField(json, "desembarqueImportacao", Json::object());
     seed.damage = optionalField(json, "avaria", Json::object());
     seed.breakBulkDamage = optionalField(json, "avariaCargaSolta", Json::object());
     seed.breakBulkMoves = optionalField(json, "movimentosCargaSolta", Json::object());

@@ -92,6 +92,10 @@ struct Seed {
     // it ("units"), and "estoque", each a bay, one of its first-level sub-bays and a product stocked there
     // ("idVao", "idSubVao", "idProduto")
     Json importExit = Json::object();
+    // Break-bulk import discharge: "viagens" and "remessas" (each with its "idviagemimportacao") as the planner's
+    // lists send them, and "notas", the invoices some consignments already have ({"idremessa",
+    // "unitsAssociadas"}); the bays are the seed's "bays".
+    Json importDischarge = Json::object();
     // Damage reports: "tiposAvaria", "naoConformidades", "responsaveis", "niveis", "tiposOperacao", "viagens"
     // as the lookups send them, and "recusadas", the codes whose report is refused, each with its text
     Json damage = Json::object();

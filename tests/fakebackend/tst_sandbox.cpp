@@ -663,6 +663,67 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(reply.body), answer);
     }
 
+    // The import voyages page by page and by search; a consignment's invoice holds what was discharged of it
+    // (one without an invoice gets one at its first discharge), more than is left is refused, and the
+    // registration marks the consignment "S".
+    void importDischargeKeepsTheBalance()
+    {
+        Sandbox box(seed());
+        const std::string planejador = "/planejador/api/Importacao/";
+        const auto ids = [](const Json &page) {
+            std::vector<std::int64_t> found;
+            for (const Json &item : page.at("items"))
+                found.push_back(item.at("id").get<std::int64_t>());
+            return found;
+        };
+        const auto viagens = [&](const std::string &query) {
+            return ids(json(call(box, "GET", planejador + "CadastroViagemImportacaoGetLazyLoad?" + query)));
+        };
+        QCOMPARE(viagens("index=1&size=10&search=").size(), size_t(10));
+        QCOMPARE(viagens("index=2&size=10&search=").size(), size_t(2));
+        QCOMPARE(viagens("index=1&size=10&search=cabo"), std::vector<std::int64_t>{803});
+        QCOMPARE(
+            ids(json(call(box, "GET",
+                          planejador
+                              + "CadastroRemessaImportacaoGetByFiltro?idcadastroViagem=803&input=&size=10&pagina=1"))),
+            (std::vector<std::int64_t>{8301, 8302, 8303, 8304}));
+
+        const auto associadas = [&](int remessa) {
+            const ScriptedReply reply = call(
+                box, "GET", "/recebimentoread/api/Nfxml/GetNfxmlByDANFEComUnits?danfe=" + std::to_string(remessa));
+            return reply.status == 200 ? json(reply).at("quantidadE_UNITS_ASSOCIADAS").get<std::int64_t>() : -1;
+        };
+        const auto desembarcar = [&](int remessa, int subvao, int quantidade) {
+            const Json corpo{{"idvao", 40},
+                             {"idsubvao", subvao},
+                             {"idremessaplanner", remessa},
+                             {"quantidade", quantidade},
+                             {"placaveiculo", "RIO2A18"},
+                             {"placacarreta", "SPT3B45"},
+                             {"usuario", "Operador Sandbox"}};
+            const ScriptedReply reply
+                = call(box, "POST", "/recebimentocrud/api/Desembarque/DesembarqueImportacao", corpo.dump());
+            return std::to_string(reply.status) + " " + reply.body;
+        };
+        QCOMPARE(associadas(8301), 80);
+        QCOMPARE(associadas(8302), -1);
+        QCOMPARE(desembarcar(8301, 401, 41), "400 Quantidade excede o saldo da remessa");
+        QCOMPARE(desembarcar(8301, 411, 10), "400 SubVão 411 não pertence ao vão 40");
+        QCOMPARE(desembarcar(8301, 401, 40), "200 OK");
+        QCOMPARE(associadas(8301), 120);
+        QCOMPARE(desembarcar(8302, 402, 12), "200 OK");
+        QCOMPARE(associadas(8302), 12);
+
+        const ScriptedReply registro = call(box, "POST", planejador + "RegistraDescarga/8301/true");
+        QCOMPARE(registro.status, 200);
+        QCOMPARE(registro.body, std::string("OK"));
+        const Json remessas = json(
+            call(box, "GET",
+                 planejador + "CadastroRemessaImportacaoGetByFiltro?idcadastroViagem=803&input=8301&size=10&pagina=1"));
+        QCOMPARE(remessas.at("items").at(0).at("descargaimportacao").get<std::string>(), std::string("S"));
+        QCOMPARE(call(box, "POST", planejador + "RegistraDescarga/9999/true").status, 404);
+    }
+
     // A unit is validated for its container (refused: the seed's code, or one stuffed into another container);
     // a stuffing replaces the container's list unless N4 refuses a code of it, and an un-stuffing empties it.
     void stuffingKeepsTheContainersUnits()

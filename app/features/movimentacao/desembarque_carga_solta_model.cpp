@@ -1,0 +1,299 @@
+#include "desembarque_carga_solta_model.h"
+
+#include "api/api.h"
+#include "api/api_cadastro.h"
+#include "api/api_importacao.h"
+#include "api/api_recebimento.h"
+#include "class/sessao_usuario.h"
+#include "components/ui_port.h"
+#include "localization/tr3.h"
+#include "servicos.h"
+#include "utils/acao_ocupada.h"
+#include "utils/acao_tela.h"
+#include "utils/quantidade_texto.h"
+#include "utils/resultado_acao.h"
+
+#include <QLoggingCategory>
+
+#include <exception>
+#include <memory>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcDesembarqueCargaSolta, "dromik.desembarque.cargasolta")
+
+constexpr int duracaoFalhaMs = 5000;
+constexpr int duracaoSucessoMs = 3000;
+
+// The discharge record's post; the answer goes where the caller reads it once the busy flag is down.
+QCoro::Task<> postar(QPointer<Api> api, DesembarqueImportacao pedido, std::shared_ptr<QString> resposta)
+{
+    if (!api)
+        throw std::runtime_error("no REST client");
+    *resposta = co_await api->importacao().DesembarcarCargaSolta(std::move(pedido));
+}
+
+} // namespace
+
+DesembarqueCargaSoltaModel::DesembarqueCargaSoltaModel(QObject *parent)
+    : DesembarqueCargaSoltaModel(Servicos::doProcesso(), parent)
+{ }
+
+DesembarqueCargaSoltaModel::DesembarqueCargaSoltaModel(const Servicos &servicos, QObject *parent)
+    : QObject(parent)
+    , m_api(servicos.api)
+    , m_sessao(servicos.sessao)
+    , m_ui(servicos.ui)
+    , m_envio(new AcaoOcupada(this))
+    , m_viagens(this)
+    , m_remessas(this)
+    , m_vaos(this)
+    , m_subVaosDropdown(this)
+    , m_placas(this)
+{
+    connect(m_envio, &AcaoOcupada::ocupadaChanged, this, &DesembarqueCargaSoltaModel::changed);
+    ligarDropdowns();
+}
+
+bool DesembarqueCargaSoltaModel::processando() const
+{
+    return m_envio->ocupada();
+}
+
+void DesembarqueCargaSoltaModel::setQuantidade(const QString &quantidade)
+{
+    if (m_quantidade == quantidade)
+        return;
+    m_quantidade = quantidade;
+    Q_EMIT changed();
+}
+
+void DesembarqueCargaSoltaModel::esquecerSubVaos()
+{
+    // A list still on its way is for a bay the clerk has left.
+    m_escolhaVao.avancar();
+    m_selectedSubBloco = Bloco::vazio;
+    m_subvaos.clear();
+    m_subVaosDropdown.limparEscolha();
+}
+
+void DesembarqueCargaSoltaModel::esquecerRemessa()
+{
+    // An invoice or a registration still on its way is for a consignment the clerk has left.
+    m_escolhaRemessa.avancar();
+    m_produto.clear();
+    m_quantidade.clear();
+    m_saldo.clear();
+    m_selectedRemessa.reset();
+    m_nfxmlComUnits.reset();
+    m_remessas.limparEscolha();
+    m_selectedBloco = Bloco::vazio;
+    m_vaos.limparEscolha();
+    esquecerSubVaos();
+}
+
+void DesembarqueCargaSoltaModel::setSelectedEmbarque(const std::optional<ViagemOperacaoSimplificada> &viagem)
+{
+    if (viagem) {
+        m_selectedEmbarque = viagem;
+        esquecerRemessa(); // the plates stay: the same truck may carry another voyage's cargo
+    }
+    Q_EMIT changed();
+}
+
+QCoro::Task<> DesembarqueCargaSoltaModel::setSelectedRemessa(std::optional<RemessaImportacao> remessa)
+{
+    if (!remessa) {
+        Q_EMIT changed();
+        co_return;
+    }
+    const quint64 geracao = m_escolhaRemessa.avancar();
+    m_selectedRemessa = remessa;
+    m_nfxmlComUnits.reset();
+    m_produto = remessa->produto.descricao;
+    m_quantidade = QString::number(remessa->quantidade);
+    m_saldo.clear();
+    Q_EMIT changed();
+
+    const QPointer<DesembarqueCargaSoltaModel> self(this);
+    const QPointer<Api> api = m_api;
+    std::optional<NfxmlComUnits> nf;
+    std::optional<QString> erro;
+    try {
+        if (!api)
+            throw std::runtime_error("no REST client");
+        nf = co_await api->recebimento().GetNfxmlByDANFEComUnits(QString::number(remessa->id));
+    } catch (const std::exception &e) {
+        erro = QString::fromUtf8(e.what());
+    } catch (...) {
+        erro = u"erro desconhecido"_s;
+    }
+    if (!self || m_escolhaRemessa.valor() != geracao)
+        co_return; // the clerk has left this consignment: its balance must not land on another
+    if (erro) {
+        qCWarning(lcDesembarqueCargaSolta).noquote() << u"Erro ao buscar NF: "_s + *erro;
+        m_saldo = QString::number(remessa->quantidade);
+    } else if (!nf) {
+        m_saldo = QString::number(remessa->quantidade);
+    } else {
+        m_nfxmlComUnits = nf;
+        m_saldo = QString::number(remessa->quantidade - nf->quantidadeUnitsAssociadas);
+        m_quantidade = m_saldo; // the whole balance, unless the clerk types less
+    }
+    Q_EMIT changed();
+}
+
+void DesembarqueCargaSoltaModel::setSelectedPlacaSemirreboque(const std::optional<PlacasSemirreboqueEmbarque> &placa)
+{
+    if (placa)
+        m_selectedPlacaSemirreboque = *placa;
+    Q_EMIT changed();
+}
+
+void DesembarqueCargaSoltaModel::setBloco(const Bloco &bloco)
+{
+    m_selectedBloco = bloco;
+    esquecerSubVaos();
+    Q_EMIT changed();
+}
+
+QCoro::Task<> DesembarqueCargaSoltaModel::getSubvaos(qint64 idBloco)
+{
+    const GuardaResposta guarda(this, &m_escolhaVao);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    QList<Bloco> subvaos = co_await api->cadastro().CarregarSubBlocosByBloco(idBloco);
+    if (!guarda)
+        co_return; // the clerk has left the bay it was asked for
+    m_subvaos = std::move(subvaos);
+    Q_EMIT changed();
+}
+
+void DesembarqueCargaSoltaModel::setSubBloco(const Bloco &subBloco, bool isFirstSubBloco)
+{
+    // One level only: the sub-bays of a sub-bay are not offered here.
+    Q_UNUSED(isFirstSubBloco)
+    m_selectedSubBloco = subBloco;
+    Q_EMIT changed();
+}
+
+bool DesembarqueCargaSoltaModel::faltamDados() const
+{
+    return m_selectedPlacaSemirreboque.id == 0 || !m_selectedEmbarque || !m_selectedRemessa || m_selectedBloco.id == 0
+        || m_selectedSubBloco.id == 0 || m_quantidade.trimmed().isEmpty();
+}
+
+DesembarqueImportacao DesembarqueCargaSoltaModel::desembarque() const
+{
+    return DesembarqueImportacao{
+        .idvao = m_selectedBloco.id,
+        .idsubvao = m_selectedSubBloco.id,
+        .idremessaplanner = m_selectedRemessa ? m_selectedRemessa->id : 0,
+        .quantidade = inteiroOuZero(m_quantidade),
+        .placaveiculo = m_selectedPlacaSemirreboque.placaveiculo,
+        .placacarreta = m_selectedPlacaSemirreboque.placacarreta,
+        .usuario = m_sessao ? m_sessao->dados().usuario.nome : QString(),
+    };
+}
+
+void DesembarqueCargaSoltaModel::confirmar()
+{
+    iniciarAcao(this, u"import discharge"_s, [this] { return confirmarEAguardar(); });
+}
+
+QCoro::Task<> DesembarqueCargaSoltaModel::confirmarEAguardar()
+{
+    if (!m_ui)
+        co_return;
+    if (faltamDados()) {
+        m_ui->alertar(
+            tr3(u"Falha ao Realizar Desembarque"_s, u"Fallo al Realizar Desembarque"_s, u"Failed to Disembark"_s),
+            tr3(u"Preencha todos os dados antes de confirmar desembarque"_s,
+                u"Complete todos los datos antes de confirmar el desembarque"_s,
+                u"Fill in all data before confirming discharge"_s));
+        co_return;
+    }
+    if (processando())
+        co_return;
+    const QPointer<DesembarqueCargaSoltaModel> self(this);
+    const bool sim = co_await m_ui->confirmar(
+        tr3(u"Realizar o Desembarque?"_s, u"¿Realizar el Desembarque?"_s, u"Confirm Discharge?"_s),
+        tr3(u"Confirmar?"_s, u"¿Confirmar?"_s, u"Confirm?"_s), textoSim(), textoNao());
+    if (!self || !sim)
+        co_return;
+    co_await Confirmar();
+}
+
+QCoro::Task<> DesembarqueCargaSoltaModel::Confirmar()
+{
+    if (inteiroOuZero(m_saldo) < inteiroOuZero(m_quantidade)) {
+        if (m_ui)
+            m_ui->toastFalha(tr3(u"Quantidade informada excede o saldo disponível."_s,
+                                 u"La cantidad informada excede el saldo disponible."_s,
+                                 u"Quantity exceeds available balance."_s),
+                             duracaoFalhaMs);
+        co_return;
+    }
+    const QPointer<DesembarqueCargaSoltaModel> self(this);
+    const quint64 geracao = m_escolhaRemessa.valor();
+    const qint64 idRemessa = m_selectedRemessa ? m_selectedRemessa->id : 0;
+    // Only the post runs under the busy flag; an exception leaves the answer empty.
+    const auto resposta = std::make_shared<QString>();
+    co_await m_envio->aguardar(u"import discharge post"_s, [api = m_api, pedido = desembarque(), resposta] {
+        return postar(api, pedido, resposta);
+    });
+    if (!self)
+        co_return;
+    if (*resposta != u"OK") {
+        if (m_ui)
+            m_ui->toastFalha(resposta->isEmpty() ? textoFalhaGeral() : *resposta, duracaoFalhaMs);
+        co_return;
+    }
+    if (m_ui)
+        m_ui->toastSucesso(tr3(u"Desembarque realizado com sucesso"_s, u"Desembarque realizado con éxito"_s,
+                               u"Discharged Successful"_s),
+                           duracaoSucessoMs);
+    if (m_escolhaRemessa.valor() != geracao)
+        co_return; // posted for a consignment the form no longer shows
+    m_saldo = QString::number(inteiroOuZero(m_saldo) - inteiroOuZero(m_quantidade));
+    Q_EMIT changed();
+    if (m_saldo == u"0")
+        co_await registrarDescarga(idRemessa);
+}
+
+QCoro::Task<> DesembarqueCargaSoltaModel::registrarDescarga(qint64 idRemessa)
+{
+    const GuardaResposta guarda(this, &m_escolhaRemessa);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    const QString resposta = co_await api->importacao().RegistraDescargaImportacao(idRemessa);
+    if (!guarda.vivo())
+        co_return;
+    if (resposta != u"OK") {
+        if (m_ui)
+            m_ui->toastFalha(resposta, duracaoFalhaMs);
+        co_return;
+    }
+    // The clerk may have picked another consignment meanwhile: the form is now that one's.
+    if (guarda)
+        reiniciarFormulario();
+}
+
+void DesembarqueCargaSoltaModel::reiniciarFormulario()
+{
+    m_selectedPlacaSemirreboque = PlacasSemirreboqueEmbarque{};
+    m_placas.limparEscolha();
+    esquecerRemessa();
+    Q_EMIT changed();
+}
+
+} // namespace dromik
+
+#include "moc_desembarque_carga_solta_model.cpp"
