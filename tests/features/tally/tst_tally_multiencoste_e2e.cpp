@@ -45,7 +45,7 @@ private:
         m_sandbox->server.setHandler([sandbox](const fake::RecordedRequest &pedido) {
             fake::ScriptedReply resposta = sandbox->answer(pedido);
             if (pedido.path().ends_with("/PosicionamentoByIdViagem"))
-                resposta.delay = std::chrono::milliseconds(1200);
+                resposta.delay = std::chrono::milliseconds(2000);
             return resposta;
         });
         clicar(window, campo(window, u"menu0"_s));
@@ -53,7 +53,8 @@ private:
             return false;
         if (!QTest::qWaitFor([&] { return tela(window)->ocupado(); }, kEsperaMs))
             return false;
-        QTest::qWait(200);
+        // The blur's first frame takes a moment the first time it is drawn.
+        QTest::qWait(700);
         fotografar(window, foto);
         return QTest::qWaitFor([&] { return !tela(window)->ocupado(); }, kEsperaMs);
     }
