@@ -159,6 +159,15 @@ private Q_SLOTS:
         QVERIFY(model->posicionamentoCarregado() && model->posicionamentoCarregado()->id.value_or(0) != 0);
         QVERIFY(model->dataPosicionamento().isValid());
         fotografar(window, fotos + u"-reaberta"_s);
+
+        // The occurrences tile opens its page for the same trip (still to be built).
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(esperarPagina(window, u"TallyMultiencoste"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!campo(window, u"PosicionamentoMultiencoste"_s), kEsperaMs);
+        clicar(window, campo(window, u"menu3"_s));
+        QVERIFY(esperarPagina(window, u"OcorrenciaMultiencoste"_s));
+        QCOMPARE(campo(window, u"OcorrenciaMultiencoste"_s)->property("viagemJson").toString().contains(viagem), true);
+        fotografar(window, fotos + u"-ocorrencias"_s);
     }
 };
 
