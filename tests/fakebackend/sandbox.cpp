@@ -101,6 +101,7 @@ Sandbox::Sandbox(const Seed &seed)
     , dispatch_(seed, dispatchShifts_)
     , tally_(seed)
     , tallyStoppages_(seed)
+    , tallyMultiencoste_(seed)
     , consolidation_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
@@ -392,6 +393,13 @@ Sandbox::Sandbox(const Seed &seed)
          by(tallyStoppages_, &TallyStoppageService::latestStoppage)},
         {"POST", "recebimentocrud", "/api/Paralisacao", by(tallyStoppages_, &TallyStoppageService::startStoppage)},
         {"PUT", "recebimentocrud", "/api/Paralisacao", by(tallyStoppages_, &TallyStoppageService::endStoppage)},
+        {"GET", "recebimentoread", "/api/TallyMultiencoste/PosicionamentoByIdViagem",
+         by(tallyMultiencoste_, &TallyMultiencosteService::positioningOfTrip)},
+        {"POST", "recebimentocrud", "/api/TallyMultiencoste/Posicionamento",
+         by(tallyMultiencoste_, &TallyMultiencosteService::addPositioning)},
+        {"PUT", "recebimentocrud", "/api/TallyMultiencoste/Posicionamento",
+         by(tallyMultiencoste_, &TallyMultiencosteService::updatePositioning)},
+        {"GET", "recebimentoread", "/api/Responsavel", by(tallyMultiencoste_, &TallyMultiencosteService::responsibles)},
         {"GET", "embarquecrud", "/api/PlanejamentoEstufagem/BookingConsolidados",
          by(consolidation_, &ConsolidationService::lines)},
         {"GET", "embarquecrud", "/api/PlanejamentoEstufagem/BookingItemConsolidadas",

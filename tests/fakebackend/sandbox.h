@@ -33,6 +33,7 @@
 #include "sandbox_sub_bay_transfers.h"
 #include "sandbox_sub_block_reversal.h"
 #include "sandbox_tally.h"
+#include "sandbox_tally_multiencoste.h"
 #include "sandbox_tally_stoppages.h"
 
 #include <functional>
@@ -105,6 +106,7 @@ private:
     DispatchService dispatch_; // its dispatches join the shift list above
     TallyService tally_;
     TallyStoppageService tallyStoppages_;
+    TallyMultiencosteService tallyMultiencoste_;
     ConsolidationService consolidation_;
     std::vector<Route> routes_;
 };

@@ -265,6 +265,7 @@ Seed seedFromJson(const Json &json)
     seed.dispatch = optionalField(json, "despacho", Json::object());
     seed.tally = optionalField(json, "tally", Json::object());
     seed.tallyParalisacoes = optionalField(json, "tallyParalisacoes", Json::object());
+    seed.tallyMultiencoste = optionalField(json, "tallyMultiencoste", Json::object());
     seed.consolidation = optionalField(json, "consolidacao", Json::object());
     // Its bays join the yard's, which the block list shows too.
     for (const Json &bay : optionalField(seed.subBayTransfers, "bays", Json::array()))

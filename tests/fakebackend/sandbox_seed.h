@@ -141,6 +141,10 @@ struct Seed {
     // The tally's stoppages: "motivos" as the reason lookup sends them and "paralisacoes" already recorded
     // (with "idviagem"; "dtfim" "" while open)
     Json tallyParalisacoes = Json::object();
+    // Multi-berth rail tally (its trips are the tally's "viagens"): "posicionamentos" as the positioning lookup
+    // sends them (with "id", "idviagem", nested "responsavel" and "equipe") and "responsaveis" as the
+    // responsible lookup sends them (with "idtiporesponsavel")
+    Json tallyMultiencoste = Json::object();
     // The consolidation plan: "linhas" as the plan sends them, each with its "itens" (container items with
     // their number, weights, seal, stuffing date, approval and the photos' texts "foto1" to "foto6").
     Json consolidation = Json::object();

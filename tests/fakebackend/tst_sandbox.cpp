@@ -4,6 +4,7 @@
 #include "Interfaces/despacho.h"
 #include "Interfaces/modal_model.h"
 #include "Interfaces/nfmanual.h"
+#include "Interfaces/posicionamento_multiencoste.h"
 #include "Interfaces/sub_bloco_destino.h"
 #include "Interfaces/tipo_operacao.h"
 #include "sandbox_test_support.h"
@@ -281,6 +282,8 @@ private Q_SLOTS:
         QTest::newRow("non-conformities")
             << u"/cadastroread/api/TipoNaoConformidadeAvaria"_s << "TipoNaoConformidade" << 3;
         QTest::newRow("damage parties") << u"/cadastroread/api/ResponsavelAvaria"_s << "ResponsavelAvaria" << 3;
+        QTest::newRow("who closes the wagons of a multi-berth trip")
+            << u"/recebimentoread/api/Responsavel?idtiporesponsavel=2"_s << "ResponsavelVagoesMultiencosteModel" << 3;
         QTest::newRow("damage levels") << u"/cadastroread/api/TipoNivelAvaria"_s << "TipoNivelAvaria" << 3;
         QTest::newRow("operation types") << u"/cadastroread/api/TipoOperacao"_s << "TipoOperacao" << 3;
         QTest::newRow("sub-bays holding loose cargo")
@@ -309,6 +312,7 @@ private Q_SLOTS:
             {u"TipoNaoConformidade"_s, listRoundTrip<TipoNaoConformidade>},
             {u"ResponsavelAvaria"_s, listRoundTrip<ResponsavelAvaria>},
             {u"TipoNivelAvaria"_s, listRoundTrip<TipoNivelAvaria>},
+            {u"ResponsavelVagoesMultiencosteModel"_s, listRoundTrip<ResponsavelVagoesMultiencosteModel>},
             {u"TipoOperacao"_s, listRoundTrip<TipoOperacao>},
             {u"AvariaCargaSoltas"_s, listRoundTrip<AvariaCargaSoltas>},
             {u"SubBlocoDestinoCargaSolta"_s, listRoundTrip<SubBlocoDestinoCargaSolta>},

@@ -1,8 +1,10 @@
 import Dromik
 import Dromik.Tally
 
-// Temporary page until this screen is built.
-TelaEmConstrucao {
+// The multi-berth rail tally's hub: its four screens take the trip alone.
+HubTally {
     objectName: "TallyMultiencoste"
-    codigo: "tela-tally-multiencoste"
+    titulo: L.t("TALLY MULTIENCOSTE", "TALLY MULTIATRAQUE", "TALLY MULTI-BERTHING")
+    hub: TallyModel.Multiencoste
+    rotuloTipoViagem: L.t("Tipo Viagem", "Tipo Viaje", "Trip Type")
 }

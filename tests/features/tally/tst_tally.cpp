@@ -117,7 +117,7 @@ private Q_SLOTS:
         QFETCH(int, menu);
         QFETCH(QString, aberta);
 
-        TallyModel model(m_amb->servicos(), &TallyModel::menusTally);
+        TallyModel model(m_amb->servicos(), TallyModel::Hub::Tally);
         if (idModal >= 0)
             model.setSelectedTipoViagem(modal(idModal));
         if (idViagem >= 0)
@@ -156,7 +156,7 @@ private Q_SLOTS:
             {"id": 603, "numviagem": "TREM-603", "dtsaidaportaria": "2026-03-01T16:00:00"},
             {"id": 604, "numviagem": null}])"));
 
-        TallyModel model(m_amb->servicos(), &TallyModel::menusTally);
+        TallyModel model(m_amb->servicos(), TallyModel::Hub::Tally);
         if (idModal >= 0)
             model.setSelectedTipoViagem(modal(idModal));
         model.viagemDropdown()->abrir();

@@ -1,0 +1,345 @@
+#include "posicionamento_multiencoste_tela.h"
+
+#include "Interfaces/equipe_model.h"
+#include "api/api.h"
+#include "api/api_pessoas.h"
+#include "api/api_tally.h"
+#include "api/api_tally_multiencoste.h"
+#include "class/sessao_usuario.h"
+#include "components/carregador_api.h"
+#include "components/ui_port.h"
+#include "localization/tr3.h"
+#include "servicos.h"
+#include "utils/acao_ocupada.h"
+#include "utils/acao_tela.h"
+#include "utils/resultado_acao.h"
+
+#include <QLoggingCategory>
+
+#include <functional>
+#include <numeric>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+Q_LOGGING_CATEGORY(lcPosicionamentoMultiencoste, "dromik.tally.posicionamentomultiencoste")
+
+namespace {
+
+QList<int> deAte(int primeiro, int ultimo)
+{
+    QList<int> valores(ultimo - primeiro + 1);
+    std::iota(valores.begin(), valores.end(), primeiro);
+    return valores;
+}
+
+// A crew or a person as the picker shows and filters them, by name; the same choice by id, so that what a
+// loaded positioning names is found marked in the list.
+EntradaDropdown entradaDe(const ItemDropdown &item)
+{
+    EntradaDropdown entrada;
+    entrada.titulo = item.rotulo;
+    entrada.textoFiltro = item.rotulo;
+    entrada.chave = item.rotulo;
+    if (const std::optional<EquipeModel> equipe = item.valorComo<EquipeModel>(); equipe && equipe->id)
+        entrada.chave = u"equipe "_s + QString::number(*equipe->id);
+    else if (const auto pessoa = item.valorComo<ResponsavelVagoesMultiencosteModel>(); pessoa && pessoa->id)
+        entrada.chave = u"responsavel "_s + QString::number(*pessoa->id);
+    return entrada;
+}
+
+void mostrarQuantidade(ListaSimplesDe<int> &lista, const std::optional<qint64> &quantidade)
+{
+    if (quantidade)
+        lista.escolher(static_cast<int>(*quantidade));
+    else
+        lista.limparEscolha();
+}
+
+std::optional<qint64> comoQuantidade(const std::optional<int> &escolhida)
+{
+    return escolhida ? std::optional<qint64>(*escolhida) : std::nullopt;
+}
+
+} // namespace
+
+PosicionamentoMultiencosteTela::PosicionamentoMultiencosteTela(QObject *parent)
+    : PosicionamentoMultiencosteTela(Servicos::doProcesso(), parent)
+{ }
+
+PosicionamentoMultiencosteTela::PosicionamentoMultiencosteTela(const Servicos &servicos, QObject *parent)
+    : EscolhaTally(parent)
+    , m_api(servicos.api)
+    , m_sessao(servicos.sessao)
+    , m_ui(servicos.ui)
+    , m_confirmacao(new AcaoOcupada(this))
+    , m_auxiliares(this, [](int n) { return QString::number(n); })
+    , m_maquinas09T(this, [](int n) { return QString::number(n); })
+    , m_maquinas16T(this, [](int n) { return QString::number(n); })
+    , m_equipe(this)
+    , m_responsavel(this)
+{
+    m_auxiliares.setItens(deAte(1, 8));
+    m_maquinas09T.setItens(deAte(0, 8));
+    m_maquinas16T.setItens(deAte(0, 6));
+    for (DropdownDe<ItemDropdown> *lista : {&m_equipe, &m_responsavel}) {
+        lista->setDescricao(&entradaDe);
+        lista->controlador()->setFiltroLocal(true);
+    }
+    m_equipe.setCarregador([this](QString, qsizetype) { return listaPronta(m_equipes); });
+    m_responsavel.setCarregador([this](QString, qsizetype) { return listaPronta(m_responsaveis); });
+    connect(m_confirmacao, &AcaoOcupada::ocupadaChanged, this, &PosicionamentoMultiencosteTela::changed);
+}
+
+void PosicionamentoMultiencosteTela::setDataPosicionamento(const QDateTime &data)
+{
+    const QDateTime nova = data.isValid() ? data.toLocalTime() : QDateTime();
+    if (nova == m_data && nova.isValid() == m_data.isValid())
+        return;
+    m_data = nova;
+    Q_EMIT changed();
+}
+
+bool PosicionamentoMultiencosteTela::ocupado() const
+{
+    return m_carregando || m_confirmacao->ocupada();
+}
+
+std::optional<EquipeModel> PosicionamentoMultiencosteTela::equipe() const
+{
+    const std::optional<ItemDropdown> item = m_equipe.escolhido();
+    std::optional<EquipeModel> equipe = item ? item->valorComo<EquipeModel>() : std::nullopt;
+    return equipe && equipe->id ? equipe : std::nullopt;
+}
+
+std::optional<ResponsavelVagoesMultiencosteModel> PosicionamentoMultiencosteTela::responsavel() const
+{
+    const std::optional<ItemDropdown> item = m_responsavel.escolhido();
+    std::optional<ResponsavelVagoesMultiencosteModel> pessoa
+        = item ? item->valorComo<ResponsavelVagoesMultiencosteModel>() : std::nullopt;
+    return pessoa && pessoa->id ? pessoa : std::nullopt;
+}
+
+void PosicionamentoMultiencosteTela::escolherEquipe(const EquipeModel &equipe)
+{
+    m_equipe.escolher(ItemDropdown::de(equipe, equipe.nome.value_or(QString())));
+}
+
+void PosicionamentoMultiencosteTela::escolherResponsavel(const ResponsavelVagoesMultiencosteModel &responsavel)
+{
+    m_responsavel.escolher(ItemDropdown::de(responsavel, responsavel.responsavel.value_or(QString())));
+}
+
+QString PosicionamentoMultiencosteTela::username() const
+{
+    return m_sessao ? m_sessao->dados().usuario.username : QString();
+}
+
+void PosicionamentoMultiencosteTela::abrir()
+{
+    // Without a login there is nobody to ask (a screen loaded on its own).
+    if (!m_sessao || !m_sessao->token())
+        return;
+    iniciarAcao(this, u"equipes"_s, [this] { return getEquipes(); });
+    iniciarAcao(this, u"responsáveis pelo fechamento dos vagões"_s, [this] { return getResponsaveisAuxiliares(); });
+    getPosicionamentoMultiencosteByViagem();
+}
+
+QCoro::Task<> PosicionamentoMultiencosteTela::getEquipes()
+{
+    return carregarLista(&ApiPessoas::getEquipes, &PosicionamentoMultiencosteTela::m_equipes);
+}
+
+QCoro::Task<> PosicionamentoMultiencosteTela::getResponsaveisAuxiliares()
+{
+    return carregarLista(&ApiPessoas::getResponsavelAuxiliarFechamentoVagoes,
+                         &PosicionamentoMultiencosteTela::m_responsaveis);
+}
+
+QCoro::Task<>
+PosicionamentoMultiencosteTela::carregarLista(Consulta consulta,
+                                              QList<ItemDropdown> PosicionamentoMultiencosteTela::*destino)
+{
+    const QPointer<PosicionamentoMultiencosteTela> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    QList<ItemDropdown> itens = co_await std::invoke(consulta, api->pessoas());
+    if (self)
+        this->*destino = std::move(itens);
+}
+
+void PosicionamentoMultiencosteTela::getPosicionamentoMultiencosteByViagem()
+{
+    const quint64 geracao = m_carga.avancar();
+    m_carregando = true;
+    Q_EMIT changed();
+    iniciarAcao(
+        this, u"posicionamento da viagem"_s, [this] { return carregarPosicionamento(); },
+        [this, geracao] {
+            if (m_carga.valor() != geracao)
+                return;
+            m_carregando = false;
+            Q_EMIT changed();
+        });
+}
+
+QCoro::Task<> PosicionamentoMultiencosteTela::carregarPosicionamento()
+{
+    const GuardaResposta guarda(this, &m_carga);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const std::optional<PosicionamentoMultiencosteModel> posicionamento
+        = co_await api->tallyMultiencoste().getPosicionamentoMultiencosteByViagem(
+            QString::number(m_viagem.id.value_or(0)));
+    // None found: the form keeps what it holds.
+    if (guarda && posicionamento)
+        preencher(*posicionamento);
+}
+
+void PosicionamentoMultiencosteTela::preencher(const PosicionamentoMultiencosteModel &posicionamento)
+{
+    mostrarQuantidade(m_auxiliares, posicionamento.qtdauxiliar);
+    mostrarQuantidade(m_maquinas09T, posicionamento.qtdmaQ09T);
+    mostrarQuantidade(m_maquinas16T, posicionamento.qtdmaQ16T);
+    // A crew or a person saved without an id counts as not chosen: the write could not name them.
+    if (posicionamento.equipe && posicionamento.equipe->id)
+        escolherEquipe(EquipeModel{posicionamento.equipe->id, posicionamento.equipe->descricao});
+    else
+        m_equipe.limparEscolha();
+    if (posicionamento.responsavel && posicionamento.responsavel->id) {
+        ResponsavelVagoesMultiencosteModel pessoa;
+        pessoa.id = posicionamento.responsavel->id;
+        pessoa.responsavel = posicionamento.responsavel->descricao;
+        escolherResponsavel(pessoa);
+    } else {
+        m_responsavel.limparEscolha();
+    }
+    m_data = posicionamento.dtposicionamento ? posicionamento.dtposicionamento->toQDateTime() : QDateTime();
+    m_posicionamento = posicionamento;
+    Q_EMIT changed();
+}
+
+QString PosicionamentoMultiencosteTela::primeiraFalha() const
+{
+    if (!quantidadeAuxiliares())
+        return tr3(u"Preencha a quantidade de auxiliares"_s, u"Complete la cantidad de auxiliares"_s,
+                   u"Fill in the quantity of auxiliaries"_s);
+    if (!quantidade09T())
+        return tr3(u"Preencha a quantidade de máquinas 09T"_s, u"Complete la cantidad de máquinas 09T"_s,
+                   u"Fill in the quantity of 09T machines"_s);
+    if (!quantidade16T())
+        return tr3(u"Preencha a quantidade de máquinas 16T"_s, u"Complete la cantidad de máquinas 16T"_s,
+                   u"Fill in the quantity of 16T machines"_s);
+    if (!equipe())
+        return tr3(u"Selecione a equipe"_s, u"Seleccione el equipo"_s, u"Select the team"_s);
+    if (!responsavel())
+        return tr3(u"Selecione o responsável pelo fechamento dos vagões"_s,
+                   u"Seleccione el responsable de cerrar vagones"_s, u"Select the responsible for closing wagons"_s);
+    if (!m_data.isValid())
+        return tr3(u"Insira a data e hora do posicionamento"_s, u"Ingrese la fecha y hora de posicionamiento"_s,
+                   u"Enter the positioning date and time"_s);
+    return {};
+}
+
+void PosicionamentoMultiencosteTela::verifyAllCampos()
+{
+    // Under the overlay: a second tap must not send the positioning twice.
+    if (ocupado())
+        return;
+    if (const QString falha = primeiraFalha(); !falha.isEmpty()) {
+        showAlertError(falha);
+        return;
+    }
+    // Any failure on the way (an unreadable reply) sends nothing more and says so.
+    m_confirmacao->executar(
+        u"confirmar posicionamento"_s, [this] { return confirmar(); }, [this] { showAlertError(textoFalhaGeral()); });
+}
+
+QCoro::Task<> PosicionamentoMultiencosteTela::confirmar()
+{
+    const QPointer<PosicionamentoMultiencosteTela> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    const QList<ViagemTallyModel> viagens = co_await api->tally().getViagembyID(m_viagem.id.value_or(0));
+    if (!self || !api)
+        co_return;
+    if (viagens.isEmpty()) {
+        showAlertError(textoFalhaGeral());
+        co_return;
+    }
+    if (viagens.constLast().dtentradaportaria.value_or(QString()).isEmpty()) {
+        showAlertError(tr3(u"Viagem não possui Data Entrada Portaria"_s,
+                           u"El viaje no tiene Fecha de Entrada en Portería"_s, u"Trip has no Gate Entry Date"_s));
+        co_return;
+    }
+    // A positioning loaded without an id, or with id 0, is not on the server yet.
+    const bool atualizacao = m_posicionamento && m_posicionamento->id.value_or(0) != 0;
+    const PosicionamentoMultiencosteModel posicionamento = posicionamentoDoFormulario();
+    ApiTallyMultiencoste &tally = api->tallyMultiencoste();
+    const QString resposta = atualizacao ? co_await tally.updPosicionamentMultiEncoste(posicionamento)
+                                         : co_await tally.postPosicionamentMultiEncoste(posicionamento);
+    if (!self)
+        co_return;
+    if (resposta != u"OK") {
+        qCWarning(lcPosicionamentoMultiencoste) << "positioning refused:" << resposta;
+        showAlertError(resposta);
+        co_return;
+    }
+    showAlertSuccess(atualizacao
+                         ? tr3(u"Posicionamento atualizado com sucesso"_s, u"Posicionamiento actualizado con éxito"_s,
+                               u"Positioning updated successfully"_s)
+                         : tr3(u"Posicionamento registrado com sucesso"_s, u"Posicionamiento registrado con éxito"_s,
+                               u"Positioning registered successfully"_s));
+    clearForm();
+    getPosicionamentoMultiencosteByViagem();
+}
+
+PosicionamentoMultiencosteModel PosicionamentoMultiencosteTela::posicionamentoDoFormulario() const
+{
+    const std::optional<EquipeModel> crew = equipe();
+    const std::optional<ResponsavelVagoesMultiencosteModel> pessoa = responsavel();
+    PosicionamentoMultiencosteModel p;
+    if (m_posicionamento)
+        p.id = m_posicionamento->id;
+    p.idviagem = m_viagem.id;
+    p.responsavel = ResponsavelEquipeMultiencosteModel{pessoa->id, pessoa->responsavel};
+    p.equipe = ResponsavelEquipeMultiencosteModel{crew->id, crew->nome};
+    p.qtdauxiliar = comoQuantidade(quantidadeAuxiliares());
+    p.qtdmaQ09T = comoQuantidade(quantidade09T());
+    p.qtdmaQ16T = comoQuantidade(quantidade16T());
+    p.dtposicionamento = IsoDateTime::fromQDateTime(m_data);
+    p.vistoriador = username();
+    p.usuario = username();
+    return p;
+}
+
+void PosicionamentoMultiencosteTela::clearForm()
+{
+    m_auxiliares.limparEscolha();
+    m_maquinas09T.limparEscolha();
+    m_maquinas16T.limparEscolha();
+    m_equipe.limparEscolha();
+    m_responsavel.limparEscolha();
+    m_data = QDateTime();
+    Q_EMIT changed();
+}
+
+void PosicionamentoMultiencosteTela::showAlertSuccess(const QString &texto)
+{
+    // Not waited for: the form clears and reloads behind it.
+    [[maybe_unused]] auto dialogo = m_ui->mensagem(tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s), texto, u"Ok"_s);
+}
+
+void PosicionamentoMultiencosteTela::showAlertError(const QString &texto)
+{
+    [[maybe_unused]] auto dialogo = m_ui->mensagem(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), texto, u"Ok"_s);
+}
+
+} // namespace dromik
+
+#include "moc_posicionamento_multiencoste_tela.cpp"

@@ -1,0 +1,135 @@
+#include "sandbox_tally_multiencoste.h"
+
+#include "sandbox_fields.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace dromik::sandbox {
+
+namespace {
+
+std::vector<Json> listOf(const Json &section, const char *key, const char *required, const char *where)
+{
+    std::vector<Json> out;
+    for (const Json &record : section.value(key, Json::array())) {
+        if (number(record, required) == 0)
+            throw std::runtime_error(std::string("sandbox seed: ") + where + ": every entry of \"" + key
+                                     + "\" needs its \"" + required + "\"");
+        out.push_back(record);
+    }
+    return out;
+}
+
+const Json *withId(const std::vector<Json> &records, std::int64_t id)
+{
+    const auto found
+        = std::find_if(records.begin(), records.end(), [id](const Json &r) { return number(r, "id") == id; });
+    return found == records.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+TallyMultiencosteService::TallyMultiencosteService(const Seed &seed)
+    : positionings_(listOf(seed.tallyMultiencoste, "posicionamentos", "idviagem", "tallyMultiencoste"))
+    , responsibles_(listOf(seed.tallyMultiencoste, "responsaveis", "id", "tallyMultiencoste"))
+    , trips_(listOf(seed.tally, "viagens", "id", "tally"))
+    , teams_(listOf(seed.labour, "equipes", "id", "maoDeObra"))
+{ }
+
+fake::ScriptedReply TallyMultiencosteService::positioningOfTrip(const Call &call) const
+{
+    std::int64_t trip = 0;
+    if (const auto refusal = numberParameter(call, "idViagem", trip))
+        return *refusal;
+    const auto found = std::find_if(positionings_.begin(), positionings_.end(),
+                                    [trip](const Json &p) { return number(p, "idviagem") == trip; });
+    // The service answers a trip without a positioning with an empty body.
+    if (found == positionings_.end())
+        return {204, "", "", {}, false};
+    return jsonReply(200, *found);
+}
+
+std::optional<Json> TallyMultiencosteService::fromBody(const Json &body, std::string &refusal) const
+{
+    const std::int64_t trip = number(body, "idviagem");
+    if (!withId(trips_, trip)) {
+        refusal = "Viagem não encontrada";
+        return std::nullopt;
+    }
+    const Json *person = withId(responsibles_, number(body, "idresponsavel"));
+    const Json *team = withId(teams_, number(body, "idequipe"));
+    if (!person || !team || text(body, "dtposicionamento").empty()) {
+        refusal = "corpo inválido";
+        return std::nullopt;
+    }
+    Json stored = {
+        {"id", number(body, "id")},
+        {"idviagem", trip},
+        {"responsavel", {{"id", number(*person, "id")}, {"descricao", text(*person, "responsavel")}}},
+        {"equipe", {{"id", number(*team, "id")}, {"descricao", text(*team, "nome")}}},
+        {"qtdauxiliar", body.value("qtdauxiliar", Json())},
+        {"qtdmaQ16T", body.value("qtdmaq16t", Json())},
+        {"qtdmaQ09T", body.value("qtdmaq09t", Json())},
+        {"vistoriador", body.value("vistoriador", Json())},
+        {"usuario", body.value("usuario", Json())},
+        {"dtposicionamento", text(body, "dtposicionamento")},
+    };
+    return stored;
+}
+
+fake::ScriptedReply TallyMultiencosteService::addPositioning(const Call &call)
+{
+    const std::optional<Json> body = call.object();
+    if (!body)
+        return badBody();
+    std::string refusal;
+    std::optional<Json> positioning = fromBody(*body, refusal);
+    if (!positioning)
+        return textReply(400, refusal);
+    const std::int64_t trip = number(*positioning, "idviagem");
+    if (std::any_of(positionings_.begin(), positionings_.end(),
+                    [trip](const Json &p) { return number(p, "idviagem") == trip; }))
+        return jsonReply(400, {{"detalhe", "Viagem já possui posicionamento"}});
+    std::int64_t id = 0;
+    for (const Json &p : positionings_)
+        id = std::max(id, number(p, "id"));
+    (*positioning)["id"] = id + 1;
+    positionings_.push_back(*positioning);
+    return textReply(200, "OK");
+}
+
+fake::ScriptedReply TallyMultiencosteService::updatePositioning(const Call &call)
+{
+    const std::optional<Json> body = call.object();
+    if (!body || body->begin() == body->end() || body->begin().key() != "id")
+        return badBody();
+    const auto found = std::find_if(positionings_.begin(), positionings_.end(),
+                                    [id = number(*body, "id")](const Json &p) { return number(p, "id") == id; });
+    if (found == positionings_.end())
+        return jsonReply(400, {{"detalhe", "Posicionamento não encontrado"}});
+    std::string refusal;
+    const std::optional<Json> positioning = fromBody(*body, refusal);
+    if (!positioning)
+        return textReply(400, refusal);
+    *found = *positioning;
+    return textReply(200, "OK");
+}
+
+fake::ScriptedReply TallyMultiencosteService::responsibles(const Call &call) const
+{
+    std::int64_t type = 0;
+    if (const auto refusal = numberParameter(call, "idtiporesponsavel", type))
+        return *refusal;
+    Json list = Json::array();
+    for (const Json &person : responsibles_) {
+        if (number(person, "idtiporesponsavel") == type)
+            list.push_back(person);
+    }
+    return jsonReply(200, list);
+}
+
+} // namespace dromik::sandbox
