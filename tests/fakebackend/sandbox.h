@@ -23,6 +23,7 @@
 #include "sandbox_lots.h"
 #include "sandbox_manual_invoices.h"
 #include "sandbox_planned.h"
+#include "sandbox_productivity.h"
 #include "sandbox_receiving.h"
 #include "sandbox_seed.h"
 #include "sandbox_sequence_loading.h"
@@ -104,6 +105,7 @@ private:
     TallyService tally_;
     TallyStoppageService tallyStoppages_;
     ConsolidationService consolidation_;
+    ProductivityService productivity_;
     std::vector<Route> routes_;
 };
 
