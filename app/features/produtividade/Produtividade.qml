@@ -30,6 +30,7 @@ TelaFeature {
 
             SearchableDropdown {
                 objectName: "viagem"
+                Layout.alignment: Qt.AlignTop
                 Layout.preferredWidth: screen.width * 0.45
                 label: L.t("Viagem", "Viaje", "Voyage")
                 controller: screen.model.viagemDropdown
@@ -37,6 +38,7 @@ TelaFeature {
 
             SearchableDropdown {
                 objectName: "equipamento"
+                Layout.alignment: Qt.AlignTop
                 Layout.preferredWidth: screen.width * 0.35
                 enabled: screen.model.temViagem
                 label: L.t("Equipamento", "Equipo", "Equipment")

@@ -57,8 +57,8 @@ ProdutividadeModel::ProdutividadeModel(const Servicos &servicos, std::unique_ptr
     connect(m_registro, &AcaoOcupada::ocupadaChanged, this, &ProdutividadeModel::changed);
 
     m_viagens.setDescricao([](const Viagem &viagem) {
+        // The search looks through the whole trip, not only its number and arrival.
         EntradaDropdown entrada = descrever(viagem);
-        entrada.subtitulo = textoChegadaPrevista(viagem.dtprevchegada);
         entrada.textoFiltro = viagem.toString();
         return entrada;
     });
@@ -120,16 +120,6 @@ QList<Equipamento> ProdutividadeModel::porticosOferecidos(QList<Equipamento> por
     const QString maiusculas = busca.toUpper();
     porticos.removeIf([&](const Equipamento &e) { return e.id == idEscolhido || !e.descricao.contains(maiusculas); });
     return porticos;
-}
-
-QString ProdutividadeModel::textoChegadaPrevista(const QString &iso)
-{
-    const std::optional<IsoDateTime> data = iso.isEmpty() ? IsoDateTime() : IsoDateTime::parse(iso);
-    if (!data)
-        return iso; // not a date-time: shown as it came
-    // A local time is formatted as it is: year one has no zone rules worth converting through.
-    const QDateTime local = data->isUtc() ? data->toQDateTime().toLocalTime() : data->toQDateTime();
-    return local.date().toString(u"dd/MM/yyyy"_s) + u" - "_s + local.time().toString(u"HH:mm"_s);
 }
 
 QString ProdutividadeModel::textoDoNumero(const JsonNumber &numero)

@@ -127,8 +127,6 @@ public:
     // The cranes the list offers: all but the chosen one, whose description holds the search in capitals.
     [[nodiscard]] static QList<Equipamento> porticosOferecidos(QList<Equipamento> porticos, qint64 idEscolhido,
                                                                const QString &busca);
-    // A trip's expected arrival as the lists show it; none reads as the first day of year one.
-    [[nodiscard]] static QString textoChegadaPrevista(const QString &iso);
     // 12, 12.0, 2.3333333333333335: the kind the server sent kept.
     [[nodiscard]] static QString textoDoNumero(const JsonNumber &numero);
 

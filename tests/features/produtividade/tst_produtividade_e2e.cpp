@@ -24,11 +24,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("saldo");
         QTest::addColumn<QString>("depois");
         QTest::addColumn<QString>("fotos");
+        QTest::addColumn<QSize>("janela");
 
         QTest::newRow("operador") << u"operador"_s << u"Operador Sandbox"_s << u"TREM-701"_s << 701 << u"18"_s
-                                  << u"17"_s << u"produtividade-claro"_s;
+                                  << u"17"_s << u"produtividade-claro"_s << QSize(1280, 800);
         QTest::newRow("supervisor") << u"supervisor"_s << u"Supervisora Sandbox"_s << u"TREM-702"_s << 702 << u"12"_s
-                                    << u"11"_s << u"produtividade-escuro"_s;
+                                    << u"11"_s << u"produtividade-escuro"_s << QSize(1280, 980);
     }
 
     void aMoveIsRegisteredForATrainTrip()
@@ -40,11 +41,12 @@ private Q_SLOTS:
         QFETCH(QString, saldo);
         QFETCH(QString, depois);
         QFETCH(QString, fotos);
+        QFETCH(QSize, janela);
 
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
-        QVERIFY(abrirRota(window, usuario, u"tela-produtividade"_s, u"Produtividade"_s, {1280, 800}));
+        QVERIFY(abrirRota(window, usuario, u"tela-produtividade"_s, u"Produtividade"_s, janela));
         QVERIFY(!campo(window, u"equipamento"_s)->isEnabled());
         fotografar(window, fotos + u"-vazia"_s);
 
