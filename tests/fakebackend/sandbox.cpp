@@ -103,6 +103,7 @@ Sandbox::Sandbox(const Seed &seed)
     , tallyStoppages_(seed)
     , tallyMultiencoste_(seed)
     , consolidation_(seed)
+    , productivity_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
     // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
@@ -162,7 +163,8 @@ Sandbox::Sandbox(const Seed &seed)
          [blocks = everyBlock(seed)](const Call &) { return jsonReply(200, blocks); }},
         {"GET", "cadastroread", "/api/SubBloco/GetByBloco", by(bays_, &Bays::subBaysOfBay)},
         {"GET", "cadastroread", "/api/SubBloco/SubBlocoGetByIdSubBloco", by(bays_, &Bays::subBaysOfSubBay)},
-        {"GET", "recebimentoread", "/api/Viagem/ViagemGetNaoPossuiDataFinalSemNF", by(bays_, &Bays::trips)},
+        {"GET", "recebimentoread", "/api/Viagem/ViagemGetNaoPossuiDataFinalSemNF",
+         [this](const Call &call) { return productivity_.withTrainTrips(bays_.trips(call)); }},
         {"GET", "recebimentoread", "/api/Nfxml/NfxmlGetByViagem", by(receiving_, &ReceivingService::invoicesOfTrip)},
         {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/ReceberNotaFiscal",
          by(receiving_, &ReceivingService::receberNotaFiscal)},
@@ -191,7 +193,11 @@ Sandbox::Sandbox(const Seed &seed)
          by(*this, &Sandbox::scheduleByParams)},
         {"PUT", "recebimentocrud", "/api/Viagem/ViagemPortariaUpdPreDescarga",
          by(receiving_, &ReceivingService::preDescarga)},
-        {"POST", "recebimentocrud", "/api/Descarga", by(receiving_, &ReceivingService::postDescarga)},
+        {"POST", "recebimentocrud", "/api/Descarga",
+         [this](const Call &call) {
+             return ProductivityService::isMove(call) ? productivity_.registerMove(call)
+                                                      : receiving_.postDescarga(call);
+         }},
         {"PUT", "recebimentocrud", "/api/Descarga", by(receiving_, &ReceivingService::updDescarga)},
         {"GET", "recebimentoread", "/api/Descarga/DescargaGetRecentByIdViagem",
          by(receiving_, &ReceivingService::recentDescarga)},
@@ -416,6 +422,10 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "relatorios", "/api/SolicitacaoMaoDeObra", by(labour_, &LabourService::workersInUse)},
         {"POST", "relatorios", "/api/SolicitacaoMaoDeObra/SolicitarMaodeObraByRECPF",
          by(labour_, &LabourService::request)},
+        {"GET", "relatorios", "/api/Relatorio/getProdutividadeVagaoInfoFixasByIDViagem",
+         by(productivity_, &ProductivityService::figures)},
+        {"GET", "recebimentoread", "/api/Equipamento/EquipamentoGetPorticosByIdViagem",
+         by(productivity_, &ProductivityService::cranes)},
     };
 }
 

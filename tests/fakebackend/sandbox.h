@@ -24,6 +24,7 @@
 #include "sandbox_lots.h"
 #include "sandbox_manual_invoices.h"
 #include "sandbox_planned.h"
+#include "sandbox_productivity.h"
 #include "sandbox_receiving.h"
 #include "sandbox_seed.h"
 #include "sandbox_sequence_loading.h"
@@ -108,6 +109,7 @@ private:
     TallyStoppageService tallyStoppages_;
     TallyMultiencosteService tallyMultiencoste_;
     ConsolidationService consolidation_;
+    ProductivityService productivity_;
     std::vector<Route> routes_;
 };
 

@@ -148,6 +148,10 @@ struct Seed {
     // The consolidation plan: "linhas" as the plan sends them, each with its "itens" (container items with
     // their number, weights, seal, stuffing date, approval and the photos' texts "foto1" to "foto6").
     Json consolidation = Json::object();
+    // The productivity panel: "viagens", train trips with a goal as the open-trip lookup sends them;
+    // "figuras", a trip's figures as the reports service sends them (with "idviagem"); "porticos", the gantry
+    // cranes as their lookup sends them.
+    Json productivity = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.

@@ -1168,6 +1168,47 @@ private Q_SLOTS:
         QCOMPARE(call(box, "POST", due + "640").status, 200);
         QCOMPARE(call(box, "POST", due + "641").status, 412);
     }
+
+    // The productivity panel's trips follow the open trips; a move of a crane counts in the trip's next figures
+    // and stamps the crane, while a discharge that names no crane is still the trip's discharge.
+    void productivityMovesCountInTheFigures()
+    {
+        Sandbox box(seed());
+        const Json viagens = json(call(box, "GET", "/recebimentoread/api/Viagem/ViagemGetNaoPossuiDataFinalSemNF"));
+        QVERIFY(viagens.front()["numviagem"] == "V-077");
+        QVERIFY(viagens.back()["numviagem"] == "TREM-704");
+
+        const std::string figuras = "/relatorios/api/Relatorio/getProdutividadeVagaoInfoFixasByIDViagem?idViagem=";
+        const std::string porticos = "/recebimentoread/api/Equipamento/EquipamentoGetPorticosByIdViagem?idViagem=";
+        QCOMPARE(json(call(box, "GET", figuras + "701"))["pegaS_REALIZADOS"].get<int>(), 12);
+        QCOMPARE(call(box, "GET", figuras + "77").status, 404);
+        QCOMPARE(json(call(box, "GET", porticos + "701")).size(), size_t(3));
+        QCOMPARE(json(call(box, "GET", porticos + "77")).size(), size_t(0));
+
+        Json movimento = Json::object();
+        movimento["idviagem"] = 701;
+        movimento["dtinicio"] = "2026-03-04T08:00:00.000";
+        movimento["usuario"] = "Operador Sandbox";
+        movimento["dtfim"] = "2026-03-04T08:00:00.000";
+        movimento["idequipamento"] = 52;
+        const std::string descarga = "/recebimentocrud/api/Descarga";
+        QVERIFY(call(box, "POST", descarga, Json::array({movimento}).dump()).body == "OK");
+        const Json depois = json(call(box, "GET", figuras + "701"));
+        QCOMPARE(depois["pegaS_REALIZADOS"].get<int>(), 13);
+        QCOMPARE(depois["descarregados"].get<int>(), 4);
+        QVERIFY(json(call(box, "GET", porticos + "701"))[1]["dtultimoportico"] == "2026-03-04T08:00:00.000");
+
+        movimento["idequipamento"] = 99;
+        QCOMPARE(call(box, "POST", descarga, Json::array({movimento}).dump()).status, 400);
+
+        Json inicio = Json::object();
+        inicio["idviagem"] = 77;
+        inicio["dtinicio"] = "2026-03-04T08:00:00.000";
+        inicio["usuario"] = "Operador Sandbox";
+        inicio["dtfim"] = nullptr;
+        QVERIFY(call(box, "POST", descarga, Json::array({inicio}).dump()).body == "OK");
+        QCOMPARE(call(box, "GET", "/recebimentoread/api/Descarga/DescargaGetRecentByIdViagem?idViagem=77").status, 200);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSandbox)
