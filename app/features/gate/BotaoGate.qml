@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Dromik
 
 // GATE IN or GATE OUT of the gate screens: green while the vehicle is ready for it, grey otherwise (never
@@ -13,7 +12,6 @@ RaisedButton {
     property bool pronto: false
     property bool processando: false
 
-    Layout.preferredWidth: parent ? parent.width * 0.4 : implicitWidth
     fill: pronto ? AppTheme.metColor : ScreenColors.neutral
     text: processando ? "" : rotulo
     Accessible.name: rotulo

@@ -164,23 +164,26 @@ TelaFeature {
             implicitHeight: 8
         }
 
-        RowLayout {
+        // GATE IN at the left, GATE OUT at the right, each 40 % of the row.
+        Item {
             Layout.fillWidth: true
+            implicitHeight: gateIn.implicitHeight
 
             BotaoGate {
+                id: gateIn
                 objectName: "gateIn"
+                anchors.left: parent.left
+                width: parent.width * 0.4
                 rotulo: L.t("GATE IN", "ENTRADA PUERTA", "GATE IN")
                 pronto: screen.model.gateInPronto
                 processando: screen.model.processando
                 onClicked: screen.model.gateIn()
             }
 
-            Item {
-                Layout.fillWidth: true
-            }
-
             BotaoGate {
                 objectName: "gateOut"
+                anchors.right: parent.right
+                width: parent.width * 0.4
                 rotulo: L.t("GATE OUT", "SALIDA PUERTA", "GATE OUT")
                 pronto: screen.model.gateOutPronto
                 processando: screen.model.processando
