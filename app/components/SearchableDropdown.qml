@@ -31,6 +31,8 @@ FocusScope {
     // Shown in the hint colour while nothing is chosen (or the empty record is), in place of "no item
     // selected"; empty: the field stays blank until the first choice.
     property string placeholder
+    // Disabled entries drawn at 40 % in their usual colours, rather than in the hint colour.
+    property bool inabilitadasEsmaecidas: false
     readonly property bool aberto: (menu !== null && menu.visible) || (dialogo !== null && dialogo.visible)
     readonly property bool semEscolha: controller !== null && (!controller.temEscolha || controller.escolhaVazia)
     // What the field shows for the empty record.
@@ -203,6 +205,7 @@ FocusScope {
             contentItem: SearchableDropdownPanel {
                 controller: root.controller
                 delegateEntrada: root.delegateEntrada
+                inabilitadasEsmaecidas: root.inabilitadasEsmaecidas
                 label: root.label
                 ativo: menuLista.ativo
             }
@@ -243,6 +246,7 @@ FocusScope {
             contentItem: SearchableDropdownPanel {
                 controller: root.controller
                 delegateEntrada: root.delegateEntrada
+                inabilitadasEsmaecidas: root.inabilitadasEsmaecidas
                 label: root.label
                 ativo: dialogoLista.ativo
             }

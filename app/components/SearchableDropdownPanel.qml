@@ -16,6 +16,8 @@ FocusScope {
     property DropdownBusca controller
     property Component delegateEntrada
     property string label
+    // Disabled entries drawn at 40 % in their usual colours, rather than in the hint colour.
+    property bool inabilitadasEsmaecidas: false
     // Only an open panel shows the entries: a closed one builds no delegates.
     property bool ativo: false
 
@@ -147,14 +149,16 @@ FocusScope {
         readonly property bool realcada: hover.hovered
                                          || (entrada.ListView.isCurrentItem && entrada.ListView.view.activeFocus)
 
-        readonly property color corTitulo: !habilitado ? Material.hintTextColor
+        readonly property bool esmaecida: !habilitado && painel.inabilitadasEsmaecidas
+        readonly property color corTitulo: !habilitado && !esmaecida ? Material.hintTextColor
                                            : selecionado ? Qt.rgba(0, 0, 0, 0.87) : Material.foreground
-        readonly property color corSubtitulo: !habilitado ? Material.hintTextColor
+        readonly property color corSubtitulo: !habilitado && !esmaecida ? Material.hintTextColor
                                               : selecionado ? Qt.rgba(0, 0, 0, 0.6) : Material.secondaryTextColor
 
         width: ListView.view ? ListView.view.width : implicitWidth
         implicitWidth: 280
         implicitHeight: textos.implicitHeight + 24
+        opacity: esmaecida ? 0.4 : 1
         Accessible.role: Accessible.ListItem
         Accessible.name: titulo
         Accessible.description: subtitulo

@@ -163,8 +163,7 @@ Sandbox::Sandbox(const Seed &seed)
          [blocks = everyBlock(seed)](const Call &) { return jsonReply(200, blocks); }},
         {"GET", "cadastroread", "/api/SubBloco/GetByBloco", by(bays_, &Bays::subBaysOfBay)},
         {"GET", "cadastroread", "/api/SubBloco/SubBlocoGetByIdSubBloco", by(bays_, &Bays::subBaysOfSubBay)},
-        {"GET", "recebimentoread", "/api/Viagem/ViagemGetNaoPossuiDataFinalSemNF",
-         [this](const Call &call) { return productivity_.withTrainTrips(bays_.trips(call)); }},
+        {"GET", "recebimentoread", "/api/Viagem/ViagemGetNaoPossuiDataFinalSemNF", by(*this, &Sandbox::openTrips)},
         {"GET", "recebimentoread", "/api/Nfxml/NfxmlGetByViagem", by(receiving_, &ReceivingService::invoicesOfTrip)},
         {"PUT", "recebimentocrud", "/api/DromikRecebimentoSubBloco/ReceberNotaFiscal",
          by(receiving_, &ReceivingService::receberNotaFiscal)},
@@ -304,6 +303,10 @@ Sandbox::Sandbox(const Seed &seed)
         {"PUT", "recebimentocrud", "/api/Nfxml/RegistrarDataEntradaPortariaNfxml",
          by(gate_, &GateService::registerEntry)},
         {"PUT", "recebimentocrud", "/api/Nfxml/RegistrarDataSaidaPortariaNfxml", by(gate_, &GateService::registerExit)},
+        {"GET", "agendamento", "/api/AgendamentoVeiculo/agendamentoVeiculoCargaSoltaGetByParams",
+         by(gate_, &GateService::breakBulkSchedules)},
+        {"GET", "agendamento", "/api/Pessoa/pessoaGetById{id}", by(gate_, &GateService::personById)},
+        {"PUT", "agendamento", "/api/OcrAutomatico/GateInOutCargaSolta", by(gate_, &GateService::gateEvent)},
         {"GET", "recebimentoread", "/api/NotaFiscalManual", by(importExit_, &ImportExitService::invoices)},
         {"GET", "cadastroread", "/api/Bloco/BlocosPossuiProdutoEstoque",
          by(importExit_, &ImportExitService::baysWithProduct)},
@@ -580,6 +583,16 @@ fake::ScriptedReply Sandbox::scheduleByParams(const Call &call) const
     if (std::optional<fake::ScriptedReply> gate = gate_.schedules(call))
         return *gate;
     return receiving_.scheduleByParams(call);
+}
+
+// The open trips, with the gate times their invoices all have.
+fake::ScriptedReply Sandbox::openTrips(const Call &call) const
+{
+    fake::ScriptedReply reply = productivity_.withTrainTrips(bays_.trips(call));
+    Json list = Json::parse(reply.body);
+    for (Json &trip : list)
+        gate_.withTripGateTimes(trip);
+    return jsonReply(200, list);
 }
 
 // The trip's invoices with the gate times recorded at the gate.

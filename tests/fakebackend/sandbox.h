@@ -69,6 +69,7 @@ private:
     [[nodiscard]] fake::ScriptedReply baysExceptOperationType(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply lotsExceptOperationType(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply scheduleByParams(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply openTrips(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply gateInvoicesOfTrip(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply subBaysOfBayWithProduct(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply unitsOfManualInvoice(const Call &call) const;

@@ -258,7 +258,7 @@ private Q_SLOTS:
         QTest::newRow("invoice of a unit") << read + "/Nfxml/NfxmlGetByCodigobarraUnit?codigobarra=SBX0000005"
                                            << "Nfxml" << 1;
         QTest::newRow("invoices by plate") << read + "/Nfxml/GetNfxmlPorPlaca?_placa=%25%25"
-                                           << "Nfxml" << 20;
+                                           << "Nfxml" << 25;
         QTest::newRow("units of an invoice") << read + "/Dromik/GetUnitsNFXML?idNFXML=9002"
                                              << "UnitsNF" << 3;
         QTest::newRow("unit lookup, received") << read + "/Dromik/GetConsultaDromikUnit?codigobarra=SBX0000001"
@@ -396,8 +396,9 @@ private Q_SLOTS:
         QTest::newRow("tractor plate, lower case") << all + "%25abc1d23%25" << false << QList<int>{9001};
         QTest::newRow("part of a trailer plate") << all + "%25Z9K%25" << false << QList<int>{9001};
         QTest::newRow("every plate") << all + "%25%25" << false
-                                     << QList<int>{9001, 9002, 9101, 9102, 9103, 9104, 9311, 9312, 9321, 9401,
-                                                   9402, 9410, 9411, 9501, 9601, 9602, 9603, 9604, 9611, 9612};
+                                     << QList<int>{9001, 9002, 9101, 9102, 9103,  9104,  9311, 9312, 9321,
+                                                   9401, 9402, 9410, 9411, 9501,  9601,  9602, 9603, 9604,
+                                                   9611, 9612, 9701, 9801, 10001, 10002, 10003};
         QTest::newRow("exact plate without wildcards") << all + "VGO4521" << false << QList<int>{9002};
         QTest::newRow("prefix without wildcards") << all + "VGO" << false << QList<int>{};
         QTest::newRow("finished invoices too") << all + "%25ABC%25" << true << QList<int>{9001};
@@ -563,6 +564,37 @@ private Q_SLOTS:
                                                  << u"Placa não encontrada na viagem"_s << QString() << QString();
         QTest::newRow("a driver") << QByteArray("GET") << u"/recebimentoread/api/Motorista/MotoristaById?id=231"_s
                                   << QString() << 200 << u"Carlos Pereira"_s << QString() << QString();
+
+        // Gate control: gate events of a scheduled plate at a geo-referenced gate, and a wagon refused once.
+        // The moment after the arguments: its "%3A" is no place marker.
+        const QString evento
+            = u"/agendamento/api/OcrAutomatico/GateInOutCargaSolta?placa=%1&gateInOut=%2&idgeorreferenciamento=%3"_s;
+        const QString momento = u"&dataGateInOut=2026-03-05T09%3A00%3A00.000"_s;
+        QTest::newRow("a gate-in at a gate")
+            << QByteArray("PUT") << evento.arg(u"GTE7A77"_s).arg(0).arg(6) + momento << QString() << 200 << u"OK"_s
+            << passages + u"703"_s << u"\"idgeorreferenciamentogatein\":6"_s;
+        QTest::newRow("a gate-out at a gate")
+            << QByteArray("PUT") << evento.arg(u"GTE8B88"_s).arg(1).arg(7) + momento << QString() << 200 << u"OK"_s
+            << passages + u"704"_s << u"\"horasaida\":\"2026-03-05T09:00:00.000\""_s;
+        QTest::newRow("a second gate-in")
+            << QByteArray("PUT") << evento.arg(u"GTE8B88"_s).arg(0).arg(6) + momento << QString() << 400
+            << u"Veículo já possui Gate In"_s << QString() << QString();
+        QTest::newRow("an unknown gate") << QByteArray("PUT") << evento.arg(u"GTE7A77"_s).arg(0).arg(99) + momento
+                                         << QString() << 400 << u"Gate não encontrado"_s << QString() << QString();
+        QTest::newRow("a gate event without a schedule")
+            << QByteArray("PUT") << evento.arg(QString()).arg(0).arg(0) + momento << QString() << 400
+            << u"Agendamento não encontrado para a placa"_s << QString() << QString();
+        QTest::newRow("a break-bulk schedule")
+            << QByteArray("GET")
+            << u"/agendamento/api/AgendamentoVeiculo/agendamentoVeiculoCargaSoltaGetByParams?placa=GTE7A77"
+               u"&documento=3526041234567800019055001000009701100009701"_s
+            << QString() << 200 << u"\"id\":703"_s << QString() << QString();
+        QTest::newRow("a schedule's person") << QByteArray("GET") << u"/agendamento/api/Pessoa/pessoaGetById41"_s
+                                             << QString() << 200 << u"Renata Dias"_s << QString() << QString();
+        const QString vagao = u"/recebimentocrud/api/Nfxml/RegistrarDataEntradaPortariaNfxml?dataEntradaPortaria="
+                              u"2026-03-05T10%3A00%3A00.000&placa=GVG7102&force=false&idViagem=100"_s;
+        QTest::newRow("a wagon refused once") << QByteArray("PUT") << vagao << QString() << 400
+                                              << u"Vagão GVG7102 ainda na balança"_s << QString() << QString();
     }
 
     void gate()

@@ -122,14 +122,6 @@ bool EmbarqueCargaSoltaModel::gateOutSelecionavel(const EntradaSaidaGeorreferenc
     return *entrada.areaadensada == *gate.areaadensada;
 }
 
-QList<EntradaSaidaGeorreferenciamento>
-EmbarqueCargaSoltaModel::ordenarGates(const QList<EntradaSaidaGeorreferenciamento> &gates, const TesteGate &teste)
-{
-    QList<EntradaSaidaGeorreferenciamento> ordenados = gates;
-    std::stable_partition(ordenados.begin(), ordenados.end(), teste);
-    return ordenados;
-}
-
 bool EmbarqueCargaSoltaModel::isInvalidgateIn(const AgendamentoCargaSolta &agendamento)
 {
     return agendamento.idagendamentoveiculo == 0 || agendamento.idgeorreferenciamentogatein == 0

@@ -4,6 +4,7 @@
 #include "api/api_embarque.h"
 #include "class/sessao_usuario.h"
 #include "components/carregador_api.h"
+#include "components/gates_georreferenciados.h"
 #include "embarque_carga_solta_model.h"
 #include "localization/tr3.h"
 #include "utils/acao_tela.h"
@@ -110,7 +111,8 @@ void EmbarqueCargaSoltaModel::ligarDropdowns()
 void EmbarqueCargaSoltaModel::ligarGates(DropdownDe<EntradaSaidaGeorreferenciamento> &gates, bool paraGateIn)
 {
     gates.setDescricao([this, paraGateIn](const EntradaSaidaGeorreferenciamento &g) {
-        return entradaGate(g, paraGateIn ? gateInSelecionavel(g) : gateOutSelecionavel(g), !m_mostrando);
+        return gates_georreferenciados::entradaGate(g, paraGateIn ? gateInSelecionavel(g) : gateOutSelecionavel(g),
+                                                    !m_mostrando);
     });
     gates.setCarregador([this, paraGateIn](QString, qsizetype) { return carregarGates(paraGateIn); });
     gates.setAoEscolher([this, paraGateIn](const std::optional<EntradaSaidaGeorreferenciamento> &gate) {
@@ -121,20 +123,6 @@ void EmbarqueCargaSoltaModel::ligarGates(DropdownDe<EntradaSaidaGeorreferenciame
         else
             setSelectedGateOut(*gate);
     });
-}
-
-EntradaDropdown EmbarqueCargaSoltaModel::entradaGate(const EntradaSaidaGeorreferenciamento &gate, bool selecionavel,
-                                                     bool naLista)
-{
-    EntradaDropdown e = entrada(gate.toJson(), gate.nome, gate.id == 0);
-    if (!naLista)
-        return e; // the field shows the chosen gate's name alone
-    e.subtitulo = selecionavel
-        ? tr3(u"Gate atende ao fluxo atual"_s, u"El gate cumple con el flujo actual"_s, u"Gate matches current flow"_s)
-        : tr3(u"Gate não atende ao fluxo atual"_s, u"El gate no cumple con el flujo actual"_s,
-              u"Gate does not match current flow"_s);
-    e.habilitado = selecionavel;
-    return e;
 }
 
 QCoro::Task<QList<EntradaSaidaGeorreferenciamento>> EmbarqueCargaSoltaModel::carregarGates(bool paraGateIn)
@@ -148,8 +136,8 @@ QCoro::Task<QList<EntradaSaidaGeorreferenciamento>> EmbarqueCargaSoltaModel::car
     if (!self)
         co_return {};
     if (paraGateIn)
-        co_return ordenarGates(gates, [this](const auto &g) { return gateInSelecionavel(g); });
-    co_return ordenarGates(gates, [this](const auto &g) { return gateOutSelecionavel(g); });
+        co_return gates_georreferenciados::ordenarGates(gates, [this](const auto &g) { return gateInSelecionavel(g); });
+    co_return gates_georreferenciados::ordenarGates(gates, [this](const auto &g) { return gateOutSelecionavel(g); });
 }
 
 QCoro::Task<> EmbarqueCargaSoltaModel::carregarPortos()

@@ -60,8 +60,6 @@ class EmbarqueCargaSoltaModel : public QObject
     Q_PROPERTY(bool gateOutHabilitado READ gateOutHabilitado NOTIFY changed)
 
 public:
-    using TesteGate = std::function<bool(const EntradaSaidaGeorreferenciamento &)>;
-
     explicit EmbarqueCargaSoltaModel(QObject *parent = nullptr);
     explicit EmbarqueCargaSoltaModel(const Servicos &servicos, QObject *parent = nullptr);
 
@@ -137,9 +135,6 @@ public:
 
     [[nodiscard]] bool gateInSelecionavel(const EntradaSaidaGeorreferenciamento &gate) const;
     [[nodiscard]] bool gateOutSelecionavel(const EntradaSaidaGeorreferenciamento &gate) const;
-    // The gates that pass the test, then those that fail it, each in list order.
-    [[nodiscard]] static QList<EntradaSaidaGeorreferenciamento>
-    ordenarGates(const QList<EntradaSaidaGeorreferenciamento> &gates, const TesteGate &teste);
 
     // Every edit of the quantity field: digits only, capped at the sub-block's balance.
     Q_INVOKABLE void setQuantidade(const QString &quantidade);
@@ -155,10 +150,6 @@ public:
     // GATE IN: the truck's gate-in at the chosen gate for the cargo line's shipment.
     Q_INVOKABLE void realizarGateIn();
     [[nodiscard]] QCoro::Task<> realizarGateInWithLoading();
-
-    // A gate as its list shows it (whether it serves the truck's flow) or as the field shows the choice.
-    [[nodiscard]] static EntradaDropdown entradaGate(const EntradaSaidaGeorreferenciamento &gate, bool selecionavel,
-                                                     bool naLista);
 
 Q_SIGNALS:
     void changed();

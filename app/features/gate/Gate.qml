@@ -82,28 +82,6 @@ TelaFeature {
         VeiculoNaLista {}
     }
 
-    // GATE IN and GATE OUT: green while the vehicle is ready for it, a spinner while either operation waits.
-    component BotaoGate: RaisedButton {
-        id: botao
-
-        required property string rotulo
-        required property bool pronto
-
-        Layout.preferredWidth: parent ? parent.width * 0.4 : implicitWidth
-        fill: pronto ? AppTheme.metColor : ScreenColors.neutral
-        text: screen.model.processando ? "" : rotulo
-        Accessible.name: rotulo
-
-        BusyIndicator {
-            anchors.centerIn: parent
-            width: 28
-            height: 28
-            running: screen.model.processando
-            visible: running
-            Material.accent: "white"
-        }
-    }
-
     FormCard {
         anchors.fill: parent
         anchors.margins: 12
@@ -186,24 +164,29 @@ TelaFeature {
             implicitHeight: 8
         }
 
-        RowLayout {
+        // GATE IN at the left, GATE OUT at the right, each 40 % of the row.
+        Item {
             Layout.fillWidth: true
+            implicitHeight: gateIn.implicitHeight
 
             BotaoGate {
+                id: gateIn
                 objectName: "gateIn"
+                anchors.left: parent.left
+                width: parent.width * 0.4
                 rotulo: L.t("GATE IN", "ENTRADA PUERTA", "GATE IN")
                 pronto: screen.model.gateInPronto
+                processando: screen.model.processando
                 onClicked: screen.model.gateIn()
-            }
-
-            Item {
-                Layout.fillWidth: true
             }
 
             BotaoGate {
                 objectName: "gateOut"
+                anchors.right: parent.right
+                width: parent.width * 0.4
                 rotulo: L.t("GATE OUT", "SALIDA PUERTA", "GATE OUT")
                 pronto: screen.model.gateOutPronto
+                processando: screen.model.processando
                 onClicked: screen.model.gateOut()
             }
         }

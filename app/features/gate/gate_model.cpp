@@ -7,6 +7,7 @@
 #include "api/api_viagem.h"
 #include "class/sessao_usuario.h"
 #include "components/ui_port.h"
+#include "gate_regras.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "theme/app_theme.h"
@@ -24,30 +25,6 @@ using namespace Qt::StringLiterals;
 namespace dromik {
 
 namespace {
-
-QString tituloErro()
-{
-    return tr3(u"Erro"_s, u"Error"_s, u"Error"_s);
-}
-
-IsoDateTime lerData(const QString &texto)
-{
-    const std::optional<IsoDateTime> data = IsoDateTime::parse(texto);
-    if (!data)
-        throw std::runtime_error("unreadable date: " + texto.toStdString());
-    return *data;
-}
-
-// The invoice's gate times as the server wrote them, zone and all.
-QString dataComoVeio(const QString &texto)
-{
-    return texto.isEmpty() ? QString() : StringUtils::formatDateTime(lerData(texto).toQDateTime());
-}
-
-QString dataLocal(const QString &texto)
-{
-    return StringUtils::formatDateTime(lerData(texto).toQDateTime().toLocalTime());
-}
 
 // The pickers' subtitle; a missing or unreadable date reads as the first day of year one.
 QString dataDaLista(const QString &texto)
@@ -178,7 +155,7 @@ GateModel::TemposOperacao GateModel::temposOperacao(const Nfxml &nf, QList<Units
     QList<std::pair<QDateTime, UnitsNF>> ordenadas;
     ordenadas.reserve(units.size());
     for (const UnitsNF &unit : units)
-        ordenadas.append({lerData(unit.dtdescarga).toQDateTime(), unit});
+        ordenadas.append({gate::lerData(unit.dtdescarga).toQDateTime(), unit});
     std::stable_sort(ordenadas.begin(), ordenadas.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
 
@@ -188,8 +165,8 @@ GateModel::TemposOperacao GateModel::temposOperacao(const Nfxml &nf, QList<Units
     const QString naoDisponivel = tr3(u"N/D"_s, u"N/D"_s, u"N/A"_s);
     const auto momento = [&](const UnitsNF &unit) {
         if (descarga)
-            return dataLocal(unit.dtdescarga);
-        return unit.dtupd.isEmpty() ? naoDisponivel : dataLocal(unit.dtupd);
+            return gate::dataLocal(unit.dtdescarga);
+        return unit.dtupd.isEmpty() ? naoDisponivel : gate::dataLocal(unit.dtupd);
     };
     tempos.inicio = momento(ordenadas.first().second);
     if (nf.quantidadeunit == ordenadas.size())
@@ -267,8 +244,8 @@ QCoro::Task<> GateModel::carregarVeiculo(Nfxml nf)
         if (!agendamentos.isEmpty())
             dados.agendamento = agendamentos.first();
     }
-    dados.entrada = dataComoVeio(nf.dtentradaportaria);
-    dados.saida = dataComoVeio(nf.dtsaidaportaria);
+    dados.entrada = gate::dataComoVeio(nf.dtentradaportaria);
+    dados.saida = gate::dataComoVeio(nf.dtsaidaportaria);
     if (!ferrovia) {
         // The driver's name is only shown: a failed lookup says so in its place and the load goes on.
         QList<Motorista> motoristas;
@@ -279,9 +256,7 @@ QCoro::Task<> GateModel::carregarVeiculo(Nfxml nf)
         }
         if (!guarda)
             co_return;
-        dados.motorista = motoristas.isEmpty()
-            ? tr3(u"Erro ao procurar motorista"_s, u"Error al buscar conductor"_s, u"Error searching for driver"_s)
-            : motoristas.first().nome;
+        dados.motorista = motoristas.isEmpty() ? gate::textoErroMotorista() : motoristas.first().nome;
     }
     dados.placas = nf.placavagao + u' ' + nf.placacavalo + u"   "_s + nf.placacarretA1 + u"   "_s + nf.placacarretA2;
 
@@ -297,11 +272,7 @@ QCoro::Task<> GateModel::carregarVeiculo(Nfxml nf)
             = co_await api->agendamento().getEntradaSaidaByTicket(dados.agendamento.id);
         if (!guarda)
             co_return;
-        // Taken for "no passage yet", a failed lookup would let GATE IN post a second passage.
-        if (passagens.falhou)
-            throw std::runtime_error("the schedule's passages could not be read");
-        if (!passagens.entradas.isEmpty())
-            dados.entradaSaida = passagens.entradas.first();
+        dados.entradaSaida = gate::primeiraPassagem(passagens);
         if (dados.entradaSaida.id != 0) {
             dados.entrada = dados.entradaSaida.horaentrada.value_or(QString());
             dados.saida = dados.entradaSaida.horasaida.value_or(QString());
@@ -331,7 +302,7 @@ void GateModel::falhaDeCarga()
     // The trip picker shows the model's trip, which is none now.
     m_viagens.limparEscolha();
     if (m_ui)
-        m_ui->alertar(tituloErro(),
+        m_ui->alertar(gate::tituloErro(),
                       tr3(u"Falha ao carregar os dados"_s, u"Error al cargar los datos"_s, u"Failed to load data"_s));
 }
 
@@ -353,15 +324,6 @@ QCoro::Task<> GateModel::executarGateIn()
 QCoro::Task<> GateModel::executarGateOut()
 {
     co_await m_acao->aguardar(u"gate out"_s, [this] { return doGateOut(); });
-}
-
-QCoro::Task<QString> GateModel::respostaDe(QCoro::Task<QString> escrita)
-{
-    try {
-        co_return co_await std::move(escrita);
-    } catch (const std::exception &e) {
-        co_return QString::fromUtf8(e.what());
-    }
 }
 
 QString GateModel::horaAgora() const
@@ -392,10 +354,10 @@ QCoro::Task<> GateModel::doGateIn()
         passagem.horaentrada = agora;
         passagem.usuario = usuario();
         servico = u"apiagendamento "_s;
-        resposta = co_await respostaDe(api->agendamento().postEntradaSaida(passagem));
+        resposta = co_await gate::respostaDe(api->agendamento().postEntradaSaida(passagem));
     } else {
         servico = u"apirecebimentocrud "_s;
-        resposta = co_await respostaDe(
+        resposta = co_await gate::respostaDe(
             api->viagem().RegistrarDataEntradaPortariaNfxml(agora, m_nfxml.placaValida(), m_nfxml.idviagem));
     }
     // The pickers wait for the answer, so it is still the same vehicle's unless the screen is gone.
@@ -415,9 +377,9 @@ QCoro::Task<> GateModel::doGateOut()
     QString resposta;
     if (m_agendamento.id != 0 && m_nfxml.idmodal != 1) {
         m_entradaSaida.horasaida = agora;
-        resposta = co_await respostaDe(api->agendamento().putEntradaSaida(m_entradaSaida));
+        resposta = co_await gate::respostaDe(api->agendamento().putEntradaSaida(m_entradaSaida));
     } else {
-        resposta = co_await respostaDe(
+        resposta = co_await gate::respostaDe(
             api->viagem().RegistrarDataSaidaPortariaNfxml(agora, m_nfxml.placaValida(), m_nfxml.idviagem));
     }
     if (guarda)
@@ -431,7 +393,7 @@ void GateModel::registrar(const QString &resposta, QString &hora, const QString 
         Q_EMIT changed();
         return;
     }
-    m_ui->alertar(tituloErro(), servico + resposta);
+    m_ui->alertar(gate::tituloErro(), servico + resposta);
 }
 
 } // namespace dromik

@@ -139,8 +139,6 @@ private:
     [[nodiscard]] QCoro::Task<> doGateOut();
     // "OK" puts the time in `hora`; any other answer is told, after the service that refused it when named.
     void registrar(const QString &resposta, QString &hora, const QString &servico);
-    // The write's answer, or the message of a write that raised instead of answering.
-    [[nodiscard]] static QCoro::Task<QString> respostaDe(QCoro::Task<QString> escrita);
     [[nodiscard]] QString horaAgora() const;
     [[nodiscard]] QString usuario() const;
 

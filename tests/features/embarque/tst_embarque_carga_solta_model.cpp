@@ -1,6 +1,7 @@
 // Break-bulk loading against the fake back end with the recording UI port: which gates may be chosen and
 // in what order, the ports and cargo lines of a voyage, the quantity capped while it is typed, the checks
 // of CONFIRMAR, the balances after a loading, the gate-in and the truck's gate state.
+#include "components/gates_georreferenciados.h"
 #include "embarque_carga_solta_model.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
@@ -237,7 +238,7 @@ private Q_SLOTS:
                 passam << g.id;
         }
         QCOMPARE(passam, selecionaveis);
-        QCOMPARE(ids(EmbarqueCargaSoltaModel::ordenarGates(
+        QCOMPARE(ids(gates_georreferenciados::ordenarGates(
                      todos, [this](const auto &g) { return m_model->gateInSelecionavel(g); })),
                  ordem);
 
@@ -283,7 +284,7 @@ private Q_SLOTS:
                 passam << g.id;
         }
         QCOMPARE(passam, selecionaveis);
-        const QList<qint64> ordem = ids(EmbarqueCargaSoltaModel::ordenarGates(
+        const QList<qint64> ordem = ids(gates_georreferenciados::ordenarGates(
             todos, [this](const auto &g) { return m_model->gateOutSelecionavel(g); }));
         QCOMPARE(ordem.mid(0, selecionaveis.size()), selecionaveis);
         QCOMPARE(ordem.size(), todos.size());

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "Interfaces/agendamento.h"
+#include "Interfaces/entrada_saida.h"
+#include "Interfaces/entrada_saida_georreferenciamento.h"
+#include "Interfaces/nfxml.h"
+#include "Interfaces/unit.h"
+#include "Interfaces/viagem.h"
+#include "components/dropdown_de.h"
+#include "utils/agora_local.h"
+#include "utils/guarda_resposta.h"
+#include "utils/iso_date_time.h"
+
+#include <QColor>
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QtQmlIntegration>
+
+#include <functional>
+#include <optional>
+
+namespace dromik {
+
+class AcaoOcupada;
+class Api;
+class UiPort;
+struct Servicos;
+
+// Gate control by trip: the clerk picks a truck or train trip and sees all of it at once (every invoice, the
+// driver of a road trip, when the cargo operation started and ended over all invoices, the gate times), then
+// lets the vehicle in and out, through a geo-referenced gate when the user may choose one. A road trip passes
+// as one gate event of its plate; a rail trip without a schedule, invoice by invoice.
+class ControleGateModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(dromik::DropdownBusca *viagemDropdown READ viagemDropdown CONSTANT)
+    Q_PROPERTY(dromik::DropdownBusca *gateDropdown READ gateDropdown CONSTANT)
+    Q_PROPERTY(bool processando READ processando NOTIFY changed)
+    Q_PROPERTY(bool ferroviaria READ ferroviaria NOTIFY changed)
+    Q_PROPERTY(bool temNotas READ temNotas NOTIFY changed)
+    Q_PROPERTY(bool gateVisivel READ gateVisivel NOTIFY changed)
+    Q_PROPERTY(QString motorista READ motorista NOTIFY changed)
+    Q_PROPERTY(QString notaFiscal READ notaFiscal NOTIFY changed)
+    Q_PROPERTY(QString placaCavalo READ placaCavalo NOTIFY changed)
+    Q_PROPERTY(QString placaCarreta1 READ placaCarreta1 NOTIFY changed)
+    Q_PROPERTY(QString placaCarreta2 READ placaCarreta2 NOTIFY changed)
+    Q_PROPERTY(QColor corPlacas READ corPlacas NOTIFY changed)
+    Q_PROPERTY(QString inicioOperacao READ inicioOperacao NOTIFY changed)
+    Q_PROPERTY(QString fimOperacao READ fimOperacao NOTIFY changed)
+    Q_PROPERTY(QString entrada READ entrada NOTIFY changed)
+    Q_PROPERTY(QString saida READ saida NOTIFY changed)
+    Q_PROPERTY(bool gateInPronto READ gateInPronto NOTIFY changed)
+    Q_PROPERTY(bool gateOutPronto READ gateOutPronto NOTIFY changed)
+
+public:
+    using Gate = EntradaSaidaGeorreferenciamento;
+    // The local time now, to the microsecond.
+    using Relogio = std::function<IsoDateTime()>;
+
+    // The cargo operation over all of a trip's invoices; `notasCompletas` only when the invoices' type counts it.
+    struct TemposOperacao {
+        QString inicio;
+        QString fim;
+        std::optional<bool> notasCompletas;
+    };
+
+    static inline const QString recursoGate = QStringLiteral("func-georreferenciamento-controle-gate");
+
+    explicit ControleGateModel(QObject *parent = nullptr);
+    explicit ControleGateModel(const Servicos &servicos, QObject *parent = nullptr);
+    ~ControleGateModel() override;
+
+    void setRelogio(Relogio relogio) { m_relogio = std::move(relogio); }
+
+    [[nodiscard]] DropdownBusca *viagemDropdown() const { return m_viagens.controlador(); }
+    [[nodiscard]] DropdownBusca *gateDropdown() const { return m_gates.controlador(); }
+    [[nodiscard]] bool processando() const;
+    [[nodiscard]] bool ferroviaria() const { return m_viagem.idmodal == 1; }
+    [[nodiscard]] bool temNotas() const { return !m_nfs.isEmpty(); }
+    [[nodiscard]] bool gateVisivel() const { return m_podeEscolherGate && !ferroviaria(); }
+    [[nodiscard]] QString motorista() const { return m_motorista; }
+    [[nodiscard]] QString notaFiscal() const { return m_notaFiscal; }
+    [[nodiscard]] QString placaCavalo() const { return primeiraNota().placacavalo; }
+    [[nodiscard]] QString placaCarreta1() const { return primeiraNota().placacarretA1; }
+    [[nodiscard]] QString placaCarreta2() const { return primeiraNota().placacarretA2; }
+    [[nodiscard]] QColor corPlacas() const;
+    [[nodiscard]] QString inicioOperacao() const { return m_inicioOperacao; }
+    [[nodiscard]] QString fimOperacao() const { return m_fimOperacao; }
+    [[nodiscard]] QString entrada() const { return m_entrada; }
+    [[nodiscard]] QString saida() const { return m_saida; }
+    [[nodiscard]] bool gateInPronto() const { return m_entrada.isEmpty() && !m_nfs.isEmpty(); }
+    [[nodiscard]] bool gateOutPronto() const;
+
+    [[nodiscard]] const Viagem &viagem() const { return m_viagem; }
+    [[nodiscard]] const Agendamento &agendamento() const { return m_agendamento; }
+    [[nodiscard]] const EntradaSaida &entradaSaida() const { return m_entradaSaida; }
+    [[nodiscard]] const Gate &selectedGate() const { return m_selectedGate; }
+    [[nodiscard]] std::optional<qint64> areaGateIn() const { return m_areaGateIn; }
+    [[nodiscard]] const QList<Nfxml> &nfs() const { return m_nfs; }
+    [[nodiscard]] bool notasCompletas() const { return m_notasCompletas; }
+    [[nodiscard]] bool unitsCompletas() const;
+    [[nodiscard]] bool emModoGateOut() const { return !m_entrada.isEmpty() && m_saida.isEmpty(); }
+
+    // The trip list: open trips, highest id first.
+    [[nodiscard]] QCoro::Task<QList<Viagem>> listaViagens();
+    // The gate list: every gate, those that serve the flow first; sets the gate-in area on the way.
+    [[nodiscard]] QCoro::Task<QList<Gate>> listaGates();
+
+    // A trip chosen: everything of the former one goes, the new one loads under the blocking spinner;
+    // completes once shown (or refused).
+    [[nodiscard]] QCoro::Task<> changeViagem(Viagem viagem);
+    void resetDados();
+    void setSelectedGate(const std::optional<Gate> &gate);
+
+    // The gate rule of the vehicle's way out, by the gate it came in through.
+    void resolverAreaGateIn(const QList<Gate> &gates);
+    [[nodiscard]] bool gateOutSelecionavel(const Gate &gate) const;
+    [[nodiscard]] QList<Gate> ordenarGatesOut(const QList<Gate> &gates) const;
+
+    // Start and end over all invoices, their units given in the invoices' order; throws on a date it cannot read.
+    [[nodiscard]] static TemposOperacao temposOperacao(const QList<Nfxml> &nfs, const QList<QList<UnitsNF>> &units);
+
+    // The buttons: a tap is ignored while either operation waits for its answers.
+    Q_INVOKABLE void gateIn();
+    Q_INVOKABLE void gateOut();
+    // The same, completing once the answers were shown and the busy flag cleared.
+    [[nodiscard]] QCoro::Task<> executarGateIn();
+    [[nodiscard]] QCoro::Task<> executarGateOut();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    // What a trip's lookups found, put in place at once when all of them answered.
+    struct DadosVeiculo {
+        Agendamento agendamento;
+        EntradaSaida entradaSaida;
+        QString motorista;
+        TemposOperacao tempos;
+        QString entrada;
+        QString saida;
+    };
+
+    [[nodiscard]] const Nfxml &primeiraNota() const;
+    [[nodiscard]] QCoro::Task<> carregarViagem(Viagem viagem);
+    [[nodiscard]] QCoro::Task<> changeVeiculo();
+    [[nodiscard]] QCoro::Task<DadosVeiculo> buscarVeiculo(QPointer<Api> api, GuardaResposta guarda);
+    void aplicar(DadosVeiculo dados);
+    void limparViagem();
+    void falhaDeCarga();
+    void fecharCarregando();
+
+    [[nodiscard]] QCoro::Task<> doGateIn();
+    [[nodiscard]] QCoro::Task<> doGateOut();
+    // The road way: one gate event of the schedule's plate at the chosen gate; true when it went through.
+    [[nodiscard]] QCoro::Task<bool> eventoRodoviario(qint64 gateInOut, QString tituloFalha);
+    // The invoice way: each invoice not yet through is sent; `hora` is set once every invoice is through.
+    [[nodiscard]] QCoro::Task<> registrarPorNota(bool entrada);
+    [[nodiscard]] QString horaAgora() const;
+
+    QPointer<Api> m_api;
+    UiPort *m_ui;
+    AcaoOcupada *m_acao;
+    DropdownDe<Viagem> m_viagens;
+    DropdownDe<Gate> m_gates;
+    GeracaoEscolha m_escolha; // each trip choice
+    Relogio m_relogio = &agoraLocal;
+    bool m_podeEscolherGate = false;
+    bool m_carregando = false; // the blocking spinner of a trip's load is open
+
+    Viagem m_viagem;
+    Agendamento m_agendamento;
+    EntradaSaida m_entradaSaida;
+    QString m_motorista;
+    QString m_notaFiscal;
+    QString m_inicioOperacao;
+    QString m_fimOperacao;
+    QString m_entrada;
+    QString m_saida;
+    Gate m_selectedGate;
+    std::optional<qint64> m_areaGateIn;
+    QList<Nfxml> m_nfs;
+    bool m_notasCompletas = false;
+    // The invoices the server took the gate-in (gate-out) of, so that a second tap sends only the others.
+    QSet<qint64> m_notasComEntrada;
+    QSet<qint64> m_notasComSaida;
+};
+
+} // namespace dromik

@@ -1,0 +1,126 @@
+#include "Interfaces/controle_gate.h"
+#include "api/api.h"
+#include "api/api_agendamento.h"
+#include "api/api_viagem.h"
+#include "components/ui_port.h"
+#include "controle_gate_model.h"
+#include "gate_regras.h"
+#include "localization/tr3.h"
+#include "utils/acao_ocupada.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+// GATE IN and GATE OUT of the gate control screen.
+
+namespace dromik {
+
+void ControleGateModel::gateIn()
+{
+    m_acao->executar(u"gate control: gate in"_s, [this] { return doGateIn(); });
+}
+
+void ControleGateModel::gateOut()
+{
+    m_acao->executar(u"gate control: gate out"_s, [this] { return doGateOut(); });
+}
+
+QCoro::Task<> ControleGateModel::executarGateIn()
+{
+    co_await m_acao->aguardar(u"gate control: gate in"_s, [this] { return doGateIn(); });
+}
+
+QCoro::Task<> ControleGateModel::executarGateOut()
+{
+    co_await m_acao->aguardar(u"gate control: gate out"_s, [this] { return doGateOut(); });
+}
+
+QCoro::Task<> ControleGateModel::doGateIn()
+{
+    // Without a trip, or a trip without invoices, there is no vehicle to let in.
+    if (!m_entrada.isEmpty() || m_viagem.id == 0 || m_nfs.isEmpty())
+        co_return;
+    if (!ferroviaria() || m_agendamento.id != 0) {
+        const QString titulo
+            = tr3(u"Erro ao realizar Gate In"_s, u"Error al realizar Gate In"_s, u"Error performing Gate In"_s);
+        if (co_await eventoRodoviario(0, titulo)) {
+            m_entrada = horaAgora();
+            setSelectedGate(std::nullopt);
+        }
+        co_return;
+    }
+    co_await registrarPorNota(true);
+}
+
+QCoro::Task<> ControleGateModel::doGateOut()
+{
+    if (!gateOutPronto() || m_viagem.id == 0)
+        co_return;
+    if (m_agendamento.id != 0 && !ferroviaria()) {
+        const QString titulo
+            = tr3(u"Erro ao realizar Gate Out"_s, u"Error al realizar Gate Out"_s, u"Error performing Gate Out"_s);
+        if (co_await eventoRodoviario(1, titulo)) {
+            m_saida = horaAgora();
+            Q_EMIT changed();
+        }
+        co_return;
+    }
+    co_await registrarPorNota(false);
+}
+
+QCoro::Task<bool> ControleGateModel::eventoRodoviario(qint64 gateInOut, QString tituloFalha)
+{
+    const GuardaResposta guarda(this, &m_escolha);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    ControleGateInterface evento;
+    evento.placa = m_agendamento.placaveiculo;
+    evento.gateInOut = gateInOut;
+    evento.dataGateInOut = m_relogio().toIsoString();
+    evento.idgeorreferenciamento = m_selectedGate.id;
+    const QString resposta = co_await gate::respostaDe(api->agendamento().putControleGate(evento));
+    // The trip picker waits behind the busy flag's spinner, so the answer is this trip's unless the screen is gone.
+    if (!guarda)
+        co_return false;
+    if (resposta == u"OK")
+        co_return true;
+    if (m_ui)
+        m_ui->alertar(tituloFalha, resposta);
+    co_return false;
+}
+
+QCoro::Task<> ControleGateModel::registrarPorNota(bool entrada)
+{
+    const GuardaResposta guarda(this, &m_escolha);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    const QList<Nfxml> nfs = m_nfs;
+    QSet<qint64> &feitas = entrada ? m_notasComEntrada : m_notasComSaida;
+    for (const Nfxml &nf : nfs) {
+        if (feitas.contains(nf.id))
+            continue;
+        const QString agora = m_relogio().toIsoString();
+        const QString resposta = co_await gate::respostaDe(
+            entrada ? api->viagem().RegistrarDataEntradaPortariaNfxml(agora, nf.placaValida(), nf.idviagem)
+                    : api->viagem().RegistrarDataSaidaPortariaNfxml(agora, nf.placaValida(), nf.idviagem));
+        if (!guarda)
+            co_return;
+        if (resposta == u"OK")
+            feitas.insert(nf.id);
+        else if (m_ui)
+            m_ui->alertar(gate::tituloErro(), resposta); // not waited for: the next invoice goes on
+    }
+    // Shown as through only when every invoice is: a refused one stays to be sent again.
+    const bool todas
+        = std::all_of(nfs.cbegin(), nfs.cend(), [&feitas](const Nfxml &nf) { return feitas.contains(nf.id); });
+    if (todas) {
+        (entrada ? m_entrada : m_saida) = horaAgora();
+        Q_EMIT changed();
+    }
+}
+
+} // namespace dromik

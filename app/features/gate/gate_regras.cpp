@@ -1,0 +1,67 @@
+#include "gate_regras.h"
+
+#include "localization/tr3.h"
+#include "utils/string_utils.h"
+
+#include <exception>
+#include <optional>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+QString numeroNotaFiscalGate(const QList<Nfxml> &nfs)
+{
+    return nfs.isEmpty() ? QString() : nfs.first().numserie;
+}
+
+namespace gate {
+
+QString tituloErro()
+{
+    return tr3(u"Erro"_s, u"Error"_s, u"Error"_s);
+}
+
+QString textoErroMotorista()
+{
+    return tr3(u"Erro ao procurar motorista"_s, u"Error al buscar conductor"_s, u"Error searching for driver"_s);
+}
+
+IsoDateTime lerData(const QString &texto)
+{
+    const std::optional<IsoDateTime> data = IsoDateTime::parse(texto);
+    if (!data)
+        throw std::runtime_error("unreadable date: " + texto.toStdString());
+    return *data;
+}
+
+QString dataComoVeio(const QString &texto)
+{
+    return texto.isEmpty() ? QString() : StringUtils::formatDateTime(lerData(texto).toQDateTime());
+}
+
+QString dataLocal(const QString &texto)
+{
+    return StringUtils::formatDateTime(lerData(texto).toQDateTime().toLocalTime());
+}
+
+EntradaSaida primeiraPassagem(const PassagensDoAgendamento &passagens)
+{
+    if (passagens.falhou)
+        throw std::runtime_error("the schedule's passages could not be read");
+    return passagens.entradas.isEmpty() ? EntradaSaida() : passagens.entradas.first();
+}
+
+QCoro::Task<QString> respostaDe(QCoro::Task<QString> escrita)
+{
+    try {
+        co_return co_await std::move(escrita);
+    } catch (const std::exception &e) {
+        co_return QString::fromUtf8(e.what());
+    }
+}
+
+} // namespace gate
+
+} // namespace dromik
