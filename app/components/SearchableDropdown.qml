@@ -26,6 +26,8 @@ FocusScope {
     property DropdownBusca controller
     property string label
     property bool formaDialogo: false
+    // Off: the open list has no search box (a short list the screen already holds).
+    property bool comBusca: true
     property Component delegateEntrada
     property Component delegateEscolhido
     // Shown in the hint colour while nothing is chosen (or the empty record is), in place of "no item
@@ -204,6 +206,7 @@ FocusScope {
                 controller: root.controller
                 delegateEntrada: root.delegateEntrada
                 label: root.label
+                comBusca: root.comBusca
                 ativo: menuLista.ativo
             }
         }
@@ -244,6 +247,7 @@ FocusScope {
                 controller: root.controller
                 delegateEntrada: root.delegateEntrada
                 label: root.label
+                comBusca: root.comBusca
                 ativo: dialogoLista.ativo
             }
 

@@ -16,11 +16,15 @@ FocusScope {
     property DropdownBusca controller
     property Component delegateEntrada
     property string label
+    property bool comBusca: true
     // Only an open panel shows the entries: a closed one builds no delegates.
     property bool ativo: false
 
     function focar() {
-        busca.forceActiveFocus()
+        if (comBusca)
+            busca.forceActiveFocus()
+        else
+            lista.forceActiveFocus()
     }
 
     function escolher(indice: int) {
@@ -54,6 +58,7 @@ FocusScope {
         Input {
             id: busca
             objectName: "buscaDropdown"
+            visible: painel.comBusca
             Layout.fillWidth: true
             Layout.leftMargin: 8
             Layout.rightMargin: 8
