@@ -15,6 +15,8 @@ TelaFeature {
     objectName: "ConsolidacaoScreen"
     titulo: L.t("CONSOLIDADO", "CONSOLIDADO", "CONSOLIDATED")
     consultaUnitAtiva: false
+    // The priority badge and the sub-bay's colour.
+    readonly property color roxo: "#8e24aa"
 
     readonly property ConsolidacaoModel model: ConsolidacaoModel {}
 
@@ -133,7 +135,7 @@ TelaFeature {
                 implicitWidth: textoPrioridade.implicitWidth + 10
                 implicitHeight: 20
                 radius: 4
-                color: ScreenColors.avatar
+                color: screen.roxo
                 Label {
                     id: textoPrioridade
                     anchors.centerIn: parent
@@ -149,7 +151,7 @@ TelaFeature {
                 font.pixelSize: 16
                 elide: Text.ElideRight
             }
-            Chip { texto: linha.extras.subvao ?? ""; cor: ScreenColors.avatar }
+            Chip { texto: linha.extras.subvao ?? ""; cor: screen.roxo }
             Chip { texto: linha.extras.vao ?? ""; cor: AppTheme.successColor }
         }
         RowLayout {
@@ -164,7 +166,7 @@ TelaFeature {
         RowLayout {
             Layout.fillWidth: true
             spacing: 4
-            Icon { name: "inventory_2"; size: 16; color: ScreenColors.avatar }
+            Icon { name: "inventory_2"; size: 16; color: screen.roxo }
             Label { Layout.fillWidth: true; text: linha.extras.entrega ?? ""; elide: Text.ElideRight }
             Icon { name: "calendar_today"; size: 16; color: ScreenColors.warning }
             Label { text: linha.extras.saldo ?? ""; color: ScreenColors.warning; font.bold: true }

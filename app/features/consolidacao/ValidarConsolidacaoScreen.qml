@@ -15,6 +15,8 @@ TelaFeature {
     objectName: "ValidarConsolidacaoScreen"
     titulo: L.t("VALIDAR CONSOLIDAÇÃO", "VALIDAR CONSOLIDADO", "VALIDATE CONSOLIDATION")
     consultaUnitAtiva: false
+    // The priority badge and the sub-bay's colour.
+    readonly property color roxo: "#8e24aa"
     iconeConsulta: "check_circle_outline"
 
     readonly property ValidarConsolidacaoModel model: ValidarConsolidacaoModel {}
@@ -200,7 +202,7 @@ TelaFeature {
                 implicitWidth: textoPrioridade.implicitWidth + 10
                 implicitHeight: 20
                 radius: 4
-                color: ScreenColors.avatar
+                color: screen.roxo
                 Label {
                     id: textoPrioridade
                     anchors.centerIn: parent

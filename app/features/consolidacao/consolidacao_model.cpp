@@ -28,11 +28,7 @@ ConsolidacaoModel::ConsolidacaoModel(const Servicos &servicos, QObject *parent)
     , m_acao(new AcaoOcupada(this))
     , m_linhas(this)
 {
-    configurarLinhasDoPlano(m_linhas, m_api);
-    m_linhas.setAoEscolher([this](const std::optional<BookingConsolidado> &linha) {
-        if (linha) // a cleared picker follows the model, it does not lead it
-            setBooking(linha);
-    });
+    configurarLinhasDoPlano(m_linhas, m_api, [this](const BookingConsolidado &linha) { setBooking(linha); });
     connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &ConsolidacaoModel::changed);
 }
 

@@ -20,10 +20,15 @@ QCoro::Task<QList<BookingConsolidado>> carregarLinhas(QPointer<Api> api, QString
 
 } // namespace
 
-void configurarLinhasDoPlano(DropdownDe<BookingConsolidado> &linhas, QPointer<Api> api)
+void configurarLinhasDoPlano(DropdownDe<BookingConsolidado> &linhas, QPointer<Api> api,
+                             std::function<void(const BookingConsolidado &)> aoEscolher)
 {
     linhas.setDescricao(&entradaLinhaDoPlano);
     linhas.setCarregador([api](QString busca, qsizetype) { return carregarLinhas(api, std::move(busca)); });
+    linhas.setAoEscolher([aoEscolher = std::move(aoEscolher)](const std::optional<BookingConsolidado> &linha) {
+        if (linha)
+            aoEscolher(*linha);
+    });
 }
 
 bool linhaDoPlanoNaBusca(const BookingConsolidado &linha, const QString &busca)

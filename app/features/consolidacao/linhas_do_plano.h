@@ -6,14 +6,18 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 namespace dromik {
 
 class Api;
 
 // The delivery lines of the consolidation plan as the validation and plain consolidation screens pick them:
 // fetched anew at every opening and search, and kept when the line's id, as typed, or its client, ignoring
-// case, holds the search text. Each entry carries the line's fields for the screen's own card.
-void configurarLinhasDoPlano(DropdownDe<BookingConsolidado> &linhas, QPointer<Api> api);
+// case, holds the search text. Each entry carries the line's fields for the screen's own card. `aoEscolher`
+// runs at each line chosen; a cleared picker follows its model and does not lead it.
+void configurarLinhasDoPlano(DropdownDe<BookingConsolidado> &linhas, QPointer<Api> api,
+                             std::function<void(const BookingConsolidado &)> aoEscolher);
 
 [[nodiscard]] bool linhaDoPlanoNaBusca(const BookingConsolidado &linha, const QString &busca);
 

@@ -35,11 +35,7 @@ ValidarConsolidacaoModel::ValidarConsolidacaoModel(const Servicos &servicos, QOb
     , m_linhas(this)
     , m_containers(this)
 {
-    configurarLinhasDoPlano(m_linhas, m_api);
-    m_linhas.setAoEscolher([this](const std::optional<BookingConsolidado> &linha) {
-        if (linha) // a cleared picker follows the model, it does not lead it
-            setBooking(linha);
-    });
+    configurarLinhasDoPlano(m_linhas, m_api, [this](const BookingConsolidado &linha) { setBooking(linha); });
 
     // The containers are those of the line last loaded, without a server call and without a search.
     m_containers.setDescricao([this](const BookingItemConsolidadoModel &item) { return entradaContainer(item); });

@@ -57,7 +57,7 @@ private Q_SLOTS:
 
         m_sandbox->sandbox = std::make_unique<sandbox::Sandbox>(sandbox::loadSeed(DROMIK_SANDBOX_SEED));
         std::deque<std::optional<QByteArray>> tiradas;
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 6; ++i)
             tiradas.push_back(fotoJpeg(QColor::fromHsv(i * 60, 160, 200)));
         CameraNoPrograma noPrograma(tiradas);
 
@@ -99,6 +99,23 @@ private Q_SLOTS:
 
         QTRY_VERIFY(texto(window, u"contagemFotos"_s).contains(u"5/6"_s));
         QTRY_VERIFY(campo(window, u"aprovar"_s)->isEnabled());
+
+        // The third thumbnail dropped: four photos do not do; a sixth one does.
+        clicar(window, campo(window, u"removerMiniatura3"_s));
+        QTRY_VERIFY(texto(window, u"contagemFotos"_s).contains(u"4/6"_s));
+        QVERIFY(!campo(window, u"aprovar"_s)->isEnabled());
+        QVERIFY(visivel(window, u"pendencias"_s));
+        fotografar(window, fotos + u"-quatro"_s);
+        clicar(window, campo(window, u"tirarFotos"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"entradaFoto6"_s)->mapToScene({0, 100}).y() < window->height() - 20,
+                                 kEsperaMs);
+        QVERIFY(pedirFoto(window, 6, opcoes.at(0)));
+        QVERIFY(tocarTexto(window, opcoes.at(0)));
+        QVERIFY(tocarTexto(window, opcoes.at(1)));
+        QTRY_VERIFY_WITH_TIMEOUT(visivel(window, u"removerFoto6"_s), kEsperaMs);
+        QVERIFY(fecharFolha(window, u"removerFoto6"_s));
+        QTRY_VERIFY(texto(window, u"contagemFotos"_s).contains(u"5/6"_s));
+        QTRY_VERIFY(campo(window, u"aprovar"_s)->isEnabled());
         QVERIFY(!visivel(window, u"pendencias"_s));
         trazerParaATela(campo(window, u"aprovar"_s));
         fotografar(window, fotos + u"-pronto"_s);
@@ -110,11 +127,13 @@ private Q_SLOTS:
         QCOMPARE(corpos.size(), size_t(1));
         QCOMPARE(corpos.front().value("idBookingItem", 0), 9503);
         const auto &enviadas = corpos.front().at("fotos").at(0);
-        for (int slot = 1; slot <= 5; ++slot) {
+        const QList<int> tirada{0, 1, -1, 3, 4, 5}; // the picture of each slot, -1: none
+        for (int slot = 1; slot <= 6; ++slot) {
             const std::string chave = "foto" + std::to_string(slot);
-            QCOMPARE(QByteArray::fromStdString(enviadas.value(chave, "")), tiradas.at(size_t(slot - 1))->toBase64());
+            const int indice = tirada.at(slot - 1);
+            QCOMPARE(QByteArray::fromStdString(enviadas.value(chave, "x")),
+                     indice < 0 ? QByteArray() : tiradas.at(size_t(indice))->toBase64());
         }
-        QCOMPARE(QString::fromStdString(enviadas.value("foto6", "x")), QString());
 
         // MSKU5550022 is still to approve: the line stays, the container and the photos start over.
         QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"container"_s)->property("semEscolha").toBool(), kEsperaMs);
