@@ -301,7 +301,8 @@ TelaFeature {
             Material.background: AppTheme.failureColor
             contentItem: Icon { name: "close"; size: 16; color: "white" }
             Accessible.name: L.t("Remover foto ", "Quitar foto ", "Remove photo ") + miniatura.modelData.numero
-            onClicked: screen.model.removerFoto(miniatura.modelData.numero)
+            // After the tap is done with: the removal rebuilds the row, this button with it.
+            onClicked: Qt.callLater(screen.model.removerFoto, miniatura.modelData.numero)
         }
     }
 }
