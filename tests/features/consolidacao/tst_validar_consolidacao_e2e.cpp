@@ -6,26 +6,33 @@
 
 #include <QQuickItem>
 
+#include <functional>
+
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Taps the slot until the source question shows: a tap while the last question's dialog still fades out is
-// lost.
-bool pedirFoto(QQuickWindow *window, int slot, const QString &camera)
+// Taps the item until `pronto` holds: a tap while the last dialog still fades out is lost.
+bool tocarAte(QQuickWindow *window, QQuickItem *item, const std::function<bool()> &pronto)
 {
-    QQuickItem *entrada = campo(window, u"entradaFoto"_s + QString::number(slot));
-    return entrada
+    return item
         && QTest::qWaitFor(
                [&] {
-                   if (botaoVisivel(window, camera))
+                   if (pronto())
                        return true;
-                   clicar(window, entrada);
-                   return QTest::qWaitFor([&] { return botaoVisivel(window, camera) != nullptr; }, 500);
+                   clicar(window, item);
+                   return QTest::qWaitFor(pronto, 500);
                },
                kEsperaMs);
+}
+
+// Taps the slot until the source question shows.
+bool pedirFoto(QQuickWindow *window, int slot, const QString &camera)
+{
+    return tocarAte(window, campo(window, u"entradaFoto"_s + QString::number(slot)),
+                    [&] { return botaoVisivel(window, camera) != nullptr; });
 }
 
 } // namespace
@@ -90,8 +97,8 @@ private Q_SLOTS:
         }
         fotografar(window, fotos + u"-folha-fotos"_s);
         // A tap on a photo taken shows it at full size; a tap closes it.
-        clicar(window, campo(window, u"entradaFoto2"_s));
-        QTRY_VERIFY_WITH_TIMEOUT(visivel(window, u"visualizacaoFoto"_s), kEsperaMs);
+        QVERIFY(
+            tocarAte(window, campo(window, u"entradaFoto2"_s), [&] { return visivel(window, u"visualizacaoFoto"_s); }));
         fotografar(window, fotos + u"-visualizacao"_s);
         clicar(window, campo(window, u"visualizacaoFoto"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!visivel(window, u"visualizacaoFoto"_s), kEsperaMs);
@@ -101,8 +108,8 @@ private Q_SLOTS:
         QTRY_VERIFY(campo(window, u"aprovar"_s)->isEnabled());
 
         // The third thumbnail dropped: four photos do not do; a sixth one does.
-        clicar(window, campo(window, u"removerMiniatura3"_s));
-        QTRY_VERIFY(texto(window, u"contagemFotos"_s).contains(u"4/6"_s));
+        QVERIFY(tocarAte(window, campo(window, u"removerMiniatura3"_s),
+                         [&] { return texto(window, u"contagemFotos"_s).contains(u"4/6"_s); }));
         QVERIFY(!campo(window, u"aprovar"_s)->isEnabled());
         QVERIFY(visivel(window, u"pendencias"_s));
         fotografar(window, fotos + u"-quatro"_s);
