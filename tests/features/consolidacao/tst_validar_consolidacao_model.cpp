@@ -3,6 +3,7 @@
 // double tap, two quick line changes and the search of the plan's lines.
 #include "linhas_do_plano.h"
 #include "support/modelo_de_teste.h"
+#include "support/portao.h"
 #include "support/programa_de_testes.h"
 #include "validar_consolidacao_model.h"
 
@@ -269,6 +270,33 @@ private Q_SLOTS:
         QVERIFY(!m_model->itemSelecionado());
         QVERIFY(!m_model->containers()->escolhida());
         QCOMPARE(m_model->taraTexto(), QString());
+    }
+
+    // A picture asked for before the slots were emptied (another container chosen) never lands; the next
+    // one does, in the slot it was asked for.
+    void aPictureForSlotsSinceEmptiedIsDropped()
+    {
+        escolherLinha(linha(9100), lista({item(11), item(12)}));
+        escolherItem(11);
+        Portao portao;
+        m_amb->camera.portao = &portao;
+        m_amb->camera.fotos.push_back(QByteArray("JPEG-TARDIA"));
+        m_amb->ui.valoresDialogo = {0, 0};
+        m_model->adicionarFoto(4);
+        QTRY_COMPARE(m_amb->camera.pedidos, QStringList{u"permissao"_s});
+        portao.abrir();
+        QTRY_COMPARE(m_amb->camera.pedidos.size(), 2);
+        escolherItem(12);
+        portao.abrir();
+        QTest::qWait(0);
+        QCOMPARE(m_model->fotosRegistradas(), 0);
+
+        m_amb->camera.portao = nullptr;
+        m_amb->camera.fotos.push_back(QByteArray("JPEG-NOVA"));
+        m_amb->ui.valoresDialogo = {0, 0};
+        m_model->adicionarFoto(4);
+        QTRY_COMPARE(m_model->fotos()[3], std::optional(QByteArray("JPEG-NOVA")));
+        QCOMPARE(m_model->fotosRegistradas(), 1);
     }
 
     // The same line again loads nothing; no line empties the containers without a call.
