@@ -9,12 +9,14 @@ import Dromik
 // A bottom sheet of photo inputs, `porLinha` on a row. Each tile (a map) gives its `indice` (what the owner
 // is told), `numero`, `rotulo` (the caption), `estado` and `endereco` (the picture's image address):
 // "guardada", on the server, is shown and not retaken; "local", taken here, shows with a button that drops
-// it; any other state offers the camera.
+// it; any other state offers the camera. With `comVisualizacao` a tap on a picture taken here shows it at
+// full size.
 Drawer {
     id: folha
 
     property var tiles: []
     property int porLinha: 2
+    property bool comVisualizacao: false
     readonly property real larguraEntrada: (conteudo.width - (porLinha - 1) * 20) / porLinha
 
     // The clerk asks for a picture for the tile, or drops the one taken here.
@@ -50,6 +52,40 @@ Drawer {
                 model: folha.tiles
                 delegate: EntradaFoto {}
             }
+        }
+    }
+
+    Popup {
+        id: visualizacao
+
+        property string endereco
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: parent ? parent.width * 0.9 : 0
+        height: parent ? parent.height * 0.9 : 0
+        modal: true
+        padding: 0
+        onClosed: endereco = ""
+        background: Rectangle { color: "black"; radius: 6 }
+
+        Image {
+            objectName: "visualizacaoFoto"
+            anchors.fill: parent
+            source: visualizacao.endereco
+            fillMode: Image.PreserveAspectFit
+            asynchronous: true
+        }
+        TapHandler { onTapped: visualizacao.close() }
+        RoundButton {
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 8
+            focusPolicy: Qt.NoFocus
+            contentItem: Icon { name: "close"; size: 20; color: "white" }
+            Material.background: Qt.rgba(0, 0, 0, 0.5)
+            Accessible.name: L.t("Fechar", "Cerrar", "Close")
+            onClicked: visualizacao.close()
         }
     }
 
@@ -127,9 +163,16 @@ Drawer {
             }
             MouseArea {
                 anchors.fill: parent
-                enabled: !entrada.local
+                enabled: !entrada.local || folha.comVisualizacao
                 cursorShape: Qt.PointingHandCursor
-                onClicked: folha.adicionar(entrada.modelData.indice)
+                onClicked: {
+                    if (!entrada.local) {
+                        folha.adicionar(entrada.modelData.indice)
+                    } else {
+                        visualizacao.endereco = entrada.modelData.endereco
+                        visualizacao.open()
+                    }
+                }
             }
             RoundButton {
                 visible: entrada.local

@@ -26,6 +26,8 @@ FocusScope {
     property DropdownBusca controller
     property string label
     property bool formaDialogo: false
+    // Off: the open list has no search box (a short list the screen already holds).
+    property bool comBusca: true
     property Component delegateEntrada
     property Component delegateEscolhido
     // Shown in the hint colour while nothing is chosen (or the empty record is), in place of "no item
@@ -207,6 +209,7 @@ FocusScope {
                 delegateEntrada: root.delegateEntrada
                 inabilitadasEsmaecidas: root.inabilitadasEsmaecidas
                 label: root.label
+                comBusca: root.comBusca
                 ativo: menuLista.ativo
             }
         }
@@ -248,6 +251,7 @@ FocusScope {
                 delegateEntrada: root.delegateEntrada
                 inabilitadasEsmaecidas: root.inabilitadasEsmaecidas
                 label: root.label
+                comBusca: root.comBusca
                 ativo: dialogoLista.ativo
             }
 

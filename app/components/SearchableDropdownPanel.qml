@@ -18,11 +18,15 @@ FocusScope {
     property string label
     // Disabled entries drawn at 40 % in their usual colours, rather than in the hint colour.
     property bool inabilitadasEsmaecidas: false
+    property bool comBusca: true
     // Only an open panel shows the entries: a closed one builds no delegates.
     property bool ativo: false
 
     function focar() {
-        busca.forceActiveFocus()
+        if (comBusca)
+            busca.forceActiveFocus()
+        else
+            lista.forceActiveFocus()
     }
 
     function escolher(indice: int) {
@@ -56,6 +60,7 @@ FocusScope {
         Input {
             id: busca
             objectName: "buscaDropdown"
+            visible: painel.comBusca
             Layout.fillWidth: true
             Layout.leftMargin: 8
             Layout.rightMargin: 8

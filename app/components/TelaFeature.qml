@@ -24,6 +24,8 @@ FlavorBanner {
     property bool consultaNoFundoDaPagina: false
     // Off: the location icon is shown but opens nothing (the consolidation wizard).
     property bool consultaUnitAtiva: true
+    // The icon of that button (a screen whose button opens nothing may show another).
+    property string iconeConsulta: "my_location"
     // A screen that may refuse to be left sets this, answers saidaPedida and calls sairConfirmado() on yes;
     // the back arrow, Escape and the side menu's items all ask.
     property bool perguntarAntesDeSair: false
@@ -103,7 +105,7 @@ FlavorBanner {
                 Item { Layout.fillWidth: true }
                 ToolButton {
                     objectName: "consultarUnit"
-                    contentItem: Icon { name: "my_location"; color: "white" }
+                    contentItem: Icon { name: tela.iconeConsulta; color: "white" }
                     onClicked: if (tela.consultaUnitAtiva) tela.abrirConsultaUnit()
                     Accessible.name: L.t("Consultar unit", "Consultar unit", "Look up unit")
                 }

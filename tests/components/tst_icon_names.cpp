@@ -21,7 +21,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Properties whose text is an icon name wherever they are set; an Icon's own is `name`.
-const QStringList propriedadesDeIcone{u"iconName"_s, u"prefixIcon"_s, u"suffixIcon"_s, u"icon"_s, u"icon.name"_s};
+const QStringList propriedadesDeIcone{u"iconName"_s, u"prefixIcon"_s, u"suffixIcon"_s,
+                                      u"icon"_s,     u"icon.name"_s,  u"iconeConsulta"_s};
 
 // The icon names one QML file writes: the quoted texts of an Icon's `name` and of the icon properties,
 // both texts of a condition included. Comments aside, the file is cut at braces, semicolons and line ends

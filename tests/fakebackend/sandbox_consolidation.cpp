@@ -117,6 +117,8 @@ fake::ScriptedReply ConsolidationService::confirm(const Call &call)
     if (!body)
         return badBody();
     const std::int64_t step = number(*body, "etapa");
+    if (!body->contains("etapa") && !body->contains("idBookingItem"))
+        return consolidate(*body);
     Item *target = find(number(*body, "idBookingItem"));
     if (step == 1 && !target) {
         items_.push_back(Item{.line = number(*body, "idBooking"),
@@ -156,6 +158,31 @@ fake::ScriptedReply ConsolidationService::confirm(const Call &call)
     return textReply(200, "OK");
 }
 
+fake::ScriptedReply ConsolidationService::consolidate(const Json &body)
+{
+    // A container consolidated in one step, without photos: a new item of the line.
+    const std::string container = text(body, "numeroContainer");
+    if (container.empty())
+        return textReply(400, "Número do contêiner obrigatório");
+    const bool known = std::any_of(items_.begin(), items_.end(),
+                                   [&](const Item &i) { return text(i.record, "container") == container; });
+    if (known)
+        return textReply(400, "Contêiner " + container + " já consolidado");
+    Item item{.line = number(body, "idBooking"),
+              .subBay = number(body, "idSubVao"),
+              .record = {{"id", nextId_++},
+                         {"container", container},
+                         {"tara", body.value("tara", Json(0))},
+                         {"mgw", body.value("mgw", Json(0))},
+                         {"lacre", text(body, "seloExportacao")},
+                         {"dataestufagem", ""},
+                         {"estufagemAprovada", 0}}};
+    for (const char *key : photoKeys)
+        item.record[key] = "";
+    items_.push_back(std::move(item));
+    return textReply(200, "OK");
+}
+
 fake::ScriptedReply ConsolidationService::approve(const Call &call)
 {
     const std::optional<Json> body = call.object();
@@ -165,6 +192,14 @@ fake::ScriptedReply ConsolidationService::approve(const Call &call)
     if (!target || !registered(target->record))
         return textReply(400, "BookingItem não encontrado");
     target->record["estufagemAprovada"] = 1;
+    // The photos taken at the approval replace the stored ones; an empty text keeps what was there.
+    const Json photos = body->value("fotos", Json::array());
+    if (!photos.empty()) {
+        for (const char *key : photoKeys) {
+            if (!text(photos.at(0), key).empty())
+                target->record[key] = text(photos.at(0), key);
+        }
+    }
     return jsonReply(200, true);
 }
 

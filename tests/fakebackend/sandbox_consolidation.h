@@ -1,7 +1,8 @@
 #pragma once
 
 // The consolidation plan in the sandbox: its delivery lines, each line's container items, the confirmation of
-// a wizard step (step 1 links or adds a container) and the approval of a container's stuffing. Seeded from
+// a wizard step (step 1 links or adds a container), the plain one-step consolidation of a container (no step,
+// no item: a new item) and the approval of a container's stuffing with its photos. Seeded from
 // the seed's "consolidacao" section; kept in memory.
 
 #include "fake_backend.h"
@@ -32,6 +33,7 @@ private:
         Json record; // as the line's item list sends it, with the photos' texts "foto1" to "foto6"
     };
 
+    [[nodiscard]] fake::ScriptedReply consolidate(const Json &body);
     [[nodiscard]] Item *find(std::int64_t id);
     [[nodiscard]] const Item *find(std::int64_t id) const;
 

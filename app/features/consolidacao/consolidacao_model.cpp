@@ -1,0 +1,160 @@
+#include "consolidacao_model.h"
+
+#include "api/api.h"
+#include "api/api_estufagem.h"
+#include "components/ui_port.h"
+#include "consolidacao_unificada_model.h"
+#include "linhas_do_plano.h"
+#include "localization/tr3.h"
+#include "servicos.h"
+#include "utils/acao_ocupada.h"
+
+#include <QLoggingCategory>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+Q_LOGGING_CATEGORY(lcConsolidacao, "dromik.consolidacao")
+
+ConsolidacaoModel::ConsolidacaoModel(QObject *parent)
+    : ConsolidacaoModel(Servicos::doProcesso(), parent)
+{ }
+
+ConsolidacaoModel::ConsolidacaoModel(const Servicos &servicos, QObject *parent)
+    : QObject(parent)
+    , m_api(servicos.api)
+    , m_ui(servicos.ui)
+    , m_acao(new AcaoOcupada(this))
+    , m_linhas(this)
+{
+    configurarLinhasDoPlano(m_linhas, m_api, [this](const BookingConsolidado &linha) { setBooking(linha); });
+    connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &ConsolidacaoModel::changed);
+}
+
+ConsolidacaoModel::~ConsolidacaoModel() = default;
+
+bool ConsolidacaoModel::carregando() const
+{
+    return m_acao->ocupada();
+}
+
+void ConsolidacaoModel::mudarTexto(QString &campo, const QString &texto)
+{
+    if (campo == texto)
+        return;
+    campo = texto;
+    Q_EMIT changed();
+}
+
+void ConsolidacaoModel::setContainer(const QString &texto)
+{
+    mudarTexto(m_container, texto);
+}
+
+void ConsolidacaoModel::setTara(const QString &texto)
+{
+    mudarTexto(m_tara, texto);
+}
+
+void ConsolidacaoModel::setMgw(const QString &texto)
+{
+    mudarTexto(m_mgw, texto);
+}
+
+void ConsolidacaoModel::setSelo(const QString &texto)
+{
+    mudarTexto(m_selo, texto);
+}
+
+bool ConsolidacaoModel::podeConfirmar() const
+{
+    return m_booking && !m_container.isEmpty() && !m_tara.isEmpty() && !m_mgw.isEmpty() && !m_selo.isEmpty();
+}
+
+QStringList ConsolidacaoModel::pendencias() const
+{
+    QStringList textos;
+    if (m_container.isEmpty())
+        textos << tr3(u"Insira um número de contêiner válido."_s, u"Ingrese un número de contenedor válido."_s,
+                      u"Enter a valid container number."_s);
+    if (m_tara.isEmpty())
+        textos << tr3(u"Informe a tara do contêiner."_s, u"Ingrese la tara del contenedor."_s,
+                      u"Enter container tare."_s);
+    if (m_mgw.isEmpty())
+        textos << tr3(u"Informe o MGW."_s, u"Ingrese el MGW."_s, u"Enter MGW."_s);
+    if (m_selo.isEmpty())
+        textos << tr3(u"Informe o selo de exportação."_s, u"Ingrese el sello."_s, u"Enter export seal."_s);
+    return textos;
+}
+
+void ConsolidacaoModel::setBooking(std::optional<BookingConsolidado> booking)
+{
+    m_booking = std::move(booking);
+    Q_EMIT changed();
+}
+
+double ConsolidacaoModel::lerPeso(const QString &texto)
+{
+    return ConsolidacaoUnificadaModel::lerPeso(texto);
+}
+
+ConfirmarEstufagemRequest ConsolidacaoModel::montarRequest() const
+{
+    // Number and seal go as typed; the booking item, the step and the stuffing date stay out.
+    ConfirmarEstufagemRequest request;
+    request.idBooking = m_booking->id;
+    request.idSubVao = m_booking->idSubVao;
+    request.numeroContainer = m_container;
+    request.seloExportacao = m_selo;
+    request.tara = lerPeso(m_tara);
+    request.mgw = lerPeso(m_mgw);
+    request.quantidade = m_booking->qtUnitPorContainer;
+    return request;
+}
+
+void ConsolidacaoModel::confirmarConsolidado()
+{
+    if (!m_booking) {
+        Q_EMIT changed();
+        return;
+    }
+    m_acao->executar(u"consolidacao.confirmar"_s, [this] { return doConfirmarConsolidado(); });
+}
+
+QCoro::Task<> ConsolidacaoModel::doConfirmarConsolidado()
+{
+    if (!m_api || !m_booking)
+        co_return;
+    const QPointer<ConsolidacaoModel> self(this);
+    try {
+        const QString resposta = co_await m_api->estufagem().PutConfirmarEstufagem(montarRequest());
+        if (!self)
+            co_return;
+        if (resposta == u"OK"_s) {
+            m_ui->toastSucesso(tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s));
+            limparCampos();
+        } else {
+            m_ui->toastFalha(resposta); // the line and the fields stay for a correction
+        }
+    } catch (const std::exception &e) {
+        qCWarning(lcConsolidacao) << "confirming the consolidation failed:" << e.what();
+        if (self)
+            m_ui->toastFalha(u"Erro: "_s + QString::fromUtf8(e.what()));
+    }
+    if (self)
+        Q_EMIT changed();
+}
+
+void ConsolidacaoModel::limparCampos()
+{
+    m_container.clear();
+    m_tara.clear();
+    m_mgw.clear();
+    m_selo.clear();
+    m_booking.reset();
+    m_linhas.limparEscolha();
+    Q_EMIT changed();
+}
+
+} // namespace dromik
