@@ -11,7 +11,7 @@ import Dromik.Estufagem
 ColumnLayout {
     id: root
 
-    required property LiberacaoDeUnits modelo
+    property LiberacaoDeUnits modelo
     property real larguraLista: width
     property real alturaLista: 200
 
@@ -26,8 +26,13 @@ ColumnLayout {
         id: unitField
         objectName: "unit"
         Layout.fillWidth: true
-        enabled: !root.modelo.processando
-        controller: root.modelo.unitController
+        enabled: root.modelo !== null && !root.modelo.processando
+
+        // Loaded without a model (the QML load test), the field keeps a controller of its own.
+        Binding on controller {
+            when: root.modelo !== null
+            value: root.modelo ? root.modelo.unitController : null
+        }
     }
 
     CaixaDeCodigos {
@@ -37,22 +42,23 @@ ColumnLayout {
         Layout.preferredHeight: root.alturaLista
         Layout.alignment: Qt.AlignHCenter
         radius: 10
-        codigos: root.modelo.units
-        onCodigoTocado: codigo => root.modelo.perguntarRemocao(codigo)
+        codigos: root.modelo !== null ? root.modelo.units : []
+        onCodigoTocado: codigo => { if (root.modelo !== null) root.modelo.perguntarRemocao(codigo) }
     }
 
     Label {
         objectName: "totalUnits"
         Layout.fillWidth: true
-        text: L.t("Total de Units: ", "Total de Units: ", "Total Units: ") + root.modelo.units.length
+        text: L.t("Total de Units: ", "Total de Units: ", "Total Units: ")
+              + (root.modelo !== null ? root.modelo.units.length : 0)
         font.pixelSize: 16
         Accessible.name: text
     }
 
     BotaoConfirmar {
         Layout.alignment: Qt.AlignRight
-        carregando: root.modelo.processando
+        carregando: root.modelo !== null && root.modelo.processando
         font.pixelSize: Application.font.pixelSize * 1.2
-        onClicked: if (!root.modelo.processando) root.modelo.confirmar()
+        onClicked: if (root.modelo !== null && !root.modelo.processando) root.modelo.confirmar()
     }
 }

@@ -1,6 +1,7 @@
 #include "liberacao_de_units.h"
 
 #include "api/api.h"
+#include "api/api_estufagem.h"
 #include "class/sessao_usuario.h"
 #include "components/tela_de_leitura.h"
 #include "components/ui_port.h"
@@ -10,16 +11,19 @@
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 
 namespace dromik {
 
 using estufagem::lcEstufagem;
 
-LiberacaoDeUnits::LiberacaoDeUnits(const Servicos &servicos, QObject *parent)
+LiberacaoDeUnits::LiberacaoDeUnits(const Servicos &servicos, Envio envio, QObject *parent)
     : QObject(parent)
     , m_api(servicos.api)
     , m_sessao(servicos.sessao)
+    , m_envio(envio)
     , m_ui(servicos.ui)
     , m_tela(new TelaDeLeitura(servicos, LeituraUnits::Politica::Fila, this))
     , m_processando(new AcaoOcupada(this))
@@ -39,6 +43,12 @@ UnitInputController *LiberacaoDeUnits::unitController() const
 bool LiberacaoDeUnits::processando() const
 {
     return m_processando->ocupada();
+}
+
+LiberarEstufagem LiberacaoDeUnits::requisicao() const
+{
+    return LiberarEstufagem{
+        .idlocalestufagem = 1, .idLote = idLote(), .codigosbarraunits = m_units, .usuario = usuario()};
 }
 
 QString LiberacaoDeUnits::tituloAtencao()
@@ -140,7 +150,10 @@ QCoro::Task<> LiberacaoDeUnits::enviarLista()
     const LiberarEstufagem request = requisicao();
     qCInfo(lcEstufagem).noquote() << request.toString();
     const QPointer<LiberacaoDeUnits> self(this);
-    const QString resposta = co_await enviar(request);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    const QString resposta = co_await (api->estufagem().*m_envio)(request);
     if (!self)
         co_return;
     if (resposta == u"OK") {

@@ -16,6 +16,7 @@ namespace dromik {
 
 class AcaoOcupada;
 class Api;
+class ApiEstufagem;
 class SessaoUsuario;
 class TelaDeLeitura;
 class UiPort;
@@ -54,8 +55,8 @@ public:
     // The same, for a caller that waits.
     [[nodiscard]] QCoro::Task<> processar();
 
-    // The request CONFIRMAR sends now.
-    [[nodiscard]] virtual LiberarEstufagem requisicao() const = 0;
+    // The request CONFIRMAR sends now: stuffing place 1, the codes in reading order.
+    [[nodiscard]] LiberarEstufagem requisicao() const;
 
     [[nodiscard]] static QString tituloAtencao();
 
@@ -65,15 +66,21 @@ Q_SIGNALS:
     void focoNaUnit();
 
 protected:
-    LiberacaoDeUnits(const Servicos &servicos, QObject *parent);
+    // The endpoint the list goes to.
+    using Envio = QCoro::Task<QString> (ApiEstufagem::*)(LiberarEstufagem request);
+
+    LiberacaoDeUnits(const Servicos &servicos, Envio envio, QObject *parent);
+
+    // The lot the units go to; 0 for none.
+    [[nodiscard]] virtual qint64 idLote() const { return 0; }
+    // The user named in the request.
+    [[nodiscard]] virtual QString usuario() const = 0;
 
     // What a code needs besides not being listed yet: the refusal text, or none to list it. May ask the
     // server; the code is listed once it completes.
     [[nodiscard]] virtual QCoro::Task<std::optional<QString>> verificar(QString code);
     // Why the list cannot go as it is: the refusal text, or none to send it.
     [[nodiscard]] virtual std::optional<QString> recusaAoConfirmar() const { return std::nullopt; }
-    // The endpoint's answer text.
-    [[nodiscard]] virtual QCoro::Task<QString> enviar(LiberarEstufagem request) = 0;
     [[nodiscard]] virtual QString textoSucesso() const = 0;
     // The codes that left the list.
     virtual void aoRemover(const QStringList &) { }
@@ -88,6 +95,7 @@ private:
     [[nodiscard]] QCoro::Task<> enviarLista();
     void retirar(const QStringList &codes);
 
+    Envio m_envio;
     UiPort *m_ui;
     TelaDeLeitura *m_tela;
     AcaoOcupada *m_processando;

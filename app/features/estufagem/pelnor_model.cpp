@@ -1,12 +1,9 @@
 #include "pelnor_model.h"
 
-#include "api/api.h"
 #include "api/api_estufagem.h"
 #include "class/sessao_usuario.h"
 #include "localization/tr3.h"
 #include "servicos.h"
-
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -17,23 +14,13 @@ PelnorModel::PelnorModel(QObject *parent)
 { }
 
 PelnorModel::PelnorModel(const Servicos &servicos, QObject *parent)
-    : LiberacaoDeUnits(servicos, parent)
+    : LiberacaoDeUnits(servicos, &ApiEstufagem::DromikEmbarqueLiberarEstufagem, parent)
 { }
 
-LiberarEstufagem PelnorModel::requisicao() const
+// The login name (the transfer names the display name).
+QString PelnorModel::usuario() const
 {
-    return LiberarEstufagem{.idlocalestufagem = 1,
-                            .idLote = 0,
-                            .codigosbarraunits = units(),
-                            .usuario = m_sessao ? m_sessao->dados().usuario.username : QString()};
-}
-
-QCoro::Task<QString> PelnorModel::enviar(LiberarEstufagem request)
-{
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
-    co_return co_await api->estufagem().DromikEmbarqueLiberarEstufagem(std::move(request));
+    return m_sessao ? m_sessao->dados().usuario.username : QString();
 }
 
 QString PelnorModel::textoSucesso() const

@@ -8,7 +8,7 @@ namespace dromik {
 
 // The partner withdrawal: the codes are read as typed, without a lookup, and go in one request with no lot,
 // in the name of the user's login.
-class PelnorModel : public LiberacaoDeUnits
+class PelnorModel : public dromik::LiberacaoDeUnits
 {
     Q_OBJECT
     QML_ELEMENT
@@ -17,10 +17,8 @@ public:
     explicit PelnorModel(QObject *parent = nullptr);
     explicit PelnorModel(const Servicos &servicos, QObject *parent = nullptr);
 
-    [[nodiscard]] LiberarEstufagem requisicao() const override;
-
 private:
-    [[nodiscard]] QCoro::Task<QString> enviar(LiberarEstufagem request) override;
+    [[nodiscard]] QString usuario() const override;
     [[nodiscard]] QString textoSucesso() const override;
 };
 

@@ -11,7 +11,6 @@
 #include "servicos.h"
 
 #include <exception>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -34,7 +33,7 @@ TransferenciaModel::TransferenciaModel(QObject *parent)
 { }
 
 TransferenciaModel::TransferenciaModel(const Servicos &servicos, QObject *parent)
-    : LiberacaoDeUnits(servicos, parent)
+    : LiberacaoDeUnits(servicos, &ApiEstufagem::DromikEmbarqueTransferenciaEstufagem, parent)
     , m_lotes(this)
     , m_lote(Lote::empty)
 {
@@ -97,20 +96,9 @@ void TransferenciaModel::aoRemover(const QStringList &codes)
     }
 }
 
-LiberarEstufagem TransferenciaModel::requisicao() const
+QString TransferenciaModel::usuario() const
 {
-    return LiberarEstufagem{.idlocalestufagem = 1,
-                            .idLote = m_lote.id,
-                            .codigosbarraunits = units(),
-                            .usuario = m_sessao ? m_sessao->dados().usuario.nome : QString()};
-}
-
-QCoro::Task<QString> TransferenciaModel::enviar(LiberarEstufagem request)
-{
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
-    co_return co_await api->estufagem().DromikEmbarqueTransferenciaEstufagem(std::move(request));
+    return m_sessao ? m_sessao->dados().usuario.nome : QString();
 }
 
 QString TransferenciaModel::textoSucesso() const

@@ -15,7 +15,7 @@ namespace dromik {
 // looked up and listed only when the server knows its unit and its product suits the lot, and the list goes
 // in one request with the lot, in the name of the user's display name. The products found at reading are
 // kept, so a list read under one lot is not sent into another that does not take them.
-class TransferenciaModel : public LiberacaoDeUnits
+class TransferenciaModel : public dromik::LiberacaoDeUnits
 {
     Q_OBJECT
     QML_ELEMENT
@@ -32,8 +32,6 @@ public:
     // No lot: the empty one, as at start.
     void setLote(const std::optional<Lote> &lote);
 
-    [[nodiscard]] LiberarEstufagem requisicao() const override;
-
     // Whether a unit of this product may go into the lot: any product when no lot is chosen or the lot is
     // generic, else the lot's own.
     [[nodiscard]] static bool produtoServe(const Lote &lote, qint64 idproduto);
@@ -41,7 +39,8 @@ public:
 private:
     [[nodiscard]] QCoro::Task<std::optional<QString>> verificar(QString code) override;
     [[nodiscard]] std::optional<QString> recusaAoConfirmar() const override;
-    [[nodiscard]] QCoro::Task<QString> enviar(LiberarEstufagem request) override;
+    [[nodiscard]] qint64 idLote() const override { return m_lote.id; }
+    [[nodiscard]] QString usuario() const override;
     [[nodiscard]] QString textoSucesso() const override;
     void aoRemover(const QStringList &codes) override;
 

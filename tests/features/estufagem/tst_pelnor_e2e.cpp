@@ -63,7 +63,7 @@ private Q_SLOTS:
         QVERIFY(mostra(window, textos.at(0)));
         fotografar(window, fotos + u"-repetida"_s);
         QVERIFY(tocarTexto(window, u"Ok"_s));
-        QTRY_VERIFY(!acharPorTexto(window->contentItem(), textos.at(0)));
+        QTRY_VERIFY_WITH_TIMEOUT(semPopups(window), kEsperaMs);
 
         // Closed without an answer, the question removes nothing.
         const QString meio = lidas.at(1).toUpper();
@@ -71,12 +71,13 @@ private Q_SLOTS:
         QVERIFY(mostra(window, textos.at(1)));
         fotografar(window, fotos + u"-pergunta"_s);
         QTest::keyClick(window, Qt::Key_Escape);
-        QTRY_VERIFY_WITH_TIMEOUT(!acharPorTexto(window->contentItem(), textos.at(1)), kEsperaMs);
+        QTRY_VERIFY_WITH_TIMEOUT(semPopups(window), kEsperaMs);
         QVERIFY(campo(window, u"codigo-"_s + meio));
 
         clicar(window, campo(window, u"codigo-"_s + meio));
         QVERIFY(tocarTexto(window, textos.at(2)));
-        QTRY_VERIFY_WITH_TIMEOUT(!campo(window, u"codigo-"_s + meio), kEsperaMs);
+        QTRY_VERIFY_WITH_TIMEOUT(semPopups(window), kEsperaMs);
+        QVERIFY(!campo(window, u"codigo-"_s + meio));
         QCOMPARE(texto(window, u"totalUnits"_s), textos.at(3) + u"2"_s);
         fotografar(window, fotos + u"-lista"_s);
 

@@ -53,14 +53,6 @@ private:
             aguardar(m_model->addUnit(codigo));
     }
 
-    [[nodiscard]] QStringList mensagens() const
-    {
-        QStringList textos;
-        for (const FakeUiPort::Dialogo &d : m_amb->ui.dialogos)
-            textos << d.tipo + u" "_s + d.titulo + u": "_s + d.texto;
-        return textos;
-    }
-
 private Q_SLOTS:
     void init() { abrir(); }
 
@@ -79,7 +71,7 @@ private Q_SLOTS:
         digitar(u"SBX0000001"_s);
         digitar(u"sbx0000001"_s);
         QTRY_COMPARE(m_amb->ui.dialogos.size(), 2);
-        QCOMPARE(mensagens(), QStringList(2, u"mensagem Atenção: Código de barras já adicionado"_s));
+        QCOMPARE(m_amb->ui.eventos, QStringList(2, u"mensagem Atenção: Código de barras já adicionado"_s));
         QCOMPARE(m_model->units(), QStringList{u"SBX0000001"_s});
         QVERIFY(m_amb->ui.sons.isEmpty());
     }
@@ -100,7 +92,7 @@ private Q_SLOTS:
         ler({u"A1"_s, u"B2"_s, u"C3"_s});
         m_amb->ui.respostas.push_back(sim);
         aguardar(m_model->removerSeConfirmado(u"B2"_s));
-        QCOMPARE(mensagens(), QStringList{u"confirmar Atenção: Deseja remover a unit: B2 da lista?"_s});
+        QCOMPARE(m_amb->ui.eventos, QStringList{u"confirmar Atenção: Deseja remover a unit: B2 da lista?"_s});
         QCOMPARE(m_model->units(), enviadas);
 
         m_amb->servidor.setReply("POST", liberar, textReply("OK"));
@@ -162,7 +154,7 @@ private Q_SLOTS:
         const std::vector<fake::RecordedRequest> pedidos = m_amb->pedidos(liberar);
         QCOMPARE(pedidos.size(), size_t(1));
         QCOMPARE(pedidos.at(0).body, corpo);
-        QCOMPARE(mensagens(), QStringList{u"mensagem "_s + dialogo});
+        QCOMPARE(m_amb->ui.eventos, QStringList{u"mensagem "_s + dialogo});
         QCOMPARE(m_model->units(), restam);
         QVERIFY(!m_model->processando());
         QVERIFY(m_amb->ui.sons.isEmpty());
@@ -173,7 +165,7 @@ private Q_SLOTS:
         abrir({.servidorAlcancavel = false});
         ler({u"SBX0000001"_s});
         aguardar(m_model->processar());
-        QCOMPARE(mensagens(), QStringList{u"mensagem Erro: Erro: Erro."_s});
+        QCOMPARE(m_amb->ui.eventos, QStringList{u"mensagem Erro: Erro: Erro."_s});
         QCOMPARE(m_model->units(), QStringList{u"SBX0000001"_s});
     }
 

@@ -56,14 +56,6 @@ private:
         aguardar(m_model->addUnit(codigo));
     }
 
-    [[nodiscard]] QStringList mensagens() const
-    {
-        QStringList textos;
-        for (const FakeUiPort::Dialogo &d : m_amb->ui.dialogos)
-            textos << d.tipo + u" "_s + d.titulo + u": "_s + d.texto;
-        return textos;
-    }
-
 private Q_SLOTS:
     void init()
     {
@@ -133,7 +125,7 @@ private Q_SLOTS:
         m_amb->servidor.setReply("GET", produtoDaUnit, status == 200 ? jsonReply(resposta) : textReply(resposta, 404));
         aguardar(m_model->addUnit(u"TRF0000001"_s));
         QCOMPARE(m_amb->pedidos(produtoDaUnit).at(0).query(), "codigobarra=TRF0000001");
-        QCOMPARE(mensagens(), dialogo.isEmpty() ? QStringList{} : QStringList{dialogo});
+        QCOMPARE(m_amb->ui.eventos, dialogo.isEmpty() ? QStringList{} : QStringList{dialogo});
         QCOMPARE(m_model->units(), dialogo.isEmpty() ? QStringList{u"TRF0000001"_s} : QStringList{});
         QVERIFY(m_amb->ui.sons.isEmpty());
     }
@@ -143,7 +135,7 @@ private Q_SLOTS:
         ler(u"TRF0000001"_s, 301);
         ler(u"TRF0000001"_s, 301);
         QCOMPARE(m_amb->pedidos(produtoDaUnit).size(), size_t(1));
-        QCOMPARE(mensagens(), QStringList{u"mensagem Atenção: Código de barras já adicionado"_s});
+        QCOMPARE(m_amb->ui.eventos, QStringList{u"mensagem Atenção: Código de barras já adicionado"_s});
     }
 
     // The lot's id and the user's display name go; after "OK" the list is empty and the lot still chosen.
@@ -160,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(pedidos.at(0).body,
                  R"({"idlocalestufagem":1,"idLote":61,)"
                  R"("codigosbarraunits":["TRF0000002","TRF0000001"],"usuario":"Ana Souza"})");
-        QCOMPARE(mensagens(), QStringList{u"mensagem Sucesso: Transferencia feita com sucesso"_s});
+        QCOMPARE(m_amb->ui.eventos, QStringList{u"mensagem Sucesso: Transferencia feita com sucesso"_s});
         QVERIFY(m_model->units().isEmpty());
         QCOMPARE(m_model->loteSelecionado().id, qint64(61));
     }
@@ -176,7 +168,7 @@ private Q_SLOTS:
         m_amb->servidor.setReply("POST", transferir, textReply("OK"));
         aguardar(m_model->processar());
         QVERIFY(m_amb->pedidos(transferir).empty());
-        QCOMPARE(mensagens(), QStringList{diferente + u": TRF0000005, TRF0000006"_s});
+        QCOMPARE(m_amb->ui.eventos, QStringList{diferente + u": TRF0000005, TRF0000006"_s});
         QCOMPARE(m_model->units().size(), 3);
 
         m_model->removeUnit(u" TRF0000005 "_s);
@@ -196,7 +188,7 @@ private Q_SLOTS:
         ler(u"TRF0000001"_s, 301);
         m_amb->servidor.setReply("POST", transferir, textReply("Lote E-03 cheio", 400));
         aguardar(m_model->processar());
-        QCOMPARE(mensagens(), QStringList{u"mensagem Erro: Erro: Lote E-03 cheio"_s});
+        QCOMPARE(m_amb->ui.eventos, QStringList{u"mensagem Erro: Erro: Lote E-03 cheio"_s});
         QCOMPARE(m_model->units(), QStringList{u"TRF0000001"_s});
         QCOMPARE(m_amb->pedidos(transferir).at(0).body,
                  R"({"idlocalestufagem":1,"idLote":0,"codigosbarraunits":["TRF0000001"],"usuario":"Ana Souza"})");
