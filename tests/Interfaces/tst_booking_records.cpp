@@ -414,6 +414,8 @@ private Q_SLOTS:
             LiberarEstufagem{
                 .idlocalestufagem = 1, .idLote = 41, .codigosbarraunits = {u"SBX0000001"_s}, .usuario = u"asilva"_s},
             R"({"idlocalestufagem":1,"idLote":41,"codigosbarraunits":["SBX0000001"],"usuario":"asilva"})");
+        bodyRow("LiberarEstufagem without codes", LiberarEstufagem{.idlocalestufagem = 1, .usuario = u"asilva"_s},
+                R"({"idlocalestufagem":1,"idLote":0,"codigosbarraunits":[],"usuario":"asilva"})");
     }
 
     void writesTheRequestBodies() { checkBodyRow(); }
@@ -448,6 +450,11 @@ private Q_SLOTS:
         textRow("LiberarEstufagem",
                 LiberarEstufagem{.idlocalestufagem = 1, .codigosbarraunits = {u"A1"_s}, .usuario = u"ana"_s}.toString(),
                 u"LiberarEstufagem(idlocalestufagem: 1, idLote: 0, codigosbarraunits: [A1], usuario: ana)"_s);
+        textRow("LiberarEstufagem two codes",
+                LiberarEstufagem{
+                    .idlocalestufagem = 1, .idLote = 61, .codigosbarraunits = {u"A2"_s, u"A1"_s}, .usuario = u"ana"_s}
+                    .toString(),
+                u"LiberarEstufagem(idlocalestufagem: 1, idLote: 61, codigosbarraunits: [A2, A1], usuario: ana)"_s);
     }
 
     void printsTextForm() { checkTextRow(); }
@@ -500,6 +507,14 @@ private Q_SLOTS:
         QCOMPARE(transferencia, liberacao);
         transferencia.idLote = 41;
         QVERIFY(!(transferencia == liberacao));
+        LiberarEstufagem duas = liberacao;
+        duas.codigosbarraunits = {u"A1"_s, u"A2"_s};
+        LiberarEstufagem invertida = liberacao;
+        invertida.codigosbarraunits = {u"A2"_s, u"A1"_s};
+        QVERIFY(!(duas == invertida));
+        invertida.codigosbarraunits = duas.codigosbarraunits;
+        QCOMPARE(invertida, duas);
+        QCOMPARE(qHash(invertida), qHash(duas));
         QCOMPARE(QSet<LiberarEstufagem>({liberacao, LiberarEstufagem(liberacao), transferencia}).size(), 2);
     }
 

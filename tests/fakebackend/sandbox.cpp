@@ -97,6 +97,7 @@ Sandbox::Sandbox(const Seed &seed)
     , subBayTransfers_(seed)
     , subBlockReversal_(seed)
     , stuffing_(seed)
+    , stuffingTransfer_(seed)
     , dispatchShifts_(seed)
     , dispatch_(seed, dispatchShifts_)
     , tally_(seed)
@@ -134,8 +135,7 @@ Sandbox::Sandbox(const Seed &seed)
          }},
         {"GET", "recebimentoread", "/api/Dromik/GetUnitsNFXML", by(receiving_, &ReceivingService::unitsOfInvoice)},
         {"GET", "recebimentoread", "/api/Dromik/GetConsultaDromikUnit", by(receiving_, &ReceivingService::unitLookup)},
-        {"GET", "recebimentoread", "/api/Dromik/GetProdutoUnitByCodigoBarra",
-         by(receiving_, &ReceivingService::unitProduct)},
+        {"GET", "recebimentoread", "/api/Dromik/GetProdutoUnitByCodigoBarra", by(*this, &Sandbox::unitProduct)},
         {"PUT", "recebimentocrud", "/api/DromikRecebimento/ColetarUnit",
          by(receiving_, &ReceivingService::coletarUnit)},
         {"PUT", "recebimentocrud", "/api/DromikRecebimento/ColetarUnitsByNotaEmMassa",
@@ -376,6 +376,11 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "armazemread", "/api/BookingItem/GetFotosContainerByIdBooking",
          by(stuffing_, &StuffingService::photos)},
         {"PUT", "armazemread", "/api/BookingItem/AtualizarFotosContainer", by(stuffing_, &StuffingService::savePhotos)},
+        {"GET", "cadastroread", "/api/Lote/GetBySequenciaBloco", by(stuffingTransfer_, &StuffingTransferService::lots)},
+        {"POST", "embarquecrud", "/api/DromikEmbarque/DromikEmbarqueLiberarEstufagem",
+         by(stuffingTransfer_, &StuffingTransferService::withdraw)},
+        {"POST", "embarquecrud", "/api/DromikEmbarque/DromikEmbarqueTransferenciaEstufagem",
+         by(stuffingTransfer_, &StuffingTransferService::transfer)},
         {"GET", "embarquecrud", "/api/Despacho/Turnos", by(dispatchShifts_, &DispatchShiftService::shifts)},
         {"GET", "embarquecrud", "/api/Despacho/Turno", by(dispatchShifts_, &DispatchShiftService::list)},
         {"GET", "embarquecrud", "/api/Despacho/LinhaSequencia", by(dispatch_, &DispatchService::line)},
@@ -495,6 +500,14 @@ fake::ScriptedReply Sandbox::unitsOfManualInvoice(const Call &call) const
     if (id && importExit_.holds(*id))
         return importExit_.units(call);
     return manualInvoices_.collectedUnits(call);
+}
+
+// The units of the stuffing transfer, else the received ones.
+fake::ScriptedReply Sandbox::unitProduct(const Call &call) const
+{
+    if (stuffingTransfer_.holdsUnit(call.query("codigobarra").value_or("")))
+        return stuffingTransfer_.unitProduct(call);
+    return receiving_.unitProduct(call);
 }
 
 // Each lot as full as the receiving service has made it.

@@ -30,6 +30,7 @@
 #include "sandbox_sequence_loading.h"
 #include "sandbox_stock_counts.h"
 #include "sandbox_stuffing.h"
+#include "sandbox_stuffing_transfer.h"
 #include "sandbox_sub_bay_loading.h"
 #include "sandbox_sub_bay_transfers.h"
 #include "sandbox_sub_block_reversal.h"
@@ -73,6 +74,7 @@ private:
     [[nodiscard]] fake::ScriptedReply gateInvoicesOfTrip(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply subBaysOfBayWithProduct(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply unitsOfManualInvoice(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply unitProduct(const Call &call) const;
     // The break-bulk lists that the loading, the damage reports and the moves share.
     [[nodiscard]] fake::ScriptedReply breakBulkOperations(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply baysOfProduct(const Call &call) const;
@@ -104,6 +106,7 @@ private:
     SubBayTransferService subBayTransfers_;
     SubBlockReversalService subBlockReversal_;
     StuffingService stuffing_;
+    StuffingTransferService stuffingTransfer_;
     DispatchShiftService dispatchShifts_;
     DispatchService dispatch_; // its dispatches join the shift list above
     TallyService tally_;

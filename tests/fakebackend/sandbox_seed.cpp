@@ -261,6 +261,7 @@ Seed seedFromJson(const Json &json)
     seed.stockCounts = optionalField(json, "inventario", Json::object());
     seed.labour = optionalField(json, "maoDeObra", Json::object());
     seed.stuffing = optionalField(json, "estufagem", Json::object());
+    seed.stuffingTransfer = optionalField(json, "transferenciaEstufagem", Json::object());
     seed.dispatchShifts = optionalField(json, "despachosTurno", Json::object());
     seed.dispatch = optionalField(json, "despacho", Json::object());
     seed.tally = optionalField(json, "tally", Json::object());

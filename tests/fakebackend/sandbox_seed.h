@@ -125,6 +125,10 @@ struct Seed {
     // "recusadas", codes the validation refuses with their text, and "recusadasN4", codes N4 refuses when
     // the container is stuffed
     Json stuffing = Json::object();
+    // The partner withdrawal and the transfer into a stuffing lot: "lotes", the stuffing block's lots as the
+    // lot lookup sends them, and "units", each with its "codigobarra", "idproduto" and the "idlote" it lies in
+    // (optional)
+    Json stuffingTransfer = Json::object();
     // The shift dispatch list: "turnos" as the shifts call sends it, and "despachos", the lines of the list
     // as sent, each with the "dia" (yyyy-MM-dd), "idturno" (null: no shift) and "idembarque" it belongs to;
     // "diasRecusados", days whose list fails with the text given.

@@ -242,6 +242,41 @@ private Q_SLOTS:
                  400);
     }
 
+    // A transfer fills its lot, a withdrawal empties it for good; a lot of another product, a full lot, an
+    // empty list and a unit withdrawn are refused.
+    void stuffingTransferChangesState()
+    {
+        Sandbox box(seed());
+        const auto lotCount = [&box](std::int64_t id) {
+            for (const Json &lot : json(call(box, "GET", "/cadastroread/api/Lote/GetBySequenciaBloco?sequencia=10")))
+                if (lot.value("id", 0) == id)
+                    return lot.value("qtdunits", std::int64_t(-1));
+            return std::int64_t(-1);
+        };
+        const auto body = [](std::int64_t lot, const std::string &codes) {
+            return R"({"idlocalestufagem":1,"idLote":)" + std::to_string(lot) + R"(,"codigosbarraunits":[)" + codes
+                + R"(],"usuario":"ana"})";
+        };
+        const std::string transfer = "/embarquecrud/api/DromikEmbarque/DromikEmbarqueTransferenciaEstufagem";
+        const std::string withdraw = "/embarquecrud/api/DromikEmbarque/DromikEmbarqueLiberarEstufagem";
+
+        QCOMPARE(call(box, "POST", transfer, body(6101, "\"TRF0000001\",\"TRF0000002\"")).body, std::string("OK"));
+        QCOMPARE(lotCount(6101), std::int64_t(4));
+        QCOMPARE(call(box, "POST", withdraw, body(0, "\"TRF0000001\"")).body, std::string("OK"));
+        QCOMPARE(lotCount(6101), std::int64_t(3));
+        const ScriptedReply again = call(box, "POST", withdraw, body(0, "\"TRF0000001\""));
+        QCOMPARE(again.status, 400);
+        QCOMPARE(again.body, std::string("Unit TRF0000001 já retirada"));
+        QCOMPARE(call(box, "POST", transfer, body(6101, "\"TRF0000005\"")).status, 400);
+        QCOMPARE(call(box, "POST", transfer, body(6103, "\"TRF0000005\"")).body,
+                 std::string("Lote E-03 Estufagem Celulose sem posições livres"));
+        QCOMPARE(call(box, "POST", transfer, body(0, "\"TRF0000005\"")).body,
+                 std::string("Lote de estufagem não informado"));
+        QCOMPARE(call(box, "POST", withdraw, body(0, "")).body, std::string("Nenhuma unit informada"));
+        QCOMPARE(call(box, "POST", transfer, body(6102, "\"TRF0000005\",\"TRF0000003\"")).body, std::string("OK"));
+        QCOMPARE(lotCount(6102), std::int64_t(2));
+    }
+
     void repliesReadAsTheClientsRecords_data()
     {
         QTest::addColumn<QString>("target");
@@ -269,7 +304,11 @@ private Q_SLOTS:
                                                << "DetalhesUnit" << -1;
         QTest::newRow("unit product, simple") << read + "/Dromik/GetProdutoUnitByCodigoBarra?codigobarra=SBX0000006"
                                               << "ProdutoSimplesUnit" << -1;
+        QTest::newRow("unit product, stuffing transfer")
+            << read + "/Dromik/GetProdutoUnitByCodigoBarra?codigobarra=TRF0000005"
+            << "DetalhesUnit" << -1;
         QTest::newRow("every lot") << u"/cadastroread/api/Lote/GetTodos"_s << "Lote" << 13;
+        QTest::newRow("stuffing lots") << u"/cadastroread/api/Lote/GetBySequenciaBloco?sequencia=10"_s << "Lote" << 3;
         QTest::newRow("lot by id, holding a received unit")
             << u"/cadastroread/api/Lote/GetById?idLote=12"_s << "Lote" << 1;
         QTest::newRow("generic lot by id") << u"/cadastroread/api/Lote/GetById?idLote=14"_s << "Lote" << 1;

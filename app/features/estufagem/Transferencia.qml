@@ -1,8 +1,36 @@
+import QtQuick
+import QtQuick.Layouts
 import Dromik
 import Dromik.Estufagem
 
-// Temporary page until this screen is built.
-TelaEmConstrucao {
+// The transfer into a stuffing lot: the lot, then the codes read into it, sent in one request. Every rule
+// lives in TransferenciaModel.
+TelaFeature {
+    id: screen
+
     objectName: "Transferencia"
-    codigo: "tela-transferencia-container"
+    titulo: L.t("Transferencia Estufagem", "Transferencia de Consolidado", "Stowage Transfer")
+
+    readonly property TransferenciaModel model: TransferenciaModel {}
+
+    FormCard {
+        anchors.centerIn: parent
+        width: parent.width * 0.9
+        height: parent.height * 0.8
+
+        SearchableDropdown {
+            objectName: "lote"
+            Layout.fillWidth: true
+            enabled: !screen.model.processando
+            label: L.t("Lote", "Lote", "Batch")
+            controller: screen.model.loteDropdown
+        }
+
+        UnitsDaLiberacao {
+            Layout.fillWidth: true
+            modelo: screen.model
+            larguraLista: screen.width * 0.8
+            alturaLista: screen.height * 0.3
+        }
+    }
 }
