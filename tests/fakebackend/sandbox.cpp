@@ -395,6 +395,9 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "relatorios", "/api/SolicitacaoMaoDeObra", by(labour_, &LabourService::workersInUse)},
         {"POST", "relatorios", "/api/SolicitacaoMaoDeObra/SolicitarMaodeObraByRECPF",
          by(labour_, &LabourService::request)},
+        {"PUT", "relatorios", "/api/SolicitacaoMaoDeObra/{id}", by(labour_, &LabourService::update)},
+        {"DELETE", "relatorios", "/api/SolicitacaoMaoDeObra/{id}", by(labour_, &LabourService::remove)},
+        {"GET", "relatorios", "/api/SolicitacaoMaoDeObra/getAllRange", by(labour_, &LabourService::byRange)},
     };
 }
 
