@@ -4,6 +4,7 @@
 #include "api/api_pessoas.h"
 #include "api/api_relatorios.h"
 #include "api/leitura_resposta.h"
+#include "class/sessao_usuario.h"
 #include "components/estados_de_tela.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
@@ -43,6 +44,7 @@ QString textoCancelar()
 MaoDeObraModel::MaoDeObraModel(const Servicos &servicos, std::unique_ptr<Temporizador> pausa, QObject *parent)
     : QObject(parent)
     , m_api(servicos.api)
+    , m_usuario(servicos.sessao)
     , m_ui(servicos.ui)
     , m_acao(new AcaoOcupada(this))
     , m_pausa(std::move(pausa))

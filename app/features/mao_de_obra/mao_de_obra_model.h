@@ -31,6 +31,7 @@ class QJSEngine;
 namespace dromik {
 
 class AcaoOcupada;
+class SessaoUsuario;
 
 // The labour screens' one model for the whole process: the page's mode, the worker request form's choices,
 // the R.E/CPF lookup, the active workers and the correction or removal of one of them. It outlives every visit of the
@@ -218,6 +219,7 @@ private:
                     const QString &valor);
 
     QPointer<Api> m_api;
+    QPointer<SessaoUsuario> m_usuario;
     UiPort *m_ui;
     AcaoOcupada *m_acao;
     std::unique_ptr<Temporizador> m_pausa;

@@ -2,6 +2,7 @@
 #include "api/api.h"
 #include "api/api_relatorios.h"
 #include "api/leitura_resposta.h"
+#include "class/sessao_usuario.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "mao_de_obra_model.h"
@@ -52,6 +53,9 @@ ColaboradorMaoDeObraEditInterface &MaoDeObraModel::editadoAtual()
 
 void MaoDeObraModel::recarregarColaboradores()
 {
+    // Without a login there is nobody to ask (the list loaded on its own).
+    if (!m_usuario || !m_usuario->token())
+        return;
     iniciarAcao(this, u"getListaMaoDeObraUso"_s, [this] { return getListaMaoDeObraUso(); });
 }
 

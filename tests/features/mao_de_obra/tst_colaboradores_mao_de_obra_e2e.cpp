@@ -1,6 +1,7 @@
 // The workers in use through the program's own view against the sandbox: a clerk opens "Colaboradores" on the
 // labour page, takes a worker's edit action, corrects the end with the pickers and confirms with "Sim"; the
-// sandbox takes the new end, the page closes and the tile shows it. Then the history of a few days.
+// sandbox takes the new end, the page closes and the tile shows it. Then the history of a few days, and the
+// removal of a worker down to an empty list.
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
@@ -137,6 +138,48 @@ private Q_SLOTS:
         QVERIFY(mostra(window, historico));
         QVERIFY(semCarregando(window));
         fotografar(window, fotos + u"-historico"_s);
+    }
+
+    // A worker removed from its edit page leaves the list; with nobody left in use the list says so.
+    void theLastWorkersRemoved()
+    {
+        {
+            JanelaDoPrograma programa;
+            QVERIFY(programa.exposta());
+            QQuickWindow *window = programa.window;
+            QVERIFY(abrirRota(window, u"operador"_s, u"tela-mao-de-obra"_s, u"MaoDeObra"_s, {800, 900}));
+            clicar(window, campo(window, u"cartao-colaboradores"_s));
+            QVERIFY(mostra(window, u"RE: 300160"_s));
+            clicar(window, campo(window, u"editar-300160"_s));
+            QVERIFY(esperarPagina(window, u"MaoDeObraEditar"_s));
+            m_sandbox->server.clearRequests();
+            clicar(window, campo(window, u"deletar"_s));
+            QVERIFY(tocarTexto(window, u"Sim"_s));
+            QVERIFY(mostra(window, u"300160 deletado com sucesso!"_s));
+            QCOMPARE(escritas(m_sandbox->server, "DELETE", "/SolicitacaoMaoDeObra/103").size(), size_t(1));
+            QTRY_VERIFY_WITH_TIMEOUT(!campo(window, u"MaoDeObraEditar"_s), kEsperaMs);
+            QVERIFY(esperarPagina(window, u"MaoDeObra"_s));
+            QVERIFY(!acharPorTexto(window->contentItem(), u"RE: 300160"_s));
+
+            // The others leave by the back end itself; the list shown anew has nobody.
+            for (const char *id : {"101", "102"}) {
+                const fake::ScriptedReply removido = m_sandbox->sandbox->answer(
+                    {"DELETE", std::string("/relatorios/api/SolicitacaoMaoDeObra/") + id, {}, {}});
+                QCOMPARE(removido.body, "OK");
+            }
+            clicar(window, campo(window, u"voltarAosCartoes"_s));
+            QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"cartao-colaboradores"_s), kEsperaMs);
+            clicar(window, campo(window, u"cartao-colaboradores"_s));
+            QVERIFY(mostra(window, u"Não há mão de obra em uso no momento..."_s));
+            fotografar(window, u"mao-de-obra-colaboradores-claro-vazio"_s);
+        }
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRota(window, u"supervisor"_s, u"tela-mao-de-obra"_s, u"MaoDeObra"_s, {800, 900}));
+        clicar(window, campo(window, u"cartao-colaboradores"_s));
+        QVERIFY(mostra(window, u"No hay mano de obra en uso en este momento..."_s));
+        fotografar(window, u"mao-de-obra-colaboradores-escuro-vazio"_s);
     }
 };
 
