@@ -39,6 +39,14 @@ QString nao()
     return tr3(u"Não"_s, u"No"_s, u"No"_s);
 }
 
+// The question of the edit page's two buttons: only "Sim" goes on; without a UI nothing does.
+QCoro::Task<bool> perguntar(UiPort *ui, QString texto)
+{
+    if (!ui)
+        co_return false;
+    co_return co_await ui->confirmar(tituloDaPergunta(), texto, sim(), nao());
+}
+
 } // namespace
 
 const ColaboradorMaoDeObraEditInterface &MaoDeObraModel::editado() const
@@ -261,15 +269,11 @@ QCoro::Task<> MaoDeObraModel::getConfirmOnTap()
             m_ui->toastFalha(falha, duracaoToast);
         co_return;
     }
-    if (!m_ui)
-        co_return;
-
     const GuardaResposta guarda(this, &m_sessao);
-    const bool aceito = co_await m_ui->confirmar(tituloDaPergunta(),
-                                                 tr3(u"Deseja atualizar os dados do colaborador atual?"_s,
-                                                     u"¿Desea actualizar los datos del colaborador actual?"_s,
-                                                     u"Do you want to update the current collaborator's data?"_s),
-                                                 sim(), nao());
+    const bool aceito = co_await perguntar(m_ui,
+                                           tr3(u"Deseja atualizar os dados do colaborador atual?"_s,
+                                               u"¿Desea actualizar los datos del colaborador actual?"_s,
+                                               u"Do you want to update the current collaborator's data?"_s));
     if (!guarda || !aceito)
         co_return;
     // From "Sim" until the answer is handled the buttons spin and another press sends nothing.
@@ -308,14 +312,11 @@ QCoro::Task<> MaoDeObraModel::atualizar(ColaboradorMaoDeObraEditInterface enviad
 
 QCoro::Task<> MaoDeObraModel::getDeleteOnTap()
 {
-    if (!m_ui)
-        co_return;
     const GuardaResposta guarda(this, &m_sessao);
-    const bool aceito = co_await m_ui->confirmar(tituloDaPergunta(),
-                                                 tr3(u"Deseja deletar o colaborador atual?"_s,
-                                                     u"¿Desea eliminar el colaborador actual?"_s,
-                                                     u"Do you want to delete the current collaborator?"_s),
-                                                 sim(), nao());
+    const bool aceito
+        = co_await perguntar(m_ui,
+                             tr3(u"Deseja deletar o colaborador atual?"_s, u"¿Desea eliminar el colaborador actual?"_s,
+                                 u"Do you want to delete the current collaborator?"_s));
     if (!guarda || !aceito)
         co_return;
     const qint64 id = editado().id;
