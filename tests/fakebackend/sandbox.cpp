@@ -434,6 +434,9 @@ Sandbox::Sandbox(const Seed &seed)
          by(productivity_, &ProductivityService::figures)},
         {"GET", "recebimentoread", "/api/Equipamento/EquipamentoGetPorticosByIdViagem",
          by(productivity_, &ProductivityService::cranes)},
+        {"PUT", "relatorios", "/api/SolicitacaoMaoDeObra/{id}", by(labour_, &LabourService::update)},
+        {"DELETE", "relatorios", "/api/SolicitacaoMaoDeObra/{id}", by(labour_, &LabourService::remove)},
+        {"GET", "relatorios", "/api/SolicitacaoMaoDeObra/getAllRange", by(labour_, &LabourService::byRange)},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "sandbox_labour.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace dromik::sandbox {
@@ -34,7 +35,14 @@ LabourService::LabourService(const Seed &seed)
     : workers_(listOf(seed.labour, "colaboradores"))
     , units_(listOf(seed.labour, "uas"))
     , teams_(listOf(seed.labour, "equipes"))
-{ }
+    , inUse_(listOf(seed.labour, "emUso"))
+    , history_(listOf(seed.labour, "historico"))
+{
+    for (const Json *list : {&inUse_, &history_}) {
+        for (const Json &request : *list)
+            nextId_ = std::max(nextId_, request.value("id", std::int64_t(0)) + 1);
+    }
+}
 
 fake::ScriptedReply LabourService::workersByReOrCpf(const Call &call) const
 {
@@ -80,13 +88,65 @@ fake::ScriptedReply LabourService::request(const Call &call)
         if (worker.value("re", std::string()) != re)
             continue;
         Json used = worker;
-        used["id"] = inUse_.size() + 1;
+        used["id"] = nextId_++;
         used["ativo"] = 1;
         used["dtinicio"] = *call.query("horario");
         inUse_.push_back(std::move(used));
         return textReply(200, "OK");
     }
     return textReply(400, "R.E/CPF não encontrado");
+}
+
+Json::iterator LabourService::inUseById(std::int64_t id)
+{
+    return std::find_if(inUse_.begin(), inUse_.end(),
+                        [id](const Json &worker) { return worker.value("id", std::int64_t(0)) == id; });
+}
+
+fake::ScriptedReply LabourService::update(const Call &call)
+{
+    const std::optional<Json> body = call.object();
+    if (!body)
+        return textReply(400, "Corpo inválido");
+    for (const char *key : {"startAt", "endAt"}) {
+        if (!body->contains(key) || !body->at(key).is_string())
+            return missingParameter(key);
+    }
+    const auto worker = inUseById(call.id.value_or(0));
+    if (worker == inUse_.end())
+        return textReply(404, "Solicitação não encontrada");
+    (*worker)["dtinicio"] = body->at("startAt");
+    (*worker)["dtfim"] = body->at("endAt");
+    return textReply(200, "OK");
+}
+
+fake::ScriptedReply LabourService::remove(const Call &call)
+{
+    const auto worker = inUseById(call.id.value_or(0));
+    if (worker == inUse_.end())
+        return textReply(404, "Solicitação não encontrada");
+    inUse_.erase(worker);
+    return textReply(200, "OK");
+}
+
+fake::ScriptedReply LabourService::byRange(const Call &call) const
+{
+    const std::optional<std::string> first = call.query("dtInicial");
+    if (!first)
+        return missingParameter("dtInicial");
+    const std::optional<std::string> last = call.query("dtFinal");
+    if (!last)
+        return missingParameter("dtFinal");
+    // Days as yyyy-MM-dd compare as texts.
+    Json found = Json::array();
+    for (const Json *list : {&history_, &inUse_}) {
+        for (const Json &request : *list) {
+            const std::string day = request.value("dtinicio", std::string()).substr(0, 10);
+            if (day >= *first && day <= *last)
+                found.push_back(request);
+        }
+    }
+    return jsonReply(200, found);
 }
 
 } // namespace dromik::sandbox

@@ -118,7 +118,9 @@ struct Seed {
     // "blocosDestino" join the block list.
     Json stockCounts = Json::object();
     // Labour: "colaboradores" (workers as the R.E/CPF lookup sends them, with "re", "cpf" and "uanome"),
-    // "uas" (the organisational units) and "equipes" (the teams).
+    // "uas" (the organisational units), "equipes" (the teams), "emUso" (the workers in use at the start, each
+    // with its "id", "dtinicio" and "dtfim" when it has one) and "historico" (earlier requests, as the range
+    // lookup sends them).
     Json labour = Json::object();
     // Container stuffing: "bookings" as the booking list sends them with their "id", each with its
     // "containers" (booking items as the container list sends them, with the "units" stuffed so far);

@@ -2,6 +2,7 @@
 // own record readers: tokens, the login flows, lot receiving and its state, the seed's checks.
 #include "Interfaces/avaria.h"
 #include "Interfaces/despacho.h"
+#include "Interfaces/mao_de_obra.h"
 #include "Interfaces/modal_model.h"
 #include "Interfaces/nfmanual.h"
 #include "Interfaces/posicionamento_multiencoste.h"
@@ -988,6 +989,37 @@ private Q_SLOTS:
         for (const Json &item : json(reply))
             ids << QString::number(item.value("idproduto", item.value("id", std::int64_t(0))));
         QCOMPARE(ids.join(u','), resposta);
+    }
+
+    // Labour: a worker in use corrected and removed by id, read back with the client's record; the history of a
+    // range of days holds the earlier requests and those still in use.
+    void labourCorrectionsAndHistory()
+    {
+        Sandbox box(seed());
+        const std::string lista = "/relatorios/api/SolicitacaoMaoDeObra";
+        const auto ids = [&box](const std::string &alvo) {
+            QStringList achados;
+            for (const Json &item : json(call(box, "GET", alvo)))
+                achados << QString::number(ColaboradorMaoDeObra::fromMap(item).id);
+            return achados.join(u',');
+        };
+        QCOMPARE(ids(lista), u"101,102,103"_s);
+
+        const Json novo{{"startAt", "2026-03-05T06:00"}, {"endAt", "2026-03-05T14:00"}};
+        QCOMPARE(call(box, "PUT", lista + "/102", novo.dump()).body, "OK");
+        const Json corrigido = json(call(box, "GET", lista)).at(1);
+        QCOMPARE(ColaboradorMaoDeObra::fromMap(corrigido).dtfim->toQDateTime(),
+                 QDateTime(QDate(2026, 3, 5), QTime(14, 0)));
+        QCOMPARE(call(box, "PUT", lista + "/999", novo.dump()).status, 404);
+        QCOMPARE(call(box, "PUT", lista + "/101", R"({"startAt":"2026-03-05T06:00"})").status, 400);
+
+        QCOMPARE(call(box, "DELETE", lista + "/103").body, "OK");
+        QCOMPARE(ids(lista), u"101,102"_s);
+        QCOMPARE(call(box, "DELETE", lista + "/103").status, 404);
+
+        QCOMPARE(ids(lista + "/getAllRange?dtInicial=2026-03-03&dtFinal=2026-03-04"), u"92,93,94"_s);
+        QCOMPARE(ids(lista + "/getAllRange?dtInicial=2026-03-05&dtFinal=2026-03-05"), u"101,102"_s);
+        QCOMPARE(call(box, "GET", lista + "/getAllRange?dtInicial=2026-03-05").status, 400);
     }
 
     // The shift dispatch list narrowed by day, shift or no shift, and vessel, read with the client's records; a

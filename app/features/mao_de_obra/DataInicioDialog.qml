@@ -16,6 +16,8 @@ FocoNaTelaDialog {
     property int anoMinimo: 1
     property int anoMaximo: 5000
     property string textoCancelar: "CANCELAR"
+    // The request's start unless the field opening it says otherwise.
+    property string titulo: L.t("Data de início", "Fecha de inicio", "Start Date")
 
     function doisDigitos(n: int): string {
         return n < 10 ? "0" + n : "" + n
@@ -28,7 +30,7 @@ FocoNaTelaDialog {
     anchors.centerIn: parent
     width: parent ? Math.min(parent.width - 48, 560) : 520
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    title: L.t("Data de início", "Fecha de inicio", "Start Date")
+    title: titulo
     Material.theme: Material.Light
     Material.accent: AppTheme.color
     Material.primary: AppTheme.color

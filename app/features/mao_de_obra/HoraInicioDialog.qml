@@ -17,6 +17,8 @@ FocoNaTelaDialog {
     property int hora: 0
     property int minuto: 0
     property string textoCancelar: "CANCELAR"
+    // The request's start unless the field opening it says otherwise.
+    property string titulo: L.t("Horário de início", "Hora de inicio", "Start Time")
 
     function doisDigitos(n: int): string {
         return n < 10 ? "0" + n : "" + n
@@ -26,7 +28,7 @@ FocoNaTelaDialog {
     anchors.centerIn: parent
     width: parent ? Math.min(parent.width - 48, 320) : 320
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    title: L.t("Horário de início", "Hora de inicio", "Start Time")
+    title: titulo
     Material.theme: Material.Light
     Material.accent: AppTheme.color
 

@@ -35,7 +35,9 @@ TelaFeature {
             id: corpoDoModo
             Layout.fillWidth: true
             sourceComponent: screen.modo === MaoDeObraModel.ESCOLHA ? cartoes
-                           : screen.modo === MaoDeObraModel.SOLICITAR ? solicitar : emConstrucao
+                           : screen.modo === MaoDeObraModel.SOLICITAR ? solicitar
+                           : screen.modo === MaoDeObraModel.COLABORADORES ? colaboradores
+                           : screen.modo === MaoDeObraModel.HISTORICO ? historico : emConstrucao
         }
     }
 
@@ -109,7 +111,23 @@ TelaFeature {
         }
     }
 
-    // The bodies still to come: the general under-construction content, with the way back to the cards.
+    Component {
+        id: colaboradores
+
+        ColaboradoresMaoDeObra {
+            modelo: MaoDeObraModel
+        }
+    }
+
+    Component {
+        id: historico
+
+        HistoricoMaoDeObra {
+            modelo: MaoDeObraModel
+        }
+    }
+
+    // The reports, still to come: the general under-construction content, with the way back to the cards.
     Component {
         id: emConstrucao
 

@@ -4,6 +4,7 @@
 #include "api/api_pessoas.h"
 #include "api/api_relatorios.h"
 #include "api/leitura_resposta.h"
+#include "class/sessao_usuario.h"
 #include "components/estados_de_tela.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
@@ -43,6 +44,7 @@ QString textoCancelar()
 MaoDeObraModel::MaoDeObraModel(const Servicos &servicos, std::unique_ptr<Temporizador> pausa, QObject *parent)
     : QObject(parent)
     , m_api(servicos.api)
+    , m_usuario(servicos.sessao)
     , m_ui(servicos.ui)
     , m_acao(new AcaoOcupada(this))
     , m_pausa(std::move(pausa))
@@ -124,6 +126,7 @@ void MaoDeObraModel::limparCampos()
 {
     limparFormulario();
     m_emUso.clear();
+    fimEdicao();
     Q_EMIT changed();
 }
 
@@ -279,16 +282,18 @@ void MaoDeObraModel::abrirColaboradores()
     });
 }
 
-QCoro::Task<std::optional<QDate>> MaoDeObraModel::showDatePickerCustom()
+QCoro::Task<std::optional<QDate>> MaoDeObraModel::showDatePickerCustom(QString titulo)
 {
     if (!m_ui)
         co_return std::nullopt;
     // The calendar has no year 0: the first day is 1 January of the year 1.
-    const QVariant escolhida = co_await m_ui->abrirDialogo(dialogoData,
-                                                           {{u"inicial"_s, m_agora().date()},
-                                                            {u"anoMinimo"_s, 1},
-                                                            {u"anoMaximo"_s, 5000},
-                                                            {u"textoCancelar"_s, textoCancelar()}});
+    QVariantMap propriedades{{u"inicial"_s, m_agora().date()},
+                             {u"anoMinimo"_s, 1},
+                             {u"anoMaximo"_s, 5000},
+                             {u"textoCancelar"_s, textoCancelar()}};
+    if (!titulo.isEmpty())
+        propriedades.insert(u"titulo"_s, titulo);
+    const QVariant escolhida = co_await m_ui->abrirDialogo(dialogoData, propriedades);
     const QDate data = QDate::fromString(escolhida.toString(), u"yyyy-MM-dd"_s);
     if (!data.isValid())
         co_return std::nullopt;
@@ -303,14 +308,16 @@ QTime MaoDeObraModel::horaInicialDoCampo(const QString &campo, const QTime &agor
     return lida.isValid() ? lida : agora;
 }
 
-QCoro::Task<std::optional<QTime>> MaoDeObraModel::showTimePickerCustom(QString campo)
+QCoro::Task<std::optional<QTime>> MaoDeObraModel::showTimePickerCustom(QString campo, QString titulo)
 {
     if (!m_ui)
         co_return std::nullopt;
     const QTime inicial = horaInicialDoCampo(campo, m_agora().time());
-    const QVariant escolhida = co_await m_ui->abrirDialogo(
-        dialogoHora,
-        {{u"hora"_s, inicial.hour()}, {u"minuto"_s, inicial.minute()}, {u"textoCancelar"_s, textoCancelar()}});
+    QVariantMap propriedades{
+        {u"hora"_s, inicial.hour()}, {u"minuto"_s, inicial.minute()}, {u"textoCancelar"_s, textoCancelar()}};
+    if (!titulo.isEmpty())
+        propriedades.insert(u"titulo"_s, titulo);
+    const QVariant escolhida = co_await m_ui->abrirDialogo(dialogoHora, propriedades);
     const QTime hora = QTime::fromString(escolhida.toString(), u"HH:mm"_s);
     if (!hora.isValid())
         co_return std::nullopt;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Interfaces/colaborador_mao_de_obra_editar.h"
 #include "Interfaces/equipe_model.h"
 #include "Interfaces/mao_de_obra.h"
 #include "Interfaces/ua_mao_de_obra.h"
+#include "colaborador_tile.h"
 #include "components/dropdown_de.h"
 #include "servicos.h"
 #include "utils/guarda_resposta.h"
@@ -29,10 +31,12 @@ class QJSEngine;
 namespace dromik {
 
 class AcaoOcupada;
+class SessaoUsuario;
 
 // The labour screens' one model for the whole process: the page's mode, the worker request form's choices,
-// the R.E/CPF lookup and the active workers. It outlives every visit of the labour page, so the page opens
-// again on its last mode and choices; a change of session empties all of it, lookup included.
+// the R.E/CPF lookup, the active workers and the correction or removal of one of them. It outlives every visit of the
+// labour page, so the page opens again on its last mode and choices; a change of session empties all of it, lookup
+// included.
 class MaoDeObraModel : public QObject
 {
     Q_OBJECT
@@ -48,6 +52,13 @@ class MaoDeObraModel : public QObject
     // The R.E of each result of the last lookup, while the field holds more than blanks.
     Q_PROPERTY(QStringList opcoes READ opcoes NOTIFY opcoesChanged)
     Q_PROPERTY(bool processando READ processando NOTIFY processandoChanged)
+    Q_PROPERTY(QList<dromik::ColaboradorTile> colaboradoresEmUso READ colaboradoresEmUso NOTIFY changed)
+    // The edit page's five fields.
+    Q_PROPERTY(QString reEditado READ reEditado NOTIFY edicaoChanged)
+    Q_PROPERTY(QString dataInicioEditada READ dataInicioEditada NOTIFY edicaoChanged)
+    Q_PROPERTY(QString horaInicioEditada READ horaInicioEditada NOTIFY edicaoChanged)
+    Q_PROPERTY(QString dataFimEditada READ dataFimEditada NOTIFY edicaoChanged)
+    Q_PROPERTY(QString horaFimEditada READ horaFimEditada NOTIFY edicaoChanged)
 
 public:
     enum MAODEOBRAMODOS { ESCOLHA, SOLICITAR, COLABORADORES, HISTORICO, RELATORIOS };
@@ -112,9 +123,10 @@ public:
     [[nodiscard]] QCoro::Task<> getListaMaoDeObraUso();
     Q_INVOKABLE void abrirColaboradores();
 
-    // The date and time pickers: the chosen value, nothing when cancelled.
-    [[nodiscard]] QCoro::Task<std::optional<QDate>> showDatePickerCustom();
-    [[nodiscard]] QCoro::Task<std::optional<QTime>> showTimePickerCustom(QString campo);
+    // The date and time pickers: the chosen value, nothing when cancelled. Without a title they are titled
+    // as the request's start.
+    [[nodiscard]] QCoro::Task<std::optional<QDate>> showDatePickerCustom(QString titulo = {});
+    [[nodiscard]] QCoro::Task<std::optional<QTime>> showTimePickerCustom(QString campo, QString titulo = {});
     Q_INVOKABLE void escolherDataInicio();
     Q_INVOKABLE void escolherHoraInicio();
     // Where the time picker starts: the field's "HH:mm", or `agora` when it is empty.
@@ -128,6 +140,48 @@ public:
     // "2024-03-05T07:30:00.000"
     [[nodiscard]] static QString horario(const QString &data, const QString &hora);
 
+    // The active workers' screen and the edit page (mao_de_obra_model_edicao.cpp).
+    [[nodiscard]] QList<ColaboradorTile> colaboradoresEmUso() const { return ColaboradorTile::deLista(m_emUso); }
+    [[nodiscard]] QString reEditado() const { return m_campos.re; }
+    [[nodiscard]] QString dataInicioEditada() const { return m_campos.dataInicio; }
+    [[nodiscard]] QString horaInicioEditada() const { return m_campos.horaInicio; }
+    [[nodiscard]] QString dataFimEditada() const { return m_campos.dataFim; }
+    [[nodiscard]] QString horaFimEditada() const { return m_campos.horaFim; }
+    // The record the edit page changes and sends: the edit record while a worker is edited.
+    [[nodiscard]] const ColaboradorMaoDeObraEditInterface &editado() const;
+    [[nodiscard]] const ColaboradorMaoDeObraEditInterface &registroEditar() const { return m_registroEditar; }
+
+    // The active workers' screen shown: their list loaded again, not waited for.
+    Q_INVOKABLE void recarregarColaboradores();
+    void setColaboradorEditar(const ColaboradorMaoDeObra &colaborador);
+    ColaboradorMaoDeObraEditInterface resetEditado();
+    void initEditado();
+    // The edit action of the i-th active worker's tile: the worker taken for editing, then the edit page.
+    Q_INVOKABLE void editarColaborador(int indice);
+    // The edit page made: its fields from the edit record.
+    Q_INVOKABLE void initEdicao();
+    Q_INVOKABLE void setEditadoRe(const QString &re);
+    void setEditadoDateInicio(const QString &data);
+    void setEditadoTempoInicio(const QString &hora);
+    void setEditadoDateFim(const QString &data);
+    void setEditadoTempoFim(const QString &hora);
+    Q_INVOKABLE void fimEdicao();
+    // The edit page's back button: the page closed, then the edit emptied.
+    Q_INVOKABLE void voltarDaEdicao();
+    // The edit page is gone, whichever way it closed.
+    Q_INVOKABLE void edicaoFechada();
+    // The edit page's pickers; a cancel keeps the field.
+    Q_INVOKABLE void escolherDataInicioEditada();
+    Q_INVOKABLE void escolherHoraInicioEditada();
+    Q_INVOKABLE void escolherDataFimEditada();
+    Q_INVOKABLE void escolherHoraFimEditada();
+    // "CONFIRMAR" and "DELETAR" of the edit page; a press while one is sent is ignored.
+    Q_INVOKABLE void confirmarEdicao();
+    Q_INVOKABLE void deletarEdicao();
+    // Both complete when the operation (or its refusal) is done.
+    [[nodiscard]] QCoro::Task<> getConfirmOnTap();
+    [[nodiscard]] QCoro::Task<> getDeleteOnTap();
+
 Q_SIGNALS:
     void changed();
     void opcoesChanged();
@@ -136,6 +190,7 @@ Q_SIGNALS:
     void formularioLimpo();
     // The active workers are in and the page shows them.
     void colaboradoresAbertos();
+    void edicaoChanged();
 
 private:
     [[nodiscard]] QCoro::Task<> buscar(QString texto);
@@ -147,7 +202,24 @@ private:
     void reiniciar();
     void setOpcoes(QStringList opcoes);
 
+    struct CamposEdicao {
+        QString re;
+        QString dataInicio;
+        QString horaInicio;
+        QString dataFim;
+        QString horaFim;
+    };
+    enum class CampoEditado { DataInicio, HoraInicio, DataFim, HoraFim };
+    [[nodiscard]] QCoro::Task<> escolherEditado(CampoEditado campo);
+    [[nodiscard]] QCoro::Task<> atualizar(ColaboradorMaoDeObraEditInterface enviado);
+    [[nodiscard]] QCoro::Task<> deletar(qint64 id, QString re);
+    [[nodiscard]] ColaboradorMaoDeObraEditInterface &editadoAtual();
+    void fecharEdicao();
+    void setEditado(std::optional<QString> ColaboradorMaoDeObraEditInterface::*campo, QString CamposEdicao::*texto,
+                    const QString &valor);
+
     QPointer<Api> m_api;
+    QPointer<SessaoUsuario> m_usuario;
     UiPort *m_ui;
     AcaoOcupada *m_acao;
     std::unique_ptr<Temporizador> m_pausa;
@@ -162,6 +234,12 @@ private:
     QString m_dataInicio;
     QString m_horaInicio;
     QList<ColaboradorMaoDeObra> m_emUso;
+
+    CamposEdicao m_campos;
+    ColaboradorMaoDeObraEditInterface m_registroEditar;
+    ColaboradorMaoDeObraEditInterface m_bufferEditar;
+    bool m_editandoRegistro = false; // the edit buffer is the edit record
+    bool m_edicaoAberta = false; // the edit page is on screen
 
     QString m_textoBusca; // of the last lookup
     QList<ColaboradorMaoDeObra> m_resultados;

@@ -1,0 +1,75 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Dromik
+import Dromik.MaoDeObra
+
+// The workers in use, one tile each with its edit action, or a note that there are none. Shown, it loads
+// the list again; the tiles follow the model.
+ColumnLayout {
+    id: colaboradores
+
+    // The process's, unless a page hands another.
+    property MaoDeObraModel modelo: MaoDeObraModel
+
+    // The back button left the list: the page takes its general title back.
+    signal voltar()
+
+    spacing: 14
+
+    Component.onCompleted: modelo.recarregarColaboradores()
+
+    Repeater {
+        model: colaboradores.modelo.colaboradoresEmUso
+
+        delegate: ColaboradorTileWidget {
+            required property colaboradorTile modelData
+            required property int index
+
+            Layout.fillWidth: true
+            colaborador: modelData
+            comEdicao: true
+            onEditar: colaboradores.modelo.editarColaborador(index)
+        }
+    }
+
+    ColumnLayout {
+        objectName: "semColaboradores"
+        visible: colaboradores.modelo.colaboradoresEmUso.length === 0
+        Layout.fillWidth: true
+        Layout.topMargin: 48
+        Layout.bottomMargin: 48
+        spacing: 8
+
+        Icon {
+            Layout.alignment: Qt.AlignHCenter
+            name: "more_horiz"
+            size: 80
+            color: "#616161"
+        }
+
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font.pixelSize: 16
+            text: L.t("Não há mão de obra em uso no momento...", "No hay mano de obra en uso en este momento...",
+                      "There is no workforce in use at the moment...")
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+
+        CustomBackButton {
+            objectName: "voltarAosCartoes"
+            onClicked: {
+                colaboradores.modelo.setMaoDeObraModo(MaoDeObraModel.ESCOLHA)
+                colaboradores.voltar()
+            }
+        }
+    }
+}

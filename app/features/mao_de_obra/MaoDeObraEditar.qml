@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Layouts
+import Dromik
+import Dromik.MaoDeObra
+
+// The edit page of a worker in use: its R.E, start and end, sent with "CONFIRMAR", or the worker removed
+// with "DELETAR". The labels are the same in every language. The fields and the edit are the labour model's.
+TelaFeature {
+    id: tela
+
+    // The process's, unless a page hands another.
+    property MaoDeObraModel modelo: MaoDeObraModel
+
+    objectName: "MaoDeObraEditar"
+    titulo: "EDITAR "
+
+    Component.onCompleted: modelo.initEdicao()
+    Component.onDestruction: modelo.edicaoFechada()
+
+    FormCard {
+        anchors.centerIn: parent
+        width: parent.width * 0.9
+        height: parent.height * 0.86
+
+        Input {
+            objectName: "reEditado"
+            Layout.fillWidth: true
+            label: "R.E/CPF"
+            text: tela.modelo.reEditado
+            onTextEdited: texto => tela.modelo.setEditadoRe(texto)
+        }
+
+        Input {
+            objectName: "dataInicioEditada"
+            Layout.fillWidth: true
+            label: "Data de início"
+            readOnly: true
+            suffixIcon: "calendar_today"
+            text: tela.modelo.dataInicioEditada
+            onTapped: tela.modelo.escolherDataInicioEditada()
+        }
+
+        Input {
+            objectName: "horaInicioEditada"
+            Layout.fillWidth: true
+            label: "Tempo Início"
+            readOnly: true
+            suffixIcon: "schedule"
+            text: tela.modelo.horaInicioEditada
+            onTapped: tela.modelo.escolherHoraInicioEditada()
+        }
+
+        Input {
+            objectName: "dataFimEditada"
+            Layout.fillWidth: true
+            label: "Data Fim"
+            readOnly: true
+            suffixIcon: "calendar_today"
+            text: tela.modelo.dataFimEditada
+            onTapped: tela.modelo.escolherDataFimEditada()
+        }
+
+        Input {
+            objectName: "horaFimEditada"
+            Layout.fillWidth: true
+            label: "Tempo Fim"
+            readOnly: true
+            suffixIcon: "schedule"
+            text: tela.modelo.horaFimEditada
+            onTapped: tela.modelo.escolherHoraFimEditada()
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            spacing: 12
+
+            CustomBackButton {
+                objectName: "voltarDaEdicao"
+                onClicked: tela.modelo.voltarDaEdicao()
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            BotaoConfirmar {
+                text: carregando ? "" : "CONFIRMAR"
+                Accessible.name: "CONFIRMAR"
+                carregando: tela.modelo.processando
+                onClicked: tela.modelo.confirmarEdicao()
+            }
+
+            BotaoConfirmar {
+                objectName: "deletar"
+                text: carregando ? "" : "DELETAR"
+                Accessible.name: "DELETAR"
+                carregando: tela.modelo.processando
+                onClicked: tela.modelo.deletarEdicao()
+            }
+        }
+    }
+}

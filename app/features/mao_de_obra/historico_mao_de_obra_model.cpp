@@ -1,0 +1,93 @@
+#include "historico_mao_de_obra_model.h"
+
+#include "api/api.h"
+#include "api/api_relatorios.h"
+#include "components/ui_port.h"
+#include "localization/tr3.h"
+#include "mao_de_obra_model.h"
+#include "utils/acao_ocupada.h"
+#include "utils/acao_tela.h"
+
+#include <QDate>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+HistoricoMaoDeObraModel::HistoricoMaoDeObraModel(QObject *parent)
+    : HistoricoMaoDeObraModel(Servicos::doProcesso(), MaoDeObraModel::instance(), parent)
+{ }
+
+HistoricoMaoDeObraModel::HistoricoMaoDeObraModel(const Servicos &servicos, MaoDeObraModel *maoDeObra, QObject *parent)
+    : QObject(parent)
+    , m_api(servicos.api)
+    , m_ui(servicos.ui)
+    , m_maoDeObra(maoDeObra)
+    , m_acao(new AcaoOcupada(this))
+{ }
+
+HistoricoMaoDeObraModel::~HistoricoMaoDeObraModel() = default;
+
+void HistoricoMaoDeObraModel::escolherDataInicio()
+{
+    iniciarAcao(this, u"showDatePickerCustom"_s, [this] { return escolherData(true); });
+}
+
+void HistoricoMaoDeObraModel::escolherDataFim()
+{
+    iniciarAcao(this, u"showDatePickerCustom"_s, [this] { return escolherData(false); });
+}
+
+QCoro::Task<> HistoricoMaoDeObraModel::escolherData(bool inicio)
+{
+    if (!m_maoDeObra)
+        co_return;
+    const GuardaResposta guarda(this);
+    const std::optional<QDate> data = co_await m_maoDeObra->showDatePickerCustom(
+        inicio ? tr3(u"Data de início"_s, u"Fecha de inicio"_s, u"Start Date"_s)
+               : tr3(u"Data Fim"_s, u"Fecha Fin"_s, u"End Date"_s));
+    if (!guarda)
+        co_return;
+    const QString texto = data ? data->toString(u"yyyy-MM-dd"_s) : QString();
+    (inicio ? m_inicioEscolhido : m_fimEscolhido) = true;
+    (inicio ? m_dataInicio : m_dataFim) = texto;
+    m_intervalo.avancar();
+    Q_EMIT changed();
+}
+
+void HistoricoMaoDeObraModel::buscar()
+{
+    m_acao->executar(u"listMaoDeObraByData"_s, [this] { return searchOnTap(); });
+}
+
+QCoro::Task<> HistoricoMaoDeObraModel::searchOnTap()
+{
+    QString falha;
+    if (m_dataInicio.isEmpty())
+        falha = tr3(u"Selecione uma data início válida."_s, u"Seleccione una fecha de inicio válida."_s,
+                    u"Select a valid start date."_s);
+    else if (m_dataFim.isEmpty())
+        falha = tr3(u"Selecione uma data fim válida."_s, u"Seleccione una fecha de fin válida."_s,
+                    u"Select a valid end date."_s);
+    else if (QDate::fromString(m_dataInicio, u"yyyy-MM-dd"_s) > QDate::fromString(m_dataFim, u"yyyy-MM-dd"_s))
+        falha = tr3(u"Selecione uma data início anterior a data de fim."_s,
+                    u"Seleccione una fecha de inicio anterior a la fecha de fin."_s,
+                    u"Select a start date before the end date."_s);
+    if (!falha.isEmpty()) {
+        if (m_ui)
+            m_ui->toastFalha(falha, MaoDeObraModel::duracaoToast);
+        co_return;
+    }
+    if (!m_api)
+        co_return;
+    const GuardaResposta guarda(this, &m_intervalo);
+    QList<ColaboradorMaoDeObra> achados = co_await m_api->relatorios().listMaoDeObraByData(m_dataInicio, m_dataFim);
+    if (!guarda)
+        co_return;
+    m_resultados = std::move(achados);
+    Q_EMIT changed();
+}
+
+} // namespace dromik
+
+#include "moc_historico_mao_de_obra_model.cpp"

@@ -1,0 +1,354 @@
+// The active workers and their edit page: a worker's start and end corrected, or the worker removed.
+#include "api/api.h"
+#include "api/api_relatorios.h"
+#include "api/leitura_resposta.h"
+#include "class/sessao_usuario.h"
+#include "components/ui_port.h"
+#include "localization/tr3.h"
+#include "mao_de_obra_model.h"
+#include "utils/acao_ocupada.h"
+#include "utils/acao_tela.h"
+
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+const QUrl paginaEditar(u"qrc:/Dromik/MaoDeObra/MaoDeObraEditar.qml"_s);
+
+bool vazio(const std::optional<QString> &texto)
+{
+    return !texto || texto->isEmpty();
+}
+
+QString tituloDaPergunta()
+{
+    return tr3(u"Confimar atualização"_s, u"Confirmar actualización"_s, u"Confirm update"_s);
+}
+
+QString sim()
+{
+    return tr3(u"Sim"_s, u"Sí"_s, u"Yes"_s);
+}
+
+QString nao()
+{
+    return tr3(u"Não"_s, u"No"_s, u"No"_s);
+}
+
+// The question of the edit page's two buttons: only "Sim" goes on; without a UI nothing does.
+QCoro::Task<bool> perguntar(UiPort *ui, QString texto)
+{
+    if (!ui)
+        co_return false;
+    co_return co_await ui->confirmar(tituloDaPergunta(), texto, sim(), nao());
+}
+
+} // namespace
+
+const ColaboradorMaoDeObraEditInterface &MaoDeObraModel::editado() const
+{
+    return m_editandoRegistro ? m_registroEditar : m_bufferEditar;
+}
+
+ColaboradorMaoDeObraEditInterface &MaoDeObraModel::editadoAtual()
+{
+    return m_editandoRegistro ? m_registroEditar : m_bufferEditar;
+}
+
+void MaoDeObraModel::recarregarColaboradores()
+{
+    // Without a login there is nobody to ask (the list loaded on its own).
+    if (!m_usuario || !m_usuario->token())
+        return;
+    iniciarAcao(this, u"getListaMaoDeObraUso"_s, [this] { return getListaMaoDeObraUso(); });
+}
+
+void MaoDeObraModel::setColaboradorEditar(const ColaboradorMaoDeObra &colaborador)
+{
+    m_registroEditar.id = colaborador.id;
+    m_registroEditar.re = colaborador.re;
+    // A start or end that was missing reads as the default date, and so opens as 0001-01-01 00:00.
+    const auto data = [](const IsoDateTime &d) { return d.date().toString(u"yyyy-MM-dd"_s); };
+    const auto hora = [](const IsoDateTime &d) { return d.toQDateTime().time().toString(u"HH:mm"_s); };
+    const IsoDateTime inicio = colaborador.dtinicio.value_or(IsoDateTime());
+    m_registroEditar.dataInicio = data(inicio);
+    m_registroEditar.horaInicio = hora(inicio);
+    m_registroEditar.dataFim = colaborador.dtfim ? data(*colaborador.dtfim) : QString();
+    m_registroEditar.horaFim = colaborador.dtfim ? hora(*colaborador.dtfim) : QString();
+}
+
+ColaboradorMaoDeObraEditInterface MaoDeObraModel::resetEditado()
+{
+    m_bufferEditar = ColaboradorMaoDeObraEditInterface{};
+    m_editandoRegistro = false;
+    return m_bufferEditar;
+}
+
+void MaoDeObraModel::initEditado()
+{
+    m_editandoRegistro = true;
+}
+
+void MaoDeObraModel::editarColaborador(int indice)
+{
+    if (indice < 0 || indice >= m_emUso.size())
+        return;
+    setColaboradorEditar(m_emUso.at(indice));
+    initEditado();
+    m_edicaoAberta = true;
+    if (m_ui)
+        m_ui->empilhar(paginaEditar);
+}
+
+void MaoDeObraModel::initEdicao()
+{
+    m_campos = CamposEdicao{
+        .re = m_registroEditar.re,
+        .dataInicio = m_registroEditar.dataInicio.value_or(QString()),
+        .horaInicio = m_registroEditar.horaInicio.value_or(QString()),
+        .dataFim = m_registroEditar.dataFim.value_or(QString()),
+        .horaFim = m_registroEditar.horaFim.value_or(QString()),
+    };
+    Q_EMIT edicaoChanged();
+}
+
+void MaoDeObraModel::setEditado(std::optional<QString> ColaboradorMaoDeObraEditInterface::*campo,
+                                QString CamposEdicao::*texto, const QString &valor)
+{
+    editadoAtual().*campo = valor;
+    m_campos.*texto = valor;
+    Q_EMIT edicaoChanged();
+}
+
+void MaoDeObraModel::setEditadoRe(const QString &re)
+{
+    editadoAtual().re = re;
+    m_campos.re = re;
+    Q_EMIT edicaoChanged();
+}
+
+void MaoDeObraModel::setEditadoDateInicio(const QString &data)
+{
+    setEditado(&ColaboradorMaoDeObraEditInterface::dataInicio, &CamposEdicao::dataInicio, data);
+}
+
+void MaoDeObraModel::setEditadoTempoInicio(const QString &hora)
+{
+    setEditado(&ColaboradorMaoDeObraEditInterface::horaInicio, &CamposEdicao::horaInicio, hora);
+}
+
+void MaoDeObraModel::setEditadoDateFim(const QString &data)
+{
+    setEditado(&ColaboradorMaoDeObraEditInterface::dataFim, &CamposEdicao::dataFim, data);
+}
+
+void MaoDeObraModel::setEditadoTempoFim(const QString &hora)
+{
+    setEditado(&ColaboradorMaoDeObraEditInterface::horaFim, &CamposEdicao::horaFim, hora);
+}
+
+void MaoDeObraModel::fimEdicao()
+{
+    m_campos = CamposEdicao{};
+    resetEditado();
+    Q_EMIT edicaoChanged();
+}
+
+void MaoDeObraModel::voltarDaEdicao()
+{
+    fecharEdicao();
+    resetEditado();
+    fimEdicao();
+}
+
+void MaoDeObraModel::edicaoFechada()
+{
+    m_edicaoAberta = false;
+}
+
+// Only the edit page is closed: once the clerk has left it by the app bar, the page beneath stays.
+void MaoDeObraModel::fecharEdicao()
+{
+    if (!m_edicaoAberta)
+        return;
+    m_edicaoAberta = false;
+    if (m_ui)
+        m_ui->voltar();
+}
+
+void MaoDeObraModel::escolherDataInicioEditada()
+{
+    iniciarAcao(this, u"showDatePickerCustom"_s, [this] { return escolherEditado(CampoEditado::DataInicio); });
+}
+
+void MaoDeObraModel::escolherHoraInicioEditada()
+{
+    iniciarAcao(this, u"showTimePickerCustom"_s, [this] { return escolherEditado(CampoEditado::HoraInicio); });
+}
+
+void MaoDeObraModel::escolherDataFimEditada()
+{
+    iniciarAcao(this, u"showDatePickerCustom"_s, [this] { return escolherEditado(CampoEditado::DataFim); });
+}
+
+void MaoDeObraModel::escolherHoraFimEditada()
+{
+    iniciarAcao(this, u"showTimePickerCustom"_s, [this] { return escolherEditado(CampoEditado::HoraFim); });
+}
+
+QCoro::Task<> MaoDeObraModel::escolherEditado(CampoEditado campo)
+{
+    const GuardaResposta guarda(this, &m_sessao);
+    switch (campo) {
+    case CampoEditado::DataInicio:
+    case CampoEditado::DataFim: {
+        const bool inicio = campo == CampoEditado::DataInicio;
+        const std::optional<QDate> data = co_await showDatePickerCustom(inicio ? u"Data de início"_s : u"Data Fim"_s);
+        if (!guarda || !data)
+            co_return;
+        const QString texto = data->toString(u"yyyy-MM-dd"_s);
+        if (inicio)
+            setEditadoDateInicio(texto);
+        else
+            setEditadoDateFim(texto);
+        co_return;
+    }
+    case CampoEditado::HoraInicio:
+    case CampoEditado::HoraFim: {
+        const bool inicio = campo == CampoEditado::HoraInicio;
+        const std::optional<QTime> hora = co_await showTimePickerCustom(inicio ? m_campos.horaInicio : m_campos.horaFim,
+                                                                        inicio ? u"Tempo Início"_s : u"Tempo Fim"_s);
+        if (!guarda || !hora)
+            co_return;
+        const QString texto = hora->toString(u"HH:mm"_s);
+        if (inicio)
+            setEditadoTempoInicio(texto);
+        else
+            setEditadoTempoFim(texto);
+        co_return;
+    }
+    }
+}
+
+void MaoDeObraModel::confirmarEdicao()
+{
+    if (processando())
+        return;
+    iniciarAcao(this, u"getConfirmOnTap"_s, [this] { return getConfirmOnTap(); });
+}
+
+void MaoDeObraModel::deletarEdicao()
+{
+    if (processando())
+        return;
+    iniciarAcao(this, u"getDeleteOnTap"_s, [this] { return getDeleteOnTap(); });
+}
+
+QCoro::Task<> MaoDeObraModel::getConfirmOnTap()
+{
+    const ColaboradorMaoDeObraEditInterface &buffer = editado();
+    QString falha;
+    if (vazio(buffer.dataInicio))
+        falha = tr3(u"Selecione uma data inicial válida"_s, u"Seleccione una fecha de inicio válida"_s,
+                    u"Select a valid start date"_s);
+    else if (vazio(buffer.horaInicio))
+        falha = tr3(u"Selecione um tempo inicial válido"_s, u"Seleccione una hora de inicio válida"_s,
+                    u"Select a valid start time"_s);
+    else if (vazio(buffer.dataFim))
+        falha = tr3(u"Selecione uma data final válida"_s, u"Seleccione una fecha de finalización válida"_s,
+                    u"Select a valid end date"_s);
+    else if (vazio(buffer.horaFim))
+        falha = tr3(u"Selecione um tempo final válida"_s, u"Seleccione una hora de finalización válida"_s,
+                    u"Select a valid end time"_s);
+    if (!falha.isEmpty()) {
+        if (m_ui)
+            m_ui->toastFalha(falha, duracaoToast);
+        co_return;
+    }
+    const GuardaResposta guarda(this, &m_sessao);
+    const bool aceito = co_await perguntar(m_ui,
+                                           tr3(u"Deseja atualizar os dados do colaborador atual?"_s,
+                                               u"¿Desea actualizar los datos del colaborador actual?"_s,
+                                               u"Do you want to update the current collaborator's data?"_s));
+    if (!guarda || !aceito)
+        co_return;
+    // From "Sim" until the answer is handled the buttons spin and another press sends nothing.
+    const ColaboradorMaoDeObraEditInterface enviado = editado();
+    (void)co_await m_acao->aguardar(u"atualizarMaoDeObra"_s, [this, enviado] { return atualizar(enviado); });
+}
+
+QCoro::Task<> MaoDeObraModel::atualizar(ColaboradorMaoDeObraEditInterface enviado)
+{
+    if (!m_api)
+        co_return;
+    const GuardaResposta guarda(this, &m_sessao);
+    Json campos = Json::object();
+    campos["startAt"] = (*enviado.dataInicio + u"T"_s + *enviado.horaInicio).toStdString();
+    campos["endAt"] = (*enviado.dataFim + u"T"_s + *enviado.horaFim).toStdString();
+    const Corpo resposta = co_await m_api->relatorios().atualizarMaoDeObra(enviado.id, std::move(campos));
+    if (!guarda)
+        co_return;
+    // The list behind the page is current whatever the answer.
+    co_await getListaMaoDeObraUso();
+    if (!guarda)
+        co_return;
+    const QString texto = resposta::formaTexto(resposta);
+    if (texto != u"OK") {
+        if (m_ui)
+            m_ui->toastFalha(texto, duracaoToast);
+        co_return;
+    }
+    const QString &re = enviado.re;
+    if (m_ui)
+        m_ui->toastSucesso(tr3(re + u" atualizado com sucesso!"_s, u"¡"_s + re + u" actualizado con éxito!"_s,
+                               re + u" updated successfully!"_s),
+                           duracaoToast);
+    fecharEdicao();
+}
+
+QCoro::Task<> MaoDeObraModel::getDeleteOnTap()
+{
+    const GuardaResposta guarda(this, &m_sessao);
+    const bool aceito
+        = co_await perguntar(m_ui,
+                             tr3(u"Deseja deletar o colaborador atual?"_s, u"¿Desea eliminar el colaborador actual?"_s,
+                                 u"Do you want to delete the current collaborator?"_s));
+    if (!guarda || !aceito)
+        co_return;
+    const qint64 id = editado().id;
+    const QString re = editado().re;
+    (void)co_await m_acao->aguardar(u"deletarMaoDeObra"_s, [this, id, re] { return deletar(id, re); });
+}
+
+QCoro::Task<> MaoDeObraModel::deletar(qint64 id, QString re)
+{
+    if (!m_api)
+        co_return;
+    const GuardaResposta guarda(this, &m_sessao);
+    const QString resposta = co_await m_api->relatorios().deletarMaoDeObra(id);
+    if (!guarda)
+        co_return;
+    co_await getListaMaoDeObraUso();
+    if (!guarda)
+        co_return;
+    // The server's own refusal is left to the call's log, which names no worker.
+    if (resposta != u"OK") {
+        if (m_ui)
+            m_ui->toastFalha(tr3(u"Houve um erro ao deletar "_s + re + u"."_s,
+                                 u"Hubo un error al eliminar "_s + re + u"."_s,
+                                 u"There was an error deleting "_s + re + u"."_s),
+                             duracaoToast);
+        co_return;
+    }
+    fecharEdicao();
+    if (m_ui)
+        m_ui->toastSucesso(tr3(re + u" deletado com sucesso!"_s, u"¡"_s + re + u" eliminado con éxito!"_s,
+                               re + u" deleted successfully!"_s),
+                           duracaoToast);
+}
+
+} // namespace dromik
