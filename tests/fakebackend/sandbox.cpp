@@ -101,6 +101,7 @@ Sandbox::Sandbox(const Seed &seed)
     , tally_(seed)
     , tallyStoppages_(seed)
     , consolidation_(seed)
+    , weighingTickets_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
     // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
@@ -395,6 +396,10 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "relatorios", "/api/SolicitacaoMaoDeObra", by(labour_, &LabourService::workersInUse)},
         {"POST", "relatorios", "/api/SolicitacaoMaoDeObra/SolicitarMaodeObraByRECPF",
          by(labour_, &LabourService::request)},
+        {"GET", "agendamento", "/api/AgendamentoVeiculo/GetAgendamentoSentidoGateInGateOutLazyLoad",
+         by(weighingTickets_, &WeighingTicketService::schedules)},
+        {"GET", "agendamento", "/api/AgendamentoVeiculo/GerarTicket",
+         by(weighingTickets_, &WeighingTicketService::ticket)},
     };
 }
 

@@ -33,6 +33,7 @@
 #include "sandbox_sub_block_reversal.h"
 #include "sandbox_tally.h"
 #include "sandbox_tally_stoppages.h"
+#include "sandbox_weighing_tickets.h"
 
 #include <functional>
 #include <mutex>
@@ -104,6 +105,7 @@ private:
     TallyService tally_;
     TallyStoppageService tallyStoppages_;
     ConsolidationService consolidation_;
+    WeighingTicketService weighingTickets_;
     std::vector<Route> routes_;
 };
 

@@ -265,6 +265,7 @@ Seed seedFromJson(const Json &json)
     seed.tally = optionalField(json, "tally", Json::object());
     seed.tallyParalisacoes = optionalField(json, "tallyParalisacoes", Json::object());
     seed.consolidation = optionalField(json, "consolidacao", Json::object());
+    seed.weighingTickets = optionalField(json, "ticketsCargaSolta", Json::object());
     // Its bays join the yard's, which the block list shows too.
     for (const Json &bay : optionalField(seed.subBayTransfers, "bays", Json::array()))
         seed.bays.push_back(bay);

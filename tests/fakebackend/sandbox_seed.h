@@ -140,6 +140,9 @@ struct Seed {
     // The consolidation plan: "linhas" as the plan sends them, each with its "itens" (container items with
     // their number, weights, seal, stuffing date, approval and the photos' texts "foto1" to "foto6").
     Json consolidation = Json::object();
+    // Loose-cargo weighing tickets: "agendamentos" as the paged schedule list sends them, and "tickets", each
+    // the "ticket" of one "idAgendamento" as the ticket call sends it.
+    Json weighingTickets = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.
