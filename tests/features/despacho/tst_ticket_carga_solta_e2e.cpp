@@ -81,11 +81,11 @@ private Q_SLOTS:
         // The search goes to the server, which narrows the list to one trip.
         QQuickItem *dropdown = campo(window, u"agendamento"_s);
         clicar(window, dropdown);
-        QVERIFY(mostra(window, u"TCS-0112"_s)); // the first page is listed
+        QVERIFY(mostra(window, u"TCS-0110"_s)); // the first page is listed
         QQuickItem *busca = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((busca = campo(window, u"buscaDropdown"_s)) != nullptr, kEsperaMs);
         digitarNoCampo(window, busca, u"0101"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(!acharPorTexto(window->contentItem(), u"TCS-0112"_s), 3 * kEsperaMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!acharPorTexto(window->contentItem(), u"TCS-0110"_s), 3 * kEsperaMs);
         QQuickItem *entrada = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((entrada = acharItem(window->contentItem(),
                                                       [](QQuickItem *i) {
