@@ -106,6 +106,13 @@ QString EnvInfo::loginOffline()
     return *m_loginOffline;
 }
 
+EmitenteTicket EnvInfo::emitenteTicket() const
+{
+    return {
+        m_file.value(QStringLiteral("QV_TICKET_EMITENTE")).value_or(QStringLiteral("Terminal Portuário")),
+        m_file.value(QStringLiteral("QV_TICKET_EMITENTE_DOCUMENTO")).value_or(QStringLiteral("CNPJ não informado"))};
+}
+
 EnvInfo &EnvInfo::instance()
 {
     if (!installed())

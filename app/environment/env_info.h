@@ -33,6 +33,15 @@ struct AppVersion {
     [[nodiscard]] QString texto() const; // the number's own text form
 };
 
+// Who issues the weighing tickets, as printed in their heading: the company's name and one line with its
+// tax-number label and number, both printed unchanged.
+struct EmitenteTicket {
+    QString nome;
+    QString documento;
+
+    friend bool operator==(const EmitenteTicket &, const EmitenteTicket &) = default;
+};
+
 // The values of the environment file, each computed the first time it is read and kept from then on. A
 // value that cannot be computed throws ConfigError, and the next read tries again.
 class EnvInfo
@@ -47,6 +56,8 @@ public:
     // empty (said once on the console) so that the login screen still opens.
     [[nodiscard]] QString loginLDAP();
     [[nodiscard]] QString loginOffline();
+    // QV_TICKET_EMITENTE and QV_TICKET_EMITENTE_DOCUMENTO; a missing key gives a neutral text.
+    [[nodiscard]] EmitenteTicket emitenteTicket() const;
 
     // The process-wide values, installed by the start-up.
     [[nodiscard]] static EnvInfo &instance();

@@ -60,18 +60,27 @@ qreal alturaDosParagrafos(const QList<ParagrafoRolo> &paragrafos, qreal largura)
     return altura;
 }
 
+QPageLayout paginaDeRolo(qreal altura, PaginaRolo pagina)
+{
+    return QPageLayout(QPageSize(QSizeF(pagina.largura, altura + 2 * pagina.margem), QPageSize::Point, u"rolo"_s,
+                                 QPageSize::ExactMatch),
+                       QPageLayout::Portrait, QMarginsF(pagina.margem, pagina.margem, pagina.margem, pagina.margem),
+                       QPageLayout::Point);
+}
+
+void desenharEmPontos(QPainter &pintor)
+{
+    const QPaintDevice *dispositivo = pintor.device();
+    pintor.scale(dispositivo->logicalDpiX() / 72.0, dispositivo->logicalDpiY() / 72.0);
+}
+
 DocumentoImpresso documentoEmRolo(QList<ParagrafoRolo> paragrafos, PaginaRolo pagina)
 {
     const qreal largura = pagina.largura - 2 * pagina.margem;
-    const qreal altura = alturaDosParagrafos(paragrafos, largura) + 2 * pagina.margem;
-    const QPageLayout layout(
-        QPageSize(QSizeF(pagina.largura, altura), QPageSize::Point, u"rolo"_s, QPageSize::ExactMatch),
-        QPageLayout::Portrait, QMarginsF(pagina.margem, pagina.margem, pagina.margem, pagina.margem),
-        QPageLayout::Point);
-    return {layout, [paragrafos = std::move(paragrafos), largura](QPainter &pintor) {
+    const qreal altura = alturaDosParagrafos(paragrafos, largura);
+    return {paginaDeRolo(altura, pagina), [paragrafos = std::move(paragrafos), largura](QPainter &pintor) {
                 // The painter starts inside the margins, in device units.
-                const QPaintDevice *dispositivo = pintor.device();
-                pintor.scale(dispositivo->logicalDpiX() / 72.0, dispositivo->logicalDpiY() / 72.0);
+                desenharEmPontos(pintor);
                 qreal y = 0;
                 for (const ParagrafoRolo &paragrafo : paragrafos) {
                     const qreal h = alturaDe(paragrafo, largura);
@@ -99,6 +108,24 @@ QByteArray pdfDe(const DocumentoImpresso &documento)
             throw FalhaDeImpressao("the PDF could not be written");
     }
     return bytes;
+}
+
+QImage imagemDe(const DocumentoImpresso &documento, int pontosPorPolegada)
+{
+    const qreal escala = pontosPorPolegada / 72.0;
+    const QRectF pagina = documento.pagina.fullRectPoints();
+    QImage imagem((pagina.size() * escala).toSize(), QImage::Format_ARGB32_Premultiplied);
+    // The page is painted in points at the picture's own resolution, as on a printer.
+    const int pontosPorMetro = qRound(pontosPorPolegada / 0.0254);
+    imagem.setDotsPerMeterX(pontosPorMetro);
+    imagem.setDotsPerMeterY(pontosPorMetro);
+    imagem.fill(Qt::white);
+    QPainter pintor(&imagem);
+    pintor.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const QMarginsF margens = documento.pagina.margins(QPageLayout::Point);
+    pintor.translate(margens.left() * escala, margens.top() * escala);
+    documento.pintar(pintor);
+    return imagem;
 }
 
 } // namespace dromik

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -34,10 +35,18 @@ bool registrarFontesDosTickets(const QString &pasta);
 // Lengths are points; the drawing scales to whatever device it is painted on.
 [[nodiscard]] DocumentoImpresso documentoEmRolo(QList<ParagrafoRolo> paragrafos, PaginaRolo pagina = {});
 
+// The roll page whose content is `altura` points tall, the margins aside.
+[[nodiscard]] QPageLayout paginaDeRolo(qreal altura, PaginaRolo pagina = {});
+// Makes the painter draw in points on whatever device it paints, from where it stands.
+void desenharEmPontos(QPainter &pintor);
+
 // The height in points that the paragraphs take within a column that wide.
 [[nodiscard]] qreal alturaDosParagrafos(const QList<ParagrafoRolo> &paragrafos, qreal largura);
 
 // The document as the bytes of a PDF file, one point per unit.
 [[nodiscard]] QByteArray pdfDe(const DocumentoImpresso &documento);
+
+// The whole page, margins included, as a picture at that resolution on white.
+[[nodiscard]] QImage imagemDe(const DocumentoImpresso &documento, int pontosPorPolegada);
 
 } // namespace dromik

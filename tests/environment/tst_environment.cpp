@@ -132,6 +132,16 @@ private Q_SLOTS:
         QCOMPARE(env.loginLDAP(), QString());
         QCOMPARE(env.loginOffline(), u"True"_s); // kept as written; only "true" turns the button on
     }
+
+    // The ticket's issuer as written, a neutral text for a missing key.
+    void ticketIssuer()
+    {
+        EnvInfo escrito(
+            EnvFile::parse(u"QV_TICKET_EMITENTE=Porto Sul S.A.\nQV_TICKET_EMITENTE_DOCUMENTO=CNPJ: 12\n"_s));
+        QCOMPARE(escrito.emitenteTicket(), (EmitenteTicket{u"Porto Sul S.A."_s, u"CNPJ: 12"_s}));
+        EnvInfo semChaves(EnvFile::parse(u"QV_VERSAO=1\n"_s));
+        QCOMPARE(semChaves.emitenteTicket(), (EmitenteTicket{u"Terminal Portuário"_s, u"CNPJ não informado"_s}));
+    }
 };
 
 DROMIK_TEST_GUILESS_MAIN(TestEnvironment)

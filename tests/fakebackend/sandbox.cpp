@@ -105,6 +105,7 @@ Sandbox::Sandbox(const Seed &seed)
     , tallyMultiencoste_(seed)
     , consolidation_(seed)
     , productivity_(seed)
+    , weighingTickets_(seed)
 {
     // The route table: every call the sandbox answers; any other is answered 404. A new route is one line here
     // and a handler on the service that keeps its state, for a road the README or an end-to-end test walks:
@@ -437,6 +438,10 @@ Sandbox::Sandbox(const Seed &seed)
         {"PUT", "relatorios", "/api/SolicitacaoMaoDeObra/{id}", by(labour_, &LabourService::update)},
         {"DELETE", "relatorios", "/api/SolicitacaoMaoDeObra/{id}", by(labour_, &LabourService::remove)},
         {"GET", "relatorios", "/api/SolicitacaoMaoDeObra/getAllRange", by(labour_, &LabourService::byRange)},
+        {"GET", "agendamento", "/api/AgendamentoVeiculo/GetAgendamentoSentidoGateInGateOutLazyLoad",
+         by(weighingTickets_, &WeighingTicketService::schedules)},
+        {"GET", "agendamento", "/api/AgendamentoVeiculo/GerarTicket",
+         by(weighingTickets_, &WeighingTicketService::ticket)},
     };
 }
 

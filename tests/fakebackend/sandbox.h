@@ -37,6 +37,7 @@
 #include "sandbox_tally.h"
 #include "sandbox_tally_multiencoste.h"
 #include "sandbox_tally_stoppages.h"
+#include "sandbox_weighing_tickets.h"
 
 #include <functional>
 #include <mutex>
@@ -114,6 +115,7 @@ private:
     TallyMultiencosteService tallyMultiencoste_;
     ConsolidationService consolidation_;
     ProductivityService productivity_;
+    WeighingTicketService weighingTickets_;
     std::vector<Route> routes_;
 };
 

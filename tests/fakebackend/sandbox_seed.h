@@ -158,6 +158,9 @@ struct Seed {
     // "figuras", a trip's figures as the reports service sends them (with "idviagem"); "porticos", the gantry
     // cranes as their lookup sends them.
     Json productivity = Json::object();
+    // Loose-cargo weighing tickets: "agendamentos" as the paged schedule list sends them, and "tickets", each
+    // the "ticket" of one "idAgendamento" as the ticket call sends it.
+    Json weighingTickets = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.

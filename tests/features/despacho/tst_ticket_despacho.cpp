@@ -2,13 +2,11 @@
 // (one roll page 530 points wide however many lines, the job named after the title).
 #include "localization/app_localizations.h"
 #include "support/fake_impressora.h"
+#include "support/leitura_de_pdf.h"
 #include "support/programa_de_testes.h"
 #include "ticket_despacho.h"
 #include "utils/documento_em_rolo.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,40 +50,6 @@ QStringList textos(const QList<LinhaTicket> &linhas)
     for (const LinhaTicket &l : linhas)
         t << l.rotulo + u": "_s + l.valor;
     return t;
-}
-
-QString rodar(const QString &programa, const QStringList &argumentos)
-{
-    QProcess processo;
-    processo.start(programa, argumentos);
-    if (!processo.waitForFinished(20000) || processo.exitCode() != 0)
-        qFatal("%s failed: %s", qPrintable(programa), processo.readAllStandardError().constData());
-    return QString::fromUtf8(processo.readAllStandardOutput());
-}
-
-struct PdfLido {
-    int paginas = 0;
-    QSizeF tamanho; // of the first page, in points
-    QString texto;
-};
-
-// The document saved and read back by pdfinfo and pdftotext.
-PdfLido lerPdf(const DocumentoImpresso &documento, const QString &arquivo)
-{
-    QFile pdf(arquivo);
-    if (!pdf.open(QIODevice::WriteOnly) || pdf.write(pdfDe(documento)) < 0)
-        qFatal("cannot write %s", qPrintable(arquivo));
-    pdf.close();
-    PdfLido lido;
-    const QString info = rodar(u"pdfinfo"_s, {arquivo});
-    static const QRegularExpression paginas(uR"(^Pages:\s+(\d+))"_s, QRegularExpression::MultilineOption);
-    static const QRegularExpression tamanho(uR"(^Page size:\s+([\d.]+) x ([\d.]+) pts)"_s,
-                                            QRegularExpression::MultilineOption);
-    lido.paginas = paginas.match(info).captured(1).toInt();
-    const auto t = tamanho.match(info);
-    lido.tamanho = QSizeF(t.captured(1).toDouble(), t.captured(2).toDouble());
-    lido.texto = rodar(u"pdftotext"_s, {u"-raw"_s, arquivo, u"-"_s});
-    return lido;
 }
 
 } // namespace
