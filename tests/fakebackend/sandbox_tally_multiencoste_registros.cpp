@@ -69,7 +69,7 @@ fake::ScriptedReply TallyMultiencosteRecordService::openStoppage(const Call &cal
 
 fake::ScriptedReply TallyMultiencosteRecordService::addStoppage(const Call &call)
 {
-    const std::optional<Json> body = call.soleRecord();
+    const std::optional<Json> body = call.object();
     if (!body || text(*body, "dtinicio").empty() || number(*body, "idmotivoparalisacao") == 0)
         return badBody();
     stoppages_.push_back(stoppageOf(*body, nextId(stoppages_)));
@@ -78,7 +78,7 @@ fake::ScriptedReply TallyMultiencosteRecordService::addStoppage(const Call &call
 
 fake::ScriptedReply TallyMultiencosteRecordService::updateStoppage(const Call &call)
 {
-    const std::optional<Json> body = call.soleRecord();
+    const std::optional<Json> body = call.object();
     if (!body || text(*body, "dtinicio").empty())
         return badBody();
     const std::int64_t id = number(*body, "id");
@@ -97,7 +97,7 @@ fake::ScriptedReply TallyMultiencosteRecordService::occurrenceTypes(const Call &
 
 fake::ScriptedReply TallyMultiencosteRecordService::addOccurrence(const Call &call)
 {
-    const std::optional<Json> body = call.soleRecord();
+    const std::optional<Json> body = call.object();
     if (!body || text(*body, "dtocorrencia").empty())
         return badBody();
     const std::int64_t type = number(*body, "idtipoocorrencia");

@@ -35,12 +35,29 @@ bool FormularioMultiencoste::ocupado() const
     return m_acao->ocupada();
 }
 
-bool FormularioMultiencoste::executar(QString nome, std::function<QCoro::Task<>()> tarefa)
+void FormularioMultiencoste::verifyAllCampos()
 {
+    // Under the overlay: a second tap must not send the record twice.
+    if (ocupado())
+        return;
+    if (const QString falha = primeiraFalha(); !falha.isEmpty()) {
+        showAlertError(falha);
+        return;
+    }
     m_prefixoFalha.clear();
     // The clerk asked: a failure on the way must reach a dialog, and the form keeps its values.
-    return m_acao->executar(std::move(nome), std::move(tarefa),
-                            [this] { showAlertError(m_prefixoFalha + textoFalhaGeral()); });
+    m_acao->executar(
+        QString::fromLatin1(metaObject()->className()), [this] { return registrar(); },
+        [this] { showAlertError(m_prefixoFalha + textoFalhaGeral()); });
+}
+
+bool FormularioMultiencoste::trocarMomento(QDateTime &momento, const QDateTime &novo)
+{
+    const QDateTime local = novo.isValid() ? novo.toLocalTime() : QDateTime();
+    if (local == momento && local.isValid() == momento.isValid())
+        return false;
+    momento = local;
+    return true;
 }
 
 bool FormularioMultiencoste::carregar(QString nome, std::function<QCoro::Task<>()> tarefa)

@@ -4,6 +4,7 @@
 #include "utils/temporizador.h"
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -52,20 +53,26 @@ public:
 
     // The dialog's button.
     Q_INVOKABLE void fecharDialogo();
+    // The register button: the form's own checks, then the registration under the busy flag.
+    Q_INVOKABLE void verifyAllCampos();
 
 Q_SIGNALS:
     void ocupadoChanged();
     void dialogoChanged();
 
 protected:
-    // Runs `tarefa` under the busy flag; an exception is logged and told under `prefixoFalha` (set by the
-    // task while it writes) followed by the general failure text.
-    bool executar(QString nome, std::function<QCoro::Task<>()> tarefa);
+    // The first of the form's own checks that fails, as the clerk reads it; empty when all pass.
+    [[nodiscard]] virtual QString primeiraFalha() const = 0;
+    // The trip's checks and the write. An exception is logged and told under `m_prefixoFalha` (set by the
+    // registration while it writes) followed by the general failure text.
+    [[nodiscard]] virtual QCoro::Task<> registrar() = 0;
     // A load under the busy flag; its failure is only logged.
     bool carregar(QString nome, std::function<QCoro::Task<>()> tarefa);
     // The trip as the server has it now: empty when its operation has started, else the refusal to show.
     [[nodiscard]] QCoro::Task<QString> falhaDaViagem();
     [[nodiscard]] QString username() const;
+    // Sets a date-time of the form (invalid: none) in local time; false when it did not change.
+    [[nodiscard]] static bool trocarMomento(QDateTime &momento, const QDateTime &novo);
 
     void showAlertError(const QString &texto);
     // With "Ok", or without a button and closed after esperaSucesso.

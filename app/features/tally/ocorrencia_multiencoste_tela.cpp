@@ -76,11 +76,8 @@ void OcorrenciaMultiencosteTela::setObservacao(const QString &observacao)
 
 void OcorrenciaMultiencosteTela::setDataOcorrencia(const QDateTime &data)
 {
-    const QDateTime nova = data.isValid() ? data.toLocalTime() : QDateTime();
-    if (nova == m_data && nova.isValid() == m_data.isValid())
-        return;
-    m_data = nova;
-    Q_EMIT changed();
+    if (trocarMomento(m_data, data))
+        Q_EMIT changed();
 }
 
 void OcorrenciaMultiencosteTela::abrir()
@@ -119,18 +116,6 @@ QString OcorrenciaMultiencosteTela::primeiraFalha() const
         return tr3(u"Insira a Data/Hora da Ocorrência"_s, u"Ingrese la Fecha/Hora de la Ocurrencia"_s,
                    u"Enter Occurrence Date/Time"_s);
     return {};
-}
-
-void OcorrenciaMultiencosteTela::verifyAllCampos()
-{
-    // Under the overlay: a second tap must not send the occurrence twice.
-    if (ocupado())
-        return;
-    if (const QString falha = primeiraFalha(); !falha.isEmpty()) {
-        showAlertError(falha);
-        return;
-    }
-    executar(u"registrar ocorrência"_s, [this] { return registrar(); });
 }
 
 QCoro::Task<> OcorrenciaMultiencosteTela::registrar()

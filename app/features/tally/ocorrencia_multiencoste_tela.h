@@ -53,16 +53,14 @@ public:
 
     // The types, asked once on opening.
     Q_INVOKABLE void abrir();
-    // "Registrar Ocorrência": the checks, then the registration.
-    Q_INVOKABLE void verifyAllCampos();
 
 Q_SIGNALS:
     void changed();
 
 private:
     [[nodiscard]] QCoro::Task<> getTipoOcorrencias();
-    [[nodiscard]] QString primeiraFalha() const;
-    [[nodiscard]] QCoro::Task<> registrar();
+    [[nodiscard]] QString primeiraFalha() const override;
+    [[nodiscard]] QCoro::Task<> registrar() override;
     void clearForm();
 
     DropdownDe<TipoOcorrenciaEscolha> m_tipo;

@@ -69,20 +69,14 @@ void ParalisacaoMultiencosteTela::setObservacao(const QString &observacao)
 
 void ParalisacaoMultiencosteTela::setInicio(const QDateTime &inicio)
 {
-    const QDateTime novo = inicio.isValid() ? inicio.toLocalTime() : QDateTime();
-    if (novo == m_inicio && novo.isValid() == m_inicio.isValid())
-        return;
-    m_inicio = novo;
-    Q_EMIT changed();
+    if (trocarMomento(m_inicio, inicio))
+        Q_EMIT changed();
 }
 
 void ParalisacaoMultiencosteTela::setFim(const QDateTime &fim)
 {
-    const QDateTime novo = fim.isValid() ? fim.toLocalTime() : QDateTime();
-    if (novo == m_fim && novo.isValid() == m_fim.isValid())
-        return;
-    m_fim = novo;
-    Q_EMIT changed();
+    if (trocarMomento(m_fim, fim))
+        Q_EMIT changed();
 }
 
 void ParalisacaoMultiencosteTela::escolherMotivo(const MotivoParalisacaoModel &motivo)
@@ -161,18 +155,6 @@ QString ParalisacaoMultiencosteTela::primeiraFalha() const
         return tr3(u"Insira a Data Final da Paralisação"_s, u"Ingrese la Fecha Final de la Interrupción"_s,
                    u"Enter Stoppage End Date"_s);
     return {};
-}
-
-void ParalisacaoMultiencosteTela::verifyAllCampos()
-{
-    // Under the overlay: a second tap must not send the stoppage twice.
-    if (ocupado())
-        return;
-    if (const QString falha = primeiraFalha(); !falha.isEmpty()) {
-        showAlertError(falha);
-        return;
-    }
-    executar(u"registrar paralisação"_s, [this] { return registrar(); });
 }
 
 QCoro::Task<> ParalisacaoMultiencosteTela::registrar()

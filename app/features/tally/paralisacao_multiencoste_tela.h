@@ -57,8 +57,6 @@ public:
 
     // The reasons, asked once on opening.
     Q_INVOKABLE void abrir();
-    // "Registrar Paralisação": the checks, then the update or the registration.
-    Q_INVOKABLE void verifyAllCampos();
 
 Q_SIGNALS:
     void changed();
@@ -67,9 +65,8 @@ private:
     [[nodiscard]] QCoro::Task<> getMotivosParalisacao();
     void getParalisacaoByMotivo(const MotivoParalisacaoModel &motivo);
     [[nodiscard]] QCoro::Task<> buscarAberta(MotivoParalisacaoModel motivo);
-    // The first of the form's own checks that fails; empty when all pass.
-    [[nodiscard]] QString primeiraFalha() const;
-    [[nodiscard]] QCoro::Task<> registrar();
+    [[nodiscard]] QString primeiraFalha() const override;
+    [[nodiscard]] QCoro::Task<> registrar() override;
     void clearForm();
 
     DropdownDe<ItemDropdown> m_motivoDropdown;
