@@ -52,10 +52,16 @@ ParalisacaoMultiencosteTela::ParalisacaoMultiencosteTela(const Servicos &servico
     m_motivoDropdown.controlador()->setFiltroLocal(true);
     m_motivoDropdown.setCarregador([this](QString, qsizetype) { return listaPronta(m_motivos); });
     m_motivoDropdown.setAoEscolher([this](const std::optional<ItemDropdown> &item) {
-        // Clearing the choice leaves the form as it is; the registration then asks for a reason.
-        if (const std::optional<MotivoParalisacaoModel> motivo
-            = item ? item->valorComo<MotivoParalisacaoModel>() : std::nullopt)
+        const std::optional<MotivoParalisacaoModel> motivo
+            = item ? item->valorComo<MotivoParalisacaoModel>() : std::nullopt;
+        if (motivo) {
             getParalisacaoByMotivo(*motivo);
+            return;
+        }
+        // Cleared: the rest of the form stays, and nothing is sent under the reason no longer shown.
+        m_escolha.avancar();
+        m_motivo.reset();
+        Q_EMIT changed();
     });
 }
 

@@ -189,6 +189,10 @@ private Q_SLOTS:
         QVERIFY(!tela->inicio().isValid());
         QVERIFY(!tela->fim().isValid());
         QCOMPARE(tela->motivo()->id, qint64(1));
+
+        // A cleared choice names no reason any more, whatever the form still holds.
+        tela->motivoDropdown()->limparEscolha();
+        QVERIFY(!tela->motivo());
     }
 
     // Reason, start, end, then the trip as the server has it now (its last record): the first that fails is
