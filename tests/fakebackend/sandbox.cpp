@@ -103,6 +103,7 @@ Sandbox::Sandbox(const Seed &seed)
     , tally_(seed)
     , tallyStoppages_(seed)
     , tallyMultiencoste_(seed)
+    , tallyMultiencosteRegistros_(seed)
     , consolidation_(seed)
     , productivity_(seed)
     , weighingTickets_(seed)
@@ -408,6 +409,16 @@ Sandbox::Sandbox(const Seed &seed)
          by(tallyStoppages_, &TallyStoppageService::latestStoppage)},
         {"POST", "recebimentocrud", "/api/Paralisacao", by(tallyStoppages_, &TallyStoppageService::startStoppage)},
         {"PUT", "recebimentocrud", "/api/Paralisacao", by(tallyStoppages_, &TallyStoppageService::endStoppage)},
+        {"GET", "recebimentoread", "/api/TallyMultiencoste/ParalisacaoAbertaByViagemMotivo",
+         by(tallyMultiencosteRegistros_, &TallyMultiencosteRecordService::openStoppage)},
+        {"POST", "recebimentocrud", "/api/TallyMultiencoste/Paralisacao",
+         by(tallyMultiencosteRegistros_, &TallyMultiencosteRecordService::addStoppage)},
+        {"PUT", "recebimentocrud", "/api/TallyMultiencoste/Paralisacao",
+         by(tallyMultiencosteRegistros_, &TallyMultiencosteRecordService::updateStoppage)},
+        {"GET", "cadastroread", "/api/TipoOcorrencia",
+         by(tallyMultiencosteRegistros_, &TallyMultiencosteRecordService::occurrenceTypes)},
+        {"POST", "recebimentocrud", "/api/TallyMultiencoste/Ocorrencia",
+         by(tallyMultiencosteRegistros_, &TallyMultiencosteRecordService::addOccurrence)},
         {"GET", "recebimentoread", "/api/TallyMultiencoste/PosicionamentoByIdViagem",
          by(tallyMultiencoste_, &TallyMultiencosteService::positioningOfTrip)},
         {"POST", "recebimentocrud", "/api/TallyMultiencoste/Posicionamento",

@@ -36,6 +36,7 @@
 #include "sandbox_sub_block_reversal.h"
 #include "sandbox_tally.h"
 #include "sandbox_tally_multiencoste.h"
+#include "sandbox_tally_multiencoste_registros.h"
 #include "sandbox_tally_stoppages.h"
 #include "sandbox_weighing_tickets.h"
 
@@ -113,6 +114,7 @@ private:
     TallyService tally_;
     TallyStoppageService tallyStoppages_;
     TallyMultiencosteService tallyMultiencoste_;
+    TallyMultiencosteRecordService tallyMultiencosteRegistros_;
     ConsolidationService consolidation_;
     ProductivityService productivity_;
     WeighingTicketService weighingTickets_;

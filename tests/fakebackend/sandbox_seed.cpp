@@ -267,6 +267,7 @@ Seed seedFromJson(const Json &json)
     seed.tally = optionalField(json, "tally", Json::object());
     seed.tallyParalisacoes = optionalField(json, "tallyParalisacoes", Json::object());
     seed.tallyMultiencoste = optionalField(json, "tallyMultiencoste", Json::object());
+    seed.tallyMultiencosteRegistros = optionalField(json, "tallyMultiencosteRegistros", Json::object());
     seed.consolidation = optionalField(json, "consolidacao", Json::object());
     seed.productivity = optionalField(json, "produtividade", Json::object());
     seed.weighingTickets = optionalField(json, "ticketsCargaSolta", Json::object());

@@ -151,6 +151,9 @@ struct Seed {
     // sends them (with "id", "idviagem", nested "responsavel" and "equipe") and "responsaveis" as the
     // responsible lookup sends them (with "idtiporesponsavel")
     Json tallyMultiencoste = Json::object();
+    // The multi-berth tally's stoppages ("paralisacoes", with "idviagem", "idmotivoparalisacao" and "dtfim" ""
+    // while open), its occurrence types as the lookup sends them ("tiposOcorrencia") and "ocorrencias"
+    Json tallyMultiencosteRegistros = Json::object();
     // The consolidation plan: "linhas" as the plan sends them, each with its "itens" (container items with
     // their number, weights, seal, stuffing date, approval and the photos' texts "foto1" to "foto6").
     Json consolidation = Json::object();

@@ -1,11 +1,114 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Dromik
 import Dromik.Tally
 
-// Temporary page until this screen is built.
-TelaEmConstrucao {
+// An occurrence of the hub's multi-berth trip: its type, an observation and when it happened, then
+// "Registrar Ocorrência". Every rule lives in OcorrenciaMultiencosteTela.
+TelaFeature {
+    id: screen
+
     objectName: "OcorrenciaMultiencoste"
     titulo: L.t("OCORRÊNCIAS", "OCURRENCIAS", "OCCURRENCES")
+    comMenuLateral: false
 
-    // The hub's trip, which the screen will work on.
-    property string viagemJson
+    property alias viagemJson: tela.viagemJson
+
+    readonly property OcorrenciaMultiencosteTela model: OcorrenciaMultiencosteTela {
+        id: tela
+    }
+
+    Component.onCompleted: tela.abrir()
+
+    Item {
+        id: formulario
+        anchors.fill: parent
+
+        // The blur of the busy layer needs a ground of its own.
+        Rectangle {
+            anchors.fill: parent
+            color: AppTheme.background
+        }
+
+        FormCard {
+            objectName: "formOcorrencia"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: 16
+            width: Math.min(520, parent.width - 32)
+            height: Math.min(implicitHeight, parent.height - 32)
+            implicitHeight: campos.implicitHeight + 32
+
+            ColumnLayout {
+                id: campos
+                Layout.fillWidth: true
+                spacing: 10
+
+                TituloMultiencoste {
+                    text: L.t("Tipo de Ocorrência", "Tipo de Ocurrencia", "Occurrence Type")
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    IconeMultiencoste {
+                        name: "pie_chart"
+                    }
+
+                    SearchableDropdown {
+                        objectName: "tipo"
+                        Layout.fillWidth: true
+                        label: L.t("Tipo Ocorrência", "Tipo Ocurrencia", "Occurrence Type")
+                        placeholder: L.t("Tipo Ocorrência", "Tipo Ocurrencia", "Occurrence Type")
+                        controller: tela.tipoDropdown
+                    }
+                }
+
+                TituloMultiencoste {
+                    text: L.t("Observação", "Observación", "Observation")
+                }
+
+                ObservacaoMultiencoste {
+                    objectName: "observacao"
+                    Layout.fillWidth: true
+                    label: L.t("Descreva a ocorrência aqui...", "Describa la ocurrencia aquí...",
+                               "Describe the occurrence here...")
+                    text: tela.observacao
+                    onTextChanged: tela.observacao = text
+                }
+
+                CustomDateTimePicker {
+                    objectName: "dataOcorrencia"
+                    Layout.fillWidth: true
+                    labelDate: L.t("Data Ocorrência", "Fecha Ocurrencia", "Occurrence Date")
+                    iconPosition: DateTimePickerModel.Left
+                    selectedDateTime: tela.dataOcorrencia
+                    onEdited: moment => tela.dataOcorrencia = moment
+                }
+
+                BotoesMultiencoste {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 8
+                    text: L.t("Registrar Ocorrência", "Registrar Ocurrencia", "Register Occurrence")
+                    ocupado: tela.ocupado
+                    onRegistrar: tela.verifyAllCampos()
+                    onVoltar: screen.voltar()
+                }
+            }
+        }
+    }
+
+    CamadaOcupada {
+        objectName: "ocupado"
+        anchors.fill: formulario
+        origem: formulario
+        ativa: tela.ocupado
+    }
+
+    AvisoMultiencoste {
+        formulario: tela
+    }
 }

@@ -1,0 +1,120 @@
+#include "formulario_multiencoste.h"
+
+#include "api/api.h"
+#include "api/api_tally.h"
+#include "class/sessao_usuario.h"
+#include "localization/tr3.h"
+#include "servicos.h"
+#include "utils/acao_ocupada.h"
+#include "utils/resultado_acao.h"
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+FormularioMultiencoste::FormularioMultiencoste(const Servicos &servicos, std::unique_ptr<Temporizador> temporizador,
+                                               QObject *parent)
+    : EscolhaTally(parent)
+    , m_api(servicos.api)
+    , m_sessao(servicos.sessao)
+    , m_acao(new AcaoOcupada(this))
+    , m_temporizador(std::move(temporizador))
+{
+    connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &FormularioMultiencoste::ocupadoChanged);
+}
+
+FormularioMultiencoste::~FormularioMultiencoste()
+{
+    m_temporizador->parar();
+}
+
+bool FormularioMultiencoste::ocupado() const
+{
+    return m_acao->ocupada();
+}
+
+void FormularioMultiencoste::verifyAllCampos()
+{
+    // Under the overlay: a second tap must not send the record twice.
+    if (ocupado())
+        return;
+    if (const QString falha = primeiraFalha(); !falha.isEmpty()) {
+        showAlertError(falha);
+        return;
+    }
+    m_prefixoFalha.clear();
+    // The clerk asked: a failure on the way must reach a dialog, and the form keeps its values.
+    m_acao->executar(
+        QString::fromLatin1(metaObject()->className()), [this] { return registrar(); },
+        [this] { showAlertError(m_prefixoFalha + textoFalhaGeral()); });
+}
+
+bool FormularioMultiencoste::trocarMomento(QDateTime &momento, const QDateTime &novo)
+{
+    const QDateTime local = novo.isValid() ? novo.toLocalTime() : QDateTime();
+    if (local == momento && local.isValid() == momento.isValid())
+        return false;
+    momento = local;
+    return true;
+}
+
+bool FormularioMultiencoste::carregar(QString nome, std::function<QCoro::Task<>()> tarefa)
+{
+    return m_acao->executar(std::move(nome), std::move(tarefa));
+}
+
+QCoro::Task<QString> FormularioMultiencoste::falhaDaViagem()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    const QList<ViagemTallyModel> viagens = co_await api->tally().getViagembyID(m_viagem.id.value_or(0));
+    if (viagens.isEmpty())
+        co_return textoFalhaGeral();
+    if (viagens.constLast().dtiniciooperacao.value_or(QString()).isEmpty())
+        co_return tr3(u"Viagem ainda não inicializada"_s, u"Viaje aún no iniciada"_s, u"Voyage not yet started"_s);
+    co_return QString();
+}
+
+QString FormularioMultiencoste::username() const
+{
+    return m_sessao ? m_sessao->dados().usuario.username : QString();
+}
+
+void FormularioMultiencoste::showAlertError(const QString &texto)
+{
+    abrirDialogo(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), texto, u"Ok"_s);
+}
+
+void FormularioMultiencoste::showAlertSuccess(const QString &texto, bool fechaSozinho)
+{
+    abrirDialogo(tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s), texto, fechaSozinho ? QString() : u"Ok"_s);
+    if (fechaSozinho)
+        m_temporizador->iniciar(esperaSucesso, [this] { fecharDialogo(); });
+}
+
+void FormularioMultiencoste::abrirDialogo(QString titulo, QString texto, QString botao)
+{
+    // A dialog that takes the place of a self-closing one is not closed by its wait.
+    m_temporizador->parar();
+    m_titulo = std::move(titulo);
+    m_texto = std::move(texto);
+    m_botao = std::move(botao);
+    m_dialogoAberto = true;
+    Q_EMIT dialogoChanged();
+}
+
+void FormularioMultiencoste::fecharDialogo()
+{
+    m_temporizador->parar();
+    if (!m_dialogoAberto)
+        return;
+    m_dialogoAberto = false;
+    Q_EMIT dialogoChanged();
+}
+
+} // namespace dromik
+
+#include "moc_formulario_multiencoste.cpp"
