@@ -152,6 +152,9 @@ struct Seed {
     // "figuras", a trip's figures as the reports service sends them (with "idviagem"); "porticos", the gantry
     // cranes as their lookup sends them.
     Json productivity = Json::object();
+    // The labour reports: "linhas", report lines as the reports service sends them, each with the ids of its
+    // requesting and providing units ("idua", "iduamaodeobra", of the labour "uas"); "dtfim" "" is pending.
+    Json labourReports = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.

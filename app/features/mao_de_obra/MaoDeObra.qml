@@ -35,7 +35,8 @@ TelaFeature {
             id: corpoDoModo
             Layout.fillWidth: true
             sourceComponent: screen.modo === MaoDeObraModel.ESCOLHA ? cartoes
-                           : screen.modo === MaoDeObraModel.SOLICITAR ? solicitar : emConstrucao
+                           : screen.modo === MaoDeObraModel.SOLICITAR ? solicitar
+                           : screen.modo === MaoDeObraModel.RELATORIOS ? relatorios : emConstrucao
         }
     }
 
@@ -106,6 +107,14 @@ TelaFeature {
 
         SolicitarMaoDeObra {
             modelo: MaoDeObraModel
+        }
+    }
+
+    Component {
+        id: relatorios
+
+        RelatoriosMaoDeObra {
+            maoDeObra: MaoDeObraModel
         }
     }
 
