@@ -32,6 +32,8 @@ Rectangle {
                 height: 15
                 radius: 7.5
                 color: tile.linha.finalizada ? "#43a047" : "#ffb300"
+                border.color: "white"
+                border.width: 1
             }
 
             Label {

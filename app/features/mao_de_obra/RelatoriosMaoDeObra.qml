@@ -131,7 +131,7 @@ ColumnLayout {
                 implicitHeight: radio.implicitHeight + 8
                 radius: 5
                 color: "transparent"
-                border.color: radio.checked ? AppTheme.color : "#9e9e9e"
+                border.color: radio.checked ? AppTheme.accentText : "#9e9e9e"
 
                 RadioButton {
                     id: radio
@@ -139,7 +139,7 @@ ColumnLayout {
                     anchors.centerIn: parent
                     text: opcao.texto
                     checked: relatorios.filtro === opcao.valor
-                    Material.accent: AppTheme.color
+                    Material.accent: AppTheme.accentText
                     Accessible.name: text
                     onClicked: relatorios.filtro = opcao.valor
                 }
