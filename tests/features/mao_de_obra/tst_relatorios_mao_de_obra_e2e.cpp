@@ -69,6 +69,12 @@ private Q_SLOTS:
         QCOMPARE(finalizados.size(), size_t(1));
         QCOMPARE(QString::fromStdString(finalizados.at(0).query()), u"idua=11&iduamaodeobra=12"_s);
 
+        // Another filter keeps the results on screen.
+        clicar(window, campo(window, u"filtro2"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(visivel(window, u"dataFim"_s), kEsperaMs);
+        QVERIFY(mostra(window, finalizada));
+        fotografar(window, fotos + u"-intervalo"_s);
+
         clicar(window, campo(window, u"voltarAosCartoes"_s));
         QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"cartao-relatorios"_s), kEsperaMs);
     }
