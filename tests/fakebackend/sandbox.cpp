@@ -94,6 +94,7 @@ Sandbox::Sandbox(const Seed &seed)
     , breakBulkMoves_(seed)
     , stockCounts_(seed)
     , labour_(seed)
+    , labourReports_(seed)
     , subBayTransfers_(seed)
     , subBlockReversal_(seed)
     , stuffing_(seed)
@@ -442,6 +443,12 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "relatorios", "/api/SolicitacaoMaoDeObra", by(labour_, &LabourService::workersInUse)},
         {"POST", "relatorios", "/api/SolicitacaoMaoDeObra/SolicitarMaodeObraByRECPF",
          by(labour_, &LabourService::request)},
+        {"GET", "relatorios", "/api/SolicitacaoMaoDeObra/getAllRange",
+         by(labourReports_, &LabourReportsService::byRange)},
+        {"GET", "relatorios", "/api/SolicitacaoMaoDeObra/getAllPendentes",
+         by(labourReports_, &LabourReportsService::pending)},
+        {"GET", "relatorios", "/api/SolicitacaoMaoDeObra/getAllFinalizados",
+         by(labourReports_, &LabourReportsService::finished)},
         {"GET", "relatorios", "/api/Relatorio/getProdutividadeVagaoInfoFixasByIDViagem",
          by(productivity_, &ProductivityService::figures)},
         {"GET", "recebimentoread", "/api/Equipamento/EquipamentoGetPorticosByIdViagem",

@@ -19,6 +19,7 @@
 #include "sandbox_import_discharge.h"
 #include "sandbox_import_exit.h"
 #include "sandbox_labour.h"
+#include "sandbox_labour_reports.h"
 #include "sandbox_loading_interruptions.h"
 #include "sandbox_login.h"
 #include "sandbox_lots.h"
@@ -105,6 +106,7 @@ private:
     BreakBulkMovesService breakBulkMoves_;
     StockCountService stockCounts_;
     LabourService labour_;
+    LabourReportsService labourReports_;
     SubBayTransferService subBayTransfers_;
     SubBlockReversalService subBlockReversal_;
     StuffingService stuffing_;

@@ -271,6 +271,7 @@ Seed seedFromJson(const Json &json)
     seed.consolidation = optionalField(json, "consolidacao", Json::object());
     seed.productivity = optionalField(json, "produtividade", Json::object());
     seed.weighingTickets = optionalField(json, "ticketsCargaSolta", Json::object());
+    seed.labourReports = optionalField(json, "relatoriosMaoDeObra", Json::object());
     // Its bays join the yard's, which the block list shows too.
     for (const Json &bay : optionalField(seed.subBayTransfers, "bays", Json::array()))
         seed.bays.push_back(bay);

@@ -164,6 +164,9 @@ struct Seed {
     // Loose-cargo weighing tickets: "agendamentos" as the paged schedule list sends them, and "tickets", each
     // the "ticket" of one "idAgendamento" as the ticket call sends it.
     Json weighingTickets = Json::object();
+    // The labour reports: "linhas", report lines as the reports service sends them, each with the ids of its
+    // requesting and providing units ("idua", "iduamaodeobra", of the labour "uas"); "dtfim" "" is pending.
+    Json labourReports = Json::object();
 };
 
 // Both throw std::runtime_error that names the file and what is wrong in it.

@@ -37,7 +37,8 @@ TelaFeature {
             sourceComponent: screen.modo === MaoDeObraModel.ESCOLHA ? cartoes
                            : screen.modo === MaoDeObraModel.SOLICITAR ? solicitar
                            : screen.modo === MaoDeObraModel.COLABORADORES ? colaboradores
-                           : screen.modo === MaoDeObraModel.HISTORICO ? historico : emConstrucao
+                           : screen.modo === MaoDeObraModel.HISTORICO ? historico
+                           : relatorios
         }
     }
 
@@ -127,31 +128,11 @@ TelaFeature {
         }
     }
 
-    // The reports, still to come: the general under-construction content, with the way back to the cards.
     Component {
-        id: emConstrucao
+        id: relatorios
 
-        ColumnLayout {
-            spacing: 14
-
-            Label {
-                objectName: "emConstrucao"
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                font.pixelSize: 18
-                text: L.t("Tela temporária: esta tela ainda não está disponível nesta versão.",
-                          "Pantalla temporal: esta pantalla aún no está disponible en esta versión.",
-                          "Temporary page: this screen is not available in this version yet.")
-            }
-
-            CustomBackButton {
-                objectName: "voltarAosCartoes"
-                onClicked: {
-                    MaoDeObraModel.setMaoDeObraModo(MaoDeObraModel.ESCOLHA)
-                    screen.voltarAoTitulo()
-                }
-            }
+        RelatoriosMaoDeObra {
+            maoDeObra: MaoDeObraModel
         }
     }
 }

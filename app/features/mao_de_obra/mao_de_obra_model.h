@@ -91,6 +91,8 @@ public:
     [[nodiscard]] QString horaInicioTexto() const { return m_horaInicio; }
     [[nodiscard]] QStringList opcoes() const { return m_opcoes; }
     [[nodiscard]] bool processando() const;
+    // The runner behind the processing flag, for the bodies that guard their own requests with it.
+    [[nodiscard]] AcaoOcupada *acaoProcessando() const { return m_acao; }
 
     [[nodiscard]] const std::optional<ColaboradorMaoDeObra> &colaborador() const { return m_colaborador; }
     [[nodiscard]] std::optional<UaMaoDeObraModel> uaSolicitante() const { return m_solicitantes.escolhido(); }

@@ -1,0 +1,228 @@
+#include "relatorios_mao_de_obra_model.h"
+
+#include "api/api.h"
+#include "api/api_relatorios.h"
+#include "components/ui_port.h"
+#include "localization/tr3.h"
+#include "mao_de_obra_model.h"
+#include "utils/acao_ocupada.h"
+#include "utils/acao_tela.h"
+
+#include <QLoggingCategory>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcRelatorios, "dromik.relatorios")
+
+EntradaDropdown descreverUa(const UaMaoDeObraModel &ua)
+{
+    return EntradaDropdown{.chave = QString::number(ua.id), .titulo = ua.nome};
+}
+
+} // namespace
+
+RelatoriosMaoDeObraModel::RelatoriosMaoDeObraModel(QObject *parent)
+    : RelatoriosMaoDeObraModel(Servicos::doProcesso(), MaoDeObraModel::instance(), parent)
+{ }
+
+RelatoriosMaoDeObraModel::RelatoriosMaoDeObraModel(const Servicos &servicos, MaoDeObraModel *maoDeObraModel,
+                                                   QObject *parent)
+    : QObject(parent)
+    , m_api(servicos.api)
+    , m_ui(servicos.ui)
+    , m_maoDeObra(maoDeObraModel)
+    , m_solicitantes(this)
+    , m_cedentes(this)
+{
+    m_solicitantes.setDescricao(descreverUa);
+    m_cedentes.setDescricao(descreverUa);
+    m_solicitantes.setCarregador([this](QString busca, qsizetype) { return carregarUas(std::move(busca), false); });
+    m_cedentes.setCarregador([this](QString busca, qsizetype) { return carregarUas(std::move(busca), true); });
+    // A form's drop-downs only choose: blanking them at a change of filter keeps the units chosen.
+    m_solicitantes.setAoEscolher([this](const std::optional<UaMaoDeObraModel> &ua) {
+        if (ua)
+            m_idua = ua->id;
+    });
+    m_cedentes.setAoEscolher([this](const std::optional<UaMaoDeObraModel> &ua) {
+        if (ua)
+            m_iduamaodeobra = ua->id;
+    });
+}
+
+void RelatoriosMaoDeObraModel::setFiltro(int filtro)
+{
+    if (filtro != DIA && filtro != INTERVALO && filtro != PENDENTES && filtro != FINALIZADOS)
+        filtro = NENHUM;
+    if (filtro == m_filtro)
+        return;
+    m_filtro = filtro;
+    // Each pending or finished form opens blank.
+    m_solicitantes.limparEscolha();
+    m_cedentes.limparEscolha();
+    Q_EMIT changed();
+}
+
+void RelatoriosMaoDeObraModel::setCarregando(bool carregando)
+{
+    if (carregando == m_carregando)
+        return;
+    m_carregando = carregando;
+    Q_EMIT changed();
+}
+
+void RelatoriosMaoDeObraModel::recusar(const QString &texto)
+{
+    if (m_ui)
+        m_ui->toastFalha(texto, duracaoToast);
+}
+
+void RelatoriosMaoDeObraModel::escolherDia()
+{
+    iniciarAcao(this, u"reportMaoDeObraByData"_s, [this] { return escolherData(false, true); });
+}
+
+void RelatoriosMaoDeObraModel::escolherInicio()
+{
+    iniciarAcao(this, u"showDatePickerCustom"_s, [this] { return escolherData(true, false); });
+}
+
+void RelatoriosMaoDeObraModel::escolherFim()
+{
+    iniciarAcao(this, u"reportMaoDeObraByIntervalo"_s, [this] { return escolherData(false, true); });
+}
+
+QCoro::Task<> RelatoriosMaoDeObraModel::escolherData(bool primeira, bool pesquisa)
+{
+    if (!m_maoDeObra)
+        co_return;
+    const GuardaResposta vivo(this);
+    const std::optional<QDate> data = co_await m_maoDeObra->showDatePickerCustom();
+    if (!vivo)
+        co_return;
+    // A cancel empties the field, and the empty text is what is searched.
+    const QString texto = data ? data->toString(u"yyyy-MM-dd"_s) : QString();
+    if (primeira) {
+        m_primeiraData = texto;
+        m_dataInicio = texto;
+        Q_EMIT changed();
+        co_return;
+    }
+    m_busca.avancar();
+    const GuardaResposta guarda(this, &m_busca);
+    setCarregando(true);
+    m_segundaData = texto;
+    // The one-day field's text is the day searched; the same field is the interval's end.
+    const bool umDia = m_filtro != INTERVALO;
+    if (umDia)
+        m_dataInicio = texto;
+    else
+        m_dataFim = texto;
+    Q_EMIT changed();
+    if (pesquisa)
+        co_await (umDia ? searchOnTapInicio() : searchOnTap());
+    // A newer pick owns the progress.
+    if (guarda)
+        setCarregando(false);
+}
+
+QCoro::Task<> RelatoriosMaoDeObraModel::pesquisar(Pedido pedido)
+{
+    if (!m_api)
+        co_return;
+    const GuardaResposta guarda(this, &m_busca);
+    QList<RelatorioMaoDeObraInterface> lista;
+    try {
+        lista = co_await pedido();
+    } catch (const std::exception &e) {
+        // An answer that is no list of report lines finds nothing.
+        qCWarning(lcRelatorios) << "report lines unreadable:" << e.what();
+    }
+    if (!guarda)
+        co_return;
+    m_relatorios = std::move(lista);
+    if (m_relatorios.isEmpty())
+        recusar(tr3(u"Não há nenhum relatório disponível."_s, u"No hay informes disponibles."_s,
+                    u"There are no reports available."_s));
+    Q_EMIT changed();
+}
+
+QCoro::Task<> RelatoriosMaoDeObraModel::searchOnTapInicio()
+{
+    const QString dia = m_dataInicio.value_or(QString());
+    co_await pesquisar([api = m_api, dia] { return api->relatorios().reportMaoDeObraByData(dia); });
+}
+
+QCoro::Task<> RelatoriosMaoDeObraModel::searchOnTap()
+{
+    if (!m_dataInicio || m_dataInicio->isEmpty())
+        co_return recusar(tr3(u"Selecione uma data início válida."_s, u"Seleccione una fecha de inicio válida."_s,
+                              u"Select a valid start date."_s));
+    if (!m_dataFim || m_dataFim->isEmpty())
+        co_return recusar(tr3(u"Selecione uma data fim válida."_s, u"Seleccione una fecha de fin válida."_s,
+                              u"Select a valid end date."_s));
+    // "yyyy-MM-dd" texts order as their days do.
+    if (*m_dataInicio > *m_dataFim)
+        co_return recusar(tr3(u"Selecione uma data início anterior a data de fim."_s,
+                              u"Seleccione una fecha de inicio anterior a la fecha de fin."_s,
+                              u"Select a start date before the end date."_s));
+    co_await pesquisar([api = m_api, inicio = *m_dataInicio, fim = *m_dataFim] {
+        return api->relatorios().reportMaoDeObraByIntervalo(inicio, fim);
+    });
+}
+
+QCoro::Task<> RelatoriosMaoDeObraModel::searchTodosPendentes()
+{
+    co_await pesquisar([api = m_api, idua = m_idua, iduamaodeobra = m_iduamaodeobra] {
+        return api->relatorios().listaMaoDeObraPendentes(idua, iduamaodeobra);
+    });
+}
+
+QCoro::Task<> RelatoriosMaoDeObraModel::searchTodosFinalizado()
+{
+    co_await pesquisar([api = m_api, idua = m_idua, iduamaodeobra = m_iduamaodeobra] {
+        return api->relatorios().listaMaoDeObraFinalizados(idua, iduamaodeobra);
+    });
+}
+
+void RelatoriosMaoDeObraModel::buscar()
+{
+    // A press while the labour model is processing does nothing.
+    if (!m_maoDeObra || m_maoDeObra->processando() || (m_filtro != PENDENTES && m_filtro != FINALIZADOS))
+        return;
+    const bool finalizadosEscolhidos = m_filtro == FINALIZADOS;
+    m_busca.avancar();
+    m_maoDeObra->acaoProcessando()->executar(
+        finalizadosEscolhidos ? u"listaMaoDeObraFinalizados"_s : u"listaMaoDeObraPendentes"_s,
+        [this, finalizadosEscolhidos] {
+            return finalizadosEscolhidos ? searchTodosFinalizado() : searchTodosPendentes();
+        });
+}
+
+QCoro::Task<QList<UaMaoDeObraModel>> RelatoriosMaoDeObraModel::carregarUas(QString busca, bool cedente)
+{
+    if (!m_api)
+        co_return {};
+    const GuardaResposta guarda(this);
+    const QList<UaMaoDeObraModel> todas = co_await m_api->relatorios().GetAllUAMaoDeObra();
+    if (!guarda)
+        co_return {};
+    // Neither list offers the unit chosen in the other.
+    const qint64 idOutra = cedente ? m_idua : m_iduamaodeobra;
+    const QString procurado = busca.toUpper();
+    QList<UaMaoDeObraModel> mostradas;
+    for (const UaMaoDeObraModel &ua : todas) {
+        if (ua.id != idOutra && ua.nome.contains(procurado))
+            mostradas << ua;
+    }
+    co_return mostradas;
+}
+
+} // namespace dromik
+
+#include "moc_relatorios_mao_de_obra_model.cpp"
