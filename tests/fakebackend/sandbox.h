@@ -71,6 +71,9 @@ private:
     [[nodiscard]] fake::ScriptedReply scheduleByParams(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply openTrips(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply gateInvoicesOfTrip(const Call &call) const;
+    // The open trips of one modal; the open road trips with a scheduled vehicle.
+    [[nodiscard]] fake::ScriptedReply openTripsOfModal(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply scheduledRoadTrips(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply subBaysOfBayWithProduct(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply unitsOfManualInvoice(const Call &call) const;
     // The break-bulk lists that the loading, the damage reports and the moves share.
