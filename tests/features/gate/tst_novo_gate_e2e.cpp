@@ -73,11 +73,14 @@ private Q_SLOTS:
         QQuickWindow *window = programa.window;
         QVERIFY(abrirRota(window, u"supervisor"_s, u"tela-gate-rodoviario-ferroviario"_s, u"NovoGate"_s, {800, 900}));
         fotografar(window, u"novo-gate-escuro-vazio"_s);
-        QVERIFY(campo(window, u"agendamento"_s)->isVisible());
+        // Found hidden too: the helpers find only what is shown.
+        QQuickItem *agendamento = acharEntreTodos(
+            window->contentItem(), [](QQuickItem *item) { return item->objectName() == u"agendamento"; });
+        QVERIFY(agendamento && agendamento->isVisible());
 
         QVERIFY(escolherNaLista(window, u"modal"_s, u"FERROVIARIO"_s));
         // The schedule row is gone: the gate times move up into its place.
-        QTRY_VERIFY_WITH_TIMEOUT(!campo(window, u"agendamento"_s)->isVisible(), kEsperaMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!agendamento->isVisible(), kEsperaMs);
         const qreal topoVeiculo = campo(window, u"veiculo"_s)->mapToScene(QPointF(0, 0)).y();
         const qreal topoEntrada = campo(window, u"entrada"_s)->mapToScene(QPointF(0, 0)).y();
         QVERIFY(topoEntrada - topoVeiculo < 2 * campo(window, u"veiculo"_s)->height());
@@ -130,6 +133,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"entrada"_s), QString(), kEsperaMs);
         QVERIFY(escolherNoFormulario(window, u"veiculo"_s, u"GTE7A77"_s));
         QTRY_VERIFY_WITH_TIMEOUT(agoraIso.match(texto(window, u"entrada"_s)).hasMatch(), kEsperaMs);
+        QVERIFY(semCarregando(window));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"gateOut"_s)->property("pronto").toBool(), kEsperaMs);
         QVERIFY(passar(window, u"gateOut"_s, u"saida"_s));
         fotografar(window, u"novo-gate-claro-saiu"_s);
         const auto saidas = corposEnviados(m_sandbox->server, "PUT", "/entradaSaidaUpd");
