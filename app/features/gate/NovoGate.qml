@@ -19,7 +19,14 @@ TelaFeature {
 
     Component {
         id: veiculoNaLista
-        VeiculoNaLista {}
+        VeiculoNaLista {
+            required titulo
+            required subtitulo
+            required habilitado
+            required selecionado
+            required index
+            required extras
+        }
     }
 
     FormCard {

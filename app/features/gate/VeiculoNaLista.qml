@@ -6,12 +6,13 @@ import Dromik
 Item {
     id: veiculo
 
-    required property string titulo
-    required property string subtitulo
-    required property bool habilitado
-    required property bool selecionado
-    required property int index
-    required property var extras
+    // Given by the list: each user declares them required.
+    property string titulo
+    property string subtitulo
+    property bool habilitado: true
+    property bool selecionado
+    property int index
+    property var extras: ({})
 
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitWidth: 280
