@@ -298,6 +298,9 @@ Sandbox::Sandbox(const Seed &seed)
          by(manualInvoices_, &ManualInvoiceService::returnSubBayUnits)},
 
         {"GET", "recebimentoread", "/api/Nfxml/NfxmlGetByViagemSimplificado", by(*this, &Sandbox::gateInvoicesOfTrip)},
+        {"GET", "recebimentoread", "/api/Viagem/ViagemGetByModalNaoPossuiDataFinalsemNF",
+         by(*this, &Sandbox::openTripsOfModal)},
+        {"GET", "recebimentoread", "/api/Viagem/ViagemGetComAgendamentoRodo", by(*this, &Sandbox::scheduledRoadTrips)},
         {"GET", "recebimentoread", "/api/Motorista/MotoristaById", by(gate_, &GateService::driverById)},
         {"GET", "agendamento", "/api/EntradaSaida/entradaSaidaGetByTicket",
          by(gate_, &GateService::passagesOfSchedule)},
@@ -643,6 +646,29 @@ fake::ScriptedReply Sandbox::gateInvoicesOfTrip(const Call &call) const
     Json list = Json::parse(reply.body);
     for (Json &invoice : list)
         gate_.withGateTimes(invoice);
+    return jsonReply(200, list);
+}
+
+fake::ScriptedReply Sandbox::openTripsOfModal(const Call &call) const
+{
+    std::int64_t idmodal = 0;
+    if (const auto refusal = numberParameter(call, "idmodal", idmodal))
+        return *refusal;
+    Json list = Json::array();
+    for (const Json &trip : Json::parse(openTrips(call).body)) {
+        if (trip.value("idmodal", std::int64_t{0}) == idmodal)
+            list.push_back(trip);
+    }
+    return jsonReply(200, list);
+}
+
+fake::ScriptedReply Sandbox::scheduledRoadTrips(const Call &call) const
+{
+    Json list = Json::array();
+    for (const Json &trip : Json::parse(openTrips(call).body)) {
+        if (trip.value("idmodal", std::int64_t{0}) != 1 && gate_.hasSchedule(trip.value("id", std::int64_t{0})))
+            list.push_back(trip);
+    }
     return jsonReply(200, list);
 }
 

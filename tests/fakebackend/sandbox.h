@@ -75,6 +75,9 @@ private:
     [[nodiscard]] fake::ScriptedReply scheduleByParams(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply openTrips(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply gateInvoicesOfTrip(const Call &call) const;
+    // The open trips of one modal; the open road trips with a scheduled vehicle.
+    [[nodiscard]] fake::ScriptedReply openTripsOfModal(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply scheduledRoadTrips(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply subBaysOfBayWithProduct(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply unitsOfManualInvoice(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply unitProduct(const Call &call) const;

@@ -56,6 +56,16 @@ std::optional<fake::ScriptedReply> GateService::schedules(const Call &call) cons
     return jsonReply(200, list);
 }
 
+bool GateService::hasSchedule(std::int64_t idviagem) const
+{
+    return std::any_of(vehicles_.begin(), vehicles_.end(), [&](const auto &entry) {
+        const Vehicle &vehicle = entry.second;
+        return vehicle.idviagem == idviagem && std::any_of(schedules_.begin(), schedules_.end(), [&](const Json &s) {
+                   return s.value("placaveiculo", "") == vehicle.placa && s.value("documento", "") == vehicle.danfe;
+               });
+    });
+}
+
 fake::ScriptedReply GateService::breakBulkSchedules(const Call &call) const
 {
     return schedules(call).value_or(jsonReply(200, Json::array()));

@@ -42,6 +42,8 @@ public:
 
     // An invoice as the lookups send it, with the gate times recorded here over the seed's.
     void withGateTimes(Json &invoice) const;
+    // Whether a vehicle of the trip has a schedule.
+    [[nodiscard]] bool hasSchedule(std::int64_t idviagem) const;
     // A trip as the trip list sends it, with the gate times its invoices all have.
     void withTripGateTimes(Json &trip) const;
 

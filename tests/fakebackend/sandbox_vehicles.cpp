@@ -39,7 +39,8 @@ fake::ScriptedReply ReceivingService::modais(const Call &) const
     return jsonReply(200,
                      Json::array({{{"id", 1}, {"descricao", "FERROVIARIO"}},
                                   {{"id", 2}, {"descricao", "RODOVIARIO"}},
-                                  {{"id", 3}, {"descricao", "MARITIMO"}}}));
+                                  {{"id", 3}, {"descricao", "MARITIMO"}},
+                                  {{"id", 4}, {"descricao", "Maritimo"}}}));
 }
 
 // A scheduled vehicle's appointment: the sandbox books every vehicle for the time it came through the gate.

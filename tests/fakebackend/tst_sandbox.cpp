@@ -315,7 +315,7 @@ private Q_SLOTS:
         QTest::newRow("generic lot by id") << u"/cadastroread/api/Lote/GetById?idLote=14"_s << "Lote" << 1;
         QTest::newRow("lots of every operation but loading")
             << u"/cadastroread/api/Lote/GetByTipoOperacaoExceptId?idTipoOperacao=2"_s << "Lote" << 13;
-        QTest::newRow("transport modes") << u"/cadastroread/api/Modal"_s << "ModalModel" << 3;
+        QTest::newRow("transport modes") << u"/cadastroread/api/Modal"_s << "ModalModel" << 4;
         QTest::newRow("lots of a block") << u"/cadastroread/api/Lote/GetByBloco?idBloco=71"_s << "Lote" << 2;
         QTest::newRow("products") << u"/cadastroread/api/Produto"_s << "Produto" << 2;
         QTest::newRow("damage types") << u"/cadastroread/api/TipoMotivoAvaria"_s << "TipoAvaria" << 4;

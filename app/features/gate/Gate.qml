@@ -1,8 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
 import Dromik.Gate
@@ -19,67 +17,16 @@ TelaFeature {
     readonly property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",
                                               "No item selected")
 
-    // A vehicle of the list: a white box whose border tells how much of its invoice is received.
-    component VeiculoNaLista: Item {
-        id: veiculo
-
-        required property string titulo
-        required property string subtitulo
-        required property bool habilitado
-        required property bool selecionado
-        required property int index
-        required property var extras
-
-        width: ListView.view ? ListView.view.width : implicitWidth
-        implicitWidth: 280
-        implicitHeight: textos.implicitHeight + 28
-        Accessible.role: Accessible.ListItem
-        Accessible.name: titulo
-        Accessible.description: subtitulo
-        Accessible.selected: selecionado
-
-        Rectangle {
-            anchors.fill: parent
-            anchors.leftMargin: 8
-            anchors.rightMargin: 8
-            anchors.topMargin: 3
-            anchors.bottomMargin: 3
-            radius: 5
-            color: "white"
-            border.width: veiculo.selecionado ? 3 : 2
-            border.color: veiculo.extras.corBorda ?? ScreenColors.neutral
-        }
-
-        Column {
-            id: textos
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: 20
-            anchors.rightMargin: 20
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
-
-            Label {
-                width: parent.width
-                text: veiculo.titulo
-                font.pixelSize: 15
-                font.weight: veiculo.selecionado ? Font.Medium : Font.Normal
-                elide: Text.ElideRight
-                color: Qt.rgba(0, 0, 0, 0.87)
-            }
-
-            Label {
-                width: parent.width
-                text: veiculo.subtitulo
-                font.pixelSize: 13
-                color: Qt.rgba(0, 0, 0, 0.6)
-            }
-        }
-    }
-
     Component {
         id: veiculoNaLista
-        VeiculoNaLista {}
+        VeiculoNaLista {
+            required titulo
+            required subtitulo
+            required habilitado
+            required selecionado
+            required index
+            required extras
+        }
     }
 
     FormCard {

@@ -1,0 +1,288 @@
+#include "gate_do_veiculo.h"
+
+#include "api/api.h"
+#include "api/api_agendamento.h"
+#include "api/api_viagem.h"
+#include "class/sessao_usuario.h"
+#include "components/ui_port.h"
+#include "gate_regras.h"
+#include "localization/tr3.h"
+#include "servicos.h"
+#include "theme/app_theme.h"
+#include "theme/screen_colors.h"
+#include "utils/acao_ocupada.h"
+#include "utils/acao_tela.h"
+#include "utils/string_utils.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+// The vehicle list's subtitle; a missing or unreadable date reads as the first day of year one.
+QString dataDaLista(const QString &texto)
+{
+    const IsoDateTime data = IsoDateTime::parse(texto).value_or(IsoDateTime());
+    return data.toQDateTime().toLocalTime().toString(u"dd/MM/yyyy - HH:mm"_s);
+}
+
+} // namespace
+
+GateDoVeiculo::GateDoVeiculo(const Servicos &servicos, QObject *parent)
+    : QObject(parent)
+    , m_api(servicos.api)
+    , m_sessao(servicos.sessao)
+    , m_ui(servicos.ui)
+    , m_acao(new AcaoOcupada(this))
+    , m_veiculos(this)
+{
+    connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &GateDoVeiculo::changed);
+
+    m_veiculos.setDescricao(&GateDoVeiculo::entradaVeiculo);
+    m_veiculos.setCarregador([this](QString, qsizetype) { return listaVeiculos(); });
+    m_veiculos.controlador()->setFiltroLocal(true);
+    m_veiculos.setAoEscolher(
+        [this](const std::optional<Nfxml> &nf) { [[maybe_unused]] auto tarefa = changeVeiculo(nf); });
+}
+
+bool GateDoVeiculo::processando() const
+{
+    return m_acao->ocupada();
+}
+
+QCoro::Task<QList<Nfxml>> GateDoVeiculo::listaVeiculos()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return {};
+    co_return ordenarVeiculos(co_await api->viagem().nfxmlGetByViagemSimp(m_viagem.id));
+}
+
+QList<Nfxml> GateDoVeiculo::ordenarVeiculos(QList<Nfxml> nfs)
+{
+    // A vehicle already out of the gate has nothing more to do here.
+    nfs.removeIf([](const Nfxml &nf) { return !nf.dtsaidaportaria.isEmpty(); });
+    std::stable_sort(nfs.begin(), nfs.end(),
+                     [](const Nfxml &a, const Nfxml &b) { return recebimento(a) < recebimento(b); });
+    return nfs;
+}
+
+GateDoVeiculo::Recebimento GateDoVeiculo::recebimento(const Nfxml &nf)
+{
+    if (nf.quantidadeunitrecebida == nf.quantidadeunit)
+        return Recebimento::todo;
+    return nf.quantidadeunitrecebida > 0 ? Recebimento::parte : Recebimento::nada;
+}
+
+QColor GateDoVeiculo::corBorda(const Nfxml &nf)
+{
+    switch (recebimento(nf)) {
+    case Recebimento::todo:
+        return AppTheme::metColor();
+    case Recebimento::parte:
+        return ScreenColors::pending();
+    case Recebimento::nada:
+        break;
+    }
+    return AppTheme::unmetColor();
+}
+
+EntradaDropdown GateDoVeiculo::entradaVeiculo(const Nfxml &nf)
+{
+    EntradaDropdown entrada;
+    entrada.chave = nf.toJson();
+    entrada.titulo = nf.placaValida();
+    entrada.subtitulo = dataDaLista(nf.dtenvioxml);
+    entrada.vazia = nf.id == 0;
+    entrada.textoFiltro = nf.toString();
+    entrada.extras.insert(u"corBorda"_s, corBorda(nf));
+    return entrada;
+}
+
+void GateDoVeiculo::limparVeiculo()
+{
+    m_nfxml = Nfxml();
+    m_agendamento = Agendamento();
+    m_entradaSaida = EntradaSaida();
+    m_entrada.clear();
+    m_saida.clear();
+    Q_EMIT changed();
+}
+
+void GateDoVeiculo::setNfxml(Nfxml nf)
+{
+    m_nfxml = std::move(nf);
+    m_notaFiscal = m_nfxml.numserie + u" - "_s + m_nfxml.danfe;
+}
+
+void GateDoVeiculo::setAgenda(Agenda agenda)
+{
+    m_agendamento = std::move(agenda.agendamento);
+    m_entradaSaida = std::move(agenda.entradaSaida);
+    m_entrada = std::move(agenda.entrada);
+    m_saida = std::move(agenda.saida);
+}
+
+QCoro::Task<> GateDoVeiculo::changeVeiculo(std::optional<Nfxml> nf)
+{
+    // An emptied picker (a trip change) has nothing to load.
+    if (!nf)
+        co_return;
+    m_escolha.avancar();
+    // Nothing of the former vehicle may pass to this one: its schedule would take this one's gate.
+    limparVeiculo();
+    if (m_ui)
+        m_ui->abrirCarregando();
+    const GuardaResposta guarda(this, &m_escolha);
+    co_await executarAcao(
+        this, u"gate: vehicle"_s, [this, nf = *nf] { return carregarVeiculo(nf); },
+        [this] {
+            if (m_ui)
+                m_ui->fecharCarregando();
+        },
+        [this, guarda] {
+            if (guarda)
+                falhaDeCarga();
+        });
+}
+
+QCoro::Task<GateDoVeiculo::Agenda> GateDoVeiculo::buscarAgenda(Nfxml nf, GuardaResposta guarda)
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    Agenda agenda;
+    if (nf.idmodal != 1) {
+        const QList<Agendamento> agendamentos = co_await api->agendamento().getAgendamento(nf.placaValida(), nf.danfe);
+        if (!guarda)
+            co_return agenda;
+        if (!agendamentos.isEmpty())
+            agenda.agendamento = agendamentos.first();
+    }
+    agenda.entrada = gate::dataComoVeio(nf.dtentradaportaria);
+    agenda.saida = gate::dataComoVeio(nf.dtsaidaportaria);
+    co_return agenda;
+}
+
+QCoro::Task<> GateDoVeiculo::buscarEntradaSaida(Agenda &agenda, GuardaResposta guarda)
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    if (agenda.agendamento.id == 0)
+        co_return;
+    const PassagensDoAgendamento passagens = co_await api->agendamento().getEntradaSaidaByTicket(agenda.agendamento.id);
+    if (!guarda)
+        co_return;
+    agenda.entradaSaida = gate::primeiraPassagem(passagens);
+    if (agenda.entradaSaida.id != 0) {
+        agenda.entrada = agenda.entradaSaida.horaentrada.value_or(QString());
+        agenda.saida = agenda.entradaSaida.horasaida.value_or(QString());
+    }
+}
+
+void GateDoVeiculo::falhaDeCarga()
+{
+    descartarEscolhas();
+    if (m_ui)
+        m_ui->alertar(gate::tituloErro(),
+                      tr3(u"Falha ao carregar os dados"_s, u"Error al cargar los datos"_s, u"Failed to load data"_s));
+}
+
+void GateDoVeiculo::gateIn()
+{
+    m_acao->executar(u"gate in"_s, [this] { return doGateIn(); });
+}
+
+void GateDoVeiculo::gateOut()
+{
+    m_acao->executar(u"gate out"_s, [this] { return doGateOut(); });
+}
+
+QCoro::Task<> GateDoVeiculo::executarGateIn()
+{
+    co_await m_acao->aguardar(u"gate in"_s, [this] { return doGateIn(); });
+}
+
+QCoro::Task<> GateDoVeiculo::executarGateOut()
+{
+    co_await m_acao->aguardar(u"gate out"_s, [this] { return doGateOut(); });
+}
+
+QString GateDoVeiculo::horaAgora() const
+{
+    return StringUtils::formatDateTime(m_relogio().toQDateTime());
+}
+
+QString GateDoVeiculo::usuario() const
+{
+    return m_sessao ? m_sessao->dados().usuario.nome : QString();
+}
+
+QCoro::Task<> GateDoVeiculo::doGateIn()
+{
+    // Without a vehicle there is nothing to let in.
+    if (!m_entrada.isEmpty() || m_nfxml.id == 0)
+        co_return;
+    const GuardaResposta guarda(this, &m_escolha);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    const QString agora = m_relogio().toIsoString();
+    QString resposta;
+    QString servico;
+    if (m_nfxml.idmodal != 1 || m_agendamento.id != 0) {
+        EntradaSaida passagem;
+        passagem.idagendamento = m_agendamento.id;
+        passagem.horaentrada = agora;
+        passagem.usuario = usuario();
+        servico = u"apiagendamento "_s;
+        resposta = co_await gate::respostaDe(api->agendamento().postEntradaSaida(passagem));
+    } else {
+        servico = u"apirecebimentocrud "_s;
+        resposta = co_await gate::respostaDe(
+            api->viagem().RegistrarDataEntradaPortariaNfxml(agora, m_nfxml.placaValida(), m_nfxml.idviagem));
+    }
+    // The pickers wait for the answer, so it is still the same vehicle's unless the screen is gone.
+    if (guarda)
+        registrar(resposta, m_entrada, servico);
+}
+
+QCoro::Task<> GateDoVeiculo::doGateOut()
+{
+    if (!podeSair() || m_nfxml.id == 0)
+        co_return;
+    const GuardaResposta guarda(this, &m_escolha);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    const QString agora = m_relogio().toIsoString();
+    QString resposta;
+    if (m_agendamento.id != 0 && m_nfxml.idmodal != 1) {
+        m_entradaSaida.horasaida = agora;
+        resposta = co_await gate::respostaDe(api->agendamento().putEntradaSaida(m_entradaSaida));
+    } else {
+        resposta = co_await gate::respostaDe(
+            api->viagem().RegistrarDataSaidaPortariaNfxml(agora, m_nfxml.placaValida(), m_nfxml.idviagem));
+    }
+    if (guarda)
+        registrar(resposta, m_saida, QString());
+}
+
+void GateDoVeiculo::registrar(const QString &resposta, QString &hora, const QString &servico)
+{
+    if (resposta == u"OK") {
+        hora = horaAgora();
+        Q_EMIT changed();
+        return;
+    }
+    m_ui->alertar(gate::tituloErro(), servico + resposta);
+}
+
+} // namespace dromik
+
+#include "moc_gate_do_veiculo.cpp"
