@@ -13,6 +13,8 @@ Button {
     readonly property buttonStyle buttonStyle: AppTheme.buttonStyle(fill)
     readonly property bool hasIcon: icon.name.length > 0
     property real radius: buttonStyle.radius
+    // The text's and icon's colour on a light fill.
+    property color corTexto: buttonStyle.foreground
 
     leftPadding: buttonStyle.horizontalPadding
     rightPadding: buttonStyle.horizontalPadding
@@ -24,7 +26,7 @@ Button {
     contentItem: Item {
         id: content
 
-        readonly property color foreground: control.enabled ? control.buttonStyle.foreground
+        readonly property color foreground: control.enabled ? control.corTexto
                                                             : control.buttonStyle.disabledForeground
         readonly property real iconWidth: control.hasIcon ? glyph.implicitWidth + control.spacing : 0
 

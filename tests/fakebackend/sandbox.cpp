@@ -409,6 +409,12 @@ Sandbox::Sandbox(const Seed &seed)
         {"PUT", "recebimentocrud", "/api/TallyMultiencoste/Posicionamento",
          by(tallyMultiencoste_, &TallyMultiencosteService::updatePositioning)},
         {"GET", "recebimentoread", "/api/Responsavel", by(tallyMultiencoste_, &TallyMultiencosteService::responsibles)},
+        {"GET", "recebimentoread", "/api/TallyMultiencoste/EncosteByIdViagem",
+         by(tallyMultiencoste_, &TallyMultiencosteService::berthingsOfTrip)},
+        {"POST", "recebimentocrud", "/api/TallyMultiencoste/Encoste",
+         by(tallyMultiencoste_, &TallyMultiencosteService::addBerthing)},
+        {"PUT", "recebimentocrud", "/api/TallyMultiencoste/Encoste",
+         by(tallyMultiencoste_, &TallyMultiencosteService::updateBerthing)},
         {"GET", "embarquecrud", "/api/PlanejamentoEstufagem/BookingConsolidados",
          by(consolidation_, &ConsolidationService::lines)},
         {"GET", "embarquecrud", "/api/PlanejamentoEstufagem/BookingItemConsolidadas",
@@ -430,6 +436,7 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "recebimentoread", "/api/Equipamento/EquipamentoGetPorticosByIdViagem",
          by(productivity_, &ProductivityService::cranes)},
     };
+    tally_.setHeldElsewhere([this](std::int64_t invoice) { return tallyMultiencoste_.holdsInvoice(invoice); });
 }
 
 fake::ScriptedReply Sandbox::answer(const fake::RecordedRequest &request)
