@@ -57,6 +57,7 @@ TelaFeature {
         }
 
         FormCard {
+            id: cartaoLista
             objectName: "listaEncostes"
             visible: !tela.modoFormulario
             anchors.horizontalCenter: parent.horizontalCenter
@@ -84,7 +85,7 @@ TelaFeature {
 
                         objectName: "encoste" + index
                         Layout.alignment: Qt.AlignHCenter
-                        Layout.preferredWidth: lista.width * 0.9
+                        Layout.preferredWidth: (cartaoLista.width - 32) * 0.9
                         padding: 14
                         Accessible.name: titulo
                         onClicked: tela.abrirEncoste(index)
@@ -130,7 +131,7 @@ TelaFeature {
                 RaisedButton {
                     objectName: "inserirEncoste"
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: lista.width * 0.6
+                    Layout.preferredWidth: (cartaoLista.width - 32) * 0.6
                     Layout.topMargin: 4
                     fill: "white"
                     corTexto: "black"
@@ -143,7 +144,7 @@ TelaFeature {
                 RaisedButton {
                     objectName: "voltarLista"
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: lista.width * 0.5
+                    Layout.preferredWidth: (cartaoLista.width - 32) * 0.5
                     text: L.t("Voltar", "Volver", "Back")
                     Accessible.name: text
                     onClicked: UiPort.voltar()
@@ -152,6 +153,7 @@ TelaFeature {
         }
 
         FormCard {
+            id: cartaoFormulario
             objectName: "formEncoste"
             visible: tela.modoFormulario
             anchors.horizontalCenter: parent.horizontalCenter
@@ -216,7 +218,7 @@ TelaFeature {
                 RaisedButton {
                     objectName: "enviarEncoste"
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: campos.width * 0.9
+                    Layout.preferredWidth: (cartaoFormulario.width - 32) * 0.9
                     text: tela.atualizacao ? L.t("Atualizar Encoste", "Actualizar Atraque", "Update Docking")
                                            : L.t("Inserir Encoste", "Insertar Atraque", "Insert Docking")
                     Accessible.name: text
@@ -226,7 +228,7 @@ TelaFeature {
                 RaisedButton {
                     objectName: "voltarFormulario"
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: campos.width * 0.5
+                    Layout.preferredWidth: (cartaoFormulario.width - 32) * 0.5
                     text: L.t("Voltar", "Volver", "Back")
                     Accessible.name: text
                     onClicked: tela.voltarParaLista()

@@ -104,7 +104,9 @@ private Q_SLOTS:
         fotografar(window, fotos + u"-lista"_s);
 
         // A new berthing: the third, with two of the free wagons.
-        clicar(window, campo(window, u"inserirEncoste"_s));
+        QQuickItem *inserir = campo(window, u"inserirEncoste"_s);
+        trazerParaATela(inserir);
+        clicar(window, inserir);
         QTRY_VERIFY_WITH_TIMEOUT(model->modoFormulario() && !model->ocupado(), kEsperaMs);
         QCOMPARE(texto(window, u"tituloEncoste"_s), titulo);
         QCOMPARE(model->vagoes()->textos(), (QStringList{u"VAG-6133"_s, u"VAG-6134"_s, u"VAG-6135"_s}));
@@ -133,7 +135,9 @@ private Q_SLOTS:
         // Opened again from its card: its wagons chosen though no longer free; made the last.
         QTest::qWait(200);
         fotografar(window, fotos + u"-lista-nova"_s);
-        clicar(window, campo(window, u"encoste2"_s));
+        QQuickItem *cartao = campo(window, u"encoste2"_s);
+        trazerParaATela(cartao);
+        clicar(window, cartao);
         QTRY_VERIFY_WITH_TIMEOUT(model->modoFormulario() && !model->ocupado(), kEsperaMs);
         QVERIFY(model->atualizacao());
         QCOMPARE(texto(window, u"escolhidos"_s), u"VAG-6134, VAG-6133"_s);
