@@ -85,7 +85,8 @@ TelaFeature {
 
                         objectName: "encoste" + index
                         Layout.alignment: Qt.AlignHCenter
-                        Layout.preferredWidth: (cartaoLista.width - 32) * 0.9
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: (cartaoLista.width - 32) * 0.9
                         padding: 14
                         Accessible.name: titulo
                         onClicked: tela.abrirEncoste(index)
@@ -131,10 +132,12 @@ TelaFeature {
                 RaisedButton {
                     objectName: "inserirEncoste"
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: (cartaoLista.width - 32) * 0.6
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: (cartaoLista.width - 32) * 0.6
                     Layout.topMargin: 4
                     fill: "white"
                     corTexto: "black"
+                    corContorno: AppTheme.accentText
                     icon.name: "train"
                     text: L.t("Inserir Encoste", "Insertar Atraque", "Insert Docking")
                     Accessible.name: text
@@ -144,7 +147,8 @@ TelaFeature {
                 RaisedButton {
                     objectName: "voltarLista"
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: (cartaoLista.width - 32) * 0.5
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: (cartaoLista.width - 32) * 0.5
                     text: L.t("Voltar", "Volver", "Back")
                     Accessible.name: text
                     onClicked: UiPort.voltar()
@@ -218,7 +222,8 @@ TelaFeature {
                 RaisedButton {
                     objectName: "enviarEncoste"
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: (cartaoFormulario.width - 32) * 0.9
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: (cartaoFormulario.width - 32) * 0.9
                     text: tela.atualizacao ? L.t("Atualizar Encoste", "Actualizar Atraque", "Update Docking")
                                            : L.t("Inserir Encoste", "Insertar Atraque", "Insert Docking")
                     Accessible.name: text
@@ -228,7 +233,8 @@ TelaFeature {
                 RaisedButton {
                     objectName: "voltarFormulario"
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: (cartaoFormulario.width - 32) * 0.5
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: (cartaoFormulario.width - 32) * 0.5
                     text: L.t("Voltar", "Volver", "Back")
                     Accessible.name: text
                     onClicked: tela.voltarParaLista()

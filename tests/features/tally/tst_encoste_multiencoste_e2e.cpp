@@ -29,9 +29,9 @@ private:
     // Opens the berthings from the hub; their lookup answers late, so that the busy layer is seen.
     bool abrirEncostes(QQuickWindow *window, const QString &foto)
     {
-        sandbox::Sandbox *sandbox = m_sandbox->sandbox.get();
-        m_sandbox->server.setHandler([sandbox](const fake::RecordedRequest &pedido) {
-            fake::ScriptedReply resposta = sandbox->answer(pedido);
+        SandboxE2E *caixa = m_sandbox.get();
+        m_sandbox->server.setHandler([caixa](const fake::RecordedRequest &pedido) {
+            fake::ScriptedReply resposta = caixa->sandbox->answer(pedido);
             if (pedido.path().ends_with("/EncosteByIdViagem"))
                 resposta.delay = std::chrono::milliseconds(1500);
             return resposta;
@@ -89,6 +89,8 @@ private Q_SLOTS:
         QFETCH(QString, criado);
         QFETCH(QString, atualizado);
 
+        // Each row starts from the seed's two berthings.
+        m_sandbox->sandbox = std::make_unique<sandbox::Sandbox>(sandbox::loadSeed(DROMIK_SANDBOX_SEED));
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
