@@ -70,6 +70,8 @@ TelaFeature {
             ColumnLayout {
                 id: lista
                 Layout.fillWidth: true
+                // Its cards and buttons are narrower than the card: it still takes the card's width.
+                Layout.maximumWidth: cartaoLista.width
                 spacing: 12
 
                 Repeater {
