@@ -70,9 +70,12 @@ TelaFeature {
             ColumnLayout {
                 id: lista
                 Layout.fillWidth: true
-                // Its cards and buttons are narrower than the card: it still takes the card's width.
-                Layout.maximumWidth: cartaoLista.width
                 spacing: 12
+
+                // Its cards and buttons are narrower than the card: this keeps the column as wide as the card.
+                Item {
+                    Layout.fillWidth: true
+                }
 
                 Repeater {
                     objectName: "cartoesEncoste"
