@@ -13,6 +13,9 @@ Button {
     readonly property buttonStyle buttonStyle: AppTheme.buttonStyle(fill)
     readonly property bool hasIcon: icon.name.length > 0
     property real radius: buttonStyle.radius
+    // The text's and icon's colour on a light fill, and an outline that sets it off a light ground.
+    property color corTexto: buttonStyle.foreground
+    property color corContorno: "transparent"
 
     leftPadding: buttonStyle.horizontalPadding
     rightPadding: buttonStyle.horizontalPadding
@@ -24,7 +27,7 @@ Button {
     contentItem: Item {
         id: content
 
-        readonly property color foreground: control.enabled ? control.buttonStyle.foreground
+        readonly property color foreground: control.enabled ? control.corTexto
                                                             : control.buttonStyle.disabledForeground
         readonly property real iconWidth: control.hasIcon ? glyph.implicitWidth + control.spacing : 0
 
@@ -65,6 +68,8 @@ Button {
         radius: control.radius
         color: control.enabled ? control.buttonStyle.background : control.buttonStyle.disabledBackground
         opacity: control.down ? 0.85 : 1
+        border.width: control.corContorno.a > 0 ? 1 : 0
+        border.color: control.corContorno
     }
 
     Accessible.name: text

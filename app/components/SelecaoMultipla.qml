@@ -15,6 +15,9 @@ FocusScope {
     property ListaMultipla lista
     property string label
     property string icone
+    // The chosen items' text wraps onto this many lines, and the field grows up to alturaMaxima for them.
+    property int linhas: 1
+    property real alturaMaxima: 48
     readonly property bool aberta: dialogo.visible
 
     function abrir() {
@@ -26,7 +29,7 @@ FocusScope {
     }
 
     implicitWidth: 280
-    implicitHeight: 48 + moldura.topo
+    implicitHeight: Math.max(48, Math.min(alturaMaxima, escolhidos.implicitHeight + 16)) + moldura.topo
     activeFocusOnTab: true
     Accessible.role: Accessible.ComboBox
     Accessible.name: label
@@ -57,8 +60,11 @@ FocusScope {
         }
 
         Label {
+            id: escolhidos
             objectName: "escolhidos"
             Layout.fillWidth: true
+            maximumLineCount: selecao.linhas
+            wrapMode: selecao.linhas > 1 ? Text.Wrap : Text.NoWrap
             readonly property bool vazio: !selecao.lista || selecao.lista.textoEscolhido.length === 0
             text: vazio ? selecao.label : selecao.lista.textoEscolhido
             font.pixelSize: 15

@@ -11,8 +11,10 @@ ListaMultipla::ListaMultipla(QObject *parent)
 QString ListaMultipla::textoEscolhido() const
 {
     QStringList escolhidos;
-    for (const int posicao : m_escolhidos)
-        escolhidos.append(m_textos.at(posicao));
+    for (const int posicao : m_escolhidos) {
+        if (!m_omitirTextosVazios || !m_textos.at(posicao).isEmpty())
+            escolhidos.append(m_textos.at(posicao));
+    }
     return escolhidos.join(u", "_s);
 }
 

@@ -39,6 +39,8 @@ public:
     // The owner's choice, without the handler; positions outside the list and repeats are dropped.
     void definir(const QList<int> &posicoes);
     void setAoEscolher(AoEscolher aoEscolher) { m_aoEscolher = std::move(aoEscolher); }
+    // Items without a text are left out of the chosen items' text.
+    void setOmitirTextosVazios(bool omitir) { m_omitirTextosVazios = omitir; }
 
     // The picker opens on a draft of the current choice.
     Q_INVOKABLE void editar();
@@ -60,6 +62,7 @@ private:
     QList<int> m_escolhidos;
     QList<int> m_rascunho;
     AoEscolher m_aoEscolher;
+    bool m_omitirTextosVazios = false;
 };
 
 } // namespace dromik

@@ -430,6 +430,12 @@ Sandbox::Sandbox(const Seed &seed)
         {"PUT", "recebimentocrud", "/api/TallyMultiencoste/Posicionamento",
          by(tallyMultiencoste_, &TallyMultiencosteService::updatePositioning)},
         {"GET", "recebimentoread", "/api/Responsavel", by(tallyMultiencoste_, &TallyMultiencosteService::responsibles)},
+        {"GET", "recebimentoread", "/api/TallyMultiencoste/EncosteByIdViagem",
+         by(tallyMultiencoste_, &TallyMultiencosteService::berthingsOfTrip)},
+        {"POST", "recebimentocrud", "/api/TallyMultiencoste/Encoste",
+         by(tallyMultiencoste_, &TallyMultiencosteService::addBerthing)},
+        {"PUT", "recebimentocrud", "/api/TallyMultiencoste/Encoste",
+         by(tallyMultiencoste_, &TallyMultiencosteService::updateBerthing)},
         {"GET", "embarquecrud", "/api/PlanejamentoEstufagem/BookingConsolidados",
          by(consolidation_, &ConsolidationService::lines)},
         {"GET", "embarquecrud", "/api/PlanejamentoEstufagem/BookingItemConsolidadas",
@@ -464,6 +470,7 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "agendamento", "/api/AgendamentoVeiculo/GerarTicket",
          by(weighingTickets_, &WeighingTicketService::ticket)},
     };
+    tally_.setHeldElsewhere([this](std::int64_t invoice) { return tallyMultiencoste_.holdsInvoice(invoice); });
 }
 
 fake::ScriptedReply Sandbox::answer(const fake::RecordedRequest &request)

@@ -82,7 +82,8 @@ fake::ScriptedReply TallyService::freeWagons(const Call &call) const
     };
     Json list = Json::array();
     for (const Json &wagon : wagons_) {
-        if (number(wagon, "idviagem") == trip && !berthed(number(wagon, "id")))
+        const std::int64_t invoice = number(wagon, "id");
+        if (number(wagon, "idviagem") == trip && !berthed(invoice) && !(heldElsewhere_ && heldElsewhere_(invoice)))
             list.push_back(wagon);
     }
     return jsonReply(200, list);

@@ -10,6 +10,8 @@
 #include "sandbox_call.h"
 #include "sandbox_seed.h"
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace dromik::sandbox {
@@ -32,6 +34,8 @@ public:
     // The names and the group's users a berthing's wagons may be closed by.
     [[nodiscard]] fake::ScriptedReply auxiliaries(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply groupUsers(const Call &call) const;
+    // Wagons held elsewhere (the multi-berth berthings) are no longer free either.
+    void setHeldElsewhere(std::function<bool(std::int64_t invoice)> held) { heldElsewhere_ = std::move(held); }
 
 private:
     std::vector<Json> trips_; // as the trip lookup sends them, with their "idmodal"
@@ -40,6 +44,7 @@ private:
     std::vector<Json> berthings_; // as sent, with the "idviagem" of their first wagon
     Json auxiliaries_; // names, as the lookup sends them
     Json groupUsers_; // as the lookup sends them
+    std::function<bool(std::int64_t)> heldElsewhere_;
 
     [[nodiscard]] std::int64_t tripOfBerthing(const Json &berthing) const;
 };

@@ -38,6 +38,8 @@ TallyMultiencosteService::TallyMultiencosteService(const Seed &seed)
     , responsibles_(listOf(seed.tallyMultiencoste, "responsaveis", "id", "tallyMultiencoste"))
     , trips_(listOf(seed.tally, "viagens", "id", "tally"))
     , teams_(listOf(seed.labour, "equipes", "id", "maoDeObra"))
+    , berthings_(listOf(seed.tallyMultiencoste, "encostes", "idviagem", "tallyMultiencoste"))
+    , wagons_(listOf(seed.tally, "vagoes", "id", "tally"))
 { }
 
 fake::ScriptedReply TallyMultiencosteService::positioningOfTrip(const Call &call) const
@@ -130,6 +132,106 @@ fake::ScriptedReply TallyMultiencosteService::responsibles(const Call &call) con
             list.push_back(person);
     }
     return jsonReply(200, list);
+}
+
+fake::ScriptedReply TallyMultiencosteService::berthingsOfTrip(const Call &call) const
+{
+    std::int64_t trip = 0;
+    if (const auto refusal = numberParameter(call, "idviagem", trip))
+        return *refusal;
+    Json list = Json::array();
+    for (const Json &berthing : berthings_) {
+        if (number(berthing, "idviagem") == trip)
+            list.push_back(berthing);
+    }
+    return jsonReply(200, list);
+}
+
+bool TallyMultiencosteService::holdsInvoice(std::int64_t invoice) const
+{
+    return std::any_of(berthings_.begin(), berthings_.end(), [invoice](const Json &b) {
+        const Json wagons = b.value("vagoes", Json::array());
+        return std::any_of(wagons.begin(), wagons.end(),
+                           [invoice](const Json &w) { return w.is_object() && number(w, "idnota") == invoice; });
+    });
+}
+
+std::optional<Json> TallyMultiencosteService::berthingFromBody(const Json &body, std::int64_t own,
+                                                               std::string &refusal) const
+{
+    const std::int64_t trip = number(body, "idviagem");
+    if (!withId(trips_, trip)) {
+        refusal = "Viagem não encontrada";
+        return std::nullopt;
+    }
+    const Json wagons = body.value("vagoes", Json());
+    if (!wagons.is_array() || wagons.empty() || text(body, "dtencoste").empty() || number(body, "seqencoste") <= 0) {
+        refusal = "corpo inválido";
+        return std::nullopt;
+    }
+    Json stored = Json::array();
+    for (const Json &wagon : wagons) {
+        const std::int64_t invoice = wagon.is_object() ? number(wagon, "idnota") : 0;
+        const Json *found = withId(wagons_, invoice);
+        if (!found || number(*found, "idviagem") != trip) {
+            refusal = "Vagão " + std::to_string(invoice) + " não pertence à viagem";
+            return std::nullopt;
+        }
+        const bool elsewhere = std::any_of(berthings_.begin(), berthings_.end(), [&](const Json &b) {
+            if (number(b, "id") == own)
+                return false;
+            const Json held = b.value("vagoes", Json::array());
+            return std::any_of(held.begin(), held.end(),
+                               [invoice](const Json &w) { return number(w, "idnota") == invoice; });
+        });
+        if (elsewhere) {
+            refusal = "Vagão " + text(*found, "placavagao") + " já está em outro encoste";
+            return std::nullopt;
+        }
+        stored.push_back({{"placa", found->value("placavagao", Json())}, {"idnota", invoice}});
+    }
+    return Json{
+        {"id", own},
+        {"idviagem", trip},
+        {"dtencoste", text(body, "dtencoste")},
+        {"ultimoencoste", number(body, "ultimoencoste") == 1 ? 1 : 0},
+        {"seqencoste", number(body, "seqencoste")},
+        {"vagoes", stored},
+    };
+}
+
+fake::ScriptedReply TallyMultiencosteService::addBerthing(const Call &call)
+{
+    const std::optional<Json> body = call.object();
+    if (!body)
+        return badBody();
+    std::int64_t id = 0;
+    for (const Json &b : berthings_)
+        id = std::max(id, number(b, "id"));
+    std::string refusal;
+    const std::optional<Json> berthing = berthingFromBody(*body, id + 1, refusal);
+    if (!berthing)
+        return textReply(400, refusal);
+    berthings_.push_back(*berthing);
+    return textReply(200, "OK");
+}
+
+fake::ScriptedReply TallyMultiencosteService::updateBerthing(const Call &call)
+{
+    const std::optional<Json> body = call.object();
+    if (!body)
+        return badBody();
+    const std::int64_t id = number(*body, "id");
+    const auto found
+        = std::find_if(berthings_.begin(), berthings_.end(), [id](const Json &b) { return number(b, "id") == id; });
+    if (found == berthings_.end())
+        return textReply(400, "Encoste não encontrado");
+    std::string refusal;
+    const std::optional<Json> berthing = berthingFromBody(*body, id, refusal);
+    if (!berthing)
+        return textReply(400, refusal);
+    *found = *berthing;
+    return textReply(200, "OK");
 }
 
 } // namespace dromik::sandbox

@@ -1,0 +1,292 @@
+#include "encoste_multiencoste_tela.h"
+
+#include "Interfaces/nfxml_tally_viagem.h"
+#include "Interfaces/record/json.h"
+#include "api/api.h"
+#include "api/api_tally.h"
+#include "api/api_tally_multiencoste.h"
+#include "class/sessao_usuario.h"
+#include "components/ui_port.h"
+#include "localization/tr3.h"
+#include "servicos.h"
+#include "utils/acao_ocupada.h"
+#include "utils/agora_local.h"
+#include "utils/resultado_acao.h"
+
+#include <QLoggingCategory>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+Q_LOGGING_CATEGORY(lcEncosteMultiencoste, "dromik.tally.encostemultiencoste")
+
+namespace {
+
+QString dataDoCartao(const QString &dtencoste)
+{
+    const std::optional<IsoDateTime> data = IsoDateTime::parse(dtencoste);
+    return data ? data->toQDateTime().toString(u"dd/MM/yyyy HH:mm"_s) : QString();
+}
+
+OpcaoVagao opcaoDe(const VagaoEncosteMultiencoste &vagao)
+{
+    // The record reads an absent plate as the empty text; it names no plate.
+    return OpcaoVagao{vagao.placa.isEmpty() ? std::nullopt : std::optional(vagao.placa), vagao.idnota};
+}
+
+} // namespace
+
+EncosteMultiencosteTela::EncosteMultiencosteTela(QObject *parent)
+    : EncosteMultiencosteTela(Servicos::doProcesso(), parent)
+{ }
+
+EncosteMultiencosteTela::EncosteMultiencosteTela(const Servicos &servicos, QObject *parent)
+    : EscolhaTally(parent)
+    , m_api(servicos.api)
+    , m_sessao(servicos.sessao)
+    , m_ui(servicos.ui)
+    , m_acao(new AcaoOcupada(this))
+    , m_vagoes(new ListaMultipla(this))
+    , m_relogio(&agoraLocal)
+{
+    m_vagoes->setOmitirTextosVazios(true);
+    connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &EncosteMultiencosteTela::changed);
+}
+
+QList<CartaoEncoste> EncosteMultiencosteTela::cartoes() const
+{
+    QList<CartaoEncoste> cartoes;
+    cartoes.reserve(m_encostes.size());
+    for (const EncosteMultiencosteModel &encoste : m_encostes)
+        cartoes.append(CartaoEncoste{static_cast<int>(encoste.seqencoste),
+                                     encoste.vagoes ? static_cast<int>(encoste.vagoes->size()) : 0,
+                                     dataDoCartao(encoste.dtencoste)});
+    return cartoes;
+}
+
+bool EncosteMultiencosteTela::ocupado() const
+{
+    return m_acao->ocupada();
+}
+
+int EncosteMultiencosteTela::seqFormulario() const
+{
+    return m_editado ? static_cast<int>(m_editado->seqencoste) : static_cast<int>(m_encostes.size()) + 1;
+}
+
+void EncosteMultiencosteTela::setUltimoEncoste(bool ultimo)
+{
+    if (m_ultimoEncoste == ultimo)
+        return;
+    m_ultimoEncoste = ultimo;
+    Q_EMIT changed();
+}
+
+QString EncosteMultiencosteTela::username() const
+{
+    return m_sessao ? m_sessao->dados().usuario.username : QString();
+}
+
+void EncosteMultiencosteTela::abrir()
+{
+    // Without a login there is nobody to ask (a screen loaded on its own).
+    if (!m_sessao || !m_sessao->token())
+        return;
+    m_acao->executar(u"encostes da viagem"_s, [this] { return getEncostes(); });
+}
+
+QCoro::Task<> EncosteMultiencosteTela::getEncostes()
+{
+    const QPointer<EncosteMultiencosteTela> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    QList<EncosteMultiencosteModel> encostes
+        = co_await api->tallyMultiencoste().getEncostesMultiencoste(m_viagem.id.value_or(0));
+    if (!self)
+        co_return;
+    m_encostes = std::move(encostes);
+    Q_EMIT changed();
+}
+
+void EncosteMultiencosteTela::abrirEncoste(int posicao)
+{
+    if (posicao < 0 || posicao >= m_encostes.size())
+        return;
+    m_acao->executar(u"abrir encoste"_s, [this, encoste = m_encostes.at(posicao)] { return abrirFormulario(encoste); });
+}
+
+void EncosteMultiencosteTela::novoEncoste()
+{
+    m_acao->executar(u"novo encoste"_s, [this] { return abrirFormulario(std::nullopt); });
+}
+
+QCoro::Task<> EncosteMultiencosteTela::abrirFormulario(std::optional<EncosteMultiencosteModel> encoste)
+{
+    const QPointer<EncosteMultiencosteTela> self(this);
+    co_await getVagoes(encoste && encoste->vagoes ? *encoste->vagoes : QList<VagaoEncosteMultiencoste>());
+    if (!self)
+        co_return;
+    QList<int> escolhidos;
+    if (encoste && encoste->vagoes) {
+        for (const VagaoEncosteMultiencoste &vagao : std::as_const(*encoste->vagoes)) {
+            if (const qsizetype posicao = m_opcoes.indexOf(opcaoDe(vagao)); posicao >= 0)
+                escolhidos.append(static_cast<int>(posicao));
+        }
+    }
+    m_vagoes->definir(escolhidos);
+    m_editado = std::move(encoste);
+    m_ultimoEncoste = m_editado && m_editado->ultimoencoste == 1;
+    m_modoFormulario = true;
+    Q_EMIT changed();
+}
+
+QCoro::Task<> EncosteMultiencosteTela::getVagoes(QList<VagaoEncosteMultiencoste> extras)
+{
+    const QPointer<EncosteMultiencosteTela> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const QList<NfxmlTallyViagemModel> livres = co_await api->tally().getVagoes(m_viagem.id.value_or(0));
+    if (!self)
+        co_return;
+    QList<OpcaoVagao> opcoes;
+    for (const NfxmlTallyViagemModel &nota : livres)
+        opcoes.append(OpcaoVagao{nota.placavagao, nota.id.value_or(0)});
+    // The opened berthing's own wagons are in no free list: they are offered after the free ones.
+    for (const VagaoEncosteMultiencoste &vagao : extras) {
+        if (const OpcaoVagao opcao = opcaoDe(vagao); !opcoes.contains(opcao))
+            opcoes.append(opcao);
+    }
+    QStringList placas;
+    for (const OpcaoVagao &opcao : std::as_const(opcoes))
+        placas.append(opcao.placa.value_or(QString()));
+    m_opcoes = std::move(opcoes);
+    m_vagoes->mostrar(std::move(placas));
+    Q_EMIT changed();
+}
+
+void EncosteMultiencosteTela::voltarParaLista()
+{
+    if (!m_modoFormulario)
+        return;
+    m_modoFormulario = false;
+    Q_EMIT changed();
+}
+
+void EncosteMultiencosteTela::verifyAllCampos()
+{
+    if (m_vagoes->escolhidos().isEmpty()) {
+        showAlertError(m_editado ? tr3(u"Selecione ao menos um vagão para atualizar o encoste"_s,
+                                       u"Seleccione al menos un vagón para actualizar el atraque"_s,
+                                       u"Select at least one wagon to update berthing"_s)
+                                 : tr3(u"Selecione ao menos um vagão para criar um encoste"_s,
+                                       u"Seleccione al menos un vagón para crear un atraque"_s,
+                                       u"Select at least one wagon to create a berthing"_s));
+        return;
+    }
+    // Under the overlay: a second tap must not send the berthing twice. An unreadable answer on the way
+    // sends nothing more and says so.
+    m_acao->executar(
+        u"enviar encoste"_s, [this] { return enviar(); }, [this] { showAlertError(textoFalhaGeral()); });
+}
+
+Json EncosteMultiencosteTela::corpo() const
+{
+    Json vagoes = Json::array();
+    for (const int posicao : m_vagoes->escolhidos()) {
+        const OpcaoVagao &opcao = m_opcoes.at(posicao);
+        vagoes.push_back(
+            Json{{"placa", opcao.placa ? Json(opcao.placa->toStdString()) : Json(nullptr)}, {"idnota", opcao.idnota}});
+    }
+    Json corpo = Json::object();
+    corpo["id"] = m_editado ? m_editado->id : 0;
+    corpo["idviagem"] = m_viagem.id.value_or(0);
+    corpo["dtencoste"] = (m_editado ? m_editado->dtencoste : m_relogio().toIsoString()).toStdString();
+    corpo["seqencoste"] = m_editado ? m_editado->seqencoste : qint64(m_encostes.size()) + 1;
+    corpo["ultimoencoste"] = m_ultimoEncoste ? 1 : 0;
+    corpo["vagoes"] = std::move(vagoes);
+    corpo["usuario"] = username().toStdString();
+    return corpo;
+}
+
+QCoro::Task<> EncosteMultiencosteTela::enviar()
+{
+    const QPointer<EncosteMultiencosteTela> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    Json corpo = this->corpo();
+    const qint64 idViagem = m_viagem.id.value_or(0);
+    const QList<ViagemTallyModel> viagens = co_await api->tally().getViagembyID(idViagem);
+    if (!self || !api)
+        co_return;
+    if (viagens.isEmpty()) {
+        showAlertError(textoFalhaGeral());
+        co_return;
+    }
+    if (viagens.constLast().dtiniciooperacao.value_or(QString()).isEmpty()) {
+        showAlertError(tr3(u"Viagem ainda não inicializada"_s, u"El viaje aún no ha sido iniciado"_s,
+                           u"Trip has not started yet"_s));
+        co_return;
+    }
+    const std::optional<PosicionamentoMultiencosteModel> posicionamento
+        = co_await api->tallyMultiencoste().getPosicionamentoMultiencosteByViagem(QString::number(idViagem));
+    if (!self || !api)
+        co_return;
+    if (!posicionamento || posicionamento->id.value_or(0) == 0) {
+        showAlertError(tr3(u"Viagem não possui data de posicionamento"_s,
+                           u"El viaje no tiene fecha de posicionamiento"_s, u"Trip has no positioning date"_s));
+        co_return;
+    }
+    const bool novo = !m_editado;
+    ApiTallyMultiencoste &tally = api->tallyMultiencoste();
+    const RespostaHttp resposta = novo ? co_await tally.postAddEncosteMultiencoste(std::move(corpo))
+                                       : co_await tally.putUpdateEncosteMultiencoste(std::move(corpo));
+    if (!self)
+        co_return;
+    const QString texto = Api::textoDaResposta(resposta).value_or(QString());
+    if (!resposta.sucesso() || texto != u"OK") {
+        qCWarning(lcEncosteMultiencoste) << "berthing refused:" << texto;
+        showAlertError(
+            (novo ? tr3(u"Erro ao criar encoste: "_s, u"Error al crear atraque: "_s, u"Error creating berthing: "_s)
+                  : tr3(u"Erro ao atualizar encoste: "_s, u"Error al actualizar atraque: "_s,
+                        u"Error updating berthing: "_s))
+            + texto);
+        co_return;
+    }
+    showAlertSuccess(
+        novo ? tr3(u"Encoste criado com sucesso"_s, u"Atraque creado con éxito"_s, u"Berthing created successfully"_s)
+             : tr3(u"Encoste atualizado com sucesso"_s, u"Atraque actualizado con éxito"_s,
+                   u"Berthing updated successfully"_s));
+    clearForm();
+    // The list is read again under the same overlay.
+    co_await getEncostes();
+}
+
+void EncosteMultiencosteTela::clearForm()
+{
+    m_editado.reset();
+    m_vagoes->definir({});
+    m_ultimoEncoste = false;
+    m_modoFormulario = false;
+    Q_EMIT changed();
+}
+
+void EncosteMultiencosteTela::showAlertSuccess(const QString &texto)
+{
+    // Not waited for: the list reloads behind it.
+    [[maybe_unused]] auto dialogo = m_ui->mensagem(tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s), texto, u"Ok"_s);
+}
+
+void EncosteMultiencosteTela::showAlertError(const QString &texto)
+{
+    [[maybe_unused]] auto dialogo = m_ui->mensagem(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), texto, u"Ok"_s);
+}
+
+} // namespace dromik
+
+#include "moc_encoste_multiencoste_tela.cpp"
