@@ -452,8 +452,7 @@ Sandbox::Sandbox(const Seed &seed)
         {"GET", "relatorios", "/api/SolicitacaoMaoDeObra", by(labour_, &LabourService::workersInUse)},
         {"POST", "relatorios", "/api/SolicitacaoMaoDeObra/SolicitarMaodeObraByRECPF",
          by(labour_, &LabourService::request)},
-        {"GET", "relatorios", "/api/SolicitacaoMaoDeObra/getAllRange",
-         by(labourReports_, &LabourReportsService::byRange)},
+        {"GET", "relatorios", "/api/SolicitacaoMaoDeObra/getAllRange", by(*this, &Sandbox::labourRequestsByRange)},
         {"GET", "relatorios", "/api/SolicitacaoMaoDeObra/getAllPendentes",
          by(labourReports_, &LabourReportsService::pending)},
         {"GET", "relatorios", "/api/SolicitacaoMaoDeObra/getAllFinalizados",
@@ -464,7 +463,6 @@ Sandbox::Sandbox(const Seed &seed)
          by(productivity_, &ProductivityService::cranes)},
         {"PUT", "relatorios", "/api/SolicitacaoMaoDeObra/{id}", by(labour_, &LabourService::update)},
         {"DELETE", "relatorios", "/api/SolicitacaoMaoDeObra/{id}", by(labour_, &LabourService::remove)},
-        {"GET", "relatorios", "/api/SolicitacaoMaoDeObra/getAllRange", by(labour_, &LabourService::byRange)},
         {"GET", "agendamento", "/api/AgendamentoVeiculo/GetAgendamentoSentidoGateInGateOutLazyLoad",
          by(weighingTickets_, &WeighingTicketService::schedules)},
         {"GET", "agendamento", "/api/AgendamentoVeiculo/GerarTicket",
@@ -632,6 +630,20 @@ fake::ScriptedReply Sandbox::scheduleByParams(const Call &call) const
     if (std::optional<fake::ScriptedReply> gate = gate_.schedules(call))
         return *gate;
     return receiving_.scheduleByParams(call);
+}
+
+// One endpoint gives both the labour history and the reports by interval: the requests made here and in use,
+// then the report lines of the same days.
+fake::ScriptedReply Sandbox::labourRequestsByRange(const Call &call) const
+{
+    fake::ScriptedReply reply = labour_.byRange(call);
+    const fake::ScriptedReply reports = labourReports_.byRange(call);
+    if (reply.status != 200 || reports.status != 200)
+        return reply.status != 200 ? reply : reports;
+    Json list = Json::parse(reply.body);
+    for (const Json &line : Json::parse(reports.body))
+        list.push_back(line);
+    return jsonReply(200, list);
 }
 
 // The open trips, with the gate times their invoices all have.

@@ -74,6 +74,7 @@ private:
     [[nodiscard]] fake::ScriptedReply lotsExceptOperationType(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply scheduleByParams(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply openTrips(const Call &call) const;
+    [[nodiscard]] fake::ScriptedReply labourRequestsByRange(const Call &call) const;
     [[nodiscard]] fake::ScriptedReply gateInvoicesOfTrip(const Call &call) const;
     // The open trips of one modal; the open road trips with a scheduled vehicle.
     [[nodiscard]] fake::ScriptedReply openTripsOfModal(const Call &call) const;
