@@ -44,10 +44,7 @@ EncosteMultiencosteTela::EncosteMultiencosteTela(QObject *parent)
 { }
 
 EncosteMultiencosteTela::EncosteMultiencosteTela(const Servicos &servicos, QObject *parent)
-    : EscolhaTally(parent)
-    , m_api(servicos.api)
-    , m_sessao(servicos.sessao)
-    , m_ui(servicos.ui)
+    : EscolhaTally(servicos, parent)
     , m_acao(new AcaoOcupada(this))
     , m_vagoes(new ListaMultipla(this))
     , m_relogio(&agoraLocal)
@@ -85,15 +82,10 @@ void EncosteMultiencosteTela::setUltimoEncoste(bool ultimo)
     Q_EMIT changed();
 }
 
-QString EncosteMultiencosteTela::username() const
-{
-    return m_sessao ? m_sessao->dados().usuario.username : QString();
-}
-
 void EncosteMultiencosteTela::abrir()
 {
     // Without a login there is nobody to ask (a screen loaded on its own).
-    if (!m_sessao || !m_sessao->token())
+    if (!logado())
         return;
     m_acao->executar(u"encostes da viagem"_s, [this] { return getEncostes(); });
 }
@@ -180,18 +172,18 @@ void EncosteMultiencosteTela::voltarParaLista()
 void EncosteMultiencosteTela::verifyAllCampos()
 {
     if (m_vagoes->escolhidos().isEmpty()) {
-        showAlertError(m_editado ? tr3(u"Selecione ao menos um vagão para atualizar o encoste"_s,
-                                       u"Seleccione al menos un vagón para actualizar el atraque"_s,
-                                       u"Select at least one wagon to update berthing"_s)
-                                 : tr3(u"Selecione ao menos um vagão para criar um encoste"_s,
-                                       u"Seleccione al menos un vagón para crear un atraque"_s,
-                                       u"Select at least one wagon to create a berthing"_s));
+        mostrarErro(m_editado ? tr3(u"Selecione ao menos um vagão para atualizar o encoste"_s,
+                                    u"Seleccione al menos un vagón para actualizar el atraque"_s,
+                                    u"Select at least one wagon to update berthing"_s)
+                              : tr3(u"Selecione ao menos um vagão para criar um encoste"_s,
+                                    u"Seleccione al menos un vagón para crear un atraque"_s,
+                                    u"Select at least one wagon to create a berthing"_s));
         return;
     }
     // Under the overlay: a second tap must not send the berthing twice. An unreadable answer on the way
     // sends nothing more and says so.
     m_acao->executar(
-        u"enviar encoste"_s, [this] { return enviar(); }, [this] { showAlertError(textoFalhaGeral()); });
+        u"enviar encoste"_s, [this] { return enviar(); }, [this] { mostrarErro(textoFalhaGeral()); });
 }
 
 Json EncosteMultiencosteTela::corpo() const
@@ -225,12 +217,12 @@ QCoro::Task<> EncosteMultiencosteTela::enviar()
     if (!self || !api)
         co_return;
     if (viagens.isEmpty()) {
-        showAlertError(textoFalhaGeral());
+        mostrarErro(textoFalhaGeral());
         co_return;
     }
     if (viagens.constLast().dtiniciooperacao.value_or(QString()).isEmpty()) {
-        showAlertError(tr3(u"Viagem ainda não inicializada"_s, u"El viaje aún no ha sido iniciado"_s,
-                           u"Trip has not started yet"_s));
+        mostrarErro(tr3(u"Viagem ainda não inicializada"_s, u"El viaje aún no ha sido iniciado"_s,
+                        u"Trip has not started yet"_s));
         co_return;
     }
     const std::optional<PosicionamentoMultiencosteModel> posicionamento
@@ -238,8 +230,8 @@ QCoro::Task<> EncosteMultiencosteTela::enviar()
     if (!self || !api)
         co_return;
     if (!posicionamento || posicionamento->id.value_or(0) == 0) {
-        showAlertError(tr3(u"Viagem não possui data de posicionamento"_s,
-                           u"El viaje no tiene fecha de posicionamiento"_s, u"Trip has no positioning date"_s));
+        mostrarErro(tr3(u"Viagem não possui data de posicionamento"_s, u"El viaje no tiene fecha de posicionamiento"_s,
+                        u"Trip has no positioning date"_s));
         co_return;
     }
     const bool novo = !m_editado;
@@ -251,14 +243,14 @@ QCoro::Task<> EncosteMultiencosteTela::enviar()
     const QString texto = Api::textoDaResposta(resposta).value_or(QString());
     if (!resposta.sucesso() || texto != u"OK") {
         qCWarning(lcEncosteMultiencoste) << "berthing refused:" << texto;
-        showAlertError(
+        mostrarErro(
             (novo ? tr3(u"Erro ao criar encoste: "_s, u"Error al crear atraque: "_s, u"Error creating berthing: "_s)
                   : tr3(u"Erro ao atualizar encoste: "_s, u"Error al actualizar atraque: "_s,
                         u"Error updating berthing: "_s))
             + texto);
         co_return;
     }
-    showAlertSuccess(
+    mostrarSucesso(
         novo ? tr3(u"Encoste criado com sucesso"_s, u"Atraque creado con éxito"_s, u"Berthing created successfully"_s)
              : tr3(u"Encoste atualizado com sucesso"_s, u"Atraque actualizado con éxito"_s,
                    u"Berthing updated successfully"_s));
@@ -274,17 +266,6 @@ void EncosteMultiencosteTela::clearForm()
     m_ultimoEncoste = false;
     m_modoFormulario = false;
     Q_EMIT changed();
-}
-
-void EncosteMultiencosteTela::showAlertSuccess(const QString &texto)
-{
-    // Not waited for: the list reloads behind it.
-    [[maybe_unused]] auto dialogo = m_ui->mensagem(tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s), texto, u"Ok"_s);
-}
-
-void EncosteMultiencosteTela::showAlertError(const QString &texto)
-{
-    [[maybe_unused]] auto dialogo = m_ui->mensagem(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), texto, u"Ok"_s);
 }
 
 } // namespace dromik

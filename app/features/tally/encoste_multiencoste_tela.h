@@ -111,13 +111,7 @@ private:
     [[nodiscard]] QCoro::Task<> enviar();
     [[nodiscard]] Json corpo() const;
     void clearForm();
-    void showAlertSuccess(const QString &texto);
-    void showAlertError(const QString &texto);
-    [[nodiscard]] QString username() const;
 
-    QPointer<Api> m_api;
-    QPointer<SessaoUsuario> m_sessao;
-    UiPort *m_ui;
     AcaoOcupada *m_acao;
     ListaMultipla *m_vagoes;
     Relogio m_relogio;

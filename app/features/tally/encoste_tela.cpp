@@ -63,10 +63,7 @@ EncosteTela::EncosteTela(QObject *parent)
 { }
 
 EncosteTela::EncosteTela(const Servicos &servicos, QObject *parent)
-    : EscolhaTally(parent)
-    , m_api(servicos.api)
-    , m_sessao(servicos.sessao)
-    , m_ui(servicos.ui)
+    : EscolhaTally(servicos, parent)
     , m_acao(new AcaoOcupada(this))
     , m_auxiliaresResponsaveis(servicos.api && servicos.api->verificarRecursoUsuario(chaveAuxiliares))
     , m_vagoes(new ListaMultipla(this))
@@ -106,15 +103,10 @@ void EncosteTela::escolherVagoes(const QList<int> &posicoes)
     m_vagoes->definir(posicoes);
 }
 
-QString EncosteTela::nomeUsuario() const
-{
-    return m_sessao ? m_sessao->dados().usuario.nome : QString();
-}
-
 void EncosteTela::abrir()
 {
     // Without a login there is nobody to ask (a screen loaded on its own).
-    if (!m_sessao || !m_sessao->token())
+    if (!logado())
         return;
     recarregar();
     iniciarAcao(this, u"equipes"_s, [this] { return getEquipes(); });
@@ -219,7 +211,7 @@ void EncosteTela::verifyAllCampos()
     if (m_salvando)
         return;
     if (const QString falha = primeiraFalha(); !falha.isEmpty()) {
-        showAlertError(falha);
+        mostrarErro(falha);
         return;
     }
     // Any failure on the way (an unreadable reply) sends nothing and says so.
@@ -232,7 +224,7 @@ void EncosteTela::verifyAllCampos()
         },
         [this] {
             setSalvando(false);
-            showAlertError(textoErroGeral());
+            mostrarErro(textoErroGeral());
         });
 }
 
@@ -247,8 +239,8 @@ QCoro::Task<> EncosteTela::validateIfViagemHasPosicionamento()
     if (!self)
         co_return;
     if (!posicionamento) {
-        showAlertError(tr3(u"Viagem sem data de posicionamento"_s, u"Viaje sin fecha de posicionamiento"_s,
-                           u"Trip without positioning date"_s));
+        mostrarErro(tr3(u"Viagem sem data de posicionamento"_s, u"Viaje sin fecha de posicionamiento"_s,
+                        u"Trip without positioning date"_s));
         co_return;
     }
     co_await updateEncoste();
@@ -264,7 +256,7 @@ QCoro::Task<> EncosteTela::updateEncoste()
     if (!self || !api)
         co_return;
     if (viagens.isEmpty()) {
-        showAlertError(textoErroGeral());
+        mostrarErro(textoErroGeral());
         co_return;
     }
     if (viagens.constLast().dtiniciooperacao.value_or(QString()).isEmpty()) {
@@ -275,8 +267,8 @@ QCoro::Task<> EncosteTela::updateEncoste()
     }
     // A positioned trip whose berthing is still to be opened: there is nothing to update yet.
     if (m_encostes.isEmpty()) {
-        showAlertError(tr3(u"Viagem sem encoste para atualizar"_s, u"Viaje sin atraque para actualizar"_s,
-                           u"Trip without docking to update"_s));
+        mostrarErro(tr3(u"Viagem sem encoste para atualizar"_s, u"Viaje sin atraque para actualizar"_s,
+                        u"Trip without docking to update"_s));
         co_return;
     }
     const EncosteModel encoste = encosteDoFormulario(m_encostes.constLast());
@@ -287,12 +279,12 @@ QCoro::Task<> EncosteTela::updateEncoste()
     if (!resposta.sucesso()) {
         // A refusal keeps the form for another try.
         qCWarning(lcEncoste) << "berthing update refused, status" << resposta.status;
-        showAlertError(Api::textoDaResposta(resposta).value_or(textoErroGeral()));
+        mostrarErro(Api::textoDaResposta(resposta).value_or(textoErroGeral()));
         setSalvando(false);
         co_return;
     }
-    showAlertSuccess(tr3(u"Encoste atualizado com sucesso"_s, u"Atraque actualizado con éxito"_s,
-                         u"Docking updated successfully"_s));
+    mostrarSucesso(tr3(u"Encoste atualizado com sucesso"_s, u"Atraque actualizado con éxito"_s,
+                       u"Docking updated successfully"_s));
     clearForm();
     recarregar();
     setSalvando(false);
@@ -331,17 +323,6 @@ void EncosteTela::clearForm()
     m_maquinas09T.limparEscolha();
     m_maquinas16T.limparEscolha();
     Q_EMIT changed();
-}
-
-void EncosteTela::showAlertSuccess(const QString &texto)
-{
-    // Not waited for: the form clears and reloads behind it.
-    [[maybe_unused]] auto dialogo = m_ui->mensagem(tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s), texto, u"Ok"_s);
-}
-
-void EncosteTela::showAlertError(const QString &texto)
-{
-    [[maybe_unused]] auto dialogo = m_ui->mensagem(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), texto, u"Ok"_s);
 }
 
 void EncosteTela::setSalvando(bool salvando)

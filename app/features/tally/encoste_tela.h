@@ -115,14 +115,8 @@ private:
     [[nodiscard]] EncosteModel encosteDoFormulario(const EncosteModel &ultimo) const;
     void recarregar();
     void clearForm();
-    void showAlertSuccess(const QString &texto);
-    void showAlertError(const QString &texto);
     void setSalvando(bool salvando);
-    [[nodiscard]] QString nomeUsuario() const;
 
-    QPointer<Api> m_api;
-    QPointer<SessaoUsuario> m_sessao;
-    UiPort *m_ui;
     AcaoOcupada *m_acao;
     bool m_auxiliaresResponsaveis = false;
 

@@ -1,6 +1,21 @@
 #include "escolha_tally.h"
 
+#include "api/api.h"
+#include "class/sessao_usuario.h"
+#include "components/ui_port.h"
+#include "localization/tr3.h"
+#include "servicos.h"
+
+using namespace Qt::StringLiterals;
+
 namespace dromik {
+
+EscolhaTally::EscolhaTally(const Servicos &servicos, QObject *parent)
+    : QObject(parent)
+    , m_api(servicos.api)
+    , m_sessao(servicos.sessao)
+    , m_ui(servicos.ui)
+{ }
 
 void EscolhaTally::setModalJson(const QString &json)
 {
@@ -17,6 +32,33 @@ void EscolhaTally::setEscolha(const ModalModel &modal, const ViagemTallyModel &v
     m_modal = modal;
     m_viagem = viagem;
     Q_EMIT escolhaChanged();
+}
+
+bool EscolhaTally::logado() const
+{
+    return m_sessao && m_sessao->token();
+}
+
+QString EscolhaTally::username() const
+{
+    return m_sessao ? m_sessao->dados().usuario.username : QString();
+}
+
+QString EscolhaTally::nomeUsuario() const
+{
+    return m_sessao ? m_sessao->dados().usuario.nome : QString();
+}
+
+void EscolhaTally::mostrarSucesso(const QString &texto)
+{
+    if (m_ui) [[maybe_unused]]
+        auto dialogo = m_ui->mensagem(tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s), texto, u"Ok"_s);
+}
+
+void EscolhaTally::mostrarErro(const QString &texto)
+{
+    if (m_ui) [[maybe_unused]]
+        auto dialogo = m_ui->mensagem(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), texto, u"Ok"_s);
 }
 
 } // namespace dromik

@@ -4,13 +4,20 @@
 #include "Interfaces/viagem_tally.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQmlIntegration>
 
 namespace dromik {
 
+class Api;
+class SessaoUsuario;
+class UiPort;
+struct Servicos;
+
 // What the tally hub hands to each of its screens: the modal and the trip chosen there, as the records'
-// JSON texts. A screen derives from it and acts once both are set.
+// JSON texts, with the services every tally screen works through. A screen derives from it and acts once
+// both are set.
 class EscolhaTally : public QObject
 {
     Q_OBJECT
@@ -20,7 +27,7 @@ class EscolhaTally : public QObject
     Q_PROPERTY(QString viagemJson WRITE setViagemJson READ viagemJson NOTIFY escolhaChanged)
 
 public:
-    using QObject::QObject;
+    EscolhaTally(const Servicos &servicos, QObject *parent);
 
     [[nodiscard]] QString modalJson() const { return m_modal.toJson(); }
     [[nodiscard]] QString viagemJson() const { return m_viagem.toJson(); }
@@ -35,6 +42,18 @@ Q_SIGNALS:
     void escolhaChanged();
 
 protected:
+    // Without a login there is nobody to ask (a screen loaded on its own).
+    [[nodiscard]] bool logado() const;
+    // The clerk's login, and the name the server shows for it; empty without a login.
+    [[nodiscard]] QString username() const;
+    [[nodiscard]] QString nomeUsuario() const;
+    // A message titled "Sucesso" or "Erro" with "Ok", not waited for: the screen goes on behind it.
+    void mostrarSucesso(const QString &texto);
+    void mostrarErro(const QString &texto);
+
+    QPointer<Api> m_api;
+    QPointer<SessaoUsuario> m_sessao;
+    UiPort *m_ui;
     ModalModel m_modal;
     ViagemTallyModel m_viagem;
 };

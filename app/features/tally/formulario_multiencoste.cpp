@@ -16,9 +16,7 @@ namespace dromik {
 
 FormularioMultiencoste::FormularioMultiencoste(const Servicos &servicos, std::unique_ptr<Temporizador> temporizador,
                                                QObject *parent)
-    : EscolhaTally(parent)
-    , m_api(servicos.api)
-    , m_sessao(servicos.sessao)
+    : EscolhaTally(servicos, parent)
     , m_acao(new AcaoOcupada(this))
     , m_temporizador(std::move(temporizador))
 {
@@ -76,11 +74,6 @@ QCoro::Task<QString> FormularioMultiencoste::falhaDaViagem()
     if (viagens.constLast().dtiniciooperacao.value_or(QString()).isEmpty())
         co_return tr3(u"Viagem ainda não inicializada"_s, u"Viaje aún no iniciada"_s, u"Voyage not yet started"_s);
     co_return QString();
-}
-
-QString FormularioMultiencoste::username() const
-{
-    return m_sessao ? m_sessao->dados().usuario.username : QString();
 }
 
 void FormularioMultiencoste::showAlertError(const QString &texto)

@@ -70,7 +70,6 @@ protected:
     bool carregar(QString nome, std::function<QCoro::Task<>()> tarefa);
     // The trip as the server has it now: empty when its operation has started, else the refusal to show.
     [[nodiscard]] QCoro::Task<QString> falhaDaViagem();
-    [[nodiscard]] QString username() const;
     // Sets a date-time of the form (invalid: none) in local time; false when it did not change.
     [[nodiscard]] static bool trocarMomento(QDateTime &momento, const QDateTime &novo);
 
@@ -78,8 +77,6 @@ protected:
     // With "Ok", or without a button and closed after esperaSucesso.
     void showAlertSuccess(const QString &texto, bool fechaSozinho);
 
-    QPointer<Api> m_api;
-    QPointer<SessaoUsuario> m_sessao;
     AcaoOcupada *m_acao;
     QString m_prefixoFalha;
 

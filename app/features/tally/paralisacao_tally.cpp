@@ -42,10 +42,7 @@ ParalisacaoTally::ParalisacaoTally(QObject *parent)
 { }
 
 ParalisacaoTally::ParalisacaoTally(const Servicos &servicos, QObject *parent)
-    : EscolhaTally(parent)
-    , m_api(servicos.api)
-    , m_sessao(servicos.sessao)
-    , m_ui(servicos.ui)
+    : EscolhaTally(servicos, parent)
     , m_acao(new AcaoOcupada(this))
     , m_listaMotivos(new ListaSimples(this))
     , m_pausa([](std::chrono::milliseconds duracao) { return QCoro::sleepFor(duracao); })
@@ -125,11 +122,6 @@ bool ParalisacaoTally::incluindo() const
     return m_acao->ocupada();
 }
 
-QString ParalisacaoTally::nomeUsuario() const
-{
-    return m_sessao ? m_sessao->dados().usuario.nome : QString();
-}
-
 ParalisacaoTally::Efeito ParalisacaoTally::efeitoDe(const MotivoParalisacaoModel &motivo)
 {
     if (motivo.descricao == u"MANOBRA ENTRE ENCOSTES"_s)
@@ -144,7 +136,7 @@ ParalisacaoTally::Efeito ParalisacaoTally::efeitoDe(const MotivoParalisacaoModel
 void ParalisacaoTally::abrir()
 {
     // Without a login there is nobody to ask (a screen loaded on its own).
-    if (!m_sessao || !m_sessao->token())
+    if (!logado())
         return;
     m_carregandoMotivos = true;
     Q_EMIT changed();

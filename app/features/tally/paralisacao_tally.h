@@ -121,14 +121,10 @@ private:
     void efeitoDoInicio(Efeito efeito, const QString &inicio);
     void efeitoDoFim(Efeito efeito, const ParalisacaoGetModel &fim);
 
-    [[nodiscard]] QString nomeUsuario() const;
     // The stoppage as this screen keeps it: the lookup's ids, reason, start and berthing, the user's name.
     [[nodiscard]] ParalisacaoGetModel abertaDe(const ParalisacaoGetModel &recente) const;
     [[nodiscard]] bool iniciada() const;
 
-    QPointer<Api> m_api;
-    QPointer<SessaoUsuario> m_sessao;
-    UiPort *m_ui;
     AcaoOcupada *m_acao;
     ListaSimples *m_listaMotivos;
     Relogio m_relogio = &agoraLocal;

@@ -70,10 +70,7 @@ PosicionamentoMultiencosteTela::PosicionamentoMultiencosteTela(QObject *parent)
 { }
 
 PosicionamentoMultiencosteTela::PosicionamentoMultiencosteTela(const Servicos &servicos, QObject *parent)
-    : EscolhaTally(parent)
-    , m_api(servicos.api)
-    , m_sessao(servicos.sessao)
-    , m_ui(servicos.ui)
+    : EscolhaTally(servicos, parent)
     , m_confirmacao(new AcaoOcupada(this))
     , m_auxiliares(this, [](int n) { return QString::number(n); })
     , m_maquinas09T(this, [](int n) { return QString::number(n); })
@@ -132,15 +129,10 @@ void PosicionamentoMultiencosteTela::escolherResponsavel(const ResponsavelVagoes
     m_responsavel.escolher(ItemDropdown::de(responsavel, responsavel.responsavel.value_or(QString())));
 }
 
-QString PosicionamentoMultiencosteTela::username() const
-{
-    return m_sessao ? m_sessao->dados().usuario.username : QString();
-}
-
 void PosicionamentoMultiencosteTela::abrir()
 {
     // Without a login there is nobody to ask (a screen loaded on its own).
-    if (!m_sessao || !m_sessao->token())
+    if (!logado())
         return;
     iniciarAcao(this, u"equipes"_s, [this] { return getEquipes(); });
     iniciarAcao(this, u"responsáveis pelo fechamento dos vagões"_s, [this] { return getResponsaveisAuxiliares(); });
@@ -251,12 +243,12 @@ void PosicionamentoMultiencosteTela::verifyAllCampos()
     if (ocupado())
         return;
     if (const QString falha = primeiraFalha(); !falha.isEmpty()) {
-        showAlertError(falha);
+        mostrarErro(falha);
         return;
     }
     // Any failure on the way (an unreadable reply) sends nothing more and says so.
     m_confirmacao->executar(
-        u"confirmar posicionamento"_s, [this] { return confirmar(); }, [this] { showAlertError(textoFalhaGeral()); });
+        u"confirmar posicionamento"_s, [this] { return confirmar(); }, [this] { mostrarErro(textoFalhaGeral()); });
 }
 
 QCoro::Task<> PosicionamentoMultiencosteTela::confirmar()
@@ -269,12 +261,12 @@ QCoro::Task<> PosicionamentoMultiencosteTela::confirmar()
     if (!self || !api)
         co_return;
     if (viagens.isEmpty()) {
-        showAlertError(textoFalhaGeral());
+        mostrarErro(textoFalhaGeral());
         co_return;
     }
     if (viagens.constLast().dtentradaportaria.value_or(QString()).isEmpty()) {
-        showAlertError(tr3(u"Viagem não possui Data Entrada Portaria"_s,
-                           u"El viaje no tiene Fecha de Entrada en Portería"_s, u"Trip has no Gate Entry Date"_s));
+        mostrarErro(tr3(u"Viagem não possui Data Entrada Portaria"_s,
+                        u"El viaje no tiene Fecha de Entrada en Portería"_s, u"Trip has no Gate Entry Date"_s));
         co_return;
     }
     // A positioning loaded without an id, or with id 0, is not on the server yet.
@@ -287,14 +279,14 @@ QCoro::Task<> PosicionamentoMultiencosteTela::confirmar()
         co_return;
     if (resposta != u"OK") {
         qCWarning(lcPosicionamentoMultiencoste) << "positioning refused:" << resposta;
-        showAlertError(resposta);
+        mostrarErro(resposta);
         co_return;
     }
-    showAlertSuccess(atualizacao
-                         ? tr3(u"Posicionamento atualizado com sucesso"_s, u"Posicionamiento actualizado con éxito"_s,
-                               u"Positioning updated successfully"_s)
-                         : tr3(u"Posicionamento registrado com sucesso"_s, u"Posicionamiento registrado con éxito"_s,
-                               u"Positioning registered successfully"_s));
+    mostrarSucesso(atualizacao
+                       ? tr3(u"Posicionamento atualizado com sucesso"_s, u"Posicionamiento actualizado con éxito"_s,
+                             u"Positioning updated successfully"_s)
+                       : tr3(u"Posicionamento registrado com sucesso"_s, u"Posicionamiento registrado con éxito"_s,
+                             u"Positioning registered successfully"_s));
     clearForm();
     getPosicionamentoMultiencosteByViagem();
 }
@@ -327,17 +319,6 @@ void PosicionamentoMultiencosteTela::clearForm()
     m_responsavel.limparEscolha();
     m_data = QDateTime();
     Q_EMIT changed();
-}
-
-void PosicionamentoMultiencosteTela::showAlertSuccess(const QString &texto)
-{
-    // Not waited for: the form clears and reloads behind it.
-    [[maybe_unused]] auto dialogo = m_ui->mensagem(tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s), texto, u"Ok"_s);
-}
-
-void PosicionamentoMultiencosteTela::showAlertError(const QString &texto)
-{
-    [[maybe_unused]] auto dialogo = m_ui->mensagem(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), texto, u"Ok"_s);
 }
 
 } // namespace dromik

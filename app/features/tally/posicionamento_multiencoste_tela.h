@@ -101,13 +101,7 @@ private:
     [[nodiscard]] QCoro::Task<> confirmar();
     [[nodiscard]] PosicionamentoMultiencosteModel posicionamentoDoFormulario() const;
     void clearForm();
-    void showAlertSuccess(const QString &texto);
-    void showAlertError(const QString &texto);
-    [[nodiscard]] QString username() const;
 
-    QPointer<Api> m_api;
-    QPointer<SessaoUsuario> m_sessao;
-    UiPort *m_ui;
     AcaoOcupada *m_confirmacao;
 
     ListaSimplesDe<int> m_auxiliares;

@@ -25,10 +25,7 @@ PosicionamentoTela::PosicionamentoTela(QObject *parent)
 { }
 
 PosicionamentoTela::PosicionamentoTela(const Servicos &servicos, QObject *parent)
-    : EscolhaTally(parent)
-    , m_api(servicos.api)
-    , m_sessao(servicos.sessao)
-    , m_ui(servicos.ui)
+    : EscolhaTally(servicos, parent)
     , m_acao(new AcaoOcupada(this))
 {
     connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &PosicionamentoTela::changed);
@@ -48,15 +45,10 @@ bool PosicionamentoTela::incluindo() const
     return m_acao->ocupada();
 }
 
-QString PosicionamentoTela::nomeUsuario() const
-{
-    return m_sessao ? m_sessao->dados().usuario.nome : QString();
-}
-
 void PosicionamentoTela::abrir()
 {
     // Without a login there is nobody to ask (a screen loaded on its own).
-    if (!m_sessao || !m_sessao->token())
+    if (!logado())
         return;
     // Answered, failed or unreadable: the lookup is over, and a tap may send.
     iniciarAcao(

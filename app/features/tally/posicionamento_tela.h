@@ -61,11 +61,7 @@ private:
     [[nodiscard]] QCoro::Task<> carregarVagoes();
     [[nodiscard]] QCoro::Task<> enviar(QString momento);
     [[nodiscard]] QCoro::Task<> criacaoPrimeiroEncoste(QString momento);
-    [[nodiscard]] QString nomeUsuario() const;
 
-    QPointer<Api> m_api;
-    QPointer<SessaoUsuario> m_sessao;
-    UiPort *m_ui;
     AcaoOcupada *m_acao;
     Relogio m_agora = [] { return QDateTime::currentDateTime(); };
 
