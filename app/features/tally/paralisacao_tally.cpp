@@ -140,7 +140,15 @@ void ParalisacaoTally::abrir()
         return;
     m_carregandoMotivos = true;
     Q_EMIT changed();
-    iniciarAcao(this, u"motivos de paralisação"_s, [this] { return carregarMotivos(); });
+    // However the reasons' lookup ends, the list stops waiting for it.
+    iniciarAcao(
+        this, u"motivos de paralisação"_s, [this] { return carregarMotivos(); },
+        [this] {
+            if (!m_carregandoMotivos)
+                return;
+            m_carregandoMotivos = false;
+            Q_EMIT changed();
+        });
     iniciarAcao(this, u"vagões sem encoste"_s, [this] { return carregarVagoes(); });
     iniciarAcao(this, u"encostes"_s, [this] { return carregarEncostes(); });
     iniciarAcao(this, u"viagem atual"_s, [this] { return carregarViagemAtual(); });

@@ -432,6 +432,19 @@ private Q_SLOTS:
     }
 
     // The title counts the berthings held; the responsible party follows the reason chosen.
+    // A reasons answer that cannot be read ends the list's wait: it does not stay waiting for good.
+    void aFailedReasonsLookupEndsTheWait()
+    {
+        cenario(u"dois"_s);
+        m_amb->servidor.setReply("GET", motivos, jsonReply("{\"id\": "));
+        auto tela = std::make_unique<ParalisacaoTally>(m_amb->servicos());
+        tela->setEscolha(ferroviario(), viagem());
+        tela->abrir();
+        QVERIFY(tela->carregandoMotivos());
+        QTRY_VERIFY(!m_amb->pedidos(motivos).empty());
+        QTRY_VERIFY(!tela->carregandoMotivos());
+    }
+
     void theTitleCountsTheBerthings()
     {
         cenario(u"tres"_s);
