@@ -50,6 +50,15 @@ struct AmbienteDeModelo {
         return servicos;
     }
 
+    // A session of this user, as after a login.
+    void entrar(const QString &nome, const QString &username = {})
+    {
+        LoginCompletoV3 dados = sessaoVazia();
+        dados.usuario.nome = nome;
+        dados.usuario.username = username;
+        cliente.sessao.abrir(dados);
+    }
+
     // What reached the back end at this undecoded path, in arrival order.
     [[nodiscard]] std::vector<fake::RecordedRequest> pedidos(std::string_view caminho) const
     {

@@ -82,9 +82,7 @@ private:
     void criar()
     {
         m_model.reset();
-        LoginCompletoV3 dados = sessaoVazia();
-        dados.usuario.nome = u"Ana Souza"_s;
-        m_amb->cliente.sessao.abrir(dados);
+        m_amb->entrar(u"Ana Souza"_s);
         m_model = std::make_unique<AvariaCargaSoltaModel>(m_amb->servicos());
         m_model->setAgora([] { return QDateTime(QDate(2026, 3, 4), QTime(9, 15, 30, 250)); });
     }

@@ -139,9 +139,7 @@ private Q_SLOTS:
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
         m_amb->servidor.setReply("GET", portos, jsonReply(registroPortos));
-        LoginCompletoV3 dados = sessaoVazia();
-        dados.usuario.nome = u"Operador Sandbox"_s;
-        m_amb->cliente.sessao.abrir(dados);
+        m_amb->entrar(u"Operador Sandbox"_s);
         m_model = std::make_unique<EmbarqueCargaSoltaModel>(m_amb->servicos());
         QTRY_COMPARE(m_model->portos().size(), 4);
     }

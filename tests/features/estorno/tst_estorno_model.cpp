@@ -63,10 +63,7 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        LoginCompletoV3 dados = sessaoVazia();
-        dados.usuario.nome = u"Ana Souza"_s;
-        dados.usuario.username = u"ana.souza"_s;
-        m_amb->cliente.sessao.abrir(dados);
+        m_amb->entrar(u"Ana Souza"_s, u"ana.souza"_s);
         m_model = std::make_unique<EstornoModel>(m_amb->servicos());
     }
 

@@ -154,10 +154,7 @@ private Q_SLOTS:
         m_atraso600 = 0ms;
         m_amb->servidor.setHandler(
             [this](const fake::RecordedRequest &r) { return resposta(r, m_escrita, m_saldoNovo, m_atraso600); });
-        LoginCompletoV3 dados = sessaoVazia();
-        dados.usuario.nome = u"Operador Sandbox"_s;
-        dados.usuario.username = u"operador"_s;
-        m_amb->cliente.sessao.abrir(dados);
+        m_amb->entrar(u"Operador Sandbox"_s, u"operador"_s);
         m_model = std::make_unique<Modelo>(m_amb->servicos());
         m_model->setAtrasoEmbarque(10ms);
     }

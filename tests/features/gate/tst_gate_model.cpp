@@ -129,9 +129,7 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        LoginCompletoV3 dados = sessaoVazia();
-        dados.usuario.nome = u"Ana Souza"_s;
-        m_amb->cliente.sessao.abrir(dados);
+        m_amb->entrar(u"Ana Souza"_s);
         m_model = std::make_unique<GateModel>(m_amb->servicos());
         m_model->setRelogio([] { return instante(0); });
     }

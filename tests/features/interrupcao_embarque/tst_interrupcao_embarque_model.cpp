@@ -141,10 +141,7 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        LoginCompletoV3 dados = sessaoVazia();
-        dados.usuario.nome = u"Operador Sandbox"_s;
-        dados.usuario.username = u"operador.sbx"_s;
-        m_amb->cliente.sessao.abrir(dados);
+        m_amb->entrar(u"Operador Sandbox"_s, u"operador.sbx"_s);
         m_model = std::make_unique<InterrupcaoEmbarqueModel>(m_amb->servicos());
         m_model->setAgora([] { return QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 678)); });
         m_model->selecionarCausa(chuva());

@@ -121,10 +121,7 @@ private Q_SLOTS:
             }
             return textReply("no route", 404);
         });
-        LoginCompletoV3 dados = sessaoVazia();
-        dados.usuario.nome = u"Ana Souza"_s;
-        dados.usuario.username = u"ana.souza"_s;
-        m_amb->cliente.sessao.abrir(dados);
+        m_amb->entrar(u"Ana Souza"_s, u"ana.souza"_s);
         m_model = std::make_unique<MovimentacaoCargaSoltaModel>(m_amb->servicos());
     }
 

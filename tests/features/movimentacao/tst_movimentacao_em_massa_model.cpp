@@ -101,9 +101,7 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        LoginCompletoV3 dados = sessaoVazia();
-        dados.usuario.nome = u"Ana Souza"_s;
-        m_amb->cliente.sessao.abrir(dados);
+        m_amb->entrar(u"Ana Souza"_s);
         m_produtos = {};
         m_movimento = jsonReply("[]");
         m_segurar.reset();

@@ -133,9 +133,7 @@ private Q_SLOTS:
                 return textReply(m_resposta, 200, m_atrasoTransferencia);
             return textReply("no route", 404);
         });
-        LoginCompletoV3 dados = sessaoVazia();
-        dados.usuario.nome = u"Operador Sandbox"_s;
-        m_amb->cliente.sessao.abrir(dados);
+        m_amb->entrar(u"Operador Sandbox"_s);
         m_model = std::make_unique<MovimentacaoSubBlocoModel>(m_amb->servicos());
     }
 

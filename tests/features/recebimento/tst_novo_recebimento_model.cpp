@@ -58,9 +58,7 @@ private Q_SLOTS:
         m_amb = std::make_unique<AmbienteDeModelo>();
         m_amb->servidor.setReply("PUT", coletar, textReply("OK"));
         m_amb->servidor.setReply("GET", agendamentos, jsonReply("[]"));
-        LoginCompletoV3 dados = sessaoVazia();
-        dados.usuario.nome = u"Operador Sandbox"_s;
-        m_amb->cliente.sessao.abrir(dados);
+        m_amb->entrar(u"Operador Sandbox"_s);
         m_model = std::make_unique<NovoRecebimentoModel>(m_amb->servicos());
     }
 

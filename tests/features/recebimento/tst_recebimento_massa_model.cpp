@@ -70,9 +70,7 @@ private Q_SLOTS:
         m_amb->servidor.setReply("PUT", massa, textReply("OK"));
         m_amb->servidor.setReply("GET", notaPorId(9), jsonReply(lista(veiculo(9, 1, 3, 3).toJson())));
         m_amb->servidor.setReply("GET", lotePorId, jsonReply(lista(lote(21, 10, 4).toJson())));
-        LoginCompletoV3 dados = sessaoVazia();
-        dados.usuario.nome = u"Operador Sandbox"_s;
-        m_amb->cliente.sessao.abrir(dados);
+        m_amb->entrar(u"Operador Sandbox"_s);
         m_model = std::make_unique<RecebimentoMassaModel>(m_amb->servicos());
     }
 

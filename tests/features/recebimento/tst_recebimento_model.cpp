@@ -110,9 +110,7 @@ private Q_SLOTS:
         m_amb->servidor.setReply("GET", "/recebimentoread/api/Nfxml/GetNfxmlByID/9001",
                                  jsonReply(lista(nota(9001, 6, 2).toJson())));
         m_amb->servidor.setReply("GET", lotePorId, jsonReply(lista(lote(41, 10, 3).toJson())));
-        LoginCompletoV3 dados = sessaoVazia();
-        dados.usuario.nome = u"Operador Sandbox"_s;
-        m_amb->cliente.sessao.abrir(dados);
+        m_amb->entrar(u"Operador Sandbox"_s);
         m_agora = 1000;
         Servicos servicos = m_amb->servicos();
         servicos.relogio = [this] { return m_agora; };

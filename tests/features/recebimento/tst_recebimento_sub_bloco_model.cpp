@@ -142,9 +142,7 @@ private Q_SLOTS:
             }
             return textReply("no route", 404);
         });
-        LoginCompletoV3 dados = sessaoVazia();
-        dados.usuario.nome = u"Operador Sandbox"_s;
-        m_amb->cliente.sessao.abrir(dados);
+        m_amb->entrar(u"Operador Sandbox"_s);
         m_hub = std::make_unique<RecebimentoSubBlocoModel>(m_amb->servicos());
         m_solta = std::make_unique<RecebimentoCargaSoltaModel>(m_amb->servicos());
     }

@@ -118,9 +118,7 @@ private Q_SLOTS:
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
         m_amb->servidor.setHandler(&responder);
-        LoginCompletoV3 dados = sessaoVazia();
-        dados.usuario.nome = u"Operador Sandbox"_s;
-        m_amb->cliente.sessao.abrir(dados);
+        m_amb->entrar(u"Operador Sandbox"_s);
         m_model = std::make_unique<RecebimentoUnitarioModel>(m_amb->servicos());
         m_v58 = std::make_unique<RecebimentoModelV58>(m_amb->servicos());
     }

@@ -120,10 +120,7 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        LoginCompletoV3 dados = sessaoVazia();
-        dados.usuario.nome = u"Ana Souza"_s;
-        dados.usuario.username = u"ana.souza"_s;
-        m_amb->cliente.sessao.abrir(dados);
+        m_amb->entrar(u"Ana Souza"_s, u"ana.souza"_s);
         m_amb->servidor.setReply("GET", viagemPorId, jsonReply(comPortaria));
         // No crews, no people, no positioning, unless a test says otherwise.
         m_amb->servidor.setReply("GET", equipes, jsonReply("[]"));
