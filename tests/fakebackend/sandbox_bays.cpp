@@ -1,6 +1,20 @@
 #include "sandbox_bays.h"
 
+#include "sandbox_fields.h"
+
 namespace dromik::sandbox {
+
+fake::ScriptedReply subBaysWithCargo(const Json &subBays, const Call &call)
+{
+    std::int64_t bay = 0;
+    if (const auto refusal = numberParameter(call, "idVao", bay))
+        return *refusal;
+    Json list = Json::array();
+    for (const Json &sub : subBays)
+        if (number(sub, "idbloco") == bay && number(sub, "qtdcarga") > 0)
+            list.push_back(sub);
+    return jsonReply(200, list);
+}
 
 namespace {
 

@@ -12,6 +12,9 @@
 
 namespace dromik::sandbox {
 
+// The sub-bays of the call's bay ("idVao") that hold cargo, of a break-bulk yard's sub-bay list.
+[[nodiscard]] fake::ScriptedReply subBaysWithCargo(const Json &subBays, const Call &call);
+
 class Bays
 {
 public:

@@ -1,5 +1,6 @@
 #include "sandbox_break_bulk_damage.h"
 
+#include "sandbox_bays.h"
 #include "sandbox_fields.h"
 
 #include <algorithm>
@@ -45,14 +46,7 @@ fake::ScriptedReply BreakBulkDamageService::bays(const Call &) const
 
 fake::ScriptedReply BreakBulkDamageService::subBays(const Call &call) const
 {
-    std::int64_t bay = 0;
-    if (const auto refusal = numberParameter(call, "idVao", bay))
-        return *refusal;
-    Json list = Json::array();
-    for (const Json &sub : subBays_)
-        if (number(sub, "idbloco") == bay && number(sub, "qtdcarga") > 0)
-            list.push_back(sub);
-    return jsonReply(200, list);
+    return sandbox::subBaysWithCargo(subBays_, call);
 }
 
 fake::ScriptedReply BreakBulkDamageService::damageBays(const Call &call) const

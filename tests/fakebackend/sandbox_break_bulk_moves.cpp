@@ -1,5 +1,6 @@
 #include "sandbox_break_bulk_moves.h"
 
+#include "sandbox_bays.h"
 #include "sandbox_fields.h"
 
 #include <algorithm>
@@ -75,14 +76,7 @@ bool BreakBulkMovesService::holdsBay(std::int64_t id) const
 
 fake::ScriptedReply BreakBulkMovesService::subBaysWithCargo(const Call &call) const
 {
-    std::int64_t bay = 0;
-    if (const auto refusal = numberParameter(call, "idVao", bay))
-        return *refusal;
-    Json list = Json::array();
-    for (const Json &sub : subBays_)
-        if (number(sub, "idbloco") == bay && number(sub, "qtdcarga") > 0)
-            list.push_back(sub);
-    return jsonReply(200, list);
+    return sandbox::subBaysWithCargo(subBays_, call);
 }
 
 fake::ScriptedReply BreakBulkMovesService::subBaysOfProduct(const Call &call) const
