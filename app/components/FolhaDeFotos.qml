@@ -187,7 +187,8 @@ Drawer {
                 Material.background: AppTheme.failureColor
                 contentItem: Icon { name: "close"; size: 16; color: "white" }
                 Accessible.name: L.t("Remover foto ", "Quitar foto ", "Remove photo ") + entrada.modelData.numero
-                onClicked: folha.remover(entrada.modelData.indice)
+                // After the tap is done with: the removal rebuilds the tiles, this button with it.
+                onClicked: Qt.callLater(folha.remover, entrada.modelData.indice)
             }
         }
     }

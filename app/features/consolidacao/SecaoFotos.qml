@@ -161,7 +161,8 @@ ColumnLayout {
             Material.background: AppTheme.failureColor
             contentItem: Icon { name: "close"; size: 16; color: "white" }
             Accessible.name: L.t("Remover foto ", "Quitar foto ", "Remove photo ") + tile.modelData.numero
-            onClicked: secao.tela.removerFoto(tile.modelData.indice)
+            // After the tap is done with: the removal rebuilds the tiles, this button with it.
+            onClicked: Qt.callLater(secao.tela.removerFoto, tile.modelData.indice)
         }
     }
 }
