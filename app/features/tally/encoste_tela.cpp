@@ -5,6 +5,7 @@
 #include "api/api_pessoas.h"
 #include "api/api_tally.h"
 #include "class/sessao_usuario.h"
+#include "components/carregador_api.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "servicos.h"
@@ -33,11 +34,6 @@ QList<int> deAte(int primeiro, int ultimo)
 }
 
 // The lists are looked up once, when the screen opens: each opening of a picker lists what came then.
-QCoro::Task<QList<ItemDropdown>> listaCarregada(QList<ItemDropdown> itens)
-{
-    co_return itens;
-}
-
 // A name, a crew or a user as its picker shows and filters it: by its label.
 EntradaDropdown entradaDe(const ItemDropdown &item)
 {
@@ -80,8 +76,9 @@ EncosteTela::EncosteTela(const Servicos &servicos, QObject *parent)
         lista->setDescricao(&entradaDe);
         lista->controlador()->setFiltroLocal(true);
     }
-    m_equipe.setCarregador([this](QString, qsizetype) { return listaCarregada(m_equipes); });
-    m_responsavel.setCarregador([this](QString, qsizetype) { return listaCarregada(m_responsaveis); });
+    m_equipe.setCarregador([this](QString, qsizetype) { return listaPronta(m_equipes); });
+    m_responsavel.setCarregador([this](QString, qsizetype) { return listaPronta(m_responsaveis); });
+    connect(this, &EscolhaTally::aEsperaChanged, this, &EncosteTela::changed);
 }
 
 QString EncosteTela::titulo() const
@@ -109,26 +106,16 @@ void EncosteTela::abrir()
     if (!logado())
         return;
     recarregar();
-    iniciarAcao(this, u"equipes"_s, [this] { return getEquipes(); });
+    carregarPessoas(u"equipes"_s, &ApiPessoas::getEquipes, m_equipes);
     if (m_auxiliaresResponsaveis)
-        iniciarAcao(this, u"auxiliares responsáveis"_s, [this] { return getResponsaveisAuxiliares(); });
+        carregarPessoas(u"auxiliares responsáveis"_s, &ApiPessoas::getAuxiliarRespFechamento, m_responsaveis);
     else
-        iniciarAcao(this, u"usuários do grupo"_s, [this] { return getResponsaveisFechamentoVagoes(); });
+        carregarPessoas(u"usuários do grupo"_s, &ApiPessoas::getUsuariosByIdGrupo, m_responsaveis);
 }
 
 void EncosteTela::recarregar()
 {
-    const quint64 geracao = m_carga.avancar();
-    m_carregando = true;
-    Q_EMIT changed();
-    iniciarAcao(
-        this, u"encostes e vagões"_s, [this] { return getEncostesAndVagoes(); },
-        [this, geracao] {
-            if (m_carga.valor() != geracao)
-                return;
-            m_carregando = false;
-            Q_EMIT changed();
-        });
+    carregarAEspera(u"encostes e vagões"_s, [this] { return getEncostesAndVagoes(); });
 }
 
 QCoro::Task<> EncosteTela::getEncostesAndVagoes()
@@ -154,34 +141,6 @@ QCoro::Task<> EncosteTela::getEncostesAndVagoes()
     for (const NfxmlTallyViagemModel &vagao : std::as_const(m_opcoesVagoes))
         placas.append(vagao.placavagao.value_or(QString()));
     m_vagoes->mostrar(std::move(placas));
-    Q_EMIT changed();
-}
-
-QCoro::Task<> EncosteTela::getEquipes()
-{
-    return carregarLista(&ApiPessoas::getEquipes, &EncosteTela::m_equipes);
-}
-
-QCoro::Task<> EncosteTela::getResponsaveisAuxiliares()
-{
-    return carregarLista(&ApiPessoas::getAuxiliarRespFechamento, &EncosteTela::m_responsaveis);
-}
-
-QCoro::Task<> EncosteTela::getResponsaveisFechamentoVagoes()
-{
-    return carregarLista(&ApiPessoas::getUsuariosByIdGrupo, &EncosteTela::m_responsaveis);
-}
-
-QCoro::Task<> EncosteTela::carregarLista(Consulta consulta, QList<ItemDropdown> EncosteTela::*destino)
-{
-    const QPointer<EncosteTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    QList<ItemDropdown> itens = co_await std::invoke(consulta, api->pessoas());
-    if (!self)
-        co_return;
-    this->*destino = std::move(itens);
     Q_EMIT changed();
 }
 

@@ -58,7 +58,7 @@ public:
     EncosteTela(const Servicos &servicos, QObject *parent = nullptr);
 
     [[nodiscard]] QString titulo() const;
-    [[nodiscard]] bool carregando() const { return m_carregando; }
+    [[nodiscard]] bool carregando() const { return aEspera(); }
     [[nodiscard]] bool salvando() const { return m_salvando; }
     [[nodiscard]] bool auxiliaresResponsaveis() const { return m_auxiliaresResponsaveis; }
     [[nodiscard]] ListaMultipla *vagoes() const { return m_vagoes; }
@@ -102,12 +102,6 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] QCoro::Task<> getEncostesAndVagoes();
-    [[nodiscard]] QCoro::Task<> getEquipes();
-    [[nodiscard]] QCoro::Task<> getResponsaveisAuxiliares();
-    [[nodiscard]] QCoro::Task<> getResponsaveisFechamentoVagoes();
-    // One of the people lookups into one of the lists, once the answer is in.
-    using Consulta = QCoro::Task<QList<ItemDropdown>> (ApiPessoas::*)();
-    [[nodiscard]] QCoro::Task<> carregarLista(Consulta consulta, QList<ItemDropdown> EncosteTela::*destino);
     // The first check the form fails, as the clerk reads it; empty when all pass.
     [[nodiscard]] QString primeiraFalha() const;
     [[nodiscard]] QCoro::Task<> validateIfViagemHasPosicionamento();
@@ -131,9 +125,7 @@ private:
     QList<NfxmlTallyViagemModel> m_opcoesVagoes;
     QList<ItemDropdown> m_equipes;
     QList<ItemDropdown> m_responsaveis;
-    GeracaoEscolha m_carga; // one per load of the berthings: an older answer is dropped
     bool m_ultimoEncoste = false;
-    bool m_carregando = false;
     bool m_salvando = false;
 };
 

@@ -1,10 +1,12 @@
 #include "escolha_tally.h"
 
 #include "api/api.h"
+#include "api/api_pessoas.h"
 #include "class/sessao_usuario.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "servicos.h"
+#include "utils/acao_tela.h"
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +61,38 @@ void EscolhaTally::mostrarErro(const QString &texto)
 {
     if (m_ui) [[maybe_unused]]
         auto dialogo = m_ui->mensagem(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), texto, u"Ok"_s);
+}
+
+void EscolhaTally::carregarAEspera(const QString &nome, std::function<QCoro::Task<>()> carga)
+{
+    const quint64 geracao = m_carga.avancar();
+    setAEspera(true);
+    iniciarAcao(this, nome, std::move(carga), [this, geracao] {
+        if (m_carga.valor() == geracao)
+            setAEspera(false);
+    });
+}
+
+void EscolhaTally::setAEspera(bool aEspera)
+{
+    if (std::exchange(m_aEspera, aEspera) != aEspera)
+        Q_EMIT aEsperaChanged();
+}
+
+void EscolhaTally::carregarPessoas(const QString &nome, ConsultaPessoas consulta, QList<ItemDropdown> &destino)
+{
+    iniciarAcao(this, nome, [this, consulta, &destino] { return lerPessoas(consulta, &destino); });
+}
+
+QCoro::Task<> EscolhaTally::lerPessoas(ConsultaPessoas consulta, QList<ItemDropdown> *destino)
+{
+    const QPointer<EscolhaTally> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    QList<ItemDropdown> itens = co_await std::invoke(consulta, api->pessoas());
+    if (self)
+        *destino = std::move(itens);
 }
 
 } // namespace dromik

@@ -2,15 +2,22 @@
 
 #include "Interfaces/modal_model.h"
 #include "Interfaces/viagem_tally.h"
+#include "components/item_dropdown.h"
+#include "utils/guarda_resposta.h"
 
+#include <QCoroTask>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QtQmlIntegration>
 
+#include <functional>
+
 namespace dromik {
 
 class Api;
+class ApiPessoas;
 class SessaoUsuario;
 class UiPort;
 struct Servicos;
@@ -40,6 +47,8 @@ public:
 
 Q_SIGNALS:
     void escolhaChanged();
+    // The screen's main load began, or the newest one ended.
+    void aEsperaChanged();
 
 protected:
     // Without a login there is nobody to ask (a screen loaded on its own).
@@ -51,11 +60,29 @@ protected:
     void mostrarSucesso(const QString &texto);
     void mostrarErro(const QString &texto);
 
+    // The screen's main load, the one the clerk waits for, started again at each new choice: aEspera() holds
+    // from its start until the newest load ends. The load drops an answer asked for under an older one with a
+    // GuardaResposta on m_carga.
+    void carregarAEspera(const QString &nome, std::function<QCoro::Task<>()> carga);
+    [[nodiscard]] bool aEspera() const { return m_aEspera; }
+
+    using ConsultaPessoas = QCoro::Task<QList<ItemDropdown>> (ApiPessoas::*)();
+    // Fills `destino`, a list of the screen, with people (crews, responsibles) once they come: a lookup started
+    // and not waited for, logged under `nome` if it fails; nothing without a client.
+    void carregarPessoas(const QString &nome, ConsultaPessoas consulta, QList<ItemDropdown> &destino);
+
     QPointer<Api> m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     ModalModel m_modal;
     ViagemTallyModel m_viagem;
+    GeracaoEscolha m_carga; // one per main load
+
+private:
+    void setAEspera(bool aEspera);
+    [[nodiscard]] QCoro::Task<> lerPessoas(ConsultaPessoas consulta, QList<ItemDropdown> *destino);
+
+    bool m_aEspera = false;
 };
 
 } // namespace dromik

@@ -88,6 +88,7 @@ PosicionamentoMultiencosteTela::PosicionamentoMultiencosteTela(const Servicos &s
     m_equipe.setCarregador([this](QString, qsizetype) { return listaPronta(m_equipes); });
     m_responsavel.setCarregador([this](QString, qsizetype) { return listaPronta(m_responsaveis); });
     connect(m_confirmacao, &AcaoOcupada::ocupadaChanged, this, &PosicionamentoMultiencosteTela::changed);
+    connect(this, &EscolhaTally::aEsperaChanged, this, &PosicionamentoMultiencosteTela::changed);
 }
 
 void PosicionamentoMultiencosteTela::setDataPosicionamento(const QDateTime &data)
@@ -101,7 +102,7 @@ void PosicionamentoMultiencosteTela::setDataPosicionamento(const QDateTime &data
 
 bool PosicionamentoMultiencosteTela::ocupado() const
 {
-    return m_carregando || m_confirmacao->ocupada();
+    return aEspera() || m_confirmacao->ocupada();
 }
 
 std::optional<EquipeModel> PosicionamentoMultiencosteTela::equipe() const
@@ -134,48 +135,15 @@ void PosicionamentoMultiencosteTela::abrir()
     // Without a login there is nobody to ask (a screen loaded on its own).
     if (!logado())
         return;
-    iniciarAcao(this, u"equipes"_s, [this] { return getEquipes(); });
-    iniciarAcao(this, u"responsáveis pelo fechamento dos vagões"_s, [this] { return getResponsaveisAuxiliares(); });
+    carregarPessoas(u"equipes"_s, &ApiPessoas::getEquipes, m_equipes);
+    carregarPessoas(u"responsáveis pelo fechamento dos vagões"_s, &ApiPessoas::getResponsavelAuxiliarFechamentoVagoes,
+                    m_responsaveis);
     getPosicionamentoMultiencosteByViagem();
-}
-
-QCoro::Task<> PosicionamentoMultiencosteTela::getEquipes()
-{
-    return carregarLista(&ApiPessoas::getEquipes, &PosicionamentoMultiencosteTela::m_equipes);
-}
-
-QCoro::Task<> PosicionamentoMultiencosteTela::getResponsaveisAuxiliares()
-{
-    return carregarLista(&ApiPessoas::getResponsavelAuxiliarFechamentoVagoes,
-                         &PosicionamentoMultiencosteTela::m_responsaveis);
-}
-
-QCoro::Task<>
-PosicionamentoMultiencosteTela::carregarLista(Consulta consulta,
-                                              QList<ItemDropdown> PosicionamentoMultiencosteTela::*destino)
-{
-    const QPointer<PosicionamentoMultiencosteTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    QList<ItemDropdown> itens = co_await std::invoke(consulta, api->pessoas());
-    if (self)
-        this->*destino = std::move(itens);
 }
 
 void PosicionamentoMultiencosteTela::getPosicionamentoMultiencosteByViagem()
 {
-    const quint64 geracao = m_carga.avancar();
-    m_carregando = true;
-    Q_EMIT changed();
-    iniciarAcao(
-        this, u"posicionamento da viagem"_s, [this] { return carregarPosicionamento(); },
-        [this, geracao] {
-            if (m_carga.valor() != geracao)
-                return;
-            m_carregando = false;
-            Q_EMIT changed();
-        });
+    carregarAEspera(u"posicionamento da viagem"_s, [this] { return carregarPosicionamento(); });
 }
 
 QCoro::Task<> PosicionamentoMultiencosteTela::carregarPosicionamento()

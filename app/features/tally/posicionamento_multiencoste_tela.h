@@ -57,7 +57,7 @@ public:
     [[nodiscard]] QDateTime dataPosicionamento() const { return m_data; }
     void setDataPosicionamento(const QDateTime &data);
     [[nodiscard]] bool ocupado() const;
-    [[nodiscard]] bool carregando() const { return m_carregando; }
+    [[nodiscard]] bool carregando() const { return aEspera(); }
 
     [[nodiscard]] const std::optional<PosicionamentoMultiencosteModel> &posicionamentoCarregado() const
     {
@@ -88,11 +88,6 @@ Q_SIGNALS:
     void changed();
 
 private:
-    [[nodiscard]] QCoro::Task<> getEquipes();
-    [[nodiscard]] QCoro::Task<> getResponsaveisAuxiliares();
-    using Consulta = QCoro::Task<QList<ItemDropdown>> (ApiPessoas::*)();
-    [[nodiscard]] QCoro::Task<> carregarLista(Consulta consulta,
-                                              QList<ItemDropdown> PosicionamentoMultiencosteTela::*destino);
     void getPosicionamentoMultiencosteByViagem();
     [[nodiscard]] QCoro::Task<> carregarPosicionamento();
     void preencher(const PosicionamentoMultiencosteModel &posicionamento);
@@ -113,8 +108,6 @@ private:
     QList<ItemDropdown> m_responsaveis;
     QDateTime m_data;
     std::optional<PosicionamentoMultiencosteModel> m_posicionamento;
-    GeracaoEscolha m_carga; // one per load of the positioning: an older answer is dropped
-    bool m_carregando = false;
 };
 
 } // namespace dromik
