@@ -145,11 +145,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("usuario");
         QTest::addColumn<QString>("fotos");
         QTest::addColumn<QString>("sucesso");
+        // How the clerk closes the success dialog: its "Ok", Enter or Escape.
+        QTest::addColumn<int>("fechar");
 
-        QTest::newRow("operador") << u"operador"_s << u"ocorrencia-multiencoste-claro"_s
-                                  << u"Ocorrência registrada com sucesso"_s;
-        QTest::newRow("supervisor") << u"supervisor"_s << u"ocorrencia-multiencoste-escuro"_s
-                                    << u"Ocurrencia registrada con éxito"_s;
+        QTest::newRow("operador, Ok") << u"operador"_s << u"ocorrencia-multiencoste-claro"_s
+                                      << u"Ocorrência registrada com sucesso"_s << 0;
+        QTest::newRow("supervisor, Enter") << u"supervisor"_s << u"ocorrencia-multiencoste-escuro"_s
+                                           << u"Ocurrencia registrada con éxito"_s << int(Qt::Key_Return);
+        QTest::newRow("operador, Escape") << u"operador"_s << u"ocorrencia-multiencoste-escape"_s
+                                          << u"Ocorrência registrada com sucesso"_s << int(Qt::Key_Escape);
     }
 
     void anOccurrenceIsRegistered()
@@ -157,6 +161,7 @@ private Q_SLOTS:
         QFETCH(QString, usuario);
         QFETCH(QString, fotos);
         QFETCH(QString, sucesso);
+        QFETCH(int, fechar);
 
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());
@@ -180,9 +185,16 @@ private Q_SLOTS:
         QVERIFY(mostra(window, sucesso));
         QTest::qWait(300); // the dialog has come in
         fotografar(window, fotos + u"-sucesso"_s);
-        QVERIFY(tocarTexto(window, u"Ok"_s));
+        if (fechar == 0)
+            QVERIFY(tocarTexto(window, u"Ok"_s));
+        else
+            QTest::keyClick(window, Qt::Key(fechar));
         QTRY_VERIFY_WITH_TIMEOUT(!model->dialogoAberto(), kEsperaMs);
         QVERIFY(!model->tipo());
+        // The key closed the dialog only: the clerk stays on the form (a page going back is gone by now).
+        QTest::qWait(800);
+        QVERIFY(campo(window, u"OcorrenciaMultiencoste"_s));
+        QVERIFY(esperarPagina(window, u"OcorrenciaMultiencoste"_s));
 
         const auto enviados = corposEnviados(m_sandbox->server, "POST", "/TallyMultiencoste/Ocorrencia");
         QCOMPARE(enviados.size(), size_t(1));
