@@ -3,6 +3,7 @@
 #include "api/api.h"
 #include "api/api_pessoas.h"
 #include "class/sessao_usuario.h"
+#include "components/estado_carga.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "servicos.h"
@@ -65,18 +66,20 @@ void EscolhaTally::mostrarErro(const QString &texto)
 
 void EscolhaTally::carregarAEspera(const QString &nome, std::function<QCoro::Task<>()> carga)
 {
-    const quint64 geracao = m_carga.avancar();
-    setAEspera(true);
-    iniciarAcao(this, nome, std::move(carga), [this, geracao] {
-        if (m_carga.valor() == geracao)
-            setAEspera(false);
+    m_carga.avancar();
+    if (!m_espera) {
+        m_espera = new EstadoCarga(nome, {}, nullptr, this);
+        connect(m_espera, &EstadoCarga::mudou, this, &EscolhaTally::aEsperaChanged);
+    }
+    m_espera->recarregar([carga = std::move(carga)]() -> QCoro::Task<ResultadoAcao> {
+        co_await carga();
+        co_return ResultadoAcao::feita();
     });
 }
 
-void EscolhaTally::setAEspera(bool aEspera)
+bool EscolhaTally::aEspera() const
 {
-    if (std::exchange(m_aEspera, aEspera) != aEspera)
-        Q_EMIT aEsperaChanged();
+    return m_espera && m_espera->carregando();
 }
 
 void EscolhaTally::carregarPessoas(const QString &nome, ConsultaPessoas consulta, QList<ItemDropdown> &destino)

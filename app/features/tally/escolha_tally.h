@@ -18,6 +18,7 @@ namespace dromik {
 
 class Api;
 class ApiPessoas;
+class EstadoCarga;
 class SessaoUsuario;
 class UiPort;
 struct Servicos;
@@ -60,11 +61,11 @@ protected:
     void mostrarSucesso(const QString &texto);
     void mostrarErro(const QString &texto);
 
-    // The screen's main load, the one the clerk waits for, started again at each new choice: aEspera() holds
-    // from its start until the newest load ends. The load drops an answer asked for under an older one with a
-    // GuardaResposta on m_carga.
+    // The screen's one main load, the one the clerk waits for (an EstadoCarga), started again at each new
+    // choice: aEspera() holds from its start until the newest load ends. The load drops an answer asked for
+    // under an older one with a GuardaResposta on m_carga.
     void carregarAEspera(const QString &nome, std::function<QCoro::Task<>()> carga);
-    [[nodiscard]] bool aEspera() const { return m_aEspera; }
+    [[nodiscard]] bool aEspera() const;
 
     using ConsultaPessoas = QCoro::Task<QList<ItemDropdown>> (ApiPessoas::*)();
     // Fills `destino`, a list of the screen, with people (crews, responsibles) once they come: a lookup started
@@ -79,10 +80,10 @@ protected:
     GeracaoEscolha m_carga; // one per main load
 
 private:
-    void setAEspera(bool aEspera);
     [[nodiscard]] QCoro::Task<> lerPessoas(ConsultaPessoas consulta, QList<ItemDropdown> *destino);
 
-    bool m_aEspera = false;
+    // Made at the first main load, named after it; its failures are logged only: the screen shows what it has.
+    EstadoCarga *m_espera = nullptr;
 };
 
 } // namespace dromik

@@ -187,6 +187,31 @@ private Q_SLOTS:
         QVERIFY(!vazia->temEquipes());
     }
 
+    // Opened again while the first load is out: the screen waits for the newest load, and the first one's
+    // late answer changes nothing, neither the berthings nor the waiting.
+    void aLoadOvertakenKeepsTheScreenWaiting()
+    {
+        abrirSessao(false);
+        cenario();
+        auto primeira = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("GET", encostes, fake::heldUntilReleased(jsonReply(tresEncostes), primeira));
+        EncosteTela tela(m_amb->servicos());
+        tela.setEscolha(ModalModel{.id = 1, .descricao = u"FERROVIARIO"_s}, viagem());
+        tela.abrir();
+        QTRY_COMPARE(m_amb->pedidos(encostes).size(), size_t(1));
+        m_amb->servidor.setReply("GET", encostes, jsonReply("[]", 200, std::chrono::milliseconds(400)));
+        tela.abrir();
+        QTRY_COMPARE(m_amb->pedidos(encostes).size(), size_t(2));
+
+        primeira->release();
+        QTest::qWait(150);
+        QVERIFY(tela.carregando());
+        QCOMPARE(tela.titulo(), u"0º Encoste"_s);
+        QTRY_VERIFY(!tela.carregando());
+        QTest::qWait(50);
+        QCOMPARE(tela.titulo(), u"0º Encoste"_s);
+    }
+
     // The update writes the last berthing's id, times and sequence with the form, the wagons in the order
     // chosen, the fourteen keys in their order; the switch gives 1 or 0.
     void anUpdateWritesTheLastBerthingWithTheForm_data()
