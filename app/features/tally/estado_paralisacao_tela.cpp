@@ -5,6 +5,7 @@
 #include "api/api_tally.h"
 #include "api/api_viagem.h"
 #include "class/sessao_usuario.h"
+#include "components/modais_terrestres.h"
 #include "components/veiculo_recebido.h"
 #include "localization/tr3.h"
 #include "servicos.h"
@@ -181,12 +182,7 @@ bool EstadoParalisacaoTela::fimPronto() const
 
 QCoro::Task<QList<ModalModel>> EstadoParalisacaoTela::listaModais()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    QList<ModalModel> modais = co_await api->viagem().getModais();
-    modais.removeIf([](const ModalModel &modal) { return modal.descricao == u"MARITIMO"; });
-    co_return modais;
+    return modaisSemMaritimo(m_api);
 }
 
 QCoro::Task<QList<Viagem>> EstadoParalisacaoTela::listaViagens()

@@ -99,7 +99,8 @@ private:
     void configurarListas();
     [[nodiscard]] QCoro::Task<> enviarInicio(IsoDateTime agora);
     [[nodiscard]] QCoro::Task<> enviarFim(IsoDateTime agora);
-    // The trip's most recent stoppage, stored in the model; none, or one already finished, cannot be edited.
+    // The trip's most recent stoppage, stored in the model. None, or one already finished, cannot be edited:
+    // the clerk is told and nothing comes back.
     [[nodiscard]] QCoro::Task<std::optional<ParalisacaoGetModel>> recenteAberta();
     void mostrarResposta(const RespostaHttp &resposta, const QString &sucesso);
     void falhaAoCarregar();

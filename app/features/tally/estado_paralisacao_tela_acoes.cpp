@@ -127,8 +127,10 @@ QCoro::Task<std::optional<ParalisacaoGetModel>> EstadoParalisacaoTela::recenteAb
     if (recente)
         m_model->setParalisacaoRecente(*recente);
     // A finished stoppage is no longer the one on the screen: rewriting it would change the trip's past.
-    if (!recente || !vazio(recente->dtfim))
+    if (!recente || !vazio(recente->dtfim)) {
+        falhaAoCarregar();
         co_return std::nullopt;
+    }
     co_return recente;
 }
 
@@ -144,12 +146,8 @@ QCoro::Task<> EstadoParalisacaoTela::enviarInicio(IsoDateTime agora)
         std::optional<ParalisacaoGetModel> recente;
         if (m_model->putOrPost()) {
             recente = co_await recenteAberta();
-            if (!self)
+            if (!self || !recente)
                 co_return;
-            if (!recente) {
-                falhaAoCarregar();
-                co_return;
-            }
         }
         const ParalisacaoGetModel &aberta = m_model->paralisacaoEmAbertoSelected();
         const bool escolhida = m_model->emAbertoEscolhida();
@@ -198,12 +196,8 @@ QCoro::Task<> EstadoParalisacaoTela::enviarFim(IsoDateTime agora)
     std::optional<ParalisacaoGetModel> recente;
     if (!escolhida) {
         recente = co_await recenteAberta();
-        if (!self)
+        if (!self || !recente)
             co_return;
-        if (!recente) {
-            falhaAoCarregar();
-            co_return;
-        }
     }
     const ParalisacaoGetModel &aberta = m_model->paralisacaoEmAbertoSelected();
     const bool fimMostrado = !m_model->horarioSaida().isEmpty();
