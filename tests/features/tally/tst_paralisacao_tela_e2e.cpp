@@ -1,10 +1,12 @@
 // The stoppage screen of road and other trips through the program's own view against the sandbox: a clerk
 // picks the road mode, a trip and one of its vehicles, a stoppage type and its responsible, starts the stoppage
 // and finishes it; the sandbox then holds it closed at the time sent.
+#include "components/date_time_picker_model.h"
 #include "estado_paralisacao_tela.h"
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
+#include <QLocale>
 #include <QQuickItem>
 
 using namespace dromik;
@@ -99,6 +101,45 @@ private Q_SLOTS:
         const nlohmann::ordered_json guardada = nlohmann::ordered_json::parse(recente.body);
         QCOMPARE(guardada.at("id"), fim.at("id"));
         QCOMPARE(guardada.at("dtfim"), fim.at("dtfim"));
+    }
+
+    // An open stoppage of a vehicle takes over its start and locks the type and the responsible; its start is
+    // picked on a calendar in Brazilian Portuguese, whatever the language.
+    void anOpenStoppageIsChosen_data() { aStoppageOfAVehicleIsStartedAndFinished_data(); }
+
+    void anOpenStoppageIsChosen()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, fotos);
+
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRota(window, usuario, u"tela-paralisacao"_s, u"ParalisacaoTela"_s, {800, 900}));
+        EstadoParalisacaoTela *estado = tela(window);
+        QVERIFY(estado);
+        QVERIFY(escolherNaLista(window, u"modal"_s, u"RODOVIARIO"_s));
+        QVERIFY(escolherNaLista(window, u"viagem"_s, u"R-081"_s));
+        QVERIFY(semCarregando(window));
+        QVERIFY(escolherNaLista(window, u"veiculo"_s, u"PRD2B22"_s));
+        QVERIFY(semCarregando(window));
+        QVERIFY(escolherNaLista(window, u"paralisacaoEmAberto"_s, u"CHUVA - TERMINAL - PRD2B22"_s,
+                                fotos + u"-em-aberto"_s));
+        QVERIFY(semCarregando(window));
+        QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"inicio"_s), u"06/03/26 07:50:00"_s, kEsperaMs);
+        QVERIFY(!estado->tipoHabilitado());
+        QCOMPARE(estado->rotuloInicio(), usuario == u"operador" ? u"Salvar Edição"_s : u"Guardar Edición"_s);
+        QTest::qWait(400); // the list's popup closes
+        fotografar(window, fotos + u"-aberta-escolhida"_s);
+
+        clicar(window, campo(window, u"inicio"_s));
+        const QDate hoje = QDate::currentDate();
+        QVERIFY(mostra(window,
+                       QLocale(u"pt_BR"_s).standaloneMonthName(hoje.month()) + u' ' + QString::number(hoje.year())));
+        fotografar(window, fotos + u"-calendario"_s);
+        QVERIFY(tocarTexto(window, u"Cancelar"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(estado->model()->seletor()->step(), DateTimePickerModel::Step::Idle, kEsperaMs);
+        QCOMPARE(texto(window, u"inicio"_s), u"06/03/26 07:50:00"_s);
     }
 };
 
