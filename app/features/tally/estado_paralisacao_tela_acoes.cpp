@@ -136,7 +136,7 @@ QCoro::Task<std::optional<ParalisacaoGetModel>> EstadoParalisacaoTela::recenteAb
 
 QCoro::Task<> EstadoParalisacaoTela::enviarInicio(IsoDateTime agora)
 {
-    const QPointer<EstadoParalisacaoTela> self(this);
+    const GuardaResposta guarda(this, &m_model->escolha());
     const QPointer<Api> api = m_api;
     if (!api)
         throw std::runtime_error("no REST client");
@@ -146,7 +146,7 @@ QCoro::Task<> EstadoParalisacaoTela::enviarInicio(IsoDateTime agora)
         std::optional<ParalisacaoGetModel> recente;
         if (m_model->putOrPost()) {
             recente = co_await recenteAberta();
-            if (!self || !recente)
+            if (!guarda || !recente)
                 co_return;
         }
         const ParalisacaoGetModel &aberta = m_model->paralisacaoEmAbertoSelected();
@@ -171,15 +171,17 @@ QCoro::Task<> EstadoParalisacaoTela::enviarInicio(IsoDateTime agora)
         corpo.idresponsavel = m_model->responsavel().id;
         resposta = co_await api->tally().postParalisacaoSimultaneaModel(corpo);
     }
-    if (!self)
+    if (!guarda.vivo())
         co_return;
-    const bool aceita = textoDaResposta(resposta) == u"OK";
-    // Only a stoppage the server took can be edited afterwards; after a refusal the next press creates again.
-    if (!edicao && aceita)
-        m_model->setPutOrPost(true);
-    if (m_model->horarioEntrada().isEmpty()) {
-        m_model->setHorarioEntrada(mostrado(agora));
-        m_model->setDtinicio(agora.toIsoString());
+    // Under a stoppage the clerk has left since, the answer is only shown.
+    if (guarda) {
+        // Only a stoppage the server took can be edited afterwards; after a refusal the next press creates again.
+        if (!edicao && textoDaResposta(resposta) == u"OK")
+            m_model->setPutOrPost(true);
+        if (m_model->horarioEntrada().isEmpty()) {
+            m_model->setHorarioEntrada(mostrado(agora));
+            m_model->setDtinicio(agora.toIsoString());
+        }
     }
     mostrarResposta(resposta,
                     tr3(u"Paralisação registrada com sucesso"_s, u"Interrupción registrada con éxito"_s,
@@ -188,7 +190,7 @@ QCoro::Task<> EstadoParalisacaoTela::enviarInicio(IsoDateTime agora)
 
 QCoro::Task<> EstadoParalisacaoTela::enviarFim(IsoDateTime agora)
 {
-    const QPointer<EstadoParalisacaoTela> self(this);
+    const GuardaResposta guarda(this, &m_model->escolha());
     const QPointer<Api> api = m_api;
     if (!api)
         throw std::runtime_error("no REST client");
@@ -196,7 +198,7 @@ QCoro::Task<> EstadoParalisacaoTela::enviarFim(IsoDateTime agora)
     std::optional<ParalisacaoGetModel> recente;
     if (!escolhida) {
         recente = co_await recenteAberta();
-        if (!self || !recente)
+        if (!guarda || !recente)
             co_return;
     }
     const ParalisacaoGetModel &aberta = m_model->paralisacaoEmAbertoSelected();
@@ -209,9 +211,9 @@ QCoro::Task<> EstadoParalisacaoTela::enviarFim(IsoDateTime agora)
     corpo.dtfim = fimMostrado ? aberta.dtfim : agora.toIsoString();
     corpo.usuario = nomeUsuario();
     const RespostaHttp resposta = co_await api->tally().putParalisacaoModelGet(corpo);
-    if (!self)
+    if (!guarda.vivo())
         co_return;
-    if (textoDaResposta(resposta) == u"OK") {
+    if (guarda && textoDaResposta(resposta) == u"OK") {
         if (m_model->horarioSaida().isEmpty()) {
             m_model->setHorarioSaida(mostrado(agora));
             m_model->setDtFim(agora.toIsoString());

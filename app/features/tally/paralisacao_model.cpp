@@ -119,6 +119,7 @@ void ParalisacaoModel::setNF(const Nfxml &nf)
 
 void ParalisacaoModel::setTipoParalisacao(const MotivoParalisacaoModel &tipo)
 {
+    m_escolha.avancar();
     m_tipoParalisacao = tipo;
     // The start shown goes, and with it the start held for the server.
     m_horarioEntrada.clear();
@@ -128,6 +129,7 @@ void ParalisacaoModel::setTipoParalisacao(const MotivoParalisacaoModel &tipo)
 
 void ParalisacaoModel::setParalisacaoEmAbertoSelected(const ParalisacaoEmAberto &paralisacao)
 {
+    m_escolha.avancar();
     m_emAberto = paralisacao;
     m_horarioEntrada.clear();
     m_horarioSaida.clear();
@@ -211,6 +213,7 @@ void ParalisacaoModel::resetDadosVeiculo()
 
 void ParalisacaoModel::resetDados(Limpeza limpeza)
 {
+    m_escolha.avancar();
     if (limpeza == Limpeza::total && viagemEscolhida()) {
         m_viagemKey.limparEscolha();
         m_viagem = Viagem();

@@ -7,6 +7,7 @@
 #include "Interfaces/responsavel.h"
 #include "Interfaces/viagem.h"
 #include "components/dropdown_de.h"
+#include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -89,6 +90,10 @@ public:
     [[nodiscard]] DropdownBusca *responsavelKey() const { return m_responsavelKey.controlador(); }
     [[nodiscard]] DateTimePickerModel *seletor() const { return m_seletor; }
 
+    // One per change of the stoppage on the screen (a reset, a type, an open stoppage): an answer asked for
+    // under an older one belongs to a stoppage the clerk has left.
+    [[nodiscard]] const GeracaoEscolha &escolha() const { return m_escolha; }
+
     // A new open-stoppage object: the list's records and the placeholders each get one.
     [[nodiscard]] ParalisacaoEmAberto novoEmAberto(ParalisacaoGetModel registro);
 
@@ -160,6 +165,7 @@ private:
     bool m_putOrPost = false;
     bool m_inputBotaoFim = false;
     quint64 m_objetos = 0;
+    GeracaoEscolha m_escolha;
 };
 
 } // namespace dromik

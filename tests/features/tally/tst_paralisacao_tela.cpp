@@ -568,6 +568,24 @@ private Q_SLOTS:
         QTRY_VERIFY(!model().processando());
         QCOMPARE(m_amb->servidor.requests().size(), size_t(1));
     }
+
+    // An answer that comes after the clerk moved to another vehicle is shown, but the new choice keeps its
+    // empty start and creates its own stoppage.
+    void anAnswerForAVehicleLeftChangesNothingOfTheNewOne()
+    {
+        auto segura = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("POST", simultanea, fake::heldUntilReleased(textReply("OK"), segura));
+        escolherAteVeiculo();
+        escolherTipoEResponsavel();
+        m_tela->iniciar();
+        QTRY_COMPARE(m_amb->pedidos(simultanea).size(), size_t(1));
+        model().setNF(nota(9102, u"PAR1A11"_s, 1, 2));
+        segura->release();
+        QTRY_VERIFY(!model().processando());
+        QCOMPARE(model().horarioEntrada(), QString());
+        QVERIFY(!model().putOrPost());
+        QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{u"verde 4000: Paralisação registrada com sucesso"_s});
+    }
 };
 
 DROMIK_TEST_GUILESS_MAIN(TestParalisacaoTela)
