@@ -13,6 +13,20 @@ class TestParalisacaoTela : public QObject, private CenaParalisacao
 {
     Q_OBJECT
 
+private:
+    // A start pressed with everything chosen, whose answer waits until the hold is released.
+    [[nodiscard]] std::shared_ptr<fake::ReplyHold> iniciarComRespostaSegura()
+    {
+        auto segura = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("POST", simultanea, fake::heldUntilReleased(textReply("OK"), segura));
+        escolherAteVeiculo();
+        escolherTipoEResponsavel();
+        m_tela->iniciar();
+        [[maybe_unused]] const bool enviado
+            = QTest::qWaitFor([&] { return m_amb->pedidos(simultanea).size() == 1; }, 5000);
+        return segura;
+    }
+
 private Q_SLOTS:
     void init() { abrirCena(); }
     void cleanup() { fecharCena(); }
@@ -248,12 +262,8 @@ private Q_SLOTS:
     // While a request is under way a second press of either button sends nothing.
     void aPressDuringARequestDoesNothing()
     {
-        auto segura = std::make_shared<fake::ReplyHold>();
-        m_amb->servidor.setReply("POST", simultanea, fake::heldUntilReleased(textReply("OK"), segura));
-        escolherAteVeiculo();
-        escolherTipoEResponsavel();
-        m_tela->iniciar();
-        QTRY_COMPARE(m_amb->pedidos(simultanea).size(), size_t(1));
+        const std::shared_ptr<fake::ReplyHold> segura = iniciarComRespostaSegura();
+        QCOMPARE(m_amb->pedidos(simultanea).size(), size_t(1));
         QVERIFY(model().processando());
         m_tela->iniciar();
         m_tela->finalizar();
@@ -268,12 +278,8 @@ private Q_SLOTS:
     // empty start and creates its own stoppage.
     void anAnswerForAVehicleLeftChangesNothingOfTheNewOne()
     {
-        auto segura = std::make_shared<fake::ReplyHold>();
-        m_amb->servidor.setReply("POST", simultanea, fake::heldUntilReleased(textReply("OK"), segura));
-        escolherAteVeiculo();
-        escolherTipoEResponsavel();
-        m_tela->iniciar();
-        QTRY_COMPARE(m_amb->pedidos(simultanea).size(), size_t(1));
+        const std::shared_ptr<fake::ReplyHold> segura = iniciarComRespostaSegura();
+        QCOMPARE(m_amb->pedidos(simultanea).size(), size_t(1));
         model().setNF(nota(9102, u"PAR1A11"_s, 1, 2));
         segura->release();
         QTRY_VERIFY(!model().processando());
