@@ -290,8 +290,11 @@ void ParalisacaoModel::changeParalisacaoAberto(const ParalisacaoEmAberto &parali
 {
     mudar(u"paralisação em aberto"_s, [this, paralisacao] {
         setParalisacaoEmAbertoSelected(paralisacao);
-        if (paralisacao.registro.id.value_or(0) == 0)
+        if (paralisacao.registro.id.value_or(0) == 0) {
+            // The responsible of a stoppage left goes with it: a new stoppage takes the one its list shows.
+            setResponsavel(m_responsavelKey.escolhido().value_or(responsavelVazio()));
             return;
+        }
         setResponsavel(Responsavel{.id = 1, .responsavel = paralisacao.registro.responsavel.value_or(QString())});
         const std::optional<IsoDateTime> inicio = IsoDateTime::parse(paralisacao.registro.dtinicio.value_or(QString()));
         if (!inicio)

@@ -120,6 +120,19 @@ private Q_SLOTS:
         QCOMPARE(m_tela->rotuloInicio(), real ? u"Salvar Edição"_s : u"Iniciar Paralisação"_s);
     }
 
+    // Back on the placeholder, the open stoppage's responsible is gone: a start sends the one the list shows.
+    void leavingAnOpenStoppageGivesBackTheResponsibleShown()
+    {
+        escolherAteVeiculo();
+        escolherEm(model().responsavelKey(), pessoa(5, u"TERMINAL"_s));
+        escolherAberta();
+        QCOMPARE(model().responsavel().id, std::optional<qint64>(1));
+        model().emAberto().escolher(model().defaultParalisacaoEmAberto());
+        QCOMPARE(model().responsavel().id, std::optional<qint64>(5));
+        QCOMPARE(model().horarioEntrada(), QString());
+        QCOMPARE(model().paralisacaoEmAbertoSelected().dtinicio.value_or(QString()), QString());
+    }
+
     void thePlaceholdersSpeakTheLanguageOfTheirBuild()
     {
         m_amb->settings.changeLocale(u"es"_s);
