@@ -9,7 +9,8 @@ import Dromik
 PickerDialog {
     id: dialog
 
-    readonly property string localeName: L.t("pt_BR", "es_ES", "en_US")
+    // The calendar's month and day names; the language of the app unless the screen fixes one.
+    property string localeName: L.t("pt_BR", "es_ES", "en_US")
 
     step: DateTimePickerModel.ChoosingDate
     onAccepted: picker.acceptDate()

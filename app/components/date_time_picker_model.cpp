@@ -10,21 +10,6 @@ namespace dromik {
 
 namespace {
 
-QDate firstSelectableDay()
-{
-    return {2000, 1, 1};
-}
-QDate lastSelectableDay()
-{
-    return {2100, 1, 1};
-}
-
-// A starting moment outside the calendar's range opens it at the nearest day it has.
-QDate clampToRange(QDate day)
-{
-    return std::clamp(day, firstSelectableDay(), lastSelectableDay());
-}
-
 QDate firstOfMonth(QDate day)
 {
     return {day.year(), day.month(), 1};
@@ -86,14 +71,30 @@ void DateTimePickerModel::setDraftMinute(int minute)
     updateDraftText();
 }
 
+// A starting moment outside the calendar's range opens it at the nearest day it has.
+QDate DateTimePickerModel::clampToRange(QDate day) const
+{
+    return std::clamp(day, m_primeiroDia, m_ultimoDia);
+}
+
+void DateTimePickerModel::setIntervalo(QDate primeiroDia, QDate ultimoDia)
+{
+    if (!primeiroDia.isValid() || !ultimoDia.isValid() || ultimoDia < primeiroDia)
+        return;
+    m_primeiroDia = primeiroDia;
+    m_ultimoDia = ultimoDia;
+    setCalendarMonth(firstOfMonth(clampToRange(m_calendarMonth)));
+    Q_EMIT calendarChanged();
+}
+
 bool DateTimePickerModel::canShowPreviousMonth() const
 {
-    return m_calendarMonth > firstOfMonth(firstSelectableDay());
+    return m_calendarMonth > firstOfMonth(m_primeiroDia);
 }
 
 bool DateTimePickerModel::canShowNextMonth() const
 {
-    return m_calendarMonth < firstOfMonth(lastSelectableDay());
+    return m_calendarMonth < firstOfMonth(m_ultimoDia);
 }
 
 QString DateTimePickerModel::format(const QDateTime &moment)
@@ -101,10 +102,10 @@ QString DateTimePickerModel::format(const QDateTime &moment)
     return moment.isValid() ? moment.toString(u"dd/MM/yyyy HH:mm"_s) : QString();
 }
 
-bool DateTimePickerModel::isSelectable(int year, int month, int day)
+bool DateTimePickerModel::isSelectable(int year, int month, int day) const
 {
     const QDate date(year, month, day);
-    return date.isValid() && date >= firstSelectableDay() && date <= lastSelectableDay();
+    return date.isValid() && date >= m_primeiroDia && date <= m_ultimoDia;
 }
 
 QString DateTimePickerModel::formatDay(int year, int month, int day)
@@ -114,9 +115,14 @@ QString DateTimePickerModel::formatDay(int year, int month, int day)
 
 void DateTimePickerModel::open()
 {
+    openAt(hasValue() ? m_dateTime : m_clock());
+}
+
+void DateTimePickerModel::openAt(const QDateTime &inicio)
+{
     if (m_step != Step::Idle)
         return;
-    m_start = hasValue() ? m_dateTime : m_clock();
+    m_start = inicio.isValid() ? inicio : m_clock();
     setDraftDate(clampToRange(m_start.date()));
     setCalendarMonth(firstOfMonth(m_draftDate));
     setStep(Step::ChoosingDate);
@@ -143,6 +149,14 @@ void DateTimePickerModel::showNextMonth()
         setCalendarMonth(m_calendarMonth.addMonths(1));
 }
 
+void DateTimePickerModel::setHoraOpcional(bool horaOpcional)
+{
+    if (horaOpcional == m_horaOpcional)
+        return;
+    m_horaOpcional = horaOpcional;
+    Q_EMIT horaOpcionalChanged();
+}
+
 void DateTimePickerModel::setSomenteData(bool somenteData)
 {
     if (somenteData == m_somenteData)
@@ -157,10 +171,7 @@ void DateTimePickerModel::acceptDate()
     if (m_step != Step::ChoosingDate)
         return;
     if (m_somenteData) {
-        const QDateTime chosen(m_draftDate, QTime(0, 0), Qt::LocalTime);
-        setStep(Step::Idle);
-        show(chosen);
-        Q_EMIT edited(chosen);
+        finish(QDateTime(m_draftDate, QTime(0, 0), Qt::LocalTime));
         return;
     }
     // Set before the step changes, so that the time dialog opens on the starting time.
@@ -173,15 +184,27 @@ void DateTimePickerModel::acceptTime()
 {
     if (m_step != Step::ChoosingTime)
         return;
-    const QDateTime chosen(m_draftDate, QTime(m_draftHour, m_draftMinute), Qt::LocalTime);
-    setStep(Step::Idle);
-    show(chosen);
-    Q_EMIT edited(chosen);
+    finish(QDateTime(m_draftDate, QTime(m_draftHour, m_draftMinute), Qt::LocalTime));
 }
 
 void DateTimePickerModel::cancel()
 {
+    if (m_step == Step::ChoosingTime && m_horaOpcional) {
+        finish(QDateTime(m_draftDate, QTime(0, 0), Qt::LocalTime));
+        return;
+    }
+    const bool emCurso = m_step != Step::Idle;
     setStep(Step::Idle);
+    if (emCurso)
+        Q_EMIT choiceEnded(QDateTime());
+}
+
+void DateTimePickerModel::finish(const QDateTime &chosen)
+{
+    setStep(Step::Idle);
+    show(chosen);
+    Q_EMIT edited(chosen);
+    Q_EMIT choiceEnded(chosen);
 }
 
 void DateTimePickerModel::setNow()

@@ -41,6 +41,8 @@ class DateTimePickerModel : public QObject
     Q_PROPERTY(bool canShowNextMonth READ canShowNextMonth NOTIFY calendarChanged)
     // A day alone: OK on the calendar ends the choice at midnight, without the time dialog.
     Q_PROPERTY(bool somenteData READ somenteData WRITE setSomenteData NOTIFY somenteDataChanged)
+    // The time of day may be left out: closing the time dialog without OK gives the chosen day at midnight.
+    Q_PROPERTY(bool horaOpcional READ horaOpcional WRITE setHoraOpcional NOTIFY horaOpcionalChanged)
 
 public:
     enum class Step { Idle, ChoosingDate, ChoosingTime };
@@ -60,6 +62,10 @@ public:
     [[nodiscard]] QString placeholder() const { return m_placeholder; }
     [[nodiscard]] bool somenteData() const { return m_somenteData; }
     void setSomenteData(bool somenteData);
+    [[nodiscard]] bool horaOpcional() const { return m_horaOpcional; }
+    void setHoraOpcional(bool horaOpcional);
+    // The days the calendar offers, both included (1 January 2000 to 1 January 2100 unless set).
+    void setIntervalo(QDate primeiroDia, QDate ultimoDia);
     void setPlaceholder(const QString &placeholder);
 
     [[nodiscard]] QDateTime dateTime() const { return m_dateTime; }
@@ -83,13 +89,15 @@ public:
 
     // "dd/MM/yyyy HH:mm"; "" for no moment.
     [[nodiscard]] static QString format(const QDateTime &moment);
-    // Days from 1 January 2000 to 1 January 2100 can be chosen.
-    Q_INVOKABLE [[nodiscard]] static bool isSelectable(int year, int month, int day);
+    // Whether the calendar offers the day.
+    Q_INVOKABLE [[nodiscard]] bool isSelectable(int year, int month, int day) const;
     // "dd/MM/yyyy", how a screen reader names a day of the calendar.
     Q_INVOKABLE [[nodiscard]] static QString formatDay(int year, int month, int day);
 
     // The tap on the field: starts the choice at the moment shown, or now when none is.
     Q_INVOKABLE void open();
+    // Starts the choice at `inicio` (the calendar on its day, the time dialog on its time of day).
+    void openAt(const QDateTime &inicio);
     Q_INVOKABLE void chooseDay(int year, int month, int day);
     Q_INVOKABLE void showPreviousMonth();
     Q_INVOKABLE void showNextMonth();
@@ -105,6 +113,9 @@ public:
 
 Q_SIGNALS:
     void edited(const QDateTime &moment);
+    // A choice begun with open() or openAt() ended: with the moment chosen, or an invalid one when the
+    // dialogs were closed without one.
+    void choiceEnded(const QDateTime &moment);
     void selectedDateTimeChanged();
     void placeholderChanged();
     void dateTimeChanged();
@@ -116,9 +127,12 @@ Q_SIGNALS:
     void draftTextChanged();
     void calendarChanged();
     void somenteDataChanged();
+    void horaOpcionalChanged();
 
 private:
     void show(const QDateTime &moment);
+    void finish(const QDateTime &chosen);
+    [[nodiscard]] QDate clampToRange(QDate day) const;
     void setStep(Step step);
     void setDraftDate(QDate day);
     void setCalendarMonth(QDate firstOfMonth);
@@ -136,6 +150,9 @@ private:
     QString m_draftText;
     QDate m_calendarMonth;
     bool m_somenteData = false;
+    bool m_horaOpcional = false;
+    QDate m_primeiroDia{2000, 1, 1};
+    QDate m_ultimoDia{2100, 1, 1};
 };
 
 } // namespace dromik

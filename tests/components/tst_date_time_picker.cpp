@@ -193,6 +193,58 @@ private Q_SLOTS:
         QCOMPARE(picker.model.draftDay(), 2);
     }
 
+    // A choice begun at a moment ends once, with the moment or with none; with the time optional a closed
+    // time dialog ends it at the chosen day's midnight.
+    void aChoiceEndsOnceWithItsMoment_data()
+    {
+        QTest::addColumn<bool>("horaOpcional");
+        QTest::addColumn<bool>("dayAccepted");
+        QTest::addColumn<QDateTime>("ended");
+
+        QTest::newRow("date dialog closed") << true << false << QDateTime();
+        QTest::newRow("time dialog closed") << false << true << QDateTime();
+        QTest::newRow("time dialog closed, time optional") << true << true << local(2025, 3, 5, 0, 0);
+    }
+
+    void aChoiceEndsOnceWithItsMoment()
+    {
+        QFETCH(bool, horaOpcional);
+        QFETCH(bool, dayAccepted);
+        QFETCH(QDateTime, ended);
+        Picker picker;
+        picker.model.setHoraOpcional(horaOpcional);
+        QSignalSpy endings(&picker.model, &DateTimePickerModel::choiceEnded);
+
+        picker.model.openAt(local(2025, 2, 20, 9, 45));
+        QCOMPARE(picker.model.draftDay(), 20);
+        picker.model.chooseDay(2025, 3, 5);
+        if (dayAccepted) {
+            picker.model.acceptDate();
+            QCOMPARE(picker.model.draftHour(), 9);
+        }
+        picker.model.cancel();
+        picker.model.cancel(); // a second close ends nothing more
+
+        QCOMPARE(endings.count(), 1);
+        QCOMPARE(endings.at(0).at(0).toDateTime(), ended);
+        QCOMPARE(picker.edited.count(), ended.isValid() ? 1 : 0);
+        picker.choose(QDate(2025, 3, 6), 14, 30);
+        QCOMPARE(endings.count(), 2);
+        QCOMPARE(endings.at(1).at(0).toDateTime(), local(2025, 3, 6, 14, 30));
+    }
+
+    void aRangeOfItsOwnBoundsTheCalendar()
+    {
+        Picker picker;
+        picker.model.setIntervalo(QDate(2024, 1, 1), QDate(2100, 1, 1));
+        QVERIFY(!picker.model.isSelectable(2023, 12, 31));
+        QVERIFY(picker.model.isSelectable(2024, 1, 1));
+        picker.model.openAt(local(2020, 5, 5, 8, 0)); // before the range: the calendar opens on its first day
+        QCOMPARE(picker.model.calendarYear(), 2024);
+        QCOMPARE(picker.model.calendarMonth(), 1);
+        QVERIFY(!picker.model.canShowPreviousMonth());
+    }
+
     void calendarKeepsToItsRange()
     {
         Picker picker;

@@ -233,7 +233,7 @@ Seed seedFromJson(const Json &json)
     // Sections of their own for the screens that receive into lots or move between them, from the same
     // invoices, units and lots.
     for (const char *section : {"recebimentoNotaInteira", "recebimentoLoteBrask", "movimentacao", "gate", "avaria",
-                                "inventario", "estornoBrask"}) {
+                                "inventario", "estornoBrask", "paralisacoesOperacionais"}) {
         const Json extra = optionalField(json, section, Json::object());
         for (const Json &block : optionalField(extra, "blocks", Json::array()))
             seed.blocks[field<std::int64_t>(block, "id", "a block")]
@@ -266,6 +266,7 @@ Seed seedFromJson(const Json &json)
     seed.dispatch = optionalField(json, "despacho", Json::object());
     seed.tally = optionalField(json, "tally", Json::object());
     seed.tallyParalisacoes = optionalField(json, "tallyParalisacoes", Json::object());
+    seed.paralisacoesOperacionais = optionalField(json, "paralisacoesOperacionais", Json::object());
     seed.tallyMultiencoste = optionalField(json, "tallyMultiencoste", Json::object());
     seed.tallyMultiencosteRegistros = optionalField(json, "tallyMultiencosteRegistros", Json::object());
     seed.consolidation = optionalField(json, "consolidacao", Json::object());

@@ -147,6 +147,10 @@ struct Seed {
     // The tally's stoppages: "motivos" as the reason lookup sends them and "paralisacoes" already recorded
     // (with "idviagem"; "dtfim" "" while open)
     Json tallyParalisacoes = Json::object();
+    // Stoppages of road and other trips: "motivos" as the operational reason lookup sends them and
+    // "paralisacoes" already recorded (with "idviagem", "idnfxml", "responsavel" and the plates); its "trips",
+    // "invoices" and "units" join the yard's.
+    Json paralisacoesOperacionais = Json::object();
     // Multi-berth rail tally (its trips are the tally's "viagens"): "posicionamentos" as the positioning lookup
     // sends them (with "id", "idviagem", nested "responsavel" and "equipe") and "responsaveis" as the
     // responsible lookup sends them (with "idtiporesponsavel")

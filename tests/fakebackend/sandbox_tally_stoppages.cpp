@@ -11,24 +11,48 @@ namespace dromik::sandbox {
 
 namespace {
 
-std::vector<Json> entries(const Json &section, const char *key)
+std::vector<Json> entries(const Json &section, const char *key, const char *name = "tallyParalisacoes")
 {
     std::vector<Json> out;
     for (const Json &entry : section.value(key, Json::array())) {
         if (number(entry, "id") == 0)
-            throw std::runtime_error(std::string("sandbox seed: tallyParalisacoes: every entry of \"") + key
+            throw std::runtime_error(std::string("sandbox seed: ") + name + ": every entry of \"" + key
                                      + "\" needs its \"id\"");
         out.push_back(entry);
     }
     return out;
 }
 
+const Json *withId(const std::vector<Json> &list, std::int64_t id)
+{
+    const auto found = std::find_if(list.begin(), list.end(), [id](const Json &e) { return number(e, "id") == id; });
+    return found == list.end() ? nullptr : &*found;
+}
+
 } // namespace
 
 TallyStoppageService::TallyStoppageService(const Seed &seed)
     : reasons_(entries(seed.tallyParalisacoes, "motivos"))
+    , operationalReasons_(entries(seed.paralisacoesOperacionais, "motivos", "paralisacoesOperacionais"))
     , stoppages_(entries(seed.tallyParalisacoes, "paralisacoes"))
-{ }
+{
+    for (const Json &stoppage : entries(seed.paralisacoesOperacionais, "paralisacoes", "paralisacoesOperacionais"))
+        stoppages_.push_back(stoppage);
+    for (const Json &person : seed.tallyMultiencoste.value("responsaveis", Json::array())) {
+        if (number(person, "idtiporesponsavel") == 1)
+            responsibles_.push_back(person);
+    }
+    for (const SeedInvoice &invoice : seed.invoices)
+        invoices_.push_back(invoice.nfxml);
+}
+
+std::int64_t TallyStoppageService::nextId() const
+{
+    std::int64_t id = 0;
+    for (const Json &s : stoppages_)
+        id = std::max(id, number(s, "id"));
+    return id + 1;
+}
 
 fake::ScriptedReply TallyStoppageService::reasons(const Call &) const
 {
@@ -63,10 +87,7 @@ fake::ScriptedReply TallyStoppageService::startStoppage(const Call &call)
     });
     if (reason == reasons_.end())
         return textReply(400, "Motivo não encontrado");
-    std::int64_t id = 0;
-    for (const Json &s : stoppages_)
-        id = std::max(id, number(s, "id"));
-    stoppages_.push_back({{"id", id + 1},
+    stoppages_.push_back({{"id", nextId()},
                           {"idviagem", trip},
                           {"idmotivoparalisacao", number(*start, "idmotivoparalisacao")},
                           {"descricaomotivoparalisacao", text(*reason, "descricao")},
@@ -82,13 +103,74 @@ fake::ScriptedReply TallyStoppageService::startStoppage(const Call &call)
 fake::ScriptedReply TallyStoppageService::endStoppage(const Call &call)
 {
     const std::optional<Json> end = call.soleRecord();
-    if (!end || text(*end, "dtfim").empty())
+    if (!end || (text(*end, "dtinicio").empty() && text(*end, "dtfim").empty()))
         return badBody();
     const auto stoppage = std::find_if(stoppages_.begin(), stoppages_.end(),
                                        [id = number(*end, "id")](const Json &s) { return number(s, "id") == id; });
     if (stoppage == stoppages_.end() || !text(*stoppage, "dtfim").empty())
         return textReply(400, "Paralisação não encontrada ou já encerrada");
-    (*stoppage)["dtfim"] = text(*end, "dtfim");
+    if (!text(*end, "dtinicio").empty())
+        (*stoppage)["dtinicio"] = text(*end, "dtinicio");
+    if (!text(*end, "dtfim").empty())
+        (*stoppage)["dtfim"] = text(*end, "dtfim");
+    return textReply(200, "OK");
+}
+
+fake::ScriptedReply TallyStoppageService::operationalReasons(const Call &call) const
+{
+    if (call.query("_operacional") != "S")
+        return missingParameter("_operacional");
+    return jsonReply(200, Json(operationalReasons_));
+}
+
+fake::ScriptedReply TallyStoppageService::openOperationalStoppages(const Call &call) const
+{
+    if (call.query("_operacional") != "S")
+        return missingParameter("_operacional");
+    std::int64_t trip = 0;
+    std::int64_t invoice = 0;
+    if (const auto refusal = numberParameter(call, "idViagem", trip))
+        return *refusal;
+    if (const auto refusal = numberParameter(call, "idNfxml", invoice))
+        return *refusal;
+    Json list = Json::array();
+    for (const Json &s : stoppages_) {
+        if (number(s, "idviagem") == trip && number(s, "idnfxml") == invoice && text(s, "dtfim").empty()
+            && withId(operationalReasons_, number(s, "idmotivoparalisacao")))
+            list.push_back(s);
+    }
+    return jsonReply(200, list);
+}
+
+fake::ScriptedReply TallyStoppageService::startSimultaneous(const Call &call)
+{
+    const std::optional<Json> start = call.soleRecord();
+    if (!start || text(*start, "dtinicio").empty())
+        return badBody();
+    const Json *reason = withId(operationalReasons_, number(*start, "idmotivoparalisacao"));
+    if (!reason)
+        return textReply(400, "Motivo não encontrado");
+    const Json *person = withId(responsibles_, number(*start, "idresponsavel"));
+    if (!person)
+        return textReply(400, "Responsável não encontrado");
+    const Json *invoice = withId(invoices_, number(*start, "idnfxml"));
+    if (!invoice || number(*invoice, "idviagem") != number(*start, "idviagem"))
+        return textReply(400, "Veículo não encontrado na viagem");
+    stoppages_.push_back({{"id", nextId()},
+                          {"idviagem", number(*start, "idviagem")},
+                          {"idmotivoparalisacao", number(*reason, "id")},
+                          {"descricaomotivoparalisacao", text(*reason, "descricao")},
+                          {"dtinicio", text(*start, "dtinicio")},
+                          {"dtfim", ""},
+                          {"usuario", text(*start, "usuario")},
+                          {"observacao", ""},
+                          {"idencoste", 0},
+                          {"seqencoste", 0},
+                          {"responsavel", text(*person, "responsavel")},
+                          {"placavagao", text(*invoice, "placavagao")},
+                          {"placacavalo", text(*invoice, "placacavalo")},
+                          {"dtenvioxml", text(*invoice, "dtenvioxml")},
+                          {"idnfxml", number(*invoice, "id")}});
     return textReply(200, "OK");
 }
 

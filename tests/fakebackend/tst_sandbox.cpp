@@ -294,7 +294,7 @@ private Q_SLOTS:
         QTest::newRow("invoice of a unit") << read + "/Nfxml/NfxmlGetByCodigobarraUnit?codigobarra=SBX0000005"
                                            << "Nfxml" << 1;
         QTest::newRow("invoices by plate") << read + "/Nfxml/GetNfxmlPorPlaca?_placa=%25%25"
-                                           << "Nfxml" << 25;
+                                           << "Nfxml" << 30;
         QTest::newRow("units of an invoice") << read + "/Dromik/GetUnitsNFXML?idNFXML=9002"
                                              << "UnitsNF" << 3;
         QTest::newRow("unit lookup, received") << read + "/Dromik/GetConsultaDromikUnit?codigobarra=SBX0000001"
@@ -436,9 +436,9 @@ private Q_SLOTS:
         QTest::newRow("tractor plate, lower case") << all + "%25abc1d23%25" << false << QList<int>{9001};
         QTest::newRow("part of a trailer plate") << all + "%25Z9K%25" << false << QList<int>{9001};
         QTest::newRow("every plate") << all + "%25%25" << false
-                                     << QList<int>{9001, 9002, 9101, 9102, 9103,  9104,  9311, 9312, 9321,
-                                                   9401, 9402, 9410, 9411, 9501,  9601,  9602, 9603, 9604,
-                                                   9611, 9612, 9701, 9801, 10001, 10002, 10003};
+                                     << QList<int>{9001, 9002, 9101,  9102,  9103,  9104, 9311, 9312, 9321, 9401,
+                                                   9402, 9410, 9411,  9501,  9601,  9602, 9603, 9604, 9611, 9612,
+                                                   9701, 9801, 10001, 10002, 10003, 9851, 9852, 9853, 9854, 9855};
         QTest::newRow("exact plate without wildcards") << all + "VGO4521" << false << QList<int>{9002};
         QTest::newRow("prefix without wildcards") << all + "VGO" << false << QList<int>{};
         QTest::newRow("finished invoices too") << all + "%25ABC%25" << true << QList<int>{9001};

@@ -181,7 +181,7 @@ TelaFeature {
             Layout.fillWidth: true
             implicitHeight: gateIn.implicitHeight
 
-            BotaoGate {
+            BotaoPronto {
                 id: gateIn
                 objectName: "gateIn"
                 anchors.left: parent.left
@@ -192,7 +192,7 @@ TelaFeature {
                 onClicked: screen.model.gateIn()
             }
 
-            BotaoGate {
+            BotaoPronto {
                 objectName: "gateOut"
                 anchors.right: parent.right
                 width: parent.width * 0.4

@@ -8,29 +8,15 @@
 #include "gate_regras.h"
 #include "localization/tr3.h"
 #include "servicos.h"
-#include "theme/app_theme.h"
-#include "theme/screen_colors.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/string_utils.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
 namespace dromik {
-
-namespace {
-
-// The vehicle list's subtitle; a missing or unreadable date reads as the first day of year one.
-QString dataDaLista(const QString &texto)
-{
-    const IsoDateTime data = IsoDateTime::parse(texto).value_or(IsoDateTime());
-    return data.toQDateTime().toLocalTime().toString(u"dd/MM/yyyy - HH:mm"_s);
-}
-
-} // namespace
 
 GateDoVeiculo::GateDoVeiculo(const Servicos &servicos, QObject *parent)
     : QObject(parent)
@@ -66,41 +52,7 @@ QList<Nfxml> GateDoVeiculo::ordenarVeiculos(QList<Nfxml> nfs)
 {
     // A vehicle already out of the gate has nothing more to do here.
     nfs.removeIf([](const Nfxml &nf) { return !nf.dtsaidaportaria.isEmpty(); });
-    std::stable_sort(nfs.begin(), nfs.end(),
-                     [](const Nfxml &a, const Nfxml &b) { return recebimento(a) < recebimento(b); });
-    return nfs;
-}
-
-GateDoVeiculo::Recebimento GateDoVeiculo::recebimento(const Nfxml &nf)
-{
-    if (nf.quantidadeunitrecebida == nf.quantidadeunit)
-        return Recebimento::todo;
-    return nf.quantidadeunitrecebida > 0 ? Recebimento::parte : Recebimento::nada;
-}
-
-QColor GateDoVeiculo::corBorda(const Nfxml &nf)
-{
-    switch (recebimento(nf)) {
-    case Recebimento::todo:
-        return AppTheme::metColor();
-    case Recebimento::parte:
-        return ScreenColors::pending();
-    case Recebimento::nada:
-        break;
-    }
-    return AppTheme::unmetColor();
-}
-
-EntradaDropdown GateDoVeiculo::entradaVeiculo(const Nfxml &nf)
-{
-    EntradaDropdown entrada;
-    entrada.chave = nf.toJson();
-    entrada.titulo = nf.placaValida();
-    entrada.subtitulo = dataDaLista(nf.dtenvioxml);
-    entrada.vazia = nf.id == 0;
-    entrada.textoFiltro = nf.toString();
-    entrada.extras.insert(u"corBorda"_s, corBorda(nf));
-    return entrada;
+    return ordenarPorRecebimento(std::move(nfs));
 }
 
 void GateDoVeiculo::limparVeiculo()

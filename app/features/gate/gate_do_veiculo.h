@@ -5,6 +5,7 @@
 #include "Interfaces/nfxml.h"
 #include "Interfaces/viagem.h"
 #include "components/dropdown_de.h"
+#include "components/veiculo_recebido.h"
 #include "utils/agora_local.h"
 #include "utils/guarda_resposta.h"
 #include "utils/iso_date_time.h"
@@ -48,8 +49,7 @@ public:
     // The local time now, to the microsecond.
     using Relogio = std::function<IsoDateTime()>;
 
-    // How much of an invoice is received: its vehicle list ranks and colours by it.
-    enum class Recebimento { todo = 1, parte, nada };
+    using Recebimento = dromik::Recebimento;
 
     explicit GateDoVeiculo(const Servicos &servicos, QObject *parent = nullptr);
 
@@ -71,10 +71,10 @@ public:
     // The trip's invoices not yet out, most received first.
     [[nodiscard]] QCoro::Task<QList<Nfxml>> listaVeiculos();
     [[nodiscard]] static QList<Nfxml> ordenarVeiculos(QList<Nfxml> nfs);
-    [[nodiscard]] static Recebimento recebimento(const Nfxml &nf);
+    [[nodiscard]] static Recebimento recebimento(const Nfxml &nf) { return recebimentoDe(nf); }
     [[nodiscard]] static bool tudoRecebido(const Nfxml &nf) { return recebimento(nf) == Recebimento::todo; }
-    [[nodiscard]] static QColor corBorda(const Nfxml &nf);
-    [[nodiscard]] static EntradaDropdown entradaVeiculo(const Nfxml &nf);
+    [[nodiscard]] static QColor corBorda(const Nfxml &nf) { return corDoRecebimento(nf); }
+    [[nodiscard]] static EntradaDropdown entradaVeiculo(const Nfxml &nf) { return dromik::entradaVeiculo(nf); }
 
     // A vehicle picked, its lookups under the blocking spinner; completes once shown (or refused).
     [[nodiscard]] QCoro::Task<> changeVeiculo(std::optional<Nfxml> nf);

@@ -3,6 +3,7 @@
 #include "api/api.h"
 #include "api/api_viagem.h"
 #include "components/descricao_padrao.h"
+#include "components/modais_terrestres.h"
 #include "gate_regras.h"
 #include "servicos.h"
 
@@ -67,16 +68,7 @@ bool NovoGateModel::podeSair() const
 
 QCoro::Task<QList<ModalModel>> NovoGateModel::listaTiposViagem()
 {
-    const QPointer<Api> api = this->api();
-    if (!api)
-        co_return {};
-    co_return semMaritimo(co_await api->viagem().getModais());
-}
-
-QList<ModalModel> NovoGateModel::semMaritimo(QList<ModalModel> modais)
-{
-    modais.removeIf([](const ModalModel &modal) { return modal.descricao == modalMaritimo; });
-    return modais;
+    return modaisSemMaritimo(api());
 }
 
 QCoro::Task<QList<Viagem>> NovoGateModel::listaViagens()

@@ -31,9 +31,6 @@ class NovoGateModel : public dromik::GateDoVeiculo
     Q_PROPERTY(QString dataHoraAgenda READ dataHoraAgenda NOTIFY changed)
 
 public:
-    // The sea modal has no gate: the modal list never offers it.
-    static inline const QString modalMaritimo = QStringLiteral("MARITIMO");
-
     explicit NovoGateModel(QObject *parent = nullptr);
     explicit NovoGateModel(const Servicos &servicos, QObject *parent = nullptr);
 
@@ -49,10 +46,9 @@ public:
     [[nodiscard]] bool gateInPronto() const override;
     [[nodiscard]] bool gateOutPronto() const override;
 
-    // The pickers' lists, in the server's order.
+    // The pickers' lists, in the server's order; the sea modal has no gate: the modal list never offers it.
     [[nodiscard]] QCoro::Task<QList<ModalModel>> listaTiposViagem();
     [[nodiscard]] QCoro::Task<QList<Viagem>> listaViagens();
-    [[nodiscard]] static QList<ModalModel> semMaritimo(QList<ModalModel> modais);
 
     // A modal picked: trip and vehicle go.
     void setSelectedTipoViagem(const ModalModel &modal);

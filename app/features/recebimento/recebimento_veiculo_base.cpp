@@ -8,6 +8,7 @@
 #include "api/api_tally.h"
 #include "api/api_viagem.h"
 #include "class/sessao_usuario.h"
+#include "components/modais_terrestres.h"
 #include "components/ui_port.h"
 #include "environment/flavor_config.h"
 #include "localization/tr3.h"
@@ -134,15 +135,10 @@ EntradaDropdown RecebimentoVeiculoBase::entradaVeiculo(const Nfxml &nf)
     return entrada;
 }
 
+// Vessels are not received by vehicle.
 QCoro::Task<QList<ModalModel>> RecebimentoVeiculoBase::carregarTiposViagem()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    QList<ModalModel> modais = co_await api->viagem().getModais();
-    // Vessels are not received by vehicle.
-    modais.removeIf([](const ModalModel &modal) { return modal.descricao == u"MARITIMO"; });
-    co_return modais;
+    return modaisSemMaritimo(m_api);
 }
 
 QCoro::Task<QList<Nfxml>> RecebimentoVeiculoBase::carregarVeiculos(QString placa)

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Dromik
 
-// GATE IN or GATE OUT of the gate screens: green while the vehicle is ready for it, grey otherwise (never
-// disabled: the colour only tells what to expect), a spinner in place of the caption while an operation waits.
+// A button green while what it does is ready, grey otherwise (never disabled: the colour only tells what to
+// expect), a spinner in place of the caption while its operation waits: the gate buttons, the stoppage buttons.
 RaisedButton {
     id: botao
 

@@ -1,0 +1,281 @@
+#include "estado_paralisacao_tela.h"
+
+#include "api/api.h"
+#include "api/api_pessoas.h"
+#include "api/api_tally.h"
+#include "api/api_viagem.h"
+#include "class/sessao_usuario.h"
+#include "components/modais_terrestres.h"
+#include "components/veiculo_recebido.h"
+#include "localization/tr3.h"
+#include "servicos.h"
+#include "settings/settings_controller.h"
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+// The lists search as the server writes: the typed text in capitals, within the item's own text.
+bool contem(const std::optional<QString> &texto, const QString &busca)
+{
+    return texto.value_or(QString()).contains(busca.toUpper());
+}
+
+EntradaDropdown entradaEmAberto(const ParalisacaoEmAberto &paralisacao)
+{
+    const ParalisacaoGetModel &p = paralisacao.registro;
+    EntradaDropdown entrada;
+    entrada.chave = u"objeto "_s + QString::number(paralisacao.objeto);
+    entrada.titulo = (p.descricaomotivoparalisacao.value_or(QString()) + u" - "_s + p.responsavel.value_or(QString())
+                      + u" - "_s + p.placavagao.value_or(QString()) + p.placacavalo.value_or(QString()))
+                         .toUpper();
+    entrada.vazia = p.id.value_or(0) == 0;
+    return entrada;
+}
+
+EntradaDropdown entradaTipo(const MotivoParalisacaoModel &tipo)
+{
+    EntradaDropdown entrada;
+    entrada.chave = QString::number(tipo.id.value_or(0));
+    entrada.titulo = tipo.descricao.toUpper();
+    entrada.vazia = tipo.id.value_or(0) == 0;
+    return entrada;
+}
+
+EntradaDropdown entradaResponsavel(const Responsavel &responsavel)
+{
+    EntradaDropdown entrada;
+    entrada.chave = responsavel.toJson();
+    entrada.titulo = responsavel.responsavel.value_or(QString());
+    entrada.vazia = responsavel.id.value_or(0) == 0;
+    return entrada;
+}
+
+} // namespace
+
+EstadoParalisacaoTela::EstadoParalisacaoTela(QObject *parent)
+    : EstadoParalisacaoTela(Servicos::doProcesso(), parent)
+{ }
+
+EstadoParalisacaoTela::EstadoParalisacaoTela(const Servicos &servicos, QObject *parent)
+    : QObject(parent)
+    , m_api(servicos.api)
+    , m_sessao(servicos.sessao)
+    , m_ui(servicos.ui)
+    , m_model(new ParalisacaoModel(servicos.ui, this))
+    , m_modais(this)
+{
+    connect(m_model, &ParalisacaoModel::changed, this, &EstadoParalisacaoTela::changed);
+    m_model->updateDefaults();
+    if (servicos.settings)
+        connect(servicos.settings, &SettingsController::localeChanged, m_model, &ParalisacaoModel::updateDefaults);
+    configurarListas();
+}
+
+void EstadoParalisacaoTela::configurarListas()
+{
+    m_modais.controlador()->setFiltroLocal(true);
+    m_modais.setCarregador([this](QString, qsizetype) { return listaModais(); });
+    m_modais.setAoEscolher([this](const std::optional<ModalModel> &modal) {
+        if (modal)
+            m_model->setSelectedTipoViagem(*modal);
+    });
+
+    DropdownDe<Viagem> &viagens = m_model->viagens();
+    viagens.controlador()->setFiltroLocal(true);
+    viagens.setCarregador([this](QString, qsizetype) { return listaViagens(); });
+    viagens.setAoEscolher([this](const std::optional<Viagem> &viagem) {
+        if (viagem)
+            m_model->changeViagem(*viagem);
+    });
+
+    DropdownDe<Nfxml> &veiculos = m_model->veiculos();
+    veiculos.setDescricao(&entradaVeiculo);
+    veiculos.setCarregador([this](QString busca, qsizetype) { return listaVeiculos(std::move(busca)); });
+    veiculos.setAoEscolher([this](const std::optional<Nfxml> &nf) {
+        if (nf)
+            m_model->changeVeiculo(nf);
+    });
+
+    // Both lists start on their placeholder, before anyone hears of a choice.
+    DropdownDe<ParalisacaoEmAberto> &emAberto = m_model->emAberto();
+    emAberto.setDescricao(&entradaEmAberto);
+    emAberto.escolher(m_model->defaultParalisacaoEmAberto());
+    emAberto.setCarregador([this](QString busca, qsizetype) { return listaEmAberto(std::move(busca)); });
+    emAberto.setAoEscolher([this](const std::optional<ParalisacaoEmAberto> &paralisacao) {
+        if (!paralisacao)
+            return;
+        m_model->changeParalisacaoAberto(*paralisacao);
+        m_model->resetButtons();
+    });
+
+    DropdownDe<MotivoParalisacaoModel> &tipos = m_model->tipos();
+    tipos.setDescricao(&entradaTipo);
+    tipos.escolher(m_model->defaultTipoParalisacao());
+    tipos.setCarregador([this](QString busca, qsizetype) { return listaTipos(std::move(busca)); });
+    tipos.setAoEscolher([this](const std::optional<MotivoParalisacaoModel> &tipo) {
+        if (!tipo)
+            return;
+        m_model->changeTipoParalisacao(*tipo);
+        m_model->resetButtons();
+    });
+
+    DropdownDe<Responsavel> &responsaveis = m_model->responsaveis();
+    responsaveis.setDescricao(&entradaResponsavel);
+    responsaveis.setCarregador([this](QString busca, qsizetype) { return listaResponsaveis(std::move(busca)); });
+    responsaveis.setAoEscolher([this](const std::optional<Responsavel> &responsavel) {
+        if (responsavel)
+            m_model->setResponsavel(*responsavel);
+    });
+}
+
+bool EstadoParalisacaoTela::emAbertoHabilitada() const
+{
+    return m_model->viagemEscolhida() && !m_model->tipoEscolhido();
+}
+
+bool EstadoParalisacaoTela::tipoHabilitado() const
+{
+    return m_model->viagemEscolhida() && !m_model->emAbertoEscolhida();
+}
+
+QString EstadoParalisacaoTela::textoSemParalisacao() const
+{
+    return m_model->defaultParalisacaoEmAberto().registro.descricaomotivoparalisacao.value_or(QString());
+}
+
+bool EstadoParalisacaoTela::inicioAtivo() const
+{
+    const ParalisacaoModel &m = *m_model;
+    const bool inerte = !m.emAbertoEscolhida() && (!m.tipoEscolhido() || m.inputBotaoFim());
+    return !inerte && !(!m.horarioSaida().isEmpty() && m.inputBotaoFim());
+}
+
+bool EstadoParalisacaoTela::fimAtivo() const
+{
+    const ParalisacaoModel &m = *m_model;
+    const bool inerte = !m.emAbertoEscolhida() && (m.horarioEntrada().isEmpty() || m.inputBotaoFim());
+    return !inerte && !m.inputBotaoFim();
+}
+
+QString EstadoParalisacaoTela::rotuloInicio() const
+{
+    if (m_model->emAbertoEscolhida() || !m_model->horarioEntrada().isEmpty())
+        return tr3(u"Salvar Edição"_s, u"Guardar Edición"_s, u"Save Editing"_s);
+    return tr3(u"Iniciar Paralisação"_s, u"Iniciar Interrupción"_s, u"Start Stoppage"_s);
+}
+
+bool EstadoParalisacaoTela::inicioPronto() const
+{
+    const ParalisacaoModel &m = *m_model;
+    if (m.inputBotaoFim())
+        return false;
+    return (m.responsavelEscolhido() && m.tipoEscolhido()) || (m.emAbertoEscolhida() && !m.horarioEntrada().isEmpty());
+}
+
+bool EstadoParalisacaoTela::fimPronto() const
+{
+    return !m_model->horarioEntrada().isEmpty() && !m_model->inputBotaoFim();
+}
+
+QCoro::Task<QList<ModalModel>> EstadoParalisacaoTela::listaModais()
+{
+    return modaisSemMaritimo(m_api);
+}
+
+QCoro::Task<QList<Viagem>> EstadoParalisacaoTela::listaViagens()
+{
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return {};
+    co_return co_await api->viagem().ViagemGetByModalNaoPossuiDataFinalsemNFGatein(m_model->selectedTipoViagem().id);
+}
+
+QList<Nfxml> EstadoParalisacaoTela::veiculosNoTerminal(QList<Nfxml> nfs)
+{
+    nfs.removeIf([](const Nfxml &nf) { return nf.dtentradaportaria.isEmpty() || !nf.dtsaidaportaria.isEmpty(); });
+    return ordenarPorRecebimento(std::move(nfs));
+}
+
+QCoro::Task<QList<Nfxml>> EstadoParalisacaoTela::listaVeiculos(QString busca)
+{
+    const QPointer<EstadoParalisacaoTela> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return {};
+    QList<Nfxml> nfs = veiculosNoTerminal(co_await api->viagem().nfxmlGetByViagemSimp(m_model->viagem().id));
+    if (!self)
+        co_return {};
+    const std::optional<Nfxml> escolhido = m_model->veiculos().escolhido();
+    nfs.removeIf([&](const Nfxml &nf) { return nf == escolhido || !nf.placavagao.contains(busca.toUpper()); });
+    co_return nfs;
+}
+
+QCoro::Task<QList<ParalisacaoEmAberto>> EstadoParalisacaoTela::listaEmAberto(QString busca)
+{
+    const QPointer<EstadoParalisacaoTela> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return {};
+    const qint64 viagem = m_model->viagem().id;
+    const qint64 nf = m_model->nf().id;
+    const QList<ParalisacaoGetModel> abertas = co_await api->tally().getRecentParalisacaoByOperacional(viagem, nf);
+    if (!self)
+        co_return {};
+    QList<ParalisacaoEmAberto> lista;
+    for (const ParalisacaoGetModel &aberta : abertas)
+        lista.append(m_model->novoEmAberto(aberta));
+    lista.append(m_model->defaultParalisacaoEmAberto());
+    const std::optional<ParalisacaoEmAberto> escolhida = m_model->emAberto().escolhido();
+    lista.removeIf([&](const ParalisacaoEmAberto &p) {
+        const bool mesma = escolhida && escolhida->objeto == p.objeto;
+        const std::optional<QString> &motivo = p.registro.descricaomotivoparalisacao;
+        return mesma || (!motivo.value_or(QString()).isEmpty() && !contem(motivo, busca));
+    });
+    co_return lista;
+}
+
+QCoro::Task<QList<MotivoParalisacaoModel>> EstadoParalisacaoTela::listaTipos(QString busca)
+{
+    const QPointer<EstadoParalisacaoTela> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return {};
+    QList<MotivoParalisacaoModel> tipos = co_await api->tally().getParalisacaoByOperacional();
+    if (!self)
+        co_return {};
+    tipos.append(m_model->defaultTipoParalisacao());
+    const std::optional<MotivoParalisacaoModel> escolhido = m_model->tipos().escolhido();
+    tipos.removeIf([&](const MotivoParalisacaoModel &tipo) {
+        return (escolhido && escolhido->id.value_or(0) == tipo.id.value_or(0)) || !contem(tipo.descricao, busca);
+    });
+    co_return tipos;
+}
+
+QCoro::Task<QList<Responsavel>> EstadoParalisacaoTela::listaResponsaveis(QString busca)
+{
+    const QPointer<EstadoParalisacaoTela> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return {};
+    QList<Responsavel> responsaveis = co_await api->pessoas().getResponsavel();
+    if (!self)
+        co_return {};
+    const std::optional<Responsavel> escolhido = m_model->responsaveis().escolhido();
+    responsaveis.removeIf([&](const Responsavel &r) {
+        const bool semNome = r.responsavel.value_or(QString()).isEmpty();
+        return r == escolhido || (!semNome && !contem(r.responsavel, busca));
+    });
+    co_return responsaveis;
+}
+
+QString EstadoParalisacaoTela::nomeUsuario() const
+{
+    return m_sessao ? m_sessao->dados().usuario.nome : QString();
+}
+
+} // namespace dromik
+
+#include "moc_estado_paralisacao_tela.cpp"

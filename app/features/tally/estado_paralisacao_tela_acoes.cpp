@@ -1,0 +1,246 @@
+// The stoppage screen's two time fields and its start and finish presses.
+#include "api/api.h"
+#include "api/api_tally.h"
+#include "components/ui_port.h"
+#include "estado_paralisacao_tela.h"
+#include "localization/tr3.h"
+#include "utils/acao_tela.h"
+#include "utils/string_utils.h"
+
+#include <QLoggingCategory>
+
+#include <exception>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+Q_LOGGING_CATEGORY(lcParalisacaoTela, "dromik.tally.paralisacaotela")
+
+namespace {
+
+QString textoDaResposta(const RespostaHttp &resposta)
+{
+    return ApiTally::textoDaRespostaCompleta(resposta).value_or(QString());
+}
+
+bool vazio(const std::optional<QString> &texto)
+{
+    return texto.value_or(QString()).isEmpty();
+}
+
+QString mostrado(const IsoDateTime &momento)
+{
+    return momento.toQDateTime().toString(StringUtils::dateTimePattern);
+}
+
+} // namespace
+
+void EstadoParalisacaoTela::escolherInicio()
+{
+    [[maybe_unused]] auto tarefa = escolherHorario(true);
+}
+
+void EstadoParalisacaoTela::escolherFim()
+{
+    [[maybe_unused]] auto tarefa = escolherHorario(false);
+}
+
+QCoro::Task<> EstadoParalisacaoTela::escolherHorario(bool inicio)
+{
+    if (!(inicio ? inicioAtivo() : fimAtivo()))
+        co_return;
+    const QPointer<EstadoParalisacaoTela> self(this);
+    const std::optional<QDateTime> momento
+        = co_await m_model->showDateTimePicker(QDate(2024, 1, 1), m_relogio().toQDateTime(), QDate(2100, 1, 1));
+    if (!self || !momento)
+        co_return;
+    const IsoDateTime escolhido = IsoDateTime::fromQDateTime(*momento);
+    if (inicio) {
+        m_model->setHorarioEntrada(mostrado(escolhido));
+        m_model->setDtinicio(escolhido.toIsoString());
+    } else {
+        m_model->setHorarioSaida(mostrado(escolhido));
+        m_model->setDtFim(escolhido.toIsoString());
+    }
+}
+
+void EstadoParalisacaoTela::iniciar()
+{
+    [[maybe_unused]] auto tarefa = executarInicio();
+}
+
+void EstadoParalisacaoTela::finalizar()
+{
+    [[maybe_unused]] auto tarefa = executarFim();
+}
+
+QCoro::Task<> EstadoParalisacaoTela::executarInicio()
+{
+    if (m_model->processando())
+        co_return;
+    m_model->setProcessando(true);
+    // Without a responsible, or once finished here, a press sends nothing and says nothing.
+    if (!m_model->responsavelEscolhido() || m_model->inputBotaoFim()) {
+        m_model->setProcessando(false);
+        co_return;
+    }
+    co_await executarAcao(
+        this, u"início de paralisação"_s, [this, agora = m_relogio()] { return enviarInicio(agora); },
+        [this] { m_model->setProcessando(false); }, [this] { falhaAoCarregar(); });
+}
+
+QCoro::Task<> EstadoParalisacaoTela::executarFim()
+{
+    if (m_model->processando())
+        co_return;
+    m_model->setProcessando(true);
+    const ParalisacaoModel &m = *m_model;
+    // Only a stoppage started here, or an open one chosen with its start, can be finished.
+    const bool iniciadaAqui = m.tipoEscolhido() && m.putOrPost();
+    const bool abertaEscolhida = m.emAbertoEscolhida() && !m.horarioEntrada().isEmpty();
+    if (!(m.horarioSaida().isEmpty() || !m.inputBotaoFim()) || !(iniciadaAqui || abertaEscolhida)) {
+        m_model->setProcessando(false);
+        co_return;
+    }
+    co_await executarAcao(
+        this, u"fim de paralisação"_s, [this, agora = m_relogio()] { return enviarFim(agora); },
+        [this] { m_model->setProcessando(false); }, [this] { falhaAoCarregar(); });
+}
+
+QCoro::Task<std::optional<ParalisacaoGetModel>> EstadoParalisacaoTela::recenteAberta()
+{
+    const QPointer<EstadoParalisacaoTela> self(this);
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return std::nullopt;
+    std::optional<ParalisacaoGetModel> recente;
+    try {
+        recente = co_await api->tally().getRecentParalisacao(QString::number(m_model->viagem().id));
+    } catch (const std::exception &erro) {
+        // A reply that is no stoppage is no stoppage.
+        qCWarning(lcParalisacaoTela) << "the trip's most recent stoppage could not be read:" << erro.what();
+    }
+    if (!self)
+        co_return std::nullopt;
+    if (recente)
+        m_model->setParalisacaoRecente(*recente);
+    // A finished stoppage is no longer the one on the screen: rewriting it would change the trip's past.
+    if (!recente || !vazio(recente->dtfim)) {
+        falhaAoCarregar();
+        co_return std::nullopt;
+    }
+    co_return recente;
+}
+
+QCoro::Task<> EstadoParalisacaoTela::enviarInicio(IsoDateTime agora)
+{
+    const GuardaResposta guarda(this, &m_model->escolha());
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    const bool edicao = m_model->putOrPost() || m_model->emAbertoEscolhida();
+    RespostaHttp resposta;
+    if (edicao) {
+        std::optional<ParalisacaoGetModel> recente;
+        if (m_model->putOrPost()) {
+            recente = co_await recenteAberta();
+            if (!guarda || !recente)
+                co_return;
+        }
+        const ParalisacaoGetModel &aberta = m_model->paralisacaoEmAbertoSelected();
+        const bool escolhida = m_model->emAbertoEscolhida();
+        ParalisacaoGetModel corpo;
+        corpo.id = escolhida ? aberta.id : (recente ? recente->id : std::nullopt);
+        corpo.idviagem
+            = aberta.idviagem.value_or(0) != 0 ? aberta.idviagem : (recente ? recente->idviagem : std::nullopt);
+        corpo.idmotivoparalisacao
+            = escolhida ? aberta.idmotivoparalisacao : (recente ? recente->idmotivoparalisacao : std::nullopt);
+        corpo.dtinicio = !vazio(aberta.dtinicio) ? aberta.dtinicio : (recente ? recente->dtinicio : std::nullopt);
+        corpo.usuario = nomeUsuario();
+        resposta = co_await api->tally().putParalisacaoModelGet(corpo);
+    } else {
+        const ParalisacaoGetModel &aberta = m_model->paralisacaoEmAbertoSelected();
+        ParalisacaoPostModel corpo;
+        corpo.idviagem = m_model->viagem().id;
+        corpo.idmotivoparalisacao = m_model->tipoParalisacao().id.value_or(0);
+        corpo.dtinicio = !vazio(aberta.dtinicio) ? *aberta.dtinicio : agora.toIsoString();
+        corpo.usuario = nomeUsuario();
+        corpo.idnfxml = m_model->nf().id;
+        corpo.idresponsavel = m_model->responsavel().id;
+        resposta = co_await api->tally().postParalisacaoSimultaneaModel(corpo);
+    }
+    if (!guarda.vivo())
+        co_return;
+    // Under a stoppage the clerk has left since, the answer is only shown.
+    if (guarda) {
+        // Only a stoppage the server took can be edited afterwards; after a refusal the next press creates again.
+        if (!edicao && textoDaResposta(resposta) == u"OK")
+            m_model->setPutOrPost(true);
+        if (m_model->horarioEntrada().isEmpty()) {
+            m_model->setHorarioEntrada(mostrado(agora));
+            m_model->setDtinicio(agora.toIsoString());
+        }
+    }
+    mostrarResposta(resposta,
+                    tr3(u"Paralisação registrada com sucesso"_s, u"Interrupción registrada con éxito"_s,
+                        u"Stoppage successfully registered"_s));
+}
+
+QCoro::Task<> EstadoParalisacaoTela::enviarFim(IsoDateTime agora)
+{
+    const GuardaResposta guarda(this, &m_model->escolha());
+    const QPointer<Api> api = m_api;
+    if (!api)
+        throw std::runtime_error("no REST client");
+    const bool escolhida = m_model->emAbertoEscolhida();
+    std::optional<ParalisacaoGetModel> recente;
+    if (!escolhida) {
+        recente = co_await recenteAberta();
+        if (!guarda || !recente)
+            co_return;
+    }
+    const ParalisacaoGetModel &aberta = m_model->paralisacaoEmAbertoSelected();
+    const bool fimMostrado = !m_model->horarioSaida().isEmpty();
+    ParalisacaoGetModel corpo;
+    corpo.id = escolhida ? aberta.id : recente->id;
+    corpo.idviagem = aberta.idviagem.value_or(0) != 0 ? aberta.idviagem : (recente ? recente->idviagem : std::nullopt);
+    corpo.idmotivoparalisacao = escolhida ? aberta.idmotivoparalisacao : recente->idmotivoparalisacao;
+    corpo.dtinicio = vazio(aberta.dtinicio) && m_model->putOrPost() && recente ? recente->dtinicio : aberta.dtinicio;
+    corpo.dtfim = fimMostrado ? aberta.dtfim : agora.toIsoString();
+    corpo.usuario = nomeUsuario();
+    const RespostaHttp resposta = co_await api->tally().putParalisacaoModelGet(corpo);
+    if (!guarda.vivo())
+        co_return;
+    if (guarda && textoDaResposta(resposta) == u"OK") {
+        if (m_model->horarioSaida().isEmpty()) {
+            m_model->setHorarioSaida(mostrado(agora));
+            m_model->setDtFim(agora.toIsoString());
+        }
+        m_model->setinputBotaoFim(true);
+    }
+    mostrarResposta(resposta,
+                    tr3(u"Paralisação finalizada com sucesso"_s, u"Interrupción finalizada con éxito"_s,
+                        u"Stoppage successfully finished"_s));
+}
+
+void EstadoParalisacaoTela::mostrarResposta(const RespostaHttp &resposta, const QString &sucesso)
+{
+    if (!m_ui)
+        return;
+    const QString texto = textoDaResposta(resposta);
+    if (texto == u"OK")
+        m_ui->toastSucesso(sucesso, 4000);
+    else
+        m_ui->alertar(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), u"apirecebimentocrud: "_s + texto);
+}
+
+void EstadoParalisacaoTela::falhaAoCarregar()
+{
+    if (m_ui)
+        m_ui->alertar(tr3(u"Erro"_s, u"Error"_s, u"Error"_s),
+                      tr3(u"Falha ao carregar os dados"_s, u"Fallo al cargar datos"_s, u"Failed to load data"_s));
+}
+
+} // namespace dromik

@@ -1,0 +1,293 @@
+// The stoppage screen of road and other trips against the fake back end with the recording UI port and a fixed
+// clock: what its lists offer, and what its start and finish presses send and show.
+#include "components/veiculo_recebido.h"
+#include "paralisacao_de_teste.h"
+#include "support/programa_de_testes.h"
+
+using namespace dromik;
+using namespace dromik::testing;
+using namespace dromik::testing::paralisacoes;
+using namespace Qt::StringLiterals;
+
+class TestParalisacaoTela : public QObject, private CenaParalisacao
+{
+    Q_OBJECT
+
+private:
+    // A start pressed with everything chosen, whose answer waits until the hold is released.
+    [[nodiscard]] std::shared_ptr<fake::ReplyHold> iniciarComRespostaSegura()
+    {
+        auto segura = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("POST", simultanea, fake::heldUntilReleased(textReply("OK"), segura));
+        escolherAteVeiculo();
+        escolherTipoEResponsavel();
+        m_tela->iniciar();
+        [[maybe_unused]] const bool enviado
+            = QTest::qWaitFor([&] { return m_amb->pedidos(simultanea).size() == 1; }, 5000);
+        return segura;
+    }
+
+private Q_SLOTS:
+    void init() { abrirCena(); }
+    void cleanup() { fecharCena(); }
+
+    void theModesLeaveOutTheMaritimeOne()
+    {
+        m_amb->servidor.setReply(
+            "GET", modais, jsonReply(R"([{"id": 1, "descricao": "FERROVIARIO"}, {"id": 3, "descricao": "MARITIMO"},
+                         {"id": 4, "descricao": "Maritimo"}])"));
+        QStringList nomes;
+        for (const ModalModel &modal : aguardar(m_tela->listaModais()))
+            nomes << modal.descricao;
+        QCOMPARE(nomes, (QStringList{u"FERROVIARIO"_s, u"Maritimo"_s}));
+    }
+
+    // Only vehicles in the terminal, all received first, then part, then none, bordered green, amber, red;
+    // the vehicle chosen is not offered again; the search looks for the wagon plate in capitals.
+    void theVehiclesInTheTerminalRankByWhatIsReceived()
+    {
+        Nfxml fora = nota(9105, u"OUT1A11"_s, 10, 10);
+        fora.dtsaidaportaria = u"2025-03-06T08:00:00"_s;
+        Nfxml semEntrada = nota(9104, u"NIN1A11"_s, 10, 10);
+        semEntrada.dtentradaportaria.clear();
+        m_amb->servidor.setReply(
+            "GET", veiculos,
+            jsonReply(Json::array({notaJson(nota(9103, u"NON1A11"_s, 0, 10)), notaJson(nota(9102, u"PAR1A11"_s, 3, 10)),
+                                   notaJson(fora), notaJson(semEntrada), notaJson(nota(9101, u"ALL1A11"_s, 10, 10))})
+                          .dump()));
+        const auto placasECores = [&](const QString &busca) {
+            QStringList linhas;
+            for (const Nfxml &nf : aguardar(m_tela->listaVeiculos(busca)))
+                linhas << nf.placaValida() + u' '
+                        + entradaVeiculo(nf).extras.value(u"corBorda"_s).value<QColor>().name();
+            return linhas;
+        };
+        QCOMPARE(placasECores(QString()),
+                 (QStringList{u"ALL1A11 #4caf50"_s, u"PAR1A11 #f9a825"_s, u"NON1A11 #f44336"_s}));
+        QCOMPARE(placasECores(u"par"_s), QStringList{u"PAR1A11 #f9a825"_s});
+        escolherEm(m_tela->modalDropdown(), ModalModel{.id = 2, .descricao = u"RODOVIARIO"_s});
+        escolherEm(model().viagemKey(), viagem());
+        model().veiculos().escolher(aguardar(m_tela->listaVeiculos(u"PAR"_s)).constFirst());
+        QCOMPARE(placasECores(QString()), (QStringList{u"ALL1A11 #4caf50"_s, u"NON1A11 #f44336"_s}));
+    }
+
+    // The types search their description in capitals; the type chosen is not offered, so the placeholder at
+    // the end is offered only while a real type is chosen, and choosing it undoes the choice.
+    void theTypesOfferThePlaceholderOnlyWhileATypeIsChosen()
+    {
+        m_amb->servidor.setReply("GET", tipos,
+                                 jsonReply(R"([{"id": 7, "descricao": "CHUVA ABCD"}, {"id": 8, "descricao": "abc"},
+                                              {"id": 9, "descricao": "FALTA DE ENERGIA"}])"));
+        const auto ids = [&](const QString &busca) {
+            QList<qint64> lista;
+            for (const MotivoParalisacaoModel &t : aguardar(m_tela->listaTipos(busca)))
+                lista << t.id.value_or(-1);
+            return lista;
+        };
+        QCOMPARE(ids(QString()), (QList<qint64>{7, 8, 9}));
+        QCOMPARE(ids(u"abc"_s), QList<qint64>{7});
+        escolherAteVeiculo();
+        model().tipos().escolher(tipo(9, u"FALTA DE ENERGIA"_s));
+        QVERIFY(!m_tela->emAbertoHabilitada());
+        QCOMPARE(ids(QString()), (QList<qint64>{7, 8, 0}));
+        model().tipos().escolher(model().defaultTipoParalisacao());
+        QVERIFY(!model().tipoEscolhido());
+        QVERIFY(m_tela->emAbertoHabilitada());
+    }
+
+    // The responsibles search their name in capitals, keep those without a name, and leave out the one chosen.
+    void theResponsiblesLeaveOutTheOneChosen()
+    {
+        m_amb->servidor.setReply(
+            "GET", responsaveis,
+            jsonReply(R"([{"id": 5, "responsavel": "TERMINAL"}, {"id": 6, "responsavel": "FERROVIA"},
+                                              {"id": 9, "responsavel": null}])"));
+        const auto ids = [&](const QString &busca) {
+            QList<qint64> lista;
+            for (const Responsavel &r : aguardar(m_tela->listaResponsaveis(busca)))
+                lista << r.id.value_or(-1);
+            return lista;
+        };
+        QCOMPARE(ids(u"term"_s), (QList<qint64>{5, 9}));
+        model().responsaveis().escolher(aguardar(m_tela->listaResponsaveis(QString())).constFirst());
+        QCOMPARE(ids(QString()), (QList<qint64>{6, 9}));
+    }
+
+    // A start with a responsible but no type is grey and still creates a stoppage of reason 0 at now; the
+    // start then shows, and the next press reads the trip's latest stoppage and rewrites it.
+    void aStartCreatesThenEdits()
+    {
+        escolherAteVeiculo();
+        escolherEm(model().responsavelKey(), pessoa(5, u"TERMINAL"_s));
+        QVERIFY(!m_tela->inicioPronto());
+        m_tela->iniciar();
+        QTRY_VERIFY(!model().processando());
+        const std::vector<Json> novos = corpos("POST", simultanea);
+        QCOMPARE(novos.size(), size_t(1));
+        QCOMPARE(novos.front().dump(),
+                 R"({"idviagem":81,"idmotivoparalisacao":0,"dtinicio":"2025-03-06T09:05:07.250","dtfim":null,)"
+                 R"("usuario":"Ana Souza","observacao":null,"idencoste":null,"seqencoste":null,"idnfxml":9101,)"
+                 R"("idresponsavel":5})");
+        QCOMPARE(model().horarioEntrada(), u"06/03/25 09:05:07"_s);
+        QCOMPARE(m_tela->rotuloInicio(), u"Salvar Edição"_s);
+        QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{u"verde 4000: Paralisação registrada com sucesso"_s});
+
+        m_tela->iniciar();
+        QTRY_COMPARE(corpos("PUT", paralisacao).size(), size_t(1));
+        QTRY_VERIFY(!model().processando());
+        QCOMPARE(m_amb->pedidos(recente).size(), size_t(1));
+        QCOMPARE(corpos("POST", simultanea).size(), size_t(1));
+        const Json edicao = corpos("PUT", paralisacao).front();
+        QCOMPARE(edicao.at("id"), 55);
+        QCOMPARE(edicao.at("idviagem"), 81);
+        QCOMPARE(edicao.at("idmotivoparalisacao"), 7);
+        QCOMPARE(edicao.at("dtinicio"), "2025-03-06T09:05:07.250");
+        QVERIFY(edicao.at("dtfim").is_null());
+        QCOMPARE(edicao.at("usuario"), "Ana Souza");
+    }
+
+    // A refused start leaves nothing to edit: the next press creates again. A latest stoppage already
+    // finished, or none, is never rewritten: nothing is sent and the clerk is told.
+    void aStartEditsOnlyWhatItCreated_data()
+    {
+        QTest::addColumn<QByteArray>("primeira"); // the answer of the first start
+        QTest::addColumn<QByteArray>("recenteJson"); // the latest stoppage; empty: none (404)
+        QTest::addColumn<int>("posts");
+        QTest::addColumn<int>("puts");
+        QTest::addColumn<QStringList>("mensagens");
+
+        const QByteArray fechada = Json(abertaJson(55, "2025-03-06T08:00:00.000")).dump().c_str();
+        Json fechadaJson = abertaJson(55, "2025-03-06T08:00:00.000");
+        fechadaJson["dtfim"] = "2025-03-06T08:30:00.000";
+        QTest::newRow("refused, then created again") << QByteArray("Viagem bloqueada") << fechada << 2 << 0
+                                                     << QStringList{u"Erro: apirecebimentocrud: Viagem bloqueada"_s,
+                                                                    u"Erro: apirecebimentocrud: Viagem bloqueada"_s};
+        QTest::newRow("latest finished meanwhile") << QByteArray("OK") << QByteArray(fechadaJson.dump().c_str()) << 1
+                                                   << 0 << QStringList{u"Erro: Falha ao carregar os dados"_s};
+        QTest::newRow("no latest") << QByteArray("OK") << QByteArray() << 1 << 0
+                                   << QStringList{u"Erro: Falha ao carregar os dados"_s};
+    }
+
+    void aStartEditsOnlyWhatItCreated()
+    {
+        QFETCH(QByteArray, primeira);
+        QFETCH(QByteArray, recenteJson);
+        QFETCH(int, posts);
+        QFETCH(int, puts);
+        QFETCH(QStringList, mensagens);
+
+        m_amb->servidor.setReply("POST", simultanea, textReply(primeira.toStdString(), 400));
+        if (primeira == "OK")
+            m_amb->servidor.setReply("POST", simultanea, textReply("OK"));
+        m_amb->servidor.setReply("GET", recente,
+                                 recenteJson.isEmpty() ? textReply("Paralisação não encontrada", 404)
+                                                       : jsonReply(recenteJson.toStdString()));
+        escolherAteVeiculo();
+        escolherTipoEResponsavel();
+        m_tela->iniciar();
+        QTRY_VERIFY(!model().processando());
+        m_tela->iniciar();
+        QTRY_VERIFY(!model().processando());
+        QTest::qWait(50);
+        QCOMPARE(int(corpos("POST", simultanea).size()), posts);
+        QCOMPARE(int(corpos("PUT", paralisacao).size()), puts);
+        QCOMPARE(dialogos(), mensagens);
+        QCOMPARE(m_amb->ui.sons.size(), mensagens.size());
+    }
+
+    // A finish with the end empty ends the latest stoppage now, then shows the end and greys both buttons,
+    // whose presses then send nothing.
+    void aFinishEndsTheStoppageStartedHere()
+    {
+        escolherAteVeiculo();
+        escolherTipoEResponsavel();
+        m_tela->iniciar();
+        QTRY_VERIFY(!model().processando());
+        QVERIFY(m_tela->fimPronto());
+        m_tela->finalizar();
+        QTRY_COMPARE(corpos("PUT", paralisacao).size(), size_t(1));
+        QTRY_VERIFY(!model().processando());
+        const Json fim = corpos("PUT", paralisacao).front();
+        QCOMPARE(fim.at("id"), 55);
+        QCOMPARE(fim.at("dtinicio"), "2025-03-06T09:05:07.250");
+        QCOMPARE(fim.at("dtfim"), "2025-03-06T09:05:07.250");
+        QCOMPARE(model().horarioSaida(), u"06/03/25 09:05:07"_s);
+        QVERIFY(!m_tela->inicioPronto());
+        QVERIFY(!m_tela->fimPronto());
+        QVERIFY(!m_tela->inicioAtivo());
+        QVERIFY(!m_tela->fimAtivo());
+        QCOMPARE(m_amb->ui.toastsPorCor().constLast(), u"verde 4000: Paralisação finalizada com sucesso"_s);
+
+        m_tela->iniciar();
+        m_tela->finalizar();
+        QTest::qWait(50);
+        QCOMPARE(m_amb->servidor.requests().size(), size_t(3)); // the start, the latest stoppage, the finish
+        QVERIFY(!model().processando());
+    }
+
+    // A chosen open stoppage is finished by its own id at the picked end, without asking for the latest.
+    void aChosenOpenStoppageIsFinishedByItsId()
+    {
+        escolherAteVeiculo();
+        escolherAberta("2025-03-05T14:30:00");
+        model().setHorarioSaida(u"05/03/25 16:00:00"_s);
+        model().setDtFim(u"2025-03-05T16:00:00.000"_s);
+        m_tela->finalizar();
+        QTRY_COMPARE(corpos("PUT", paralisacao).size(), size_t(1));
+        QTRY_VERIFY(!model().processando());
+        QCOMPARE(m_amb->pedidos(recente).size(), size_t(0));
+        const Json fim = corpos("PUT", paralisacao).front();
+        QCOMPARE(fim.at("id"), 40);
+        QCOMPARE(fim.at("idviagem"), 81);
+        QCOMPARE(fim.at("idmotivoparalisacao"), 7);
+        QCOMPARE(fim.at("dtinicio"), "2025-03-05T14:30:00");
+        QCOMPARE(fim.at("dtfim"), "2025-03-05T16:00:00.000");
+    }
+
+    // A finish with a type chosen but nothing started here sends nothing: the trip's latest stoppage is not
+    // this screen's to end.
+    void aFinishWithoutAStartSendsNothing()
+    {
+        escolherAteVeiculo();
+        escolherTipoEResponsavel();
+        model().setHorarioEntrada(u"06/03/25 08:00:00"_s);
+        model().setDtinicio(u"2025-03-06T08:00:00.000"_s);
+        m_tela->finalizar();
+        QTest::qWait(50);
+        QVERIFY(m_amb->servidor.requests().empty());
+        QVERIFY(!model().processando());
+        QVERIFY(m_amb->ui.dialogos.isEmpty());
+    }
+
+    // While a request is under way a second press of either button sends nothing.
+    void aPressDuringARequestDoesNothing()
+    {
+        const std::shared_ptr<fake::ReplyHold> segura = iniciarComRespostaSegura();
+        QCOMPARE(m_amb->pedidos(simultanea).size(), size_t(1));
+        QVERIFY(model().processando());
+        m_tela->iniciar();
+        m_tela->finalizar();
+        QTest::qWait(50);
+        QCOMPARE(m_amb->servidor.requests().size(), size_t(1));
+        segura->release();
+        QTRY_VERIFY(!model().processando());
+        QCOMPARE(m_amb->servidor.requests().size(), size_t(1));
+    }
+
+    // An answer that comes after the clerk moved to another vehicle is shown, but the new choice keeps its
+    // empty start and creates its own stoppage.
+    void anAnswerForAVehicleLeftChangesNothingOfTheNewOne()
+    {
+        const std::shared_ptr<fake::ReplyHold> segura = iniciarComRespostaSegura();
+        QCOMPARE(m_amb->pedidos(simultanea).size(), size_t(1));
+        model().setNF(nota(9102, u"PAR1A11"_s, 1, 2));
+        segura->release();
+        QTRY_VERIFY(!model().processando());
+        QCOMPARE(model().horarioEntrada(), QString());
+        QVERIFY(!model().putOrPost());
+        QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{u"verde 4000: Paralisação registrada com sucesso"_s});
+    }
+};
+
+DROMIK_TEST_GUILESS_MAIN(TestParalisacaoTela)
+#include "tst_paralisacao_tela.moc"
