@@ -11,11 +11,11 @@ using namespace dromik::testing::sandbox_tests;
 namespace {
 
 const std::string leitura = "/recebimentoread/api/";
-const std::string abertas = leitura + "Paralisacao/ParalisacaoGetByOperacional?_operacional=S&idViagem=81&idNfxml=";
+const std::string abertas = leitura + "Paralisacao/ParalisacaoGetByOperacional?_operacional=S&idViagem=181&idNfxml=";
 
 std::string inicio(std::int64_t motivo, std::int64_t responsavel, std::int64_t nf)
 {
-    return Json::array({{{"idviagem", 81},
+    return Json::array({{{"idviagem", 181},
                          {"idmotivoparalisacao", motivo},
                          {"dtinicio", "2026-03-06T08:10:00.000"},
                          {"dtfim", nullptr},
@@ -100,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(aberta.at("descricaomotivoparalisacao").get<std::string>(), "FALTA DE EQUIPAMENTO");
         QCOMPARE(aberta.at("responsavel").get<std::string>(), "TERMINAL");
         QCOMPARE(aberta.at("placacavalo").get<std::string>(), "PRD1A11");
-        const Json recente = json(call(box, "GET", leitura + "Paralisacao/ParalisacaoGetRecentByIdViagem?idViagem=81"));
+        const Json recente = json(call(box, "GET", leitura + "Paralisacao/ParalisacaoGetRecentByIdViagem?idViagem=181"));
         QCOMPARE(recente.at("id").get<std::int64_t>(), aberta.at("id").get<std::int64_t>());
 
         Json edicao = aberta;
