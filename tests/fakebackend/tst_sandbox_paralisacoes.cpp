@@ -11,11 +11,11 @@ using namespace dromik::testing::sandbox_tests;
 namespace {
 
 const std::string leitura = "/recebimentoread/api/";
-const std::string abertas = leitura + "Paralisacao/ParalisacaoGetByOperacional?_operacional=S&idViagem=181&idNfxml=";
+const std::string abertas = leitura + "Paralisacao/ParalisacaoGetByOperacional?_operacional=S&idViagem=88&idNfxml=";
 
 std::string inicio(std::int64_t motivo, std::int64_t responsavel, std::int64_t nf)
 {
-    return Json::array({{{"idviagem", 181},
+    return Json::array({{{"idviagem", 88},
                          {"idmotivoparalisacao", motivo},
                          {"dtinicio", "2026-03-06T08:10:00.000"},
                          {"dtfim", nullptr},
@@ -36,7 +36,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("record");
-        QTest::addColumn<int>("elements"); // -1: any number, R-081 among them
+        QTest::addColumn<int>("elements"); // -1: any number, R-088 among them
         // The responsibles and trips carry keys the client's records do not read, and lack some they do: what
         // both have must come back as it went.
         QTest::addColumn<bool>("exato");
@@ -76,7 +76,7 @@ private Q_SLOTS:
             QCOMPARE(int(sent.size()), elements);
         else
             QVERIFY(std::any_of(sent.begin(), sent.end(),
-                                [](const Json &v) { return v.value("numviagem", "") == "R-081"; }));
+                                [](const Json &v) { return v.value("numviagem", "") == "R-088"; }));
         const Json lido = Json::parse(readers.at(record)(reply.body));
         QCOMPARE(lido.size(), sent.size());
         if (exato)
@@ -100,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(aberta.at("descricaomotivoparalisacao").get<std::string>(), "FALTA DE EQUIPAMENTO");
         QCOMPARE(aberta.at("responsavel").get<std::string>(), "TERMINAL");
         QCOMPARE(aberta.at("placacavalo").get<std::string>(), "PRD1A11");
-        const Json recente = json(call(box, "GET", leitura + "Paralisacao/ParalisacaoGetRecentByIdViagem?idViagem=181"));
+        const Json recente = json(call(box, "GET", leitura + "Paralisacao/ParalisacaoGetRecentByIdViagem?idViagem=88"));
         QCOMPARE(recente.at("id").get<std::int64_t>(), aberta.at("id").get<std::int64_t>());
 
         Json edicao = aberta;

@@ -22,6 +22,14 @@ void FakeUiPort::mostrarToast(const Toast &toast)
     eventos << u"toast "_s + toast.cor.name() + u": "_s + toast.texto;
 }
 
+QStringList FakeUiPort::dialogosComTitulo() const
+{
+    QStringList textos;
+    for (const Dialogo &d : dialogos)
+        textos << d.titulo + u": "_s + d.texto;
+    return textos;
+}
+
 QStringList FakeUiPort::toastsPorCor() const
 {
     QStringList textos;

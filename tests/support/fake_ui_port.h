@@ -66,6 +66,8 @@ public:
     // The toasts shown, in order, each as "verde 4000: texto" (the success colour), "laranja ..." (the warning colour)
     // or "vermelho 3000: texto".
     [[nodiscard]] QStringList toastsPorCor() const;
+    // The dialogs shown, in order, each as "titulo: texto".
+    [[nodiscard]] QStringList dialogosComTitulo() const;
 
     // Closes the oldest dialog still held open, with this answer.
     void responder(bool aceito);

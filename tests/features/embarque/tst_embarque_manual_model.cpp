@@ -36,9 +36,7 @@ QStringList textosDe(const FakeUiPort &ui)
     QStringList textos;
     for (const Toast &t : ui.toasts)
         textos << t.texto;
-    for (const FakeUiPort::Dialogo &d : ui.dialogos)
-        textos << d.titulo + u": "_s + d.texto;
-    return textos;
+    return textos + ui.dialogosComTitulo();
 }
 
 } // namespace

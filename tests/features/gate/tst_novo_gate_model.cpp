@@ -121,13 +121,7 @@ private:
         return QString::fromStdString(r.method + " " + r.path() + " " + r.body);
     }
 
-    [[nodiscard]] QStringList mensagens() const
-    {
-        QStringList lista;
-        for (const FakeUiPort::Dialogo &d : m_amb->ui.dialogos)
-            lista << d.titulo + u": "_s + d.texto;
-        return lista;
-    }
+    [[nodiscard]] QStringList mensagens() const { return m_amb->ui.dialogosComTitulo(); }
 
 private Q_SLOTS:
     void init()

@@ -35,8 +35,8 @@ inline const IsoDateTime agora(QDate(2025, 3, 6), ((9 * 60 + 5) * 60 + 7) * 1'00
 inline Viagem viagem()
 {
     Viagem v;
-    v.id = 81;
-    v.numviagem = u"R-081"_s;
+    v.id = 88;
+    v.numviagem = u"R-088"_s;
     v.idmodal = 2;
     return v;
 }
@@ -60,7 +60,7 @@ inline Json notaJson(const Nfxml &nf)
 inline Json abertaJson(qint64 id, const char *inicio)
 {
     return Json{{"id", id},
-                {"idviagem", 81},
+                {"idviagem", 88},
                 {"idmotivoparalisacao", 7},
                 {"descricaomotivoparalisacao", "Chuva"},
                 {"dtinicio", inicio},
@@ -145,13 +145,7 @@ protected:
         return lista;
     }
 
-    [[nodiscard]] QStringList dialogos() const
-    {
-        QStringList textos;
-        for (const FakeUiPort::Dialogo &d : m_amb->ui.dialogos)
-            textos << d.titulo + u": "_s + d.texto;
-        return textos;
-    }
+    [[nodiscard]] QStringList dialogos() const { return m_amb->ui.dialogosComTitulo(); }
 };
 
 } // namespace dromik::testing::paralisacoes

@@ -140,13 +140,7 @@ private:
         esperar(tela);
     }
 
-    [[nodiscard]] QStringList dialogos() const
-    {
-        QStringList textos;
-        for (const FakeUiPort::Dialogo &d : m_amb->ui.dialogos)
-            textos << d.titulo + u": "_s + d.texto;
-        return textos;
-    }
+    [[nodiscard]] QStringList dialogos() const { return m_amb->ui.dialogosComTitulo(); }
 
     [[nodiscard]] QStringList escritas() const
     {

@@ -58,7 +58,7 @@ private Q_SLOTS:
             model().setNF(nota(9101, u"ABC1D23"_s, 2, 2));
 
         QCOMPARE(model().selectedTipoViagem().id, escolha == u"modal" ? 1 : 2);
-        QCOMPARE(model().viagem().id, ficaViagem ? 81 : 0);
+        QCOMPARE(model().viagem().id, ficaViagem ? 88 : 0);
         QCOMPARE(model().viagens().escolhido().has_value(), ficaViagem);
         QCOMPARE(model().nf().id, ficaVeiculo ? 9101 : 0);
         QCOMPARE(model().veiculos().escolhido().has_value(), ficaVeiculo);
@@ -107,7 +107,7 @@ private Q_SLOTS:
 
         QCOMPARE(model().horarioEntrada(), texto);
         QCOMPARE(model().horarioSaida(), QString());
-        QCOMPARE(model().viagem().id, falha ? 0 : 81);
+        QCOMPARE(model().viagem().id, falha ? 0 : 88);
         QCOMPARE(model().nf().id, falha ? 0 : 9101);
         QCOMPARE(m_amb->ui.sons, falha ? QStringList{UiPort::somAlerta} : QStringList());
         QCOMPARE(dialogos(), falha ? QStringList{u"Erro: Falha ao carregar os dados"_s} : QStringList());

@@ -125,7 +125,7 @@ private Q_SLOTS:
         const std::vector<Json> novos = corpos("POST", simultanea);
         QCOMPARE(novos.size(), size_t(1));
         QCOMPARE(novos.front().dump(),
-                 R"({"idviagem":81,"idmotivoparalisacao":0,"dtinicio":"2025-03-06T09:05:07.250","dtfim":null,)"
+                 R"({"idviagem":88,"idmotivoparalisacao":0,"dtinicio":"2025-03-06T09:05:07.250","dtfim":null,)"
                  R"("usuario":"Ana Souza","observacao":null,"idencoste":null,"seqencoste":null,"idnfxml":9101,)"
                  R"("idresponsavel":5})");
         QCOMPARE(model().horarioEntrada(), u"06/03/25 09:05:07"_s);
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(corpos("POST", simultanea).size(), size_t(1));
         const Json edicao = corpos("PUT", paralisacao).front();
         QCOMPARE(edicao.at("id"), 55);
-        QCOMPARE(edicao.at("idviagem"), 81);
+        QCOMPARE(edicao.at("idviagem"), 88);
         QCOMPARE(edicao.at("idmotivoparalisacao"), 7);
         QCOMPARE(edicao.at("dtinicio"), "2025-03-06T09:05:07.250");
         QVERIFY(edicao.at("dtfim").is_null());
@@ -238,7 +238,7 @@ private Q_SLOTS:
         QCOMPARE(m_amb->pedidos(recente).size(), size_t(0));
         const Json fim = corpos("PUT", paralisacao).front();
         QCOMPARE(fim.at("id"), 40);
-        QCOMPARE(fim.at("idviagem"), 81);
+        QCOMPARE(fim.at("idviagem"), 88);
         QCOMPARE(fim.at("idmotivoparalisacao"), 7);
         QCOMPARE(fim.at("dtinicio"), "2025-03-05T14:30:00");
         QCOMPARE(fim.at("dtfim"), "2025-03-05T16:00:00.000");

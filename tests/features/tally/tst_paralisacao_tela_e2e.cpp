@@ -53,7 +53,7 @@ private Q_SLOTS:
         fotografar(window, fotos + u"-aberta"_s);
 
         QVERIFY(escolherNaLista(window, u"modal"_s, u"RODOVIARIO"_s, fotos + u"-modais"_s));
-        QVERIFY(escolherNaLista(window, u"viagem"_s, u"R-081"_s));
+        QVERIFY(escolherNaLista(window, u"viagem"_s, u"R-088"_s));
         QVERIFY(semCarregando(window));
         QVERIFY(escolherNaLista(window, u"veiculo"_s, u"PRD1A11"_s, fotos + u"-veiculos"_s));
         QVERIFY(semCarregando(window));
@@ -70,7 +70,7 @@ private Q_SLOTS:
                                   kEsperaMs);
         QTRY_VERIFY_WITH_TIMEOUT(!estado->model()->processando(), kEsperaMs);
         const auto inicio = corposEnviados(m_sandbox->server, "POST", "/ParalisacaoAddSimultanea").front().at(0);
-        QCOMPARE(inicio.at("idviagem"), 181);
+        QCOMPARE(inicio.at("idviagem"), 88);
         QCOMPARE(inicio.at("idmotivoparalisacao"), 23);
         QCOMPARE(inicio.at("idnfxml"), 9851);
         QCOMPARE(inicio.at("idresponsavel"), 41);
@@ -84,7 +84,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(escritas(m_sandbox->server, "PUT", "/api/Paralisacao").size(), size_t(1), kEsperaMs);
         QTRY_VERIFY_WITH_TIMEOUT(!texto(window, u"fim"_s).isEmpty(), kEsperaMs);
         const auto fim = corposEnviados(m_sandbox->server, "PUT", "/api/Paralisacao").front().at(0);
-        QCOMPARE(fim.at("idviagem"), 181);
+        QCOMPARE(fim.at("idviagem"), 88);
         QCOMPARE(fim.at("idmotivoparalisacao"), 23);
         QCOMPARE(fim.at("dtinicio"), inicio.at("dtinicio"));
         QVERIFY(fim.at("dtfim").is_string());
@@ -95,7 +95,7 @@ private Q_SLOTS:
         // The sandbox holds it finished: it is the trip's latest stoppage, closed at the end sent.
         const fake::ScriptedReply recente = m_sandbox->sandbox->answer(fake::RecordedRequest{
             .method = "GET",
-            .target = "/recebimentoread/api/Paralisacao/ParalisacaoGetRecentByIdViagem?idViagem=181",
+            .target = "/recebimentoread/api/Paralisacao/ParalisacaoGetRecentByIdViagem?idViagem=88",
             .headers = {},
             .body = {}});
         const nlohmann::ordered_json guardada = nlohmann::ordered_json::parse(recente.body);
@@ -119,7 +119,7 @@ private Q_SLOTS:
         EstadoParalisacaoTela *estado = tela(window);
         QVERIFY(estado);
         QVERIFY(escolherNaLista(window, u"modal"_s, u"RODOVIARIO"_s));
-        QVERIFY(escolherNaLista(window, u"viagem"_s, u"R-081"_s));
+        QVERIFY(escolherNaLista(window, u"viagem"_s, u"R-088"_s));
         QVERIFY(semCarregando(window));
         QVERIFY(escolherNaLista(window, u"veiculo"_s, u"PRD2B22"_s));
         QVERIFY(semCarregando(window));

@@ -108,13 +108,7 @@ private:
             tela.setDataPosicionamento(QDateTime(QDate(2026, 3, 6), QTime(7, 15)));
     }
 
-    [[nodiscard]] QStringList mensagens() const
-    {
-        QStringList textos;
-        for (const FakeUiPort::Dialogo &d : m_amb->ui.dialogos)
-            textos << d.titulo + u": "_s + d.texto;
-        return textos;
-    }
+    [[nodiscard]] QStringList mensagens() const { return m_amb->ui.dialogosComTitulo(); }
 
 private Q_SLOTS:
     void init()
