@@ -18,8 +18,14 @@ Pane {
     signal tocado()
 
     padding: 0
-    Material.elevation: 1
-    Material.background: AppTheme.materialTheme === Material.Dark ? AppTheme.cardDark : "white"
+    // Outlined, not raised: the steps sit on the form's raised card, and a shadow under each of the six made
+    // every frame of the page's slide-in slow to draw.
+    background: Rectangle {
+        color: AppTheme.materialTheme === Material.Dark ? AppTheme.cardDark : "white"
+        radius: 4
+        border.width: 1
+        border.color: cartao.Material.dividerColor
+    }
 
     contentItem: ColumnLayout {
         spacing: 0
