@@ -21,6 +21,17 @@ EstadoParalisacaoTela *tela(QQuickWindow *window)
     return pagina ? qobject_cast<EstadoParalisacaoTela *>(pagina->property("estado").value<QObject *>()) : nullptr;
 }
 
+// The screen opened by `usuario` on the road trip R-088 and its vehicle `placa`.
+bool abrirNoVeiculo(QQuickWindow *window, const QString &usuario, const QString &placa, const QString &fotos)
+{
+    if (!abrirRota(window, usuario, u"tela-paralisacao"_s, u"ParalisacaoTela"_s, {800, 900}) || !tela(window))
+        return false;
+    fotografar(window, fotos + u"-aberta"_s);
+    return escolherNaLista(window, u"modal"_s, u"RODOVIARIO"_s, fotos + u"-modais"_s)
+        && escolherNaLista(window, u"viagem"_s, u"R-088"_s) && semCarregando(window)
+        && escolherNaLista(window, u"veiculo"_s, placa, fotos + u"-veiculos"_s) && semCarregando(window);
+}
+
 } // namespace
 
 class TestParalisacaoTelaEndToEnd : public TesteE2E
@@ -47,16 +58,8 @@ private Q_SLOTS:
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
-        QVERIFY(abrirRota(window, usuario, u"tela-paralisacao"_s, u"ParalisacaoTela"_s, {800, 900}));
+        QVERIFY(abrirNoVeiculo(window, usuario, u"PRD1A11"_s, fotos));
         EstadoParalisacaoTela *estado = tela(window);
-        QVERIFY(estado);
-        fotografar(window, fotos + u"-aberta"_s);
-
-        QVERIFY(escolherNaLista(window, u"modal"_s, u"RODOVIARIO"_s, fotos + u"-modais"_s));
-        QVERIFY(escolherNaLista(window, u"viagem"_s, u"R-088"_s));
-        QVERIFY(semCarregando(window));
-        QVERIFY(escolherNaLista(window, u"veiculo"_s, u"PRD1A11"_s, fotos + u"-veiculos"_s));
-        QVERIFY(semCarregando(window));
         QVERIFY(escolherNaLista(window, u"tipoParalisacao"_s, u"FALTA DE EQUIPAMENTO"_s));
         QVERIFY(semCarregando(window));
         QVERIFY(escolherNaLista(window, u"responsavel"_s, u"TERMINAL"_s));
@@ -115,14 +118,8 @@ private Q_SLOTS:
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
-        QVERIFY(abrirRota(window, usuario, u"tela-paralisacao"_s, u"ParalisacaoTela"_s, {800, 900}));
+        QVERIFY(abrirNoVeiculo(window, usuario, u"PRD2B22"_s, fotos + u"-em-aberto"_s));
         EstadoParalisacaoTela *estado = tela(window);
-        QVERIFY(estado);
-        QVERIFY(escolherNaLista(window, u"modal"_s, u"RODOVIARIO"_s));
-        QVERIFY(escolherNaLista(window, u"viagem"_s, u"R-088"_s));
-        QVERIFY(semCarregando(window));
-        QVERIFY(escolherNaLista(window, u"veiculo"_s, u"PRD2B22"_s));
-        QVERIFY(semCarregando(window));
         QVERIFY(escolherNaLista(window, u"paralisacaoEmAberto"_s, u"CHUVA - TERMINAL - PRD2B22"_s,
                                 fotos + u"-em-aberto"_s));
         QVERIFY(semCarregando(window));
