@@ -115,6 +115,7 @@ FocusScope {
             visible: root.prefixIcon.length > 0
             name: root.prefixIcon
             color: AppTheme.accentText
+            opacity: root.enabled ? 1 : 0.38 // greyed with the text of a field that is off
             anchors.verticalCenter: parent.verticalCenter
         }
 
@@ -172,6 +173,7 @@ FocusScope {
                 visible: !root.password
                 name: root.suffixIcon
                 color: AppTheme.accentText
+                opacity: root.enabled ? 1 : 0.38
             }
         }
     }

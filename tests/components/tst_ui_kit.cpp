@@ -413,6 +413,28 @@ private Q_SLOTS:
         QVERIFY(!senha->property("obscured").toBool());
     }
 
+    // The icons of a field that is off grey with its text, and come back with it.
+    void iconsOfAFieldThatIsOffAreGreyed()
+    {
+        std::unique_ptr<QQuickItem> campo(
+            load("Input { label: \"Inicio\"; readOnly: true; prefixIcon: \"keyboard\"; suffixIcon: \"calendar_today\"; "
+                 "enabled: false; width: 300 }"));
+        QVERIFY(campo);
+        QList<QQuickItem *> icones;
+        acharEntreTodos(campo.get(), [&](QQuickItem *item) {
+            if (item->property("name").toString().endsWith(u"keyboard"_s)
+                || item->property("name").toString() == u"calendar_today"_s)
+                icones << item;
+            return false;
+        });
+        QCOMPARE(icones.size(), 2);
+        for (QQuickItem *icone : std::as_const(icones))
+            QVERIFY2(icone->opacity() < 0.5, qPrintable(icone->property("name").toString()));
+        campo->setProperty("enabled", true);
+        for (QQuickItem *icone : std::as_const(icones))
+            QCOMPARE(icone->opacity(), 1.0);
+    }
+
     // A value longer than its read-only field shows its beginning, as it arrives and when it changes: the end of
     // "Bobina de aço laminado" would read "obina de aço laminado".
     void readOnlyFieldShowsTheStartOfALongValue()
