@@ -26,26 +26,6 @@ Q_LOGGING_CATEGORY(lcEncoste, "dromik.tally.encoste")
 
 namespace {
 
-QList<int> deAte(int primeiro, int ultimo)
-{
-    QList<int> valores(ultimo - primeiro + 1);
-    std::iota(valores.begin(), valores.end(), primeiro);
-    return valores;
-}
-
-// The lists are looked up once, when the screen opens: each opening of a picker lists what came then.
-// A name, a crew or a user as its picker shows and filters it: by its label.
-EntradaDropdown entradaDe(const ItemDropdown &item)
-{
-    EntradaDropdown entrada;
-    entrada.titulo = item.rotulo;
-    entrada.textoFiltro = item.rotulo;
-    // Crews are the same choice by id, names and users by what the list shows.
-    const std::optional<EquipeModel> equipe = item.valorComo<EquipeModel>();
-    entrada.chave = equipe && equipe->id ? u"equipe "_s + QString::number(*equipe->id) : item.rotulo;
-    return entrada;
-}
-
 QString textoErroGeral()
 {
     return tr3(u"Não foi possível concluir. Tente de novo."_s, u"No fue posible concluir. Inténtelo de nuevo."_s,
@@ -63,21 +43,8 @@ EncosteTela::EncosteTela(const Servicos &servicos, QObject *parent)
     , m_acao(new AcaoOcupada(this))
     , m_auxiliaresResponsaveis(servicos.api && servicos.api->verificarRecursoUsuario(chaveAuxiliares))
     , m_vagoes(new ListaMultipla(this))
-    , m_auxiliares(this, [](int n) { return QString::number(n); })
-    , m_maquinas09T(this, [](int n) { return QString::number(n); })
-    , m_maquinas16T(this, [](int n) { return QString::number(n); })
-    , m_equipe(this)
-    , m_responsavel(this)
+    , m_quadro(this)
 {
-    m_auxiliares.setItens(deAte(1, 8));
-    m_maquinas09T.setItens(deAte(0, 8));
-    m_maquinas16T.setItens(deAte(0, 6));
-    for (DropdownDe<ItemDropdown> *lista : {&m_equipe, &m_responsavel}) {
-        lista->setDescricao(&entradaDe);
-        lista->controlador()->setFiltroLocal(true);
-    }
-    m_equipe.setCarregador([this](QString, qsizetype) { return listaPronta(m_equipes); });
-    m_responsavel.setCarregador([this](QString, qsizetype) { return listaPronta(m_responsaveis); });
     connect(this, &EscolhaTally::aEsperaChanged, this, &EncosteTela::changed);
 }
 
@@ -106,11 +73,11 @@ void EncosteTela::abrir()
     if (!logado())
         return;
     recarregar();
-    carregarPessoas(u"equipes"_s, &ApiPessoas::getEquipes, m_equipes);
+    carregarPessoas(u"equipes"_s, &ApiPessoas::getEquipes, m_quadro.equipes);
     if (m_auxiliaresResponsaveis)
-        carregarPessoas(u"auxiliares responsáveis"_s, &ApiPessoas::getAuxiliarRespFechamento, m_responsaveis);
+        carregarPessoas(u"auxiliares responsáveis"_s, &ApiPessoas::getAuxiliarRespFechamento, m_quadro.responsaveis);
     else
-        carregarPessoas(u"usuários do grupo"_s, &ApiPessoas::getUsuariosByIdGrupo, m_responsaveis);
+        carregarPessoas(u"usuários do grupo"_s, &ApiPessoas::getUsuariosByIdGrupo, m_quadro.responsaveis);
 }
 
 void EncosteTela::recarregar()
@@ -275,12 +242,8 @@ EncosteModel EncosteTela::encosteDoFormulario(const EncosteModel &ultimo) const
 void EncosteTela::clearForm()
 {
     m_vagoes->definir({});
-    m_equipe.limparEscolha();
-    m_responsavel.limparEscolha();
     // Not chosen rather than 0: a count of 0 would pass the checks and be written again unseen.
-    m_auxiliares.limparEscolha();
-    m_maquinas09T.limparEscolha();
-    m_maquinas16T.limparEscolha();
+    m_quadro.limpar();
     Q_EMIT changed();
 }
 

@@ -8,6 +8,7 @@
 #include "components/lista_simples.h"
 #include "components/lista_simples_de.h"
 #include "escolha_tally.h"
+#include "quadro_da_equipe.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
@@ -62,35 +63,35 @@ public:
     [[nodiscard]] bool salvando() const { return m_salvando; }
     [[nodiscard]] bool auxiliaresResponsaveis() const { return m_auxiliaresResponsaveis; }
     [[nodiscard]] ListaMultipla *vagoes() const { return m_vagoes; }
-    [[nodiscard]] ListaSimples *auxiliares() const { return m_auxiliares.controlador(); }
-    [[nodiscard]] ListaSimples *maquinas09T() const { return m_maquinas09T.controlador(); }
-    [[nodiscard]] ListaSimples *maquinas16T() const { return m_maquinas16T.controlador(); }
-    [[nodiscard]] DropdownBusca *equipeDropdown() const { return m_equipe.controlador(); }
-    [[nodiscard]] DropdownBusca *responsavelDropdown() const { return m_responsavel.controlador(); }
+    [[nodiscard]] ListaSimples *auxiliares() const { return m_quadro.auxiliares.controlador(); }
+    [[nodiscard]] ListaSimples *maquinas09T() const { return m_quadro.maquinas09T.controlador(); }
+    [[nodiscard]] ListaSimples *maquinas16T() const { return m_quadro.maquinas16T.controlador(); }
+    [[nodiscard]] DropdownBusca *equipeDropdown() const { return m_quadro.equipe.controlador(); }
+    [[nodiscard]] DropdownBusca *responsavelDropdown() const { return m_quadro.responsavel.controlador(); }
     [[nodiscard]] bool temVagoes() const { return !m_opcoesVagoes.isEmpty(); }
-    [[nodiscard]] bool temEquipes() const { return !m_equipes.isEmpty(); }
-    [[nodiscard]] bool temResponsaveis() const { return !m_responsaveis.isEmpty(); }
+    [[nodiscard]] bool temEquipes() const { return !m_quadro.equipes.isEmpty(); }
+    [[nodiscard]] bool temResponsaveis() const { return !m_quadro.responsaveis.isEmpty(); }
     [[nodiscard]] bool ultimoEncoste() const { return m_ultimoEncoste; }
     void setUltimoEncoste(bool ultimo);
 
     [[nodiscard]] const QList<EncosteModel> &encostes() const { return m_encostes; }
     // The wagon choices: the free wagons, then the last berthing's.
     [[nodiscard]] const QList<NfxmlTallyViagemModel> &opcoesVagoes() const { return m_opcoesVagoes; }
-    [[nodiscard]] const QList<ItemDropdown> &equipes() const { return m_equipes; }
-    [[nodiscard]] const QList<ItemDropdown> &responsaveis() const { return m_responsaveis; }
-    [[nodiscard]] const std::optional<int> &quantidadeAuxiliares() const { return m_auxiliares.escolhido(); }
-    [[nodiscard]] const std::optional<int> &quantidade09T() const { return m_maquinas09T.escolhido(); }
-    [[nodiscard]] const std::optional<int> &quantidade16T() const { return m_maquinas16T.escolhido(); }
-    [[nodiscard]] std::optional<ItemDropdown> equipe() const { return m_equipe.escolhido(); }
-    [[nodiscard]] std::optional<ItemDropdown> responsavel() const { return m_responsavel.escolhido(); }
+    [[nodiscard]] const QList<ItemDropdown> &equipes() const { return m_quadro.equipes; }
+    [[nodiscard]] const QList<ItemDropdown> &responsaveis() const { return m_quadro.responsaveis; }
+    [[nodiscard]] const std::optional<int> &quantidadeAuxiliares() const { return m_quadro.auxiliares.escolhido(); }
+    [[nodiscard]] const std::optional<int> &quantidade09T() const { return m_quadro.maquinas09T.escolhido(); }
+    [[nodiscard]] const std::optional<int> &quantidade16T() const { return m_quadro.maquinas16T.escolhido(); }
+    [[nodiscard]] std::optional<ItemDropdown> equipe() const { return m_quadro.equipe.escolhido(); }
+    [[nodiscard]] std::optional<ItemDropdown> responsavel() const { return m_quadro.responsavel.escolhido(); }
 
     // The form's choices, as the clerk makes them.
     void escolherVagoes(const QList<int> &posicoes);
-    void escolherAuxiliares(int quantidade) { m_auxiliares.escolher(quantidade); }
-    void escolher09T(int quantidade) { m_maquinas09T.escolher(quantidade); }
-    void escolher16T(int quantidade) { m_maquinas16T.escolher(quantidade); }
-    void escolherEquipe(const ItemDropdown &equipe) { m_equipe.escolher(equipe); }
-    void escolherResponsavel(const ItemDropdown &responsavel) { m_responsavel.escolher(responsavel); }
+    void escolherAuxiliares(int quantidade) { m_quadro.auxiliares.escolher(quantidade); }
+    void escolher09T(int quantidade) { m_quadro.maquinas09T.escolher(quantidade); }
+    void escolher16T(int quantidade) { m_quadro.maquinas16T.escolher(quantidade); }
+    void escolherEquipe(const ItemDropdown &equipe) { m_quadro.equipe.escolher(equipe); }
+    void escolherResponsavel(const ItemDropdown &responsavel) { m_quadro.responsavel.escolher(responsavel); }
 
     // The lookups of the opening, without waiting for one before the next.
     Q_INVOKABLE void abrir();
@@ -115,16 +116,10 @@ private:
     bool m_auxiliaresResponsaveis = false;
 
     ListaMultipla *m_vagoes;
-    ListaSimplesDe<int> m_auxiliares;
-    ListaSimplesDe<int> m_maquinas09T;
-    ListaSimplesDe<int> m_maquinas16T;
-    DropdownDe<ItemDropdown> m_equipe;
-    DropdownDe<ItemDropdown> m_responsavel;
+    QuadroDaEquipe m_quadro;
 
     QList<EncosteModel> m_encostes;
     QList<NfxmlTallyViagemModel> m_opcoesVagoes;
-    QList<ItemDropdown> m_equipes;
-    QList<ItemDropdown> m_responsaveis;
     bool m_ultimoEncoste = false;
     bool m_salvando = false;
 };

@@ -28,28 +28,6 @@ Q_LOGGING_CATEGORY(lcPosicionamentoMultiencoste, "dromik.tally.posicionamentomul
 
 namespace {
 
-QList<int> deAte(int primeiro, int ultimo)
-{
-    QList<int> valores(ultimo - primeiro + 1);
-    std::iota(valores.begin(), valores.end(), primeiro);
-    return valores;
-}
-
-// A crew or a person as the picker shows and filters them, by name; the same choice by id, so that what a
-// loaded positioning names is found marked in the list.
-EntradaDropdown entradaDe(const ItemDropdown &item)
-{
-    EntradaDropdown entrada;
-    entrada.titulo = item.rotulo;
-    entrada.textoFiltro = item.rotulo;
-    entrada.chave = item.rotulo;
-    if (const std::optional<EquipeModel> equipe = item.valorComo<EquipeModel>(); equipe && equipe->id)
-        entrada.chave = u"equipe "_s + QString::number(*equipe->id);
-    else if (const auto pessoa = item.valorComo<ResponsavelVagoesMultiencosteModel>(); pessoa && pessoa->id)
-        entrada.chave = u"responsavel "_s + QString::number(*pessoa->id);
-    return entrada;
-}
-
 void mostrarQuantidade(ListaSimplesDe<int> &lista, const std::optional<qint64> &quantidade)
 {
     if (quantidade)
@@ -72,21 +50,8 @@ PosicionamentoMultiencosteTela::PosicionamentoMultiencosteTela(QObject *parent)
 PosicionamentoMultiencosteTela::PosicionamentoMultiencosteTela(const Servicos &servicos, QObject *parent)
     : EscolhaTally(servicos, parent)
     , m_confirmacao(new AcaoOcupada(this))
-    , m_auxiliares(this, [](int n) { return QString::number(n); })
-    , m_maquinas09T(this, [](int n) { return QString::number(n); })
-    , m_maquinas16T(this, [](int n) { return QString::number(n); })
-    , m_equipe(this)
-    , m_responsavel(this)
+    , m_quadro(this)
 {
-    m_auxiliares.setItens(deAte(1, 8));
-    m_maquinas09T.setItens(deAte(0, 8));
-    m_maquinas16T.setItens(deAte(0, 6));
-    for (DropdownDe<ItemDropdown> *lista : {&m_equipe, &m_responsavel}) {
-        lista->setDescricao(&entradaDe);
-        lista->controlador()->setFiltroLocal(true);
-    }
-    m_equipe.setCarregador([this](QString, qsizetype) { return listaPronta(m_equipes); });
-    m_responsavel.setCarregador([this](QString, qsizetype) { return listaPronta(m_responsaveis); });
     connect(m_confirmacao, &AcaoOcupada::ocupadaChanged, this, &PosicionamentoMultiencosteTela::changed);
     connect(this, &EscolhaTally::aEsperaChanged, this, &PosicionamentoMultiencosteTela::changed);
 }
@@ -107,14 +72,14 @@ bool PosicionamentoMultiencosteTela::ocupado() const
 
 std::optional<EquipeModel> PosicionamentoMultiencosteTela::equipe() const
 {
-    const std::optional<ItemDropdown> item = m_equipe.escolhido();
+    const std::optional<ItemDropdown> item = m_quadro.equipe.escolhido();
     std::optional<EquipeModel> equipe = item ? item->valorComo<EquipeModel>() : std::nullopt;
     return equipe && equipe->id ? equipe : std::nullopt;
 }
 
 std::optional<ResponsavelVagoesMultiencosteModel> PosicionamentoMultiencosteTela::responsavel() const
 {
-    const std::optional<ItemDropdown> item = m_responsavel.escolhido();
+    const std::optional<ItemDropdown> item = m_quadro.responsavel.escolhido();
     std::optional<ResponsavelVagoesMultiencosteModel> pessoa
         = item ? item->valorComo<ResponsavelVagoesMultiencosteModel>() : std::nullopt;
     return pessoa && pessoa->id ? pessoa : std::nullopt;
@@ -122,12 +87,12 @@ std::optional<ResponsavelVagoesMultiencosteModel> PosicionamentoMultiencosteTela
 
 void PosicionamentoMultiencosteTela::escolherEquipe(const EquipeModel &equipe)
 {
-    m_equipe.escolher(ItemDropdown::de(equipe, equipe.nome.value_or(QString())));
+    m_quadro.equipe.escolher(ItemDropdown::de(equipe, equipe.nome.value_or(QString())));
 }
 
 void PosicionamentoMultiencosteTela::escolherResponsavel(const ResponsavelVagoesMultiencosteModel &responsavel)
 {
-    m_responsavel.escolher(ItemDropdown::de(responsavel, responsavel.responsavel.value_or(QString())));
+    m_quadro.responsavel.escolher(ItemDropdown::de(responsavel, responsavel.responsavel.value_or(QString())));
 }
 
 void PosicionamentoMultiencosteTela::abrir()
@@ -135,9 +100,9 @@ void PosicionamentoMultiencosteTela::abrir()
     // Without a login there is nobody to ask (a screen loaded on its own).
     if (!logado())
         return;
-    carregarPessoas(u"equipes"_s, &ApiPessoas::getEquipes, m_equipes);
+    carregarPessoas(u"equipes"_s, &ApiPessoas::getEquipes, m_quadro.equipes);
     carregarPessoas(u"responsáveis pelo fechamento dos vagões"_s, &ApiPessoas::getResponsavelAuxiliarFechamentoVagoes,
-                    m_responsaveis);
+                    m_quadro.responsaveis);
     getPosicionamentoMultiencosteByViagem();
 }
 
@@ -162,21 +127,21 @@ QCoro::Task<> PosicionamentoMultiencosteTela::carregarPosicionamento()
 
 void PosicionamentoMultiencosteTela::preencher(const PosicionamentoMultiencosteModel &posicionamento)
 {
-    mostrarQuantidade(m_auxiliares, posicionamento.qtdauxiliar);
-    mostrarQuantidade(m_maquinas09T, posicionamento.qtdmaQ09T);
-    mostrarQuantidade(m_maquinas16T, posicionamento.qtdmaQ16T);
+    mostrarQuantidade(m_quadro.auxiliares, posicionamento.qtdauxiliar);
+    mostrarQuantidade(m_quadro.maquinas09T, posicionamento.qtdmaQ09T);
+    mostrarQuantidade(m_quadro.maquinas16T, posicionamento.qtdmaQ16T);
     // A crew or a person saved without an id counts as not chosen: the write could not name them.
     if (posicionamento.equipe && posicionamento.equipe->id)
         escolherEquipe(EquipeModel{posicionamento.equipe->id, posicionamento.equipe->descricao});
     else
-        m_equipe.limparEscolha();
+        m_quadro.equipe.limparEscolha();
     if (posicionamento.responsavel && posicionamento.responsavel->id) {
         ResponsavelVagoesMultiencosteModel pessoa;
         pessoa.id = posicionamento.responsavel->id;
         pessoa.responsavel = posicionamento.responsavel->descricao;
         escolherResponsavel(pessoa);
     } else {
-        m_responsavel.limparEscolha();
+        m_quadro.responsavel.limparEscolha();
     }
     m_data = posicionamento.dtposicionamento ? posicionamento.dtposicionamento->toQDateTime() : QDateTime();
     m_posicionamento = posicionamento;
@@ -280,11 +245,7 @@ PosicionamentoMultiencosteModel PosicionamentoMultiencosteTela::posicionamentoDo
 
 void PosicionamentoMultiencosteTela::clearForm()
 {
-    m_auxiliares.limparEscolha();
-    m_maquinas09T.limparEscolha();
-    m_maquinas16T.limparEscolha();
-    m_equipe.limparEscolha();
-    m_responsavel.limparEscolha();
+    m_quadro.limpar();
     m_data = QDateTime();
     Q_EMIT changed();
 }

@@ -7,6 +7,7 @@
 #include "components/lista_simples.h"
 #include "components/lista_simples_de.h"
 #include "escolha_tally.h"
+#include "quadro_da_equipe.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
@@ -49,11 +50,11 @@ public:
     explicit PosicionamentoMultiencosteTela(QObject *parent = nullptr);
     PosicionamentoMultiencosteTela(const Servicos &servicos, QObject *parent = nullptr);
 
-    [[nodiscard]] ListaSimples *auxiliares() const { return m_auxiliares.controlador(); }
-    [[nodiscard]] ListaSimples *maquinas09T() const { return m_maquinas09T.controlador(); }
-    [[nodiscard]] ListaSimples *maquinas16T() const { return m_maquinas16T.controlador(); }
-    [[nodiscard]] DropdownBusca *equipeDropdown() const { return m_equipe.controlador(); }
-    [[nodiscard]] DropdownBusca *responsavelDropdown() const { return m_responsavel.controlador(); }
+    [[nodiscard]] ListaSimples *auxiliares() const { return m_quadro.auxiliares.controlador(); }
+    [[nodiscard]] ListaSimples *maquinas09T() const { return m_quadro.maquinas09T.controlador(); }
+    [[nodiscard]] ListaSimples *maquinas16T() const { return m_quadro.maquinas16T.controlador(); }
+    [[nodiscard]] DropdownBusca *equipeDropdown() const { return m_quadro.equipe.controlador(); }
+    [[nodiscard]] DropdownBusca *responsavelDropdown() const { return m_quadro.responsavel.controlador(); }
     [[nodiscard]] QDateTime dataPosicionamento() const { return m_data; }
     void setDataPosicionamento(const QDateTime &data);
     [[nodiscard]] bool ocupado() const;
@@ -63,19 +64,19 @@ public:
     {
         return m_posicionamento;
     }
-    [[nodiscard]] const QList<ItemDropdown> &equipes() const { return m_equipes; }
-    [[nodiscard]] const QList<ItemDropdown> &responsaveis() const { return m_responsaveis; }
-    [[nodiscard]] const std::optional<int> &quantidadeAuxiliares() const { return m_auxiliares.escolhido(); }
-    [[nodiscard]] const std::optional<int> &quantidade09T() const { return m_maquinas09T.escolhido(); }
-    [[nodiscard]] const std::optional<int> &quantidade16T() const { return m_maquinas16T.escolhido(); }
+    [[nodiscard]] const QList<ItemDropdown> &equipes() const { return m_quadro.equipes; }
+    [[nodiscard]] const QList<ItemDropdown> &responsaveis() const { return m_quadro.responsaveis; }
+    [[nodiscard]] const std::optional<int> &quantidadeAuxiliares() const { return m_quadro.auxiliares.escolhido(); }
+    [[nodiscard]] const std::optional<int> &quantidade09T() const { return m_quadro.maquinas09T.escolhido(); }
+    [[nodiscard]] const std::optional<int> &quantidade16T() const { return m_quadro.maquinas16T.escolhido(); }
     // Only with an id: a crew or a person without one was not chosen.
     [[nodiscard]] std::optional<EquipeModel> equipe() const;
     [[nodiscard]] std::optional<ResponsavelVagoesMultiencosteModel> responsavel() const;
 
     // The form's choices, as the clerk makes them.
-    void escolherAuxiliares(int quantidade) { m_auxiliares.escolher(quantidade); }
-    void escolher09T(int quantidade) { m_maquinas09T.escolher(quantidade); }
-    void escolher16T(int quantidade) { m_maquinas16T.escolher(quantidade); }
+    void escolherAuxiliares(int quantidade) { m_quadro.auxiliares.escolher(quantidade); }
+    void escolher09T(int quantidade) { m_quadro.maquinas09T.escolher(quantidade); }
+    void escolher16T(int quantidade) { m_quadro.maquinas16T.escolher(quantidade); }
     void escolherEquipe(const EquipeModel &equipe);
     void escolherResponsavel(const ResponsavelVagoesMultiencosteModel &responsavel);
 
@@ -99,13 +100,7 @@ private:
 
     AcaoOcupada *m_confirmacao;
 
-    ListaSimplesDe<int> m_auxiliares;
-    ListaSimplesDe<int> m_maquinas09T;
-    ListaSimplesDe<int> m_maquinas16T;
-    DropdownDe<ItemDropdown> m_equipe;
-    DropdownDe<ItemDropdown> m_responsavel;
-    QList<ItemDropdown> m_equipes;
-    QList<ItemDropdown> m_responsaveis;
+    QuadroDaEquipe m_quadro;
     QDateTime m_data;
     std::optional<PosicionamentoMultiencosteModel> m_posicionamento;
 };
