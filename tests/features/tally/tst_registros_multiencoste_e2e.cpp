@@ -43,6 +43,21 @@ bool agora(QQuickWindow *window, const QString &picker)
     return true;
 }
 
+// REGISTRAR pressed, and the success dialog with `sucesso` come in.
+bool registrarComSucesso(QQuickWindow *window, const QString &sucesso, const QString &fotos)
+{
+    QQuickItem *registrar = campo(window, u"registrar"_s);
+    if (!registrar)
+        return false;
+    trazerParaATela(registrar);
+    clicar(window, registrar);
+    if (!mostra(window, sucesso))
+        return false;
+    QTest::qWait(300); // the dialog has come in
+    fotografar(window, fotos + u"-sucesso"_s);
+    return true;
+}
+
 } // namespace
 
 class TestRegistrosMultiencosteEndToEnd : public TesteE2E
@@ -119,12 +134,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(model->fim().isValid(), kEsperaMs);
         fotografar(window, fotos + u"-preenchida"_s);
 
-        QQuickItem *registrar = campo(window, u"registrar"_s);
-        trazerParaATela(registrar);
-        clicar(window, registrar);
-        QVERIFY(mostra(window, sucesso));
-        QTest::qWait(300); // the dialog has come in
-        fotografar(window, fotos + u"-sucesso"_s);
+        QVERIFY(registrarComSucesso(window, sucesso, fotos));
         QVERIFY(!model->motivo());
         QVERIFY(!model->fim().isValid());
 
@@ -179,12 +189,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(model->dataOcorrencia().isValid(), kEsperaMs);
         fotografar(window, fotos + u"-preenchida"_s);
 
-        QQuickItem *registrar = campo(window, u"registrar"_s);
-        trazerParaATela(registrar);
-        clicar(window, registrar);
-        QVERIFY(mostra(window, sucesso));
-        QTest::qWait(300); // the dialog has come in
-        fotografar(window, fotos + u"-sucesso"_s);
+        QVERIFY(registrarComSucesso(window, sucesso, fotos));
         if (fechar == 0)
             QVERIFY(tocarTexto(window, u"Ok"_s));
         else
