@@ -273,7 +273,7 @@ QCoro::Task<> ValidarConsolidacaoModel::doAprovarItem()
         m_ui->toastSucesso(tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s));
         // A line chosen while the approval ran stands as chosen.
         if (m_booking && guardaLinha)
-            co_await recarregarAposAprovacao();
+            co_await recarregarAposAprovacao(id);
     } catch (const std::exception &e) {
         qCWarning(lcValidarConsolidacao) << "approving container" << id << "failed:" << e.what();
         if (self)
@@ -281,7 +281,7 @@ QCoro::Task<> ValidarConsolidacaoModel::doAprovarItem()
     }
 }
 
-QCoro::Task<> ValidarConsolidacaoModel::recarregarAposAprovacao()
+QCoro::Task<> ValidarConsolidacaoModel::recarregarAposAprovacao(qint64 aprovado)
 {
     const BookingConsolidado linha = *m_booking;
     const GuardaResposta guarda(this, &m_linha);
@@ -295,7 +295,8 @@ QCoro::Task<> ValidarConsolidacaoModel::recarregarAposAprovacao()
         m_linha.avancar();
         m_booking.reset();
         limparItem();
-    } else {
+    } else if (m_item && m_item->id == aprovado) {
+        // Another container chosen while the approval ran stands as chosen, with its photos.
         m_item.reset();
         limparTextos();
         limparFotos();

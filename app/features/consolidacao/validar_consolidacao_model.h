@@ -103,7 +103,7 @@ Q_SIGNALS:
 private:
     [[nodiscard]] QCoro::Task<> doAprovarItem();
     [[nodiscard]] QCoro::Task<> doAdicionarFoto(int slot);
-    [[nodiscard]] QCoro::Task<> recarregarAposAprovacao();
+    [[nodiscard]] QCoro::Task<> recarregarAposAprovacao(qint64 aprovado);
     void limparItem();
     void limparTextos();
     void limparFotos();

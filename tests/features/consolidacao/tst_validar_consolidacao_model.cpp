@@ -244,6 +244,26 @@ private Q_SLOTS:
         QCOMPARE(m_model->mgwTexto(), QString());
     }
 
+    // Another container of the line chosen while the approval runs stands as chosen after it, with its photos.
+    void aContainerChosenDuringTheApprovalStays()
+    {
+        escolherLinha(linha(9100), lista({item(11), item(12), item(13)}));
+        escolherItem(11);
+        tirarFotos({1, 2, 3, 4, 5, 6});
+        m_amb->servidor.setReply("PUT", aprovarPath, jsonReply("true", 200, std::chrono::milliseconds(300)));
+        m_amb->servidor.setReply("GET", itensPath, jsonReply(lista({item(11, 1), item(12), item(13)})));
+        m_model->aprovarItem();
+        QVERIFY(m_model->carregando());
+        escolherItem(13);
+        tirarFotos({1});
+        QTRY_VERIFY(!m_model->carregando());
+        QTRY_COMPARE(m_model->itens().first().estufagemAprovada, qint64(1));
+        QVERIFY(m_model->itemSelecionado());
+        QCOMPARE(m_model->itemSelecionado()->id, qint64(13));
+        QCOMPARE(m_model->containerTexto(), u"MSKU0000013"_s);
+        QCOMPARE(m_model->fotosRegistradas(), 1);
+    }
+
     // Photos taken before a container is chosen stay with it; moving to another container empties the
     // slots, and another line empties them too. The fields show the chosen container ("0.0" without a tare).
     void theSlotsBelongToOneContainer()
