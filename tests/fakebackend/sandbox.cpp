@@ -693,7 +693,7 @@ fake::ScriptedReply Sandbox::scheduledRoadTrips(const Call &call) const
 {
     Json list = Json::array();
     for (const Json &trip : Json::parse(openTrips(call).body)) {
-        if (trip.value("idmodal", std::int64_t{0}) != 1 && gate_.hasSchedule(trip.value("id", std::int64_t{0})))
+        if (trip.value("idmodal", std::int64_t{0}) == 2 && gate_.hasSchedule(trip.value("id", std::int64_t{0})))
             list.push_back(trip);
     }
     return jsonReply(200, list);

@@ -107,7 +107,7 @@ fake::ScriptedReply TallyMultiencosteService::addPositioning(const Call &call)
 fake::ScriptedReply TallyMultiencosteService::updatePositioning(const Call &call)
 {
     const std::optional<Json> body = call.object();
-    if (!body || body->begin() == body->end() || body->begin().key() != "id")
+    if (!body || !body->contains("id"))
         return badBody();
     const auto found = std::find_if(positionings_.begin(), positionings_.end(),
                                     [id = number(*body, "id")](const Json &p) { return number(p, "id") == id; });
