@@ -59,7 +59,7 @@ class IsoDateTime;
 
 namespace dromik::record::rule {
 
-// What a missing or null key gives for the rules whose Part decides it.
+// What a missing or null key gives, for the rules where each record chooses it.
 enum class Missing { Empty, Fails, Absent };
 
 [[noreturn]] void fail(const char *expected, const Json *value);

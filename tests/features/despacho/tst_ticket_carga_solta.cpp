@@ -92,7 +92,7 @@ private Q_SLOTS:
     void init() { m_amb = std::make_unique<AmbienteDeModelo>(); }
     void cleanup() { m_amb.reset(); }
 
-    // Box sizes, frames and type of the Part's table, the labels in each language.
+    // The ticket's box sizes, frames and type, the labels in each language.
     void caixas_data()
     {
         QTest::addColumn<QString>("idioma");

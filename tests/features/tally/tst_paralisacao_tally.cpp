@@ -429,7 +429,6 @@ private Q_SLOTS:
         QCOMPARE(escritas().size(), 2);
     }
 
-    // The title counts the berthings held; the responsible party follows the reason chosen.
     // A reasons answer that cannot be read ends the list's wait: it does not stay waiting for good.
     void aFailedReasonsLookupEndsTheWait()
     {
@@ -443,6 +442,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!tela->carregandoMotivos());
     }
 
+
+    // The title counts the berthings held; the responsible party follows the reason chosen.
     void theTitleCountsTheBerthings()
     {
         cenario(u"tres"_s);
