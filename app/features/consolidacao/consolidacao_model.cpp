@@ -11,6 +11,8 @@
 
 #include <QLoggingCategory>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace dromik {
@@ -127,13 +129,17 @@ QCoro::Task<> ConsolidacaoModel::doConfirmarConsolidado()
     if (!m_api || !m_booking)
         co_return;
     const QPointer<ConsolidacaoModel> self(this);
+    // What the clerk sees when the request leaves; a line or text changed while it is out is not emptied.
+    const auto formulario = [this] { return std::tuple(m_booking->id, m_container, m_tara, m_mgw, m_selo); };
+    const auto enviado = formulario();
     try {
         const QString resposta = co_await m_api->estufagem().PutConfirmarEstufagem(montarRequest());
         if (!self)
             co_return;
         if (resposta == u"OK"_s) {
             m_ui->toastSucesso(tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s));
-            limparCampos();
+            if (m_booking && formulario() == enviado)
+                limparCampos();
         } else {
             m_ui->toastFalha(resposta); // the line and the fields stay for a correction
         }

@@ -180,6 +180,23 @@ private Q_SLOTS:
         QCOMPARE(m_model->pendencias().size(), ok ? 4 : 0);
     }
 
+    // What the clerk types while the confirmation is out is the next container's: the "OK" does not empty it.
+    void anEditDuringTheConfirmationStays()
+    {
+        auto segura = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("PUT", confirmarPath, fake::heldUntilReleased(textReply("OK"), segura));
+        m_model->setBooking(linha());
+        preencher({u"MSKU1234565"_s, u"3.8"_s, u"30.48"_s, u"LC-1"_s});
+        m_model->confirmarConsolidado();
+        QTRY_COMPARE(m_amb->pedidos(confirmarPath).size(), size_t(1));
+        m_model->setContainer(u"MSKU7654321"_s);
+        segura->release();
+        QTRY_VERIFY(!m_model->carregando());
+        QCOMPARE(m_amb->ui.toastsPorCor().size(), 1);
+        QCOMPARE(m_model->container(), u"MSKU7654321"_s);
+        QVERIFY(m_model->bookingSelecionado());
+    }
+
     // A second tap while the confirmation runs sends nothing more; without a line nothing is sent at all.
     void aDoubleTapSendsOneConsolidation()
     {
