@@ -46,6 +46,7 @@ EncosteTela::EncosteTela(const Servicos &servicos, QObject *parent)
     , m_quadro(this)
 {
     connect(this, &EscolhaTally::aEsperaChanged, this, &EncosteTela::changed);
+    connect(this, &EscolhaTally::pessoasChanged, this, &EncosteTela::changed);
 }
 
 QString EncosteTela::titulo() const

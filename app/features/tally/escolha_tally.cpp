@@ -94,8 +94,10 @@ QCoro::Task<> EscolhaTally::lerPessoas(ConsultaPessoas consulta, QList<ItemDropd
     if (!api)
         co_return;
     QList<ItemDropdown> itens = co_await std::invoke(consulta, api->pessoas());
-    if (self)
-        *destino = std::move(itens);
+    if (!self)
+        co_return;
+    *destino = std::move(itens);
+    Q_EMIT pessoasChanged();
 }
 
 } // namespace dromik

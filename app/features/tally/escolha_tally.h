@@ -50,6 +50,8 @@ Q_SIGNALS:
     void escolhaChanged();
     // The screen's main load began, or the newest one ended.
     void aEsperaChanged();
+    // A list of people came in.
+    void pessoasChanged();
 
 protected:
     // Without a login there is nobody to ask (a screen loaded on its own).

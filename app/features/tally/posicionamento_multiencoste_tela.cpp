@@ -54,6 +54,7 @@ PosicionamentoMultiencosteTela::PosicionamentoMultiencosteTela(const Servicos &s
 {
     connect(m_confirmacao, &AcaoOcupada::ocupadaChanged, this, &PosicionamentoMultiencosteTela::changed);
     connect(this, &EscolhaTally::aEsperaChanged, this, &PosicionamentoMultiencosteTela::changed);
+    connect(this, &EscolhaTally::pessoasChanged, this, &PosicionamentoMultiencosteTela::changed);
 }
 
 void PosicionamentoMultiencosteTela::setDataPosicionamento(const QDateTime &data)

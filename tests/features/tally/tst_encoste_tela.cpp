@@ -187,6 +187,24 @@ private Q_SLOTS:
         QVERIFY(!vazia->temEquipes());
     }
 
+    // The crew list coming in after the berthings still tells the screen, which switches its picker on then.
+    void aLatePeopleListIsNotified()
+    {
+        abrirSessao(false);
+        cenario();
+        m_amb->servidor.setReply("GET", equipes,
+                                 jsonReply(R"([{"id": 21, "nome": "EQUIPE A"}])", 200, std::chrono::milliseconds(300)));
+        EncosteTela tela(m_amb->servicos());
+        bool avisada = false;
+        connect(&tela, &EncosteTela::changed, &tela, [&] { avisada = avisada || tela.temEquipes(); });
+        tela.setEscolha(ModalModel{.id = 1, .descricao = u"FERROVIARIO"_s}, viagem());
+        tela.abrir();
+        QTRY_VERIFY(!tela.carregando());
+        QVERIFY(!tela.temEquipes());
+        QTRY_VERIFY(tela.temEquipes());
+        QVERIFY(avisada);
+    }
+
     // Opened again while the first load is out: the screen waits for the newest load, and the first one's
     // late answer changes nothing, neither the berthings nor the waiting.
     void aLoadOvertakenKeepsTheScreenWaiting()
