@@ -228,9 +228,12 @@ QCoro::Task<QList<ParalisacaoEmAberto>> EstadoParalisacaoTela::listaEmAberto(QSt
     for (const ParalisacaoGetModel &aberta : abertas)
         lista.append(m_model->novoEmAberto(aberta));
     lista.append(m_model->defaultParalisacaoEmAberto());
-    const std::optional<ParalisacaoEmAberto> escolhida = m_model->emAberto().escolhido();
+    // The one chosen is not offered; the placeholder undoes a choice, so it is offered only while there is one
+    // (after a reset the drop-down shows nothing, but the model still holds a placeholder).
+    const bool escolhida = m_model->emAbertoEscolhida();
+    const quint64 objetoEscolhido = m_model->paralisacaoEmAberto().objeto;
     lista.removeIf([&](const ParalisacaoEmAberto &p) {
-        const bool mesma = escolhida && escolhida->objeto == p.objeto;
+        const bool mesma = escolhida ? p.objeto == objetoEscolhido : p.registro.id.value_or(0) == 0;
         const std::optional<QString> &motivo = p.registro.descricaomotivoparalisacao;
         return mesma || (!motivo.value_or(QString()).isEmpty() && !contem(motivo, busca));
     });
@@ -247,9 +250,10 @@ QCoro::Task<QList<MotivoParalisacaoModel>> EstadoParalisacaoTela::listaTipos(QSt
     if (!self)
         co_return {};
     tipos.append(m_model->defaultTipoParalisacao());
-    const std::optional<MotivoParalisacaoModel> escolhido = m_model->tipos().escolhido();
+    // The type chosen is not offered, and without one neither is the placeholder (id 0).
+    const qint64 escolhido = m_model->tipoParalisacao().id.value_or(0);
     tipos.removeIf([&](const MotivoParalisacaoModel &tipo) {
-        return (escolhido && escolhido->id.value_or(0) == tipo.id.value_or(0)) || !contem(tipo.descricao, busca);
+        return tipo.id.value_or(0) == escolhido || !contem(tipo.descricao, busca);
     });
     co_return tipos;
 }

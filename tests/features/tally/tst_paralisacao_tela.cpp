@@ -93,6 +93,31 @@ private Q_SLOTS:
         model().tipos().escolher(model().defaultTipoParalisacao());
         QVERIFY(!model().tipoEscolhido());
         QVERIFY(m_tela->emAbertoHabilitada());
+        QCOMPARE(ids(QString()), (QList<qint64>{7, 8, 9}));
+        // A vehicle chosen again empties the type: the placeholder is not offered then either.
+        model().tipos().escolher(tipo(9, u"FALTA DE ENERGIA"_s));
+        escolherAteVeiculo();
+        QVERIFY(!model().tipoEscolhido());
+        QCOMPARE(ids(QString()), (QList<qint64>{7, 8, 9}));
+    }
+
+    // The open stoppages offer the placeholder only while one of them is chosen, also after a new vehicle.
+    void theOpenStoppagesOfferThePlaceholderOnlyWhileOneIsChosen()
+    {
+        escolherAteVeiculo();
+        escolherAberta();
+        const auto ids = [&] {
+            QList<qint64> lista;
+            for (const ParalisacaoEmAberto &p : aguardar(m_tela->listaEmAberto(QString())))
+                lista << p.registro.id.value_or(-1);
+            return lista;
+        };
+        // A new lookup makes new objects, so the stoppage chosen is offered again, as another object.
+        QVERIFY(model().emAbertoEscolhida());
+        QCOMPARE(ids(), (QList<qint64>{40, 0}));
+        escolherAteVeiculo();
+        QVERIFY(!model().emAbertoEscolhida());
+        QCOMPARE(ids(), QList<qint64>{40});
     }
 
     // The responsibles search their name in capitals, keep those without a name, and leave out the one chosen.
