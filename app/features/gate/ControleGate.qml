@@ -58,6 +58,8 @@ TelaFeature {
         SearchableDropdown {
             objectName: "viagem"
             Layout.fillWidth: true
+            // Not while a passage is being registered: its answers belong to the trip it was sent for.
+            enabled: !screen.model.processando
             label: L.t("Agendamento", "Programación", "Scheduling")
             controller: screen.model.viagemDropdown
         }
@@ -164,6 +166,7 @@ TelaFeature {
             objectName: "gate"
             Layout.fillWidth: true
             visible: screen.model.gateVisivel
+            enabled: !screen.model.processando
             label: screen.rotuloGate
             textoNenhum: screen.rotuloGate
             inabilitadasEsmaecidas: true

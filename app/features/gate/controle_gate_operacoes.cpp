@@ -82,7 +82,7 @@ QCoro::Task<bool> ControleGateModel::eventoRodoviario(qint64 gateInOut, QString 
     evento.dataGateInOut = m_relogio().toIsoString();
     evento.idgeorreferenciamento = m_selectedGate.id;
     const QString resposta = co_await gate::respostaDe(api->agendamento().putControleGate(evento));
-    // The trip picker waits behind the busy flag's spinner, so the answer is this trip's unless the screen is gone.
+    // The trip picker is off while a passage is registered, so the answer is this trip's unless the screen is gone.
     if (!guarda)
         co_return false;
     if (resposta == u"OK")

@@ -87,19 +87,19 @@ QCoro::Task<> GateDoVeiculo::changeVeiculo(std::optional<Nfxml> nf)
     m_escolha.avancar();
     // Nothing of the former vehicle may pass to this one: its schedule would take this one's gate.
     limparVeiculo();
-    if (m_ui)
-        m_ui->abrirCarregando();
+    // The port outlives the screen: the spinner closes even when the screen went while the vehicle loaded.
+    UiPort *const ui = m_ui;
+    if (ui)
+        ui->abrirCarregando();
     const GuardaResposta guarda(this, &m_escolha);
     co_await executarAcao(
-        this, u"gate: vehicle"_s, [this, nf = *nf] { return carregarVeiculo(nf); },
-        [this] {
-            if (m_ui)
-                m_ui->fecharCarregando();
-        },
+        this, u"gate: vehicle"_s, [this, nf = *nf] { return carregarVeiculo(nf); }, {},
         [this, guarda] {
             if (guarda)
                 falhaDeCarga();
         });
+    if (ui)
+        ui->fecharCarregando();
 }
 
 QCoro::Task<GateDoVeiculo::Agenda> GateDoVeiculo::buscarAgenda(Nfxml nf, GuardaResposta guarda)

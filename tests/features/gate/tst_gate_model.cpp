@@ -534,6 +534,23 @@ private Q_SLOTS:
         QVERIFY(m_amb->pedidos(novaPassagem).empty());
     }
 
+    // Leaving the screen while a vehicle loads still closes the blocking spinner: the window is not left locked.
+    void leavingWhileAVehicleLoadsClosesTheSpinner()
+    {
+        responder(7, QString());
+        auto hold = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("GET", agendamentos, fake::heldUntilReleased(jsonReply(R"([{"id":7}])"), hold));
+        Viagem viagem;
+        viagem.id = 77;
+        m_model->changeViagem(viagem);
+        auto carga = m_model->changeVeiculo(nota(1, 2));
+        QTRY_COMPARE(m_amb->pedidos(agendamentos).size(), size_t(1));
+        QCOMPARE(m_amb->ui.carregandoAbertos, 1);
+        m_model.reset();
+        hold->release();
+        QTRY_COMPARE(m_amb->ui.carregandoAbertos, 0);
+    }
+
     // A passage lookup that failed is no "none yet": the load fails, and GATE IN cannot post a second passage.
     void aFailedPassageLookupFailsTheLoad()
     {
