@@ -442,7 +442,6 @@ private Q_SLOTS:
         QTRY_VERIFY(!tela->carregandoMotivos());
     }
 
-
     // The title counts the berthings held; the responsible party follows the reason chosen.
     void theTitleCountsTheBerthings()
     {
