@@ -196,7 +196,9 @@ void RelatoriosMaoDeObraModel::buscar()
     if (!m_maoDeObra || m_maoDeObra->processando() || (m_filtro != PENDENTES && m_filtro != FINALIZADOS))
         return;
     const bool finalizadosEscolhidos = m_filtro == FINALIZADOS;
+    // A date search still out is left behind: its end will not clear its progress, so it is cleared here.
     m_busca.avancar();
+    setCarregando(false);
     m_maoDeObra->acaoProcessando()->executar(
         finalizadosEscolhidos ? u"listaMaoDeObraFinalizados"_s : u"listaMaoDeObraPendentes"_s,
         [this, finalizadosEscolhidos] {

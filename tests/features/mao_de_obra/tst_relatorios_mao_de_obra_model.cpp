@@ -350,6 +350,28 @@ private Q_SLOTS:
         QCOMPARE(m_amb->ui.toastsPorCor(), QStringList());
     }
 
+    // A pending search pressed while a day's search is out takes over: the results are its own, and the
+    // progress does not stay on when the day's answer comes.
+    void aPendingSearchTakesOverADaySearch()
+    {
+        auto dia = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setHandler([dia](const fake::RecordedRequest &r) {
+            if (r.path() == pendentesPath)
+                return jsonReply(relatorios({u"A"_s, u"B"_s}));
+            return fake::heldUntilReleased(jsonReply(relatorios({u"dia"_s})), dia);
+        });
+        m_model->setFiltro(RelatoriosMaoDeObraModel::DIA);
+        escolher(u"2024-03-05"_s, &RelatoriosMaoDeObraModel::escolherDia);
+        QTRY_COMPARE(m_amb->servidor.requests().size(), size_t(1));
+        QVERIFY(m_model->carregando());
+        comResultados();
+        QVERIFY(!m_model->carregando());
+        dia->release();
+        QTest::qWait(200); // the day's answer lands
+        QVERIFY(!m_model->carregando());
+        QCOMPARE(nomes(m_model->relatorios()), (QStringList{u"A"_s, u"B"_s}));
+    }
+
     // What a result line shows: the name rule, the status from the end's presence, the no-date marker and
     // the total only when sent.
     void aLineShowsItsValues_data()
