@@ -238,7 +238,8 @@ QCoro::Task<> ProdutividadeModel::chamaProdutividade()
 QCoro::Task<> ProdutividadeModel::atualizaPorticos()
 {
     const QPointer<Api> api = m_api;
-    const GuardaResposta guarda(this);
+    // The cranes of a trip the clerk has left do not choose this trip's crane.
+    const GuardaResposta guarda(this, &m_escolhaViagem);
     try {
         if (!api)
             throw std::runtime_error("no REST client");

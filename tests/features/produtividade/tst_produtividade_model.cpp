@@ -464,6 +464,28 @@ private Q_SLOTS:
             e.replace(AppTheme::successColor().name(), u"verde 3000"_s);
         QCOMPARE(vistos, avisos);
     }
+
+    // The cranes read again after a move belong to its trip: with another trip chosen meanwhile, their answer
+    // does not rewrite the crane shown (its last move).
+    void theCranesOfALeftTripChangeNothing()
+    {
+        prontoParaRegistrar(portico(52, u"PORTICO GR-02"_s));
+        auto segura = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply(
+            "GET", porticos,
+            fake::heldUntilReleased(
+                jsonReply(Json::array({porticoJson(portico(52, u"PORTICO GR-02"_s, u"2024-05-01T13:45:12"_s))}).dump()),
+                segura));
+        responder(figuras, figurasJson(10, 3, 13));
+        m_amb->servidor.setReply("POST", descarga, textReply("OK"));
+        m_model->registrar();
+        QTRY_COMPARE(pedidos(porticos), size_t(1));
+        escolherViagem(702, figurasJson(10, 3, 0));
+        const QString antes = m_model->equipamentoPortico().dtultimoportico;
+        segura->release();
+        QTest::qWait(200); // the cranes' answer lands
+        QCOMPARE(m_model->equipamentoPortico().dtultimoportico, antes);
+    }
 };
 
 DROMIK_TEST_GUILESS_MAIN(TestProdutividadeModel)
