@@ -307,7 +307,9 @@ QCoro::Task<> MaoDeObraModel::atualizar(ColaboradorMaoDeObraEditInterface enviad
         m_ui->toastSucesso(tr3(re + u" atualizado com sucesso!"_s, u"¡"_s + re + u" actualizado con éxito!"_s,
                                re + u" updated successfully!"_s),
                            duracaoToast);
-    fecharEdicao();
+    // Another worker's page opened meanwhile stays open.
+    if (m_registroEditar.id == enviado.id)
+        fecharEdicao();
 }
 
 QCoro::Task<> MaoDeObraModel::getDeleteOnTap()
@@ -344,7 +346,8 @@ QCoro::Task<> MaoDeObraModel::deletar(qint64 id, QString re)
                              duracaoToast);
         co_return;
     }
-    fecharEdicao();
+    if (m_registroEditar.id == id)
+        fecharEdicao();
     if (m_ui)
         m_ui->toastSucesso(tr3(re + u" deletado com sucesso!"_s, u"¡"_s + re + u" eliminado con éxito!"_s,
                                re + u" deleted successfully!"_s),

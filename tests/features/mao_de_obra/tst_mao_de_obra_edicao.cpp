@@ -328,6 +328,35 @@ private Q_SLOTS:
         QCOMPARE(m_amb->ui.toastsPorCor().size(), 1);
     }
 
+    // The answer for one worker does not close the page of another opened while it was out.
+    void anAnswerLeavesAnotherWorkersPageOpen_data() { aSecondPressSendsOnce_data(); }
+
+    void anAnswerLeavesAnotherWorkersPageOpen()
+    {
+        QFETCH(bool, deletar);
+
+        nlohmann::ordered_json outro = nlohmann::ordered_json::parse(trabalhador());
+        outro["id"] = 102;
+        outro["re"] = "300121";
+        m_amb->servidor.setReply("GET", emUsoPath, jsonReply("[" + trabalhador() + "," + outro.dump() + "]"));
+        aguardar(m_model->getListaMaoDeObraUso());
+        m_model->editarColaborador(0);
+        m_model->initEdicao();
+        auto segura = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply(deletar ? "DELETE" : "PUT", registroPath,
+                                 fake::heldUntilReleased(textReply("OK"), segura));
+        m_amb->ui.respostas = {true};
+        deletar ? m_model->deletarEdicao() : m_model->confirmarEdicao();
+        QTRY_COMPARE(m_amb->pedidos(registroPath).size(), size_t(1));
+        // The clerk leaves by the app bar and opens the other worker.
+        m_model->editarColaborador(1);
+        QCOMPARE(m_model->registroEditar().id, qint64(102));
+        segura->release();
+        QTRY_VERIFY(!m_model->processando());
+        QTRY_COMPARE(m_amb->ui.toastsPorCor().size(), 1);
+        QCOMPARE(m_amb->ui.navegacao, (QStringList{paginaEditar, paginaEditar}));
+    }
+
     // Back closes the page, then empties the fields and the edit buffer; the edit record stays until the
     // next edit.
     void backClosesThenEmpties()
