@@ -65,7 +65,8 @@ Item {
             width: request.boxed ? host.Overlay.overlay.width * 0.3 + leftPadding + rightPadding
                                  : Math.min(host.Overlay.overlay.width - 48, 460)
             title: request.title
-            closePolicy: request.kind === "result" ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
+            closePolicy: request.kind === "result" ? Popup.NoAutoClose
+                       : request.fixed ? Popup.CloseOnEscape : Popup.CloseOnEscape | Popup.CloseOnPressOutside
             aceitaEnter: request.kind !== "confirm"
             onEnterPressionado: popup.answer(true)
             Component.onCompleted: open()

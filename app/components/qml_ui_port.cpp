@@ -81,12 +81,17 @@ QCoro::Task<> QmlUiPort::mensagemEmCaixa(QString titulo, QString texto, QString 
     return mostrarMensagem(std::move(titulo), std::move(texto), std::move(botao), true);
 }
 
+QCoro::Task<> QmlUiPort::mensagemFixa(QString titulo, QString texto, QString botao)
+{
+    return mostrarMensagem(std::move(titulo), std::move(texto), std::move(botao), false, true);
+}
+
 QCoro::Task<bool> QmlUiPort::confirmarEmCaixa(QString titulo, QString texto, QString sim, QString nao)
 {
     return perguntar(std::move(titulo), std::move(texto), std::move(sim), std::move(nao), true);
 }
 
-QCoro::Task<> QmlUiPort::mostrarMensagem(QString titulo, QString texto, QString botao, bool emCaixa)
+QCoro::Task<> QmlUiPort::mostrarMensagem(QString titulo, QString texto, QString botao, bool emCaixa, bool fixa)
 {
     auto *request = new DialogRequest(this);
     request->kind = u"message"_s;
@@ -94,6 +99,7 @@ QCoro::Task<> QmlUiPort::mostrarMensagem(QString titulo, QString texto, QString 
     request->text = texto;
     request->acceptText = botao;
     request->boxed = emCaixa;
+    request->fixed = fixa;
     (void)co_await abrirDialogo(request);
 }
 

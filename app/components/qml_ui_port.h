@@ -26,6 +26,7 @@ class DialogRequest : public QObject
     Q_PROPERTY(QString rejectText MEMBER rejectText CONSTANT)
     Q_PROPERTY(bool raisedButton MEMBER raisedButton CONSTANT)
     Q_PROPERTY(bool boxed MEMBER boxed CONSTANT) // the text in a box sized by the window
+    Q_PROPERTY(bool fixed MEMBER fixed CONSTANT) // a tap outside does not close it
     Q_PROPERTY(QUrl dialog MEMBER dialog CONSTANT)
     Q_PROPERTY(QVariantMap properties MEMBER properties CONSTANT)
 
@@ -39,6 +40,7 @@ public:
     QString rejectText;
     bool raisedButton = true;
     bool boxed = false;
+    bool fixed = false;
     QUrl dialog; // a custom dialog's QML file
     QVariantMap properties; // and what it is given
 
@@ -80,6 +82,7 @@ public:
     [[nodiscard]] QCoro::Task<> mensagem(QString titulo, QString texto, QString botao) override;
     [[nodiscard]] QCoro::Task<bool> confirmar(QString titulo, QString texto, QString sim, QString nao) override;
     [[nodiscard]] QCoro::Task<> mensagemEmCaixa(QString titulo, QString texto, QString botao) override;
+    [[nodiscard]] QCoro::Task<> mensagemFixa(QString titulo, QString texto, QString botao) override;
     [[nodiscard]] QCoro::Task<bool> confirmarEmCaixa(QString titulo, QString texto, QString sim, QString nao) override;
     [[nodiscard]] QCoro::Task<> resultado(QString texto, EstiloResultado estilo) override;
     [[nodiscard]] QCoro::Task<QVariant> abrirDialogo(QUrl dialogo, QVariantMap propriedades) override;
@@ -119,7 +122,8 @@ Q_SIGNALS:
 private:
     [[nodiscard]] QCoro::Task<bool> abrirDialogo(DialogRequest *request);
     // A message or a yes/no question, its text boxed or not.
-    [[nodiscard]] QCoro::Task<> mostrarMensagem(QString titulo, QString texto, QString botao, bool emCaixa);
+    [[nodiscard]] QCoro::Task<> mostrarMensagem(QString titulo, QString texto, QString botao, bool emCaixa,
+                                                bool fixa = false);
     [[nodiscard]] QCoro::Task<bool> perguntar(QString titulo, QString texto, QString sim, QString nao, bool emCaixa);
 
     QPointer<SoundPlayer> m_sound;

@@ -44,6 +44,11 @@ QCoro::Task<> UiPort::mensagemEmCaixa(QString titulo, QString texto, QString bot
     co_await mensagem(std::move(titulo), std::move(texto), std::move(botao));
 }
 
+QCoro::Task<> UiPort::mensagemFixa(QString titulo, QString texto, QString botao)
+{
+    co_await mensagem(std::move(titulo), std::move(texto), std::move(botao));
+}
+
 QCoro::Task<bool> UiPort::confirmarEmCaixa(QString titulo, QString texto, QString sim, QString nao)
 {
     co_return co_await confirmar(std::move(titulo), std::move(texto), std::move(sim), std::move(nao));

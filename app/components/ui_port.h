@@ -61,6 +61,9 @@ public:
     // longer); a port that cannot size it shows the plain dialog.
     [[nodiscard]] virtual QCoro::Task<> mensagemEmCaixa(QString titulo, QString texto, QString botao);
     [[nodiscard]] virtual QCoro::Task<bool> confirmarEmCaixa(QString titulo, QString texto, QString sim, QString nao);
+    // A message that only its button (or Escape) closes: a tap outside it does not. A port without such a
+    // dialog shows the plain one.
+    [[nodiscard]] virtual QCoro::Task<> mensagemFixa(QString titulo, QString texto, QString botao);
     // The result dialog "Resultado" with the text and one OK button; only OK closes it, then it completes.
     [[nodiscard]] virtual QCoro::Task<> resultado(QString texto, EstiloResultado estilo) = 0;
 

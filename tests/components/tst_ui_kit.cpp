@@ -164,6 +164,23 @@ private Q_SLOTS:
         QTRY_COMPARE(answer, std::optional<bool>(true));
     }
 
+    // A fixed message stays through a tap outside; its button closes it.
+    void aFixedMessageIgnoresATapOutside()
+    {
+        bool fechada = false;
+        auto running = [&]() -> QCoro::Task<> {
+            co_await m_env->ui().mensagemFixa(u"Erro"_s, u"Selecione os Vagões"_s, u"Ok"_s);
+            fechada = true;
+        }();
+        QTRY_VERIFY(button(m_window, u"Ok"_s));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::qWait(300);
+        QVERIFY(!fechada);
+        QVERIFY(button(m_window, u"Ok"_s));
+        clicar(m_window, button(m_window, u"Ok"_s));
+        QTRY_VERIFY(fechada);
+    }
+
     // While a question is open no key reaches what it covers: the focus stays where it was, and neither
     // Space nor Enter presses the button beneath. Once it is answered the screen has its keys back.
     void keysNeverReachWhatAQuestionCovers()

@@ -64,6 +64,13 @@ QCoro::Task<> FakeUiPort::mensagemEmCaixa(QString titulo, QString texto, QString
     co_await mensagem(std::move(titulo), std::move(texto), std::move(botao));
 }
 
+// Recorded as a plain message, marked fixed.
+QCoro::Task<> FakeUiPort::mensagemFixa(QString titulo, QString texto, QString botao)
+{
+    m_fixa = true;
+    co_await mensagem(std::move(titulo), std::move(texto), std::move(botao));
+}
+
 QCoro::Task<bool> FakeUiPort::confirmarEmCaixa(QString titulo, QString texto, QString sim, QString nao)
 {
     m_emCaixa = true;
@@ -72,8 +79,13 @@ QCoro::Task<bool> FakeUiPort::confirmarEmCaixa(QString titulo, QString texto, QS
 
 QCoro::Task<> FakeUiPort::mensagem(QString titulo, QString texto, QString botao)
 {
-    dialogos << Dialogo{u"mensagem"_s, titulo, texto, EstiloResultado::BotaoElevado, std::exchange(m_emCaixa, false),
-                        botao};
+    dialogos << Dialogo{u"mensagem"_s,
+                        titulo,
+                        texto,
+                        EstiloResultado::BotaoElevado,
+                        std::exchange(m_emCaixa, false),
+                        botao,
+                        std::exchange(m_fixa, false)};
     eventos << u"mensagem "_s + titulo + u": "_s + texto;
     (void)co_await esperarResposta(true);
 }

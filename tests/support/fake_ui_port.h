@@ -25,6 +25,7 @@ public:
         EstiloResultado estilo = EstiloResultado::BotaoElevado;
         bool caixa = false; // asked with its text boxed
         QString botao; // of a message; empty: none, a tap outside closes it
+        bool fixa = false; // a message a tap outside does not close
     };
 
     // What happened, in order, one line each ("som lib/assets/alert4.mp3", "toast #ff...: texto", ...).
@@ -51,6 +52,7 @@ public:
     [[nodiscard]] QCoro::Task<> mensagem(QString titulo, QString texto, QString botao) override;
     [[nodiscard]] QCoro::Task<bool> confirmar(QString titulo, QString texto, QString sim, QString nao) override;
     [[nodiscard]] QCoro::Task<> mensagemEmCaixa(QString titulo, QString texto, QString botao) override;
+    [[nodiscard]] QCoro::Task<> mensagemFixa(QString titulo, QString texto, QString botao) override;
     [[nodiscard]] QCoro::Task<bool> confirmarEmCaixa(QString titulo, QString texto, QString sim, QString nao) override;
     [[nodiscard]] QCoro::Task<> resultado(QString texto, EstiloResultado estilo) override;
     [[nodiscard]] QCoro::Task<QVariant> abrirDialogo(QUrl dialogo, QVariantMap propriedades) override;
@@ -81,6 +83,7 @@ private:
 
     int m_abertos = 0;
     bool m_emCaixa = false; // the dialog being recorded was asked boxed
+    bool m_fixa = false; // the message being recorded was asked fixed
 };
 
 } // namespace dromik::testing

@@ -59,7 +59,8 @@ protected:
     // The clerk's login, and the name the server shows for it; empty without a login.
     [[nodiscard]] QString username() const;
     [[nodiscard]] QString nomeUsuario() const;
-    // A message titled "Sucesso" or "Erro" with "Ok", not waited for: the screen goes on behind it.
+    // A message titled "Sucesso" or "Erro" with "Ok", which a tap outside does not close, not waited for: the
+    // screen goes on behind it.
     void mostrarSucesso(const QString &texto);
     void mostrarErro(const QString &texto);
 

@@ -127,6 +127,8 @@ private:
         const qsizetype antes = m_amb->ui.dialogos.size();
         tela.verifyAllCampos();
         QVERIFY(QTest::qWaitFor([&] { return m_amb->ui.dialogos.size() > antes; }, 5000));
+        // A tap outside closes neither a message nor the result dialog.
+        QVERIFY(m_amb->ui.dialogos.constLast().tipo != u"mensagem" || m_amb->ui.dialogos.constLast().fixa);
         QTest::qWait(50); // the reload it may have started
     }
 
