@@ -111,7 +111,8 @@ QCoro::Task<> EstadoParalisacaoTela::executarFim()
 
 QCoro::Task<std::optional<ParalisacaoGetModel>> EstadoParalisacaoTela::recenteAberta()
 {
-    const QPointer<EstadoParalisacaoTela> self(this);
+    // A stoppage the clerk has left since is neither stored nor told about.
+    const GuardaResposta guarda(this, &m_model->escolha());
     const QPointer<Api> api = m_api;
     if (!api)
         co_return std::nullopt;
@@ -122,7 +123,7 @@ QCoro::Task<std::optional<ParalisacaoGetModel>> EstadoParalisacaoTela::recenteAb
         // A reply that is no stoppage is no stoppage.
         qCWarning(lcParalisacaoTela) << "the trip's most recent stoppage could not be read:" << erro.what();
     }
-    if (!self)
+    if (!guarda)
         co_return std::nullopt;
     if (recente)
         m_model->setParalisacaoRecente(*recente);

@@ -220,6 +220,28 @@ private Q_SLOTS:
         QCOMPARE(m_amb->ui.sons.size(), mensagens.size());
     }
 
+    // The latest stoppage read for a finish is dropped once the clerk chose another type: nothing is sent and
+    // nothing is told about a stoppage left behind.
+    void aLatestStoppageReadForALeftChoiceIsDropped()
+    {
+        escolherAteVeiculo();
+        escolherTipoEResponsavel();
+        m_tela->iniciar();
+        QTRY_VERIFY(!model().processando());
+        auto segura = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("GET", recente,
+                                 fake::heldUntilReleased(textReply("Paralisação não encontrada", 404), segura));
+        m_tela->finalizar();
+        QTRY_COMPARE(m_amb->pedidos(recente).size(), size_t(1));
+        model().tipos().escolher(tipo(8, u"FALTA DE ENERGIA"_s));
+        segura->release();
+        QTRY_VERIFY(!model().processando());
+        QTest::qWait(50);
+        QCOMPARE(corpos("PUT", paralisacao).size(), size_t(0));
+        QCOMPARE(dialogos(), QStringList());
+        QVERIFY(m_amb->ui.sons.isEmpty());
+    }
+
     // A finish with the end empty ends the latest stoppage now, then shows the end and greys both buttons,
     // whose presses then send nothing.
     void aFinishEndsTheStoppageStartedHere()
