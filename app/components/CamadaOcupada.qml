@@ -5,7 +5,8 @@ import Qt5Compat.GraphicalEffects
 import Dromik
 
 // A busy layer over part of a screen: that part blurred and dimmed under a spinner while `ativa`, and no
-// tap, wheel or key reaches it. Lay it over `origem` with the same geometry; `origem` draws its own
+// tap or wheel reaches it. A key still reaches the item that had the focus; the screen's action runner
+// refuses a second start while the first runs. Lay it over `origem` with the same geometry; `origem` draws its own
 // background, or the blur lets the sharp part show through.
 Item {
     id: camada

@@ -22,8 +22,6 @@ class TransferenciaModel : public dromik::LiberacaoDeUnits
     Q_PROPERTY(dromik::DropdownBusca *loteDropdown READ loteDropdown CONSTANT)
 
 public:
-    static constexpr qint64 sequenciaBlocoEstufagem = 10;
-
     explicit TransferenciaModel(QObject *parent = nullptr);
     explicit TransferenciaModel(const Servicos &servicos, QObject *parent = nullptr);
 
