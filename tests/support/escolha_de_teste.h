@@ -1,11 +1,14 @@
 #pragma once
 
-// Choices a model's test makes as the clerk would: a record picked in a drop-down, and a bay of an id.
+// Choices a model's test makes as the clerk would: a record picked in a drop-down, what a drop-down lists, and a
+// bay of an id.
 
 #include "Interfaces/bloco.h"
 #include "components/dropdown_busca.h"
+#include "components/itens_dropdown.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace dromik::testing {
 
@@ -13,6 +16,15 @@ namespace dromik::testing {
 template<class R> void escolherEm(DropdownBusca *dropdown, const R &registro)
 {
     dropdown->escolher(EntradaDropdown{.valor = registro, .chave = registro.toJson()});
+}
+
+// The titles the drop-down lists now, in order.
+inline QStringList titulos(const DropdownBusca *dropdown)
+{
+    QStringList textos;
+    for (qsizetype i = 0; i < dropdown->itens()->tamanho(); ++i)
+        textos << dropdown->itens()->entrada(i)->titulo;
+    return textos;
 }
 
 // A bay named "Vão <id>".

@@ -4,6 +4,7 @@
 #include "class/sessao_usuario.h"
 #include "components/estados_de_tela.h"
 #include "mao_de_obra_model.h"
+#include "support/escolha_de_teste.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 #include "support/temporizador_manual.h"
@@ -46,14 +47,6 @@ std::string listaDeRes(const QStringList &res)
         json += std::string(json.size() > 1 ? "," : "") + R"({"id":1,"re":")" + re.toStdString()
             + R"(","uanome":"PATIO"})";
     return json + "]";
-}
-
-QStringList titulos(DropdownBusca *dropdown)
-{
-    QStringList t;
-    for (qsizetype i = 0; i < dropdown->itens()->tamanho(); ++i)
-        t << dropdown->itens()->entrada(i)->titulo;
-    return t;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "linha_relatorio_mao_de_obra.h"
 #include "mao_de_obra_model.h"
 #include "relatorios_mao_de_obra_model.h"
+#include "support/escolha_de_teste.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 #include "support/temporizador_manual.h"
@@ -59,14 +60,6 @@ QStringList nomes(const QList<RelatorioMaoDeObraInterface> &lista)
     for (const RelatorioMaoDeObraInterface &r : lista)
         n << r.nome;
     return n;
-}
-
-QStringList titulos(DropdownBusca *dropdown)
-{
-    QStringList t;
-    for (qsizetype i = 0; i < dropdown->itens()->tamanho(); ++i)
-        t << dropdown->itens()->entrada(i)->titulo;
-    return t;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "components/dropdown_busca.h"
 #include "components/itens_dropdown.h"
 #include "produtividade_model.h"
+#include "support/escolha_de_teste.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 #include "support/temporizador_manual.h"
@@ -94,14 +95,6 @@ Json figurasJson(qint64 qtdvagoes, qint64 pegas, qint64 realizados, Json vagoesh
                 {"saldomovimentos", 999},
                 {"pegas", pegas},
                 {"pegaS_REALIZADOS", realizados}};
-}
-
-QStringList titulos(const DropdownBusca *dropdown)
-{
-    QStringList textos;
-    for (qsizetype i = 0; i < dropdown->itens()->tamanho(); ++i)
-        textos << dropdown->itens()->entrada(i)->titulo;
-    return textos;
 }
 
 } // namespace

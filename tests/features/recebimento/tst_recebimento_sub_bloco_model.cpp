@@ -5,6 +5,7 @@
 #include "recebimento_carga_solta_model.h"
 #include "recebimento_sub_bloco_model.h"
 #include "support/cadeia_de_teste.h"
+#include "support/escolha_de_teste.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 
@@ -66,15 +67,6 @@ std::string lista(const QList<Nfxml> &nfs)
     for (const Nfxml &nf : nfs)
         itens << nf.toJson();
     return (u'[' + itens.join(u',') + u']').toStdString();
-}
-
-QStringList titulos(DropdownBusca *dropdown)
-{
-    QStringList vistos;
-    const int papel = dropdown->itens()->roleNames().key("titulo");
-    for (int i = 0; i < dropdown->itens()->rowCount(); ++i)
-        vistos << dropdown->itens()->index(i, 0).data(papel).toString();
-    return vistos;
 }
 
 } // namespace

@@ -104,7 +104,7 @@ private:
     static void esperar(const EncosteMultiencosteTela &tela)
     {
         QTest::qWait(0);
-        [[maybe_unused]] const bool livre = QTest::qWaitFor([&] { return !tela.ocupado(); }, 5000);
+        QVERIFY2(QTest::qWaitFor([&] { return !tela.ocupado(); }, 5000), "the screen stayed busy");
     }
 
     // The form of a new berthing, or of the berthing at `posicao` of the list.
