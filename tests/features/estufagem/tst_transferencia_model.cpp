@@ -60,10 +60,7 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        LoginCompletoV3 dados = sessaoVazia();
-        dados.usuario.username = u"ana.souza"_s;
-        dados.usuario.nome = u"Ana Souza"_s;
-        m_amb->cliente.sessao.abrir(dados);
+        m_amb->entrar(u"Ana Souza"_s, u"ana.souza"_s);
         m_model = std::make_unique<TransferenciaModel>(m_amb->servicos());
     }
 

@@ -69,9 +69,7 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        LoginCompletoV3 dados = sessaoVazia();
-        dados.usuario.username = u"ana.souza"_s;
-        m_amb->cliente.sessao.abrir(dados);
+        m_amb->entrar(QString(), u"ana.souza"_s);
         m_amb->servidor.setReply(
             "GET", tiposOcorrencia,
             jsonReply(R"([{"descricao": "CHUVA"}, {"id": 7, "descricao": null}, {"id": 3, "descricao": "AVARIA"}])"));

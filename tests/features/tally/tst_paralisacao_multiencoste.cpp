@@ -90,9 +90,7 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        LoginCompletoV3 dados = sessaoVazia();
-        dados.usuario.username = u"ana.souza"_s;
-        m_amb->cliente.sessao.abrir(dados);
+        m_amb->entrar(QString(), u"ana.souza"_s);
         m_amb->servidor.setReply("GET", motivos,
                                  jsonReply(R"([{"id": 1, "descricao": "MANOBRA"}, {"id": 5, "descricao": "CHUVA"}])"));
         m_amb->servidor.setReply("GET", viagemPorId, jsonReply(iniciada));
