@@ -12,6 +12,8 @@
 #include "servicos_de_teste.h"
 #include "session_fixture.h"
 
+#include <QStringList>
+
 #include <string_view>
 #include <vector>
 
@@ -68,6 +70,17 @@ struct AmbienteDeModelo {
                 achados.push_back(std::move(r));
         }
         return achados;
+    }
+
+    // The bodies sent with this method to this undecoded path, as text, in arrival order.
+    [[nodiscard]] QStringList corpos(std::string_view metodo, std::string_view caminho) const
+    {
+        QStringList textos;
+        for (const fake::RecordedRequest &r : pedidos(caminho)) {
+            if (r.method == metodo)
+                textos << QString::fromStdString(r.body);
+        }
+        return textos;
     }
 
     void reiniciarConfiguracoes()

@@ -44,16 +44,6 @@ QDateTime as(int hora, int minuto = 0)
     return QDateTime(QDate(2026, 3, 6), QTime(hora, minuto));
 }
 
-QStringList corpos(const AmbienteDeModelo &amb, std::string_view metodo)
-{
-    QStringList textos;
-    for (const fake::RecordedRequest &r : amb.pedidos(paralisacao)) {
-        if (r.method == metodo)
-            textos << QString::fromStdString(r.body);
-    }
-    return textos;
-}
-
 } // namespace
 
 class TestParalisacaoMultiencoste : public QObject
@@ -164,7 +154,7 @@ private Q_SLOTS:
 
         tela->verifyAllCampos();
         QTRY_COMPARE(dialogo(*tela), u"Sucesso: "_s + sucesso);
-        QCOMPARE(corpos(*m_amb, metodo.toStdString()), QStringList{corpo});
+        QCOMPARE(m_amb->corpos(metodo.toStdString(), paralisacao), QStringList{corpo});
         QCOMPARE(m_amb->pedidos(paralisacao).size(), size_t(1));
     }
 

@@ -52,16 +52,6 @@ ResponsavelVagoesMultiencosteModel marcos()
     return r;
 }
 
-QStringList corpos(const AmbienteDeModelo &amb, std::string_view metodo, std::string_view caminho)
-{
-    QStringList textos;
-    for (const fake::RecordedRequest &r : amb.pedidos(caminho)) {
-        if (r.method == metodo)
-            textos << QString::fromStdString(r.body);
-    }
-    return textos;
-}
-
 QList<bool> selecionadas(DropdownBusca *dropdown)
 {
     QList<bool> marcadas;
@@ -309,7 +299,7 @@ private Q_SLOTS:
         preencher(*tela);
         tela->verifyAllCampos();
         QTRY_COMPARE(mensagens(), QStringList{u"Sucesso: "_s + sucesso});
-        QCOMPARE(corpos(*m_amb, metodo.toStdString(), posicionamento), QStringList{corpo});
+        QCOMPARE(m_amb->corpos(metodo.toStdString(), posicionamento), QStringList{corpo});
         QCOMPARE(m_amb->pedidos(posicionamento).size(), size_t(1));
     }
 
@@ -427,7 +417,7 @@ private Q_SLOTS:
         tela->verifyAllCampos();
         QTRY_COMPARE(mensagens().size(), 2);
         QCOMPARE(mensagens().last(), u"Sucesso: Posicionamento atualizado com sucesso"_s);
-        QVERIFY(corpos(*m_amb, "PUT", posicionamento).constFirst().startsWith(u"{\"id\":9,\"idviagem\":611,"_s));
+        QVERIFY(m_amb->corpos("PUT", posicionamento).constFirst().startsWith(u"{\"id\":9,\"idviagem\":611,"_s));
     }
 
     // Any answer but "OK" is shown as it came, and the form keeps its values for another try.
