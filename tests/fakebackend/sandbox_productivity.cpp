@@ -11,28 +11,15 @@ namespace dromik::sandbox {
 
 namespace {
 
-// The section's list under `key`, each entry with a number under `required`.
-std::vector<Json> records(const Json &section, const char *key, const char *required)
-{
-    std::vector<Json> out;
-    for (const Json &record : section.value(key, Json::array())) {
-        if (number(record, required) == 0)
-            throw std::runtime_error(std::string("sandbox seed: produtividade: every entry of \"") + key
-                                     + "\" needs its \"" + required + "\"");
-        out.push_back(record);
-    }
-    return out;
-}
-
 // The moves made are sent under the reports service's own spelling.
 const char *const realizados = "pegaS_REALIZADOS";
 
 } // namespace
 
 ProductivityService::ProductivityService(const Seed &seed)
-    : trips_(records(seed.productivity, "viagens", "id"))
-    , figures_(records(seed.productivity, "figuras", "idviagem"))
-    , cranes_(records(seed.productivity, "porticos", "id"))
+    : trips_(seedRecords(seed.productivity, "viagens", "id", "produtividade"))
+    , figures_(seedRecords(seed.productivity, "figuras", "idviagem", "produtividade"))
+    , cranes_(seedRecords(seed.productivity, "porticos", "id", "produtividade"))
 { }
 
 fake::ScriptedReply ProductivityService::withTrainTrips(const fake::ScriptedReply &openTrips) const

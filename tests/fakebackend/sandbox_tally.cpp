@@ -9,28 +9,11 @@
 
 namespace dromik::sandbox {
 
-namespace {
-
-// The section's list under `key`, each entry with a number under `required`.
-std::vector<Json> records(const Json &section, const char *key, const char *required)
-{
-    std::vector<Json> out;
-    for (const Json &record : section.value(key, Json::array())) {
-        if (number(record, required) == 0)
-            throw std::runtime_error(std::string("sandbox seed: tally: every entry of \"") + key + "\" needs its \""
-                                     + required + "\"");
-        out.push_back(record);
-    }
-    return out;
-}
-
-} // namespace
-
 TallyService::TallyService(const Seed &seed)
-    : trips_(records(seed.tally, "viagens", "id"))
-    , positionings_(records(seed.tally, "posicionamentos", "idviagem"))
-    , wagons_(records(seed.tally, "vagoes", "id"))
-    , berthings_(records(seed.tally, "encostes", "id"))
+    : trips_(seedRecords(seed.tally, "viagens", "id", "tally"))
+    , positionings_(seedRecords(seed.tally, "posicionamentos", "idviagem", "tally"))
+    , wagons_(seedRecords(seed.tally, "vagoes", "id", "tally"))
+    , berthings_(seedRecords(seed.tally, "encostes", "id", "tally"))
     , auxiliaries_(seed.tally.value("auxiliares", Json::array()))
     , groupUsers_(seed.tally.value("usuariosGrupo", Json::array()))
 {
@@ -123,10 +106,7 @@ fake::ScriptedReply TallyService::addBerthing(const Call &call)
     if (!berthing || !berthing->value("idnotaplacavagao", Json()).is_array())
         return badBody();
     berthing->erase("notasvagoes");
-    std::int64_t id = 0;
-    for (const Json &b : berthings_)
-        id = std::max(id, number(b, "id"));
-    Json saved = {{"id", id + 1}};
+    Json saved = {{"id", nextId(berthings_)}};
     saved.update(*berthing);
     saved["idviagem"] = tripOfBerthing(saved);
     berthings_.push_back(saved);

@@ -10,36 +10,13 @@
 
 namespace dromik::sandbox {
 
-namespace {
-
-std::vector<Json> listOf(const Json &section, const char *key, const char *required, const char *where)
-{
-    std::vector<Json> out;
-    for (const Json &record : section.value(key, Json::array())) {
-        if (number(record, required) == 0)
-            throw std::runtime_error(std::string("sandbox seed: ") + where + ": every entry of \"" + key
-                                     + "\" needs its \"" + required + "\"");
-        out.push_back(record);
-    }
-    return out;
-}
-
-const Json *withId(const std::vector<Json> &records, std::int64_t id)
-{
-    const auto found
-        = std::find_if(records.begin(), records.end(), [id](const Json &r) { return number(r, "id") == id; });
-    return found == records.end() ? nullptr : &*found;
-}
-
-} // namespace
-
 TallyMultiencosteService::TallyMultiencosteService(const Seed &seed)
-    : positionings_(listOf(seed.tallyMultiencoste, "posicionamentos", "idviagem", "tallyMultiencoste"))
-    , responsibles_(listOf(seed.tallyMultiencoste, "responsaveis", "id", "tallyMultiencoste"))
-    , trips_(listOf(seed.tally, "viagens", "id", "tally"))
-    , teams_(listOf(seed.labour, "equipes", "id", "maoDeObra"))
-    , berthings_(listOf(seed.tallyMultiencoste, "encostes", "idviagem", "tallyMultiencoste"))
-    , wagons_(listOf(seed.tally, "vagoes", "id", "tally"))
+    : positionings_(seedRecords(seed.tallyMultiencoste, "posicionamentos", "idviagem", "tallyMultiencoste"))
+    , responsibles_(seedRecords(seed.tallyMultiencoste, "responsaveis", "id", "tallyMultiencoste"))
+    , trips_(seedRecords(seed.tally, "viagens", "id", "tally"))
+    , teams_(seedRecords(seed.labour, "equipes", "id", "maoDeObra"))
+    , berthings_(seedRecords(seed.tallyMultiencoste, "encostes", "idviagem", "tallyMultiencoste"))
+    , wagons_(seedRecords(seed.tally, "vagoes", "id", "tally"))
 { }
 
 fake::ScriptedReply TallyMultiencosteService::positioningOfTrip(const Call &call) const
@@ -96,10 +73,7 @@ fake::ScriptedReply TallyMultiencosteService::addPositioning(const Call &call)
     if (std::any_of(positionings_.begin(), positionings_.end(),
                     [trip](const Json &p) { return number(p, "idviagem") == trip; }))
         return jsonReply(400, {{"detalhe", "Viagem já possui posicionamento"}});
-    std::int64_t id = 0;
-    for (const Json &p : positionings_)
-        id = std::max(id, number(p, "id"));
-    (*positioning)["id"] = id + 1;
+    (*positioning)["id"] = nextId(positionings_);
     positionings_.push_back(*positioning);
     return textReply(200, "OK");
 }
@@ -205,11 +179,8 @@ fake::ScriptedReply TallyMultiencosteService::addBerthing(const Call &call)
     const std::optional<Json> body = call.object();
     if (!body)
         return badBody();
-    std::int64_t id = 0;
-    for (const Json &b : berthings_)
-        id = std::max(id, number(b, "id"));
     std::string refusal;
-    const std::optional<Json> berthing = berthingFromBody(*body, id + 1, refusal);
+    const std::optional<Json> berthing = berthingFromBody(*body, nextId(berthings_), refusal);
     if (!berthing)
         return textReply(400, refusal);
     berthings_.push_back(*berthing);

@@ -11,26 +11,6 @@ namespace dromik::sandbox {
 
 namespace {
 
-std::vector<Json> entries(const Json &section, const char *key)
-{
-    std::vector<Json> out;
-    for (const Json &entry : section.value(key, Json::array())) {
-        if (number(entry, "id") == 0)
-            throw std::runtime_error(std::string("sandbox seed: tallyMultiencosteRegistros: every entry of \"") + key
-                                     + "\" needs its \"id\"");
-        out.push_back(entry);
-    }
-    return out;
-}
-
-std::int64_t nextId(const std::vector<Json> &records)
-{
-    std::int64_t id = 0;
-    for (const Json &r : records)
-        id = std::max(id, number(r, "id"));
-    return id + 1;
-}
-
 // The stoppage body's fields as the service keeps them.
 Json stoppageOf(const Json &body, std::int64_t id)
 {
@@ -46,9 +26,10 @@ Json stoppageOf(const Json &body, std::int64_t id)
 } // namespace
 
 TallyMultiencosteRecordService::TallyMultiencosteRecordService(const Seed &seed)
-    : stoppages_(entries(seed.tallyMultiencosteRegistros, "paralisacoes"))
-    , occurrenceTypes_(entries(seed.tallyMultiencosteRegistros, "tiposOcorrencia"))
-    , occurrences_(entries(seed.tallyMultiencosteRegistros, "ocorrencias"))
+    : stoppages_(seedRecords(seed.tallyMultiencosteRegistros, "paralisacoes", "id", "tallyMultiencosteRegistros"))
+    , occurrenceTypes_(
+          seedRecords(seed.tallyMultiencosteRegistros, "tiposOcorrencia", "id", "tallyMultiencosteRegistros"))
+    , occurrences_(seedRecords(seed.tallyMultiencosteRegistros, "ocorrencias", "id", "tallyMultiencosteRegistros"))
 { }
 
 fake::ScriptedReply TallyMultiencosteRecordService::openStoppage(const Call &call) const

@@ -9,34 +9,13 @@
 
 namespace dromik::sandbox {
 
-namespace {
-
-std::vector<Json> entries(const Json &section, const char *key, const char *name = "tallyParalisacoes")
-{
-    std::vector<Json> out;
-    for (const Json &entry : section.value(key, Json::array())) {
-        if (number(entry, "id") == 0)
-            throw std::runtime_error(std::string("sandbox seed: ") + name + ": every entry of \"" + key
-                                     + "\" needs its \"id\"");
-        out.push_back(entry);
-    }
-    return out;
-}
-
-const Json *withId(const std::vector<Json> &list, std::int64_t id)
-{
-    const auto found = std::find_if(list.begin(), list.end(), [id](const Json &e) { return number(e, "id") == id; });
-    return found == list.end() ? nullptr : &*found;
-}
-
-} // namespace
-
 TallyStoppageService::TallyStoppageService(const Seed &seed)
-    : reasons_(entries(seed.tallyParalisacoes, "motivos"))
-    , operationalReasons_(entries(seed.paralisacoesOperacionais, "motivos", "paralisacoesOperacionais"))
-    , stoppages_(entries(seed.tallyParalisacoes, "paralisacoes"))
+    : reasons_(seedRecords(seed.tallyParalisacoes, "motivos", "id", "tallyParalisacoes"))
+    , operationalReasons_(seedRecords(seed.paralisacoesOperacionais, "motivos", "id", "paralisacoesOperacionais"))
+    , stoppages_(seedRecords(seed.tallyParalisacoes, "paralisacoes", "id", "tallyParalisacoes"))
 {
-    for (const Json &stoppage : entries(seed.paralisacoesOperacionais, "paralisacoes", "paralisacoesOperacionais"))
+    for (const Json &stoppage :
+         seedRecords(seed.paralisacoesOperacionais, "paralisacoes", "id", "paralisacoesOperacionais"))
         stoppages_.push_back(stoppage);
     for (const Json &person : seed.tallyMultiencoste.value("responsaveis", Json::array())) {
         if (number(person, "idtiporesponsavel") == 1)
@@ -44,14 +23,6 @@ TallyStoppageService::TallyStoppageService(const Seed &seed)
     }
     for (const SeedInvoice &invoice : seed.invoices)
         invoices_.push_back(invoice.nfxml);
-}
-
-std::int64_t TallyStoppageService::nextId() const
-{
-    std::int64_t id = 0;
-    for (const Json &s : stoppages_)
-        id = std::max(id, number(s, "id"));
-    return id + 1;
 }
 
 fake::ScriptedReply TallyStoppageService::reasons(const Call &) const
@@ -87,7 +58,7 @@ fake::ScriptedReply TallyStoppageService::startStoppage(const Call &call)
     });
     if (reason == reasons_.end())
         return textReply(400, "Motivo não encontrado");
-    stoppages_.push_back({{"id", nextId()},
+    stoppages_.push_back({{"id", sandbox::nextId(stoppages_)},
                           {"idviagem", trip},
                           {"idmotivoparalisacao", number(*start, "idmotivoparalisacao")},
                           {"descricaomotivoparalisacao", text(*reason, "descricao")},
@@ -156,7 +127,7 @@ fake::ScriptedReply TallyStoppageService::startSimultaneous(const Call &call)
     const Json *invoice = withId(invoices_, number(*start, "idnfxml"));
     if (!invoice || number(*invoice, "idviagem") != number(*start, "idviagem"))
         return textReply(400, "Veículo não encontrado na viagem");
-    stoppages_.push_back({{"id", nextId()},
+    stoppages_.push_back({{"id", sandbox::nextId(stoppages_)},
                           {"idviagem", number(*start, "idviagem")},
                           {"idmotivoparalisacao", number(*reason, "id")},
                           {"descricaomotivoparalisacao", text(*reason, "descricao")},

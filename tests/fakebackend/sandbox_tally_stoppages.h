@@ -31,8 +31,6 @@ public:
     fake::ScriptedReply startSimultaneous(const Call &call);
 
 private:
-    [[nodiscard]] std::int64_t nextId() const;
-
     std::vector<Json> reasons_; // as the lookup sends them
     std::vector<Json> operationalReasons_;
     std::vector<Json> responsibles_; // of stoppages (type 1)
