@@ -27,24 +27,6 @@ namespace dromik {
 
 namespace {
 
-// The units of the operation, earliest discharge first.
-QList<UnitsNF> porDescarga(QList<UnitsNF> units)
-{
-    QList<std::pair<QDateTime, UnitsNF>> ordenadas;
-    ordenadas.reserve(units.size());
-    for (UnitsNF &unit : units) {
-        const QDateTime instante = gate::lerData(unit.dtdescarga).toQDateTime();
-        ordenadas.append({instante, std::move(unit)});
-    }
-    std::stable_sort(ordenadas.begin(), ordenadas.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    QList<UnitsNF> resultado;
-    resultado.reserve(ordenadas.size());
-    for (auto &par : ordenadas)
-        resultado.append(std::move(par.second));
-    return resultado;
-}
-
 QString momentoOuNA(const QString &texto)
 {
     return texto.isEmpty() ? u"N/A"_s : gate::dataLocal(texto);
@@ -191,7 +173,7 @@ ControleGateModel::TemposOperacao ControleGateModel::temposOperacao(const QList<
             todas.append(units.value(i));
         }
         todas.removeIf([](const UnitsNF &u) { return u.dtdescarga.isEmpty(); });
-        todas = porDescarga(std::move(todas));
+        todas = gate::porDescarga(std::move(todas));
         if (todas.isEmpty())
             return tempos;
         tempos.inicio = gate::dataLocal(todas.first().dtdescarga);
@@ -211,7 +193,7 @@ ControleGateModel::TemposOperacao ControleGateModel::temposOperacao(const QList<
     todas.removeIf([](const UnitsNF &u) {
         return u.dtdescarga.isEmpty() || (u.status != u"DEVOLVIDA" && u.status != u"OUTRAS SAIDAS");
     });
-    todas = porDescarga(std::move(todas));
+    todas = gate::porDescarga(std::move(todas));
     if (todas.isEmpty())
         return tempos;
     tempos.inicio = momentoOuNA(todas.first().dtupd);

@@ -67,13 +67,7 @@ GateModel::TemposOperacao GateModel::temposOperacao(const Nfxml &nf, QList<Units
     units.removeIf([descarga](const UnitsNF &unit) {
         return unit.dtdescarga.isEmpty() || (!descarga && unit.status != u"DEVOLVIDA");
     });
-    QList<std::pair<QDateTime, UnitsNF>> ordenadas;
-    ordenadas.reserve(units.size());
-    for (const UnitsNF &unit : units)
-        ordenadas.append({gate::lerData(unit.dtdescarga).toQDateTime(), unit});
-    std::stable_sort(ordenadas.begin(), ordenadas.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-
+    const QList<UnitsNF> ordenadas = gate::porDescarga(std::move(units));
     TemposOperacao tempos;
     if (ordenadas.isEmpty())
         return tempos;
@@ -83,9 +77,9 @@ GateModel::TemposOperacao GateModel::temposOperacao(const Nfxml &nf, QList<Units
             return gate::dataLocal(unit.dtdescarga);
         return unit.dtupd.isEmpty() ? naoDisponivel : gate::dataLocal(unit.dtupd);
     };
-    tempos.inicio = momento(ordenadas.first().second);
+    tempos.inicio = momento(ordenadas.first());
     if (nf.quantidadeunit == ordenadas.size())
-        tempos.fim = momento(ordenadas.last().second);
+        tempos.fim = momento(ordenadas.last());
     return tempos;
 }
 

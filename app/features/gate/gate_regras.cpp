@@ -3,6 +3,7 @@
 #include "localization/tr3.h"
 #include "utils/string_utils.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -34,6 +35,23 @@ IsoDateTime lerData(const QString &texto)
     if (!data)
         throw std::runtime_error("unreadable date: " + texto.toStdString());
     return *data;
+}
+
+QList<UnitsNF> porDescarga(QList<UnitsNF> units)
+{
+    QList<std::pair<QDateTime, UnitsNF>> ordenadas;
+    ordenadas.reserve(units.size());
+    for (UnitsNF &unit : units) {
+        const QDateTime instante = lerData(unit.dtdescarga).toQDateTime();
+        ordenadas.append({instante, std::move(unit)});
+    }
+    std::stable_sort(ordenadas.begin(), ordenadas.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<UnitsNF> resultado;
+    resultado.reserve(ordenadas.size());
+    for (auto &par : ordenadas)
+        resultado.append(std::move(par.second));
+    return resultado;
 }
 
 QString dataComoVeio(const QString &texto)

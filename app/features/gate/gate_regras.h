@@ -2,6 +2,7 @@
 
 #include "Interfaces/entrada_saida.h"
 #include "Interfaces/nfxml.h"
+#include "Interfaces/unit.h"
 #include "api/api_agendamento.h"
 #include "utils/iso_date_time.h"
 
@@ -26,6 +27,8 @@ namespace gate {
 
 // A server date; throws on a text it cannot read, which fails the whole load.
 [[nodiscard]] IsoDateTime lerData(const QString &texto);
+// The units, earliest discharge first (the order of equal ones kept).
+[[nodiscard]] QList<UnitsNF> porDescarga(QList<UnitsNF> units);
 // A trip's or invoice's date shown as the server wrote it, zone and all; "" stays "".
 [[nodiscard]] QString dataComoVeio(const QString &texto);
 // A unit's date shown in local time.
