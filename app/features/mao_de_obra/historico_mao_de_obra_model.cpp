@@ -3,6 +3,7 @@
 #include "api/api.h"
 #include "api/api_relatorios.h"
 #include "components/ui_port.h"
+#include "escolhas_mao_de_obra.h"
 #include "localization/tr3.h"
 #include "mao_de_obra_model.h"
 #include "utils/acao_ocupada.h"
@@ -62,20 +63,10 @@ void HistoricoMaoDeObraModel::buscar()
 
 QCoro::Task<> HistoricoMaoDeObraModel::searchOnTap()
 {
-    QString falha;
-    if (m_dataInicio.isEmpty())
-        falha = tr3(u"Selecione uma data início válida."_s, u"Seleccione una fecha de inicio válida."_s,
-                    u"Select a valid start date."_s);
-    else if (m_dataFim.isEmpty())
-        falha = tr3(u"Selecione uma data fim válida."_s, u"Seleccione una fecha de fin válida."_s,
-                    u"Select a valid end date."_s);
-    else if (QDate::fromString(m_dataInicio, u"yyyy-MM-dd"_s) > QDate::fromString(m_dataFim, u"yyyy-MM-dd"_s))
-        falha = tr3(u"Selecione uma data início anterior a data de fim."_s,
-                    u"Seleccione una fecha de inicio anterior a la fecha de fin."_s,
-                    u"Select a start date before the end date."_s);
-    if (!falha.isEmpty()) {
+    const std::optional<QString> falha = mao_de_obra::recusaDoIntervalo(m_dataInicio, m_dataFim);
+    if (falha) {
         if (m_ui)
-            m_ui->toastFalha(falha, MaoDeObraModel::duracaoToast);
+            m_ui->toastFalha(*falha, MaoDeObraModel::duracaoToast);
         co_return;
     }
     if (!m_api)

@@ -7,6 +7,7 @@
 #include "class/sessao_usuario.h"
 #include "components/estados_de_tela.h"
 #include "components/ui_port.h"
+#include "escolhas_mao_de_obra.h"
 #include "localization/tr3.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
@@ -23,11 +24,6 @@ namespace {
 
 const QUrl dialogoData(u"qrc:/Dromik/MaoDeObra/DataInicioDialog.qml"_s);
 const QUrl dialogoHora(u"qrc:/Dromik/MaoDeObra/HoraInicioDialog.qml"_s);
-
-EntradaDropdown descreverUa(const UaMaoDeObraModel &ua)
-{
-    return EntradaDropdown{.chave = QString::number(ua.id), .titulo = ua.nome};
-}
 
 EntradaDropdown descreverEquipe(const EquipeModel &equipe)
 {
@@ -54,8 +50,8 @@ MaoDeObraModel::MaoDeObraModel(const Servicos &servicos, std::unique_ptr<Tempori
 {
     connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &MaoDeObraModel::processandoChanged);
 
-    m_solicitantes.setDescricao(descreverUa);
-    m_cedentes.setDescricao(descreverUa);
+    m_solicitantes.setDescricao(mao_de_obra::descreverUa);
+    m_cedentes.setDescricao(mao_de_obra::descreverUa);
     m_equipes.setDescricao(descreverEquipe);
     m_solicitantes.setCarregador([this](QString busca, qsizetype) { return carregarUas(std::move(busca), false); });
     m_cedentes.setCarregador([this](QString busca, qsizetype) { return carregarUas(std::move(busca), true); });

@@ -3,6 +3,7 @@
 #include "api/api.h"
 #include "api/api_relatorios.h"
 #include "components/ui_port.h"
+#include "escolhas_mao_de_obra.h"
 #include "localization/tr3.h"
 #include "mao_de_obra_model.h"
 #include "utils/acao_ocupada.h"
@@ -20,11 +21,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcRelatorios, "dromik.relatorios")
 
-EntradaDropdown descreverUa(const UaMaoDeObraModel &ua)
-{
-    return EntradaDropdown{.chave = QString::number(ua.id), .titulo = ua.nome};
-}
-
 } // namespace
 
 RelatoriosMaoDeObraModel::RelatoriosMaoDeObraModel(QObject *parent)
@@ -40,8 +36,8 @@ RelatoriosMaoDeObraModel::RelatoriosMaoDeObraModel(const Servicos &servicos, Mao
     , m_solicitantes(this)
     , m_cedentes(this)
 {
-    m_solicitantes.setDescricao(descreverUa);
-    m_cedentes.setDescricao(descreverUa);
+    m_solicitantes.setDescricao(mao_de_obra::descreverUa);
+    m_cedentes.setDescricao(mao_de_obra::descreverUa);
     m_solicitantes.setCarregador([this](QString busca, qsizetype) { return carregarUas(std::move(busca), false); });
     m_cedentes.setCarregador([this](QString busca, qsizetype) { return carregarUas(std::move(busca), true); });
     // A form's drop-downs only choose: blanking them at a change of filter keeps the units chosen.
@@ -160,17 +156,9 @@ QCoro::Task<> RelatoriosMaoDeObraModel::searchOnTapInicio()
 
 QCoro::Task<> RelatoriosMaoDeObraModel::searchOnTap()
 {
-    if (!m_dataInicio || m_dataInicio->isEmpty())
-        co_return recusar(tr3(u"Selecione uma data início válida."_s, u"Seleccione una fecha de inicio válida."_s,
-                              u"Select a valid start date."_s));
-    if (!m_dataFim || m_dataFim->isEmpty())
-        co_return recusar(tr3(u"Selecione uma data fim válida."_s, u"Seleccione una fecha de fin válida."_s,
-                              u"Select a valid end date."_s));
-    // "yyyy-MM-dd" texts order as their days do.
-    if (*m_dataInicio > *m_dataFim)
-        co_return recusar(tr3(u"Selecione uma data início anterior a data de fim."_s,
-                              u"Seleccione una fecha de inicio anterior a la fecha de fin."_s,
-                              u"Select a start date before the end date."_s));
+    if (const std::optional<QString> falha
+        = mao_de_obra::recusaDoIntervalo(m_dataInicio.value_or(QString()), m_dataFim.value_or(QString())))
+        co_return recusar(*falha);
     co_await pesquisar([api = m_api, inicio = *m_dataInicio, fim = *m_dataFim] {
         return api->relatorios().reportMaoDeObraByIntervalo(inicio, fim);
     });
