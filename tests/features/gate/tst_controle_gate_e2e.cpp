@@ -61,7 +61,20 @@ private Q_SLOTS:
         QVERIFY(escolherNoFormulario(window, u"gate"_s, u"Gate 6 - Portaria Leste"_s, fotos + u"-gates"_s));
         fotografar(window, fotos + u"-viagem"_s);
         m_sandbox->server.clearRequests();
-        QVERIFY(passar(window, u"gateIn"_s, u"entrada"_s));
+        // While the passage is out, neither picker takes another choice.
+        sandbox::Sandbox *sandbox = m_sandbox->sandbox.get();
+        m_sandbox->server.setHandler([sandbox](const fake::RecordedRequest &pedido) {
+            fake::ScriptedReply resposta = sandbox->answer(pedido);
+            if (pedido.path().ends_with("/GateInOutCargaSolta"))
+                resposta.delay = std::chrono::milliseconds(600);
+            return resposta;
+        });
+        clicar(window, campo(window, u"gateIn"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!campo(window, u"viagem"_s)->isEnabled(), kEsperaMs);
+        QVERIFY(!campo(window, u"gate"_s)->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(horaMostrada.match(texto(window, u"entrada"_s)).hasMatch(), kEsperaMs);
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"viagem"_s)->isEnabled(), kEsperaMs);
+        QVERIFY(campo(window, u"gate"_s)->isEnabled());
         auto eventos = escritas(m_sandbox->server, "PUT", "/GateInOutCargaSolta");
         QCOMPARE(eventos.size(), size_t(1));
         QCOMPARE(consulta(eventos.front(), u"placa"_s), u"GTE7A77"_s);
