@@ -24,10 +24,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace dromik::testing {
@@ -91,8 +93,27 @@ struct SandboxE2E {
     SandboxE2E()
         : sandbox(std::make_unique<sandbox::Sandbox>(sandbox::loadSeed(DROMIK_SANDBOX_SEED)))
     {
-        server.setHandler([this](const fake::RecordedRequest &request) { return sandbox->answer(request); });
+        semAtraso();
         env = std::make_unique<QmlEnvironment>(envEm(QString::fromStdString(server.baseUrl())));
+    }
+
+    // Every path answered at once.
+    void semAtraso()
+    {
+        server.setHandler([this](const fake::RecordedRequest &request) { return sandbox->answer(request); });
+    }
+
+    // From now on the sandbox answers the paths ending in one of `sufixos` late, so that a screen's waiting
+    // is seen; the others at once.
+    void atrasar(std::vector<std::string> sufixos, std::chrono::milliseconds atraso)
+    {
+        server.setHandler([this, sufixos = std::move(sufixos), atraso](const fake::RecordedRequest &request) {
+            fake::ScriptedReply resposta = sandbox->answer(request);
+            const std::string caminho = request.path();
+            if (std::any_of(sufixos.begin(), sufixos.end(), [&](const std::string &s) { return caminho.ends_with(s); }))
+                resposta.delay = atraso;
+            return resposta;
+        });
     }
 
     fake::FakeBackend server;

@@ -62,13 +62,7 @@ private Q_SLOTS:
         fotografar(window, fotos + u"-viagem"_s);
         m_sandbox->server.clearRequests();
         // While the passage is out, neither picker takes another choice.
-        sandbox::Sandbox *sandbox = m_sandbox->sandbox.get();
-        m_sandbox->server.setHandler([sandbox](const fake::RecordedRequest &pedido) {
-            fake::ScriptedReply resposta = sandbox->answer(pedido);
-            if (pedido.path().ends_with("/GateInOutCargaSolta"))
-                resposta.delay = std::chrono::milliseconds(600);
-            return resposta;
-        });
+        m_sandbox->atrasar({"/GateInOutCargaSolta"}, std::chrono::milliseconds(600));
         clicar(window, campo(window, u"gateIn"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!campo(window, u"viagem"_s)->isEnabled(), kEsperaMs);
         QVERIFY(!campo(window, u"gate"_s)->isEnabled());

@@ -29,13 +29,7 @@ private:
     // Opens the berthings from the hub; their lookup answers late, so that the busy layer is seen.
     bool abrirEncostes(QQuickWindow *window, const QString &foto)
     {
-        SandboxE2E *caixa = m_sandbox.get();
-        m_sandbox->server.setHandler([caixa](const fake::RecordedRequest &pedido) {
-            fake::ScriptedReply resposta = caixa->sandbox->answer(pedido);
-            if (pedido.path().ends_with("/EncosteByIdViagem"))
-                resposta.delay = std::chrono::milliseconds(1500);
-            return resposta;
-        });
+        m_sandbox->atrasar({"/EncosteByIdViagem"}, std::chrono::milliseconds(1500));
         clicar(window, campo(window, u"menu2"_s));
         if (!esperarPagina(window, u"EncosteMultiencoste"_s) || !tela(window))
             return false;

@@ -80,13 +80,7 @@ private Q_SLOTS:
         m_sandbox->server.clearRequests();
 
         // The berthings and the update come late, so that the form's waits are seen.
-        sandbox::Sandbox *sandbox = m_sandbox->sandbox.get();
-        m_sandbox->server.setHandler([sandbox](const fake::RecordedRequest &pedido) {
-            fake::ScriptedReply resposta = sandbox->answer(pedido);
-            if (pedido.path().ends_with("/GetEncosteByViagem") || pedido.path().ends_with("crud/api/Encoste"))
-                resposta.delay = std::chrono::milliseconds(1500);
-            return resposta;
-        });
+        m_sandbox->atrasar({"/GetEncosteByViagem", "crud/api/Encoste"}, std::chrono::milliseconds(1500));
         clicar(window, campo(window, u"menu2"_s));
         QVERIFY(esperarPagina(window, u"Encoste"_s));
         EncosteTela *model = tela(window);
@@ -164,8 +158,7 @@ private Q_SLOTS:
         QVERIFY(model->ultimoEncoste());
         QCOMPARE(model->vagoes()->textos(), (QStringList{livre, noEncoste}));
         fotografar(window, fotos + u"-limpa"_s);
-        m_sandbox->server.setHandler(
-            [sandbox](const fake::RecordedRequest &pedido) { return sandbox->answer(pedido); });
+        m_sandbox->semAtraso();
     }
 };
 

@@ -41,13 +41,7 @@ private:
     // Opens the positioning from the hub; its lookup answers late, so that the busy layer is seen.
     bool abrirPosicionamento(QQuickWindow *window, const QString &foto)
     {
-        sandbox::Sandbox *sandbox = m_sandbox->sandbox.get();
-        m_sandbox->server.setHandler([sandbox](const fake::RecordedRequest &pedido) {
-            fake::ScriptedReply resposta = sandbox->answer(pedido);
-            if (pedido.path().ends_with("/PosicionamentoByIdViagem"))
-                resposta.delay = std::chrono::milliseconds(2000);
-            return resposta;
-        });
+        m_sandbox->atrasar({"/PosicionamentoByIdViagem"}, std::chrono::milliseconds(2000));
         clicar(window, campo(window, u"menu0"_s));
         if (!esperarPagina(window, u"PosicionamentoMultiencoste"_s) || !tela(window))
             return false;
