@@ -43,6 +43,10 @@ install_missing() {
 # takes a unit's headers from the compiler's dependency list instead of running the preprocessor once more.
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
+# Paths under the checkout, and the build folder a unit compiles in, are hashed relative to the checkout: clones
+# of the project in other folders share one cache.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$ROOT}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 configure_and_build() {
   cmake --preset "$PRESET"

@@ -147,10 +147,6 @@ private Q_SLOTS:
     }
 };
 
-// How long a step may take to show on screen. Generous: the suite runs its programs in parallel on a busy machine,
-// and a step that never comes fails just the same, only later.
-inline constexpr int kEsperaMs = 20000;
-
 // Types user and password into the login screen of `window` and presses Enter; true once the menu shows.
 inline bool entrar(QQuickWindow *window, const QString &usuario, const QString &senha)
 {
@@ -186,8 +182,10 @@ inline QQuickItem *cartaoDoMenu(QQuickWindow *window, const QString &rota)
     QQuickItem *cartao = acharPorNome(window->contentItem(), rota);
     for (QQuickItem *item = cartao; item; item = item->parentItem()) {
         if (item->inherits("QQuickFlickable")) {
+            esperarLayout(window);
             const QQuickItem *conteudo = item->property("contentItem").value<QQuickItem *>();
             item->setProperty("contentY", cartao->mapToItem(conteudo, QPointF(0, 0)).y());
+            esperarLayout(window);
             break;
         }
     }
@@ -331,17 +329,9 @@ inline bool escolherNaLista(QQuickWindow *window, const QString &campo, const QS
         return false;
     // Tapped where it stays: a field that has just appeared may still be moving into place, and a tap at its old
     // place opens the list of the field above it.
-    QPointF onde = dropdown->mapToScene(QPointF(0, 0));
-    const bool parado = QTest::qWaitFor(
-        [&] {
-            QTest::qWait(50);
-            const QPointF agora = dropdown->mapToScene(QPointF(0, 0));
-            const bool igual = agora == onde;
-            onde = agora;
-            return igual && !acharPorNome(window->contentItem(), QStringLiteral("listaDropdown"));
-        },
-        kEsperaMs);
-    if (!parado)
+    if (!parado(window, dropdown)
+        || !QTest::qWaitFor([&] { return !acharPorNome(window->contentItem(), QStringLiteral("listaDropdown")); },
+                            kEsperaMs))
         return false;
     QQuickItem *entrada = nullptr;
     const bool achou = QTest::qWaitFor(
@@ -374,7 +364,7 @@ inline bool escolherNaLista(QQuickWindow *window, const QString &campo, const QS
         const qreal visivel = item->property("contentY").toReal();
         if (topo < visivel || topo + entrada->height() > visivel + item->height()) {
             item->setProperty("contentY", std::max<qreal>(0, topo + entrada->height() - item->height()));
-            QTest::qWait(50);
+            esperarLayout(window);
         }
         break;
     }

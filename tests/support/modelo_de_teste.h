@@ -5,6 +5,7 @@
 // One per test function, made in init() before the model and dropped after it.
 
 #include "api_de_teste.h"
+#include "esperas.h"
 #include "fake_camera.h"
 #include "fake_impressora.h"
 #include "fake_seletor_de_arquivos.h"

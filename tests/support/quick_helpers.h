@@ -2,21 +2,60 @@
 
 // Finding, clicking and typing into items of a Qt Quick scene, as the QML-driving and end-to-end tests do.
 
+#include "support/esperas.h"
+
 #include <QPointF>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace dromik::testing {
+
+// The scene laid out as the clerk sees it: every pending polish done (layouts, positioners, a list's delegates),
+// which happens only when the window draws its next frame. Until then a new row may still sit at (0,0), on top of
+// another, and a tap meant for it lands elsewhere.
+inline bool esperarLayout(QQuickWindow *window)
+{
+    return window && QQuickTest::qWaitForPolish(window, kEsperaMs);
+}
+
+// One more frame drawn: whatever moves (a transition, an animation) has taken its next step.
+inline bool esperarQuadro(QQuickWindow *window)
+{
+    if (!window)
+        return false;
+    QSignalSpy quadro(window, &QQuickWindow::frameSwapped);
+    window->update();
+    return quadro.wait(kEsperaMs);
+}
+
+// The item laid out and still from one frame to the next: it has come to rest where the clerk will tap it.
+inline bool parado(QQuickWindow *window, const QQuickItem *item)
+{
+    if (!item || !esperarLayout(window))
+        return false;
+    QPointF onde = item->mapToScene(QPointF(0, 0));
+    return QTest::qWaitFor(
+        [&] {
+            if (!esperarQuadro(window) || !esperarLayout(window))
+                return false;
+            const QPointF agora = item->mapToScene(QPointF(0, 0));
+            return std::exchange(onde, agora) == agora;
+        },
+        kEsperaMs);
+}
 
 // An item of the scene that matches, hidden ones included.
 inline QQuickItem *acharEntreTodos(QQuickItem *raiz, const std::function<bool(QQuickItem *)> &criterio)
@@ -33,9 +72,17 @@ inline QQuickItem *acharEntreTodos(QQuickItem *raiz, const std::function<bool(QQ
     return nullptr;
 }
 
-// A left click at the item's centre.
+// A left click at the item's centre, once the scene is laid out. No item to tap fails the test, not the process.
 inline void clicar(QQuickWindow *window, QQuickItem *item)
 {
+    if (!item) {
+        QTest::qFail("there is no item to tap", __FILE__, __LINE__);
+        return;
+    }
+    if (!esperarLayout(window)) {
+        QTest::qFail("the window never laid itself out for the tap", __FILE__, __LINE__);
+        return;
+    }
     const QPointF centro = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, {}, centro.toPoint());
 }
@@ -76,6 +123,7 @@ inline QStringList textosCortados(QQuickItem *raiz)
 // the events).
 inline void digitar(QWindow *window, const QString &texto, int intervaloMs = 0)
 {
+    esperarLayout(qobject_cast<QQuickWindow *>(window));
     for (const QChar c : texto) {
         if (intervaloMs > 0)
             QTest::qWait(intervaloMs);
@@ -121,9 +169,14 @@ struct CenaQml {
     QString erro;
 };
 
-// Scrolls the form so that the item shows: a tap lands only on what is on screen.
+// Scrolls the form so that the item shows, as laid out before and after: a tap lands only on what is on screen.
 inline void trazerParaATela(QQuickItem *item)
 {
+    if (!item) {
+        QTest::qFail("there is no item to bring on screen", __FILE__, __LINE__);
+        return;
+    }
+    esperarLayout(item->window());
     QQuickItem *rolagem = item->parentItem();
     while (rolagem && !rolagem->inherits("QQuickFlickable"))
         rolagem = rolagem->parentItem();
@@ -133,6 +186,7 @@ inline void trazerParaATela(QQuickItem *item)
     const qreal topo = item->mapToItem(conteudo, QPointF(0, 0)).y();
     const qreal maximo = std::max<qreal>(0, rolagem->property("contentHeight").toReal() - rolagem->height());
     rolagem->setProperty("contentY", std::clamp<qreal>(topo - 60, 0, maximo));
+    esperarLayout(item->window());
 }
 
 // Types into a field of the kit (Input and the fields built on it) as a clerk does: the field scrolled into view,
@@ -140,6 +194,8 @@ inline void trazerParaATela(QQuickItem *item)
 inline void digitarNoCampo(QQuickWindow *window, QQuickItem *campo, const QString &texto)
 {
     trazerParaATela(campo);
+    if (!campo)
+        return;
     campo->property("editor").value<QQuickItem *>()->forceActiveFocus();
     digitar(window, texto);
 }

@@ -8,6 +8,7 @@
 #include "support/quick_helpers.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -135,7 +136,8 @@ private Q_SLOTS:
         QVERIFY(!visivel(raiz, u"adicionarPar"_s));
 
         // The second pair's choice survives the mode by units.
-        QQuickItem *escolhaSegundo = escolhaDe(testing::acharPorNome(raiz, u"linhaPar1"_s));
+        // Kept across the steps below: a removal of the wrong row destroys it, and the checks then fail on a null.
+        const QPointer<QQuickItem> escolhaSegundo = escolhaDe(testing::acharPorNome(raiz, u"linhaPar1"_s));
         QVERIFY(escolhaSegundo);
         QCOMPARE(escolhaSegundo->property("par").value<ParSubVao *>(), pares->segundo());
         escolhaSegundo->setProperty("currentIndex", 2);
@@ -146,14 +148,16 @@ private Q_SLOTS:
         QVERIFY(!visivel(raiz, u"adicionarPar"_s));
         objeto->setProperty("modoColeta", false);
         QTRY_VERIFY(visivel(raiz, u"linhaPar1"_s));
-        QCOMPARE(escolhaDe(testing::acharPorNome(raiz, u"linhaPar1"_s)), escolhaSegundo);
+        QCOMPARE(escolhaDe(testing::acharPorNome(raiz, u"linhaPar1"_s)), escolhaSegundo.get());
+        QVERIFY(escolhaSegundo);
         QCOMPARE(escolhaSegundo->property("currentIndex").toInt(), 2);
 
         // Removing the first: the second's row, with its choice, becomes the only one.
         testing::clicar(janela, testing::acharPorNome(raiz, u"removerPar0"_s));
         QTRY_COMPARE(pares->quantidade(), 1);
         QTRY_VERIFY(!visivel(raiz, u"linhaPar1"_s));
-        QCOMPARE(escolhaDe(testing::acharPorNome(raiz, u"linhaPar0"_s)), escolhaSegundo);
+        QVERIFY2(escolhaSegundo, "the second pair's row was removed in place of the first's");
+        QCOMPARE(escolhaDe(testing::acharPorNome(raiz, u"linhaPar0"_s)), escolhaSegundo.get());
         QCOMPARE(escolhaSegundo->property("currentIndex").toInt(), 2);
         QVERIFY(visivel(raiz, u"adicionarPar"_s));
         QVERIFY(!visivel(raiz, u"removerPar0"_s));
