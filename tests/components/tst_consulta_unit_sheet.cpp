@@ -51,9 +51,9 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(sheet, "open");
         QTRY_VERIFY(sheet->property("opened").toBool());
         QCOMPARE(sheet->property("height").toReal(), 450.0);
-        QQuickItem *tela = acharPorNome(window->contentItem(), u"ConsultaUnitScreen"_s);
+        QPointer<QQuickItem> tela = acharPorNome(window->contentItem(), u"ConsultaUnitScreen"_s);
         QVERIFY(tela);
-        QQuickItem *campo = acharPorNome(window->contentItem(), u"unit"_s);
+        QPointer<QQuickItem> campo = acharPorNome(window->contentItem(), u"unit"_s);
         QVERIFY(campo);
         QTRY_VERIFY(campo->hasActiveFocus());
 

@@ -269,13 +269,13 @@ private Q_SLOTS:
         QCOMPARE(servidor.pedidos.last(), Pedido(u"ab"_s, 0));
         QCOMPARE(titulos(*dropdown.itens()), (QStringList{u"ab1"_s, u"ab2"_s}));
         QCOMPARE(dropdown.posicaoRolagem(), 0.0); // a new list starts at the top
-        QTest::qWait(20);
+        nadaAconteceEm(20ms); // room for a search of the first keystroke, had it been made apart
         QCOMPARE(servidor.pedidos.size(), 2); // the two keystrokes made one search
 
         // Closed, typing loads nothing; the next opening uses the text.
         dropdown.fechar();
         dropdown.setBusca(u"c"_s);
-        QTest::qWait(20);
+        nadaAconteceEm(20ms); // room for the search it must not make
         QCOMPARE(servidor.pedidos.size(), 2);
         dropdown.abrir();
         QCOMPARE(servidor.pedidos.last(), Pedido(u"c"_s, 0));
@@ -689,7 +689,7 @@ private Q_SLOTS:
         // Disabled, the field does not open.
         janela.dropdown->setProperty("enabled", false);
         clicar(janela.window, qobject_cast<QQuickItem *>(janela.dropdown));
-        QTest::qWait(50);
+        QVERIFY(esperarQuadro(janela.window)); // a tap opens the list at once: a frame later it would show
         QVERIFY(!janela.dropdown->property("aberto").toBool());
         QCOMPARE(servidor.pedidos.size(), 1);
     }
@@ -709,7 +709,7 @@ private Q_SLOTS:
 
         QMetaObject::invokeMethod(janela.dropdown, "abrir");
         QTRY_VERIFY(porNome(janela, u"listaDropdown"_s));
-        QQuickItem *lista = porNome(janela, u"listaDropdown"_s);
+        QPointer<QQuickItem> lista = porNome(janela, u"listaDropdown"_s);
         QTRY_VERIFY(lista->property("count").toInt() == 60);
         lista->setProperty("contentY", 400.0);
         QCOMPARE(controlador.posicaoRolagem(), 400.0);
@@ -740,7 +740,7 @@ private Q_SLOTS:
 
         QMetaObject::invokeMethod(janela.dropdown, "abrir");
         QTRY_VERIFY(porNome(janela, u"listaDropdown"_s));
-        QQuickItem *lista = porNome(janela, u"listaDropdown"_s);
+        QPointer<QQuickItem> lista = porNome(janela, u"listaDropdown"_s);
         QTRY_VERIFY(lista->property("count").toInt() == 60);
         QTRY_VERIFY(popupAberto(lista));
 
@@ -770,7 +770,7 @@ private Q_SLOTS:
 
         clicar(janela.window, qobject_cast<QQuickItem *>(janela.dropdown));
         QTRY_VERIFY(entradaNaTela(janela, u"A1"_s));
-        QQuickItem *busca = porNome(janela, u"buscaDropdown"_s);
+        QPointer<QQuickItem> busca = porNome(janela, u"buscaDropdown"_s);
         QVERIFY(busca);
         QTRY_VERIFY(busca->hasActiveFocus());
         QTest::keyClick(janela.window, 'B');
@@ -808,7 +808,7 @@ private Q_SLOTS:
         EntradaDropdown vazia = entrada(u"(nenhum)"_s);
         vazia.vazia = true;
         controlador.escolher(vazia);
-        QQuickItem *rotulo = porNome(janela, u"nenhumItem"_s);
+        QPointer<QQuickItem> rotulo = porNome(janela, u"nenhumItem"_s);
         QVERIFY(rotulo);
         QCOMPARE(rotulo->property("text").toString(), texto);
         QVERIFY(!entradaNaTela(janela, u"(nenhum)"_s));

@@ -5,6 +5,7 @@
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "startup.h"
+#include "support/esperas.h"
 #include "support/programa_de_testes.h"
 #include "support/qml_environment.h"
 #include "theme/app_theme.h"
@@ -169,8 +170,13 @@ private Q_SLOTS:
         QFETCH(int, longPresses);
 
         QTest::mousePress(m_window.get(), Qt::LeftButton, {}, point);
-        if (held)
-            QTest::qWait(3 * QGuiApplication::styleHints()->mousePressAndHoldInterval());
+        if (held && longPresses > 0) {
+            QTRY_COMPARE(m_window->property("longPresses").toInt(), longPresses); // held until it counts
+        } else if (held) {
+            // Held well past the hold interval, long enough for a long press to count had it been one.
+            testing::nadaAconteceEm(
+                std::chrono::milliseconds(3 * QGuiApplication::styleHints()->mousePressAndHoldInterval()));
+        }
         QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, point);
         QCOMPARE(m_window->property("longPresses").toInt(), longPresses);
         QCOMPARE(m_window->property("clicks").toInt(), clicks);

@@ -206,7 +206,10 @@ private Q_SLOTS:
         auto primeira = m_leitura->ler(u"SBX1"_s);
         QVERIFY(m_leitura->ocupada());
         auto segunda = m_leitura->ler(u"SBX2"_s);
-        QTest::qWait(20);
+        // The first send waits at the gate, and the second read has been queued or refused, before it opens.
+        QTRY_VERIFY(log().contains(u"enviar SBX1"_s));
+        if (politica == LeituraUnits::Politica::UmaPorVez)
+            QTRY_VERIFY(log().contains(u"mensagem Falha: Aguarde"_s));
         portao.abrir(); // the first send answers; a second one would wait for the next opening
         QTRY_COMPARE(log().filter(u"fim"_s).size(), 1 + (politica == LeituraUnits::Politica::UmaPorVez ? 1 : 0));
         QTRY_COMPARE(log().filter(u"enviar"_s).size(), politica == LeituraUnits::Politica::Fila ? 2 : 1);

@@ -3,6 +3,7 @@
 #include "components/tela_de_leitura.h"
 #include "components/unit_input_controller.h"
 #include "support/api_de_teste.h"
+#include "support/esperas.h"
 #include "support/fake_ui_port.h"
 #include "support/portao.h"
 #include "support/programa_de_testes.h"
@@ -17,6 +18,7 @@
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 class TestTelaDeLeitura : public QObject
 {
@@ -188,7 +190,7 @@ private Q_SLOTS:
         aguardar(m_tela->ler(u"A4"_s));
         QCOMPARE(recusadas, QStringList{u"A4"_s});
 
-        QTest::qWait(20);
+        nadaAconteceEm(20ms); // room for the second to leave, were it not waiting for the first
         QCOMPARE(m_enviadas, QStringList{u"A1"_s}); // the second still waits
         m_portao.abrir();
         QTRY_COMPARE(m_enviadas, (QStringList{u"A1"_s, u"A3"_s}));
@@ -224,7 +226,7 @@ private Q_SLOTS:
         m_dono.reset();
         m_portao.abrir();
         aguardar(std::move(leitura));
-        QTest::qWait(20);
+        nadaAconteceEm(20ms); // room for an answer to reach a screen that is gone
         QCOMPARE(m_lidas, QStringList{u"A2"_s});
         QVERIFY(m_ui->toasts.isEmpty());
         QVERIFY(m_ui->dialogos.isEmpty());

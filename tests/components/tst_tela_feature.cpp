@@ -5,6 +5,7 @@
 #include "support/quick_helpers.h"
 #include "theme/app_theme.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -61,7 +62,7 @@ private Q_SLOTS:
         QVERIFY(acharEntreTodos(window->contentItem(),
                                 [](QQuickItem *item) { return item->property("text").toString() == u"RECEBIMENTO"; }));
         // The screen's items sit below the app bar, on the page in the flavor colour lightened by 20.
-        QQuickItem *conteudo = porNome(u"conteudo"_s);
+        QPointer<QQuickItem> conteudo = porNome(u"conteudo"_s);
         QVERIFY(conteudo);
         QCOMPARE(conteudo->mapToScene(QPointF(0, 0)).y(), 56.0);
         QVERIFY(acharEntreTodos(window->contentItem(), [](QQuickItem *item) {
@@ -102,7 +103,7 @@ private Q_SLOTS:
         QFETCH(QString, titulo);
         CenaQml cena(molduraCom(largura, titulo));
         QVERIFY2(cena.exposta(), qPrintable(cena.erro));
-        QQuickItem *rotulo = acharPorNome(cena.janela->contentItem(), u"tituloTela"_s);
+        QPointer<QQuickItem> rotulo = acharPorNome(cena.janela->contentItem(), u"tituloTela"_s);
         QVERIFY(rotulo);
         QCOMPARE(rotulo->property("text").toString(), titulo);
         QVERIFY(!rotulo->property("truncated").toBool());

@@ -11,13 +11,12 @@
 #include "support/quick_helpers.h"
 #include "support/servicos_de_teste.h"
 
-#include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QStyleHints>
 #include <QTest>
 
 #include <functional>
@@ -27,6 +26,7 @@
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -137,7 +137,7 @@ private Q_SLOTS:
         if (!erro.isEmpty()) {
             QCOMPARE(model.erro(), erro);
             QVERIFY(!model.salvando());
-            QTest::qWait(20); // room for a request that should not be there
+            nadaAconteceEm(20ms); // room for a request that should not be there
             QVERIFY(m_server->requests().empty());
             return;
         }
@@ -281,8 +281,8 @@ private Q_SLOTS:
         QCOMPARE(model->usuario(), u"ana.souza"_s);
         QCOMPARE(model->senhaAtual(), u"Sénha atual"_s);
 
-        QQuickItem *nova = campo(window, u"novaSenha"_s);
-        QQuickItem *confirmacao = campo(window, u"confirmacao"_s);
+        QPointer<QQuickItem> nova = campo(window, u"novaSenha"_s);
+        QPointer<QQuickItem> confirmacao = campo(window, u"confirmacao"_s);
         QVERIFY(nova && confirmacao);
         digitarNoCampo(window, nova, u"Ab1$cdef"_s);
         digitarNoCampo(window, confirmacao, u"Ab1$cdeX"_s);
@@ -295,8 +295,7 @@ private Q_SLOTS:
         QVERIFY(!model->senhaOculta());
         QVERIFY(!nova->property("obscured").toBool());
         QVERIFY(!confirmacao->property("obscured").toBool());
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
-        clicar(window, olho(nova));
+        clicar(window, olho(nova)); // two taps, not a double tap: the test's events are stamped apart
         QVERIFY(nova->property("obscured").toBool());
         QVERIFY(confirmacao->property("obscured").toBool());
 

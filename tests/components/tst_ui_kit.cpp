@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QPolygonF>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -25,7 +26,6 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,8 +101,8 @@ private Q_SLOTS:
 
     void toastReplacesOthersUnlessKept()
     {
-        QQuickItem *host = acharEntreTodos(m_window->contentItem(),
-                                           [](QQuickItem *item) { return item->property("visibleCount").isValid(); });
+        QPointer<QQuickItem> host = acharEntreTodos(
+            m_window->contentItem(), [](QQuickItem *item) { return item->property("visibleCount").isValid(); });
         QVERIFY(host);
         m_env->ui().toastSucesso(u"Unit Coletada com sucesso"_s);
         m_env->ui().toastFalha(u"Unit inválida"_s);
@@ -117,11 +117,11 @@ private Q_SLOTS:
     // A bottom toast stands clear of the window's edge.
     void toastKeepsClearOfTheBottomEdge()
     {
-        QQuickItem *host = acharEntreTodos(m_window->contentItem(),
-                                           [](QQuickItem *item) { return item->property("visibleCount").isValid(); });
+        QPointer<QQuickItem> host = acharEntreTodos(
+            m_window->contentItem(), [](QQuickItem *item) { return item->property("visibleCount").isValid(); });
         QVERIFY(host);
         m_env->ui().toastFalha(u"Unit fora da margem"_s);
-        QQuickItem *toast = nullptr;
+        QPointer<QQuickItem> toast = nullptr;
         QTRY_VERIFY((toast = acharEntreTodos(host, [](QQuickItem *item) {
                          return item->property("toastText").toString() == u"Unit fora da margem"_s;
                      })));
@@ -136,9 +136,11 @@ private Q_SLOTS:
             co_await m_env->ui().resultado(u"Unit já recebida"_s, EstiloResultado::BotaoElevado);
             done = true;
         }();
-        QTRY_VERIFY(button(m_window, u"OK"_s));
+        QTRY_VERIFY(button(m_window, u"OK"_s) && popupAberto(button(m_window, u"OK"_s)));
         QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(5, 5)); // outside the dialog
-        QTest::qWait(100);
+        // A dismissal starts closing on the tap itself; a frame later the dialog would no longer be open.
+        QVERIFY(esperarQuadro(m_window));
+        QVERIFY(popupAberto(button(m_window, u"OK"_s)));
         QVERIFY(!done);
         QVERIFY(button(m_window, u"OK"_s));
         clicar(m_window, button(m_window, u"OK"_s));
@@ -172,9 +174,10 @@ private Q_SLOTS:
             co_await m_env->ui().mensagemFixa(u"Erro"_s, u"Selecione os Vagões"_s, u"Ok"_s);
             fechada = true;
         }();
-        QTRY_VERIFY(button(m_window, u"Ok"_s));
+        QTRY_VERIFY(button(m_window, u"Ok"_s) && popupAberto(button(m_window, u"Ok"_s)));
         QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::qWait(300);
+        QVERIFY(esperarQuadro(m_window)); // as above: a dismissal would have begun closing on the tap
+        QVERIFY(popupAberto(button(m_window, u"Ok"_s)));
         QVERIFY(!fechada);
         QVERIFY(button(m_window, u"Ok"_s));
         clicar(m_window, button(m_window, u"Ok"_s));
@@ -195,7 +198,7 @@ private Q_SLOTS:
                                               "    Button { y: 60; text: \"Segundo\"; onClicked: parent.cliques++ }\n"
                                               "}"));
         QVERIFY(tela);
-        QQuickItem *primeiro = acharPorNome(tela.get(), u"primeiro"_s);
+        QPointer<QQuickItem> primeiro = acharPorNome(tela.get(), u"primeiro"_s);
         primeiro->forceActiveFocus(Qt::TabFocusReason);
         QVERIFY(primeiro->hasActiveFocus());
 
@@ -228,7 +231,7 @@ private Q_SLOTS:
             answer = co_await m_env->ui().confirmarEmCaixa(
                 u"Confirmar Sequencia"_s, u"Deseja confirmar o carregamento dessa sequencia?"_s, u"Sim"_s, u"Não"_s);
         }();
-        QQuickItem *titulo = nullptr;
+        QPointer<QQuickItem> titulo = nullptr;
         QTRY_VERIFY((titulo = acharPorTexto(m_window->contentItem(), u"Confirmar Sequencia"_s)) && popupAberto(titulo));
         QVERIFY(!titulo->property("truncated").toBool());
         QVERIFY(titulo->property("paintedWidth").toReal() <= titulo->width());
@@ -257,7 +260,7 @@ private Q_SLOTS:
         QFETCH(QString, texto);
         std::unique_ptr<QQuickItem> item(load(qml));
         QVERIFY(item);
-        QQuickItem *desenho = acharEntreTodos(item.get(), [&](QQuickItem *i) {
+        QPointer<QQuickItem> desenho = acharEntreTodos(item.get(), [&](QQuickItem *i) {
             return i->inherits("QQuickText") && i->property("text").toString() == texto;
         });
         QVERIFY(desenho);
@@ -292,9 +295,9 @@ private Q_SLOTS:
         // A dialog's button is pressed once the dialog has opened: until then it is still moving into place.
         QTRY_VERIFY(button(m_window, legenda)
                     && (onde == Onde::Login || onde == Onde::Perfil || popupAberto(button(m_window, legenda))));
-        QQuickItem *botao = button(m_window, legenda);
+        QPointer<QQuickItem> botao = button(m_window, legenda);
         // The text item that draws the caption, whatever the button's content is made of.
-        QQuickItem *desenho = acharEntreTodos(botao, [&](QQuickItem *item) {
+        QPointer<QQuickItem> desenho = acharEntreTodos(botao, [&](QQuickItem *item) {
             return item->inherits("QQuickText") && item->property("text").toString() == legenda;
         });
         QVERIFY(desenho);
@@ -315,10 +318,10 @@ private Q_SLOTS:
         std::unique_ptr<QQuickItem> botao(
             load("RaisedButton { y: 300; text: \"Entrar com LDAP\"; icon.name: \"key\" }"));
         QVERIFY(botao);
-        QQuickItem *icone = acharEntreTodos(botao.get(), [](QQuickItem *item) {
+        QPointer<QQuickItem> icone = acharEntreTodos(botao.get(), [](QQuickItem *item) {
             return item->isVisible() && item->property("name").toString() == u"key"_s && item->inherits("QQuickText");
         });
-        QQuickItem *legenda = acharEntreTodos(botao.get(), [](QQuickItem *item) {
+        QPointer<QQuickItem> legenda = acharEntreTodos(botao.get(), [](QQuickItem *item) {
             return item->isVisible() && item->property("text").toString() == u"Entrar com LDAP"_s
                 && item->inherits("QQuickText");
         });
@@ -341,13 +344,13 @@ private Q_SLOTS:
     void appBarClearOfTheRibbon()
     {
         QFETCH(QString, pagina);
-        QQuickItem *navigator = acharEntreTodos(m_window->contentItem(),
-                                                [](QQuickItem *item) { return item->objectName() == u"navigator"_s; });
+        QPointer<QQuickItem> navigator = acharEntreTodos(
+            m_window->contentItem(), [](QQuickItem *item) { return item->objectName() == u"navigator"_s; });
         QVERIFY(navigator);
         const int depth = navigator->property("depth").toInt();
         m_env->ui().empilhar(QUrl(pagina), {});
         QTRY_COMPARE(navigator->property("depth").toInt(), depth + 1);
-        QQuickItem *page = navigator->property("currentItem").value<QQuickItem *>();
+        QPointer<QQuickItem> page = navigator->property("currentItem").value<QQuickItem *>();
         QTRY_VERIFY(!navigator->property("busy").toBool());
         QQuickItem *canto
             = acharEntreTodos(page, [](QQuickItem *item) { return item->objectName() == u"flavorBannerCorner"_s; });
@@ -394,14 +397,13 @@ private Q_SLOTS:
         std::unique_ptr<QQuickItem> input(load("Input { label: \"Senha\"; password: true; width: 300 }"));
         QVERIFY(input);
         QVERIFY(input->property("obscured").toBool());
-        QQuickItem *eye = acharEntreTodos(
+        QPointer<QQuickItem> eye = acharEntreTodos(
             input.get(), [](QQuickItem *item) { return item->inherits("QQuickAbstractButton") && item->isVisible(); });
         QVERIFY(eye);
         QTRY_VERIFY(eye->width() > 0);
         clicar(m_window, eye);
         QVERIFY(!input->property("obscured").toBool());
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20); // two clicks, not a double click
-        clicar(m_window, eye);
+        clicar(m_window, eye); // two clicks, not a double click: the test's events are stamped apart
         QVERIFY(input->property("obscured").toBool());
     }
 
@@ -423,7 +425,7 @@ private Q_SLOTS:
         // A read-only password keeps its eye.
         std::unique_ptr<QQuickItem> senha(
             load("Input { label: \"Senha\"; password: true; readOnly: true; y: 200; width: 300 }"));
-        QQuickItem *eye = acharEntreTodos(
+        QPointer<QQuickItem> eye = acharEntreTodos(
             senha.get(), [](QQuickItem *item) { return item->inherits("QQuickAbstractButton") && item->isVisible(); });
         QTRY_VERIFY(eye && eye->width() > 0);
         clicar(m_window, eye);
@@ -458,7 +460,7 @@ private Q_SLOTS:
     {
         std::unique_ptr<QQuickItem> campo(load("Input { label: \"Material\"; readOnly: true; width: 120 }"));
         QVERIFY(campo);
-        QQuickItem *editor = campo->property("editor").value<QQuickItem *>();
+        QPointer<QQuickItem> editor = campo->property("editor").value<QQuickItem *>();
         QVERIFY(editor);
         for (const QString &valor : {u"Bobina de aço laminado a quente"_s, u"Celulose branqueada em fardos"_s}) {
             campo->setProperty("text", valor);
@@ -525,8 +527,8 @@ private Q_SLOTS:
 
     void pagesNavigateFromQml()
     {
-        QQuickItem *navigator = acharEntreTodos(m_window->contentItem(),
-                                                [](QQuickItem *item) { return item->objectName() == u"navigator"_s; });
+        QPointer<QQuickItem> navigator = acharEntreTodos(
+            m_window->contentItem(), [](QQuickItem *item) { return item->objectName() == u"navigator"_s; });
         QVERIFY(navigator);
         const int depth = navigator->property("depth").toInt();
         // As a page's own buttons call it.
@@ -567,7 +569,7 @@ private Q_SLOTS:
         QColor esperado = m_env->theme().background();
         qsizetype campos = 2; // the login page's user and password
         std::unique_ptr<QQuickItem> cartao;
-        QQuickItem *raiz = m_window->contentItem();
+        QPointer<QQuickItem> raiz = m_window->contentItem();
         if (superficie == u"cartao"_s) {
             cartao.reset(load("FormCard { width: 400; height: 400\n"
                               "    Input { label: \"Unit\" }\n"
@@ -588,7 +590,7 @@ private Q_SLOTS:
             QTRY_VERIFY(button(m_window, u"Entrar com LDAP"_s));
             // The window is short: the button may lie below its edge.
             QVERIFY(QMetaObject::invokeMethod(button(m_window, u"Entrar com LDAP"_s), "clicked"));
-            QQuickItem *usuario = nullptr;
+            QPointer<QQuickItem> usuario = nullptr;
             QTRY_VERIFY((usuario = acharPorNome(m_window->contentItem(), u"usuarioLdap"_s)) && popupAberto(usuario));
             raiz = usuario;
             while (raiz && !raiz->inherits("QQuickPopupItem"))

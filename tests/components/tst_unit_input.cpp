@@ -483,7 +483,7 @@ private Q_SLOTS:
         QVERIFY2(cena.exposta(), qPrintable(cena.erro));
         cena.janela->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(cena.janela));
-        QQuickItem *campo = acharPorNome(cena.janela->contentItem(), u"unit"_s);
+        QPointer<QQuickItem> campo = acharPorNome(cena.janela->contentItem(), u"unit"_s);
         auto *controle = campo->property("controller").value<UnitInputController *>();
         QVERIFY(!controle->confirmarAosDezCaracteres());
         QStringList recebidos;

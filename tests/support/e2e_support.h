@@ -318,6 +318,20 @@ inline bool tocarTexto(QQuickWindow *window, const QString &texto)
     return true;
 }
 
+// Taps the field that opens a dialog once no other popup covers the page (a tap while the last dialog still fades
+// out is that dialog's), and waits until the dialog with `botao` has opened.
+inline bool abrirDialogoDoCampo(QQuickWindow *window, const QString &nomeDoCampo, const QString &botao)
+{
+    const auto aberto = [&] {
+        QQuickItem *item = campo(window, botao);
+        return item && popupAberto(item);
+    };
+    if (!QTest::qWaitFor([&] { return semPopups(window); }, kEsperaMs))
+        return false;
+    clicar(window, campo(window, nomeDoCampo));
+    return QTest::qWaitFor(aberto, kEsperaMs);
+}
+
 // Opens the drop-down and taps the entry whose title is `titulo` (and, when given, whose mark is `marca`);
 // `foto` names the open list's screenshot.
 inline bool escolherNaLista(QQuickWindow *window, const QString &campo, const QString &titulo, const QString &foto = {},
@@ -350,7 +364,15 @@ inline bool escolherNaLista(QQuickWindow *window, const QString &campo, const QS
                                         })
                             : nullptr;
             // Tapped once the list has finished opening: while it grows in, the entry is not where it will be.
-            return entrada != nullptr && popupAberto(entrada);
+            if (entrada != nullptr && popupAberto(entrada))
+                return true;
+            // A list opened while the choice above it was still loading shows what there was then: nothing. The
+            // clerk closes it and opens it again; so does the test, once it has opened, loaded and laid out empty.
+            const QObject *controle = dropdown->property("controller").value<QObject *>();
+            if (lista && popupAberto(lista) && esperarLayout(window) && lista->property("count").toInt() == 0
+                && !(controle && controle->property("carregando").toBool()))
+                QMetaObject::invokeMethod(dropdown, "fechar");
+            return false;
         },
         kEsperaMs);
     if (!achou)
@@ -426,17 +448,28 @@ inline QByteArray fotoJpeg(const QColor &cor)
     return bytes;
 }
 
-// Taps above a photo sheet until it has closed (`dentro` names an item on it): a tap while the option dialog
-// still fades out is the dialog's.
+// The only popup showing is the one that holds the item named `dentro` (a sheet): a dialog opened over it has
+// gone, its closing included.
+inline bool soAPopupDe(QQuickWindow *window, const QString &dentro)
+{
+    const QQuickItem *item = campo(window, dentro);
+    QQuickItem *raiz = window->contentItem();
+    while (raiz->parentItem())
+        raiz = raiz->parentItem();
+    return item && !acharEntreTodos(raiz, [&](QQuickItem *i) {
+               return i->inherits("QQuickPopupItem") && i->isVisible() && !i->isAncestorOf(item);
+           });
+}
+
+// Taps above a photo sheet (`dentro` names an item on it) and waits until it has closed. Tapped once the sheet
+// is open and alone: a tap while an option dialog still fades out is the dialog's.
 inline bool fecharFolha(QQuickWindow *window, const QString &dentro)
 {
-    return QTest::qWaitFor(
-        [&] {
-            QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() / 2, 30));
-            QTest::qWait(100);
-            return !campo(window, dentro) || !campo(window, dentro)->isVisible();
-        },
-        kEsperaMs);
+    if (!QTest::qWaitFor([&] { return soAPopupDe(window, dentro) && popupAberto(campo(window, dentro)); }, kEsperaMs)
+        || !esperarLayout(window))
+        return false;
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() / 2, 30));
+    return QTest::qWaitFor([&] { return !visivel(window, dentro); }, kEsperaMs);
 }
 
 // The fake camera the program's screens are handed while it lives, with these pictures queued.

@@ -72,8 +72,9 @@ inline QQuickItem *acharEntreTodos(QQuickItem *raiz, const std::function<bool(QQ
     return nullptr;
 }
 
-// A left click at the item's centre, once the scene is laid out. No item to tap fails the test, not the process.
-inline void clicar(QQuickWindow *window, QQuickItem *item)
+// A left click at a point of the item, given in its own coordinates once the scene is laid out. No item to tap
+// fails the test, not the process.
+inline void clicarEm(QQuickWindow *window, QQuickItem *item, const std::function<QPointF(const QQuickItem &)> &ponto)
 {
     if (!item) {
         QTest::qFail("there is no item to tap", __FILE__, __LINE__);
@@ -83,8 +84,19 @@ inline void clicar(QQuickWindow *window, QQuickItem *item)
         QTest::qFail("the window never laid itself out for the tap", __FILE__, __LINE__);
         return;
     }
-    const QPointF centro = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centro.toPoint());
+    QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(ponto(*item)).toPoint());
+}
+
+// A left click at the item's centre.
+inline void clicar(QQuickWindow *window, QQuickItem *item)
+{
+    clicarEm(window, item, [](const QQuickItem &i) { return QPointF(i.width() / 2, i.height() / 2); });
+}
+
+// A left click `x` from the item's left edge, halfway down: beside a row's text rather than on it.
+inline void clicarAEsquerda(QQuickWindow *window, QQuickItem *item, qreal x)
+{
+    clicarEm(window, item, [x](const QQuickItem &i) { return QPointF(x, i.height() / 2); });
 }
 
 // A visible item of the scene that matches.

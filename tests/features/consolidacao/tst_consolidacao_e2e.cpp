@@ -4,6 +4,7 @@
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 using namespace dromik;
@@ -55,7 +56,7 @@ private Q_SLOTS:
         clicar(window, campo(window, u"linha"_s));
         QTRY_VERIFY_WITH_TIMEOUT(visivel(window, u"buscaDropdown"_s), kEsperaMs);
         digitarNoCampo(window, campo(window, u"buscaDropdown"_s), u"madeiras"_s);
-        QQuickItem *entrada = nullptr;
+        QPointer<QQuickItem> entrada = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((entrada = acharItem(window->contentItem(),
                                                       [](QQuickItem *item) {
                                                           return item->property("titulo").toString() == u"BK-CON-001"_s

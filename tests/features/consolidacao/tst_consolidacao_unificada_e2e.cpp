@@ -4,6 +4,7 @@
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 using namespace dromik;
@@ -112,6 +113,7 @@ private Q_SLOTS:
         QVERIFY(tocarTexto(window, textos.at(3)));
         QTRY_VERIFY(!acharPorTexto(window->contentItem(), textos.at(2)));
         // A tap on the dimmed page closes the menu.
+        QVERIFY(esperarLayout(window));
         QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() - 20, window->height() / 2));
         QTRY_VERIFY(!campo(window, u"logout"_s) || !campo(window, u"logout"_s)->isVisible());
         QVERIFY(esperarPagina(window, u"ConsolidacaoUnificadaScreen"_s));
@@ -122,7 +124,7 @@ private Q_SLOTS:
                                  kEsperaMs);
         trazerParaATela(campo(window, u"etapa6"_s));
         clicar(window, campo(window, u"etapa6"_s));
-        QQuickItem *confirmar = nullptr;
+        QPointer<QQuickItem> confirmar = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((confirmar = campo(window, u"confirmarRemessa"_s)) && confirmar->isEnabled(),
                                  kEsperaMs);
         trazerParaATela(confirmar);

@@ -5,6 +5,7 @@
 #include "support/quick_helpers.h"
 #include "vista_despacho.h"
 
+#include <QPointer>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -70,7 +71,7 @@ private Q_SLOTS:
         QVERIFY2(cena.exposta(), qPrintable(cena.erro));
         QQuickWindow *janela = cena.janela;
         QObject *campo = cena.raiz->property("campo").value<QObject *>();
-        QQuickItem *entrada = acharPorNome(janela->contentItem(), u"numeroCaminhao"_s);
+        QPointer<QQuickItem> entrada = acharPorNome(janela->contentItem(), u"numeroCaminhao"_s);
         QVERIFY(entrada);
 
         digitarNoCampo(janela, entrada, u"abc"_s);
@@ -127,7 +128,7 @@ private Q_SLOTS:
                     .write(QVariant::fromValue(QList<LoteDoVano>{{u"L-2"_s, u"Units livres no SubVão: 3"_s},
                                                                  {u"L-4"_s, u"Units livres no SubVão: 1"_s}})));
         componente->setProperty("loteEscolhido", escolhido);
-        QQuickItem *raiz = cena.janela->contentItem();
+        QPointer<QQuickItem> raiz = cena.janela->contentItem();
         QCOMPARE(acharPorNome(raiz, u"despacharMesmoAssim"_s)->isEnabled(), habilitado);
         QSignalSpy voltar(componente, SIGNAL(voltar()));
         clicar(cena.janela, acharPorNome(raiz, u"voltarASequencia"_s));

@@ -29,7 +29,6 @@ bool tocar(QQuickWindow *window, const QString &nome)
                          kEsperaMs))
         return false;
     trazerParaATela(alvo);
-    QTest::qWait(50);
     clicar(window, alvo);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "support/fake_impressora.h"
 #include "support/programa_de_testes.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 using namespace dromik;
@@ -79,14 +80,14 @@ private Q_SLOTS:
         QVERIFY(impressao.impressora.trabalhos.isEmpty());
 
         // The search goes to the server, which narrows the list to one trip.
-        QQuickItem *dropdown = campo(window, u"agendamento"_s);
+        QPointer<QQuickItem> dropdown = campo(window, u"agendamento"_s);
         clicar(window, dropdown);
         QVERIFY(mostra(window, u"TCS-0110"_s)); // the first page is listed
-        QQuickItem *busca = nullptr;
+        QPointer<QQuickItem> busca = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((busca = campo(window, u"buscaDropdown"_s)) != nullptr, kEsperaMs);
         digitarNoCampo(window, busca, u"0101"_s);
         QTRY_VERIFY_WITH_TIMEOUT(!acharPorTexto(window->contentItem(), u"TCS-0110"_s), 3 * kEsperaMs);
-        QQuickItem *entrada = nullptr;
+        QPointer<QQuickItem> entrada = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((entrada = acharItem(window->contentItem(),
                                                       [](QQuickItem *i) {
                                                           return i->property("titulo").toString() == u"TCS-0101"_s
@@ -100,7 +101,7 @@ private Q_SLOTS:
         QVERIFY(mostra(window, u"TCS-0101"_s));
 
         // The ticket's page in the preview, taller than the notice's.
-        QQuickItem *previa = campo(window, u"previaTicket"_s);
+        QPointer<QQuickItem> previa = campo(window, u"previaTicket"_s);
         QVERIFY(previa);
         QTRY_VERIFY_WITH_TIMEOUT(previa->height() > 500, kEsperaMs);
         fotografar(window, fotos + u"-ticket"_s);

@@ -5,6 +5,7 @@
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 #include <nlohmann/json.hpp>
@@ -114,7 +115,7 @@ private Q_SLOTS:
         QVERIFY(!campo(window, u"gateInBotao"_s)->isEnabled());
 
         // Typed above the sub-block's balance: capped while typing.
-        QQuickItem *quantidade = campo(window, u"quantidade"_s);
+        QPointer<QQuickItem> quantidade = campo(window, u"quantidade"_s);
         trazerParaATela(quantidade);
         quantidade->property("editor").value<QQuickItem *>()->forceActiveFocus();
         digitar(window, u"99"_s);
@@ -169,7 +170,7 @@ private Q_SLOTS:
         QVERIFY(escolherNoFormulario(window, u"quadra"_s, u"Quadra P2 Celulose"_s));
         QTRY_VERIFY(campo(window, u"subQuadra"_s));
         QVERIFY(escolherNoFormulario(window, u"subQuadra"_s, u"P2-A"_s));
-        QQuickItem *quantidade = campo(window, u"quantidade"_s);
+        QPointer<QQuickItem> quantidade = campo(window, u"quantidade"_s);
         trazerParaATela(quantidade);
         quantidade->property("editor").value<QQuickItem *>()->forceActiveFocus();
         digitar(window, u"9"_s);

@@ -5,6 +5,7 @@
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -158,10 +160,10 @@ private Q_SLOTS:
 
         // The readings so far, listed by the server: nothing to confirm yet, both may be removed.
         clicar(window, campo(window, u"lido"_s));
-        QQuickItem *lista = nullptr;
+        QPointer<QQuickItem> lista = nullptr;
         QTRY_VERIFY((lista = campo(window, u"unitsLidas"_s)) && popupAberto(lista));
         QTRY_VERIFY(acharPorTexto(lista, units.at(1)));
-        QQuickItem *dialogo = lista;
+        QPointer<QQuickItem> dialogo = lista;
         while (!dialogo->inherits("QQuickPopupItem"))
             dialogo = dialogo->parentItem();
         QVERIFY(!acharPorNome(dialogo, u"confirmar"_s)->isEnabled());
@@ -172,10 +174,10 @@ private Q_SLOTS:
 
         // The last unit fills the sequence: the clerk is asked, and says yes.
         lerUnit(window, units.at(2));
-        QQuickItem *botaoSim = nullptr;
+        QPointer<QQuickItem> botaoSim = nullptr;
         QTRY_VERIFY((botaoSim = acharPorTexto(window->contentItem(), sim)) && popupAberto(botaoSim));
         // The question in its box, 30 % of the window wide.
-        QQuickItem *pergunta = botaoSim;
+        QPointer<QQuickItem> pergunta = botaoSim;
         while (!pergunta->inherits("QQuickPopupItem"))
             pergunta = pergunta->parentItem();
         const QVariant caixa = pergunta->property("availableWidth");
@@ -184,10 +186,10 @@ private Q_SLOTS:
         fotografar(window, fotos + u"-confirmar"_s);
         // Keys reach nothing the question covers: neither the plate list nor the back arrow; the unit field
         // keeps the keyboard.
-        QQuickItem *editorUnit = campo(window, u"unit"_s)->property("editor").value<QQuickItem *>();
+        QPointer<QQuickItem> editorUnit = campo(window, u"unit"_s)->property("editor").value<QQuickItem *>();
         for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space})
             QTest::keyClick(window, tecla);
-        QTest::qWait(300);
+        nadaAconteceEm(300ms); // room for a list or a page the keys must not open
         QVERIFY(!campo(window, u"listaDropdown"_s));
         QVERIFY(campo(window, u"Embarque"_s));
         QVERIFY(editorUnit->hasActiveFocus());
@@ -313,12 +315,12 @@ private Q_SLOTS:
         }
         lerUnit(window, units.last());
         // Full: the clerk says yes, but no ITV was chosen.
-        QQuickItem *botaoSim = nullptr;
+        QPointer<QQuickItem> botaoSim = nullptr;
         QTRY_VERIFY((botaoSim = acharPorTexto(window->contentItem(), textos.at(1))) && popupAberto(botaoSim));
         QVERIFY(tituloInteiro(botaoSim));
         fotografar(window, fotos + u"-confirmar"_s);
         clicar(window, botaoSim);
-        QQuickItem *recusa = nullptr;
+        QPointer<QQuickItem> recusa = nullptr;
         QTRY_VERIFY((recusa = acharPorTexto(window->contentItem(), textos.at(2))) && popupAberto(recusa));
         fotografar(window, fotos + u"-sem-itv"_s);
         QTest::keyClick(window, Qt::Key_Escape);
@@ -328,12 +330,12 @@ private Q_SLOTS:
         QVERIFY(escolherNoFormulario(window, u"itv"_s, itv, fotos + u"-itvs"_s));
         trazerParaATela(campo(window, u"lido"_s));
         clicar(window, campo(window, u"lido"_s));
-        QQuickItem *lista = nullptr;
+        QPointer<QQuickItem> lista = nullptr;
         QTRY_VERIFY((lista = campo(window, u"unitsLidas"_s)) && popupAberto(lista));
-        QQuickItem *dialogo = lista;
+        QPointer<QQuickItem> dialogo = lista;
         while (!dialogo->inherits("QQuickPopupItem"))
             dialogo = dialogo->parentItem();
-        QQuickItem *confirmar = acharPorNome(dialogo, u"confirmar"_s);
+        QPointer<QQuickItem> confirmar = acharPorNome(dialogo, u"confirmar"_s);
         QVERIFY(confirmar->isEnabled());
         fotografar(window, fotos + u"-lidas"_s);
         clicar(window, confirmar);

@@ -5,6 +5,7 @@
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 #include <nlohmann/json.hpp>
@@ -85,10 +86,10 @@ private Q_SLOTS:
         fotografar(window, fotos + u"-pronto"_s);
 
         m_sandbox->server.clearRequests();
-        QQuickItem *confirmar = campo(window, u"confirmar"_s);
+        QPointer<QQuickItem> confirmar = campo(window, u"confirmar"_s);
         trazerParaATela(confirmar);
         clicar(window, confirmar);
-        QQuickItem *botaoSim = nullptr;
+        QPointer<QQuickItem> botaoSim = nullptr;
         QTRY_VERIFY((botaoSim = acharPorTexto(window->contentItem(), sim)) && popupAberto(botaoSim));
         fotografar(window, fotos + u"-confirmar"_s);
         clicar(window, botaoSim);

@@ -122,7 +122,7 @@ private Q_SLOTS:
         QVERIFY(janela);
         janela->show();
         QVERIFY(QTest::qWaitForWindowExposed(janela));
-        QQuickItem *raiz = janela->contentItem();
+        QPointer<QQuickItem> raiz = janela->contentItem();
         auto *pares = objeto->property("pares").value<ParesSubVao *>();
         QVERIFY(pares);
 
@@ -191,8 +191,8 @@ private Q_SLOTS:
         QVERIFY(janela);
         janela->show();
         QVERIFY(QTest::qWaitForWindowExposed(janela));
-        QQuickItem *raiz = janela->contentItem();
-        QQuickItem *itemSubVao = testing::acharPorNome(raiz, u"itemSubVao"_s);
+        QPointer<QQuickItem> raiz = janela->contentItem();
+        QPointer<QQuickItem> itemSubVao = testing::acharPorNome(raiz, u"itemSubVao"_s);
         QVERIFY(itemSubVao);
         itemSubVao->setProperty("ocupado", ocupado);
         itemSubVao->setProperty("remessa", remessa);

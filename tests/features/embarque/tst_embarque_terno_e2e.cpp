@@ -6,6 +6,7 @@
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 #include <nlohmann/json.hpp>
@@ -67,7 +68,7 @@ private Q_SLOTS:
         fotografar(window, fotos + u"-tarefa"_s);
         QVERIFY(escolherNoFormulario(window, u"vao0"_s, u"Vão 41 - Pátio de Celulose"_s));
         QVERIFY(escolherNoFormulario(window, u"subVao0-0"_s, u"SubVão 41-A"_s, fotos + u"-subvaos"_s));
-        QQuickItem *cartaoVao = campo(window, u"cartaoVao"_s);
+        QPointer<QQuickItem> cartaoVao = campo(window, u"cartaoVao"_s);
         QTRY_VERIFY(cartaoVao->isEnabled());
         if (!cartaoVao->property("atual").toBool()) {
             trazerParaATela(cartaoVao);
@@ -77,10 +78,10 @@ private Q_SLOTS:
         fotografar(window, fotos + u"-pronto"_s);
 
         m_sandbox->server.clearRequests();
-        QQuickItem *confirmar = campo(window, u"confirmar"_s);
+        QPointer<QQuickItem> confirmar = campo(window, u"confirmar"_s);
         trazerParaATela(confirmar);
         clicar(window, confirmar);
-        QQuickItem *botaoSim = nullptr;
+        QPointer<QQuickItem> botaoSim = nullptr;
         QTRY_VERIFY((botaoSim = acharPorTexto(window->contentItem(), sim)) && popupAberto(botaoSim));
         fotografar(window, fotos + u"-confirmar"_s);
         clicar(window, botaoSim);

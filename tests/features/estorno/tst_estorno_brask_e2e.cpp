@@ -83,7 +83,6 @@ private Q_SLOTS:
         QCOMPARE(corpos.size(), size_t(1));
         QCOMPARE(corpos.front().at("nomeposicao").get<std::string>(), preenchida.toStdString());
         QCOMPARE(corpos.front().at("codigobarraunit").get<std::string>(), codigo.toUpper().toStdString());
-        QTest::qWait(300); // the carousel settles
         fotografar(window, fotos + u"-lida"_s);
 
         // An ordinary block: the plain form, its unit field closed until a lot is chosen.

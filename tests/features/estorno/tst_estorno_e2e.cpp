@@ -9,6 +9,7 @@
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 class TestEstornoEndToEnd : public TesteE2E
 {
@@ -58,8 +59,8 @@ private Q_SLOTS:
         QTest::keyClick(window, Qt::Key_Return);
         QCOMPARE(texto(window, u"unit"_s), codigo.toUpper());
         digitarNoCampo(window, campo(window, u"observacao"_s), u"Volta ao lote"_s);
-        QTest::qWait(100);
-        QVERIFY(escritas(m_sandbox->server).empty()); // Enter sent nothing
+        nadaAconteceEm(100ms); // room for a request the Enter must not send
+        QVERIFY(escritas(m_sandbox->server).empty());
 
         clicar(window, campo(window, u"confirmar"_s));
         QVERIFY(mostra(window, movida));

@@ -7,32 +7,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include <utility>
-
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Taps the item named `nome` once it has stopped moving: cards laid out anew start on top of each other.
+// Taps the item named `nome` once it is shown, laid out and at rest: cards laid out anew start on top of each other.
 bool tocarParado(QQuickWindow *window, const QString &nome)
 {
     QQuickItem *item = nullptr;
-    QPointF onde(-1, -1);
-    const bool parado = QTest::qWaitFor(
-        [&] {
-            QTest::qWait(50);
-            item = campo(window, nome);
-            if (!item || !item->isVisible())
-                return false;
-            const QPointF agora = item->mapToScene(QPointF(0, 0));
-            return std::exchange(onde, agora) == agora;
-        },
-        kEsperaMs);
-    if (parado)
-        clicar(window, item);
-    return parado;
+    if (!QTest::qWaitFor([&] { return (item = campo(window, nome)) && item->isVisible(); }, kEsperaMs)
+        || !parado(window, item))
+        return false;
+    clicar(window, item);
+    return true;
 }
 
 bool abrirCartao(QQuickWindow *window, int modo)

@@ -5,6 +5,7 @@
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 using namespace dromik;
@@ -20,8 +21,7 @@ void marcar(QQuickWindow *window, const QString &codigo)
         return item->property("modelData").toString() == codigo && item->inherits("QQuickItemDelegate");
     });
     QVERIFY(linha);
-    const QPointF ponto = linha->mapToScene(QPointF(12, linha->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, ponto.toPoint());
+    clicarAEsquerda(window, linha, 12);
 }
 
 } // namespace
@@ -83,7 +83,7 @@ private Q_SLOTS:
         digitarUnit(window, lidas.isEmpty() ? limpas.first().toLower() : lidas.first());
         QVERIFY(mostra(window, textos.at(1)));
         fotografar(window, fotos + u"-repetida"_s);
-        QQuickItem *ok = acharPorTexto(window->contentItem(), u"Ok"_s);
+        QPointer<QQuickItem> ok = acharPorTexto(window->contentItem(), u"Ok"_s);
         QVERIFY(ok);
         clicar(window, ok);
         QTRY_VERIFY(!acharPorTexto(window->contentItem(), textos.at(1)));
@@ -102,7 +102,7 @@ private Q_SLOTS:
 
         clicar(window, campo(window, u"confirmar"_s));
         QVERIFY(mostra(window, textos.at(2)));
-        QQuickItem *sim = nullptr;
+        QPointer<QQuickItem> sim = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((sim = acharPorTexto(window->contentItem(), textos.at(3))) && popupAberto(sim),
                                  kEsperaMs);
         fotografar(window, fotos + u"-pergunta"_s);
@@ -179,15 +179,10 @@ private Q_SLOTS:
         QVERIFY(tocarTexto(window, textos.at(1)));
         QTRY_VERIFY_WITH_TIMEOUT(visivel(window, u"removerFoto2"_s), kEsperaMs);
         QCOMPARE(camera.pedidos, (QStringList{u"permissao"_s, u"fotografar traseira"_s}));
-        // A tap while the camera question still fades out is the question's.
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                if (visivel(window, u"removerFoto4"_s))
-                    clicar(window, campo(window, u"removerFoto4"_s));
-                QTest::qWait(100);
-                return !visivel(window, u"removerFoto4"_s);
-            },
-            kEsperaMs));
+        // A tap while the camera question still fades out is the question's: tapped once the sheet is alone.
+        QTRY_VERIFY_WITH_TIMEOUT(soAPopupDe(window, u"removerFoto4"_s), kEsperaMs);
+        clicar(window, campo(window, u"removerFoto4"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!visivel(window, u"removerFoto4"_s), kEsperaMs);
         fotografar(window, fotos + u"-folha-alterada"_s);
         QVERIFY(escritas(m_sandbox->server, "PUT", "/AtualizarFotosContainer").empty());
 

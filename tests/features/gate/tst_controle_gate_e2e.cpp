@@ -5,6 +5,7 @@
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QUrlQuery>
@@ -92,7 +93,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"entrada"_s), u"2026-03-05T08:32:40.15"_s, kEsperaMs);
         QCOMPARE(texto(window, u"saida"_s), QString());
         clicar(window, campo(window, u"gate"_s));
-        QQuickItem *lista = nullptr;
+        QPointer<QQuickItem> lista = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((lista = acharPorNome(window->contentItem(), u"listaDropdown"_s)) != nullptr
                                      && acharItem(lista,
                                                   [](QQuickItem *item) {
@@ -100,12 +101,12 @@ private Q_SLOTS:
                                                           == u"Gate 8 - Pátio Oeste"_s;
                                                   }),
                                  kEsperaMs);
-        QQuickItem *oeste = acharItem(
+        QPointer<QQuickItem> oeste = acharItem(
             lista, [](QQuickItem *item) { return item->property("titulo").toString() == u"Gate 8 - Pátio Oeste"_s; });
         QVERIFY(!oeste->property("habilitado").toBool());
         QCOMPARE(oeste->opacity(), 0.4);
         QCOMPARE(oeste->property("subtitulo").toString(), u"Gate não atende ao fluxo atual"_s);
-        QQuickItem *leste = acharItem(
+        QPointer<QQuickItem> leste = acharItem(
             lista, [](QQuickItem *item) { return item->property("titulo").toString() == u"Gate 7 - Saída Leste"_s; });
         QVERIFY(leste->property("habilitado").toBool());
         QVERIFY(leste->mapToScene(QPointF(0, 0)).y() < oeste->mapToScene(QPointF(0, 0)).y());

@@ -4,6 +4,7 @@
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
 
@@ -118,9 +119,9 @@ private Q_SLOTS:
         QVERIFY(escritas(m_sandbox->server, "PUT", "/entradaSaidaUpd").empty());
 
         // Out of the gate, out of the list.
-        QQuickItem *veiculos = campo(window, u"veiculo"_s);
+        QPointer<QQuickItem> veiculos = campo(window, u"veiculo"_s);
         clicar(window, veiculos);
-        QQuickItem *lista = nullptr;
+        QPointer<QQuickItem> lista = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(
             (lista = acharPorNome(window->contentItem(), u"listaDropdown"_s)) != nullptr
                 && acharItem(lista, [](QQuickItem *item) { return item->property("titulo").isValid(); }),

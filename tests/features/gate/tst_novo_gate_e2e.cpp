@@ -5,6 +5,7 @@
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
 
@@ -74,7 +75,7 @@ private Q_SLOTS:
         QVERIFY(abrirRota(window, u"supervisor"_s, u"tela-gate-rodoviario-ferroviario"_s, u"NovoGate"_s, {800, 900}));
         fotografar(window, u"novo-gate-escuro-vazio"_s);
         // Found hidden too: the helpers find only what is shown.
-        QQuickItem *agendamento = acharEntreTodos(
+        QPointer<QQuickItem> agendamento = acharEntreTodos(
             window->contentItem(), [](QQuickItem *item) { return item->objectName() == u"agendamento"; });
         QVERIFY(agendamento && agendamento->isVisible());
 

@@ -6,6 +6,7 @@
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
 
@@ -93,7 +94,7 @@ private Q_SLOTS:
         digitarEm(window, u"buscaCausa"_s, u"agua"_s);
         QTRY_VERIFY(acharPorTexto(window->contentItem(), u"AGUARDANDO CARGA"_s));
         QTRY_VERIFY(!acharPorTexto(window->contentItem(), u"Chuva"_s));
-        QQuickItem *agua = acharPorTexto(window->contentItem(), u"Água no porão"_s);
+        QPointer<QQuickItem> agua = acharPorTexto(window->contentItem(), u"Água no porão"_s);
         QVERIFY(agua);
         clicar(window, agua);
         QTRY_VERIFY(habilitado(window, u"iniciar"_s));
@@ -159,7 +160,7 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(campo(window, u"listaCausas"_s), "positionViewAtEnd");
         QTRY_VERIFY(acharPorTexto(window->contentItem(), u"SIN GRUPO"_s));
         QMetaObject::invokeMethod(campo(window, u"listaCausas"_s), "positionViewAtBeginning");
-        QQuickItem *niebla = nullptr;
+        QPointer<QQuickItem> niebla = nullptr;
         QTRY_VERIFY((niebla = acharPorTexto(window->contentItem(), u"Niebla"_s)) != nullptr);
         clicar(window, niebla);
         QTRY_VERIFY(habilitado(window, u"iniciar"_s));

@@ -3,6 +3,7 @@
 #include "support/cena_de_tela.h"
 #include "support/programa_de_testes.h"
 
+#include <QPointer>
 #include <QTest>
 
 #include <algorithm>
@@ -42,7 +43,7 @@ private Q_SLOTS:
 
         servidor.setReply("GET", viagens,
                           fake::jsonReply(R"([{"id":95,"descricaonavio":"MV Aurora Austral","numero":"095/26"}])"));
-        QQuickItem *tentar = acharPorTexto(cena.item(u"falhaCarregar"_s), u"Tentar de novo"_s);
+        QPointer<QQuickItem> tentar = acharPorTexto(cena.item(u"falhaCarregar"_s), u"Tentar de novo"_s);
         QVERIFY(tentar);
         clicar(cena.janela.window, tentar);
         const auto pedidosDaLista = [&servidor] {

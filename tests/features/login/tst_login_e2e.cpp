@@ -4,6 +4,7 @@
 #include "support/programa_de_testes.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QSignalSpy>
 
 using namespace dromik;
@@ -36,7 +37,7 @@ private Q_SLOTS:
         QVERIFY(entrar(window, u"operador"_s, u"operador"_s));
         QVERIFY(esperarPagina(window, u"Menu"_s));
         for (const QString &code : {u"tela-embarque"_s, u"tela-embarque-vao"_s, u"tela-embarque-manual"_s}) {
-            QQuickItem *card = nullptr;
+            QPointer<QQuickItem> card = nullptr;
             QTRY_VERIFY((card = acharPorNome(window->contentItem(), code)));
             QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(card);
             QVERIFY(acessivel);
@@ -69,7 +70,7 @@ private Q_SLOTS:
 
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(acharPorTexto(window->contentItem(), u"Você deseja sair do app?"_s));
-        QQuickItem *resposta = nullptr;
+        QPointer<QQuickItem> resposta = nullptr;
         QTRY_VERIFY((resposta = acharPorTexto(window->contentItem(), botao)));
         clicar(window, resposta);
         QTRY_VERIFY(!acharPorTexto(window->contentItem(), u"Você deseja sair do app?"_s));

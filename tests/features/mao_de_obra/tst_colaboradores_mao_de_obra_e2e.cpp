@@ -14,20 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Taps the field until its picker shows `botao`: a tap while the last dialog still fades out is lost.
-bool abrirDialogoDoCampo(QQuickWindow *window, const QString &nomeDoCampo, const QString &botao)
-{
-    return QTest::qWaitFor(
-        [&] {
-            if (campo(window, botao))
-                return true;
-            clicar(window, campo(window, nomeDoCampo));
-            QTest::qWait(300);
-            return campo(window, botao) != nullptr;
-        },
-        kEsperaMs);
-}
-
 // Opens the date picker of the field, turns it to `dia` and takes it.
 bool escolherDia(QQuickWindow *window, const QString &nomeDoCampo, QDate dia)
 {

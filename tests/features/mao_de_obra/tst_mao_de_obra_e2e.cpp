@@ -11,24 +11,6 @@ using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Taps the picker's field until its dialog shows `botao`: a tap while the last dialog still fades out is lost.
-bool abrirPicker(QQuickWindow *window, const QString &campoDoPicker, const QString &botao)
-{
-    return QTest::qWaitFor(
-        [&] {
-            if (campo(window, botao))
-                return true;
-            clicar(window, campo(window, campoDoPicker));
-            QTest::qWait(300);
-            return campo(window, botao) != nullptr;
-        },
-        kEsperaMs);
-}
-
-} // namespace
-
 class TestMaoDeObraEndToEnd : public TesteE2E
 {
     Q_OBJECT
@@ -80,11 +62,11 @@ private Q_SLOTS:
         QVERIFY(escolherNoFormulario(window, u"solicitante"_s, u"ARMAZEM 2"_s, fotos + u"-solicitantes"_s));
         QVERIFY(escolherNoFormulario(window, u"cedente"_s, cedente));
         QVERIFY(escolherNoFormulario(window, u"equipe"_s, u"EQUIPE A"_s));
-        QVERIFY(abrirPicker(window, u"dataInicio"_s, u"okData"_s));
+        QVERIFY(abrirDialogoDoCampo(window, u"dataInicio"_s, u"okData"_s));
         fotografar(window, fotos + u"-data"_s);
         clicar(window, campo(window, u"okData"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!texto(window, u"dataInicio"_s).isEmpty(), kEsperaMs);
-        QVERIFY(abrirPicker(window, u"horaInicio"_s, u"okHora"_s));
+        QVERIFY(abrirDialogoDoCampo(window, u"horaInicio"_s, u"okHora"_s));
         fotografar(window, fotos + u"-hora"_s);
         clicar(window, campo(window, u"okHora"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!texto(window, u"horaInicio"_s).isEmpty(), kEsperaMs);

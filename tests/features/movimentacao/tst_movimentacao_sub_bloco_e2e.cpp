@@ -5,9 +5,9 @@
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
-#include <nlohmann/json.hpp>
+#include <QPointer>
 
-#include <utility>
+#include <nlohmann/json.hpp>
 
 using namespace dromik;
 using namespace dromik::testing;
@@ -33,21 +33,11 @@ bool escolher(QQuickWindow *window, const QString &campo, const QString &titulo,
 
 bool abrirCartao(QQuickWindow *window, int modo)
 {
-    // Tapped once the cards are laid out: new cards start on top of each other, and a tap there opens the last.
+    // Tapped once the cards are laid out and at rest: new cards start on top of each other, and a tap there opens
+    // the last.
     QQuickItem *cartao = nullptr;
-    QPointF onde(-1, -1);
-    const bool parado = QTest::qWaitFor(
-        [&] {
-            QTest::qWait(50);
-            cartao = campo(window, u"cartao-"_s + QString::number(modo));
-            const QQuickItem *ultimo = campo(window, u"cartao-3"_s);
-            if (!cartao || !ultimo || (cartao != ultimo && ultimo->y() <= cartao->y()))
-                return false;
-            const QPointF agora = cartao->mapToScene(QPointF(0, 0));
-            return std::exchange(onde, agora) == agora;
-        },
-        kEsperaMs);
-    if (!parado)
+    if (!QTest::qWaitFor([&] { return (cartao = campo(window, u"cartao-"_s + QString::number(modo))); }, kEsperaMs)
+        || !parado(window, cartao))
         return false;
     clicar(window, cartao);
     return QTest::qWaitFor([&] { return campo(window, u"voltarCartoes"_s) != nullptr; }, kEsperaMs);
@@ -123,7 +113,7 @@ private Q_SLOTS:
 
         m_sandbox->server.clearRequests();
         clicar(window, campo(window, u"confirmar"_s));
-        QQuickItem *botaoSim = nullptr;
+        QPointer<QQuickItem> botaoSim = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((botaoSim = acharPorTexto(window->contentItem(), sim)), kEsperaMs);
         fotografar(window, fotos + u"-confirmar"_s);
         clicar(window, botaoSim);

@@ -3,6 +3,7 @@
 #include "support/cena_de_tela.h"
 #include "support/programa_de_testes.h"
 
+#include <QPointer>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -26,7 +27,7 @@ private:
 
     static bool digitarEm(CenaDeTela &cena, const QString &campo, const QString &texto)
     {
-        QQuickItem *input = cena.item(campo);
+        QPointer<QQuickItem> input = cena.item(campo);
         if (!input)
             return false;
         digitarNoCampo(cena.janela.window, input, texto);
@@ -58,7 +59,7 @@ private Q_SLOTS:
         QVERIFY(digitarEm(cena, u"senhaAtual"_s, u"velha"_s));
         QVERIFY(digitarEm(cena, u"novaSenha"_s, u"Abcdef1!"_s));
         QVERIFY(digitarEm(cena, u"repetirSenha"_s, u"Abcdef1!"_s));
-        QQuickItem *salvar = cena.item(u"salvar"_s);
+        QPointer<QQuickItem> salvar = cena.item(u"salvar"_s);
         QVERIFY(salvar);
         trazerParaATela(salvar);
         clicar(cena.janela.window, salvar);

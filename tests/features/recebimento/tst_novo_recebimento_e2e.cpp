@@ -4,6 +4,7 @@
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 #include <nlohmann/json.hpp>
@@ -61,7 +62,8 @@ private Q_SLOTS:
         QCOMPARE(texto(window, u"leitura"_s), QString());
 
         m_sandbox->server.clearRequests();
-        QQuickItem *unit = acharPorNome(window->contentItem(), u"unit"_s)->property("editor").value<QQuickItem *>();
+        QPointer<QQuickItem> unit
+            = acharPorNome(window->contentItem(), u"unit"_s)->property("editor").value<QQuickItem *>();
         unit->forceActiveFocus();
         digitar(window, codigo.toLower(), 20);
         QTest::keyClick(window, Qt::Key_Return);

@@ -5,6 +5,8 @@
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
+#include <QPointer>
+
 #include <nlohmann/json.hpp>
 
 using namespace dromik;
@@ -55,7 +57,7 @@ private Q_SLOTS:
 
         // A blocked unit: the question, then "Sim" receives it anyway, at the top of the position.
         lerUnit(window, u"SBX0000099"_s);
-        QQuickItem *sim = nullptr;
+        QPointer<QQuickItem> sim = nullptr;
         QTRY_VERIFY((sim = acharPorTexto(window->contentItem(), u"Sim"_s)) && popupAberto(sim));
         fotografar(window, u"automatico-claro-bloqueada"_s);
         clicar(window, sim);
@@ -76,7 +78,7 @@ private Q_SLOTS:
         fotografar(window, u"automatico-claro-lado-b"_s);
 
         clicar(window, acharPorNome(window->contentItem(), u"finalizar"_s));
-        QQuickItem *finalizar = nullptr;
+        QPointer<QQuickItem> finalizar = nullptr;
         QTRY_VERIFY((finalizar = acharPorNome(window->contentItem(), u"confirmarFinalizar"_s))
                     && popupAberto(finalizar));
         fotografar(window, u"automatico-claro-finalizar"_s);
@@ -109,7 +111,7 @@ private Q_SLOTS:
         QCOMPARE(textosCortados(acharPorNome(window->contentItem(), u"finalizar"_s)), QStringList());
         fotografar(window, u"automatico-escuro-finalizado"_s);
         clicar(window, acharPorNome(window->contentItem(), u"finalizar"_s));
-        QQuickItem *sim = nullptr;
+        QPointer<QQuickItem> sim = nullptr;
         QTRY_VERIFY((sim = acharPorTexto(window->contentItem(), u"Sí"_s)) && popupAberto(sim));
         fotografar(window, u"automatico-escuro-resetar"_s);
         clicar(window, sim);

@@ -5,11 +5,14 @@
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
+#include <QPointer>
+
 #include <nlohmann/json.hpp>
 
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -105,13 +108,13 @@ private Q_SLOTS:
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
         QVERIFY(abrirRecebimento(window, usuario, u"ABC1D23"_s, u"Lote A-01 Bobinas"_s, fotos));
-        QQuickItem *saldo = acharPorNome(window->contentItem(), u"saldo"_s);
+        QPointer<QQuickItem> saldo = acharPorNome(window->contentItem(), u"saldo"_s);
         QTRY_COMPARE(saldo->property("text").toString(), QString::number(saldoAntes));
 
         // Slow typing: a clerk's keystrokes, sent as typed ("N"). The sandbox users confirm at ten
         // characters; the Enter after them confirms nothing more.
         m_sandbox->server.clearRequests();
-        QQuickItem *unit = campoUnit(window);
+        QPointer<QQuickItem> unit = campoUnit(window);
         unit->forceActiveFocus();
         digitar(window, codigo.toLower(), 20);
         QTest::keyClick(window, Qt::Key_Return);
@@ -137,7 +140,7 @@ private Q_SLOTS:
 
         // The units of the invoice, the one just received among them.
         clicar(window, acharPorNome(window->contentItem(), u"recebida"_s));
-        QQuickItem *linha = nullptr;
+        QPointer<QQuickItem> linha = nullptr;
         QTRY_VERIFY((linha = acharItem(window->contentItem(), [&](QQuickItem *item) {
                          return item->property("codigobarra").toString() == codigo;
                      })));
@@ -145,7 +148,7 @@ private Q_SLOTS:
         clicar(window, acharPorTexto(linha, codigo));
         QTRY_VERIFY(acharPorTexto(window->contentItem(), copiado));
         QVERIFY(!acharPorNome(window->contentItem(), u"limpar"_s));
-        QTest::mouseClick(window, Qt::LeftButton, {}, linha->mapToScene(QPointF(12, linha->height() / 2)).toPoint());
+        clicarAEsquerda(window, linha, 12);
         QTRY_VERIFY(acharPorNome(window->contentItem(), u"limpar"_s));
         fotografar(window, fotos + u"-units"_s);
         QTest::keyClick(window, Qt::Key_Escape);
@@ -190,7 +193,7 @@ private Q_SLOTS:
             QTRY_VERIFY(popupAberto(acharPorTexto(window->contentItem(), recusa)));
             // The scanner's own Enter after the code is the field's: the refusal stays for the clerk.
             QTest::keyClick(window, Qt::Key_Return);
-            QTest::qWait(400); // past a closing animation, had the Enter closed it
+            nadaAconteceEm(400ms); // past a closing animation, had the Enter closed it
             QVERIFY(popupAberto(acharPorTexto(window->contentItem(), recusa)));
         }
 
@@ -231,7 +234,7 @@ private Q_SLOTS:
         // belongs to the field and must not dismiss the refusal.
         digitar(window, u"SBX0000004"_s);
         QTest::keyClick(window, Qt::Key_Return);
-        QTest::qWait(400); // past a closing animation, had the Enter closed it
+        nadaAconteceEm(400ms); // past a closing animation, had the Enter closed it
         QVERIFY(popupAberto(acharPorTexto(window->contentItem(), recusa)));
         QCOMPARE(unitsEnviadas(m_sandbox->server), QStringList{u"SBX0000003"_s});
 
@@ -282,13 +285,13 @@ private Q_SLOTS:
         QVERIFY(abrirRecebimento(window, u"operador"_s, u"ABC1D23"_s, u"Lote A-01 Bobinas"_s));
 
         clicar(window, acharPorNome(window->contentItem(), u"recebida"_s));
-        QQuickItem *linha = nullptr;
+        QPointer<QQuickItem> linha = nullptr;
         QTRY_VERIFY((linha = acharItem(window->contentItem(), [&](QQuickItem *item) {
                          return item->property("codigobarra").toString() == u"SBX0000004";
                      })));
         clicar(window, acharPorTexto(linha, u"SBX0000004"_s));
         QVERIFY(!acharPorNome(window->contentItem(), u"limpar"_s));
-        QTest::mouseClick(window, Qt::LeftButton, {}, linha->mapToScene(QPointF(12, linha->height() / 2)).toPoint());
+        clicarAEsquerda(window, linha, 12);
         QTRY_VERIFY(acharPorNome(window->contentItem(), u"limpar"_s));
         QVERIFY(!acharPorTexto(window->contentItem(), u"Copiado!"_s));
     }

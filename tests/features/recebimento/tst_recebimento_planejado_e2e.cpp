@@ -4,6 +4,8 @@
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
+#include <QPointer>
+
 #include <nlohmann/json.hpp>
 
 using namespace dromik;
@@ -77,7 +79,7 @@ private Q_SLOTS:
         fotografar(window, fotos + u"-vazio"_s);
         m_sandbox->server.clearRequests();
 
-        QQuickItem *confirmar = acharPorNome(window->contentItem(), u"confirmar"_s);
+        QPointer<QQuickItem> confirmar = acharPorNome(window->contentItem(), u"confirmar"_s);
         QVERIFY(escolherNoFormulario(window, u"cliente"_s, cliente));
         QVERIFY(escolherNoFormulario(window, u"placa"_s, placa));
         QVERIFY(escolherNoFormulario(window, u"nf"_s, placa, fotos + u"-notas"_s, semPlanejamento));
@@ -89,7 +91,7 @@ private Q_SLOTS:
             QVERIFY(escolherNoFormulario(window, u"subVao"_s, superlotado, fotos + u"-subvaos"_s));
             QTRY_VERIFY(confirmar->isEnabled());
             clicar(window, confirmar);
-            QQuickItem *botao = nullptr;
+            QPointer<QQuickItem> botao = nullptr;
             QTRY_VERIFY((botao = acharPorTexto(window->contentItem(), cancelar)) && popupAberto(botao));
             fotografar(window, fotos + u"-superlotacao"_s);
             clicar(window, botao);
@@ -97,10 +99,10 @@ private Q_SLOTS:
             QVERIFY(confirmacoes(m_sandbox->server).isEmpty());
         }
         // At the terminal's width the sub-bay entries wrap: the occupancy the clerk chooses by is never cut.
-        QQuickItem *subVaos = campo(window, u"subVao"_s);
+        QPointer<QQuickItem> subVaos = campo(window, u"subVao"_s);
         trazerParaATela(subVaos);
         clicar(window, subVaos);
-        QQuickItem *lista = nullptr;
+        QPointer<QQuickItem> lista = nullptr;
         QTRY_VERIFY((lista = acharPorNome(window->contentItem(), u"listaDropdown"_s))
                     && acharItem(lista, [&](QQuickItem *item) { return item->property("titulo").toString() == subVao; })
                     && popupAberto(lista));

@@ -121,7 +121,7 @@ private Q_SLOTS:
 
         m_sandbox->server.clearRequests();
         clicar(window, acharPorNome(window->contentItem(), u"confirmar"_s));
-        QQuickItem *botaoSim = nullptr;
+        QPointer<QQuickItem> botaoSim = nullptr;
         QTRY_VERIFY((botaoSim = acharPorTexto(window->contentItem(), sim)));
         fotografar(window, fotos + u"-confirmar"_s);
         clicar(window, botaoSim);
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QVERIFY(escolher(window, u"viagem"_s, u"V-080"_s));
         QVERIFY(escolher(window, u"nota"_s, u"CSL7F89 - 000200104-1"_s, fotos + u"-notas"_s));
         clicar(window, acharPorNome(window->contentItem(), u"confirmar"_s));
-        QQuickItem *botaoSim = nullptr;
+        QPointer<QQuickItem> botaoSim = nullptr;
         QTRY_VERIFY((botaoSim = acharPorTexto(window->contentItem(), sim)));
         clicar(window, botaoSim);
         QTRY_VERIFY(acharPorTexto(window->contentItem(), resposta));
