@@ -101,9 +101,9 @@ private:
         return tela;
     }
 
+    // Every action raises the overlay as it starts: once it is down, the action and what it reloads are over.
     static void esperar(const EncosteMultiencosteTela &tela)
     {
-        QTest::qWait(0);
         QVERIFY2(QTest::qWaitFor([&] { return !tela.ocupado(); }, 5000), "the screen stayed busy");
     }
 

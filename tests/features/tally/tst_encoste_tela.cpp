@@ -4,6 +4,7 @@
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 
+#include <QNetworkReply>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -48,6 +49,19 @@ ViagemTallyModel viagem()
     v.id = 601;
     v.numviagem = u"TREM-601"_s;
     return v;
+}
+
+// The paths of the requests the client has sent and still waits on, in the order sent. A press refused at once
+// leaves none behind; and as the client goes on from an answer at once, none left means every answer has been
+// handled, a late one the screen drops included.
+QStringList pedidosNoAr(const AmbienteDeModelo &amb)
+{
+    QStringList caminhos;
+    for (const QNetworkReply *r : amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly)) {
+        if (!r->isFinished())
+            caminhos << r->url().path();
+    }
+    return caminhos;
 }
 
 // The positions of the choices with these labels, in this order.
@@ -129,7 +143,8 @@ private:
         QVERIFY(QTest::qWaitFor([&] { return m_amb->ui.dialogos.size() > antes; }, 5000));
         // A tap outside closes neither a message nor the result dialog.
         QVERIFY(m_amb->ui.dialogos.constLast().tipo != u"mensagem" || m_amb->ui.dialogos.constLast().fixa);
-        QTest::qWait(50); // the reload it may have started
+        // A success reloads the form before its dialog returns: the reload over, the form is the server's again.
+        QTRY_VERIFY(!tela.carregando());
     }
 
     [[nodiscard]] QStringList dialogos() const
@@ -183,7 +198,8 @@ private Q_SLOTS:
         vazia->abrir();
         QVERIFY(vazia->carregando());
         QVERIFY(QTest::qWaitFor([&] { return !vazia->carregando(); }, 5000));
-        QTest::qWait(50);
+        // The crews' failed lookup, which goes apart from the load, handled too.
+        QTRY_COMPARE(pedidosNoAr(*m_amb), QStringList());
         QCOMPARE(vazia->titulo(), u"0º Encoste"_s);
         QVERIFY(!vazia->temVagoes());
         QVERIFY(!vazia->temEquipes());
@@ -219,16 +235,18 @@ private Q_SLOTS:
         tela.setEscolha(ModalModel{.id = 1, .descricao = u"FERROVIARIO"_s}, viagem());
         tela.abrir();
         QTRY_COMPARE(m_amb->pedidos(encostes).size(), size_t(1));
-        m_amb->servidor.setReply("GET", encostes, jsonReply("[]", 200, std::chrono::milliseconds(400)));
+        auto segunda = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("GET", encostes, fake::heldUntilReleased(jsonReply("[]"), segunda));
         tela.abrir();
         QTRY_COMPARE(m_amb->pedidos(encostes).size(), size_t(2));
 
         primeira->release();
-        QTest::qWait(150);
+        // Everything but the newest load's berthings answered: the first load's came in, and changed nothing.
+        QTRY_COMPARE(pedidosNoAr(*m_amb), QStringList{QLatin1String(encostes)});
         QVERIFY(tela.carregando());
         QCOMPARE(tela.titulo(), u"0º Encoste"_s);
+        segunda->release();
         QTRY_VERIFY(!tela.carregando());
-        QTest::qWait(50);
         QCOMPARE(tela.titulo(), u"0º Encoste"_s);
     }
 
@@ -325,10 +343,10 @@ private Q_SLOTS:
         tela->verifyAllCampos();
         QTRY_VERIFY_WITH_TIMEOUT(tela->salvando(), 5000);
         tela->verifyAllCampos();
-        QTest::qWait(100);
+        // Refused at once: the first update alone is on its way.
+        QCOMPARE(pedidosNoAr(*m_amb), QStringList{QLatin1String(encoste)});
         hold->release();
         QTRY_VERIFY_WITH_TIMEOUT(!tela->salvando(), 5000);
-        QTest::qWait(100);
         QCOMPARE(puts().size(), size_t(1));
         QCOMPARE(dialogos(), QStringList{u"mensagem Sucesso: Encoste atualizado com sucesso"_s});
     }
@@ -364,7 +382,8 @@ private Q_SLOTS:
         const size_t pedidos = m_amb->servidor.requests().size();
         tela->verifyAllCampos();
         QCOMPARE(dialogos(), QStringList{u"mensagem Erro: "_s + mensagem});
-        QTest::qWait(50);
+        // Stopped at once: nothing is on its way.
+        QCOMPARE(pedidosNoAr(*m_amb), QStringList());
         QCOMPARE(m_amb->servidor.requests().size(), pedidos);
     }
 

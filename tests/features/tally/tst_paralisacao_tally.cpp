@@ -4,9 +4,11 @@
 #include "data_tally.h"
 #include "paralisacao_tally.h"
 #include "support/modelo_de_teste.h"
+#include "support/portao.h"
 #include "support/programa_de_testes.h"
 
-#include <QCoroTimer>
+#include <QCoroSignal>
+#include <QNetworkReply>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -87,6 +89,19 @@ ViagemTallyModel viagem()
     return v;
 }
 
+// The paths of the requests the client has sent and still waits on, in the order sent. A press refused at once
+// leaves none behind; and as the client goes on from an answer at once, none left means every answer has been
+// handled, those the screen keeps out of sight and the side effects that follow one on their own included.
+QStringList pedidosNoAr(const AmbienteDeModelo &amb)
+{
+    QStringList caminhos;
+    for (const QNetworkReply *r : amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly)) {
+        if (!r->isFinished())
+            caminhos << r->url().path();
+    }
+    return caminhos;
+}
+
 } // namespace
 
 class TestParalisacaoTally : public QObject
@@ -96,7 +111,9 @@ class TestParalisacaoTally : public QObject
 private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     QList<std::chrono::milliseconds> m_pausas;
+    int m_pausasFeitas = 0;
     bool m_pausaLiberada = true;
+    std::unique_ptr<Portao> m_liberarPausas; // opened once m_pausaLiberada is set again
 
     // The scenery every case starts from: the trip in operation, its berthings, a free wagon, a discharge
     // under way and every write accepted.
@@ -126,16 +143,15 @@ private:
         tela->setRelogio([] { return agora; });
         tela->setPausa([this](std::chrono::milliseconds duracao) -> QCoro::Task<> {
             m_pausas << duracao;
-            while (!m_pausaLiberada)
-                co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+            if (!m_pausaLiberada)
+                co_await qCoro(m_liberarPausas.get(), &Portao::aberto);
+            ++m_pausasFeitas;
         });
         tela->setEscolha(ferroviario(), viagem());
-        const size_t antes = m_amb->pedidos(recente).size();
         tela->abrir();
-        // The open stoppage's lookup follows the reasons'; the other three were asked at once.
-        [[maybe_unused]] const bool carregada
-            = QTest::qWaitFor([&] { return m_amb->pedidos(recente).size() > antes; }, 5000);
-        QTest::qWait(100); // the answers stored
+        // The open stoppage's lookup follows the reasons'; the other three were asked at once. All answered
+        // and stored, the trip and the free wagons out of sight among them.
+        [[maybe_unused]] const bool carregada = QTest::qWaitFor([&] { return pedidosNoAr(*m_amb).isEmpty(); }, 5000);
         return tela;
     }
 
@@ -182,7 +198,9 @@ private Q_SLOTS:
         m_amb = std::make_unique<AmbienteDeModelo>();
         m_amb->entrar(u"Ana Souza"_s);
         m_pausas.clear();
+        m_pausasFeitas = 0;
         m_pausaLiberada = true;
+        m_liberarPausas = std::make_unique<Portao>();
     }
 
     void cleanup() { m_amb.reset(); }
@@ -243,11 +261,9 @@ private Q_SLOTS:
         } else {
             iniciar(*tela, motivo);
         }
-        if (esperadas.isEmpty())
-            QTRY_VERIFY(!resultados().isEmpty());
-        else
-            QTRY_COMPARE(escritas(), esperadas);
-        QTest::qWait(100);
+        // The reason's side effects follow the answer on their own, one request after another: once none is on
+        // its way, all that this press leads to was written and shown.
+        QTRY_COMPARE(pedidosNoAr(*m_amb), QStringList());
         QCOMPARE(escritas(), esperadas);
 
         QStringList vistos = resultados();
@@ -320,7 +336,9 @@ private Q_SLOTS:
         auto saida = aberta();
         saida->escolherMotivo(5);
         saida->iniciar();
-        QTest::qWait(50);
+        // Refused at once: nothing started, nothing on its way.
+        QVERIFY(!saida->incluindo());
+        QCOMPARE(pedidosNoAr(*m_amb), QStringList());
         QCOMPARE(m_amb->pedidos(paralisacao).size(), size_t(1));
         QCOMPARE(resultados().size(), 2);
     }
@@ -351,7 +369,9 @@ private Q_SLOTS:
         } else {
             QCOMPARE(resultados(), QStringList{u"resultado: Fim não pode ser uma data anterior ao Inicio"_s});
             QVERIFY(tela->pronto());
-            QTest::qWait(50);
+            // Refused at once: nothing started, nothing on its way.
+            QVERIFY(!tela->incluindo());
+            QCOMPARE(pedidosNoAr(*m_amb), QStringList());
             QVERIFY(escritas().isEmpty());
         }
     }
@@ -403,7 +423,9 @@ private Q_SLOTS:
         tela->setNoTopo(noTopo);
         QVERIFY(m_amb->ui.navegacao.isEmpty());
         m_pausaLiberada = true;
-        QTest::qWait(50);
+        m_liberarPausas->abrir();
+        // Both pauses over: the close after the new berthing has left the page, or not, as it goes on at once.
+        QTRY_COMPARE(m_pausasFeitas, 2);
         QCOMPARE(m_amb->ui.navegacao, noTopo ? QStringList{u"voltar"_s} : QStringList());
         QVERIFY(!tela->pronto());
     }
@@ -425,7 +447,8 @@ private Q_SLOTS:
         hold->release();
         QTRY_COMPARE(escritas(), (QStringList{u"PUT Paralisacao"_s, u"POST Encoste"_s}));
         QCOMPARE(corpo("POST", encoste)["seqencoste"], 2);
-        QTest::qWait(50);
+        // What follows the new berthing (its reread, the close) over: no other reason's effect was written.
+        QTRY_COMPARE(pedidosNoAr(*m_amb), QStringList());
         QCOMPARE(escritas().size(), 2);
     }
 

@@ -4,10 +4,28 @@
 #include "paralisacao_de_teste.h"
 #include "support/programa_de_testes.h"
 
+#include <QNetworkReply>
+
 using namespace dromik;
 using namespace dromik::testing;
 using namespace dromik::testing::paralisacoes;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The paths of the requests the client has sent and still waits on, in the order sent: a press refused at
+// once leaves none behind.
+QStringList pedidosNoAr(const AmbienteDeModelo &amb)
+{
+    QStringList caminhos;
+    for (const QNetworkReply *r : amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly)) {
+        if (!r->isFinished())
+            caminhos << r->url().path();
+    }
+    return caminhos;
+}
+
+} // namespace
 
 class TestParalisacaoTela : public QObject, private CenaParalisacao
 {
@@ -212,8 +230,8 @@ private Q_SLOTS:
         m_tela->iniciar();
         QTRY_VERIFY(!model().processando());
         m_tela->iniciar();
+        // Every request of a press is awaited before its end.
         QTRY_VERIFY(!model().processando());
-        QTest::qWait(50);
         QCOMPARE(int(corpos("POST", simultanea).size()), posts);
         QCOMPARE(int(corpos("PUT", paralisacao).size()), puts);
         QCOMPARE(dialogos(), mensagens);
@@ -235,8 +253,8 @@ private Q_SLOTS:
         QTRY_COMPARE(m_amb->pedidos(recente).size(), size_t(1));
         model().tipos().escolher(tipo(8, u"FALTA DE ENERGIA"_s));
         segura->release();
+        // The finish would have sent its end before it ended.
         QTRY_VERIFY(!model().processando());
-        QTest::qWait(50);
         QCOMPARE(corpos("PUT", paralisacao).size(), size_t(0));
         QCOMPARE(dialogos(), QStringList());
         QVERIFY(m_amb->ui.sons.isEmpty());
@@ -265,11 +283,13 @@ private Q_SLOTS:
         QVERIFY(!m_tela->fimAtivo());
         QCOMPARE(m_amb->ui.toastsPorCor().constLast(), u"verde 4000: Paralisação finalizada com sucesso"_s);
 
+        // Each press is refused at once: nothing started, nothing on its way.
         m_tela->iniciar();
-        m_tela->finalizar();
-        QTest::qWait(50);
-        QCOMPARE(m_amb->servidor.requests().size(), size_t(3)); // the start, the latest stoppage, the finish
         QVERIFY(!model().processando());
+        m_tela->finalizar();
+        QVERIFY(!model().processando());
+        QCOMPARE(pedidosNoAr(*m_amb), QStringList());
+        QCOMPARE(m_amb->servidor.requests().size(), size_t(3)); // the start, the latest stoppage, the finish
     }
 
     // A chosen open stoppage is finished by its own id at the picked end, without asking for the latest.
@@ -300,9 +320,10 @@ private Q_SLOTS:
         model().setHorarioEntrada(u"06/03/25 08:00:00"_s);
         model().setDtinicio(u"2025-03-06T08:00:00.000"_s);
         m_tela->finalizar();
-        QTest::qWait(50);
-        QVERIFY(m_amb->servidor.requests().empty());
+        // Refused at once: nothing started, nothing on its way.
         QVERIFY(!model().processando());
+        QCOMPARE(pedidosNoAr(*m_amb), QStringList());
+        QVERIFY(m_amb->servidor.requests().empty());
         QVERIFY(m_amb->ui.dialogos.isEmpty());
     }
 
@@ -314,8 +335,8 @@ private Q_SLOTS:
         QVERIFY(model().processando());
         m_tela->iniciar();
         m_tela->finalizar();
-        QTest::qWait(50);
-        QCOMPARE(m_amb->servidor.requests().size(), size_t(1));
+        // Both refused at once: the first start alone is on its way.
+        QCOMPARE(pedidosNoAr(*m_amb), QStringList{QLatin1String(simultanea)});
         segura->release();
         QTRY_VERIFY(!model().processando());
         QCOMPARE(m_amb->servidor.requests().size(), size_t(1));

@@ -9,6 +9,7 @@
 #include "support/programa_de_testes.h"
 #include "tally_model.h"
 
+#include <QNetworkReply>
 #include <QTest>
 
 #include <memory>
@@ -59,6 +60,18 @@ QList<bool> selecionadas(DropdownBusca *dropdown)
     for (int i = 0; i < itens->rowCount(); ++i)
         marcadas << itens->data(itens->index(i), ItensDropdown::SelecionadoRole).toBool();
     return marcadas;
+}
+
+// The paths of the requests the client has sent and still waits on, in the order sent: a tap refused at once
+// leaves none behind.
+QStringList pedidosNoAr(const AmbienteDeModelo &amb)
+{
+    QStringList caminhos;
+    for (const QNetworkReply *r : amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly)) {
+        if (!r->isFinished())
+            caminhos << r->url().path();
+    }
+    return caminhos;
 }
 
 } // namespace
@@ -256,8 +269,8 @@ private Q_SLOTS:
 
         tela->verifyAllCampos();
         QTRY_COMPARE(mensagens(), QStringList{u"Erro: "_s + mensagem});
+        // The confirmation awaits each of its requests: once it is over, any of them would be logged.
         QTRY_VERIFY(!tela->ocupado());
-        QTest::qWait(30);
         QCOMPARE(m_amb->pedidos(viagemPorId).size(), size_t(perguntaViagem ? 1 : 0));
         QVERIFY(m_amb->pedidos(posicionamento).empty());
     }
@@ -366,13 +379,15 @@ private Q_SLOTS:
         auto hold = std::make_shared<fake::ReplyHold>();
         m_amb->servidor.setReply("POST", posicionamento, fake::heldUntilReleased(textReply("OK"), hold));
         auto tela = aberta();
+        QTRY_COMPARE(pedidosNoAr(*m_amb), QStringList()); // the crews and the people too
         preencher(*tela);
 
         tela->verifyAllCampos();
         QTRY_COMPARE(m_amb->pedidos(posicionamento).size(), size_t(1));
         QVERIFY(tela->ocupado());
         tela->verifyAllCampos();
-        QTest::qWait(50);
+        // Refused at once: the first positioning alone is on its way.
+        QCOMPARE(pedidosNoAr(*m_amb), QStringList{QLatin1String(posicionamento)});
         hold->release();
         QTRY_COMPARE(mensagens(), QStringList{u"Sucesso: Posicionamento registrado com sucesso"_s});
         QTRY_VERIFY(!tela->ocupado());
