@@ -13,6 +13,7 @@
 #include "servicos_de_teste.h"
 #include "session_fixture.h"
 
+#include <QNetworkReply>
 #include <QStringList>
 
 #include <string_view>
@@ -82,6 +83,20 @@ struct AmbienteDeModelo {
                 textos << QString::fromStdString(r.body);
         }
         return textos;
+    }
+
+    // The paths of the requests the client has sent and whose answer it has not yet taken in. Empty: every answer
+    // has been handled, the steps it set off included (the client's code resumes on the reply's `finished`).
+    [[nodiscard]] QStringList pedidosNoAr() const
+    {
+        QStringList caminhos;
+        const QList<QNetworkReply *> respostas
+            = cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly);
+        for (const QNetworkReply *r : respostas) {
+            if (!r->isFinished())
+                caminhos << r->url().path();
+        }
+        return caminhos;
     }
 
     void reiniciarConfiguracoes()

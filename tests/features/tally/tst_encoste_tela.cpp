@@ -4,7 +4,6 @@
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 
-#include <QNetworkReply>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -49,19 +48,6 @@ ViagemTallyModel viagem()
     v.id = 601;
     v.numviagem = u"TREM-601"_s;
     return v;
-}
-
-// The paths of the requests the client has sent and still waits on, in the order sent. A press refused at once
-// leaves none behind; and as the client goes on from an answer at once, none left means every answer has been
-// handled, a late one the screen drops included.
-QStringList pedidosNoAr(const AmbienteDeModelo &amb)
-{
-    QStringList caminhos;
-    for (const QNetworkReply *r : amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly)) {
-        if (!r->isFinished())
-            caminhos << r->url().path();
-    }
-    return caminhos;
 }
 
 // The positions of the choices with these labels, in this order.
@@ -199,7 +185,7 @@ private Q_SLOTS:
         QVERIFY(vazia->carregando());
         QVERIFY(QTest::qWaitFor([&] { return !vazia->carregando(); }, 5000));
         // The crews' failed lookup, which goes apart from the load, handled too.
-        QTRY_COMPARE(pedidosNoAr(*m_amb), QStringList());
+        QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());
         QCOMPARE(vazia->titulo(), u"0º Encoste"_s);
         QVERIFY(!vazia->temVagoes());
         QVERIFY(!vazia->temEquipes());
@@ -242,7 +228,7 @@ private Q_SLOTS:
 
         primeira->release();
         // Everything but the newest load's berthings answered: the first load's came in, and changed nothing.
-        QTRY_COMPARE(pedidosNoAr(*m_amb), QStringList{QLatin1String(encostes)});
+        QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList{QLatin1String(encostes)});
         QVERIFY(tela.carregando());
         QCOMPARE(tela.titulo(), u"0º Encoste"_s);
         segunda->release();
@@ -344,7 +330,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(tela->salvando(), 5000);
         tela->verifyAllCampos();
         // Refused at once: the first update alone is on its way.
-        QCOMPARE(pedidosNoAr(*m_amb), QStringList{QLatin1String(encoste)});
+        QCOMPARE(m_amb->pedidosNoAr(), QStringList{QLatin1String(encoste)});
         hold->release();
         QTRY_VERIFY_WITH_TIMEOUT(!tela->salvando(), 5000);
         QCOMPARE(puts().size(), size_t(1));
@@ -383,7 +369,7 @@ private Q_SLOTS:
         tela->verifyAllCampos();
         QCOMPARE(dialogos(), QStringList{u"mensagem Erro: "_s + mensagem});
         // Stopped at once: nothing is on its way.
-        QCOMPARE(pedidosNoAr(*m_amb), QStringList());
+        QCOMPARE(m_amb->pedidosNoAr(), QStringList());
         QCOMPARE(m_amb->servidor.requests().size(), pedidos);
     }
 

@@ -8,7 +8,6 @@
 #include "support/programa_de_testes.h"
 
 #include <QCoroSignal>
-#include <QNetworkReply>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -89,19 +88,6 @@ ViagemTallyModel viagem()
     return v;
 }
 
-// The paths of the requests the client has sent and still waits on, in the order sent. A press refused at once
-// leaves none behind; and as the client goes on from an answer at once, none left means every answer has been
-// handled, those the screen keeps out of sight and the side effects that follow one on their own included.
-QStringList pedidosNoAr(const AmbienteDeModelo &amb)
-{
-    QStringList caminhos;
-    for (const QNetworkReply *r : amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly)) {
-        if (!r->isFinished())
-            caminhos << r->url().path();
-    }
-    return caminhos;
-}
-
 } // namespace
 
 class TestParalisacaoTally : public QObject
@@ -151,7 +137,7 @@ private:
         tela->abrir();
         // The open stoppage's lookup follows the reasons'; the other three were asked at once. All answered
         // and stored, the trip and the free wagons out of sight among them.
-        [[maybe_unused]] const bool carregada = QTest::qWaitFor([&] { return pedidosNoAr(*m_amb).isEmpty(); }, 5000);
+        [[maybe_unused]] const bool carregada = QTest::qWaitFor([&] { return m_amb->pedidosNoAr().isEmpty(); }, 5000);
         return tela;
     }
 
@@ -263,7 +249,7 @@ private Q_SLOTS:
         }
         // The reason's side effects follow the answer on their own, one request after another: once none is on
         // its way, all that this press leads to was written and shown.
-        QTRY_COMPARE(pedidosNoAr(*m_amb), QStringList());
+        QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());
         QCOMPARE(escritas(), esperadas);
 
         QStringList vistos = resultados();
@@ -338,7 +324,7 @@ private Q_SLOTS:
         saida->iniciar();
         // Refused at once: nothing started, nothing on its way.
         QVERIFY(!saida->incluindo());
-        QCOMPARE(pedidosNoAr(*m_amb), QStringList());
+        QCOMPARE(m_amb->pedidosNoAr(), QStringList());
         QCOMPARE(m_amb->pedidos(paralisacao).size(), size_t(1));
         QCOMPARE(resultados().size(), 2);
     }
@@ -371,7 +357,7 @@ private Q_SLOTS:
             QVERIFY(tela->pronto());
             // Refused at once: nothing started, nothing on its way.
             QVERIFY(!tela->incluindo());
-            QCOMPARE(pedidosNoAr(*m_amb), QStringList());
+            QCOMPARE(m_amb->pedidosNoAr(), QStringList());
             QVERIFY(escritas().isEmpty());
         }
     }
@@ -448,7 +434,7 @@ private Q_SLOTS:
         QTRY_COMPARE(escritas(), (QStringList{u"PUT Paralisacao"_s, u"POST Encoste"_s}));
         QCOMPARE(corpo("POST", encoste)["seqencoste"], 2);
         // What follows the new berthing (its reread, the close) over: no other reason's effect was written.
-        QTRY_COMPARE(pedidosNoAr(*m_amb), QStringList());
+        QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());
         QCOMPARE(escritas().size(), 2);
     }
 

@@ -4,28 +4,10 @@
 #include "paralisacao_de_teste.h"
 #include "support/programa_de_testes.h"
 
-#include <QNetworkReply>
-
 using namespace dromik;
 using namespace dromik::testing;
 using namespace dromik::testing::paralisacoes;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The paths of the requests the client has sent and still waits on, in the order sent: a press refused at
-// once leaves none behind.
-QStringList pedidosNoAr(const AmbienteDeModelo &amb)
-{
-    QStringList caminhos;
-    for (const QNetworkReply *r : amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly)) {
-        if (!r->isFinished())
-            caminhos << r->url().path();
-    }
-    return caminhos;
-}
-
-} // namespace
 
 class TestParalisacaoTela : public QObject, private CenaParalisacao
 {
@@ -288,7 +270,7 @@ private Q_SLOTS:
         QVERIFY(!model().processando());
         m_tela->finalizar();
         QVERIFY(!model().processando());
-        QCOMPARE(pedidosNoAr(*m_amb), QStringList());
+        QCOMPARE(m_amb->pedidosNoAr(), QStringList());
         QCOMPARE(m_amb->servidor.requests().size(), size_t(3)); // the start, the latest stoppage, the finish
     }
 
@@ -322,7 +304,7 @@ private Q_SLOTS:
         m_tela->finalizar();
         // Refused at once: nothing started, nothing on its way.
         QVERIFY(!model().processando());
-        QCOMPARE(pedidosNoAr(*m_amb), QStringList());
+        QCOMPARE(m_amb->pedidosNoAr(), QStringList());
         QVERIFY(m_amb->servidor.requests().empty());
         QVERIFY(m_amb->ui.dialogos.isEmpty());
     }
@@ -336,7 +318,7 @@ private Q_SLOTS:
         m_tela->iniciar();
         m_tela->finalizar();
         // Both refused at once: the first start alone is on its way.
-        QCOMPARE(pedidosNoAr(*m_amb), QStringList{QLatin1String(simultanea)});
+        QCOMPARE(m_amb->pedidosNoAr(), QStringList{QLatin1String(simultanea)});
         segura->release();
         QTRY_VERIFY(!model().processando());
         QCOMPARE(m_amb->servidor.requests().size(), size_t(1));

@@ -9,7 +9,6 @@
 #include "support/programa_de_testes.h"
 #include "tally_model.h"
 
-#include <QNetworkReply>
 #include <QTest>
 
 #include <memory>
@@ -49,19 +48,6 @@ QStringList corpos(const AmbienteDeModelo &amb, std::string_view caminho)
     for (const fake::RecordedRequest &r : amb.pedidos(caminho))
         textos << QString::fromStdString(r.body);
     return textos;
-}
-
-// The paths of the requests the client has sent and still waits on, in the order sent. A tap refused at once
-// leaves none behind; and as the client goes on from an answer at once, none left means every answer has
-// been handled, those the screen keeps out of sight and the steps that follow one on their own included.
-QStringList pedidosNoAr(const AmbienteDeModelo &amb)
-{
-    QStringList caminhos;
-    for (const QNetworkReply *r : amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly)) {
-        if (!r->isFinished())
-            caminhos << r->url().path();
-    }
-    return caminhos;
 }
 
 } // namespace
@@ -271,7 +257,7 @@ private Q_SLOTS:
         auto tela = aberta(modal(idModal), viagem(idViagem >= 0 ? std::optional(idViagem) : std::nullopt));
         QTRY_VERIFY(tela->carregado());
         // The free wagons, which nothing shows, stored too.
-        QTRY_COMPARE(pedidosNoAr(*m_amb), QStringList());
+        QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());
         QCOMPARE(m_amb->pedidos(vagoes).size(), size_t(1));
         QCOMPARE(QString::fromStdString(m_amb->pedidos(recente).front().query()),
                  idViagem >= 0 ? u"id=601"_s : u"id=0"_s);
@@ -282,7 +268,7 @@ private Q_SLOTS:
         if (!posiciona) {
             // Refused at once: nothing started, nothing on its way.
             QVERIFY(!tela->incluindo());
-            QCOMPARE(pedidosNoAr(*m_amb), QStringList());
+            QCOMPARE(m_amb->pedidosNoAr(), QStringList());
             QCOMPARE(corpos(*m_amb, posicionamento), QStringList());
             QVERIFY(m_amb->ui.dialogos.isEmpty());
             return;
@@ -291,7 +277,7 @@ private Q_SLOTS:
         QTRY_COMPARE(resultados(), QStringList{u"resultado: "_s + resposta});
         QTRY_VERIFY(!tela->incluindo());
         // The first berthing goes on its own after the answer: once nothing is on its way, all was sent.
-        QTRY_COMPARE(pedidosNoAr(*m_amb), QStringList());
+        QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());
         QCOMPARE(
             corpos(*m_amb, posicionamento),
             QStringList{uR"([{"idviagem":601,"dtposicionamento":"2024-05-01T14:32:00.000","usuario":"Ana Souza"}])"_s});
@@ -308,13 +294,13 @@ private Q_SLOTS:
         m_amb->servidor.setReply("POST", posicionamento, fake::heldUntilReleased(textReply("OK"), hold));
         auto tela = aberta(modal(1), viagem(601));
         QTRY_VERIFY(tela->carregado());
-        QTRY_COMPARE(pedidosNoAr(*m_amb), QStringList());
+        QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());
 
         tela->posicionar();
         QTRY_COMPARE(m_amb->pedidos(posicionamento).size(), size_t(1));
         tela->posicionar();
         // Refused at once: the first positioning alone is on its way.
-        QCOMPARE(pedidosNoAr(*m_amb), QStringList{QLatin1String(posicionamento)});
+        QCOMPARE(m_amb->pedidosNoAr(), QStringList{QLatin1String(posicionamento)});
         hold->release();
         QTRY_VERIFY(!tela->incluindo());
         QCOMPARE(m_amb->pedidos(posicionamento).size(), size_t(1));
@@ -341,7 +327,7 @@ private Q_SLOTS:
         QCOMPARE(tela->textoData(), u"01/05/2024 14:32"_s);
         // Refused at once: nothing started, no positioning on its way.
         QVERIFY(!tela->incluindo());
-        QVERIFY(!pedidosNoAr(*m_amb).contains(QLatin1String(posicionamento)));
+        QVERIFY(!m_amb->pedidosNoAr().contains(QLatin1String(posicionamento)));
 
         hold->release();
         QTRY_VERIFY(tela->carregado());
@@ -369,7 +355,7 @@ private Q_SLOTS:
         tela->posicionar();
         QTRY_COMPARE(m_amb->ui.dialogos.size(), 2);
         QTRY_VERIFY(!tela->incluindo());
-        QTRY_COMPARE(pedidosNoAr(*m_amb), QStringList());
+        QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());
         QCOMPARE(m_amb->pedidos(posicionamento).size(), size_t(2));
         QCOMPARE(m_amb->pedidos(operacao).size(), size_t(1));
         QVERIFY(m_amb->pedidos(encoste).empty());
@@ -387,7 +373,7 @@ private Q_SLOTS:
         auto tela = aberta(modal(1), viagem(601));
         QTRY_VERIFY(tela->carregado());
         // The free wagon, which nothing shows, stored too.
-        QTRY_COMPARE(pedidosNoAr(*m_amb), QStringList());
+        QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());
         QCOMPARE(m_amb->pedidos(vagoes).size(), size_t(1));
 
         tela->posicionar();
@@ -397,12 +383,12 @@ private Q_SLOTS:
         // on its way, then nothing.
         tela->posicionar();
         QVERIFY(!tela->incluindo());
-        QCOMPARE(pedidosNoAr(*m_amb), QStringList{QLatin1String(encoste)});
+        QCOMPARE(m_amb->pedidosNoAr(), QStringList{QLatin1String(encoste)});
         hold->release();
-        QTRY_COMPARE(pedidosNoAr(*m_amb), QStringList());
+        QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());
         tela->posicionar();
         QVERIFY(!tela->incluindo());
-        QCOMPARE(pedidosNoAr(*m_amb), QStringList());
+        QCOMPARE(m_amb->pedidosNoAr(), QStringList());
         QCOMPARE(m_amb->pedidos(posicionamento).size(), size_t(1));
         QCOMPARE(m_amb->pedidos(encoste).size(), size_t(1));
         QCOMPARE(resultados().size(), 1);

@@ -9,7 +9,6 @@
 #include "support/programa_de_testes.h"
 #include "tally_model.h"
 
-#include <QNetworkReply>
 #include <QTest>
 
 #include <memory>
@@ -60,18 +59,6 @@ QList<bool> selecionadas(DropdownBusca *dropdown)
     for (int i = 0; i < itens->rowCount(); ++i)
         marcadas << itens->data(itens->index(i), ItensDropdown::SelecionadoRole).toBool();
     return marcadas;
-}
-
-// The paths of the requests the client has sent and still waits on, in the order sent: a tap refused at once
-// leaves none behind.
-QStringList pedidosNoAr(const AmbienteDeModelo &amb)
-{
-    QStringList caminhos;
-    for (const QNetworkReply *r : amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly)) {
-        if (!r->isFinished())
-            caminhos << r->url().path();
-    }
-    return caminhos;
 }
 
 } // namespace
@@ -379,7 +366,7 @@ private Q_SLOTS:
         auto hold = std::make_shared<fake::ReplyHold>();
         m_amb->servidor.setReply("POST", posicionamento, fake::heldUntilReleased(textReply("OK"), hold));
         auto tela = aberta();
-        QTRY_COMPARE(pedidosNoAr(*m_amb), QStringList()); // the crews and the people too
+        QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList()); // the crews and the people too
         preencher(*tela);
 
         tela->verifyAllCampos();
@@ -387,7 +374,7 @@ private Q_SLOTS:
         QVERIFY(tela->ocupado());
         tela->verifyAllCampos();
         // Refused at once: the first positioning alone is on its way.
-        QCOMPARE(pedidosNoAr(*m_amb), QStringList{QLatin1String(posicionamento)});
+        QCOMPARE(m_amb->pedidosNoAr(), QStringList{QLatin1String(posicionamento)});
         hold->release();
         QTRY_COMPARE(mensagens(), QStringList{u"Sucesso: Posicionamento registrado com sucesso"_s});
         QTRY_VERIFY(!tela->ocupado());
