@@ -4,6 +4,7 @@
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <map>
@@ -74,6 +75,15 @@ class TestAvariaCargaSoltaModel : public QObject
 private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<AvariaCargaSoltaModel> m_model;
+    // The answers the client has taken in, counted from before the model's first request.
+    std::unique_ptr<QSignalSpy> m_respostas;
+
+    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
+    [[nodiscard]] bool tudoRespondido() const
+    {
+        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
+    }
+
     std::mutex m_mutex;
     std::string m_resposta = "OK"; // the server's answer to a report
     std::string m_consultaSegura; // a sub-bay query answered only once released
@@ -168,6 +178,7 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
+        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         m_resposta = "OK";
         m_consultaSegura.clear();
         m_soltar = std::make_shared<fake::ReplyHold>();
@@ -191,6 +202,7 @@ private Q_SLOTS:
     {
         m_soltar->release();
         m_model.reset();
+        m_respostas.reset();
         m_amb.reset();
     }
 
@@ -485,7 +497,7 @@ private Q_SLOTS:
         }
         passos(depois);
         m_soltar->release();
-        QTest::qWait(50);
+        QTRY_VERIFY(tudoRespondido());
         QTRY_VERIFY(!m_model->processando());
         QList<qint64> origem;
         for (const AvariaCargaSoltas &s : m_model->subvaos())

@@ -416,7 +416,7 @@ private Q_SLOTS:
         QVERIFY(m_model->processando());
         m_model->confirmar();
         aguardar(std::move(escolha));
-        QTest::qWait(50);
+        nadaAconteceEm(50ms); // a confirm kept for the buffer's end, and sent then, reaches the back end in this time
         QVERIFY(m_amb->pedidos(estornarPath).empty());
         m_model->confirmar();
         QTRY_COMPARE(m_amb->pedidos(estornarPath).size(), size_t(1));

@@ -15,6 +15,7 @@
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -143,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(m_model->processando());
         QTRY_COMPARE(m_amb->pedidos(estornar).size(), size_t(1));
         m_model->confirmar();
-        QTest::qWait(50);
+        nadaAconteceEm(50ms); // a second reversal, had the press gone through, reaches the back end in this time
         hold->release();
         QTRY_VERIFY(!m_model->processando());
         QCOMPARE(m_amb->pedidos(estornar).size(), size_t(1));
@@ -163,7 +164,7 @@ private Q_SLOTS:
         digitar(u" sbx0000001 "_s);
         QCOMPARE(m_model->unitController()->text(), u" SBX0000001 "_s);
         m_model->unitController()->terminarEdicao();
-        QTest::qWait(50);
+        nadaAconteceEm(50ms); // a reversal, had Enter started one, reaches the back end in this time
         QCOMPARE(m_model->unitController()->text(), u"SBX0000001"_s);
         QVERIFY(m_amb->servidor.requests().empty());
         QVERIFY(m_amb->ui.toasts.isEmpty());

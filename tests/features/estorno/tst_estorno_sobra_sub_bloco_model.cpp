@@ -9,6 +9,8 @@
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 
+#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <atomic>
@@ -77,6 +79,15 @@ class TestEstornoSobraSubBlocoModel : public QObject
 private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<Modelo> m_model;
+    // The answers the client has taken in, counted from before the model's first request.
+    std::unique_ptr<QSignalSpy> m_respostas;
+
+    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
+    [[nodiscard]] bool tudoRespondido() const
+    {
+        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
+    }
+
     std::string m_escrita = "OK"; // the answer of every write
     std::atomic<qint64> m_saldoNovo = 2; // the leftover balance the refresh finds
     std::chrono::milliseconds m_atraso600{0};
@@ -149,6 +160,7 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
+        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         m_escrita = "OK";
         m_saldoNovo = 2;
         m_atraso600 = 0ms;
@@ -162,6 +174,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_model.reset();
+        m_respostas.reset();
         m_amb.reset();
     }
 
@@ -227,7 +240,7 @@ private Q_SLOTS:
             QVERIFY(escolherSequencia());
         if (!leitura.isEmpty()) {
             ler(leitura);
-            QTest::qWait(20);
+            QTRY_VERIFY(m_model->unitLida() || !m_model->units().isEmpty()); // the form has taken the read
         }
         QCOMPARE(m_model->isInvalid(), !valido);
     }
@@ -316,7 +329,7 @@ private Q_SLOTS:
         QVERIFY(m_model->isInvalid());
         QTRY_COMPARE(m_amb->pedidos(estornarUnits).size(), size_t(1));
         m_model->confirmar();
-        QTest::qWait(30);
+        nadaAconteceEm(50ms); // a second send, had the tap gone through, reaches the back end in this time
         segura->release();
         QTRY_VERIFY(!m_model->processando());
         QCOMPARE(m_amb->pedidos(estornarUnits).size(), size_t(1));
@@ -434,16 +447,38 @@ private Q_SLOTS:
     // The second pick cancels the first one's pending commit, and the first one's holds come too late.
     void twoQuickVesselPicks()
     {
-        m_model->setAtrasoEmbarque(60ms);
-        m_atraso600 = 150ms;
-        QVERIFY(escolher(m_model->embarqueDropdown(), 0)); // 600 (by id)
-        QTest::qWait(20);
-        QVERIFY(escolher(m_model->embarqueDropdown(), 1)); // 601
-        QTest::qWait(50); // past the first pick's commit
-        QVERIFY(!m_model->embarque());
+        constexpr qint64 esperaMs = 300; // from a pick to its commit
+        m_model->setAtrasoEmbarque(std::chrono::milliseconds(esperaMs));
+        m_atraso600 = 400ms; // past the second pick
+        DropdownBusca *navios = m_model->embarqueDropdown();
+        navios->abrir();
+        QTRY_COMPARE(navios->itens()->rowCount(), 2);
+        // The vessels taken, in order, and when the last one was, on a clock started at the first pick.
+        QElapsedTimer relogio;
+        QList<qint64> tomados;
+        qint64 tomadoEm = -1;
+        QObject vigia; // the watch ends with this test, before what it writes to
+        connect(m_model.get(), &Modelo::changed, &vigia, [&] {
+            const qint64 id = m_model->embarque() ? m_model->embarque()->id : 0;
+            if (id != 0 && (tomados.isEmpty() || tomados.last() != id)) {
+                tomados << id;
+                tomadoEm = relogio.elapsed();
+            }
+        });
+        relogio.start();
+        navios->escolherIndice(0); // 600 (by id)
+        // The second pick comes a third into the first one's wait: a commit still timed from the first pick
+        // would come a third early.
+        QVERIFY(QTest::qWaitFor([&] { return relogio.elapsed() >= esperaMs / 3; }));
+        const qint64 segunda = relogio.elapsed();
+        navios->escolherIndice(1); // 601
+        navios->fechar();
         QTRY_VERIFY(m_model->embarque().has_value());
         QCOMPARE(m_model->embarque()->id, qint64(601));
-        QTest::qWait(200); // vessel 600's holds arrive now
+        QCOMPARE(tomados, QList<qint64>{601}); // 600 never
+        // A whole wait after the second pick, but for what a coarse timer may fire early.
+        QVERIFY2(tomadoEm - segunda >= esperaMs * 9 / 10, qPrintable(QString::number(tomadoEm - segunda)));
+        QTRY_VERIFY(tudoRespondido()); // vessel 600's holds have come
         QCOMPARE(m_model->poroes(), QList<qint64>{5});
         QVERIFY(!m_model->carregando());
     }

@@ -16,6 +16,7 @@
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -322,7 +323,7 @@ private Q_SLOTS:
         m_model->deletarEdicao();
         segura->release();
         QTRY_VERIFY(!m_model->processando());
-        QTest::qWait(50);
+        nadaAconteceEm(50ms); // a second send, had either press gone through, reaches the back end in this time
         QCOMPARE(m_amb->pedidos(registroPath).size(), size_t(1));
         QCOMPARE(m_amb->ui.dialogos.size(), 1);
         QCOMPARE(m_amb->ui.toastsPorCor().size(), 1);

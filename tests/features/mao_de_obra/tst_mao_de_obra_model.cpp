@@ -17,6 +17,7 @@
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -59,6 +60,14 @@ private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<EstadosDeTela> m_estados;
     std::unique_ptr<MaoDeObraModel> m_model;
+    // The answers the client has taken in, counted from before the model's first request.
+    std::unique_ptr<QSignalSpy> m_respostas;
+
+    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
+    [[nodiscard]] bool tudoRespondido() const
+    {
+        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
+    }
     FakeTemporizador *m_pausa = nullptr;
 
     // The R.E/CPF values looked up so far, decoded, in arrival order.
@@ -108,6 +117,7 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
+        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         LoginCompletoV3 dados = sessaoVazia();
         dados.usuario.username = u"ana.souza"_s;
         m_amb->cliente.sessao.abrir(dados);
@@ -136,6 +146,7 @@ private Q_SLOTS:
     {
         m_model.reset();
         m_estados.reset();
+        m_respostas.reset();
         m_amb.reset();
     }
 
@@ -198,7 +209,7 @@ private Q_SLOTS:
         m_model->textoBuscaMudou(u"123"_s);
         QCOMPARE(m_model->opcoes(), (QStringList{u"9"_s, u"94"_s}));
         segura->release();
-        QTest::qWait(100);
+        QTRY_VERIFY(tudoRespondido());
         QCOMPARE(m_model->resultadosBusca().size(), 2);
         QCOMPARE(m_model->resultadosBusca().at(0).re, u"9"_s);
         QCOMPARE(m_model->opcoes(), (QStringList{u"9"_s, u"94"_s}));
@@ -381,7 +392,7 @@ private Q_SLOTS:
         m_model->confirmar(QString());
         segura->release();
         QTRY_VERIFY(!m_model->processando());
-        QTest::qWait(50);
+        nadaAconteceEm(50ms); // a second request, had the second press gone through, reaches the back end
         QCOMPARE(m_amb->pedidos(solicitarPath).size(), size_t(1));
         QCOMPARE(m_amb->ui.toastsPorCor().size(), 1);
     }

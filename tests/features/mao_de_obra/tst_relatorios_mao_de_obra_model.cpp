@@ -9,6 +9,7 @@
 #include "support/programa_de_testes.h"
 #include "support/temporizador_manual.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -72,6 +74,14 @@ private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<MaoDeObraModel> m_maoDeObra;
     std::unique_ptr<RelatoriosMaoDeObraModel> m_model;
+    // The answers the client has taken in, counted from before the model's first request.
+    std::unique_ptr<QSignalSpy> m_respostas;
+
+    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
+    [[nodiscard]] bool tudoRespondido() const
+    {
+        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
+    }
 
     [[nodiscard]] QStringList queries(const char *caminho) const
     {
@@ -110,6 +120,7 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
+        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         m_amb->cliente.sessao.abrir(sessaoVazia());
         m_amb->servidor.setHandler([](const fake::RecordedRequest &r) {
             if (r.path() == intervaloPath)
@@ -130,6 +141,7 @@ private Q_SLOTS:
     {
         m_model.reset();
         m_maoDeObra.reset();
+        m_respostas.reset();
         m_amb.reset();
     }
 
@@ -223,7 +235,7 @@ private Q_SLOTS:
         m_model->buscar();
         segura->release();
         QTRY_VERIFY(!m_maoDeObra->processando());
-        QTest::qWait(50);
+        nadaAconteceEm(50ms); // a second search, had the press while processing gone through, reaches the back end
         QCOMPARE(queries(pendentesPath), QStringList{u"idua=0&iduamaodeobra=0"_s});
 
         escolherUa(m_model->solicitanteDropdown(), u"CAIS"_s);
@@ -332,13 +344,13 @@ private Q_SLOTS:
             QTRY_COMPARE(nomes(m_model->relatorios()), ultima);
             QVERIFY(!m_model->carregando());
         } else {
-            QTest::qWait(200);
+            QTRY_COMPARE(m_respostas->count(), 1); // the first day's answer, the latest still held
             QVERIFY(m_model->carregando());
             QVERIFY(m_model->relatorios().isEmpty());
         }
         (seguraAPrimeira ? primeira : segunda)->release();
         QTRY_VERIFY(!m_model->carregando());
-        QTest::qWait(200);
+        QTRY_VERIFY(tudoRespondido());
         QCOMPARE(nomes(m_model->relatorios()), ultima);
         QCOMPARE(m_amb->ui.toastsPorCor(), QStringList());
     }
@@ -360,7 +372,7 @@ private Q_SLOTS:
         comResultados();
         QVERIFY(!m_model->carregando());
         dia->release();
-        QTest::qWait(200); // the day's answer lands
+        QTRY_VERIFY(tudoRespondido()); // the day's answer has landed
         QVERIFY(!m_model->carregando());
         QCOMPARE(nomes(m_model->relatorios()), (QStringList{u"A"_s, u"B"_s}));
     }

@@ -7,6 +7,7 @@
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -107,6 +108,14 @@ class TestDesembarqueCargaSoltaModel : public QObject
 private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<DesembarqueCargaSoltaModel> m_model;
+    // The answers the client has taken in, counted from before the model's first request.
+    std::unique_ptr<QSignalSpy> m_respostas;
+
+    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
+    [[nodiscard]] bool tudoRespondido() const
+    {
+        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
+    }
     std::mutex m_mutex;
     std::string m_respostaDesembarque = "OK";
     std::string m_respostaRegistro = "OK";
@@ -160,6 +169,7 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
+        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         m_respostaDesembarque = "OK";
         m_respostaRegistro = "OK";
         m_consultaSegura.clear();
@@ -217,6 +227,7 @@ private Q_SLOTS:
     {
         m_soltar->release();
         m_model.reset();
+        m_respostas.reset();
         m_amb.reset();
     }
 
@@ -461,11 +472,11 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(m_amb->pedidos(viagensPath).back().query()), u"index=1&size=10&search=MV+1"_s);
         // The text form of 1, 11, 12 and 15 holds "MV 1", in any case.
         QTRY_COMPARE(lista->itens()->tamanho(), qsizetype(4));
-        QTest::qWait(60);
+        nadaAconteceEm(60ms); // a reload for the first keystroke too would reach the back end in this time
         QCOMPARE(m_amb->pedidos(viagensPath).size(), size_t(2));
         lista->carregarMais();
-        QTest::qWait(30);
-        QCOMPARE(m_amb->pedidos(viagensPath).size(), size_t(2)); // no second page
+        QVERIFY(!lista->carregando()); // no second page asked: a page asked shows as loading at once
+        QCOMPARE(m_amb->pedidos(viagensPath).size(), size_t(2));
     }
 
     // Nothing asked without a voyage; then the voyage's first page, coloured by the registration flag.
@@ -473,14 +484,15 @@ private Q_SLOTS:
     {
         DropdownBusca *lista = m_model->remessaDropdown();
         lista->abrir();
-        QTest::qWait(30);
-        QVERIFY(m_amb->pedidos(remessasPath).empty());
+        QVERIFY(!lista->carregando()); // nothing asked: a list asked for shows as loading at once
         QCOMPARE(lista->itens()->tamanho(), qsizetype(0));
         lista->fechar();
 
         escolherEm(m_model->viagemDropdown(), viagem(7));
         lista->abrir();
         QTRY_COMPARE(lista->itens()->tamanho(), qsizetype(2));
+        // The voyage's list is the only one asked.
+        QCOMPARE(m_amb->pedidos(remessasPath).size(), size_t(1));
         QCOMPARE(QString::fromStdString(m_amb->pedidos(remessasPath).front().query()),
                  u"idcadastroViagem=7&input=&size=10&pagina=1"_s);
         QCOMPARE(lista->itens()->entrada(0)->titulo, u"REM501 - BL1"_s);
@@ -550,7 +562,7 @@ private Q_SLOTS:
             escolherEm(m_model->remessaDropdown(), remessa(503, 25));
             QTRY_COMPARE(m_model->saldo(), u"25"_s);
             m_soltar->release();
-            QTest::qWait(50);
+            QTRY_VERIFY(tudoRespondido());
             QCOMPARE(m_model->saldo(), u"25"_s);
             QCOMPARE(m_model->quantidade(), u"25"_s);
             QCOMPARE(m_model->selectedRemessa()->id, 503);
@@ -562,7 +574,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_amb->pedidos(subBlocosPath).size(), size_t(1));
         escolherVao(11);
         m_soltar->release();
-        QTest::qWait(50);
+        QTRY_VERIFY(tudoRespondido());
         QCOMPARE(m_model->subvaos().size(), 1);
         QCOMPARE(m_model->subvaos().front().id, 111);
         QCOMPARE(m_model->selectedBloco().id, 11);

@@ -15,6 +15,7 @@
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -229,7 +230,7 @@ private Q_SLOTS:
         unit->editar(u"SBX0000002"_s);
         unit->terminarEdicao();
         QTRY_COMPARE(moves(brask).size(), size_t(1));
-        QTest::qWait(50);
+        nadaAconteceEm(50ms); // the second move, were it not queued behind the first reply, goes out in this time
         QCOMPARE(moves(brask).size(), size_t(1)); // the second waits for the first reply
         m_model->setSelectedLote(lote(8));
         hold->release();

@@ -37,10 +37,18 @@ class TestNovoRecebimentoModel : public QObject
 private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<NovoRecebimentoModel> m_model;
+    // The answers the client has taken in, counted from before the model's first request.
+    std::unique_ptr<QSignalSpy> m_respostas;
 
     [[nodiscard]] std::vector<fake::RecordedRequest> pedidos(std::string_view path) const
     {
         return m_amb->pedidos(path);
+    }
+
+    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
+    [[nodiscard]] bool tudoRespondido() const
+    {
+        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
     }
 
     // The trip type and the vehicle chosen, its units loaded.
@@ -56,6 +64,7 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
+        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         m_amb->servidor.setReply("PUT", coletar, textReply("OK"));
         m_amb->servidor.setReply("GET", agendamentos, jsonReply("[]"));
         m_amb->entrar(u"Operador Sandbox"_s);
@@ -65,6 +74,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_model.reset();
+        m_respostas.reset();
         m_amb.reset();
     }
 
@@ -158,7 +168,8 @@ private Q_SLOTS:
         m_amb->servidor.setReply("GET", agendamentos, jsonReply("[]"));
         m_model->escolherVeiculo(veiculo(2, 2));
         QTRY_COMPARE(pedidos(agendamentos).size(), size_t(2));
-        QTest::qWait(300);
+        QTRY_COMPARE(pedidos(unitsDaNota).size(), size_t(2));
+        QTRY_VERIFY(tudoRespondido());
         QCOMPARE(m_model->agendamentoController(), QString());
         QCOMPARE(m_model->agendamento().id, qint64(0));
         QCOMPARE(m_model->unitsDaNota().size(), 1);
@@ -246,7 +257,7 @@ private Q_SLOTS:
         m_model->confirmarInicioDescarga();
         m_model->confirmarInicioDescarga(); // a double tap
         QTRY_VERIFY(!m_model->processando());
-        QTest::qWait(100);
+        nadaAconteceEm(50ms); // a second start, had the double tap let one go, reaches the back end in this time
 
         const std::vector<fake::RecordedRequest> envios = pedidos(descarga);
         QCOMPARE(envios.size(), size_t(verde ? 1 : 0));

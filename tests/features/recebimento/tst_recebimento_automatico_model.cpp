@@ -25,6 +25,7 @@ const char *const posicoesPath = "/recebimentoread/api/Dromik/GetPosicaoBuffer";
 const char *const coletarPath = "/recebimentocrud/api/RecebimentoAutomatico/ColetarUnit";
 const char *const limparPath = "/recebimentocrud/api/RecebimentoAutomatico/LimpaBuffer";
 const char *const nfPath = "/recebimentoread/api/Nfxml/NfxmlGetByCodigobarraUnit";
+const char *const finalizadoPath = "/recebimentocrud/api/RecebimentoAutomatico/IsFinalizado";
 
 QList<BufferRecebimento> posicoes(const QStringList &descricoes)
 {
@@ -53,6 +54,14 @@ class TestRecebimentoAutomaticoModel : public QObject
 private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<RecebimentoAutomaticoModel> m_model;
+    // The answers the client has taken in, counted from before the model's first request.
+    std::unique_ptr<QSignalSpy> m_respostas;
+
+    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
+    [[nodiscard]] bool tudoRespondido() const
+    {
+        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
+    }
 
     void escolher(const QStringList &descricoes, qint64 tiers, const QString &lado, const char *finalizado = "")
     {
@@ -65,6 +74,7 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
+        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         LoginCompletoV3 dados = sessaoVazia();
         dados.usuario.username = u"ana"_s;
         m_amb->cliente.sessao.abrir(dados);
@@ -76,6 +86,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_model.reset();
+        m_respostas.reset();
         m_amb.reset();
     }
 
@@ -354,8 +365,9 @@ private Q_SLOTS:
         });
         m_model->setSelectedQuadra(1);
         m_model->setSelectedQuadra(2);
+        QTRY_COMPARE(m_amb->pedidos(finalizadoPath).size(), size_t(2));
         QTRY_VERIFY(!m_model->emProcesso());
-        QTest::qWait(250); // the first answer is in by now
+        QTRY_VERIFY(tudoRespondido());
         QVERIFY(!m_model->bufferFinalizado());
     }
 

@@ -7,6 +7,7 @@
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -59,6 +60,14 @@ class TestRecebimentoPlanejadoModel : public QObject
 private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<RecebimentoPlanejadoModel> m_model;
+    // The answers the client has taken in, counted from before the model's first request.
+    std::unique_ptr<QSignalSpy> m_respostas;
+
+    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
+    [[nodiscard]] bool tudoRespondido() const
+    {
+        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
+    }
 
     [[nodiscard]] qsizetype confirmacoesEnviadas() const { return qsizetype(m_amb->pedidos(confirmarPath).size()); }
 
@@ -77,12 +86,14 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
+        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         m_model = std::make_unique<RecebimentoPlanejadoModel>(m_amb->servicos());
     }
 
     void cleanup()
     {
         m_model.reset();
+        m_respostas.reset();
         m_amb.reset();
     }
 
@@ -384,8 +395,9 @@ private Q_SLOTS:
         QVERIFY(m_model->carregandoNf());
         m_model->setNfSelecionada(nota(3302, true));
         QVERIFY(!m_model->carregandoNf());
+        QTRY_COMPARE(m_amb->pedidos(blocosPath).size(), size_t(1));
         QTRY_COMPARE(m_amb->pedidos(sugestoesPath).size(), size_t(1));
-        QTest::qWait(250); // both answers are in by now
+        QTRY_VERIFY(tudoRespondido());
         QVERIFY(m_model->blocos().isEmpty());
         QVERIFY(m_model->sugestoes().isEmpty());
         QVERIFY(!m_model->carregandoNf());
