@@ -4,7 +4,6 @@
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 #include <map>
@@ -75,14 +74,6 @@ class TestAvariaCargaSoltaModel : public QObject
 private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<AvariaCargaSoltaModel> m_model;
-    // The answers the client has taken in, counted from before the model's first request.
-    std::unique_ptr<QSignalSpy> m_respostas;
-
-    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
-    [[nodiscard]] bool tudoRespondido() const
-    {
-        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
-    }
 
     std::mutex m_mutex;
     std::string m_resposta = "OK"; // the server's answer to a report
@@ -178,7 +169,6 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         m_resposta = "OK";
         m_consultaSegura.clear();
         m_soltar = std::make_shared<fake::ReplyHold>();
@@ -202,7 +192,6 @@ private Q_SLOTS:
     {
         m_soltar->release();
         m_model.reset();
-        m_respostas.reset();
         m_amb.reset();
     }
 
@@ -497,7 +486,7 @@ private Q_SLOTS:
         }
         passos(depois);
         m_soltar->release();
-        QTRY_VERIFY(tudoRespondido());
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QTRY_VERIFY(!m_model->processando());
         QList<qint64> origem;
         for (const AvariaCargaSoltas &s : m_model->subvaos())

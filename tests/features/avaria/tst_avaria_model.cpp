@@ -5,7 +5,6 @@
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -87,14 +86,6 @@ private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<AvariaModel> m_model;
     std::unique_ptr<AvariaSubBlocoModel> m_vao;
-    // The answers the client has taken in, counted from before the model's first request.
-    std::unique_ptr<QSignalSpy> m_respostas;
-
-    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
-    [[nodiscard]] bool tudoRespondido() const
-    {
-        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
-    }
 
     std::mutex m_mutex;
     std::map<std::string, std::string> m_recusas; // a code → the server's refusal text
@@ -200,7 +191,6 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         m_recusas.clear();
         m_consultaSegura.clear();
         m_soltar = std::make_shared<fake::ReplyHold>();
@@ -226,7 +216,6 @@ private Q_SLOTS:
         m_soltar->release();
         m_vao.reset();
         m_model.reset();
-        m_respostas.reset();
         m_amb.reset();
     }
 
@@ -508,7 +497,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_amb->pedidos(subPorSub).size(), size_t(1));
         passo(u"p402"_s);
         m_soltar->release();
-        QTRY_VERIFY(tudoRespondido()); // the late answer has arrived
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty()); // the late answer has arrived
         QCOMPARE(chavesFilhos(), QList<qint64>{402});
         QCOMPARE(m_vao->cadeia()->idSubBloco(), qint64(402));
     }

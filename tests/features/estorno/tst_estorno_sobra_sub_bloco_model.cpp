@@ -10,7 +10,6 @@
 #include "support/programa_de_testes.h"
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <atomic>
@@ -79,14 +78,6 @@ class TestEstornoSobraSubBlocoModel : public QObject
 private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<Modelo> m_model;
-    // The answers the client has taken in, counted from before the model's first request.
-    std::unique_ptr<QSignalSpy> m_respostas;
-
-    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
-    [[nodiscard]] bool tudoRespondido() const
-    {
-        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
-    }
 
     std::string m_escrita = "OK"; // the answer of every write
     std::atomic<qint64> m_saldoNovo = 2; // the leftover balance the refresh finds
@@ -160,7 +151,6 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         m_escrita = "OK";
         m_saldoNovo = 2;
         m_atraso600 = 0ms;
@@ -174,7 +164,6 @@ private Q_SLOTS:
     void cleanup()
     {
         m_model.reset();
-        m_respostas.reset();
         m_amb.reset();
     }
 
@@ -478,7 +467,7 @@ private Q_SLOTS:
         QCOMPARE(tomados, QList<qint64>{601}); // 600 never
         // A whole wait after the second pick, but for what a coarse timer may fire early.
         QVERIFY2(tomadoEm - segunda >= esperaMs * 9 / 10, qPrintable(QString::number(tomadoEm - segunda)));
-        QTRY_VERIFY(tudoRespondido()); // vessel 600's holds have come
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty()); // vessel 600's holds have come
         QCOMPARE(m_model->poroes(), QList<qint64>{5});
         QVERIFY(!m_model->carregando());
     }

@@ -6,7 +6,6 @@
 #include "support/programa_de_testes.h"
 #include "support/temporizador_manual.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -32,14 +31,6 @@ private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<MaoDeObraModel> m_maoDeObra;
     std::unique_ptr<HistoricoMaoDeObraModel> m_model;
-    // The answers the client has taken in, counted from before the model's first request.
-    std::unique_ptr<QSignalSpy> m_respostas;
-
-    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
-    [[nodiscard]] bool tudoRespondido() const
-    {
-        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
-    }
 
     // Each picker opened and answered with the date, or cancelled for an empty one.
     void escolher(const QString &inicio, const QString &fim)
@@ -60,7 +51,6 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         m_maoDeObra = std::make_unique<MaoDeObraModel>(m_amb->servicos(), std::make_unique<TemporizadorManual>());
         m_model = std::make_unique<HistoricoMaoDeObraModel>(m_amb->servicos(), m_maoDeObra.get());
         m_amb->servidor.setReply("GET", intervaloPath, jsonReply(doisPedidos));
@@ -70,7 +60,6 @@ private Q_SLOTS:
     {
         m_model.reset();
         m_maoDeObra.reset();
-        m_respostas.reset();
         m_amb.reset();
     }
 
@@ -159,7 +148,7 @@ private Q_SLOTS:
         m_model->escolherDataInicio();
         QTRY_COMPARE(m_model->dataInicioTexto(), u"2024-03-04"_s);
         segura->release();
-        QTRY_VERIFY(tudoRespondido());
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QVERIFY(m_model->resultados().isEmpty());
     }
 };

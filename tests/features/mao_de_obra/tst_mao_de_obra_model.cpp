@@ -60,14 +60,7 @@ private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<EstadosDeTela> m_estados;
     std::unique_ptr<MaoDeObraModel> m_model;
-    // The answers the client has taken in, counted from before the model's first request.
-    std::unique_ptr<QSignalSpy> m_respostas;
 
-    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
-    [[nodiscard]] bool tudoRespondido() const
-    {
-        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
-    }
     FakeTemporizador *m_pausa = nullptr;
 
     // The R.E/CPF values looked up so far, decoded, in arrival order.
@@ -117,7 +110,6 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         LoginCompletoV3 dados = sessaoVazia();
         dados.usuario.username = u"ana.souza"_s;
         m_amb->cliente.sessao.abrir(dados);
@@ -146,7 +138,6 @@ private Q_SLOTS:
     {
         m_model.reset();
         m_estados.reset();
-        m_respostas.reset();
         m_amb.reset();
     }
 
@@ -209,7 +200,7 @@ private Q_SLOTS:
         m_model->textoBuscaMudou(u"123"_s);
         QCOMPARE(m_model->opcoes(), (QStringList{u"9"_s, u"94"_s}));
         segura->release();
-        QTRY_VERIFY(tudoRespondido());
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QCOMPARE(m_model->resultadosBusca().size(), 2);
         QCOMPARE(m_model->resultadosBusca().at(0).re, u"9"_s);
         QCOMPARE(m_model->opcoes(), (QStringList{u"9"_s, u"94"_s}));

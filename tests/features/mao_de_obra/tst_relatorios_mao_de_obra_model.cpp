@@ -9,7 +9,6 @@
 #include "support/programa_de_testes.h"
 #include "support/temporizador_manual.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -74,14 +73,6 @@ private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<MaoDeObraModel> m_maoDeObra;
     std::unique_ptr<RelatoriosMaoDeObraModel> m_model;
-    // The answers the client has taken in, counted from before the model's first request.
-    std::unique_ptr<QSignalSpy> m_respostas;
-
-    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
-    [[nodiscard]] bool tudoRespondido() const
-    {
-        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
-    }
 
     [[nodiscard]] QStringList queries(const char *caminho) const
     {
@@ -120,7 +111,6 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         m_amb->cliente.sessao.abrir(sessaoVazia());
         m_amb->servidor.setHandler([](const fake::RecordedRequest &r) {
             if (r.path() == intervaloPath)
@@ -141,7 +131,6 @@ private Q_SLOTS:
     {
         m_model.reset();
         m_maoDeObra.reset();
-        m_respostas.reset();
         m_amb.reset();
     }
 
@@ -344,13 +333,13 @@ private Q_SLOTS:
             QTRY_COMPARE(nomes(m_model->relatorios()), ultima);
             QVERIFY(!m_model->carregando());
         } else {
-            QTRY_COMPARE(m_respostas->count(), 1); // the first day's answer, the latest still held
+            QTRY_COMPARE(m_amb->pedidosNoAr().size(), qsizetype(1)); // the first day's answer, the latest still held
             QVERIFY(m_model->carregando());
             QVERIFY(m_model->relatorios().isEmpty());
         }
         (seguraAPrimeira ? primeira : segunda)->release();
         QTRY_VERIFY(!m_model->carregando());
-        QTRY_VERIFY(tudoRespondido());
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QCOMPARE(nomes(m_model->relatorios()), ultima);
         QCOMPARE(m_amb->ui.toastsPorCor(), QStringList());
     }
@@ -372,7 +361,7 @@ private Q_SLOTS:
         comResultados();
         QVERIFY(!m_model->carregando());
         dia->release();
-        QTRY_VERIFY(tudoRespondido()); // the day's answer has landed
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty()); // the day's answer has landed
         QVERIFY(!m_model->carregando());
         QCOMPARE(nomes(m_model->relatorios()), (QStringList{u"A"_s, u"B"_s}));
     }

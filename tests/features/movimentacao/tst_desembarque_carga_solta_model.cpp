@@ -108,14 +108,7 @@ class TestDesembarqueCargaSoltaModel : public QObject
 private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<DesembarqueCargaSoltaModel> m_model;
-    // The answers the client has taken in, counted from before the model's first request.
-    std::unique_ptr<QSignalSpy> m_respostas;
 
-    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
-    [[nodiscard]] bool tudoRespondido() const
-    {
-        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
-    }
     std::mutex m_mutex;
     std::string m_respostaDesembarque = "OK";
     std::string m_respostaRegistro = "OK";
@@ -169,7 +162,6 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         m_respostaDesembarque = "OK";
         m_respostaRegistro = "OK";
         m_consultaSegura.clear();
@@ -227,7 +219,6 @@ private Q_SLOTS:
     {
         m_soltar->release();
         m_model.reset();
-        m_respostas.reset();
         m_amb.reset();
     }
 
@@ -562,7 +553,7 @@ private Q_SLOTS:
             escolherEm(m_model->remessaDropdown(), remessa(503, 25));
             QTRY_COMPARE(m_model->saldo(), u"25"_s);
             m_soltar->release();
-            QTRY_VERIFY(tudoRespondido());
+            QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
             QCOMPARE(m_model->saldo(), u"25"_s);
             QCOMPARE(m_model->quantidade(), u"25"_s);
             QCOMPARE(m_model->selectedRemessa()->id, 503);
@@ -574,7 +565,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_amb->pedidos(subBlocosPath).size(), size_t(1));
         escolherVao(11);
         m_soltar->release();
-        QTRY_VERIFY(tudoRespondido());
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QCOMPARE(m_model->subvaos().size(), 1);
         QCOMPARE(m_model->subvaos().front().id, 111);
         QCOMPARE(m_model->selectedBloco().id, 11);

@@ -6,7 +6,6 @@
 #include "support/programa_de_testes.h"
 #include "utils/resultado_acao.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 #include <map>
@@ -58,14 +57,6 @@ class TestMovimentacaoCargaSoltaModel : public QObject
 private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<MovimentacaoCargaSoltaModel> m_model;
-    // The answers the client has taken in, counted from before the model's first request.
-    std::unique_ptr<QSignalSpy> m_respostas;
-
-    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
-    [[nodiscard]] bool tudoRespondido() const
-    {
-        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
-    }
 
     std::mutex m_mutex;
     fake::ScriptedReply m_resposta;
@@ -83,7 +74,7 @@ private:
             const size_t antes = m_amb->pedidos(caminho).size();
             escolherEm(tipo == u'b' ? m_model->vaoOrigemDropdown() : m_model->vaoDestinoDropdown(), vaoDeTeste(id));
             QTRY_COMPARE(m_amb->pedidos(caminho).size(), antes + 1);
-            QTRY_VERIFY(tudoRespondido()); // the bay's sub-bay list has come, empty or not
+            QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty()); // the bay's sub-bay list has come, empty or not
             if (patio.contains(m_amb->pedidos(caminho).back().query()))
                 QTRY_VERIFY(tipo == u'b' ? m_model->temSubVaos() : m_model->temSubVaosDestino());
             return;
@@ -115,7 +106,6 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         m_resposta = jsonReply(R"([{"unit":"1","httpCode":200,"response":"OK"}])");
         m_segurarEnvio = false;
         m_soltar = std::make_shared<fake::ReplyHold>();
@@ -139,7 +129,6 @@ private Q_SLOTS:
     {
         m_soltar->release();
         m_model.reset();
-        m_respostas.reset();
         m_amb.reset();
     }
 

@@ -60,14 +60,6 @@ class TestMovimentacaoSubBlocoModel : public QObject
 private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<MovimentacaoSubBlocoModel> m_model;
-    // The answers the client has taken in, counted from before the model's first request.
-    std::unique_ptr<QSignalSpy> m_respostas;
-
-    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
-    [[nodiscard]] bool tudoRespondido() const
-    {
-        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
-    }
 
     std::mutex m_mutex;
     std::string m_resposta = "OK"; // of every transfer
@@ -125,7 +117,6 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         m_resposta = "OK";
         m_atrasoTransferencia = 0ms;
         m_atrasoSub100 = 0ms;
@@ -150,7 +141,6 @@ private Q_SLOTS:
     void cleanup()
     {
         m_model.reset();
-        m_respostas.reset();
         m_amb.reset();
     }
 
@@ -370,7 +360,7 @@ private Q_SLOTS:
         m_model->origem()->setSubBloco(100, false);
         QVERIFY(escolher(nivel(*m_model->origem(), 0), 1));
         QTRY_COMPARE(m_amb->pedidos(subPorSub).size(), size_t(5)); // 100 again, and 11
-        QTRY_VERIFY(tudoRespondido());
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QCOMPARE(m_model->idSubBlocoOrigem(), qint64(11));
         QVERIFY(chavesFilhos(*m_model->origem()).isEmpty());
     }

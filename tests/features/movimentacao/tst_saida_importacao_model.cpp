@@ -8,7 +8,6 @@
 #include "support/programa_de_testes.h"
 #include "theme/app_theme.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 #include <chrono>
@@ -76,14 +75,6 @@ class TestSaidaImportacaoModel : public QObject
 private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<SaidaImportacaoModel> m_model;
-    // The answers the client has taken in, counted from before the model's first request.
-    std::unique_ptr<QSignalSpy> m_respostas;
-
-    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
-    [[nodiscard]] bool tudoRespondido() const
-    {
-        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
-    }
 
     // A fresh back end, with the usual answers or, for a test that answers by its own handler, none (routes
     // answer before a handler).
@@ -91,7 +82,6 @@ private:
     {
         m_model.reset();
         m_amb = std::make_unique<AmbienteDeModelo>();
-        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         LoginCompletoV3 dados = sessaoVazia();
         dados.usuario.username = u"ana.souza"_s;
         dados.usuario.nome = u"Ana Souza"_s;
@@ -133,7 +123,6 @@ private Q_SLOTS:
     void cleanup()
     {
         m_model.reset();
-        m_respostas.reset();
         m_amb.reset();
     }
 
@@ -291,7 +280,7 @@ private Q_SLOTS:
         m_model->cadeia()->blocos().escolher(bloco(41));
         QTRY_COMPARE(ids(m_model->cadeia()->subvaos()), QList<qint64>{411});
         hold->release();
-        QTRY_VERIFY(tudoRespondido());
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QCOMPARE(ids(m_model->cadeia()->subvaos()), QList<qint64>{411});
         QCOMPARE(m_model->idBloco(), qint64(41));
     }

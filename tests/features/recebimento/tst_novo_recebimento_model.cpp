@@ -37,18 +37,10 @@ class TestNovoRecebimentoModel : public QObject
 private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<NovoRecebimentoModel> m_model;
-    // The answers the client has taken in, counted from before the model's first request.
-    std::unique_ptr<QSignalSpy> m_respostas;
 
     [[nodiscard]] std::vector<fake::RecordedRequest> pedidos(std::string_view path) const
     {
         return m_amb->pedidos(path);
-    }
-
-    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
-    [[nodiscard]] bool tudoRespondido() const
-    {
-        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
     }
 
     // The trip type and the vehicle chosen, its units loaded.
@@ -64,7 +56,6 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         m_amb->servidor.setReply("PUT", coletar, textReply("OK"));
         m_amb->servidor.setReply("GET", agendamentos, jsonReply("[]"));
         m_amb->entrar(u"Operador Sandbox"_s);
@@ -74,7 +65,6 @@ private Q_SLOTS:
     void cleanup()
     {
         m_model.reset();
-        m_respostas.reset();
         m_amb.reset();
     }
 
@@ -169,7 +159,7 @@ private Q_SLOTS:
         m_model->escolherVeiculo(veiculo(2, 2));
         QTRY_COMPARE(pedidos(agendamentos).size(), size_t(2));
         QTRY_COMPARE(pedidos(unitsDaNota).size(), size_t(2));
-        QTRY_VERIFY(tudoRespondido());
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QCOMPARE(m_model->agendamentoController(), QString());
         QCOMPARE(m_model->agendamento().id, qint64(0));
         QCOMPARE(m_model->unitsDaNota().size(), 1);

@@ -54,14 +54,6 @@ class TestRecebimentoAutomaticoModel : public QObject
 private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<RecebimentoAutomaticoModel> m_model;
-    // The answers the client has taken in, counted from before the model's first request.
-    std::unique_ptr<QSignalSpy> m_respostas;
-
-    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
-    [[nodiscard]] bool tudoRespondido() const
-    {
-        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
-    }
 
     void escolher(const QStringList &descricoes, qint64 tiers, const QString &lado, const char *finalizado = "")
     {
@@ -74,7 +66,6 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         LoginCompletoV3 dados = sessaoVazia();
         dados.usuario.username = u"ana"_s;
         m_amb->cliente.sessao.abrir(dados);
@@ -86,7 +77,6 @@ private Q_SLOTS:
     void cleanup()
     {
         m_model.reset();
-        m_respostas.reset();
         m_amb.reset();
     }
 
@@ -367,7 +357,7 @@ private Q_SLOTS:
         m_model->setSelectedQuadra(2);
         QTRY_COMPARE(m_amb->pedidos(finalizadoPath).size(), size_t(2));
         QTRY_VERIFY(!m_model->emProcesso());
-        QTRY_VERIFY(tudoRespondido());
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QVERIFY(!m_model->bufferFinalizado());
     }
 

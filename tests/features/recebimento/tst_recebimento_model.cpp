@@ -6,7 +6,6 @@
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 #include <map>
@@ -75,18 +74,10 @@ private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<RecebimentoModel> m_model;
     qint64 m_agora = 0;
-    // The answers the client has taken in, counted from before the model's first request.
-    std::unique_ptr<QSignalSpy> m_respostas;
 
     [[nodiscard]] std::vector<fake::RecordedRequest> pedidos(std::string_view path) const
     {
         return m_amb->pedidos(path);
-    }
-
-    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
-    [[nodiscard]] bool tudoRespondido() const
-    {
-        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
     }
 
     // An invoice chosen, its units loaded, and a lot with room.
@@ -114,7 +105,6 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         m_amb->servidor.setReply("PUT", coletar, textReply("OK"));
         m_amb->servidor.setReply("GET", "/recebimentoread/api/Nfxml/GetNfxmlByID/9001",
                                  jsonReply(lista(nota(9001, 6, 2).toJson())));
@@ -129,7 +119,6 @@ private Q_SLOTS:
     void cleanup()
     {
         m_model.reset();
-        m_respostas.reset();
         m_amb.reset();
     }
 
@@ -414,7 +403,7 @@ private Q_SLOTS:
         m_model->escolherNF(nota(1, 3, 0));
         m_model->escolherNF(nota(2, 3, 0));
         QTRY_COMPARE(pedidos(unitsDaNota).size(), size_t(2));
-        QTRY_VERIFY(tudoRespondido());
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QCOMPARE(m_model->unitsNF().size(), 1);
         QCOMPARE(m_model->unitsNF().at(0).codigobarra, u"DA-SEGUNDA"_s);
         QCOMPARE(m_model->nf().id, qint64(2));
@@ -470,7 +459,7 @@ private Q_SLOTS:
         digitar(u"SBX0000002"_s, 500);
         QTRY_COMPARE(pedidos(coletar).size(), size_t(1));
         m_model.reset();
-        QTRY_VERIFY(tudoRespondido()); // the first send's answer came to no model
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty()); // the first send's answer came to no model
         nadaAconteceEm(50ms); // the queued read, were it let go without its model, follows that answer
         QCOMPARE(pedidos(coletar).size(), size_t(1));
         QVERIFY(m_amb->ui.toasts.isEmpty());

@@ -7,7 +7,6 @@
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -60,14 +59,6 @@ class TestRecebimentoPlanejadoModel : public QObject
 private:
     std::unique_ptr<AmbienteDeModelo> m_amb;
     std::unique_ptr<RecebimentoPlanejadoModel> m_model;
-    // The answers the client has taken in, counted from before the model's first request.
-    std::unique_ptr<QSignalSpy> m_respostas;
-
-    // Every request the back end has had is answered and taken in: an answer that came late has had its say.
-    [[nodiscard]] bool tudoRespondido() const
-    {
-        return size_t(m_respostas->count()) == m_amb->servidor.requests().size();
-    }
 
     [[nodiscard]] qsizetype confirmacoesEnviadas() const { return qsizetype(m_amb->pedidos(confirmarPath).size()); }
 
@@ -86,14 +77,12 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        m_respostas = std::make_unique<QSignalSpy>(&m_amb->cliente.manager, &QNetworkAccessManager::finished);
         m_model = std::make_unique<RecebimentoPlanejadoModel>(m_amb->servicos());
     }
 
     void cleanup()
     {
         m_model.reset();
-        m_respostas.reset();
         m_amb.reset();
     }
 
@@ -397,7 +386,7 @@ private Q_SLOTS:
         QVERIFY(!m_model->carregandoNf());
         QTRY_COMPARE(m_amb->pedidos(blocosPath).size(), size_t(1));
         QTRY_COMPARE(m_amb->pedidos(sugestoesPath).size(), size_t(1));
-        QTRY_VERIFY(tudoRespondido());
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QVERIFY(m_model->blocos().isEmpty());
         QVERIFY(m_model->sugestoes().isEmpty());
         QVERIFY(!m_model->carregandoNf());
