@@ -223,7 +223,8 @@ private Q_SLOTS:
         QNetworkReply *reply = start(nam, backend.baseUrl() + "/held", "PUT");
 
         QTRY_COMPARE_WITH_TIMEOUT(backend.requests().size(), size_t(1), 5000);
-        QTest::qWait(100);
+        // A request that came later is answered meanwhile; the held one, were it not held, would have been first.
+        QCOMPARE(exchange(backend.baseUrl() + "/other").body, QByteArray("no route"));
         QVERIFY(!reply->isFinished());
         hold->release();
         QCOMPARE(finish(reply).body, QByteArray("OK"));

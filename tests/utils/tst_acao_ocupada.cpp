@@ -65,6 +65,14 @@ AcaoOcupada::TarefaComResultado acaoComResultado(Portao *portao, Saida saida)
     return [portao, saida] { return terminar(portao, saida); };
 }
 
+// The same action, telling `terminou` once it has ended.
+QCoro::Task<ResultadoAcao> terminarAvisando(Portao *portao, Saida saida, bool *terminou)
+{
+    ResultadoAcao resultado = co_await terminar(portao, saida);
+    *terminou = true;
+    co_return resultado;
+}
+
 // What the clerk was shown, a toast by its colour ("toast verde: ...", "toast vermelho: ...").
 QStringList mostrado(const FakeUiPort &ui)
 {
@@ -257,10 +265,12 @@ private Q_SLOTS:
         auto dono = std::make_unique<QObject>();
         auto *runner = new AcaoOcupada(dono.get());
         Portao portao;
-        QVERIFY(runner->executar("send", acaoComResultado(&portao, Saida::FalhaDoServidor), &ui));
+        bool terminou = false;
+        QVERIFY(runner->executar(
+            "send", [&] { return terminarAvisando(&portao, Saida::FalhaDoServidor, &terminou); }, &ui));
         dono.reset();
         portao.abrir();
-        QTest::qWait(0);
+        QTRY_VERIFY(terminou); // the failure is in: what the runner does with it follows at once
         QVERIFY(ui.eventos.isEmpty());
     }
 
@@ -311,12 +321,13 @@ private Q_SLOTS:
         FakeUiPort ui;
         auto dono = std::make_unique<QObject>();
         Portao portao;
+        bool terminou = false;
         auto *estado = new EstadoCarga(
-            u"lists"_s, [&] { return terminar(&portao, Saida::FalhaDoServidor); }, &ui, dono.get());
+            u"lists"_s, [&] { return terminarAvisando(&portao, Saida::FalhaDoServidor, &terminou); }, &ui, dono.get());
         QVERIFY(estado->carregar());
         dono.reset();
         portao.abrir();
-        QTest::qWait(0);
+        QTRY_VERIFY(terminou); // the failure is in: what the load does with it follows at once
         QVERIFY(ui.eventos.isEmpty());
     }
 };

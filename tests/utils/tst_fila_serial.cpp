@@ -98,7 +98,7 @@ private Q_SLOTS:
         });
         fila.reset();
         QVERIFY(outro.isReady()); // ended at once, not left suspended
-        QTest::qWait(60);
+        QTRY_VERIFY(primeiro.isReady()); // the first job ran on to its end without the queue
         QVERIFY(!segundo);
     }
 
@@ -117,10 +117,16 @@ private Q_SLOTS:
 
         // An owner gone during the action: the end step is not run on it.
         auto vivo = std::make_unique<QObject>();
+        bool acabou = false;
         iniciarAcao(
-            vivo.get(), "slow", []() -> QCoro::Task<> { co_await esperar(20ms); }, [&] { ++fim; });
+            vivo.get(), "slow",
+            [&]() -> QCoro::Task<> {
+                co_await esperar(20ms);
+                acabou = true;
+            },
+            [&] { ++fim; });
         vivo.reset();
-        QTest::qWait(60);
+        QTRY_VERIFY(acabou); // the end step, were it run, follows at once
         QCOMPARE(fim, 1);
     }
 

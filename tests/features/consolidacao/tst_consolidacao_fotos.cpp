@@ -45,6 +45,19 @@ std::string completo(qint64 id)
     return "[{\"id\":" + std::to_string(id) + R"(,"container":"C","lacreexportacao":"","units":[]}])";
 }
 
+// Opens the gate and returns once what waited on it has run on: a listener queued behind theirs is reached
+// only after them.
+[[nodiscard]] bool passarPeloPortao(Portao &portao)
+{
+    bool passou = false;
+    const QMetaObject::Connection depois = QObject::connect(
+        &portao, &Portao::aberto, &portao, [&passou] { passou = true; }, Qt::QueuedConnection);
+    portao.abrir();
+    const bool chegou = QTest::qWaitFor([&passou] { return passou; });
+    QObject::disconnect(depois);
+    return chegou;
+}
+
 QByteArray imagemPng()
 {
     QImage imagem(8, 6, QImage::Format_RGB32);
@@ -310,8 +323,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_amb->camera.pedidos.size(), 2);
         // The clerk picks another container while the camera is still busy.
         escolherItem(12);
-        portao.abrir();
-        QTest::qWait(0);
+        QVERIFY(passarPeloPortao(portao)); // the late picture has come back
         QVERIFY(!modelo()->fotos()[4]);
 
         // The runner is free again: the next picture lands.

@@ -4,6 +4,7 @@
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 
+#include <QNetworkReply>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +27,13 @@ BookingConsolidado linha(qint64 id = 9100)
     b.qtUnitPorContainer = 24;
     b.booking = u"BK-UNI-001"_s;
     return b;
+}
+
+// Nothing the client sent is still on its way: each reply is deleted once its answer was handled. A call sends
+// its request the moment it starts, so a request that should not have left is on the server's log by then.
+bool semPedidosEmCurso(const AmbienteDeModelo &amb)
+{
+    return amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly).isEmpty();
 }
 
 } // namespace
@@ -210,9 +218,9 @@ private Q_SLOTS:
         m_model->confirmarConsolidado();
         QTRY_COMPARE(m_amb->pedidos(confirmarPath).size(), size_t(1));
         m_model->confirmarConsolidado();
-        QTest::qWait(50);
         segura->release();
         QTRY_VERIFY(!m_model->carregando());
+        QTRY_VERIFY(semPedidosEmCurso(*m_amb));
         QCOMPARE(m_amb->pedidos(confirmarPath).size(), size_t(1));
     }
 };

@@ -7,6 +7,7 @@
 #include "support/programa_de_testes.h"
 #include "validar_consolidacao_model.h"
 
+#include <QNetworkReply>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -50,6 +51,26 @@ std::string lista(const std::vector<std::string> &itens)
 QByteArray foto(int slot)
 {
     return "picture " + QByteArray::number(slot);
+}
+
+// Nothing the client sent is still on its way: each reply is deleted once its answer was handled. A call sends
+// its request the moment it starts, so a request that should not have left is on the server's log by then.
+bool semPedidosEmCurso(const AmbienteDeModelo &amb)
+{
+    return amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+// Opens the gate and returns once what waited on it has run on: a listener queued behind theirs is reached
+// only after them.
+[[nodiscard]] bool passarPeloPortao(Portao &portao)
+{
+    bool passou = false;
+    const QMetaObject::Connection depois = QObject::connect(
+        &portao, &Portao::aberto, &portao, [&passou] { passou = true; }, Qt::QueuedConnection);
+    portao.abrir();
+    const bool chegou = QTest::qWaitFor([&passou] { return passou; });
+    QObject::disconnect(depois);
+    return chegou;
 }
 
 } // namespace
@@ -307,8 +328,7 @@ private Q_SLOTS:
         portao.abrir();
         QTRY_COMPARE(m_amb->camera.pedidos.size(), 2);
         escolherItem(12);
-        portao.abrir();
-        QTest::qWait(0);
+        QVERIFY(passarPeloPortao(portao)); // the late picture has come back
         QCOMPARE(m_model->fotosRegistradas(), 0);
 
         m_amb->camera.portao = nullptr;
@@ -329,7 +349,7 @@ private Q_SLOTS:
         m_model->setBooking(std::nullopt);
         QVERIFY(m_model->itens().isEmpty());
         QVERIFY(!m_model->linhas()->escolhida());
-        QTest::qWait(50);
+        QTRY_VERIFY(semPedidosEmCurso(*m_amb));
         QVERIFY(m_amb->servidor.requests().empty());
     }
 
@@ -344,9 +364,9 @@ private Q_SLOTS:
         m_model->aprovarItem();
         QTRY_COMPARE(m_amb->pedidos(aprovarPath).size(), size_t(1));
         m_model->aprovarItem();
-        QTest::qWait(50);
         segura->release();
         QTRY_VERIFY(!m_model->carregando());
+        QTRY_VERIFY(semPedidosEmCurso(*m_amb));
         QCOMPARE(m_amb->pedidos(aprovarPath).size(), size_t(1));
     }
 
@@ -370,7 +390,7 @@ private Q_SLOTS:
         QVERIFY(!m_model->carregando());
 
         segura->release();
-        QTest::qWait(100);
+        QTRY_VERIFY(semPedidosEmCurso(*m_amb)); // the first line's answer has come and been handled
         QCOMPARE(m_model->itens().size(), qsizetype(2));
         QCOMPARE(m_model->itens().first().id, qint64(21));
         QVERIFY(!m_model->carregando());

@@ -258,7 +258,7 @@ private Q_SLOTS:
                      QVariantList{QVariant(linhaPedida)});
             respondeLinhaPendente();
         }
-        QTest::qWait(20);
+        QTRY_COMPARE(m_tela->model()->carregamentos(), 0); // the flow has ended: none of its loads still runs
         QCOMPARE(m_ui->toastsPorCor(), toasts);
         if (desfecho == 2) {
             QCOMPARE(m_fonte->chamadas(u"carregarLinhaSequencia"_s).size(), linhas + 1);

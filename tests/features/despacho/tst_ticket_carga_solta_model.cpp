@@ -6,6 +6,7 @@
 #include "support/programa_de_testes.h"
 #include "ticket_carga_solta_model.h"
 
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -63,6 +64,13 @@ TicketAgendamento escolha(qint64 id)
     a.idagendamento = id;
     a.numviagem = u"TCS-"_s + QString::number(id);
     return a;
+}
+
+// Nothing the client sent is still on its way: each reply is deleted once its answer was handled. A call sends
+// its request the moment it starts, so a request that should not have left is on the server's log by then.
+bool semPedidosEmCurso(const AmbienteDeModelo &amb)
+{
+    return amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly).isEmpty();
 }
 
 } // namespace
@@ -139,7 +147,7 @@ private Q_SLOTS:
         QTRY_COMPARE(lista->itens()->tamanho(), 13);
         QVERIFY(!lista->temMais());
         lista->carregarMais();
-        QTest::qWait(50);
+        QVERIFY(!lista->carregando()); // nothing more to load: no page asked for
         QCOMPARE(consultasDePagina(), (QStringList{u"index=1&size=10&search="_s, u"index=2&size=10&search="_s}));
     }
 
@@ -242,7 +250,7 @@ private Q_SLOTS:
         QTRY_VERIFY(model->temTicket());
         QCOMPARE(model->ticket()->id, 200);
         soltar->release();
-        QTest::qWait(200);
+        QTRY_VERIFY(semPedidosEmCurso(*m_amb)); // the late ticket has come and been handled
         QCOMPARE(model->ticket()->id, 200);
         QCOMPARE(model->selectedTicketAgendamento().idagendamento, 2);
         QCOMPARE(mudou.size(), 1);

@@ -7,6 +7,7 @@
 #include "support/programa_de_testes.h"
 
 #include <QHash>
+#include <QNetworkReply>
 #include <QTest>
 
 #include <atomic>
@@ -95,6 +96,13 @@ PlacasSemirreboqueEmbarque placa(qint64 id)
     p.id = id;
     p.placaveiculo = u"QWE4R56"_s;
     return p;
+}
+
+// Nothing the client sent is still on its way: each reply is deleted once its answer was handled. A call sends
+// its request the moment it starts, so a request that should not have left is on the server's log by then.
+bool semPedidosEmCurso(const AmbienteDeModelo &amb)
+{
+    return amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly).isEmpty();
 }
 
 } // namespace
@@ -598,14 +606,18 @@ private Q_SLOTS:
         QVERIFY(m_model->processando());
 
         m_model->setSelectedGateIn(gate(11, 1, 3));
+        m_amb->ui.segurarDialogos = true;
         m_model->realizarGateIn();
-        QTRY_COMPARE(m_amb->ui.dialogos.size(), 1); // the gate-in's refusal, closed at once
-        QTest::qWait(0);
+        QTRY_COMPARE(m_amb->ui.dialogosAbertos(), 1); // the gate-in's refusal
+        m_amb->ui.segurarDialogos = false;
+        m_amb->ui.responder(true);
+        QTRY_COMPARE(m_amb->ui.dialogosAbertos(), 0); // closed: the gate-in has ended
         QVERIFY(m_model->processando());
         m_model->confirmar();
 
         hold->release();
         QTRY_VERIFY(!m_model->processando());
+        QTRY_VERIFY(semPedidosEmCurso(*m_amb));
         QCOMPARE(m_amb->pedidos(embarcar).size(), size_t(1));
     }
 

@@ -3,9 +3,10 @@
 // stuffing and un-stuffing with their question, refusal and reset, and the two pickers' filters.
 #include "estufagem_model.h"
 #include "support/modelo_de_teste.h"
+#include "support/portao.h"
 #include "support/programa_de_testes.h"
 
-#include <QCoroTimer>
+#include <QCoroSignal>
 #include <QTest>
 
 #include <memory>
@@ -63,6 +64,24 @@ private:
     // The pause after a success: each one waits here until the test lets it go.
     QList<std::chrono::milliseconds> m_pausas;
     bool m_pausaLiberada = true;
+    Portao m_liberarPausas;
+    int m_pausasFeitas = 0;
+
+    // A member coroutine, not a coroutine lambda: its frame keeps `this`, where a lambda's captures would go
+    // with the model that holds the lambda.
+    QCoro::Task<> pausar(std::chrono::milliseconds duracao)
+    {
+        m_pausas << duracao;
+        if (!m_pausaLiberada)
+            co_await qCoro(&m_liberarPausas, &Portao::aberto);
+        ++m_pausasFeitas;
+    }
+
+    void liberarPausas()
+    {
+        m_pausaLiberada = true;
+        m_liberarPausas.abrir();
+    }
 
     // The container, with `carregadas` units already stuffed by the server.
     void escolher(const ContainerPorNomeBooking &c, int carregadas)
@@ -85,11 +104,8 @@ private Q_SLOTS:
         m_model = std::make_unique<EstufagemModel>(m_amb->servicos());
         m_pausas.clear();
         m_pausaLiberada = true;
-        m_model->setPausa([this](std::chrono::milliseconds duracao) -> QCoro::Task<> {
-            m_pausas << duracao;
-            while (!m_pausaLiberada)
-                co_await QCoro::sleepFor(std::chrono::milliseconds(5));
-        });
+        m_pausasFeitas = 0;
+        m_model->setPausa([this](std::chrono::milliseconds duracao) { return pausar(duracao); });
         m_amb->servidor.setReply("GET", validar, textReply("OK"));
         m_model->setBooking(BookingAgrupado{.booking = u"BK-001"_s});
     }
@@ -271,7 +287,7 @@ private Q_SLOTS:
             QVERIFY(m_model->processando());
             QVERIFY(!m_model->podeConfirmar());
             QVERIFY(m_model->temContainer()); // nothing reset during the wait
-            m_pausaLiberada = true;
+            liberarPausas();
             QTRY_VERIFY(!m_model->processando());
             QVERIFY(!m_model->temBooking());
             QVERIFY(!m_model->temContainer());
@@ -378,8 +394,8 @@ private Q_SLOTS:
         m_model->confirmar();
         QTRY_COMPARE(m_pausas.size(), 1);
         m_model.reset();
-        m_pausaLiberada = true;
-        QTest::qWait(30);
+        liberarPausas();
+        QTRY_COMPARE(m_pausasFeitas, 1); // the wait is over; what follows it has run on a screen gone
     }
 
     // The container list keeps the containers whose number, else shipment, holds the text, letter case and
