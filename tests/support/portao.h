@@ -4,6 +4,7 @@
 // answer back and release it at the moment it chooses.
 
 #include <QObject>
+#include <QTest>
 
 namespace dromik::testing {
 
@@ -17,5 +18,18 @@ public:
 Q_SIGNALS:
     void aberto();
 };
+
+// Opens the gate and returns once what waited on it has run on: a listener queued behind theirs is reached only
+// after them.
+[[nodiscard]] inline bool passarPeloPortao(Portao &portao)
+{
+    bool passou = false;
+    const QMetaObject::Connection depois = QObject::connect(
+        &portao, &Portao::aberto, &portao, [&passou] { passou = true; }, Qt::QueuedConnection);
+    portao.abrir();
+    const bool chegou = QTest::qWaitFor([&passou] { return passou; });
+    QObject::disconnect(depois);
+    return chegou;
+}
 
 } // namespace dromik::testing

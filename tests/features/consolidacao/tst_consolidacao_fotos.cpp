@@ -45,19 +45,6 @@ std::string completo(qint64 id)
     return "[{\"id\":" + std::to_string(id) + R"(,"container":"C","lacreexportacao":"","units":[]}])";
 }
 
-// Opens the gate and returns once what waited on it has run on: a listener queued behind theirs is reached
-// only after them.
-[[nodiscard]] bool passarPeloPortao(Portao &portao)
-{
-    bool passou = false;
-    const QMetaObject::Connection depois = QObject::connect(
-        &portao, &Portao::aberto, &portao, [&passou] { passou = true; }, Qt::QueuedConnection);
-    portao.abrir();
-    const bool chegou = QTest::qWaitFor([&passou] { return passou; });
-    QObject::disconnect(depois);
-    return chegou;
-}
-
 QByteArray imagemPng()
 {
     QImage imagem(8, 6, QImage::Format_RGB32);

@@ -4,7 +4,6 @@
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 
-#include <QNetworkReply>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -27,13 +26,6 @@ BookingConsolidado linha(qint64 id = 9100)
     b.qtUnitPorContainer = 24;
     b.booking = u"BK-UNI-001"_s;
     return b;
-}
-
-// Nothing the client sent is still on its way: each reply is deleted once its answer was handled. A call sends
-// its request the moment it starts, so a request that should not have left is on the server's log by then.
-bool semPedidosEmCurso(const AmbienteDeModelo &amb)
-{
-    return amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly).isEmpty();
 }
 
 } // namespace
@@ -220,7 +212,7 @@ private Q_SLOTS:
         m_model->confirmarConsolidado();
         segura->release();
         QTRY_VERIFY(!m_model->carregando());
-        QTRY_VERIFY(semPedidosEmCurso(*m_amb));
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QCOMPARE(m_amb->pedidos(confirmarPath).size(), size_t(1));
     }
 };

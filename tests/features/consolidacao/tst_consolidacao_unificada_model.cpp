@@ -7,7 +7,6 @@
 #include "support/programa_de_testes.h"
 #include "support/temporizador_manual.h"
 
-#include <QNetworkReply>
 #include <QTest>
 
 #include <memory>
@@ -44,13 +43,6 @@ std::string completo(qint64 id, const std::string &container, const std::string 
 {
     return "[{\"id\":" + std::to_string(id) + ",\"container\":\"" + container + "\",\"dataestufagem\":\"" + data
         + "\",\"lacreexportacao\":\"\",\"units\":[]}]";
-}
-
-// Nothing the client sent is still on its way: each reply is deleted once its answer was handled. A call sends
-// its request the moment it starts, so a request that should not have left is on the server's log by then.
-bool semPedidosEmCurso(const AmbienteDeModelo &amb)
-{
-    return amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly).isEmpty();
 }
 
 } // namespace
@@ -254,7 +246,7 @@ private Q_SLOTS:
         m_amb->servidor.setReply("GET", itensPath, jsonReply(R"([{"id":21,"container":"CSQU3054383"}])"));
         aguardar(m_model->escolherBooking(linha(62)));
         hold->release();
-        QTRY_VERIFY(semPedidosEmCurso(*m_amb)); // the late answer has come and been handled
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty()); // the late answer has come and been handled
         QCOMPARE(m_model->itens().size(), 1);
         QCOMPARE(m_model->itens().first().id, qint64(21));
         QCOMPARE(m_model->bookingSelecionado()->idSubVao, qint64(62));

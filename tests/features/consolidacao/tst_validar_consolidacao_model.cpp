@@ -7,7 +7,6 @@
 #include "support/programa_de_testes.h"
 #include "validar_consolidacao_model.h"
 
-#include <QNetworkReply>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -51,26 +50,6 @@ std::string lista(const std::vector<std::string> &itens)
 QByteArray foto(int slot)
 {
     return "picture " + QByteArray::number(slot);
-}
-
-// Nothing the client sent is still on its way: each reply is deleted once its answer was handled. A call sends
-// its request the moment it starts, so a request that should not have left is on the server's log by then.
-bool semPedidosEmCurso(const AmbienteDeModelo &amb)
-{
-    return amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly).isEmpty();
-}
-
-// Opens the gate and returns once what waited on it has run on: a listener queued behind theirs is reached
-// only after them.
-[[nodiscard]] bool passarPeloPortao(Portao &portao)
-{
-    bool passou = false;
-    const QMetaObject::Connection depois = QObject::connect(
-        &portao, &Portao::aberto, &portao, [&passou] { passou = true; }, Qt::QueuedConnection);
-    portao.abrir();
-    const bool chegou = QTest::qWaitFor([&passou] { return passou; });
-    QObject::disconnect(depois);
-    return chegou;
 }
 
 } // namespace
@@ -349,7 +328,7 @@ private Q_SLOTS:
         m_model->setBooking(std::nullopt);
         QVERIFY(m_model->itens().isEmpty());
         QVERIFY(!m_model->linhas()->escolhida());
-        QTRY_VERIFY(semPedidosEmCurso(*m_amb));
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QVERIFY(m_amb->servidor.requests().empty());
     }
 
@@ -366,7 +345,7 @@ private Q_SLOTS:
         m_model->aprovarItem();
         segura->release();
         QTRY_VERIFY(!m_model->carregando());
-        QTRY_VERIFY(semPedidosEmCurso(*m_amb));
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QCOMPARE(m_amb->pedidos(aprovarPath).size(), size_t(1));
     }
 
@@ -390,7 +369,7 @@ private Q_SLOTS:
         QVERIFY(!m_model->carregando());
 
         segura->release();
-        QTRY_VERIFY(semPedidosEmCurso(*m_amb)); // the first line's answer has come and been handled
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty()); // the first line's answer has come and been handled
         QCOMPARE(m_model->itens().size(), qsizetype(2));
         QCOMPARE(m_model->itens().first().id, qint64(21));
         QVERIFY(!m_model->carregando());

@@ -6,7 +6,6 @@
 #include "support/programa_de_testes.h"
 #include "ticket_carga_solta_model.h"
 
-#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -64,13 +63,6 @@ TicketAgendamento escolha(qint64 id)
     a.idagendamento = id;
     a.numviagem = u"TCS-"_s + QString::number(id);
     return a;
-}
-
-// Nothing the client sent is still on its way: each reply is deleted once its answer was handled. A call sends
-// its request the moment it starts, so a request that should not have left is on the server's log by then.
-bool semPedidosEmCurso(const AmbienteDeModelo &amb)
-{
-    return amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly).isEmpty();
 }
 
 } // namespace
@@ -250,7 +242,7 @@ private Q_SLOTS:
         QTRY_VERIFY(model->temTicket());
         QCOMPARE(model->ticket()->id, 200);
         soltar->release();
-        QTRY_VERIFY(semPedidosEmCurso(*m_amb)); // the late ticket has come and been handled
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty()); // the late ticket has come and been handled
         QCOMPARE(model->ticket()->id, 200);
         QCOMPARE(model->selectedTicketAgendamento().idagendamento, 2);
         QCOMPARE(mudou.size(), 1);

@@ -5,7 +5,6 @@
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 
-#include <QNetworkReply>
 #include <QTest>
 
 #include <map>
@@ -58,13 +57,6 @@ DevolucaoCargaSoltaModel::Operacao operacao(qint64 id, QList<DevolucaoCargaSolta
 
 const QString tituloIncompleto = u"Falha ao Realizar Movimentação"_s;
 const QString textoIncompleto = u"Preencha todos os dados antes de confirmar recebimento"_s;
-
-// Nothing the client sent is still on its way: each reply is deleted once its answer was handled. A call sends
-// its request the moment it starts, so a request that should not have left is on the server's log by then.
-bool semPedidosEmCurso(const AmbienteDeModelo &amb)
-{
-    return amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly).isEmpty();
-}
 
 } // namespace
 
@@ -344,7 +336,7 @@ private Q_SLOTS:
         escolherVao(10, false);
         escolherVao(11);
         m_soltar->release();
-        QTRY_VERIFY(semPedidosEmCurso(*m_amb)); // bay 10's list has come and been handled
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty()); // bay 10's list has come and been handled
         QCOMPARE(m_model->subVaos().size(), 1);
         QCOMPARE(m_model->subVaos().front().id, 111);
         QCOMPARE(m_model->idVao(), 11);

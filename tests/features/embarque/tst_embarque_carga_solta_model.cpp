@@ -7,7 +7,6 @@
 #include "support/programa_de_testes.h"
 
 #include <QHash>
-#include <QNetworkReply>
 #include <QTest>
 
 #include <atomic>
@@ -96,13 +95,6 @@ PlacasSemirreboqueEmbarque placa(qint64 id)
     p.id = id;
     p.placaveiculo = u"QWE4R56"_s;
     return p;
-}
-
-// Nothing the client sent is still on its way: each reply is deleted once its answer was handled. A call sends
-// its request the moment it starts, so a request that should not have left is on the server's log by then.
-bool semPedidosEmCurso(const AmbienteDeModelo &amb)
-{
-    return amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly).isEmpty();
 }
 
 } // namespace
@@ -617,7 +609,7 @@ private Q_SLOTS:
 
         hold->release();
         QTRY_VERIFY(!m_model->processando());
-        QTRY_VERIFY(semPedidosEmCurso(*m_amb));
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QCOMPARE(m_amb->pedidos(embarcar).size(), size_t(1));
     }
 

@@ -4,7 +4,6 @@
 #include "embarque_de_teste.h"
 #include "support/programa_de_testes.h"
 
-#include <QNetworkReply>
 #include <QTest>
 
 #include <atomic>
@@ -15,17 +14,6 @@ using namespace dromik::testing;
 using namespace dromik::testing::embarque;
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
-
-namespace {
-
-// Nothing the client sent is still on its way: each reply is deleted once its answer was handled. A call sends
-// its request the moment it starts, so a request that should not have left is on the server's log by then.
-bool semPedidosEmCurso(const AmbienteDeModelo &amb)
-{
-    return amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly).isEmpty();
-}
-
-} // namespace
 
 class TestEmbarqueModel : public QObject, private CenarioEmbarquePorCaminhao
 {
@@ -335,7 +323,7 @@ private Q_SLOTS:
                  uR"("placa":"","embarqueduasetapas":%1})"_s.arg(confirmaNoPlanejador ? u"false"_s : u"true"_s));
         QCOMPARE(pedidos(planejador), size_t(1));
         // The planner's confirmation leaves with the loading's answer, if at all.
-        QTRY_VERIFY(semPedidosEmCurso(*m_amb));
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QCOMPARE(pedidos(confirmarPlanejador), confirmaNoPlanejador ? size_t(1) : size_t(0));
         // Both reach the clerk: the tier's end comes after the success and leaves it on screen.
         const QString esperados = tierFinalizado ? u"Carregamento Confirmado com sucesso | Tier Finalizado"_s
@@ -562,7 +550,7 @@ private Q_SLOTS:
         QCOMPARE(m_amb->ui.dialogos.last().texto, u"Selecione uma placa válida e tente novamente."_s);
 
         escanear(u"U3"_s);
-        QTRY_VERIFY(semPedidosEmCurso(*m_amb)); // a validation, had the read not waited, would have left at once
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty()); // a validation, had the read not waited, would have left at once
         QCOMPARE(pedidos(validar), size_t(1));
         m_amb->ui.responder(true);
         QTRY_COMPARE(m_amb->ui.dialogos.last().titulo, u"Erro"_s);

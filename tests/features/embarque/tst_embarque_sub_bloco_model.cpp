@@ -5,7 +5,6 @@
 #include "embarque_sub_bloco_model.h"
 #include "support/programa_de_testes.h"
 
-#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -40,13 +39,6 @@ const char *const quatroNoServidor = R"([{"codigobarra":"S1"},{"codigobarra":"S2
 QString ultimoToast(const FakeUiPort &ui)
 {
     return ui.toasts.isEmpty() ? QString() : ui.toasts.last().texto;
-}
-
-// Nothing the client sent is still on its way: each reply is deleted once its answer was handled. A call sends
-// its request the moment it starts, so a request that should not have left is on the server's log by then.
-bool semPedidosEmCurso(const AmbienteDeModelo &amb)
-{
-    return amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly).isEmpty();
 }
 
 } // namespace
@@ -470,7 +462,7 @@ private Q_SLOTS:
         m_model->setSubBloco(62, true, u"SV-62"_s, 0);
         QTRY_COMPARE(m_model->pares()->primeiro()->subvaosFilhos().size(), std::size_t(1));
         filhos->release();
-        QTRY_VERIFY(semPedidosEmCurso(*m_amb)); // 61's children have come and been handled
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty()); // 61's children have come and been handled
         const auto &niveis = m_model->pares()->primeiro()->subvaosFilhos();
         QCOMPARE(niveis.size(), std::size_t(1));
         QCOMPARE(niveis.front().first, qint64(62));

@@ -6,7 +6,6 @@
 #include "support/programa_de_testes.h"
 #include "support/temporizador_manual.h"
 
-#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -62,13 +61,6 @@ Terno terno(qint64 id, const QString &descricao)
     t.descricao = descricao;
     t.sigla = u"T"_s + QString::number(id);
     return t;
-}
-
-// Nothing the client sent is still on its way: each reply is deleted once its answer was handled. A call sends
-// its request the moment it starts, so a request that should not have left is on the server's log by then.
-bool semPedidosEmCurso(const AmbienteDeModelo &amb)
-{
-    return amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly).isEmpty();
 }
 
 } // namespace
@@ -171,7 +163,7 @@ private Q_SLOTS:
         QTRY_COMPARE(pedidos(tarefas), size_t(2));
         m_model.reset();
         consulta->release();
-        QTRY_VERIFY(semPedidosEmCurso(*m_amb)); // the lookup's answer has come and been handled
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty()); // the lookup's answer has come and been handled
         QCOMPARE(pedidos(sequencias), size_t(1));
         QCOMPARE(pedidos(tarefas), size_t(2));
     }

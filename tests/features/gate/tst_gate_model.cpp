@@ -8,7 +8,6 @@
 #include "theme/app_theme.h"
 #include "theme/screen_colors.h"
 
-#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -78,13 +77,6 @@ QString listaDe(const QList<UnitsNF> &units)
 
 // Both of a two-unit invoice discharged: the operation is over.
 const QList<UnitsNF> descarregadas = {unit(u"2026-03-02T08:10:00"_s), unit(u"2026-03-02T08:30:00"_s)};
-
-// Nothing the client sent is still on its way: each reply is deleted once its answer was handled. A call sends
-// its request the moment it starts, so a request that should not have left is on the server's log by then.
-bool semPedidosEmCurso(const AmbienteDeModelo &amb)
-{
-    return amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly).isEmpty();
-}
 
 } // namespace
 
@@ -427,7 +419,7 @@ private Q_SLOTS:
             m_model->gateIn();
         QTRY_VERIFY(!m_model->processando());
         QCOMPARE(mudou.size(), 2);
-        QTRY_VERIFY(semPedidosEmCurso(*m_amb));
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QVERIFY(m_amb->servidor.requests().empty());
         QVERIFY(m_amb->ui.sons.isEmpty());
     }
@@ -506,7 +498,7 @@ private Q_SLOTS:
         m_model->gateOut();
         hold->release();
         QTRY_VERIFY(!m_model->processando());
-        QTRY_VERIFY(semPedidosEmCurso(*m_amb));
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QCOMPARE(m_model->entrada(), u"02/03/26 07:45:10"_s);
         QVERIFY(m_model->viagemHabilitada());
         QVERIFY(m_model->veiculoHabilitado());

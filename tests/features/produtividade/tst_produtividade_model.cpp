@@ -10,7 +10,6 @@
 #include "support/temporizador_manual.h"
 #include "theme/app_theme.h"
 
-#include <QNetworkReply>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -96,13 +95,6 @@ Json figurasJson(qint64 qtdvagoes, qint64 pegas, qint64 realizados, Json vagoesh
                 {"saldomovimentos", 999},
                 {"pegas", pegas},
                 {"pegaS_REALIZADOS", realizados}};
-}
-
-// Nothing the client sent is still on its way: each reply is deleted once its answer was handled. A call sends
-// its request the moment it starts, so a request that should not have left is on the server's log by then.
-bool semPedidosEmCurso(const AmbienteDeModelo &amb)
-{
-    return amb.cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly).isEmpty();
 }
 
 } // namespace
@@ -386,7 +378,7 @@ private Q_SLOTS:
         QTRY_COMPARE(pedidos(figuras), size_t(5));
         m_model.reset();
         fechada->release();
-        QTRY_VERIFY(semPedidosEmCurso(*m_amb)); // the refresh's answer has come and been handled
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty()); // the refresh's answer has come and been handled
         QVERIFY(!m_timer->ativo());
     }
 
@@ -484,7 +476,7 @@ private Q_SLOTS:
         escolherViagem(702, figurasJson(10, 3, 0));
         const QString antes = m_model->equipamentoPortico().dtultimoportico;
         segura->release();
-        QTRY_VERIFY(semPedidosEmCurso(*m_amb)); // the cranes' answer has come and been handled
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty()); // the cranes' answer has come and been handled
         QCOMPARE(m_model->equipamentoPortico().dtultimoportico, antes);
     }
 };
