@@ -25,10 +25,13 @@ namespace dromik::testing {
 
 // The scene laid out as the clerk sees it: every pending polish done (layouts, positioners, a list's delegates),
 // which happens only when the window draws its next frame. Until then a new row may still sit at (0,0), on top of
-// another, and a tap meant for it lands elsewhere.
+// another, and a tap meant for it lands elsewhere. A window that never lays itself out fails the test.
 inline bool esperarLayout(QQuickWindow *window)
 {
-    return window && QQuickTest::qWaitForPolish(window, kEsperaMs);
+    if (window && QQuickTest::qWaitForPolish(window, kEsperaMs))
+        return true;
+    QTest::qFail("the window never laid itself out", __FILE__, __LINE__);
+    return false;
 }
 
 // One more frame drawn: whatever moves (a transition, an animation) has taken its next step.
@@ -80,10 +83,8 @@ inline void clicarEm(QQuickWindow *window, QQuickItem *item, const std::function
         QTest::qFail("there is no item to tap", __FILE__, __LINE__);
         return;
     }
-    if (!esperarLayout(window)) {
-        QTest::qFail("the window never laid itself out for the tap", __FILE__, __LINE__);
+    if (!esperarLayout(window))
         return;
-    }
     QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(ponto(*item)).toPoint());
 }
 
@@ -135,7 +136,8 @@ inline QStringList textosCortados(QQuickItem *raiz)
 // the events).
 inline void digitar(QWindow *window, const QString &texto, int intervaloMs = 0)
 {
-    esperarLayout(qobject_cast<QQuickWindow *>(window));
+    if (auto *cena = qobject_cast<QQuickWindow *>(window); cena && !esperarLayout(cena))
+        return;
     for (const QChar c : texto) {
         if (intervaloMs > 0)
             QTest::qWait(intervaloMs);
