@@ -14,6 +14,8 @@
 #include <QNetworkReply>
 #include <QQuickItem>
 
+#include <algorithm>
+
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
@@ -26,11 +28,15 @@ ParalisacaoTally *tela(QQuickWindow *window)
     return pagina ? qobject_cast<ParalisacaoTally *>(pagina->property("model").value<QObject *>()) : nullptr;
 }
 
-// Every request the program sent has been answered and its answer taken (a reply is let go only then).
-bool semPedidosEmCurso()
+// No request of the program is still on its way: every answer has been taken in, the steps it set off included
+// (the program's code resumes on the reply's `finished`).
+bool semPedidosNoAr()
 {
     const Api *api = Servicos::doProcesso().api;
-    return api && api->findChildren<QNetworkReply *>().isEmpty();
+    if (!api)
+        return false;
+    const QList<QNetworkReply *> respostas = api->findChildren<QNetworkReply *>();
+    return std::all_of(respostas.cbegin(), respostas.cend(), [](const QNetworkReply *r) { return r->isFinished(); });
 }
 
 // The result dialog's visible OK button.
@@ -88,7 +94,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!model->carregandoMotivos(), kEsperaMs);
         // The trip read again, which the page does not show: until then a start is refused without a word. Its
         // lookup left with the page's opening.
-        QTRY_VERIFY_WITH_TIMEOUT(semPedidosEmCurso(), kEsperaMs);
+        QTRY_VERIFY_WITH_TIMEOUT(semPedidosNoAr(), kEsperaMs);
         fotografar(window, fotos + u"-aberta"_s);
 
         QVERIFY(escolherNaSelecao(window, u"motivo"_s, u"MANOBRA ENTRE ENCOSTES"_s));
