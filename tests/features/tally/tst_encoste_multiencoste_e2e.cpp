@@ -19,6 +19,20 @@ EncosteMultiencosteTela *tela(QQuickWindow *window)
     return pagina ? qobject_cast<EncosteMultiencosteTela *>(pagina->property("model").value<QObject *>()) : nullptr;
 }
 
+// The dialog that says `texto` has finished opening, as the clerk reads it.
+bool dialogoDiz(QQuickWindow *window, const QString &texto)
+{
+    return QTest::qWaitFor(
+        [&] {
+            return acharItem(window->contentItem(),
+                             [&](QQuickItem *item) {
+                                 return item->property("text").toString() == texto && popupAberto(item);
+                             })
+                != nullptr;
+        },
+        kEsperaMs);
+}
+
 } // namespace
 
 class TestEncosteMultiencosteEndToEnd : public TesteE2E
@@ -35,8 +49,9 @@ private:
             return false;
         if (!QTest::qWaitFor([&] { return tela(window)->ocupado(); }, kEsperaMs))
             return false;
-        // The blur's first frame takes a moment the first time it is drawn.
-        QTest::qWait(700);
+        // The blurred layer drawn before its picture is taken.
+        if (!esperarQuadro(window))
+            return false;
         fotografar(window, foto);
         return QTest::qWaitFor([&] { return !tela(window)->ocupado(); }, kEsperaMs);
     }
@@ -47,13 +62,15 @@ private:
         QQuickItem *botao = campo(window, u"enviarEncoste"_s);
         trazerParaATela(botao);
         clicar(window, botao);
-        if (!mostra(window, sucesso))
+        if (!dialogoDiz(window, sucesso))
             return false;
-        QTest::qWait(300); // the dialog has come in
         fotografar(window, foto);
         if (!tocarTexto(window, u"Ok"_s))
             return false;
-        return QTest::qWaitFor([&] { return !tela(window)->ocupado() && !tela(window)->modoFormulario(); }, kEsperaMs);
+        // Back on the list, the dialog gone with its closing: a tap now reaches the cards.
+        return QTest::qWaitFor(
+            [&] { return semPopups(window) && !tela(window)->ocupado() && !tela(window)->modoFormulario(); },
+            kEsperaMs);
     }
 
 private Q_SLOTS:
@@ -96,7 +113,6 @@ private Q_SLOTS:
         QVERIFY(abrirEncostes(window, fotos + u"-carregando"_s));
         EncosteMultiencosteTela *model = tela(window);
         QCOMPARE(model->cartoes().size(), 2);
-        QTest::qWait(200);
         fotografar(window, fotos + u"-lista"_s);
 
         // A new berthing: the third, with two of the free wagons.
@@ -129,7 +145,6 @@ private Q_SLOTS:
                  std::string(R"([{"placa":"VAG-6134","idnota":6134},{"placa":"VAG-6133","idnota":6133}])"));
 
         // Opened again from its card: its wagons chosen though no longer free; made the last.
-        QTest::qWait(200);
         fotografar(window, fotos + u"-lista-nova"_s);
         QQuickItem *cartao = campo(window, u"encoste2"_s);
         trazerParaATela(cartao);

@@ -20,6 +20,20 @@ EncosteTela *tela(QQuickWindow *window)
     return pagina ? qobject_cast<EncosteTela *>(pagina->property("model").value<QObject *>()) : nullptr;
 }
 
+// The dialog that says `texto` has finished opening, as the clerk reads it (a field's label may read the same).
+bool dialogoDiz(QQuickWindow *window, const QString &texto)
+{
+    return QTest::qWaitFor(
+        [&] {
+            return acharItem(window->contentItem(),
+                             [&](QQuickItem *item) {
+                                 return item->property("text").toString() == texto && popupAberto(item);
+                             })
+                != nullptr;
+        },
+        kEsperaMs);
+}
+
 // The trip's berthing `id` as the sandbox now holds it.
 nlohmann::json encosteNoSandbox(SandboxE2E &sandbox, int idViagem, int id)
 {
@@ -96,8 +110,7 @@ private Q_SLOTS:
         QQuickItem *botao = campo(window, u"atualizarEncoste"_s);
         clicar(window, botao);
         const QString semVagoes = usuario == u"supervisor"_s ? u"Seleccione los Vagones"_s : u"Selecione os Vagões"_s;
-        QVERIFY(mostra(window, semVagoes));
-        QTest::qWait(300); // the dialog has come in
+        QVERIFY(dialogoDiz(window, semVagoes));
         fotografar(window, fotos + u"-erro"_s);
         QVERIFY(tocarTexto(window, u"Ok"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!botaoVisivel(window, u"Ok"_s), kEsperaMs);
@@ -114,11 +127,11 @@ private Q_SLOTS:
 
         // Each list's popup closes before the next one is tapped.
         QVERIFY(escolherNaSelecao(window, u"auxiliares"_s, u"4"_s));
-        QTest::qWait(400);
+        QTRY_VERIFY_WITH_TIMEOUT(semPopups(window), kEsperaMs);
         QVERIFY(escolherNaSelecao(window, u"maquinas09T"_s, u"2"_s));
-        QTest::qWait(400);
+        QTRY_VERIFY_WITH_TIMEOUT(semPopups(window), kEsperaMs);
         QVERIFY(escolherNaSelecao(window, u"maquinas16T"_s, u"1"_s));
-        QTest::qWait(400);
+        QTRY_VERIFY_WITH_TIMEOUT(semPopups(window), kEsperaMs);
         QVERIFY(escolherNoFormulario(window, u"equipe"_s, u"EQUIPE B"_s));
         QVERIFY(escolherNoFormulario(window, u"responsavel"_s, responsavel));
         QQuickItem *ultimo = campo(window, u"ultimoEncoste"_s);

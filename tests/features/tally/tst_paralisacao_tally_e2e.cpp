@@ -2,12 +2,19 @@
 // trip on the hub, opens the stoppage tile, starts a manoeuvre between berthings and ends it; the sandbox then
 // holds the stoppage closed, the current berthing closed and the next one opened, and the page goes back to
 // the hub by itself.
+#include "api/api.h"
 #include "paralisacao_tally.h"
+#include "servicos.h"
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
+#include "utils/agora_local.h"
+#include "utils/iso_date_time.h"
 
 #include <QCoroTimer>
+#include <QNetworkReply>
 #include <QQuickItem>
+
+#include <algorithm>
 
 using namespace dromik;
 using namespace dromik::testing;
@@ -19,6 +26,17 @@ ParalisacaoTally *tela(QQuickWindow *window)
 {
     QQuickItem *pagina = campo(window, u"Paralisacao"_s);
     return pagina ? qobject_cast<ParalisacaoTally *>(pagina->property("model").value<QObject *>()) : nullptr;
+}
+
+// No request of the program is still on its way: every answer has been taken in, the steps it set off included
+// (the program's code resumes on the reply's `finished`).
+bool semPedidosNoAr()
+{
+    const Api *api = Servicos::doProcesso().api;
+    if (!api)
+        return false;
+    const QList<QNetworkReply *> respostas = api->findChildren<QNetworkReply *>();
+    return std::all_of(respostas.cbegin(), respostas.cend(), [](const QNetworkReply *r) { return r->isFinished(); });
 }
 
 // The result dialog's visible OK button.
@@ -74,12 +92,14 @@ private Q_SLOTS:
         model->setPausa([](std::chrono::milliseconds) { return QCoro::sleepFor(std::chrono::milliseconds(1)); });
         QTRY_VERIFY_WITH_TIMEOUT(texto(window, u"tituloEncoste"_s).startsWith(u"2º "_s), kEsperaMs);
         QTRY_VERIFY_WITH_TIMEOUT(!model->carregandoMotivos(), kEsperaMs);
-        QTest::qWait(200); // the trip read again
+        // The trip read again, which the page does not show: until then a start is refused without a word. Its
+        // lookup left with the page's opening.
+        QTRY_VERIFY_WITH_TIMEOUT(semPedidosNoAr(), kEsperaMs);
         fotografar(window, fotos + u"-aberta"_s);
 
         QVERIFY(escolherNaSelecao(window, u"motivo"_s, u"MANOBRA ENTRE ENCOSTES"_s));
         QVERIFY(texto(window, u"responsavel"_s).endsWith(u": FERROVIA"_s));
-        QTest::qWait(400); // the list's popup closes
+        QTRY_VERIFY_WITH_TIMEOUT(semPopups(window), kEsperaMs);
         clicar(window, campo(window, u"linhaInicioBotao"_s));
         QVERIFY(QTest::qWaitFor([&] { return okDoResultado(window) != nullptr; }, kEsperaMs));
         QTRY_COMPARE_WITH_TIMEOUT(escritas(m_sandbox->server, "PUT", "/api/Encoste").size(), size_t(1), kEsperaMs);
@@ -97,7 +117,11 @@ private Q_SLOTS:
         QCOMPARE(fechado.at("id"), encoste);
         QCOMPARE(fechado.at("dtfim"), inicios.front().at(0).at("dtinicio"));
 
-        QTest::qWait(20); // the end must come after the start
+        // The end must come after the start, to the millisecond the screen compares.
+        const std::optional<IsoDateTime> inicio
+            = IsoDateTime::parse(QString::fromStdString(inicios.front().at(0).at("dtinicio").get<std::string>()));
+        QVERIFY(inicio);
+        QTRY_VERIFY_WITH_TIMEOUT(agoraLocal().toQDateTime() > inicio->toQDateTime(), kEsperaMs);
         clicar(window, campo(window, u"linhaFimBotao"_s));
         QTRY_COMPARE_WITH_TIMEOUT(escritas(m_sandbox->server, "POST", "/api/Encoste").size(), size_t(1), kEsperaMs);
         const auto fins = corposEnviados(m_sandbox->server, "PUT", "/api/Paralisacao");

@@ -5,6 +5,8 @@
 #include "estado_paralisacao_tela.h"
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
+#include "utils/agora_local.h"
+#include "utils/iso_date_time.h"
 
 #include <QLocale>
 #include <QQuickItem>
@@ -64,7 +66,7 @@ private Q_SLOTS:
         QVERIFY(semCarregando(window));
         QVERIFY(escolherNaLista(window, u"responsavel"_s, u"TERMINAL"_s));
         QTRY_VERIFY_WITH_TIMEOUT(estado->inicioPronto(), kEsperaMs);
-        QTest::qWait(400); // the list's popup closes
+        QTRY_VERIFY_WITH_TIMEOUT(semPopups(window), kEsperaMs);
         fotografar(window, fotos + u"-pronta"_s);
         m_sandbox->server.clearRequests();
 
@@ -82,7 +84,11 @@ private Q_SLOTS:
         QVERIFY(estado->fimPronto());
         fotografar(window, fotos + u"-iniciada"_s);
 
-        QTest::qWait(20); // the end comes after the start
+        // The end comes after the start, at the resolution sent.
+        const std::optional<IsoDateTime> comeco
+            = IsoDateTime::parse(QString::fromStdString(inicio.at("dtinicio").get<std::string>()));
+        QVERIFY(comeco);
+        QTRY_VERIFY_WITH_TIMEOUT(agoraLocal().toQDateTime() > comeco->toQDateTime(), kEsperaMs);
         clicar(window, campo(window, u"finalizarParalisacao"_s));
         QTRY_COMPARE_WITH_TIMEOUT(escritas(m_sandbox->server, "PUT", "/api/Paralisacao").size(), size_t(1), kEsperaMs);
         QTRY_VERIFY_WITH_TIMEOUT(!texto(window, u"fim"_s).isEmpty(), kEsperaMs);
@@ -126,7 +132,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"inicio"_s), u"06/03/26 07:50:00"_s, kEsperaMs);
         QVERIFY(!estado->tipoHabilitado());
         QCOMPARE(estado->rotuloInicio(), usuario == u"operador" ? u"Salvar Edição"_s : u"Guardar Edición"_s);
-        QTest::qWait(400); // the list's popup closes
+        QTRY_VERIFY_WITH_TIMEOUT(semPopups(window), kEsperaMs);
         fotografar(window, fotos + u"-aberta-escolhida"_s);
 
         clicar(window, campo(window, u"inicio"_s));

@@ -43,7 +43,21 @@ bool agora(QQuickWindow *window, const QString &picker)
     return true;
 }
 
-// REGISTRAR pressed, and the success dialog with `sucesso` come in.
+// The dialog that says `texto` has finished opening, as the clerk reads it.
+bool dialogoDiz(QQuickWindow *window, const QString &texto)
+{
+    return QTest::qWaitFor(
+        [&] {
+            return acharItem(window->contentItem(),
+                             [&](QQuickItem *item) {
+                                 return item->property("text").toString() == texto && popupAberto(item);
+                             })
+                != nullptr;
+        },
+        kEsperaMs);
+}
+
+// REGISTRAR pressed, and the success dialog with `sucesso` come in: only an open one answers Enter.
 bool registrarComSucesso(QQuickWindow *window, const QString &sucesso, const QString &fotos)
 {
     QQuickItem *registrar = campo(window, u"registrar"_s);
@@ -51,9 +65,8 @@ bool registrarComSucesso(QQuickWindow *window, const QString &sucesso, const QSt
         return false;
     trazerParaATela(registrar);
     clicar(window, registrar);
-    if (!mostra(window, sucesso))
+    if (!dialogoDiz(window, sucesso))
         return false;
-    QTest::qWait(300); // the dialog has come in
     fotografar(window, fotos + u"-sucesso"_s);
     return true;
 }
@@ -190,16 +203,23 @@ private Q_SLOTS:
         fotografar(window, fotos + u"-preenchida"_s);
 
         QVERIFY(registrarComSucesso(window, sucesso, fotos));
+        const QObject *navigator = window->findChild<QObject *>(u"navigator"_s);
+        QVERIFY(navigator);
+        const int paginas = navigator->property("depth").toInt();
         if (fechar == 0)
             QVERIFY(tocarTexto(window, u"Ok"_s));
         else
             QTest::keyClick(window, Qt::Key(fechar));
         QTRY_VERIFY_WITH_TIMEOUT(!model->dialogoAberto(), kEsperaMs);
         QVERIFY(!model->tipo());
-        // The key closed the dialog only: the clerk stays on the form (a page going back is gone by now).
-        QTest::qWait(800);
+        // The key closed the dialog only: the clerk stays on the form. A key the page took as well would have
+        // started its way back at once (one page fewer, the navigator busy); two more frames give a late one
+        // its turn.
+        QVERIFY(esperarQuadro(window));
+        QVERIFY(esperarQuadro(window));
+        QCOMPARE(navigator->property("depth").toInt(), paginas);
+        QVERIFY(!navigator->property("busy").toBool());
         QVERIFY(campo(window, u"OcorrenciaMultiencoste"_s));
-        QVERIFY(esperarPagina(window, u"OcorrenciaMultiencoste"_s));
 
         const auto enviados = corposEnviados(m_sandbox->server, "POST", "/TallyMultiencoste/Ocorrencia");
         QCOMPARE(enviados.size(), size_t(1));

@@ -31,6 +31,20 @@ QQuickItem *botaoAgora(QQuickWindow *window)
                   : nullptr;
 }
 
+// The dialog that says `texto` has finished opening, as the clerk reads it.
+bool dialogoDiz(QQuickWindow *window, const QString &texto)
+{
+    return QTest::qWaitFor(
+        [&] {
+            return acharItem(window->contentItem(),
+                             [&](QQuickItem *item) {
+                                 return item->property("text").toString() == texto && popupAberto(item);
+                             })
+                != nullptr;
+        },
+        kEsperaMs);
+}
+
 } // namespace
 
 class TestTallyMultiencosteEndToEnd : public TesteE2E
@@ -47,8 +61,9 @@ private:
             return false;
         if (!QTest::qWaitFor([&] { return tela(window)->ocupado(); }, kEsperaMs))
             return false;
-        // The blur's first frame takes a moment the first time it is drawn.
-        QTest::qWait(700);
+        // The blurred layer drawn before its picture is taken.
+        if (!esperarQuadro(window))
+            return false;
         fotografar(window, foto);
         return QTest::qWaitFor([&] { return !tela(window)->ocupado(); }, kEsperaMs);
     }
@@ -102,12 +117,13 @@ private Q_SLOTS:
 
         if (idViagem == 611) {
             QVERIFY(!model->posicionamentoCarregado());
+            // Each list's popup closes before the next one is tapped.
             QVERIFY(escolherNaSelecao(window, u"auxiliares"_s, u"3"_s));
-            QTest::qWait(400);
+            QTRY_VERIFY_WITH_TIMEOUT(semPopups(window), kEsperaMs);
             QVERIFY(escolherNaSelecao(window, u"maquinas09T"_s, u"0"_s));
-            QTest::qWait(400);
+            QTRY_VERIFY_WITH_TIMEOUT(semPopups(window), kEsperaMs);
             QVERIFY(escolherNaSelecao(window, u"maquinas16T"_s, u"2"_s));
-            QTest::qWait(400);
+            QTRY_VERIFY_WITH_TIMEOUT(semPopups(window), kEsperaMs);
             QVERIFY(escolherNoFormulario(window, u"equipe"_s, u"EQUIPE A"_s));
             QVERIFY(escolherNoFormulario(window, u"responsavel"_s, u"LUCIANA PRADO"_s));
             QQuickItem *agora = botaoAgora(window);
@@ -120,18 +136,18 @@ private Q_SLOTS:
             QCOMPARE(model->quantidadeAuxiliares(), std::optional<int>(3));
             QCOMPARE(model->responsavelDropdown()->tituloEscolhido(), u"MARCOS TEIXEIRA"_s);
             QVERIFY(escolherNaSelecao(window, u"auxiliares"_s, u"5"_s));
-            QTest::qWait(400);
+            QTRY_VERIFY_WITH_TIMEOUT(semPopups(window), kEsperaMs);
         }
         fotografar(window, fotos + u"-preenchida"_s);
 
         QQuickItem *confirmar = campo(window, u"confirmar"_s);
         trazerParaATela(confirmar);
         clicar(window, confirmar);
-        QVERIFY(mostra(window, sucesso));
-        QTest::qWait(300); // the dialog has come in
+        QVERIFY(dialogoDiz(window, sucesso));
         fotografar(window, fotos + u"-sucesso"_s);
         QVERIFY(tocarTexto(window, u"Ok"_s));
-        QTRY_VERIFY_WITH_TIMEOUT(!model->ocupado(), kEsperaMs);
+        // Escape below goes to the page once the dialog has gone, its closing included.
+        QTRY_VERIFY_WITH_TIMEOUT(!model->ocupado() && semPopups(window), kEsperaMs);
 
         const auto enviados
             = corposEnviados(m_sandbox->server, metodo.toStdString(), "/TallyMultiencoste/Posicionamento");
