@@ -3,6 +3,7 @@
 // What the end-to-end tests share: the program's root view against the sandbox back end on a loopback
 // port, found items and keystrokes as a clerk makes them.
 
+#include "api/api.h"
 #include "fake_backend.h"
 #include "sandbox.h"
 #include "sandbox_seed.h"
@@ -16,6 +17,7 @@
 #include <QColor>
 #include <QImage>
 #include <QMutex>
+#include <QNetworkReply>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
@@ -190,6 +192,33 @@ inline QQuickItem *cartaoDoMenu(QQuickWindow *window, const QString &rota)
         }
     }
     return cartao;
+}
+
+// The dialog that says `texto` has finished opening, as the clerk reads it, waited for (a field's label may read
+// the same text, which `mostra` would take).
+inline bool dialogoDiz(QQuickWindow *window, const QString &texto)
+{
+    return QTest::qWaitFor(
+        [&] {
+            return acharItem(window->contentItem(),
+                             [&](QQuickItem *item) {
+                                 return item->property("text").toString() == texto && popupAberto(item);
+                             })
+                != nullptr;
+        },
+        kEsperaMs);
+}
+
+// No request of the program is still on its way: every answer has been taken in, the steps it set off included
+// (the program's code resumes on the reply's `finished`). The end-to-end reading of the model fixture's
+// `pedidosNoAr()`.
+inline bool semPedidosNoAr()
+{
+    const Api *api = Servicos::doProcesso().api;
+    if (!api)
+        return false;
+    const QList<QNetworkReply *> respostas = api->findChildren<QNetworkReply *>();
+    return std::all_of(respostas.cbegin(), respostas.cend(), [](const QNetworkReply *r) { return r->isFinished(); });
 }
 
 // A text shown anywhere in the window (a toast, a dialog, a list), waited for.

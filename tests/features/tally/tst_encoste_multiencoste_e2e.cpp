@@ -19,20 +19,6 @@ EncosteMultiencosteTela *tela(QQuickWindow *window)
     return pagina ? qobject_cast<EncosteMultiencosteTela *>(pagina->property("model").value<QObject *>()) : nullptr;
 }
 
-// The dialog that says `texto` has finished opening, as the clerk reads it.
-bool dialogoDiz(QQuickWindow *window, const QString &texto)
-{
-    return QTest::qWaitFor(
-        [&] {
-            return acharItem(window->contentItem(),
-                             [&](QQuickItem *item) {
-                                 return item->property("text").toString() == texto && popupAberto(item);
-                             })
-                != nullptr;
-        },
-        kEsperaMs);
-}
-
 } // namespace
 
 class TestEncosteMultiencosteEndToEnd : public TesteE2E

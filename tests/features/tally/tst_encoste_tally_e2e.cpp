@@ -20,20 +20,6 @@ EncosteTela *tela(QQuickWindow *window)
     return pagina ? qobject_cast<EncosteTela *>(pagina->property("model").value<QObject *>()) : nullptr;
 }
 
-// The dialog that says `texto` has finished opening, as the clerk reads it (a field's label may read the same).
-bool dialogoDiz(QQuickWindow *window, const QString &texto)
-{
-    return QTest::qWaitFor(
-        [&] {
-            return acharItem(window->contentItem(),
-                             [&](QQuickItem *item) {
-                                 return item->property("text").toString() == texto && popupAberto(item);
-                             })
-                != nullptr;
-        },
-        kEsperaMs);
-}
-
 // The trip's berthing `id` as the sandbox now holds it.
 nlohmann::json encosteNoSandbox(SandboxE2E &sandbox, int idViagem, int id)
 {

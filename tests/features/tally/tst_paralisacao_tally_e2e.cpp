@@ -2,19 +2,14 @@
 // trip on the hub, opens the stoppage tile, starts a manoeuvre between berthings and ends it; the sandbox then
 // holds the stoppage closed, the current berthing closed and the next one opened, and the page goes back to
 // the hub by itself.
-#include "api/api.h"
 #include "paralisacao_tally.h"
-#include "servicos.h"
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 #include "utils/agora_local.h"
 #include "utils/iso_date_time.h"
 
 #include <QCoroTimer>
-#include <QNetworkReply>
 #include <QQuickItem>
-
-#include <algorithm>
 
 using namespace dromik;
 using namespace dromik::testing;
@@ -26,17 +21,6 @@ ParalisacaoTally *tela(QQuickWindow *window)
 {
     QQuickItem *pagina = campo(window, u"Paralisacao"_s);
     return pagina ? qobject_cast<ParalisacaoTally *>(pagina->property("model").value<QObject *>()) : nullptr;
-}
-
-// No request of the program is still on its way: every answer has been taken in, the steps it set off included
-// (the program's code resumes on the reply's `finished`).
-bool semPedidosNoAr()
-{
-    const Api *api = Servicos::doProcesso().api;
-    if (!api)
-        return false;
-    const QList<QNetworkReply *> respostas = api->findChildren<QNetworkReply *>();
-    return std::all_of(respostas.cbegin(), respostas.cend(), [](const QNetworkReply *r) { return r->isFinished(); });
 }
 
 // The result dialog's visible OK button.

@@ -43,20 +43,6 @@ bool agora(QQuickWindow *window, const QString &picker)
     return true;
 }
 
-// The dialog that says `texto` has finished opening, as the clerk reads it.
-bool dialogoDiz(QQuickWindow *window, const QString &texto)
-{
-    return QTest::qWaitFor(
-        [&] {
-            return acharItem(window->contentItem(),
-                             [&](QQuickItem *item) {
-                                 return item->property("text").toString() == texto && popupAberto(item);
-                             })
-                != nullptr;
-        },
-        kEsperaMs);
-}
-
 // REGISTRAR pressed, and the success dialog with `sucesso` come in: only an open one answers Enter.
 bool registrarComSucesso(QQuickWindow *window, const QString &sucesso, const QString &fotos)
 {

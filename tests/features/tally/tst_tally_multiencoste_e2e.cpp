@@ -31,20 +31,6 @@ QQuickItem *botaoAgora(QQuickWindow *window)
                   : nullptr;
 }
 
-// The dialog that says `texto` has finished opening, as the clerk reads it.
-bool dialogoDiz(QQuickWindow *window, const QString &texto)
-{
-    return QTest::qWaitFor(
-        [&] {
-            return acharItem(window->contentItem(),
-                             [&](QQuickItem *item) {
-                                 return item->property("text").toString() == texto && popupAberto(item);
-                             })
-                != nullptr;
-        },
-        kEsperaMs);
-}
-
 } // namespace
 
 class TestTallyMultiencosteEndToEnd : public TesteE2E
