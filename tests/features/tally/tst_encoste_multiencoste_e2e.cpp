@@ -5,6 +5,7 @@
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 using namespace dromik;
@@ -45,7 +46,7 @@ private:
     // Presses the form's button and closes the dialog that tells the outcome.
     bool enviar(QQuickWindow *window, const QString &sucesso, const QString &foto)
     {
-        QQuickItem *botao = campo(window, u"enviarEncoste"_s);
+        QPointer<QQuickItem> botao = campo(window, u"enviarEncoste"_s);
         trazerParaATela(botao);
         clicar(window, botao);
         if (!dialogoDiz(window, sucesso))
@@ -102,7 +103,7 @@ private Q_SLOTS:
         fotografar(window, fotos + u"-lista"_s);
 
         // A new berthing: the third, with two of the free wagons.
-        QQuickItem *inserir = campo(window, u"inserirEncoste"_s);
+        QPointer<QQuickItem> inserir = campo(window, u"inserirEncoste"_s);
         trazerParaATela(inserir);
         clicar(window, inserir);
         QTRY_VERIFY_WITH_TIMEOUT(model->modoFormulario() && !model->ocupado(), kEsperaMs);
@@ -132,14 +133,14 @@ private Q_SLOTS:
 
         // Opened again from its card: its wagons chosen though no longer free; made the last.
         fotografar(window, fotos + u"-lista-nova"_s);
-        QQuickItem *cartao = campo(window, u"encoste2"_s);
+        QPointer<QQuickItem> cartao = campo(window, u"encoste2"_s);
         trazerParaATela(cartao);
         clicar(window, cartao);
         QTRY_VERIFY_WITH_TIMEOUT(model->modoFormulario() && !model->ocupado(), kEsperaMs);
         QVERIFY(model->atualizacao());
         QCOMPARE(texto(window, u"escolhidos"_s), u"VAG-6134, VAG-6133"_s);
         QCOMPARE(campo(window, u"enviarEncoste"_s)->property("text").toString(), atualizar);
-        QQuickItem *chave = campo(window, u"ultimoEncoste"_s);
+        QPointer<QQuickItem> chave = campo(window, u"ultimoEncoste"_s);
         QVERIFY(!chave->property("checked").toBool());
         clicar(window, chave);
         QTRY_VERIFY_WITH_TIMEOUT(model->ultimoEncoste(), kEsperaMs);

@@ -6,6 +6,7 @@
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 using namespace dromik;
@@ -93,7 +94,7 @@ private Q_SLOTS:
         fotografar(window, fotos + u"-aberta"_s);
 
         // Nothing chosen: the first check's message, nothing sent.
-        QQuickItem *botao = campo(window, u"atualizarEncoste"_s);
+        QPointer<QQuickItem> botao = campo(window, u"atualizarEncoste"_s);
         clicar(window, botao);
         const QString semVagoes = usuario == u"supervisor"_s ? u"Seleccione los Vagones"_s : u"Selecione os Vagões"_s;
         QVERIFY(dialogoDiz(window, semVagoes));
@@ -120,7 +121,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(semPopups(window), kEsperaMs);
         QVERIFY(escolherNoFormulario(window, u"equipe"_s, u"EQUIPE B"_s));
         QVERIFY(escolherNoFormulario(window, u"responsavel"_s, responsavel));
-        QQuickItem *ultimo = campo(window, u"ultimoEncoste"_s);
+        QPointer<QQuickItem> ultimo = campo(window, u"ultimoEncoste"_s);
         trazerParaATela(ultimo);
         clicar(window, ultimo);
         QTRY_VERIFY_WITH_TIMEOUT(model->ultimoEncoste(), kEsperaMs);

@@ -6,6 +6,7 @@
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 using namespace dromik;
@@ -112,7 +113,7 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(semPopups(window), kEsperaMs);
             QVERIFY(escolherNoFormulario(window, u"equipe"_s, u"EQUIPE A"_s));
             QVERIFY(escolherNoFormulario(window, u"responsavel"_s, u"LUCIANA PRADO"_s));
-            QQuickItem *agora = botaoAgora(window);
+            QPointer<QQuickItem> agora = botaoAgora(window);
             QVERIFY(agora);
             trazerParaATela(agora);
             clicar(window, agora);
@@ -126,7 +127,7 @@ private Q_SLOTS:
         }
         fotografar(window, fotos + u"-preenchida"_s);
 
-        QQuickItem *confirmar = campo(window, u"confirmar"_s);
+        QPointer<QQuickItem> confirmar = campo(window, u"confirmar"_s);
         trazerParaATela(confirmar);
         clicar(window, confirmar);
         QVERIFY(dialogoDiz(window, sucesso));
