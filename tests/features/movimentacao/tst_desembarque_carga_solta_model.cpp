@@ -15,6 +15,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <utility>
 
 using namespace dromik;
 using namespace dromik::testing;
@@ -156,6 +158,13 @@ private:
     {
         m_amb->ui.respostas.push_back(true);
         aguardar(m_model->confirmarEAguardar());
+    }
+
+    // The fake back end's thread reads the held query while the test sets it.
+    void segurarConsulta(std::string consulta)
+    {
+        std::lock_guard trava(m_mutex);
+        m_consultaSegura = std::move(consulta);
     }
 
 private Q_SLOTS:
@@ -547,7 +556,7 @@ private Q_SLOTS:
         QFETCH(bool, deRemessa);
         escolherEm(m_model->viagemDropdown(), viagem(7));
         if (deRemessa) {
-            m_consultaSegura = "danfe=501";
+            segurarConsulta("danfe=501");
             escolherEm(m_model->remessaDropdown(), remessa(501, 100));
             QTRY_COMPARE(m_amb->pedidos(notaPath).size(), size_t(1));
             escolherEm(m_model->remessaDropdown(), remessa(503, 25));
@@ -560,7 +569,7 @@ private Q_SLOTS:
             QVERIFY(!m_model->nfxmlComUnits());
             return;
         }
-        m_consultaSegura = "idBloco=10";
+        segurarConsulta("idBloco=10");
         escolherEm(m_model->vaoDropdown(), vaoDeTeste(10));
         QTRY_COMPARE(m_amb->pedidos(subBlocosPath).size(), size_t(1));
         escolherVao(11);
