@@ -13,7 +13,6 @@
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -189,7 +188,9 @@ private Q_SLOTS:
         QPointer<QQuickItem> editorUnit = campo(window, u"unit"_s)->property("editor").value<QQuickItem *>();
         for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space})
             QTest::keyClick(window, tecla);
-        nadaAconteceEm(300ms); // room for a list or a page the keys must not open
+        // A key that reached the list or the back arrow would have opened or left on the spot: two frames on, the
+        // window shows what it would then show.
+        QVERIFY(esperarQuadro(window) && esperarQuadro(window));
         QVERIFY(!campo(window, u"listaDropdown"_s));
         QVERIFY(campo(window, u"Embarque"_s));
         QVERIFY(editorUnit->hasActiveFocus());

@@ -9,7 +9,6 @@
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 class TestEstornoEndToEnd : public TesteE2E
 {
@@ -59,7 +58,9 @@ private Q_SLOTS:
         QTest::keyClick(window, Qt::Key_Return);
         QCOMPARE(texto(window, u"unit"_s), codigo.toUpper());
         digitarNoCampo(window, campo(window, u"observacao"_s), u"Volta ao lote"_s);
-        nadaAconteceEm(100ms); // room for a request the Enter must not send
+        // A reversal the Enter started would have left on the spot: once every request has been answered, none
+        // reached the sandbox.
+        QTRY_VERIFY_WITH_TIMEOUT(semPedidosNoAr(), kEsperaMs);
         QVERIFY(escritas(m_sandbox->server).empty());
 
         clicar(window, campo(window, u"confirmar"_s));

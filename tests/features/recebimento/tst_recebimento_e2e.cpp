@@ -12,7 +12,6 @@
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -193,7 +192,8 @@ private Q_SLOTS:
             QTRY_VERIFY(popupAberto(acharPorTexto(window->contentItem(), recusa)));
             // The scanner's own Enter after the code is the field's: the refusal stays for the clerk.
             QTest::keyClick(window, Qt::Key_Return);
-            nadaAconteceEm(400ms); // past a closing animation, had the Enter closed it
+            // An Enter that closed it would have started its closing on the spot: two frames on, not open any more.
+            QVERIFY(esperarQuadro(window) && esperarQuadro(window));
             QVERIFY(popupAberto(acharPorTexto(window->contentItem(), recusa)));
         }
 
@@ -234,7 +234,7 @@ private Q_SLOTS:
         // belongs to the field and must not dismiss the refusal.
         digitar(window, u"SBX0000004"_s);
         QTest::keyClick(window, Qt::Key_Return);
-        nadaAconteceEm(400ms); // past a closing animation, had the Enter closed it
+        QVERIFY(esperarQuadro(window) && esperarQuadro(window)); // as above: a closing would have begun
         QVERIFY(popupAberto(acharPorTexto(window->contentItem(), recusa)));
         QCOMPARE(unitsEnviadas(m_sandbox->server), QStringList{u"SBX0000003"_s});
 
