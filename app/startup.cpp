@@ -38,7 +38,7 @@ void iniciarConfiguracao(const QString &dataDir, Servicos janela)
 
     // 6. and 7. The empty session and the REST client, for the life of the process.
     static SessaoUsuario sessao;
-    static Api api(sessao, nullptr);
+    static Api api(sessao);
     // What screens keep between visits, dropped at every change of session.
     static EstadosDeTela estados(&sessao);
     janela.api = &api;

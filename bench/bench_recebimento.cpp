@@ -12,12 +12,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 using namespace dromik;
@@ -27,8 +26,8 @@ namespace {
 
 constexpr int leituras = 200;
 
-// Notes when each request is handed to the network and when its reply is complete.
-class ManagerCronometrado : public QNetworkAccessManager
+// Notes when each request is handed to the HTTP client and when its call ends.
+class Cronometro final : public ClienteHttp::Observador
 {
 public:
     struct Marca {
@@ -37,26 +36,29 @@ public:
         qint64 voltou = -1;
     };
 
-    explicit ManagerCronometrado(const QElapsedTimer &relogio)
+    explicit Cronometro(const QElapsedTimer &relogio)
         : m_relogio(relogio)
     { }
 
     std::vector<Marca> marcas;
 
-protected:
-    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
+    void saiu(const Requisicao &requisicao) override
     {
-        const qint64 agora = m_relogio.nsecsElapsed();
-        QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, data);
-        const size_t indice = marcas.size();
-        marcas.push_back({request.url().path(), agora});
-        connect(reply, &QNetworkReply::finished, this,
-                [this, indice] { marcas[indice].voltou = m_relogio.nsecsElapsed(); });
-        return reply;
+        m_emCurso[&requisicao] = marcas.size();
+        marcas.push_back({requisicao.caminho, m_relogio.nsecsElapsed()});
+    }
+    void terminou(const Requisicao &requisicao, const RespostaHttp &) override
+    {
+        const auto marca = m_emCurso.find(&requisicao);
+        if (marca == m_emCurso.end())
+            return;
+        marcas[marca->second].voltou = m_relogio.nsecsElapsed();
+        m_emCurso.erase(marca);
     }
 
 private:
     const QElapsedTimer &m_relogio;
+    std::map<const Requisicao *, size_t> m_emCurso; // a call's request is one object from its start to its end
 };
 
 std::string codigo(int i)
@@ -100,13 +102,14 @@ int main(int argc, char *argv[])
 
     QElapsedTimer relogio;
     relogio.start();
-    ManagerCronometrado manager(relogio);
+    Cronometro cronometro(relogio);
     const QString base = QString::fromStdString(servidor.baseUrl());
     SessaoUsuario sessao;
-    Api api(sessao, &manager,
+    Api api(sessao,
             Api::Enderecos{.wmsCadastroRead = base + u"/cadastroread"_s,
                            .wmsRecebimentoRead = base + u"/recebimentoread"_s,
-                           .wmsRecebimentoCrud = base + u"/recebimentocrud"_s});
+                           .wmsRecebimentoCrud = base + u"/recebimentocrud"_s},
+            &cronometro);
     sessao.receberToken(TokenV3{.usertoken = UsertokenV3{.token = u"bench"_s, .expiration = {}}});
     bench::SilentUi ui;
     RecebimentoModel model(Servicos{.api = &api, .sessao = &sessao, .ui = &ui});
@@ -117,7 +120,7 @@ int main(int argc, char *argv[])
     while (model.unitsNF().size() < leituras)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     servidor.clearRequests();
-    manager.marcas.clear();
+    cronometro.marcas.clear();
 
     // The burst: every code is typed and confirmed before the first answer can come back.
     UnitInputController *campo = model.unitController();
@@ -135,7 +138,7 @@ int main(int argc, char *argv[])
     // The puts, and the end of each read: its last request (the lot re-read) answered.
     std::vector<qint64> saida;
     std::vector<qint64> fim;
-    for (const auto &marca : manager.marcas) {
+    for (const auto &marca : cronometro.marcas) {
         if (marca.caminho.endsWith(u"/ColetarUnit"))
             saida.push_back(marca.saiu);
         else if (marca.caminho.endsWith(u"/GetById"))

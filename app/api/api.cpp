@@ -30,7 +30,6 @@
 #include "utils/logging.h"
 
 #include <QCoroTimer>
-#include <QNetworkAccessManager>
 
 #include <memory>
 
@@ -50,10 +49,11 @@ QString cabecalhosComoTexto(const Cabecalhos &headers)
 
 } // namespace
 
-Api::Api(SessaoUsuario &sessao, QNetworkAccessManager *manager, std::optional<Enderecos> enderecos, QObject *parent)
+Api::Api(SessaoUsuario &sessao, std::optional<Enderecos> enderecos, ClienteHttp::Observador *observador,
+         QObject *parent)
     : QObject(parent)
     , m_sessao(sessao)
-    , m_http(manager ? manager : new QNetworkAccessManager(this))
+    , m_http(this, observador)
     , m_enderecos(std::move(enderecos))
     , m_enderecosFixos(m_enderecos.has_value())
     , m_recebimento(std::make_unique<ApiRecebimento>(*this))

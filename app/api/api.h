@@ -15,8 +15,6 @@
 #include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
-
 namespace dromik {
 
 class ApiAgendamento;
@@ -65,10 +63,10 @@ public:
     // The base addresses: the login service's, then the ten of the feature services.
     using Enderecos = Urls;
 
-    // Without addresses the client takes them from FlavorConfig at their first use. The session outlives
-    // the client.
-    Api(SessaoUsuario &sessao, QNetworkAccessManager *manager, std::optional<Enderecos> enderecos = std::nullopt,
-        QObject *parent = nullptr);
+    // Without addresses the client takes them from FlavorConfig at their first use. The session, and the
+    // observer of the requests when there is one, outlive the client.
+    explicit Api(SessaoUsuario &sessao, std::optional<Enderecos> enderecos = std::nullopt,
+                 ClienteHttp::Observador *observador = nullptr, QObject *parent = nullptr);
     ~Api() override;
 
     // The endpoint families; they live as long as the client.

@@ -2,22 +2,13 @@
 
 #include "Interfaces/record/record_error.h"
 #include "api_errors.h"
-#include "utils/apagar_depois.h"
+#include "transporte_http.h"
 #include "utils/inflate.h"
 #include "utils/logging.h"
 
-#include <QCoroNetworkReply>
-#include <QIODevice>
-#include <QNetworkAccessManager>
-#include <QNetworkCookie>
-#include <QNetworkCookieJar>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QScopeGuard>
 #include <QUrl>
 
-#include <algorithm>
-#include <cstring>
-#include <memory>
 #include <stdexcept>
 
 namespace dromik {
@@ -75,55 +66,6 @@ bool isJsonType(const QByteArray &contentType)
     return type == "application/json" || type == "text/json" || type.endsWith("+json");
 }
 
-// Whether a reply that has a status arrived whole. Qt reports no error, or one that only restates a status
-// of 400 or more, or a redirect it would not follow: the response is all there. Any other error (the
-// connection dropped after the headers, a broken body) leaves a part that must not pass for the answer.
-bool chegouInteira(QNetworkReply::NetworkError error)
-{
-    switch (error) {
-    case QNetworkReply::NoError:
-    case QNetworkReply::TooManyRedirectsError:
-    case QNetworkReply::InsecureRedirectError:
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-    case QNetworkReply::ProtocolInvalidOperationError:
-        return true;
-    default:
-        return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
-            || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
-    }
-}
-
-// A request's body as the network stack takes it: read once, never rewound. The stack sends a request again
-// when its connection breaks before a reply arrives, and a write that reached the server twice may be stored
-// twice; with a body it cannot rewind, that second sending fails instead, and the call reports no reply.
-class BodySentOnce final : public QIODevice
-{
-public:
-    explicit BodySentOnce(QByteArray bytes)
-        : m_bytes(std::move(bytes))
-    {
-        open(QIODevice::ReadOnly);
-    }
-
-    bool isSequential() const override { return true; }
-    bool reset() override { return false; }
-    qint64 bytesAvailable() const override { return m_bytes.size() - m_read + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 n = std::min(maxSize, qint64(m_bytes.size()) - m_read);
-        std::memcpy(data, m_bytes.constData() + m_read, size_t(n));
-        m_read += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_bytes;
-    qint64 m_read = 0;
-};
-
 // Replies the server compressed although the request asked for none: the bytes as they were meant, or
 // nothing when the encoding is unknown or the stream is broken or cut short.
 std::optional<QByteArray> decodificarConteudo(const QByteArray &encoding, const QByteArray &body, QString &falha)
@@ -144,14 +86,97 @@ std::optional<QByteArray> decodificarConteudo(const QByteArray &encoding, const 
     }
 }
 
-// Cookies set by one reply must not travel with the next request.
-class NoCookies : public QNetworkCookieJar
+// A redirect is followed only to the scheme, host and port the request went to.
+bool mesmaOrigem(const QUrl &a, const QUrl &b)
 {
-public:
-    using QNetworkCookieJar::QNetworkCookieJar;
-    bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
-    QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
-};
+    const int padrao = a.scheme() == u"https" ? 443 : 80;
+    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+        && a.port(padrao) == b.port(padrao);
+}
+
+bool eRedirecionamento(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// The fields the client writes itself; the same names among a request's own headers are left out.
+bool campoDoCliente(const QByteArray &nome)
+{
+    for (const char *proprio : {"Host", "Connection", "Content-Length", "Transfer-Encoding", "Accept-Encoding"}) {
+        if (nome.compare(proprio, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The request as it goes on the wire, or nothing when a header would break a line of it.
+std::optional<QByteArray> pedidoNoFio(const QUrl &endereco, const QByteArray &verbo, const Cabecalhos &cabecalhos,
+                                      const std::optional<QByteArray> &corpo)
+{
+    QByteArray alvo = endereco.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    if (alvo.isEmpty())
+        alvo = "/";
+    QByteArray host = endereco.host(QUrl::FullyEncoded).toUtf8();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    if (endereco.port() != -1)
+        host += ':' + QByteArray::number(endereco.port());
+
+    QByteArray out = verbo + ' ' + alvo + " HTTP/1.1\r\nHost: " + host + "\r\n";
+    for (const auto &[nome, valor] : cabecalhos) {
+        if (campoDoCliente(nome))
+            continue;
+        for (const char c : nome + valor) {
+            if (c == '\r' || c == '\n' || c == '\0')
+                return std::nullopt;
+        }
+        out += nome + ": " + valor + "\r\n";
+    }
+    if (corpo && !campoHttp(cabecalhos, "Content-Type"))
+        out += "Content-Type: application/json\r\n";
+    // Uncompressed replies: their length tells a whole reply from one cut off mid-body.
+    out += "Accept-Encoding: identity\r\n";
+    out += "Connection: close\r\n";
+    // A PUT or POST without a body still says so, or the server would wait for one.
+    if (corpo || verbo == "POST" || verbo == "PUT" || verbo == "PATCH")
+        out += "Content-Length: " + QByteArray::number(corpo ? corpo->size() : 0) + "\r\n";
+    out += "\r\n";
+    if (corpo)
+        out += *corpo;
+    return out;
+}
+
+// A reply's body as it was meant, when the connection gave one whole; the failure otherwise.
+RespostaHttp respostaDaTroca(const TrocaHttp &troca)
+{
+    RespostaHttp resposta;
+    if (!troca.respondida) {
+        resposta.mensagemFalha = troca.falha;
+        return resposta;
+    }
+    const auto campo
+        = [&troca](QByteArrayView nome) { return campoHttp(troca.cabecalhos, nome).value_or(QByteArray()); };
+    const std::optional<QByteArray> body
+        = decodificarConteudo(campo("Content-Encoding"), troca.corpo, resposta.mensagemFalha);
+    if (!body)
+        return resposta;
+    resposta.status = troca.status;
+    resposta.cabecalhos = troca.cabecalhos;
+    resposta.resultado = resposta.status >= 200 && resposta.status <= 299 ? RespostaHttp::Resultado::Sucesso
+                                                                          : RespostaHttp::Resultado::ErroHttp;
+    if (resposta.sucesso()) {
+        resposta.corpo = decodificarCorpo(campo("Content-Type"), *body);
+    } else {
+        // An error body that claims to be JSON but does not read (not JSON, too deep, a number beyond a
+        // double) is still worth showing, and the failure rule still applies: keep it as text.
+        try {
+            resposta.corpo = decodificarCorpo(campo("Content-Type"), *body);
+        } catch (const RespostaInvalida &) {
+            resposta.corpo = Json(wire::toUtf8(QString::fromUtf8(*body)));
+        }
+    }
+    return resposta;
+}
 
 } // namespace
 
@@ -219,89 +244,90 @@ Corpo decodificarCorpo(const QByteArray &contentType, const QByteArray &body)
     }
 }
 
-bool corpoIncompleto(const QByteArray &contentLength, qsizetype recebido)
-{
-    bool ok = false;
-    const qlonglong anunciado = contentLength.trimmed().toLongLong(&ok);
-    return ok && recebido < anunciado;
-}
+namespace {
+int g_chamadasEmCurso = 0;
+} // namespace
 
-ClienteHttp::ClienteHttp(QNetworkAccessManager *manager)
-    : m_manager(manager)
+int ClienteHttp::chamadasEmCurso()
 {
-    m_manager->setCookieJar(new NoCookies(m_manager));
-    m_manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    return g_chamadasEmCurso;
 }
 
 QCoro::Task<RespostaHttp> ClienteHttp::enviar(Requisicao requisicao) const
 {
-    QNetworkAccessManager *manager = m_manager.data();
-    if (!manager)
-        co_return RespostaHttp{.mensagemFalha = QStringLiteral("no network access")};
-
-    QNetworkRequest request(QUrl::fromEncoded(requisicao.enderecoCompleto(), QUrl::StrictMode));
-    request.setMaximumRedirectsAllowed(5);
-    request.setTransferTimeout(0);
-    for (const auto &[name, value] : std::as_const(requisicao.cabecalhos))
-        request.setRawHeader(name, value);
-    if (requisicao.corpo && !request.hasRawHeader("Content-Type"))
-        request.setRawHeader("Content-Type", "application/json");
-    // Uncompressed replies: their length tells a whole reply from one cut off mid-body.
-    request.setRawHeader("Accept-Encoding", "identity");
-    // One connection per request: none is reused after the server may have closed it.
-    request.setRawHeader("Connection", "close");
-
-    // Every request goes with a body that cannot be rewound, so that none leaves twice; a PUT or POST
-    // without a body still says so (Content-Length: 0), or the server would wait for one.
-    const QByteArray corpo = requisicao.corpo.value_or(QByteArray());
-    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    request.setHeader(QNetworkRequest::ContentLengthHeader, corpo.size());
-    auto *upload = new BodySentOnce(corpo);
-    QNetworkReply *sent = manager->sendCustomRequest(request, requisicao.verbo, upload);
-    upload->setParent(sent);
-    co_await sent;
-    const std::unique_ptr<QNetworkReply, ApagarDepois> reply(sent);
-
-    RespostaHttp resposta;
-    if (reply->error() == QNetworkReply::ContentReSendError) {
-        resposta.mensagemFalha = QStringLiteral("Connection closed before a reply came; the request is not sent again");
-        co_return resposta;
-    }
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() || !chegouInteira(reply->error())) {
-        resposta.resultado = RespostaHttp::Resultado::SemResposta;
-        resposta.mensagemFalha = reply->errorString();
-        co_return resposta;
-    }
-    const QByteArray recebido = reply->readAll();
-    if (requisicao.verbo != "HEAD" && corpoIncompleto(reply->rawHeader("Content-Length"), recebido.size())) {
-        resposta.resultado = RespostaHttp::Resultado::SemResposta;
-        resposta.mensagemFalha = QStringLiteral("Connection closed");
-        co_return resposta;
-    }
-    const std::optional<QByteArray> decodificado
-        = decodificarConteudo(reply->rawHeader("Content-Encoding"), recebido, resposta.mensagemFalha);
-    if (!decodificado) {
-        resposta.resultado = RespostaHttp::Resultado::SemResposta;
-        co_return resposta;
-    }
-    const QByteArray &body = *decodificado;
-    resposta.status = status.toInt();
-    resposta.cabecalhos = reply->rawHeaderPairs();
-    resposta.resultado = resposta.status >= 200 && resposta.status <= 299 ? RespostaHttp::Resultado::Sucesso
-                                                                          : RespostaHttp::Resultado::ErroHttp;
-    if (resposta.sucesso()) {
-        resposta.corpo = decodificarCorpo(reply->rawHeader("Content-Type"), body);
-    } else {
-        // An error body that claims to be JSON but does not read (not JSON, too deep, a number beyond a
-        // double) is still worth showing, and the failure rule still applies: keep it as text.
-        try {
-            resposta.corpo = decodificarCorpo(reply->rawHeader("Content-Type"), body);
-        } catch (const RespostaInvalida &) {
-            resposta.corpo = Json(wire::toUtf8(QString::fromUtf8(body)));
-        }
-    }
+    ++g_chamadasEmCurso;
+    // Also when the call is dropped on its way, its caller gone.
+    const auto fim = qScopeGuard([] { --g_chamadasEmCurso; });
+    if (m_observador)
+        m_observador->saiu(requisicao);
+    RespostaHttp resposta = co_await trocar(requisicao);
+    if (m_observador)
+        m_observador->terminou(requisicao, resposta);
     co_return resposta;
+}
+
+QCoro::Task<RespostaHttp> ClienteHttp::trocar(const Requisicao &requisicao) const
+{
+    constexpr int maxRedirecionamentos = 5;
+    const QByteArray noRegistro = requisicao.enderecoNoRegistro();
+    QUrl endereco = QUrl::fromEncoded(requisicao.enderecoCompleto(), QUrl::StrictMode);
+    if (!endereco.isValid() || endereco.host().isEmpty()
+        || (endereco.scheme() != u"http" && endereco.scheme() != u"https")) {
+        qCDebug(lcHttp).noquote() << requisicao.verbo << noRegistro << "not sent: not an http(s) address";
+        co_return RespostaHttp{.mensagemFalha = u"Invalid address"_s};
+    }
+
+    QByteArray verbo = requisicao.verbo;
+    std::optional<QByteArray> corpo = requisicao.corpo;
+    bool jaRepetida = false;
+    for (int redirecionamentos = 0;;) {
+        const std::optional<QByteArray> pedido = pedidoNoFio(endereco, verbo, requisicao.cabecalhos, corpo);
+        if (!pedido) {
+            qCWarning(lcHttp).noquote() << verbo << noRegistro << "not sent: a header holds a line break";
+            co_return RespostaHttp{.mensagemFalha = u"A request header holds a line break"_s};
+        }
+        const bool leitura = verbo == "GET" || verbo == "HEAD";
+        const TrocaHttp troca = co_await trocarNumaConexaoPropria(m_dono, endereco, *pedido, verbo == "HEAD");
+        if (!troca.respondida) {
+            if (leitura && !troca.pedidoSaiu && !jaRepetida) {
+                qCDebug(lcHttp).noquote()
+                    << verbo << noRegistro
+                    << "failed before any byte of it went out:" << troca.falha + u"; trying once more"_s;
+                jaRepetida = true;
+                continue;
+            }
+            qCDebug(lcHttp).noquote() << verbo << noRegistro << "got no reply:"
+                                      << troca.falha
+                    + (troca.pedidoSaiu ? u"; the request went out and is not sent again"_s : QString());
+            co_return respostaDaTroca(troca);
+        }
+        if (!eRedirecionamento(troca.status))
+            co_return respostaDaTroca(troca);
+
+        const QByteArray local = campoHttp(troca.cabecalhos, "Location").value_or(QByteArray());
+        const QUrl destino = endereco.resolved(QUrl::fromEncoded(local, QUrl::StrictMode));
+        if (local.isEmpty() || !destino.isValid() || !mesmaOrigem(endereco, destino)) {
+            // Not followed: the token never travels to another host. The redirect is the answer.
+            qCDebug(lcHttp).noquote() << verbo << noRegistro << troca.status << "to another origin, not followed";
+            co_return respostaDaTroca(troca);
+        }
+        if (++redirecionamentos > maxRedirecionamentos) {
+            qCDebug(lcHttp).noquote() << verbo << noRegistro << "redirect loop: more than" << maxRedirecionamentos
+                                      << "redirects";
+            co_return RespostaHttp{.mensagemFalha = u"Too many redirects"_s};
+        }
+        // A 303 asks for the result with a GET; so do a 301 and a 302 after a POST, as every client does. A
+        // 307 and a 308 keep the method and the body: sending them to the new address is the server's asking.
+        if ((troca.status == 303 && verbo != "HEAD")
+            || ((troca.status == 301 || troca.status == 302) && verbo == "POST")) {
+            verbo = "GET";
+            corpo.reset();
+        }
+        qCDebug(lcHttp).noquote() << requisicao.verbo << noRegistro << troca.status << "followed to"
+                                  << (requisicao.sigilosa ? destino.path() : destino.toString());
+        endereco = destino;
+        jaRepetida = false;
+    }
 }
 
 } // namespace dromik

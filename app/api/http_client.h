@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Interfaces/record/json.h"
+#include "transporte_http.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -12,11 +13,8 @@
 
 #include <optional>
 
-class QNetworkAccessManager;
-
 namespace dromik {
 
-using Cabecalhos = QList<QPair<QByteArray, QByteArray>>;
 using Consulta = QList<QPair<QString, QString>>;
 
 // A decoded reply body: a JSON value for JSON replies, a JSON text for every other body, nothing for an
@@ -80,25 +78,40 @@ template<class R> QByteArray registroEmColchetes(const R &record) // an array of
 // (an empty one is nothing), any other body is UTF-8 text with malformed bytes replaced.
 [[nodiscard]] Corpo decodificarCorpo(const QByteArray &contentType, const QByteArray &body);
 
-// Whether the bytes received fall short of the length their reply announced. The network stack can hand over
-// a reply whose connection closed mid-body as finished without error; the announced length tells, counted in
-// the bytes as they came (the client asks for uncompressed replies and decodes a compressed one itself, so
-// a compressed body is judged by its compressed length too).
-[[nodiscard]] bool corpoIncompleto(const QByteArray &contentLength, qsizetype recebido);
-
 // Sends requests with no time-out, following at most five redirects and only within the same origin, so
-// the token never travels to another host. No cookies are kept between calls. Each request leaves once, on a
-// connection of its own: one whose connection breaks before its reply came is a failure without a reply,
-// never sent again.
+// the token never travels to another host. No cookies are kept between calls. Each request goes on a
+// connection opened for it and closed after its reply, so none is ever written on a connection the server
+// may be closing, and none is written twice: a write whose connection breaks is a failure without a reply.
+// A read whose connection failed before any byte of it went out is tried once more.
 class ClienteHttp
 {
 public:
-    explicit ClienteHttp(QNetworkAccessManager *manager);
+    // Sees each request as it leaves and each call as it ends: the benchmarks' clock, and the tests' sight of
+    // an answer that no caller is left to read. It outlives the client.
+    class Observador
+    {
+    public:
+        virtual ~Observador() = default;
+        virtual void saiu(const Requisicao &requisicao) = 0;
+        virtual void terminou(const Requisicao &requisicao, const RespostaHttp &resposta) = 0;
+    };
+
+    // With a `dono`, the calls on their way when it goes are dropped with it: closed, and never resumed.
+    explicit ClienteHttp(QObject *dono = nullptr, Observador *observador = nullptr)
+        : m_dono(dono)
+        , m_observador(observador)
+    { }
 
     [[nodiscard]] QCoro::Task<RespostaHttp> enviar(Requisicao requisicao) const;
 
+    // The calls of every client of the process that have started and not yet ended (the main thread's).
+    [[nodiscard]] static int chamadasEmCurso();
+
 private:
-    QPointer<QNetworkAccessManager> m_manager;
+    [[nodiscard]] QCoro::Task<RespostaHttp> trocar(const Requisicao &requisicao) const;
+
+    QPointer<QObject> m_dono;
+    Observador *m_observador;
 };
 
 } // namespace dromik

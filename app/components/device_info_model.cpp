@@ -5,7 +5,6 @@
 #include "utils/acao_tela.h"
 #include "utils/logging.h"
 
-#include <QNetworkAccessManager>
 #include <QSysInfo>
 #include <QThread>
 
@@ -165,9 +164,8 @@ QCoro::Task<DeviceInfoModel::Medida> DeviceInfoModel::medir(QPointer<Api> api, R
 {
     const QString endereco = base + caminho;
     try {
-        // A client made for this request and closed after it, so the time includes opening the connection.
-        const auto rede = std::make_unique<QNetworkAccessManager>();
-        const ClienteHttp cliente(rede.get());
+        // Each request opens a connection of its own, so the time includes opening it.
+        const ClienteHttp cliente;
         Requisicao requisicao{.verbo = "GET", .base = base, .caminho = caminho};
         requisicao.cabecalhos = cabecalhosDaVerificacao(api.data());
         const qint64 inicio = relogio();

@@ -179,28 +179,6 @@ private Q_SLOTS:
         QCOMPARE(Api::_corpoErroComoTexto(corpo), asJson);
     }
 
-    // A reply whose connection closed mid-body can reach the client as finished without error; its announced
-    // length tells it from a whole one, counted in the bytes as they came, compressed or not.
-    void bodyShortOfItsAnnouncedLengthIsNoAnswer_data()
-    {
-        QTest::addColumn<QByteArray>("contentLength");
-        QTest::addColumn<qsizetype>("recebido");
-        QTest::addColumn<bool>("incompleto");
-        QTest::newRow("whole") << QByteArray("2") << qsizetype(2) << false;
-        QTest::newRow("cut off") << QByteArray("4") << qsizetype(2) << true;
-        QTest::newRow("cut off, nothing came") << QByteArray(" 4 ") << qsizetype(0) << true;
-        QTest::newRow("no length announced") << QByteArray() << qsizetype(2) << false;
-        QTest::newRow("length not a number") << QByteArray("x") << qsizetype(0) << false;
-    }
-
-    void bodyShortOfItsAnnouncedLengthIsNoAnswer()
-    {
-        QFETCH(QByteArray, contentLength);
-        QFETCH(qsizetype, recebido);
-        QFETCH(bool, incompleto);
-        QCOMPARE(corpoIncompleto(contentLength, recebido), incompleto);
-    }
-
     void wrongKindsAreRaised()
     {
         QVERIFY_THROWS_EXCEPTION(RespostaInvalida, (void)decodificarCorpo("application/json", "{oops"));

@@ -256,12 +256,11 @@ private Q_SLOTS:
 
         m_server->setReply("POST", caminhoTroca, respostaJson(status, corpo.toStdString()));
         ApiDeTeste cliente(m_base, false);
-        QSignalSpy respostas(&cliente.manager, &QNetworkAccessManager::finished);
         auto model = std::make_unique<TrocarSenhaModel>(servicosDeTeste(&cliente.api));
         preencher(*model, u"Ab1$cdef"_s, u"Ab1$cdef"_s);
         model->salvar();
         model.reset();
-        QTRY_COMPARE(respostas.count(), 1);
+        QTRY_COMPARE(cliente.chamadas.terminadas(), 1);
         QCOMPARE(m_server->requests().size(), size_t(1));
     }
 

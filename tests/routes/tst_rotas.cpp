@@ -10,7 +10,6 @@
 #include "support/session_fixture.h"
 
 #include <QFile>
-#include <QNetworkAccessManager>
 #include <QSet>
 #include <QTest>
 
@@ -121,8 +120,7 @@ private Q_SLOTS:
         QFETCH(QList<Sistema>, sistemas);
         QFETCH(QStringList, permitted);
         SessaoUsuario sessao;
-        QNetworkAccessManager manager;
-        Api api(sessao, &manager, Api::Enderecos{});
+        Api api(sessao, Api::Enderecos{});
         LoginCompletoV3 dados = sessaoVazia();
         dados.usuario.sistemas = sistemas;
         sessao.abrir(dados);

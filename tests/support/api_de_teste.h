@@ -10,7 +10,7 @@
 
 #include <QCoroTask>
 #include <QEventLoop>
-#include <QNetworkAccessManager>
+#include <QUrl>
 
 #include <exception>
 #include <memory>
@@ -25,10 +25,39 @@ inline QString closedBase()
     return QStringLiteral("http://127.0.0.1:%1").arg(fake::FakeBackend::closedPort());
 }
 
+// The calls of a client that have started and not yet ended, and how many have ended.
+class ChamadasDoCliente final : public ClienteHttp::Observador
+{
+public:
+    void saiu(const Requisicao &requisicao) override
+    {
+        m_noAr.append({&requisicao, QUrl::fromEncoded(requisicao.endereco()).path()});
+    }
+    void terminou(const Requisicao &requisicao, const RespostaHttp &) override
+    {
+        ++m_terminadas;
+        m_noAr.removeIf([&requisicao](const auto &chamada) { return chamada.first == &requisicao; });
+    }
+
+    // The paths of the calls on their way, in the order they started.
+    [[nodiscard]] QStringList noAr() const
+    {
+        QStringList caminhos;
+        for (const auto &chamada : m_noAr)
+            caminhos << chamada.second;
+        return caminhos;
+    }
+    [[nodiscard]] int terminadas() const { return m_terminadas; }
+
+private:
+    QList<QPair<const Requisicao *, QString>> m_noAr; // a call's request is one object from its start to its end
+    int m_terminadas = 0;
+};
+
 // A client against `base` with a session of its own and a token in place, as after a login.
 struct ApiDeTeste {
     explicit ApiDeTeste(const QString &base, bool logado = true)
-        : api(sessao, &manager, enderecosDe(base))
+        : api(sessao, enderecosDe(base), &chamadas)
     {
         if (logado)
             sessao.receberToken(
@@ -36,7 +65,7 @@ struct ApiDeTeste {
     }
 
     SessaoUsuario sessao;
-    QNetworkAccessManager manager;
+    ChamadasDoCliente chamadas;
     Api api;
 };
 

@@ -17,7 +17,6 @@
 #include <QColor>
 #include <QImage>
 #include <QMutex>
-#include <QNetworkReply>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
@@ -210,15 +209,10 @@ inline bool dialogoDiz(QQuickWindow *window, const QString &texto)
 }
 
 // No request of the program is still on its way: every answer has been taken in, the steps it set off included
-// (the program's code resumes on the reply's `finished`). The end-to-end reading of the model fixture's
-// `pedidosNoAr()`.
+// (the caller resumes as its call ends). The end-to-end reading of the model fixture's `pedidosNoAr()`.
 inline bool semPedidosNoAr()
 {
-    const Api *api = Servicos::doProcesso().api;
-    if (!api)
-        return false;
-    const QList<QNetworkReply *> respostas = api->findChildren<QNetworkReply *>();
-    return std::all_of(respostas.cbegin(), respostas.cend(), [](const QNetworkReply *r) { return r->isFinished(); });
+    return Servicos::doProcesso().api != nullptr && ClienteHttp::chamadasEmCurso() == 0;
 }
 
 // A text shown anywhere in the window (a toast, a dialog, a list), waited for.

@@ -13,7 +13,6 @@
 #include "servicos_de_teste.h"
 #include "session_fixture.h"
 
-#include <QNetworkReply>
 #include <QStringList>
 
 #include <string_view>
@@ -86,18 +85,9 @@ struct AmbienteDeModelo {
     }
 
     // The paths of the requests the client has sent and whose answer it has not yet taken in. Empty: every answer
-    // has been handled, the steps it set off included (the client's code resumes on the reply's `finished`).
-    [[nodiscard]] QStringList pedidosNoAr() const
-    {
-        QStringList caminhos;
-        const QList<QNetworkReply *> respostas
-            = cliente.manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly);
-        for (const QNetworkReply *r : respostas) {
-            if (!r->isFinished())
-                caminhos << r->url().path();
-        }
-        return caminhos;
-    }
+    // has been handled, the steps it set off included (the caller resumes as the call ends, before the event
+    // loop runs again).
+    [[nodiscard]] QStringList pedidosNoAr() const { return cliente.chamadas.noAr(); }
 
     void reiniciarConfiguracoes()
     {
