@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Limits past which a reply is not read on: a head this long, a chunk-size line this long, a body this large.
-constexpr qsizetype maxCabeca = 64 * 1024;
+constexpr qsizetype maxCabeca = qsizetype(64) * 1024;
 constexpr qsizetype maxLinhaDePedaco = 1024;
 constexpr qint64 maxCorpo = qint64(256) * 1024 * 1024;
 
@@ -258,145 +258,124 @@ LeitorDeResposta::Estado LeitorDeResposta::avancar()
     return m_estado;
 }
 
-// One connection, opened for one request: writes the request once, reads the reply, and closes.
-class ConexaoPropria final : public QObject
+ConexaoPropria::ConexaoPropria(QObject *dono, QUrl endereco, QByteArray pedido, bool semCorpo)
+    : QObject(dono)
+    , m_endereco(std::move(endereco))
+    , m_pedido(std::move(pedido))
+    , m_leitor(semCorpo)
+{ }
+
+void ConexaoPropria::abrir()
 {
-    Q_OBJECT
-
-public:
-    ConexaoPropria(QObject *dono, QUrl endereco, QByteArray pedido, bool semCorpo)
-        : QObject(dono)
-        , m_endereco(std::move(endereco))
-        , m_pedido(std::move(pedido))
-        , m_leitor(semCorpo)
-    { }
-
-    void abrir()
-    {
-        const bool tls = m_endereco.scheme() == u"https";
-        const QString host = m_endereco.host();
-        const auto porta = quint16(m_endereco.port(tls ? 443 : 80));
-        if (tls) {
-            if (!QSslSocket::supportsSsl()) {
-                terminar(u"TLS is not available on this machine"_s);
-                return;
-            }
-            auto *socket = new QSslSocket(this);
-            m_socket = socket;
-            ligar();
-            connect(socket, &QSslSocket::encrypted, this, &ConexaoPropria::conectada);
-            socket->connectToHostEncrypted(host, porta);
-        } else {
-            m_socket = new QTcpSocket(this);
-            ligar();
-            connect(m_socket, &QAbstractSocket::connected, this, &ConexaoPropria::conectada);
-            m_socket->connectToHost(host, porta);
-        }
-    }
-
-    [[nodiscard]] bool terminada() const { return m_terminada; }
-    [[nodiscard]] TrocaHttp resultado() const { return m_resultado; }
-
-Q_SIGNALS:
-    void terminou();
-
-private:
-    void ligar()
-    {
-        connect(m_socket, &QAbstractSocket::readyRead, this, &ConexaoPropria::chegou);
-        connect(m_socket, &QAbstractSocket::disconnected, this, &ConexaoPropria::caiu);
-        connect(m_socket, &QAbstractSocket::errorOccurred, this, &ConexaoPropria::erro);
-    }
-
-    void conectada()
-    {
-        if (m_terminada)
+    const bool tls = m_endereco.scheme() == u"https";
+    const QString host = m_endereco.host();
+    const auto porta = quint16(m_endereco.port(tls ? 443 : 80));
+    if (tls) {
+        if (!QSslSocket::supportsSsl()) {
+            terminar(u"TLS is not available on this machine"_s);
             return;
-        // From here on the request may reach the server, whatever happens next: it is never written again.
-        m_resultado.pedidoSaiu = true;
-        if (m_socket->write(m_pedido) != m_pedido.size())
+        }
+        auto *socket = new QSslSocket(this);
+        m_socket = socket;
+        ligar();
+        connect(socket, &QSslSocket::encrypted, this, &ConexaoPropria::conectada);
+        socket->connectToHostEncrypted(host, porta);
+    } else {
+        m_socket = new QTcpSocket(this);
+        ligar();
+        connect(m_socket, &QAbstractSocket::connected, this, &ConexaoPropria::conectada);
+        m_socket->connectToHost(host, porta);
+    }
+}
+
+void ConexaoPropria::ligar()
+{
+    connect(m_socket, &QAbstractSocket::readyRead, this, &ConexaoPropria::chegou);
+    connect(m_socket, &QAbstractSocket::disconnected, this, &ConexaoPropria::caiu);
+    connect(m_socket, &QAbstractSocket::errorOccurred, this, &ConexaoPropria::erro);
+}
+
+void ConexaoPropria::conectada()
+{
+    if (m_terminada)
+        return;
+    // From here on the request may reach the server, whatever happens next: it is never written again.
+    m_resultado.pedidoSaiu = true;
+    if (m_socket->write(m_pedido) != m_pedido.size())
+        terminar(m_socket->errorString());
+}
+
+void ConexaoPropria::chegou()
+{
+    if (m_terminada)
+        return;
+    const QByteArray bytes = m_socket->readAll();
+    switch (m_leitor.receber(bytes)) {
+    case LeitorDeResposta::Estado::Completa:
+        terminar();
+        break;
+    case LeitorDeResposta::Estado::Invalida:
+        terminar(m_leitor.falha());
+        break;
+    case LeitorDeResposta::Estado::Lendo:
+        break;
+    }
+}
+
+void ConexaoPropria::caiu()
+{
+    if (m_terminada)
+        return;
+    chegou(); // what the server wrote before it closed
+    if (m_terminada)
+        return;
+    if (!m_resultado.pedidoSaiu) {
+        terminar(u"Connection closed before the request went out"_s);
+        return;
+    }
+    m_leitor.fimDaConexao();
+    terminar(m_leitor.estado() == LeitorDeResposta::Estado::Completa ? QString() : m_leitor.falha());
+}
+
+void ConexaoPropria::erro(QAbstractSocket::SocketError erro)
+{
+    if (m_terminada)
+        return;
+    switch (erro) {
+    case QAbstractSocket::RemoteHostClosedError:
+        caiu();
+        return;
+    case QAbstractSocket::ConnectionRefusedError:
+        terminar(u"Connection refused"_s);
+        return;
+    case QAbstractSocket::HostNotFoundError:
+        terminar(u"Host %1 not found"_s.arg(m_endereco.host()));
+        return;
+    default:
+        chegou(); // a reply read whole before the connection failed stands
+        if (!m_terminada)
             terminar(m_socket->errorString());
     }
+}
 
-    void chegou()
-    {
-        if (m_terminada)
-            return;
-        const QByteArray bytes = m_socket->readAll();
-        switch (m_leitor.receber(bytes)) {
-        case LeitorDeResposta::Estado::Completa:
-            terminar();
-            break;
-        case LeitorDeResposta::Estado::Invalida:
-            terminar(m_leitor.falha());
-            break;
-        case LeitorDeResposta::Estado::Lendo:
-            break;
-        }
+// Ends the exchange: a whole reply when `falha` is empty and the reader has one, else the failure.
+void ConexaoPropria::terminar(QString falha)
+{
+    m_terminada = true;
+    if (falha.isEmpty() && m_leitor.estado() == LeitorDeResposta::Estado::Completa) {
+        m_resultado.respondida = true;
+        m_resultado.status = m_leitor.status();
+        m_resultado.cabecalhos = m_leitor.cabecalhos();
+        m_resultado.corpo = m_leitor.corpo();
+    } else {
+        m_resultado.falha = falha.isEmpty() ? u"Connection failed"_s : falha;
     }
-
-    void caiu()
-    {
-        if (m_terminada)
-            return;
-        chegou(); // what the server wrote before it closed
-        if (m_terminada)
-            return;
-        if (!m_resultado.pedidoSaiu) {
-            terminar(u"Connection closed before the request went out"_s);
-            return;
-        }
-        m_leitor.fimDaConexao();
-        terminar(m_leitor.estado() == LeitorDeResposta::Estado::Completa ? QString() : m_leitor.falha());
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->abort();
     }
-
-    void erro(QAbstractSocket::SocketError erro)
-    {
-        if (m_terminada)
-            return;
-        switch (erro) {
-        case QAbstractSocket::RemoteHostClosedError:
-            caiu();
-            return;
-        case QAbstractSocket::ConnectionRefusedError:
-            terminar(u"Connection refused"_s);
-            return;
-        case QAbstractSocket::HostNotFoundError:
-            terminar(u"Host %1 not found"_s.arg(m_endereco.host()));
-            return;
-        default:
-            chegou(); // a reply read whole before the connection failed stands
-            if (!m_terminada)
-                terminar(m_socket->errorString());
-        }
-    }
-
-    // Ends the exchange: a whole reply when `falha` is empty and the reader has one, else the failure.
-    void terminar(QString falha = {})
-    {
-        m_terminada = true;
-        if (falha.isEmpty() && m_leitor.estado() == LeitorDeResposta::Estado::Completa) {
-            m_resultado.respondida = true;
-            m_resultado.status = m_leitor.status();
-            m_resultado.cabecalhos = m_leitor.cabecalhos();
-            m_resultado.corpo = m_leitor.corpo();
-        } else {
-            m_resultado.falha = falha.isEmpty() ? u"Connection failed"_s : falha;
-        }
-        if (m_socket) {
-            m_socket->disconnect(this);
-            m_socket->abort();
-        }
-        Q_EMIT terminou();
-    }
-
-    QUrl m_endereco;
-    QByteArray m_pedido;
-    LeitorDeResposta m_leitor;
-    QAbstractSocket *m_socket = nullptr; // a child
-    bool m_terminada = false;
-    TrocaHttp m_resultado;
-};
+    Q_EMIT terminou();
+}
 
 QCoro::Task<TrocaHttp> trocarNumaConexaoPropria(QObject *dono, QUrl endereco, QByteArray pedido, bool semCorpo)
 {
@@ -414,5 +393,3 @@ QCoro::Task<TrocaHttp> trocarNumaConexaoPropria(QObject *dono, QUrl endereco, QB
 }
 
 } // namespace dromik
-
-#include "transporte_http.moc"

@@ -3,6 +3,7 @@
 // HTTP/1.1 on a connection of the client's own: one request per connection, opened for it and closed after it.
 // Nothing here decides on redirects, bodies' encodings or statuses; that is the client's (http_client.h).
 
+#include <QAbstractSocket>
 #include <QByteArray>
 #include <QCoroTask>
 #include <QList>
@@ -73,6 +74,38 @@ struct TrocaHttp {
     // the answer", ...), and whether any byte of the request had been handed to the connection.
     QString falha;
     bool pedidoSaiu = false;
+};
+
+// One connection, opened for one request: writes the request once, reads the reply, and closes. Used by the
+// call below only.
+class ConexaoPropria final : public QObject
+{
+    Q_OBJECT
+
+public:
+    ConexaoPropria(QObject *dono, QUrl endereco, QByteArray pedido, bool semCorpo);
+
+    void abrir();
+    [[nodiscard]] bool terminada() const { return m_terminada; }
+    [[nodiscard]] TrocaHttp resultado() const { return m_resultado; }
+
+Q_SIGNALS:
+    void terminou();
+
+private:
+    void ligar();
+    void conectada();
+    void chegou();
+    void caiu();
+    void erro(QAbstractSocket::SocketError erro);
+    void terminar(QString falha = {});
+
+    QUrl m_endereco;
+    QByteArray m_pedido;
+    LeitorDeResposta m_leitor;
+    QAbstractSocket *m_socket = nullptr; // a child
+    bool m_terminada = false;
+    TrocaHttp m_resultado;
 };
 
 // Sends `pedido`, the request's bytes as they go on the wire, on a new connection to the address's host and
