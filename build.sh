@@ -18,7 +18,7 @@ PACKAGES=(
   qml6-module-qtquick qml6-module-qtqml qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtquick-dialogs qml6-module-qttest qml6-module-qt5compat-graphicaleffects
-  qcoro-qt6-dev nlohmann-json3-dev zlib1g-dev
+  qcoro-qt6-dev nlohmann-json3-dev zlib1g-dev qt6-translations-l10n
   qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-good
   libquazip1-qt6-dev fonts-material-design-icons-iconfont libcpp-httplib-dev python3-openpyxl
   fonts-liberation2 poppler-utils

@@ -5,6 +5,7 @@
 #include "components/estados_de_tela.h"
 #include "environment/env_info.h"
 #include "environment/environment.h"
+#include "localization/traducoes_do_qt.h"
 #include "settings/settings_controller.h"
 
 #include <QStringList>
@@ -34,6 +35,8 @@ void iniciarConfiguracao(const QString &dataDir, Servicos janela)
     // 5. The settings: Portuguese, the system's theme. Both live until the process ends.
     static SettingsService service;
     static SettingsController controller(&service, flavor.values.locale);
+    // Qt's own dialogs in the session's language, changed with it.
+    static TraducoesDoQt traducoesDoQt(&controller);
     flavor.values.settingsController = &controller;
 
     // 6. and 7. The empty session and the REST client, for the life of the process.

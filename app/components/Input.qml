@@ -47,8 +47,11 @@ FocusScope {
     }
 
     function userEdited(edited: string) {
-        // The area's edits reach the line editor only below; the line editor's own edit is already in.
-        const before = multiline ? lineField.text : interno.anterior
+        // The text before this edit. The area's edits reach the line editor only below. The line editor
+        // reports an edit before or after its own text change, by Qt's version: when the change is already
+        // in, the text before it is the one before that.
+        const before = multiline ? lineField.text
+                                 : interno.atual === edited ? interno.anterior : interno.atual
         const accepted = digitsOnly ? StringUtils.somenteDigitos(edited) : edited
         if (multiline && interno.area && accepted !== interno.area.text)
             substituir(interno.area, accepted)
@@ -151,6 +154,9 @@ FocusScope {
             }
             // The hidden echo already makes it a password edit; saying so again would blank its name.
             Accessible.name: root.label.length > 0 ? root.label : root.hint
+            // Off, greyed on screen: read-only to assistive technology too.
+            Accessible.editable: root.enabled && !root.readOnly
+            Accessible.readOnly: !root.enabled || root.readOnly
         }
 
         Item {
@@ -202,6 +208,8 @@ FocusScope {
             selectByMouse: true
             onTextChanged: if (activeFocus && !interno.substituindo) root.userEdited(text)
             Accessible.name: root.label.length > 0 ? root.label : root.hint
+            Accessible.editable: root.enabled && !root.readOnly
+            Accessible.readOnly: !root.enabled || root.readOnly
         }
     }
 

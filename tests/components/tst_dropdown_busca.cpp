@@ -786,6 +786,46 @@ private Q_SLOTS:
         QCOMPARE(busca->property("text").toString(), QString());
     }
 
+    // A letter taken back searches again: locally, the list widens to what the shorter text finds; on the
+    // server, the shorter text is asked for.
+    void buscaDeNovoAposApagar_data()
+    {
+        QTest::addColumn<bool>("filtroLocal");
+        QTest::newRow("local filter") << true;
+        QTest::newRow("server search") << false;
+    }
+
+    void buscaDeNovoAposApagar()
+    {
+        QFETCH(bool, filtroLocal);
+        Servidor servidor;
+        servidor.dados
+            = {entrada(u"Vão 56"_s, u"Vão 56"_s), entrada(u"Vão 57"_s, u"Vão 57"_s), entrada(u"Vão 61"_s, u"Vão 61"_s)};
+        servidor.buscaNoServidor = !filtroLocal;
+        DropdownBusca controlador;
+        controlador.setCarregador(servidor.carregador());
+        controlador.setFiltroLocal(filtroLocal);
+        controlador.setAtrasoBusca(0ms);
+        Janela janela;
+        QVERIFY(mostrar(janela, &controlador, false));
+
+        clicar(janela.window, qobject_cast<QQuickItem *>(janela.dropdown));
+        QTRY_VERIFY(entradaNaTela(janela, u"Vão 61"_s));
+        QPointer<QQuickItem> busca = porNome(janela, u"buscaDropdown"_s);
+        QVERIFY(busca);
+        QTRY_VERIFY(busca->hasActiveFocus());
+        QTest::keyClick(janela.window, '5');
+        QTest::keyClick(janela.window, '7');
+        QTRY_COMPARE(titulos(*controlador.itens()), QStringList{u"Vão 57"_s});
+        QCOMPARE(servidor.pedidos.last(), Pedido(u"57"_s, 0));
+
+        QTest::keyClick(janela.window, Qt::Key_Backspace);
+        QCOMPARE(busca->property("text").toString(), u"5"_s);
+        QCOMPARE(controlador.busca(), u"5"_s);
+        QTRY_COMPARE(titulos(*controlador.itens()), (QStringList{u"Vão 56"_s, u"Vão 57"_s}));
+        QCOMPARE(servidor.pedidos.last(), Pedido(u"5"_s, 0));
+    }
+
     void textoDoRegistroVazio_data()
     {
         QTest::addColumn<QString>("codigo");

@@ -12,6 +12,7 @@
 #include "support/quick_helpers.h"
 #include "theme/app_theme.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFont>
@@ -506,6 +507,119 @@ private Q_SLOTS:
         QCOMPARE(input->property("text").toString(), QString());
         dono->setProperty("valor", u"345"_s);
         QCOMPARE(editor->property("text").toString(), u"345"_s);
+    }
+
+    // What the field shows is what its owner holds, after every keystroke of every kind of edit: a key taken
+    // back right after it was typed, all selected and typed over, a letter deleted in the middle, a paste, and
+    // a letter the digit filter drops after a deletion. Each step is a key ("BS", "Del", "Home", "End",
+    // "Right", "SelectAll", "Paste:<text>") or the text typed.
+    void ownerHoldsWhatTheFieldShows_data()
+    {
+        QTest::addColumn<QByteArray>("tipo");
+        QTest::addColumn<QString>("inicial");
+        QTest::addColumn<QStringList>("passos");
+        QTest::addColumn<QString>("final");
+        struct Caso {
+            const char *nome;
+            QString inicial;
+            QStringList passos;
+            QString final;
+        };
+        const QList<Caso> casos{
+            {"two keys and BackSpace", QString(), {u"1"_s, u"2"_s, u"BS"_s}, u"1"_s},
+            {"BackSpace twice, then a key", u"12"_s, {u"End"_s, u"BS"_s, u"BS"_s, u"3"_s}, u"3"_s},
+            {"all selected and typed over", u"123"_s, {u"SelectAll"_s, u"9"_s}, u"9"_s},
+            {"deleted in the middle", u"123"_s, {u"Home"_s, u"Right"_s, u"Del"_s}, u"13"_s},
+            {"pasted after a deletion", u"12"_s, {u"End"_s, u"BS"_s, u"Paste:45"_s}, u"145"_s},
+        };
+        const QList<QPair<const char *, QByteArray>> formas{
+            {"line", "Input"}, {"multiline", "Input { multiline: true }"}, {"number", "InputNumber"}};
+        for (const auto &[forma, tipo] : formas) {
+            for (const Caso &caso : casos)
+                QTest::addRow("%s, %s", forma, caso.nome) << tipo << caso.inicial << caso.passos << caso.final;
+        }
+        QTest::newRow("number, a letter dropped after a deletion")
+            << QByteArray("InputNumber") << u"12"_s << QStringList{u"End"_s, u"BS"_s, u"a"_s} << u"1"_s;
+        QTest::newRow("line, a reason corrected")
+            << QByteArray("Input") << u"Retorno x"_s << QStringList{u"End"_s, u"y"_s, u"BS"_s} << u"Retorno x"_s;
+    }
+
+    void ownerHoldsWhatTheFieldShows()
+    {
+        QFETCH(QByteArray, tipo);
+        QFETCH(QString, inicial);
+        QFETCH(QStringList, passos);
+        QFETCH(QString, final);
+        // "Input { multiline: true }" is a type and its settings: they go inside the one object.
+        QByteArray nome = tipo;
+        QByteArray extra;
+        if (const qsizetype chave = tipo.indexOf('{'); chave >= 0) {
+            nome = tipo.left(chave).trimmed();
+            extra = tipo.mid(chave + 1).chopped(1).trimmed() + ';';
+        }
+        std::unique_ptr<QQuickItem> input(load(nome + " { width: 300; " + extra
+                                               + " property QtObject dono: QtObject { property string valor }\n"
+                                                 " text: dono.valor; onTextEdited: t => dono.valor = t }"));
+        QVERIFY(input);
+        auto *dono = input->property("dono").value<QObject *>();
+        dono->setProperty("valor", inicial);
+        auto *editor = input->property("editor").value<QQuickItem *>();
+        QVERIFY(editor);
+        editor->forceActiveFocus();
+        QTRY_VERIFY(editor->hasActiveFocus());
+        for (const QString &passo : std::as_const(passos)) {
+            if (passo == u"BS")
+                QTest::keyClick(m_window, Qt::Key_Backspace);
+            else if (passo == u"Del")
+                QTest::keyClick(m_window, Qt::Key_Delete);
+            else if (passo == u"Home")
+                QTest::keyClick(m_window, Qt::Key_Home);
+            else if (passo == u"End")
+                QTest::keyClick(m_window, Qt::Key_End);
+            else if (passo == u"Right")
+                QTest::keyClick(m_window, Qt::Key_Right);
+            else if (passo == u"SelectAll")
+                QTest::keySequence(m_window, QKeySequence::SelectAll);
+            else if (passo.startsWith(u"Paste:")) {
+                QGuiApplication::clipboard()->setText(passo.mid(6));
+                QTest::keySequence(m_window, QKeySequence::Paste);
+            } else {
+                for (const QChar letra : passo)
+                    QTest::keyClick(m_window, letra.toLatin1());
+            }
+            QVERIFY2(dono->property("valor").toString() == editor->property("text").toString(),
+                     qPrintable(u"after "_s + passo + u": shows \""_s + editor->property("text").toString()
+                                + u"\", holds \""_s + dono->property("valor").toString() + u"\""_s));
+        }
+        QCOMPARE(editor->property("text").toString(), final);
+        QCOMPARE(dono->property("valor").toString(), final);
+    }
+
+    // A field that is off is read-only to assistive technology, as it shows greyed on screen; on again, it is
+    // editable again.
+    void aFieldThatIsOffIsNotEditable_data()
+    {
+        QTest::addColumn<QByteArray>("extra");
+        QTest::newRow("line") << QByteArray();
+        QTest::newRow("multiline") << QByteArray("multiline: true;");
+    }
+
+    void aFieldThatIsOffIsNotEditable()
+    {
+        QFETCH(QByteArray, extra);
+        std::unique_ptr<QQuickItem> input(load("Input { label: \"Unit\"; width: 300; enabled: false; " + extra + " }"));
+        QVERIFY(input);
+        auto *editor = input->property("editor").value<QQuickItem *>();
+        QVERIFY(editor);
+        QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(editor);
+        QVERIFY(acessivel);
+        QCOMPARE(acessivel->role(), QAccessible::EditableText);
+        QVERIFY(!acessivel->state().editable);
+        QVERIFY(acessivel->state().readOnly);
+
+        input->setEnabled(true);
+        QVERIFY(acessivel->state().editable);
+        QVERIFY(!acessivel->state().readOnly);
     }
 
     void numberFieldDropsPastedLetters()

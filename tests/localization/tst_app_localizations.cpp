@@ -1,7 +1,11 @@
-// The three catalogues: every message exists in each language, and unknown languages are refused.
+// The three catalogues: every message exists in each language, and unknown languages are refused. Qt's own
+// texts (its file dialogs) follow the session's language too.
 #include "localization/app_localizations.h"
+#include "localization/traducoes_do_qt.h"
+#include "settings/settings_controller.h"
 #include "support/programa_de_testes.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <stdexcept>
@@ -49,6 +53,30 @@ private Q_SLOTS:
             QVERIFY(QString::fromUtf8(error.what())
                         .startsWith(u"AppLocalizations.delegate failed to load unsupported locale \"fr\"."_s));
         }
+    }
+
+    // The file dialog's own words, in each language and again after a change of language.
+    void qtsOwnTextsFollowTheLanguage()
+    {
+        SettingsService service;
+        SettingsController settings(&service, u"pt"_s);
+        const auto texto = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+        QCOMPARE(texto(), u"Look in:"_s); // nothing installed yet
+        {
+            TraducoesDoQt traducoes(&settings);
+            QVERIFY2(traducoes.arquivo().endsWith(u"qtbase_pt_BR.qm"_s), qPrintable(traducoes.arquivo()));
+            const QString portugues = texto();
+            QVERIFY(portugues != u"Look in:"_s);
+            settings.changeLocale(u"es"_s);
+            QVERIFY2(traducoes.arquivo().endsWith(u"qtbase_es.qm"_s), qPrintable(traducoes.arquivo()));
+            QVERIFY(texto() != u"Look in:"_s && texto() != portugues);
+            settings.changeLocale(u"en"_s);
+            QCOMPARE(traducoes.arquivo(), QString());
+            QCOMPARE(texto(), u"Look in:"_s);
+            settings.changeLocale(u"pt"_s);
+            QCOMPARE(texto(), portugues);
+        }
+        QCOMPARE(texto(), u"Look in:"_s); // taken off with the translations
     }
 };
 

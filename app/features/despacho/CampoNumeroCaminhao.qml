@@ -8,7 +8,7 @@ import Dromik
 import Dromik.Despacho
 
 // The truck number: up to 30 characters, typed in capitals, with the day's trucks whose number holds the text
-// suggested under it (arrows move the highlight, Enter or a tap takes one). Shows `valor` whenever it differs
+// suggested under it (arrows move the highlight, Enter or a tap takes one, Escape closes them). Shows `valor` whenever it differs
 // from the text, trimmed: emptied after a dispatch, or as the model stored it.
 ColumnLayout {
     id: raiz
@@ -92,6 +92,12 @@ ColumnLayout {
             event.accepted = raiz.mostrandoSugestoes
             if (event.accepted)
                 raiz.escolher(sugestoes.sugestoes[raiz.destaque])
+        }
+        // Escape closes the suggestions first (until the next edit); with none shown it is the page's.
+        Keys.onEscapePressed: event => {
+            event.accepted = raiz.mostrandoSugestoes
+            if (event.accepted)
+                raiz.escolhida = true
         }
     }
 

@@ -22,16 +22,24 @@ import QtQuick
 import Dromik.Despacho
 
 Window {
+    id: janela
     visible: true
     width: 420
     height: 400
     property string ultimo
+    property int voltas: 0
     property alias campo: campo
-    CampoNumeroCaminhao {
-        id: campo
-        width: 400
-        caminhoes: ["ABC1234", "XYZ9876", "ABX1200"]
-        onAoMudar: texto => parent.Window.window.ultimo = texto
+    // The page behind the field: an Escape that reaches it means "back".
+    Item {
+        anchors.fill: parent
+        focus: true
+        Keys.onEscapePressed: janela.voltas++
+        CampoNumeroCaminhao {
+            id: campo
+            width: 400
+            caminhoes: ["ABC1234", "XYZ9876", "ABX1200"]
+            onAoMudar: texto => janela.ultimo = texto
+        }
     }
 }
 )";
@@ -95,6 +103,19 @@ private Q_SLOTS:
         QTest::keyClick(janela, Qt::Key_Down);
         QTest::keyClick(janela, Qt::Key_Return);
         QCOMPARE(entrada->property("text").toString(), u"ABX1200"_s);
+
+        // Escape closes the suggestions and nothing else; with none open, it reaches the page.
+        entrada->setProperty("text", QString());
+        digitar(janela, u"x"_s);
+        QTRY_VERIFY(acharPorTexto(janela->contentItem(), u"XYZ9876"_s));
+        QTest::keyClick(janela, Qt::Key_Escape);
+        QTRY_VERIFY(!acharPorTexto(janela->contentItem(), u"XYZ9876"_s));
+        QCOMPARE(cena.raiz->property("voltas").toInt(), 0);
+        QCOMPARE(entrada->property("text").toString(), u"X"_s);
+        QTest::keyClick(janela, Qt::Key_Escape);
+        QCOMPARE(cena.raiz->property("voltas").toInt(), 1);
+        digitar(janela, u"y"_s); // the next edit suggests again
+        QTRY_VERIFY(acharPorTexto(janela->contentItem(), u"XYZ9876"_s));
 
         // 30 characters at most.
         entrada->setProperty("text", QString());
