@@ -1,7 +1,8 @@
 // The dispatch screen on the program's own window against the sandbox, both ways: by sub-bay with a lot of the
 // sub-bay taken out of sequence, then "Novo despacho" on to the next pending sequence; by reading units with
-// one of another lot kept, then the registered page left by its back arrow, which reloads the line. The back
-// end sees each dispatch's body, and the shift list shows the dispatch.
+// one of another lot kept (Escape closing the truck suggestions, not the page), then the registered page left by
+// its back arrow, which reloads the line. The back end sees each dispatch's body, and the shift list shows the
+// dispatch.
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
@@ -110,8 +111,17 @@ private Q_SLOTS:
         QVERIFY(tocarTexto(window, u"Leer igual"_s));
         QVERIFY(mostra(window, u"fuera"_s));
         QVERIFY(QTest::qWaitFor([&] { return semPopups(window); }, kEsperaMs));
-        // A day's truck, taken from the suggestions with Enter.
+        // A day's truck, taken from the suggestions with Enter. Escape first closes the suggestions and nothing
+        // else: the page stays, with its units and the text typed.
         digitarNoCampo(window, campo(window, u"numeroCaminhao"_s), u"yz9"_s);
+        QVERIFY(mostra(window, u"XYZ9K88"_s));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([&] { return !campo(window, u"sugestoesCaminhao"_s); }, kEsperaMs));
+        QVERIFY(esperarPagina(window, u"Despacho"_s));
+        QVERIFY(mostra(window, u"SBX0000701"_s));
+        QCOMPARE(texto(window, u"numeroCaminhao"_s), u"YZ9"_s);
+        QTest::keyClick(window, Qt::Key_Backspace); // the next edit suggests again
+        digitar(window, u"9"_s);
         QVERIFY(mostra(window, u"XYZ9K88"_s));
         QTest::keyClick(window, Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"numeroCaminhao"_s), u"XYZ9K88"_s, kEsperaMs);
