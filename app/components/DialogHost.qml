@@ -62,7 +62,12 @@ Item {
             anchors.centerIn: parent
             // The host's overlay, known from the start: the popup's own parent is not, and a width that changes
             // while the height is first worked out makes a binding loop.
-            width: request.boxed ? host.Overlay.overlay.width * 0.3 + leftPadding + rightPadding
+            // A boxed text sits in a box three tenths of the window wide and a tenth high, grown where the
+            // window is too small for what it holds (a list, a warning at its end, its buttons): the clerk's
+            // narrow window never hides a line or a button of a question.
+            width: request.boxed ? Math.min(host.Overlay.overlay.width - 48,
+                                            Math.max(host.Overlay.overlay.width * 0.3, 280, rodape.implicitWidth))
+                                       + leftPadding + rightPadding
                                  : Math.min(host.Overlay.overlay.width - 48, 460)
             title: request.title
             closePolicy: request.kind === "result" ? Popup.NoAutoClose
@@ -81,8 +86,9 @@ Item {
             Component.onDestruction: request.release()
 
             contentItem: ScrollView {
-                implicitHeight: popup.request.boxed ? host.Overlay.overlay.height * 0.1
-                                                    : Math.min(message.implicitHeight, 360)
+                implicitHeight: popup.request.boxed
+                                ? Math.max(host.Overlay.overlay.height * 0.1, Math.min(message.implicitHeight, 360))
+                                : Math.min(message.implicitHeight, 360)
                 clip: true
                 Label {
                     id: message
@@ -96,6 +102,7 @@ Item {
             }
 
             footer: RowLayout {
+                id: rodape
                 spacing: 8
                 Item { Layout.fillWidth: true }
                 Button {

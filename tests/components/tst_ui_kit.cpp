@@ -240,6 +240,73 @@ private Q_SLOTS:
         QTRY_COMPARE(answer, std::optional<bool>(false));
     }
 
+    // At the clerk's window a boxed question shows its whole text, a list and a warning at its end included,
+    // and its buttons inside the box; in a large window the box keeps its three tenths by a tenth.
+    void aBoxedQuestionShowsItsWholeText_data()
+    {
+        QTest::addColumn<QSize>("janela");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("sim");
+        const QString lista
+            = u"Faltam fotos em 3 contêiner(es). Confirmar a remessa mesmo assim?\n"
+              "MSKU5550011: faltam 2 foto(s)\nTGHU1234567: faltam 1 foto(s)\nABCU1112224: faltam 4 foto(s)"_s;
+        const QString aviso = u"A sequência informada não possui DUE vinculada ou válida para embarque, deseja "
+                              "continuar? Essa é uma ação irreversível!"_s;
+        QTest::newRow("a list, 480x800") << QSize(480, 800) << lista << u"Confirmar mesmo assim"_s;
+        QTest::newRow("a warning, 480x800") << QSize(480, 800) << aviso << u"Sim"_s;
+        QTest::newRow("a warning, 1280x800") << QSize(1280, 800) << aviso << u"Sim"_s;
+    }
+
+    void aBoxedQuestionShowsItsWholeText()
+    {
+        QFETCH(QSize, janela);
+        QFETCH(QString, texto);
+        QFETCH(QString, sim);
+        m_window->resize(janela);
+        const auto tamanho = qScopeGuard([this] { m_window->resize(800, 600); });
+        QTRY_COMPARE(m_window->contentItem()->size(), QSizeF(janela)); // a window system may take its time
+        QVERIFY(esperarLayout(m_window));
+        std::optional<bool> answer;
+        auto running = [&]() -> QCoro::Task<> {
+            answer = co_await m_env->ui().confirmarEmCaixa(u"Atenção"_s, texto, sim, u"Voltar"_s);
+        }();
+        // A failed check leaves no question open over the next test.
+        const auto fechar = qScopeGuard([&] {
+            if (QQuickItem *voltar = answer ? nullptr : button(m_window, u"Voltar"_s))
+                QMetaObject::invokeMethod(voltar, "clicked");
+        });
+        QPointer<QQuickItem> mensagem = nullptr;
+        QTRY_VERIFY((mensagem = acharPorTexto(m_window->contentItem(), texto)) && popupAberto(mensagem));
+        QVERIFY(parado(m_window, mensagem));
+        // The text's box (the scroll view around it) is as high as the text: nothing below its fold.
+        QQuickItem *caixa = mensagem->parentItem();
+        while (caixa && !caixa->inherits("QQuickScrollView"))
+            caixa = caixa->parentItem();
+        QVERIFY(caixa);
+        QVERIFY2(caixa->height() >= mensagem->implicitHeight() - 0.5,
+                 qPrintable(u"box %1 high, text %2"_s.arg(caixa->height()).arg(mensagem->implicitHeight())));
+        QVERIFY(caixa->height() >= janela.height() * 0.1 - 0.5);
+        if (janela.width() > 1000)
+            QCOMPARE(caixa->width(), janela.width() * 0.3);
+        // Both buttons lie inside the dialog, and inside the window.
+        QQuickItem *popupItem = caixa->parentItem();
+        while (popupItem && !popupItem->inherits("QQuickPopupItem"))
+            popupItem = popupItem->parentItem();
+        QVERIFY(popupItem);
+        const QRectF dialogo = popupItem->mapRectToScene(QRectF(0, 0, popupItem->width(), popupItem->height()));
+        for (const QString &rotulo : {sim, u"Voltar"_s}) {
+            QQuickItem *botao = button(m_window, rotulo);
+            QVERIFY2(botao, qPrintable(rotulo));
+            const QRectF onde = botao->mapRectToScene(QRectF(0, 0, botao->width(), botao->height()));
+            QVERIFY2(dialogo.contains(onde) && QRectF(QPointF(0, 0), QSizeF(janela)).contains(onde),
+                     qPrintable(rotulo));
+        }
+        fotografar(m_window,
+                   u"pergunta-em-caixa-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+        clicar(m_window, button(m_window, u"Voltar"_s));
+        QTRY_COMPARE(answer, std::optional<bool>(false));
+    }
+
     // In a narrow window texts show whole: a long caption on a button a fifth of the window wide (the
     // buffer-in screen's), the lines of a tile in a half-width list (planned receiving's sub-bays).
     void narrowTextsShowWhole_data()
