@@ -31,7 +31,13 @@ Pane {
         contentHeight: coluna.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        // In the card's right margin, beside the fields: never drawn over a field's edge or a button.
+        ScrollBar.vertical: ScrollBar {
+            parent: card
+            x: rolagem.x + rolagem.width + (card.width - rolagem.x - rolagem.width - width) / 2
+            y: rolagem.y
+            height: rolagem.height
+        }
 
         ColumnLayout {
             id: coluna

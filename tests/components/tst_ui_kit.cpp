@@ -794,6 +794,35 @@ private Q_SLOTS:
             QCOMPARE(faixa->property("color").value<QColor>(), esperado);
     }
 
+    // A form card that scrolls draws its scroll bar beside its fields and buttons, never over their right edge.
+    void formCardScrollBarLeavesTheFieldsClear()
+    {
+        std::unique_ptr<QQuickItem> cartao(
+            load("import QtQuick.Layouts\nFormCard { width: 460; height: 300\n"
+                 "    Input { objectName: \"a\"; label: \"Unit\"; Layout.fillWidth: true }\n"
+                 "    Input { label: \"Lote\"; Layout.fillWidth: true }\n"
+                 "    Input { label: \"Vão\"; Layout.fillWidth: true }\n"
+                 "    Input { label: \"SubVão\"; Layout.fillWidth: true }\n"
+                 "    RaisedButton { objectName: \"b\"; text: \"CONFIRMAR\"; Layout.fillWidth: true }\n"
+                 "}"));
+        QVERIFY(cartao);
+        QVERIFY(esperarLayout(m_window));
+        QPointer<QQuickItem> barra
+            = acharEntreTodos(cartao.get(), [](QQuickItem *item) { return item->inherits("QQuickScrollBar"); });
+        QVERIFY(barra);
+        QTRY_VERIFY(barra->property("size").toReal() < 1.0); // the column is taller than the card: it scrolls
+        const QRectF ondeBarra = barra->mapRectToScene(QRectF(0, 0, barra->width(), barra->height()));
+        QVERIFY(ondeBarra.width() > 0 && ondeBarra.right() <= cartao->mapToScene({cartao->width(), 0}).x());
+        for (const QString &nome : {u"a"_s, u"b"_s}) {
+            QQuickItem *item = acharPorNome(cartao.get(), nome);
+            QVERIFY(item);
+            const QRectF onde = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            QVERIFY2(
+                onde.right() <= ondeBarra.left(),
+                qPrintable(u"%1 ends at %2, the bar starts at %3"_s.arg(nome).arg(onde.right()).arg(ondeBarra.left())));
+        }
+    }
+
     void themeChoiceIsStoredForTheNextRun()
     {
         const QString file = QDir(m_env->dataDir()).filePath(u"other.ini"_s);
