@@ -145,6 +145,22 @@ inline void digitar(QWindow *window, const QString &texto, int intervaloMs = 0)
     }
 }
 
+// The whole of `item` is in view: inside the window and inside every clipping item above it (a scrolled card's
+// fold), so a clerk can see and tap all of it without scrolling.
+inline bool inteiroNaTela(QQuickWindow *window, const QQuickItem *item)
+{
+    if (!item || !item->isVisible())
+        return false;
+    const QRectF onde = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (!QRectF(QPointF(0, 0), window->size()).contains(onde))
+        return false;
+    for (const QQuickItem *acima = item->parentItem(); acima; acima = acima->parentItem()) {
+        if (acima->clip() && !acima->mapRectToScene(acima->clipRect()).contains(onde))
+            return false;
+    }
+    return true;
+}
+
 // The popup that shows `item` has finished opening, as it is when a clerk has read it.
 inline bool popupAberto(QQuickItem *item)
 {

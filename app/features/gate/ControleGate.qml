@@ -179,8 +179,9 @@ TelaFeature {
             implicitHeight: 8
         }
 
-        // GATE IN at the left, GATE OUT at the right, each 40 % of the row.
-        Item {
+        // GATE IN at the left, GATE OUT at the right, each 40 % of the row: under the form while it fits, at
+        // the card's foot once it scrolls, so they are in view however short the window.
+        rodape: Item {
             Layout.fillWidth: true
             implicitHeight: gateIn.implicitHeight
 

@@ -40,6 +40,33 @@ private:
     }
 
 private Q_SLOTS:
+    // At the clerk's 480x800, with a trip and a gate chosen, GATE IN and GATE OUT show whole, under the form.
+    void theGateButtonsShowWholeInTheClerksWindow()
+    {
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRota(window, u"operador"_s, u"tela-controle-gate"_s, u"ControleGate"_s, {480, 800}));
+        QVERIFY(escolherNaLista(window, u"viagem"_s, u"G-097"_s));
+        QVERIFY(semCarregando(window));
+        QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"notaFiscal"_s), u"000169701-1"_s, kEsperaMs);
+        QVERIFY(escolherNoFormulario(window, u"gate"_s, u"Gate 6 - Portaria Leste"_s));
+        // Wherever the card is scrolled: at its top, as the clerk first sees it, and at its end.
+        QQuickItem *rolagem = campo(window, u"viagem"_s);
+        while (rolagem && !rolagem->inherits("QQuickFlickable"))
+            rolagem = rolagem->parentItem();
+        QVERIFY(rolagem);
+        const qreal fim = std::max(0.0, rolagem->property("contentHeight").toReal() - rolagem->height());
+        for (const qreal y : {0.0, fim}) {
+            rolagem->setProperty("contentY", y);
+            QVERIFY(esperarLayout(window));
+            fotografar(window, u"controle-gate-480x800-"_s + QString::number(int(y)));
+            for (const QString &botao : {u"gateIn"_s, u"gateOut"_s})
+                QVERIFY2(inteiroNaTela(window, campo(window, botao)),
+                         qPrintable(botao + u" at "_s + QString::number(y)));
+        }
+    }
+
     void aRoadTripGoesInAndOutThroughItsGates()
     {
         const QString fotos = u"controle-gate-claro"_s;
