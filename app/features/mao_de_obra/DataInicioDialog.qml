@@ -35,49 +35,64 @@ FocoNaTelaDialog {
     Material.accent: AppTheme.color
     Material.primary: AppTheme.color
 
+    // Day, month and year side by side where the three fit whole, one under the other otherwise: a number is
+    // never covered by its minus and plus buttons.
     contentItem: GridLayout {
-        columns: 3
+        id: campos
+        columns: dialog.availableWidth >= dia.implicitWidth + mes.implicitWidth + ano.implicitWidth
+                                           + 2 * columnSpacing ? 3 : 1
         columnSpacing: 12
+        rowSpacing: 8
 
-        Label { text: L.t("Dia", "Día", "Day") }
-        Label { text: L.t("Mês", "Mes", "Month") }
-        Label { text: L.t("Ano", "Año", "Year") }
-
-        SpinBox {
-            id: dia
-            objectName: "dia"
+        ColumnLayout {
             Layout.fillWidth: true
-            from: 1
-            // The days of the month chosen.
-            to: new Date(ano.value, mes.value, 0).getDate()
-            value: dialog.inicial.getDate()
-            editable: true
-            Accessible.name: L.t("Dia", "Día", "Day")
+            Label { text: L.t("Dia", "Día", "Day") }
+            SpinBox {
+                id: dia
+                objectName: "dia"
+                Layout.fillWidth: true
+                Layout.minimumWidth: implicitWidth
+                from: 1
+                // The days of the month chosen.
+                to: new Date(ano.value, mes.value, 0).getDate()
+                value: dialog.inicial.getDate()
+                editable: true
+                Accessible.name: L.t("Dia", "Día", "Day")
+            }
         }
 
-        SpinBox {
-            id: mes
-            objectName: "mes"
+        ColumnLayout {
             Layout.fillWidth: true
-            from: 1
-            to: 12
-            value: dialog.inicial.getMonth() + 1
-            editable: true
-            Accessible.name: L.t("Mês", "Mes", "Month")
+            Label { text: L.t("Mês", "Mes", "Month") }
+            SpinBox {
+                id: mes
+                objectName: "mes"
+                Layout.fillWidth: true
+                Layout.minimumWidth: implicitWidth
+                from: 1
+                to: 12
+                value: dialog.inicial.getMonth() + 1
+                editable: true
+                Accessible.name: L.t("Mês", "Mes", "Month")
+            }
         }
 
-        SpinBox {
-            id: ano
-            objectName: "ano"
+        ColumnLayout {
             Layout.fillWidth: true
-            Layout.minimumWidth: 160
-            from: dialog.anoMinimo
-            to: dialog.anoMaximo
-            value: dialog.inicial.getFullYear()
-            editable: true
-            textFromValue: (valor, locale) => "" + valor
-            valueFromText: (texto, locale) => parseInt(texto)
-            Accessible.name: L.t("Ano", "Año", "Year")
+            Label { text: L.t("Ano", "Año", "Year") }
+            SpinBox {
+                id: ano
+                objectName: "ano"
+                Layout.fillWidth: true
+                Layout.minimumWidth: Math.max(160, implicitWidth)
+                from: dialog.anoMinimo
+                to: dialog.anoMaximo
+                value: dialog.inicial.getFullYear()
+                editable: true
+                textFromValue: (valor, locale) => "" + valor
+                valueFromText: (texto, locale) => parseInt(texto)
+                Accessible.name: L.t("Ano", "Año", "Year")
+            }
         }
     }
 
