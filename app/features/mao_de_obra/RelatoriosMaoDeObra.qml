@@ -65,11 +65,16 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
+    // Requester, provider and BUSCAR on one line where the two lists have room for a sector's name, one under
+    // the other in a narrow window.
+    GridLayout {
+        id: filtrosDeSetor
         Layout.fillWidth: true
         visible: relatorios.filtro === RelatoriosMaoDeObraModel.PENDENTES
                  || relatorios.filtro === RelatoriosMaoDeObraModel.FINALIZADOS
-        spacing: 12
+        columns: width >= 2 * 240 + buscar.implicitWidth + 2 * columnSpacing ? 3 : 1
+        columnSpacing: 12
+        rowSpacing: 14
 
         SearchableDropdown {
             objectName: "solicitante"
@@ -86,7 +91,9 @@ ColumnLayout {
         }
 
         BotaoConfirmar {
+            id: buscar
             objectName: "buscar"
+            Layout.alignment: Qt.AlignRight
             carregando: corpo.maoDeObra.processando
             text: carregando ? "" : L.t("BUSCAR", "BUSCAR", "SEARCH")
             Accessible.name: L.t("BUSCAR", "BUSCAR", "SEARCH")

@@ -29,6 +29,35 @@ private Q_SLOTS:
                                     << u"relatorios-mao-de-obra-escuro"_s << u"Nombre: MARIA SANTOS"_s;
     }
 
+    // At the clerk's 480x800 the chosen requester and provider show whole, and BUSCAR stays in view.
+    void theFiltersShowWholeInTheClerksWindow()
+    {
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRota(window, u"operador"_s, u"tela-mao-de-obra"_s, u"MaoDeObra"_s, {480, 800}));
+        clicar(window, campo(window, u"cartao-relatorios"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"dicaRelatorios"_s), kEsperaMs);
+        clicar(window, campo(window, u"filtro3"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(visivel(window, u"solicitante"_s), kEsperaMs);
+        QVERIFY(escolherNoFormulario(window, u"solicitante"_s, u"PATIO NORTE"_s));
+        QVERIFY(escolherNoFormulario(window, u"cedente"_s, u"ARMAZEM 2"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(semPopups(window), kEsperaMs);
+        QVERIFY(esperarLayout(window));
+        fotografar(window, u"relatorios-mao-de-obra-480x800"_s);
+        for (const auto &[nome, texto] :
+             {std::pair{u"solicitante"_s, u"PATIO NORTE"_s}, {u"cedente"_s, u"ARMAZEM 2"_s}}) {
+            QQuickItem *mostrado = acharEntreTodos(campo(window, nome), [&, procurado = texto](QQuickItem *item) {
+                return item->isVisible() && item->property("text").toString() == procurado;
+            });
+            QVERIFY2(mostrado, qPrintable(nome));
+            QVERIFY2(!mostrado->property("truncated").toBool()
+                         && mostrado->property("paintedWidth").toReal() <= mostrado->width() + 0.5,
+                     qPrintable(nome + u" is cut"_s));
+        }
+        QVERIFY(inteiroNaTela(window, campo(window, u"buscar"_s)));
+    }
+
     void thePendingOfTwoUnitsAreListed()
     {
         QFETCH(QString, usuario);
