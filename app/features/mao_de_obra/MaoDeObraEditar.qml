@@ -84,7 +84,11 @@ TelaFeature {
                 Layout.fillWidth: true
             }
 
+            // Narrower than their usual 160 where the card is, never narrower than their words.
             BotaoConfirmar {
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                Layout.minimumWidth: implicitContentWidth + leftPadding + rightPadding
                 text: carregando ? "" : "CONFIRMAR"
                 Accessible.name: "CONFIRMAR"
                 carregando: tela.modelo.processando
@@ -93,6 +97,9 @@ TelaFeature {
 
             BotaoConfirmar {
                 objectName: "deletar"
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                Layout.minimumWidth: implicitContentWidth + leftPadding + rightPadding
                 text: carregando ? "" : "DELETAR"
                 Accessible.name: "DELETAR"
                 carregando: tela.modelo.processando
