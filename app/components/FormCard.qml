@@ -16,6 +16,31 @@ Pane {
     property alias rodape: colunaRodape.data
     readonly property real alturaRodape: rodape.length > 0 ? colunaRodape.implicitHeight + 14 : 0
 
+    // One of the form's items kept in view while it is set: whenever the layout moves or grows it (a refusal
+    // shown above a button), the form scrolls to show it whole.
+    property Item manterVisivel: null
+
+    // Scrolls the form, if it has to, so that `item`, one of its fields, shows whole.
+    function mostrar(item: Item) {
+        if (!item)
+            return
+        const topo = item.mapToItem(coluna, 0, 0).y
+        const fundo = topo + item.height
+        const maximo = Math.max(0, rolagem.contentHeight - rolagem.height)
+        if (fundo > rolagem.contentY + rolagem.height)
+            rolagem.contentY = Math.min(maximo, fundo - rolagem.height)
+        if (topo < rolagem.contentY)
+            rolagem.contentY = Math.max(0, topo)
+    }
+
+    onManterVisivelChanged: mostrar(manterVisivel)
+
+    Connections {
+        target: card.manterVisivel
+        function onYChanged() { card.mostrar(card.manterVisivel) }
+        function onHeightChanged() { card.mostrar(card.manterVisivel) }
+    }
+
     padding: 0
     Material.elevation: 2
     Material.background: AppTheme.materialTheme === Material.Dark ? AppTheme.cardDark : "white"
@@ -29,6 +54,7 @@ Pane {
         height: card.rodape.length > 0 ? Math.min(coluna.implicitHeight, parent.height - 32 - card.alturaRodape)
                                        : parent.height - 32
         contentHeight: coluna.implicitHeight
+        onContentHeightChanged: card.mostrar(card.manterVisivel)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         // In the card's right margin, beside the fields: never drawn over a field's edge or a button.

@@ -44,6 +44,7 @@ TelaFeature {
 
         // Two fields a row from 600 wide.
         readonly property int colunas: width - 32 >= 600 ? 2 : 1
+        manterVisivel: tela.model.textoFalhaConfirmacao.length > 0 ? confirmacao : null
 
         ColumnLayout {
             Layout.fillWidth: true
@@ -191,17 +192,24 @@ TelaFeature {
             }
         }
 
-        MensagemErroDespacho {
-            objectName: "falhaConfirmacao"
+        // A refused dispatch's reason over CONFIRMAR, both kept in view while the reason shows.
+        ColumnLayout {
+            id: confirmacao
             Layout.fillWidth: true
-            texto: tela.model.textoFalhaConfirmacao
-        }
+            spacing: 14
 
-        BotaoConfirmar {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 48
-            enabled: tela.model.podeConfirmar
-            onClicked: tela.model.confirmar()
+            MensagemErroDespacho {
+                objectName: "falhaConfirmacao"
+                Layout.fillWidth: true
+                texto: tela.model.textoFalhaConfirmacao
+            }
+
+            BotaoConfirmar {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 48
+                enabled: tela.model.podeConfirmar
+                onClicked: tela.model.confirmar()
+            }
         }
     }
 }

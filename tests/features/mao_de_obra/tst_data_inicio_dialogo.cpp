@@ -67,8 +67,9 @@ private Q_SLOTS:
             const QRectF ondeNumero = naCena(numero);
             // The number's own width holds its text.
             QVERIFY2(numero->width() >= numero->property("contentWidth").toReal(),
-                     qPrintable(nome + u": %1 wide for a text of %2"_s.arg(numero->width())
-                                           .arg(numero->property("contentWidth").toReal())));
+                     qPrintable(nome
+                                + u": %1 wide for a text of %2"_s.arg(numero->width())
+                                      .arg(numero->property("contentWidth").toReal())));
             for (const char *lado : {"down", "up"}) {
                 auto *botao = caixa->property(lado).value<QObject *>();
                 QVERIFY(botao);
