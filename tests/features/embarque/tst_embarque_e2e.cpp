@@ -175,12 +175,13 @@ private Q_SLOTS:
         lerUnit(window, units.at(2));
         QPointer<QQuickItem> botaoSim = nullptr;
         QTRY_VERIFY((botaoSim = acharPorTexto(window->contentItem(), sim)) && popupAberto(botaoSim));
-        // The question in its box, 30 % of the window wide.
+        // The question in its box, 30 % of the window wide, and never so narrow that a short question wraps
+        // word by word in a narrow window.
         QPointer<QQuickItem> pergunta = botaoSim;
         while (!pergunta->inherits("QQuickPopupItem"))
             pergunta = pergunta->parentItem();
         const QVariant caixa = pergunta->property("availableWidth");
-        QCOMPARE(qRound(caixa.toReal()), qRound(window->width() * 0.3));
+        QCOMPARE(qRound(caixa.toReal()), qRound(qMin(window->width() - 48.0, qMax(window->width() * 0.3, 280.0))));
         QVERIFY(tituloInteiro(botaoSim));
         fotografar(window, fotos + u"-confirmar"_s);
         // Keys reach nothing the question covers: neither the plate list nor the back arrow; the unit field
