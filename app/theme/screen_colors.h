@@ -36,6 +36,8 @@ class ScreenColors : public QObject
     // The theme switch: its track in the light theme, the moon lit in the dark one.
     Q_PROPERTY(QColor switchTrackLight READ switchTrackLight CONSTANT)
     Q_PROPERTY(QColor moon READ moon CONSTANT)
+    // Purple 600: a consolidation line's priority badge and sub-bay chip.
+    Q_PROPERTY(QColor priority READ priority CONSTANT)
     // A loading sequence's title: the one highlighted (light and dark theme), a normal one, any other.
     Q_PROPERTY(QColor sequenceHighlighted READ sequenceHighlighted CONSTANT)
     Q_PROPERTY(QColor sequenceHighlightedDark READ sequenceHighlightedDark CONSTANT)
@@ -58,6 +60,7 @@ public:
     [[nodiscard]] static QColor raisedDark() { return QColor(0x42, 0x42, 0x42); }
     [[nodiscard]] static QColor switchTrackLight() { return QColor(0xE0, 0xE0, 0xE0); }
     [[nodiscard]] static QColor moon() { return QColor(0x53, 0x6D, 0xFE); }
+    [[nodiscard]] static QColor priority() { return QColor(0x8E, 0x24, 0xAA); }
     [[nodiscard]] static QColor sequenceHighlighted() { return QColor(0x61, 0x61, 0x61); }
     [[nodiscard]] static QColor sequenceHighlightedDark() { return QColor(0xBD, 0xBD, 0xBD); }
     [[nodiscard]] static QColor sequenceNormal() { return QColor(0x19, 0x76, 0xD2); }

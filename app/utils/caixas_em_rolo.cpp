@@ -1,9 +1,11 @@
 #include "caixas_em_rolo.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -11,12 +13,37 @@ namespace dromik {
 
 namespace {
 
-// Lays the text out in lines centred within the width, breaking a word only where it alone is too wide;
-// gives the height of the lines.
+// The text's font, made smaller where one of its words alone is wider than the box: a label such as
+// "TRACTOCAMIÓN" reads whole rather than broken in the middle.
+QFont fonteQueCabe(const TextoCaixa &texto, qreal largura)
+{
+    QFont fonte = texto.fonte;
+    const QStringList palavras = texto.texto.split(u' ', Qt::SkipEmptyParts);
+    const auto maisLarga = [&palavras](const QFont &f) {
+        const QFontMetricsF medidas(f);
+        qreal maior = 0;
+        for (const QString &palavra : palavras)
+            maior = std::max(maior, medidas.horizontalAdvance(palavra));
+        return maior;
+    };
+    constexpr int menor = 6;
+    while (maisLarga(fonte) > largura) {
+        if (fonte.pixelSize() > menor)
+            fonte.setPixelSize(fonte.pixelSize() - 1);
+        else if (fonte.pixelSize() <= 0 && fonte.pointSizeF() > menor)
+            fonte.setPointSizeF(fonte.pointSizeF() - 1);
+        else
+            break;
+    }
+    return fonte;
+}
+
+// Lays the text out in lines centred within the width, breaking between words only; gives the height of the
+// lines.
 qreal disporLinhas(QTextLayout &layout, qreal largura)
 {
     QTextOption opcao(Qt::AlignHCenter);
-    opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    opcao.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(opcao);
     qreal y = 0;
     layout.beginLayout();
@@ -47,7 +74,7 @@ void pintarTextos(QPainter &pintor, const CaixaRolo &caixa)
     std::vector<std::unique_ptr<QTextLayout>> layouts;
     qreal total = 0;
     for (const TextoCaixa &texto : caixa.textos) {
-        auto layout = std::make_unique<QTextLayout>(texto.texto, texto.fonte);
+        auto layout = std::make_unique<QTextLayout>(texto.texto, fonteQueCabe(texto, caixa.area.width()));
         total += disporLinhas(*layout, caixa.area.width());
         layouts.push_back(std::move(layout));
     }
@@ -65,7 +92,7 @@ void pintarTextos(QPainter &pintor, const CaixaRolo &caixa)
 
 qreal alturaDoTexto(const TextoCaixa &texto, qreal largura)
 {
-    QTextLayout layout(texto.texto, texto.fonte);
+    QTextLayout layout(texto.texto, fonteQueCabe(texto, largura));
     return disporLinhas(layout, largura);
 }
 

@@ -17,7 +17,8 @@ struct TextoCaixa {
 
 // A box of a roll document laid out as a grid: its place in points within the page's margins, the sides
 // framed with a 1-point black line, and its texts one under the other, centred both ways. A text too wide
-// for the box wraps within it; what does not fit is cut at the box's edges.
+// for the box wraps within it between words, a word too wide alone in a smaller font; what does not fit is
+// cut at the box's edges.
 struct CaixaRolo {
     enum Lado { topo = 1, direita = 2, base = 4, esquerda = 8 };
     static constexpr int semMoldura = 0;
@@ -33,7 +34,7 @@ struct CaixaRolo {
 // A document of one roll page holding the boxes; its content is `altura` points tall, the margins aside.
 [[nodiscard]] DocumentoImpresso documentoDeCaixas(QList<CaixaRolo> caixas, qreal altura, PaginaRolo pagina = {});
 
-// The height in points the text takes wrapped within that width.
+// The height in points the text takes wrapped within that width (in the font it is drawn in).
 [[nodiscard]] qreal alturaDoTexto(const TextoCaixa &texto, qreal largura);
 
 } // namespace dromik

@@ -108,10 +108,11 @@ fake::ScriptedReply LabourService::update(const Call &call)
     const std::optional<Json> body = call.object();
     if (!body)
         return textReply(400, "Corpo inválido");
-    for (const char *key : {"startAt", "endAt"}) {
-        if (!body->contains(key) || !body->at(key).is_string())
-            return missingParameter(key);
-    }
+    if (!body->contains("startAt") || !body->at("startAt").is_string())
+        return missingParameter("startAt");
+    // A null end keeps the worker on duty.
+    if (!body->contains("endAt") || !(body->at("endAt").is_string() || body->at("endAt").is_null()))
+        return missingParameter("endAt");
     const auto worker = inUseById(call.id.value_or(0));
     if (worker == inUse_.end())
         return textReply(404, "Solicitação não encontrada");

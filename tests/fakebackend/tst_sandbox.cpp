@@ -1012,6 +1012,9 @@ private Q_SLOTS:
                  QDateTime(QDate(2026, 3, 5), QTime(14, 0)));
         QCOMPARE(call(box, "PUT", lista + "/999", novo.dump()).status, 404);
         QCOMPARE(call(box, "PUT", lista + "/101", R"({"startAt":"2026-03-05T06:00"})").status, 400);
+        // A null end keeps the worker on duty: read back without an end.
+        QCOMPARE(call(box, "PUT", lista + "/101", R"({"startAt":"2026-03-05T06:00","endAt":null})").body, "OK");
+        QCOMPARE(ColaboradorMaoDeObra::fromMap(json(call(box, "GET", lista)).at(0)).dtfim, IsoDateTime());
 
         QCOMPARE(call(box, "DELETE", lista + "/103").body, "OK");
         QCOMPARE(ids(lista), u"101,102"_s);

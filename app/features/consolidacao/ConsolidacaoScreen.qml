@@ -16,7 +16,7 @@ TelaFeature {
     titulo: L.t("CONSOLIDADO", "CONSOLIDADO", "CONSOLIDATED")
     consultaUnitAtiva: false
     // The priority badge and the sub-bay's colour.
-    readonly property color roxo: "#8e24aa"
+    readonly property color roxo: ScreenColors.priority
 
     readonly property ConsolidacaoModel model: ConsolidacaoModel {}
 

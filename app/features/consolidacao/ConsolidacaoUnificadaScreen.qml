@@ -115,11 +115,12 @@ TelaFeature {
             Layout.fillWidth: true
             spacing: 4
             Rectangle {
+                objectName: "prioridadeLinha"
                 visible: (linhaDoPlano.extras.prioridade ?? "").length > 0
                 implicitWidth: prioridade.implicitWidth + 10
                 implicitHeight: 20
                 radius: 4
-                color: ScreenColors.avatar
+                color: ScreenColors.priority
                 Label {
                     id: prioridade
                     anchors.centerIn: parent

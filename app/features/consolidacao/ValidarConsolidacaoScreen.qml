@@ -16,7 +16,7 @@ TelaFeature {
     titulo: L.t("VALIDAR CONSOLIDAÇÃO", "VALIDAR CONSOLIDADO", "VALIDATE CONSOLIDATION")
     consultaUnitAtiva: false
     // The priority badge and the sub-bay's colour.
-    readonly property color roxo: "#8e24aa"
+    readonly property color roxo: ScreenColors.priority
     iconeConsulta: "check_circle_outline"
 
     readonly property ValidarConsolidacaoModel model: ValidarConsolidacaoModel {}

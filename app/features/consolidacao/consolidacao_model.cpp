@@ -69,15 +69,20 @@ void ConsolidacaoModel::setSelo(const QString &texto)
     mudarTexto(m_selo, texto);
 }
 
+bool ConsolidacaoModel::containerValido() const
+{
+    return ConsolidacaoUnificadaModel::numeroContainerValido(m_container);
+}
+
 bool ConsolidacaoModel::podeConfirmar() const
 {
-    return m_booking && !m_container.isEmpty() && !m_tara.isEmpty() && !m_mgw.isEmpty() && !m_selo.isEmpty();
+    return m_booking && containerValido() && !m_tara.isEmpty() && !m_mgw.isEmpty() && !m_selo.trimmed().isEmpty();
 }
 
 QStringList ConsolidacaoModel::pendencias() const
 {
     QStringList textos;
-    if (m_container.isEmpty())
+    if (!containerValido())
         textos << tr3(u"Insira um número de contêiner válido."_s, u"Ingrese un número de contenedor válido."_s,
                       u"Enter a valid container number."_s);
     if (m_tara.isEmpty())
@@ -85,7 +90,7 @@ QStringList ConsolidacaoModel::pendencias() const
                       u"Enter container tare."_s);
     if (m_mgw.isEmpty())
         textos << tr3(u"Informe o MGW."_s, u"Ingrese el MGW."_s, u"Enter MGW."_s);
-    if (m_selo.isEmpty())
+    if (m_selo.trimmed().isEmpty())
         textos << tr3(u"Informe o selo de exportação."_s, u"Ingrese el sello."_s, u"Enter export seal."_s);
     return textos;
 }
@@ -103,12 +108,13 @@ double ConsolidacaoModel::lerPeso(const QString &texto)
 
 ConfirmarEstufagemRequest ConsolidacaoModel::montarRequest() const
 {
-    // Number and seal go as typed; the booking item, the step and the stuffing date stay out.
+    // The number as the server keys containers (so "msku1234565 " is the same container as "MSKU1234565"), the
+    // seal trimmed; the booking item, the step and the stuffing date stay out.
     ConfirmarEstufagemRequest request;
     request.idBooking = m_booking->id;
     request.idSubVao = m_booking->idSubVao;
-    request.numeroContainer = m_container;
-    request.seloExportacao = m_selo;
+    request.numeroContainer = m_container.trimmed().toUpper();
+    request.seloExportacao = m_selo.trimmed();
     request.tara = lerPeso(m_tara);
     request.mgw = lerPeso(m_mgw);
     request.quantidade = m_booking->qtUnitPorContainer;
@@ -117,7 +123,7 @@ ConfirmarEstufagemRequest ConsolidacaoModel::montarRequest() const
 
 void ConsolidacaoModel::confirmarConsolidado()
 {
-    if (!m_booking) {
+    if (!podeConfirmar()) {
         Q_EMIT changed();
         return;
     }

@@ -54,7 +54,8 @@ public:
     void setMgw(const QString &texto);
     void setSelo(const QString &texto);
 
-    // A line and four fields of at least one character each, blanks included.
+    // A line, a container number of four letters and seven digits (blanks around it and the case aside), a
+    // tare and an MGW of at least one character, and a seal that is not only blanks.
     [[nodiscard]] bool podeConfirmar() const;
     [[nodiscard]] QStringList pendencias() const;
 
@@ -64,7 +65,7 @@ public:
     // "," read as "."; a text that is no decimal number is 0.
     [[nodiscard]] static double lerPeso(const QString &texto);
 
-    // Sends the consolidation; ignored while one runs.
+    // Sends the consolidation; ignored while one runs or while the button is off.
     Q_INVOKABLE void confirmarConsolidado();
 
 Q_SIGNALS:
@@ -74,6 +75,7 @@ private:
     [[nodiscard]] QCoro::Task<> doConfirmarConsolidado();
     void limparCampos();
     void mudarTexto(QString &campo, const QString &texto);
+    [[nodiscard]] bool containerValido() const;
 
     QPointer<Api> m_api;
     UiPort *m_ui;

@@ -136,10 +136,15 @@ bool ConsolidacaoUnificadaModel::containerEditavel() const
     return !itemSelecionadoPossuiContainerAssociado();
 }
 
-bool ConsolidacaoUnificadaModel::containerValido() const
+bool ConsolidacaoUnificadaModel::numeroContainerValido(const QString &texto)
 {
     static const QRegularExpression padrao(u"^[A-Z]{4}[0-9]{7}$"_s);
-    return padrao.match(m_container.texto.trimmed().toUpper()).hasMatch();
+    return padrao.match(texto.trimmed().toUpper()).hasMatch();
+}
+
+bool ConsolidacaoUnificadaModel::containerValido() const
+{
+    return numeroContainerValido(m_container.texto);
 }
 
 bool ConsolidacaoUnificadaModel::podeConfirmarContainer() const

@@ -125,6 +125,8 @@ public:
 
     // --- the container number and the field texts
     [[nodiscard]] static QString normalizarContainer(const QString &texto);
+    // Four letters and seven digits, once trimmed and upper-cased.
+    [[nodiscard]] static bool numeroContainerValido(const QString &texto);
     // 2200 as "2200.0", 0 as "".
     [[nodiscard]] static QString textoPeso(double valor);
     // "," read as "."; text that does not read is 0.

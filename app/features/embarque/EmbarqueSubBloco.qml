@@ -84,6 +84,7 @@ TelaFeature {
                         required selecionado
                         required destacada
                         required index
+                        required extras
                     }
                 }
             }

@@ -61,6 +61,7 @@ TelaFeature {
                     required selecionado
                     required destacada
                     required index
+                    required extras
                 }
             }
         }

@@ -2,12 +2,22 @@
 
 #include "api/api.h"
 #include "api/api_embarque.h"
+#include "localization/tr3.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace dromik::embarque {
+
+EntradaDropdown entradaSequenciaComRemessa(const ItemEmbarque &item, const QString &palavraRemessa)
+{
+    EntradaDropdown entrada = entradaSequencia(item, tr3(u"Sequência "_s, u"Secuencia "_s, u"Sequence "_s));
+    entrada.extras.insert(u"tituloEscolhido"_s, entrada.titulo + u" - "_s + palavraRemessa + u' ' + item.remessa);
+    entrada.extras.insert(u"subtituloEscolhido"_s, entrada.subtitulo);
+    entrada.subtitulo += u"\n"_s + palavraRemessa + u": "_s + item.remessa;
+    return entrada;
+}
 
 QCoro::Task<QList<PlacasSemirreboqueEmbarque>> carregarPlacas(QPointer<Api> api, QString busca)
 {

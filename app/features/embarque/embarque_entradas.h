@@ -21,6 +21,10 @@ namespace dromik::embarque {
 using sequencia_navio::carregarEmbarques;
 using sequencia_navio::entradaNumero;
 using sequencia_navio::entradaSequencia;
+// A sequence with its shipment, so that sequences of two shipments tell apart: in the list "Remessa: <remessa>"
+// under the sequence line; chosen, " - Remessa <remessa>" in the title over the sequence line alone (the
+// extras "tituloEscolhido" and "subtituloEscolhido"). `palavraRemessa` is the screen's word for a shipment.
+[[nodiscard]] EntradaDropdown entradaSequenciaComRemessa(const ItemEmbarque &item, const QString &palavraRemessa);
 // The plate list searches on the server's answer: part of a plate in any letter case finds it; by id.
 [[nodiscard]] QCoro::Task<QList<PlacasSemirreboqueEmbarque>> carregarPlacas(QPointer<Api> api, QString busca);
 

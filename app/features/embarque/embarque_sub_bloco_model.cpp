@@ -47,9 +47,11 @@ QString falhaCarregamento()
                u"Could not load the shipment data (hold, tier or sequence). Please try again."_s);
 }
 
+// In the list "Normal - 3 BOB" over "Sequência 4 - IDItem 9004" and "Remessa: R-1"; chosen, the shipment in the
+// title.
 EntradaDropdown entradaSequencia(const ItemEmbarque &item)
 {
-    return embarque::entradaSequencia(item, tr3(u"Sequência "_s, u"Secuencia "_s, u"Sequence "_s));
+    return embarque::entradaSequenciaComRemessa(item, tr3(u"Remessa"_s, u"Entrega"_s, u"Shipment"_s));
 }
 
 } // namespace

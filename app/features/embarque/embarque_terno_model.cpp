@@ -33,14 +33,10 @@ QString unitRepetida()
     return tr3(u"Unit Repetida"_s, u"Unit Repetida"_s, u"Repeated Unit"_s);
 }
 
-// "Normal - 3 BOB - Remessa R-1" over "Sequência 4 - IDItem 9004  Remessa: R-1".
+// Chosen: "Normal - 3 BOB - Remessa R-1" over "Sequência 4 - IDItem 9004".
 EntradaDropdown entradaSequencia(const ItemEmbarque &item)
 {
-    EntradaDropdown entrada = embarque::entradaSequencia(item, tr3(u"Sequência "_s, u"Secuencia "_s, u"Sequence "_s));
-    const QString remessa = tr3(u"Remessa"_s, u"Entrega"_s, u"Consignment"_s);
-    entrada.titulo += u" - "_s + remessa + u' ' + item.remessa;
-    entrada.subtitulo += u"  "_s + remessa + u": "_s + item.remessa;
-    return entrada;
+    return embarque::entradaSequenciaComRemessa(item, tr3(u"Remessa"_s, u"Entrega"_s, u"Consignment"_s));
 }
 
 EntradaDropdown entradaTerno(const Terno &terno)

@@ -200,13 +200,40 @@ QCoro::Task<> GateDoVeiculo::doGateIn()
             api->viagem().RegistrarDataEntradaPortariaNfxml(agora, m_nfxml.placaValida(), m_nfxml.idviagem));
     }
     // The pickers wait for the answer, so it is still the same vehicle's unless the screen is gone.
-    if (guarda)
-        registrar(resposta, m_entrada, servico);
+    if (!guarda)
+        co_return;
+    registrar(resposta, m_entrada, servico);
+    if (resposta == u"OK" && saidaPelaAgenda())
+        co_await recarregarPassagem(guarda);
+}
+
+QCoro::Task<> GateDoVeiculo::recarregarPassagem(GuardaResposta guarda)
+{
+    // A failed read is logged by the runner: the gate-in stands, and GATE OUT stays off until the vehicle is
+    // picked again and its record read.
+    const QPointer<Api> api = m_api;
+    if (!api)
+        co_return;
+    const PassagensDoAgendamento passagens = co_await api->agendamento().getEntradaSaidaByTicket(m_agendamento.id);
+    if (!guarda)
+        co_return;
+    m_entradaSaida = gate::primeiraPassagem(passagens);
+    Q_EMIT changed();
+}
+
+bool GateDoVeiculo::saidaPelaAgenda() const
+{
+    return m_agendamento.id != 0 && m_nfxml.idmodal != 1;
+}
+
+bool GateDoVeiculo::temPassagemParaSair() const
+{
+    return !saidaPelaAgenda() || m_entradaSaida.id != 0;
 }
 
 QCoro::Task<> GateDoVeiculo::doGateOut()
 {
-    if (!podeSair() || m_nfxml.id == 0)
+    if (!podeSair() || !temPassagemParaSair() || m_nfxml.id == 0)
         co_return;
     const GuardaResposta guarda(this, &m_escolha);
     const QPointer<Api> api = m_api;
@@ -214,7 +241,7 @@ QCoro::Task<> GateDoVeiculo::doGateOut()
         throw std::runtime_error("no REST client");
     const QString agora = m_relogio().toIsoString();
     QString resposta;
-    if (m_agendamento.id != 0 && m_nfxml.idmodal != 1) {
+    if (saidaPelaAgenda()) {
         m_entradaSaida.horasaida = agora;
         resposta = co_await gate::respostaDe(api->agendamento().putEntradaSaida(m_entradaSaida));
     } else {

@@ -106,6 +106,9 @@ protected:
     [[nodiscard]] QCoro::Task<> buscarEntradaSaida(Agenda &agenda, GuardaResposta guarda);
     // Whether a tap on GATE OUT sends anything.
     [[nodiscard]] virtual bool podeSair() const = 0;
+    // A scheduled road vehicle goes out by closing its gate record, so it needs one the server keyed (an id):
+    // an empty record would be written over the schedule's passage.
+    [[nodiscard]] bool temPassagemParaSair() const;
     // The screen's choices dropped after a load failed.
     virtual void descartarEscolhas() = 0;
     // Drops the vehicle with its schedule, gate record and times (not the picker); notifies.
@@ -123,6 +126,9 @@ private:
     void falhaDeCarga();
     [[nodiscard]] QCoro::Task<> doGateIn();
     [[nodiscard]] QCoro::Task<> doGateOut();
+    [[nodiscard]] bool saidaPelaAgenda() const;
+    // After a road gate-in the server holds the new gate record: read it back for the gate-out.
+    [[nodiscard]] QCoro::Task<> recarregarPassagem(GuardaResposta guarda);
     // "OK" puts the time in `hora`; any other answer is told, after the service that refused it when named.
     void registrar(const QString &resposta, QString &hora, const QString &servico);
     [[nodiscard]] QString horaAgora() const;

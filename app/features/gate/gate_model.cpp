@@ -41,7 +41,7 @@ bool GateModel::gateInPronto() const
 
 bool GateModel::gateOutPronto() const
 {
-    return !m_fimOperacao.isEmpty() && saida().isEmpty() && tudoRecebido(nfxml());
+    return !m_fimOperacao.isEmpty() && saida().isEmpty() && tudoRecebido(nfxml()) && temPassagemParaSair();
 }
 
 QCoro::Task<QList<Viagem>> GateModel::listaViagens()

@@ -63,7 +63,7 @@ bool NovoGateModel::gateOutPronto() const
 bool NovoGateModel::podeSair() const
 {
     // The gate-in is not asked for: a vehicle let in elsewhere may still leave.
-    return saida().isEmpty() && tudoRecebido(nfxml());
+    return saida().isEmpty() && tudoRecebido(nfxml()) && temPassagemParaSair();
 }
 
 QCoro::Task<QList<ModalModel>> NovoGateModel::listaTiposViagem()

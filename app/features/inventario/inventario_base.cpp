@@ -154,6 +154,15 @@ QCoro::Task<> InventarioBase::setInventario()
         recusar(textos().semQtdFisica);
         co_return;
     }
+    // A count that does not read as a whole number (one too long for the record, say) would go as 0 with the
+    // whole system quantity as its deviation.
+    bool lida = false;
+    if (m_qtdFisica.toLongLong(&lida) < 0 || !lida) {
+        recusar(tr3(u"Quantidade física inválida: informe um número inteiro de units"_s,
+                    u"Cantidad física inválida: ingrese un número entero de units"_s,
+                    u"Invalid physical quantity: enter a whole number of units"_s));
+        co_return;
+    }
     // A count of no product would post the former product's figures under id 0.
     if (!temSku()) {
         recusar(tr3(u"Selecione o SKU"_s, u"Seleccione el SKU"_s, u"Select the SKU"_s));

@@ -71,14 +71,16 @@ void MaoDeObraModel::setColaboradorEditar(const ColaboradorMaoDeObra &colaborado
 {
     m_registroEditar.id = colaborador.id;
     m_registroEditar.re = colaborador.re;
-    // A start or end that was missing reads as the default date, and so opens as 0001-01-01 00:00.
+    // A missing start reads as the default date, and so opens as 0001-01-01 00:00.
     const auto data = [](const IsoDateTime &d) { return d.date().toString(u"yyyy-MM-dd"_s); };
     const auto hora = [](const IsoDateTime &d) { return d.toQDateTime().time().toString(u"HH:mm"_s); };
     const IsoDateTime inicio = colaborador.dtinicio.value_or(IsoDateTime());
     m_registroEditar.dataInicio = data(inicio);
     m_registroEditar.horaInicio = hora(inicio);
-    m_registroEditar.dataFim = colaborador.dtfim ? data(*colaborador.dtfim) : QString();
-    m_registroEditar.horaFim = colaborador.dtfim ? hora(*colaborador.dtfim) : QString();
+    // A worker still on duty has no end (the default date stands for none): the end fields open empty.
+    const bool semFim = !colaborador.dtfim || *colaborador.dtfim == IsoDateTime();
+    m_registroEditar.dataFim = semFim ? QString() : data(*colaborador.dtfim);
+    m_registroEditar.horaFim = semFim ? QString() : hora(*colaborador.dtfim);
 }
 
 ColaboradorMaoDeObraEditInterface MaoDeObraModel::resetEditado()
@@ -258,10 +260,11 @@ QCoro::Task<> MaoDeObraModel::getConfirmOnTap()
     else if (vazio(buffer.horaInicio))
         falha = tr3(u"Selecione um tempo inicial válido"_s, u"Seleccione una hora de inicio válida"_s,
                     u"Select a valid start time"_s);
-    else if (vazio(buffer.dataFim))
+    // Both end fields empty keep the worker on duty; one without the other is incomplete.
+    else if (vazio(buffer.dataFim) && !vazio(buffer.horaFim))
         falha = tr3(u"Selecione uma data final válida"_s, u"Seleccione una fecha de finalización válida"_s,
                     u"Select a valid end date"_s);
-    else if (vazio(buffer.horaFim))
+    else if (vazio(buffer.horaFim) && !vazio(buffer.dataFim))
         falha = tr3(u"Selecione um tempo final válida"_s, u"Seleccione una hora de finalización válida"_s,
                     u"Select a valid end time"_s);
     if (!falha.isEmpty()) {
@@ -288,7 +291,11 @@ QCoro::Task<> MaoDeObraModel::atualizar(ColaboradorMaoDeObraEditInterface enviad
     const GuardaResposta guarda(this, &m_sessao);
     Json campos = Json::object();
     campos["startAt"] = (*enviado.dataInicio + u"T"_s + *enviado.horaInicio).toStdString();
-    campos["endAt"] = (*enviado.dataFim + u"T"_s + *enviado.horaFim).toStdString();
+    // No end is sent as null: the worker stays on duty.
+    if (vazio(enviado.dataFim))
+        campos["endAt"] = nullptr;
+    else
+        campos["endAt"] = (*enviado.dataFim + u"T"_s + *enviado.horaFim).toStdString();
     const Corpo resposta = co_await m_api->relatorios().atualizarMaoDeObra(enviado.id, std::move(campos));
     if (!guarda)
         co_return;

@@ -1,6 +1,6 @@
 // The plain consolidation through the program's own view against the sandbox: a clerk picks a line, types a
-// container's number, tare, MGW and seal and confirms; a number already consolidated is refused and the
-// fields stay, a new one clears the screen.
+// container's number, tare, MGW and seal and confirms; a number already consolidated (in whatever case) is
+// refused and the fields stay, a number of the wrong form keeps the button off, a new one clears the screen.
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
@@ -83,7 +83,25 @@ private Q_SLOTS:
         fotografar(window, fotos + u"-recusado"_s);
         QCOMPARE(texto(window, u"tara"_s), u"3,8"_s);
 
+        // The same number in lower case with a blank after it is the same container, and refused again.
+        redigitar(window, campo(window, u"numeroContainer"_s), u"msku5550011 "_s);
+        QTRY_VERIFY(campo(window, u"confirmarConsolidado"_s)->isEnabled());
+        m_sandbox->server.clearRequests();
+        clicar(window, campo(window, u"confirmarConsolidado"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(corposEnviados(m_sandbox->server, "PUT", "/ConfirmarEstufagem").size(), size_t(1),
+                                  kEsperaMs);
+        QCOMPARE(
+            QString::fromStdString(
+                corposEnviados(m_sandbox->server, "PUT", "/ConfirmarEstufagem").front().value("numeroContainer", "")),
+            u"MSKU5550011"_s);
+
+        // A number that is not four letters and seven digits keeps the button off and says so.
+        redigitar(window, campo(window, u"numeroContainer"_s), u" abcu 1112224"_s);
+        QTRY_VERIFY(!campo(window, u"confirmarConsolidado"_s)->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(visivel(window, u"pendencias"_s), kEsperaMs); // the number's line alone
+
         redigitar(window, campo(window, u"numeroContainer"_s), u"abcu7778889"_s);
+        QTRY_VERIFY(campo(window, u"confirmarConsolidado"_s)->isEnabled());
         m_sandbox->server.clearRequests();
         clicar(window, campo(window, u"confirmarConsolidado"_s));
         QVERIFY(mostra(window, sucesso));
@@ -92,7 +110,7 @@ private Q_SLOTS:
         const auto &corpo = corpos.front();
         QCOMPARE(corpo.value("idBooking", 0), 9700);
         QCOMPARE(corpo.value("idSubVao", 0), 97);
-        QCOMPARE(QString::fromStdString(corpo.value("numeroContainer", "")), u"abcu7778889"_s);
+        QCOMPARE(QString::fromStdString(corpo.value("numeroContainer", "")), u"ABCU7778889"_s);
         QCOMPARE(QString::fromStdString(corpo.value("seloExportacao", "")), u"lc-9701"_s);
         QCOMPARE(corpo.value("tara", 0.0), 3.8);
         QCOMPARE(corpo.value("quantidade", 0), 22);

@@ -64,8 +64,9 @@ private Q_SLOTS:
         m_amb.reset();
     }
 
-    // The button needs a line and four fields of one character at least (a blank counts); the panel lists
-    // the empty fields in order and has no line for the line.
+    // The button needs a line, a container number of four letters and seven digits (blanks around it and the
+    // case aside), tare and MGW of one character at least (a blank counts) and a seal not only of blanks; the
+    // panel lists the missing fields in order and has no line for the line.
     void theButtonFollowsTheLineAndTheFields_data()
     {
         QTest::addColumn<bool>("comLinha");
@@ -77,11 +78,27 @@ private Q_SLOTS:
         const QString mgw = u"Informe o MGW."_s;
         const QString selo = u"Informe o selo de exportação."_s;
         QTest::newRow("start") << false << QStringList{} << false << QStringList{container, tara, mgw, selo};
-        QTest::newRow("fields, no line") << false << QStringList{u"C"_s, u"1"_s, u"2"_s, u"S"_s} << false
+        const QString numero = u"MSKU5550011"_s;
+        QTest::newRow("fields, no line") << false << QStringList{numero, u"1"_s, u"2"_s, u"S"_s} << false
                                          << QStringList{};
         QTest::newRow("tare and seal empty")
-            << true << QStringList{u"C"_s, QString(), u"2"_s} << false << QStringList{tara, selo};
-        QTest::newRow("a blank counts") << true << QStringList{u"C"_s, u" "_s, u"x"_s, u" "_s} << true << QStringList{};
+            << true << QStringList{numero, QString(), u"2"_s} << false << QStringList{tara, selo};
+        QTest::newRow("a blank counts in tare and MGW")
+            << true << QStringList{numero, u" "_s, u"x"_s, u"S"_s} << true << QStringList{};
+        QTest::newRow("a seal of blanks")
+            << true << QStringList{numero, u"1"_s, u"2"_s, u"  "_s} << false << QStringList{selo};
+        QTest::newRow("lower case and a blank after")
+            << true << QStringList{u"msku5550011 "_s, u"1"_s, u"2"_s, u"S"_s} << true << QStringList{};
+        const auto numeroInvalido = [&](const char *nome, const QString &texto) {
+            QTest::newRow(nome) << true << QStringList{texto, u"1"_s, u"2"_s, u"S"_s} << false
+                                << QStringList{container};
+        };
+        numeroInvalido("a blank inside", u" abcu 1112224"_s);
+        numeroInvalido("one letter", u"C"_s);
+        numeroInvalido("six digits", u"MSKU555001"_s);
+        numeroInvalido("eight digits", u"MSKU55500112"_s);
+        numeroInvalido("three letters", u"MSK55500112"_s);
+        numeroInvalido("digits first", u"5550011MSKU"_s);
     }
 
     void theButtonFollowsTheLineAndTheFields()
@@ -120,12 +137,13 @@ private Q_SLOTS:
         QCOMPARE(ConsolidacaoModel::lerPeso(texto), valor);
     }
 
-    // Number and seal go as typed; no booking item, step nor date; the line's units per container; no photos.
-    void theBodyCarriesTheLineAndTheFieldsAsTyped()
+    // The number trimmed and upper-cased, the seal trimmed; no booking item, step nor date; the line's units per
+    // container; no photos.
+    void theBodyCarriesTheLineAndTheFields()
     {
         m_amb->servidor.setReply("PUT", confirmarPath, textReply("OK"));
         m_model->setBooking(linha());
-        preencher({u" abcu1234567 "_s, u"1,5"_s, u"x"_s, u"lc-9"_s});
+        preencher({u" abcu1234567 "_s, u"1,5"_s, u"x"_s, u" lc-9 "_s});
         m_model->confirmarConsolidado();
         QTRY_VERIFY(!m_model->carregando());
 
@@ -133,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(pedidos.size(), size_t(1));
         const nlohmann::ordered_json esperado = {{"idBooking", 9100},
                                                  {"idSubVao", 91},
-                                                 {"numeroContainer", " abcu1234567 "},
+                                                 {"numeroContainer", "ABCU1234567"},
                                                  {"seloExportacao", "lc-9"},
                                                  {"tara", 1.5},
                                                  {"mgw", 0.0},
@@ -206,7 +224,7 @@ private Q_SLOTS:
         auto segura = std::make_shared<fake::ReplyHold>();
         m_amb->servidor.setReply("PUT", confirmarPath, fake::heldUntilReleased(textReply("OK"), segura));
         m_model->setBooking(linha());
-        preencher({u"C"_s, u"1"_s, u"2"_s, u"S"_s});
+        preencher({u"MSKU5550011"_s, u"1"_s, u"2"_s, u"S"_s});
         m_model->confirmarConsolidado();
         QTRY_COMPARE(m_amb->pedidos(confirmarPath).size(), size_t(1));
         m_model->confirmarConsolidado();

@@ -76,6 +76,18 @@ private Q_SLOTS:
 
         // Registering a container in the line's free slot.
         QVERIFY(escolherNaLista(window, u"linha"_s, registrar, fotos + u"-linhas"_s));
+        // The chosen line's priority badge (the first line has one) in the plan's purple, as the other
+        // consolidation screens draw it.
+        if (registrar == u"BK-UNI-001") {
+            QPointer<QQuickItem> badge = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((badge = acharItem(campo(window, u"linha"_s),
+                                                        [](QQuickItem *item) {
+                                                            return item->objectName() == u"prioridadeLinha"
+                                                                && item->isVisible();
+                                                        })),
+                                     kEsperaMs);
+            QCOMPARE(badge->property("color").value<QColor>(), QColor(u"#8e24aa"_s));
+        }
         if (!textos.at(1).isEmpty()) {
             QVERIFY(mostra(window, textos.at(1)));
             fotografar(window, fotos + u"-aviso"_s);

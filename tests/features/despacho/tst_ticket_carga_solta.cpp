@@ -6,6 +6,7 @@
 #include "support/programa_de_testes.h"
 #include "ticket_carga_solta.h"
 
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -153,6 +154,34 @@ private Q_SLOTS:
                                      [&](const TextoCaixa &x) { return x.texto == texto; });
         QCOMPARE(t2->fonte.pixelSize(), pontos);
         QCOMPARE(t2->fonte.bold(), negrito);
+    }
+
+    // A box's text breaks between words only: a label alone too wide for its box ("TRACTOCAMIÓN" in 100
+    // points) takes one line (in a smaller font), and a name of two words two lines.
+    void aLabelBreaksBetweenWordsOnly_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<qreal>("largura");
+        QTest::addColumn<int>("linhas");
+
+        QTest::newRow("TRACTOCAMIÓN") << u"TRACTOCAMIÓN"_s << 100.0 << 1;
+        QTest::newRow("SEMI-TRAILER") << u"SEMI-TRAILER"_s << 100.0 << 1;
+        QTest::newRow("CAVALO") << u"CAVALO"_s << 100.0 << 1;
+        QTest::newRow("two words") << u"TRANSPORTES LITORAL"_s << 130.0 << 2;
+    }
+
+    void aLabelBreaksBetweenWordsOnly()
+    {
+        QFETCH(QString, texto);
+        QFETCH(qreal, largura);
+        QFETCH(int, linhas);
+
+        const QFont fonte = fonteDoTicket(16, true);
+        // The fixture holds only where the text as given is wider than its box, or is one short word.
+        QVERIFY(QFontMetricsF(fonte).horizontalAdvance(texto) > largura || texto == u"CAVALO");
+        const qreal linha = alturaDoTexto(TextoCaixa{u"X"_s, fonte}, 1000);
+        const qreal altura = alturaDoTexto(TextoCaixa{texto, fonte}, largura);
+        QVERIFY2(altura <= linha * linhas && altura > linha * (linhas - 1), qPrintable(QString::number(altura)));
     }
 
     // Rows of 500 centred in the column: 5 points from the margin, 2 below it, one under the other.

@@ -33,6 +33,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("porao");
         QTest::addColumn<QString>("sequencia");
+        QTest::addColumn<QString>("escolhida"); // the chosen sequence's title, with its shipment
         QTest::addColumn<qint64>("iditemembarque");
         QTest::addColumn<QString>("subVao");
         QTest::addColumn<qint64>("idsubbloco");
@@ -42,11 +43,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fotos");
 
         QTest::newRow("operador") << u"operador"_s << u"Operador Sandbox"_s << u"1"_s << u"Normal - 3 BOB"_s
-                                  << qint64(610) << u"SubVão 40-A"_s << qint64(401) << u"RIO2A18"_s << u"Sim"_s
-                                  << u"Embarque realizado com sucesso"_s << u"embarque-vao-claro"_s;
+                                  << u"Normal - 3 BOB - Remessa REM-6201"_s << qint64(610) << u"SubVão 40-A"_s
+                                  << qint64(401) << u"RIO2A18"_s << u"Sim"_s << u"Embarque realizado com sucesso"_s
+                                  << u"embarque-vao-claro"_s;
         QTest::newRow("supervisor") << u"supervisor"_s << u"Supervisora Sandbox"_s << u"2"_s << u"Invertida - 3 CEL"_s
-                                    << qint64(614) << u"SubVão 40-B"_s << qint64(402) << u"MGA5C77"_s << u"Sí"_s
-                                    << u"Embarque realizado con éxito"_s << u"embarque-vao-escuro"_s;
+                                    << u"Invertida - 3 CEL - Entrega REM-6202"_s << qint64(614) << u"SubVão 40-B"_s
+                                    << qint64(402) << u"MGA5C77"_s << u"Sí"_s << u"Embarque realizado con éxito"_s
+                                    << u"embarque-vao-escuro"_s;
     }
 
     void aClerkLoadsASequenceByBay()
@@ -55,6 +58,7 @@ private Q_SLOTS:
         QFETCH(QString, nome);
         QFETCH(QString, porao);
         QFETCH(QString, sequencia);
+        QFETCH(QString, escolhida);
         QFETCH(qint64, iditemembarque);
         QFETCH(QString, subVao);
         QFETCH(qint64, idsubbloco);
@@ -77,6 +81,7 @@ private Q_SLOTS:
         QVERIFY(escolherNoFormulario(window, u"tier"_s, u"1"_s));
         QVERIFY(escolherNoFormulario(window, u"sequencia"_s, sequencia, fotos + u"-sequencias"_s));
         QTRY_COMPARE(texto(window, u"lingada"_s), u"3"_s);
+        QVERIFY(mostra(window, escolhida));
         QVERIFY(escolherNoFormulario(window, u"placa"_s, placa));
         QVERIFY(escolherNoFormulario(window, u"vao0"_s, u"Vão 40 - Armazém 4"_s));
         QVERIFY(escolherNoFormulario(window, u"subVao0-0"_s, subVao, fotos + u"-subvaos"_s));

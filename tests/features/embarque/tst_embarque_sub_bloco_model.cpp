@@ -131,6 +131,42 @@ private Q_SLOTS:
         QTRY_COMPARE(pedidos(porUnits), size_t(1));
         QCOMPARE(corpo(porUnits)["codigobarraunits"].dump(), std::string(R"(["N1","N2","N3","N4","N5","N6"])"));
     }
+    // Two sequences alike but for their shipment tell apart: the list shows each one's shipment under the
+    // sequence line, and the chosen one carries its shipment in the title over the sequence line alone.
+    void sequencesOfTwoShipmentsTellApart()
+    {
+        m_amb->servidor.setReply(
+            "GET", itens,
+            jsonReply(R"([{"id":501,"sequencia":1,"iditem":9001,"qttipo":"3 BOB","invertida":"N","remessa":"REM-1"},)"
+                      R"({"id":502,"sequencia":1,"iditem":9002,"qttipo":"3 BOB","invertida":"N","remessa":"REM-2"}])"));
+        criarModelo();
+        escolher();
+
+        DropdownBusca *lista = m_model->sequenciaDropdown();
+        lista->abrir();
+        QTRY_COMPARE(lista->itens()->rowCount(), 2);
+        const auto papel = [](ItensDropdown *modelo, const char *nome) { return modelo->roleNames().key(nome); };
+        QStringList linhas;
+        for (int i = 0; i < 2; ++i) {
+            const QModelIndex indice = lista->itens()->index(i);
+            linhas << indice.data(papel(lista->itens(), "titulo")).toString() + u" | "_s
+                    + indice.data(papel(lista->itens(), "subtitulo")).toString();
+        }
+        lista->fechar();
+        QCOMPARE(linhas,
+                 (QStringList{u"Normal - 3 BOB | Sequência 1 - IDItem 9001\nRemessa: REM-1"_s,
+                              u"Normal - 3 BOB | Sequência 1 - IDItem 9002\nRemessa: REM-2"_s}));
+
+        const QVariantMap extras = lista->escolha()->index(0).data(papel(lista->escolha(), "extras")).toMap();
+        QCOMPARE(extras.value(u"tituloEscolhido"_s).toString(), u"Normal - 3 BOB - Remessa REM-1"_s);
+        QCOMPARE(extras.value(u"subtituloEscolhido"_s).toString(), u"Sequência 1 - IDItem 9001"_s);
+
+        m_amb->settings.changeLocale(u"en"_s);
+        aguardar(m_model->setSelectedItemEmbarque(m_model->itensSequencia().at(1)));
+        QCOMPARE(lista->escolha()->index(0).data(papel(lista->escolha(), "extras")).toMap().value(u"tituloEscolhido"_s),
+                 QVariant(u"Normal - 3 BOB - Shipment REM-2"_s));
+    }
+
     // In order: no sequence, the quantity, a code counted already, then the server; a refusal is the
     // reply itself, or with the occupancy right the text of its structured error, over the whole window.
     void aReadIsCheckedInOrderAndARefusalShownWholeWindow_data()

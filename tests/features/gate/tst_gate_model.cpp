@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace dromik;
@@ -360,9 +361,14 @@ private Q_SLOTS:
         QVERIFY(m_model->gateInPronto());
         m_amb->servidor.clearRequests();
 
+        // The last write (a road gate-in reads its new record back after it).
         const auto ultimo = [this] {
-            const fake::RecordedRequest r = *m_amb->servidor.lastRequest();
-            return QString::fromStdString(r.method + " " + r.target + " " + r.body);
+            const auto pedidos = m_amb->servidor.requests();
+            const auto escrita = std::find_if(pedidos.rbegin(), pedidos.rend(),
+                                              [](const fake::RecordedRequest &r) { return r.method != "GET"; });
+            return escrita == pedidos.rend()
+                ? QString()
+                : QString::fromStdString(escrita->method + " " + escrita->target + " " + escrita->body);
         };
         aguardar(m_model->executarGateIn());
         QCOMPARE(ultimo(), pedidoEntrada);

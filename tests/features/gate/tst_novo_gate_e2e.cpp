@@ -145,6 +145,32 @@ private Q_SLOTS:
         QVERIFY(
             agoraIso.match(QString::fromStdString(saidas.front().at(0).at("horasaida").get<std::string>())).hasMatch());
     }
+
+    // Straight after its gate-in, without picking it again, the truck's gate-out closes the record the gate-in
+    // made.
+    void aTruckGoesOutRightAfterItsGateIn()
+    {
+        m_sandbox->sandbox = std::make_unique<sandbox::Sandbox>(sandbox::loadSeed(DROMIK_SANDBOX_SEED));
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRota(window, u"operador"_s, u"tela-gate-rodoviario-ferroviario"_s, u"NovoGate"_s, {480, 800}));
+        QVERIFY(escolherNaLista(window, u"modal"_s, u"RODOVIARIO"_s));
+        QVERIFY(escolherNoFormulario(window, u"viagem"_s, u"G-097"_s));
+        QVERIFY(escolherNoFormulario(window, u"veiculo"_s, u"GTE7A77"_s));
+        QVERIFY(semCarregando(window));
+        QVERIFY(passar(window, u"gateIn"_s, u"entrada"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"gateOut"_s)->property("pronto").toBool(), kEsperaMs);
+
+        m_sandbox->server.clearRequests();
+        QVERIFY(passar(window, u"gateOut"_s, u"saida"_s));
+        fotografar(window, u"novo-gate-claro-saiu-logo"_s);
+        const auto saidas = corposEnviados(m_sandbox->server, "PUT", "/entradaSaidaUpd");
+        QCOMPARE(saidas.size(), size_t(1));
+        QCOMPARE(saidas.front().at(0).at("idagendamento").get<int>(), 703);
+        QVERIFY(saidas.front().at(0).at("id").get<int>() != 0);
+        QVERIFY(!saidas.front().at(0).at("horaentrada").is_null());
+    }
 };
 
 DROMIK_TEST_MAIN(TestNovoGateEndToEnd)

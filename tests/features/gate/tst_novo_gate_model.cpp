@@ -328,6 +328,48 @@ private Q_SLOTS:
         QVERIFY(ultimo().contains(u"\"idagendamento\":0,"_s));
     }
 
+    // A road gate-in is read back, and the gate-out closes the record the server made; without a record (none
+    // found, or its read failed) GATE OUT stays grey and a tap sends no empty record.
+    void aRoadGateOutClosesTheRecordOfTheGateIn_data()
+    {
+        QTest::addColumn<int>("status"); // of the read after the gate-in
+        QTest::addColumn<std::string>("lida");
+        QTest::addColumn<bool>("gateOut");
+
+        QTest::newRow("read back") << 200 << std::string(R"([{"id":41,"idagendamento":7,"horaentrada":"x"}])") << true;
+        QTest::newRow("none found") << 200 << std::string("[]") << false;
+        QTest::newRow("read failed") << 503 << std::string("indisponível") << false;
+    }
+
+    void aRoadGateOutClosesTheRecordOfTheGateIn()
+    {
+        QFETCH(int, status);
+        QFETCH(std::string, lida);
+        QFETCH(bool, gateOut);
+
+        responder(7);
+        escolher(nota(1, 2));
+        QVERIFY(m_model->gateInPronto());
+        m_amb->servidor.setReply("GET", passagens, status == 200 ? jsonReply(lida) : textReply(lida, status));
+        aguardar(m_model->executarGateIn());
+        QCOMPARE(m_model->entrada(), u"02/03/26 07:45:10"_s);
+        QCOMPARE(m_amb->pedidos(novaPassagem).size(), size_t(1));
+        QCOMPARE(m_model->gateOutPronto(), gateOut);
+
+        m_amb->servidor.clearRequests();
+        aguardar(m_model->executarGateOut());
+        const auto enviados = m_amb->pedidos(passagemAtualizada);
+        QCOMPARE(enviados.size(), size_t(gateOut ? 1 : 0));
+        QVERIFY(m_amb->pedidos(saidaNaNota).empty());
+        if (gateOut) {
+            const QString corpo = QString::fromStdString(enviados.front().body);
+            QVERIFY2(corpo.contains(u"\"id\":41,\"idagendamento\":7,"_s), qPrintable(corpo));
+            QVERIFY2(corpo.contains(u"\"horasaida\":\"2026-03-02T07:45:10.250\""_s), qPrintable(corpo));
+            QCOMPARE(m_model->saida(), u"02/03/26 07:45:10"_s);
+        }
+        QVERIFY(mensagens().isEmpty());
+    }
+
     // A passage lookup that failed is no "none yet": the load fails back to the modal, and a tap sends nothing.
     void aFailedPassageLookupFailsTheLoad()
     {

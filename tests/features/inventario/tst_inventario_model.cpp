@@ -104,7 +104,8 @@ private Q_SLOTS:
         QCOMPARE(m_model->qtdSistematica(), QString::number(outroProduto >= 0 ? outroProduto : units));
     }
 
-    // Without a physical quantity or a product the count stops at an alert: nothing reaches the server.
+    // Without a physical quantity that reads as a whole number, or without a product, the count stops at an
+    // alert: nothing reaches the server.
     void anIncompleteCountSendsNothing_data()
     {
         QTest::addColumn<bool>("comProduto");
@@ -114,6 +115,11 @@ private Q_SLOTS:
         QTest::newRow("no physical quantity")
             << true << QString() << u"vermelho 3000: Quantidade físicas de units não definidas"_s;
         QTest::newRow("no product") << false << u"4"_s << u"vermelho 3000: Selecione o SKU"_s;
+        const QString invalida = u"vermelho 3000: Quantidade física inválida: informe um número inteiro de units"_s;
+        QTest::newRow("too big for a number") << true << u"99999999999999999999"_s << invalida;
+        QTest::newRow("one past the largest") << true << u"9223372036854775808"_s << invalida;
+        QTest::newRow("not a number") << true << u"1.5"_s << invalida;
+        QTest::newRow("negative") << true << u"-3"_s << invalida;
     }
 
     void anIncompleteCountSendsNothing()

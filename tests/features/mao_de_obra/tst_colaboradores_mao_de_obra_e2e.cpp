@@ -49,7 +49,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("historico"); // a tile's first line in the history
 
         QTest::newRow("operador") << u"operador"_s << u"mao-de-obra-colaboradores-claro"_s << u"Nome: ANA COSTA"_s
-                                  << u"300145"_s << u"0001-01-01"_s << QDate(2026, 3, 5) << 14 << u"Sim"_s
+                                  << u"300145"_s << QString() << QDate(2026, 3, 5) << 14 << u"Sim"_s
                                   << u"/SolicitacaoMaoDeObra/102"_s
                                   << uR"({"startAt":"2026-03-05T06:00","endAt":"2026-03-05T14:00"})"_s
                                   << u"300145 atualizado com sucesso!"_s << u"Nome: JOÃO PEREIRA"_s;

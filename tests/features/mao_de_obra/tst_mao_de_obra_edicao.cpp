@@ -114,8 +114,8 @@ private Q_SLOTS:
         QCOMPARE(tile.fim, fim);
     }
 
-    // The edit page opens on the worker's dates; a missing end opens on the default date, an unreadable one
-    // on empty fields.
+    // The edit page opens on the worker's dates; a worker still on duty (no end, the default date or an
+    // unreadable one) opens on empty end fields, never on 0001-01-01.
     void theEditPageOpensOnTheWorkersDates_data()
     {
         QTest::addColumn<QString>("fim"); // the end as sent
@@ -123,7 +123,9 @@ private Q_SLOTS:
 
         QTest::newRow("07:30 to 16:00") << u"2024-03-05T16:00:00"_s
                                         << QStringList{u"2024-03-05"_s, u"07:30"_s, u"2024-03-05"_s, u"16:00"_s};
-        QTest::newRow("no dtfim") << ausente << QStringList{u"2024-03-05"_s, u"07:30"_s, u"0001-01-01"_s, u"00:00"_s};
+        QTest::newRow("no dtfim") << ausente << QStringList{u"2024-03-05"_s, u"07:30"_s, QString(), QString()};
+        QTest::newRow("dtfim of the year 1")
+            << u"0001-01-01T00:00:00"_s << QStringList{u"2024-03-05"_s, u"07:30"_s, QString(), QString()};
         QTest::newRow("an unreadable dtfim")
             << u"x"_s << QStringList{u"2024-03-05"_s, u"07:30"_s, QString(), QString()};
     }
@@ -159,9 +161,11 @@ private Q_SLOTS:
         const QString enviado = uR"({"startAt":"2024-03-05T07:30","endAt":"2024-03-05T16:00"})"_s;
         const QString ok = u"verde 4000: 300120 atualizado com sucesso!"_s;
         QTest::newRow("OK") << fim << QString() << false << 200 << u"OK"_s << enviado << ok << true;
-        QTest::newRow("no dtfim: the default end")
-            << ausente << QString() << false << 200 << u"OK"_s
-            << uR"({"startAt":"2024-03-05T07:30","endAt":"0001-01-01T00:00"})"_s << ok << true;
+        const QString semFim = uR"({"startAt":"2024-03-05T07:30","endAt":null})"_s;
+        QTest::newRow("no dtfim: still on duty")
+            << ausente << QString() << false << 200 << u"OK"_s << semFim << ok << true;
+        QTest::newRow("dtfim of the year 1: still on duty")
+            << u"0001-01-01T00:00:00"_s << QString() << false << 200 << u"OK"_s << semFim << ok << true;
         QTest::newRow("a changed R.E is only told") << fim << u"999"_s << false << 200 << u"OK"_s << enviado
                                                     << u"verde 4000: 999 atualizado com sucesso!"_s << true;
         QTest::newRow("refused") << fim << QString() << false << 400 << u"Período inválido"_s << enviado
@@ -202,32 +206,42 @@ private Q_SLOTS:
         QVERIFY(!m_model->processando());
     }
 
-    // The checks, in order, stop before the question: nothing asked, nothing sent.
+    // The checks, in order, stop before the question: nothing asked, nothing sent. A worker on duty may stay
+    // without an end, but an end date without its time (or the reverse) is incomplete.
     void anIncompleteEditIsRefused_data()
     {
-        QTest::addColumn<QString>("vazio"); // the field emptied
+        QTest::addColumn<QString>("fim"); // the worker's end as sent
+        QTest::addColumn<QString>("campo"); // the field changed
+        QTest::addColumn<QString>("valor"); // to this text
         QTest::addColumn<QString>("toast");
 
-        QTest::newRow("start date") << u"dataInicio"_s << u"Selecione uma data inicial válida"_s;
-        QTest::newRow("start time") << u"horaInicio"_s << u"Selecione um tempo inicial válido"_s;
-        QTest::newRow("end date") << u"dataFim"_s << u"Selecione uma data final válida"_s;
-        QTest::newRow("end time") << u"horaFim"_s << u"Selecione um tempo final válida"_s;
+        const QString fim = u"2024-03-05T16:00:00"_s;
+        QTest::newRow("start date") << fim << u"dataInicio"_s << QString() << u"Selecione uma data inicial válida"_s;
+        QTest::newRow("start time") << fim << u"horaInicio"_s << QString() << u"Selecione um tempo inicial válido"_s;
+        QTest::newRow("end date") << fim << u"dataFim"_s << QString() << u"Selecione uma data final válida"_s;
+        QTest::newRow("end time") << fim << u"horaFim"_s << QString() << u"Selecione um tempo final válida"_s;
+        QTest::newRow("on duty, an end date alone")
+            << ausente << u"dataFim"_s << u"2024-03-05"_s << u"Selecione um tempo final válida"_s;
+        QTest::newRow("on duty, an end time alone")
+            << ausente << u"horaFim"_s << u"16:00"_s << u"Selecione uma data final válida"_s;
     }
 
     void anIncompleteEditIsRefused()
     {
-        QFETCH(QString, vazio);
+        QFETCH(QString, fim);
+        QFETCH(QString, campo);
+        QFETCH(QString, valor);
         QFETCH(QString, toast);
 
-        editar(trabalhador());
-        if (vazio == u"dataInicio")
-            m_model->setEditadoDateInicio(QString());
-        else if (vazio == u"horaInicio")
-            m_model->setEditadoTempoInicio(QString());
-        else if (vazio == u"dataFim")
-            m_model->setEditadoDateFim(QString());
+        editar(trabalhador(u"2024-03-05T07:30:00"_s, fim));
+        if (campo == u"dataInicio")
+            m_model->setEditadoDateInicio(valor);
+        else if (campo == u"horaInicio")
+            m_model->setEditadoTempoInicio(valor);
+        else if (campo == u"dataFim")
+            m_model->setEditadoDateFim(valor);
         else
-            m_model->setEditadoTempoFim(QString());
+            m_model->setEditadoTempoFim(valor);
         m_amb->ui.respostas.push_back(true);
         aguardar(m_model->getConfirmOnTap());
         QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{u"vermelho 4000: "_s + toast});
