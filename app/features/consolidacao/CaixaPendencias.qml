@@ -33,8 +33,18 @@ Rectangle {
                 required property string modelData
                 Layout.fillWidth: true
                 spacing: 8
-                Rectangle { width: 6; height: 6; radius: 3; color: ScreenColors.neutral }
+                // Beside the first line of its text, however many lines the text wraps to.
+                Rectangle {
+                    objectName: "marcador"
+                    Layout.preferredWidth: 6
+                    Layout.preferredHeight: 6
+                    Layout.alignment: Qt.AlignTop
+                    Layout.topMargin: Math.max(0, (texto.contentHeight / Math.max(1, texto.lineCount) - 6) / 2)
+                    radius: 3
+                    color: ScreenColors.neutral
+                }
                 Label {
+                    id: texto
                     Layout.fillWidth: true
                     text: linha.modelData
                     wrapMode: Text.WordWrap
