@@ -106,8 +106,25 @@ fake::ScriptedReply TallyService::addBerthing(const Call &call)
     if (!berthing || !berthing->value("idnotaplacavagao", Json()).is_array())
         return badBody();
     berthing->erase("notasvagoes");
-    Json saved = {{"id", nextId(berthings_)}};
-    saved.update(*berthing);
+    // Stored and answered as the service does: the whole berthing, open, its counts 0 until the berthing form
+    // fills them, not the body that opened it.
+    Json saved = {{"id", nextId(berthings_)},
+                  {"dtinicio", nullptr},
+                  {"dtfim", nullptr},
+                  {"qtdauxiliar", 0},
+                  {"qtdmaQ16T", 0},
+                  {"qtdmaQ09T", 0},
+                  {"vistoriador", nullptr},
+                  {"respfechamentovagoes", nullptr},
+                  {"usuario", nullptr},
+                  {"idequipe", 0},
+                  {"ultimoencoste", 0},
+                  {"seqencoste", 0},
+                  {"idnotaplacavagao", Json::array()}};
+    for (auto &[key, value] : saved.items()) {
+        if (key != "id" && berthing->contains(key))
+            value = berthing->at(key);
+    }
     saved["idviagem"] = tripOfBerthing(saved);
     berthings_.push_back(saved);
     return jsonReply(200, saved);

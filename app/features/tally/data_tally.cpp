@@ -1,5 +1,7 @@
 #include "data_tally.h"
 
+#include "components/ui_port.h"
+#include "localization/tr3.h"
 #include "utils/iso_date_time.h"
 
 #include <QTime>
@@ -33,6 +35,13 @@ CreateEncosteModel novoEncoste(const QString &momento, const QString &nome, qint
     encoste.seqencoste = seqencoste;
     encoste.idnotaplacavagao = {idNota};
     return encoste;
+}
+
+void alertarFalhaAoCarregar(UiPort *ui)
+{
+    if (ui)
+        ui->alertar(tr3(u"Erro"_s, u"Error"_s, u"Error"_s),
+                    tr3(u"Falha ao carregar os dados"_s, u"Fallo al cargar datos"_s, u"Failed to load data"_s));
 }
 
 } // namespace dromik::tally

@@ -5,6 +5,10 @@
 #include <QDateTime>
 #include <QString>
 
+namespace dromik {
+class UiPort;
+}
+
 namespace dromik::tally {
 
 // What the single-berth tally shows for a date-time that is not set.
@@ -22,5 +26,9 @@ inline constexpr QStringView semData = u"__/__/____ 00:00";
 // not the trip's last.
 [[nodiscard]] CreateEncosteModel novoEncoste(const QString &momento, const QString &nome, qint64 seqencoste,
                                              qint64 idNota);
+
+// A list the clerk works from could not be read: the alert sound and "Falha ao carregar os dados" until "Ok",
+// rather than a list silently empty. Nothing without a UI port.
+void alertarFalhaAoCarregar(UiPort *ui);
 
 } // namespace dromik::tally

@@ -5,6 +5,7 @@
 #include "class/sessao_usuario.h"
 #include "components/estado_carga.h"
 #include "components/ui_port.h"
+#include "data_tally.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
@@ -70,6 +71,11 @@ void EscolhaTally::carregarAEspera(const QString &nome, std::function<QCoro::Tas
     if (!m_espera) {
         m_espera = new EstadoCarga(nome, {}, nullptr, this);
         connect(m_espera, &EstadoCarga::mudou, this, &EscolhaTally::aEsperaChanged);
+        // Told as the failure comes, once: the flag clears only when a later load starts.
+        connect(m_espera, &EstadoCarga::mudou, this, [this] {
+            if (m_espera->falhou())
+                tally::alertarFalhaAoCarregar(m_ui);
+        });
     }
     m_espera->recarregar([carga = std::move(carga)]() -> QCoro::Task<ResultadoAcao> {
         co_await carga();

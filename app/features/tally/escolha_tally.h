@@ -85,7 +85,8 @@ protected:
 private:
     [[nodiscard]] QCoro::Task<> lerPessoas(ConsultaPessoas consulta, QList<ItemDropdown> *destino);
 
-    // Made at the first main load, named after it; its failures are logged only: the screen shows what it has.
+    // Made at the first main load, named after it. A load that raises (a reply that does not read) is logged and
+    // told to the clerk: the screen shows what it has, never an empty list as if the trip had nothing.
     EstadoCarga *m_espera = nullptr;
 };
 

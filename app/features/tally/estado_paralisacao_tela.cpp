@@ -209,7 +209,8 @@ QCoro::Task<QList<Nfxml>> EstadoParalisacaoTela::listaVeiculos(QString busca)
     if (!self)
         co_return {};
     const std::optional<Nfxml> escolhido = m_model->veiculos().escolhido();
-    nfs.removeIf([&](const Nfxml &nf) { return nf == escolhido || !nf.placavagao.contains(busca.toUpper()); });
+    // The plate the list shows: a road vehicle's is its tractor's, a wagon's its own.
+    nfs.removeIf([&](const Nfxml &nf) { return nf == escolhido || !contem(nf.placaValida(), busca); });
     co_return nfs;
 }
 

@@ -99,9 +99,10 @@ private:
     void configurarListas();
     [[nodiscard]] QCoro::Task<> enviarInicio(IsoDateTime agora);
     [[nodiscard]] QCoro::Task<> enviarFim(IsoDateTime agora);
-    // The trip's most recent stoppage, stored in the model. None, or one already finished, cannot be edited:
-    // the clerk is told and nothing comes back.
-    [[nodiscard]] QCoro::Task<std::optional<ParalisacaoGetModel>> recenteAberta();
+    // The stoppage this screen started on the vehicle, as the vehicle's open stoppages give it now, stored in
+    // the model. None open (finished meanwhile, or never taken) cannot be edited nor ended: the clerk is told
+    // and nothing comes back.
+    [[nodiscard]] QCoro::Task<std::optional<ParalisacaoGetModel>> iniciadaAqui();
     void mostrarResposta(const RespostaHttp &resposta, const QString &sucesso);
     void falhaAoCarregar();
     [[nodiscard]] QString nomeUsuario() const;

@@ -2,21 +2,18 @@
 #include "api/api.h"
 #include "api/api_tally.h"
 #include "components/ui_port.h"
+#include "data_tally.h"
 #include "estado_paralisacao_tela.h"
 #include "localization/tr3.h"
 #include "utils/acao_tela.h"
 #include "utils/string_utils.h"
 
-#include <QLoggingCategory>
-
-#include <exception>
+#include <limits>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
 namespace dromik {
-
-Q_LOGGING_CATEGORY(lcParalisacaoTela, "dromik.tally.paralisacaotela")
 
 namespace {
 
@@ -33,6 +30,35 @@ bool vazio(const std::optional<QString> &texto)
 QString mostrado(const IsoDateTime &momento)
 {
     return momento.toQDateTime().toString(StringUtils::dateTimePattern);
+}
+
+// Among a vehicle's open stoppages, the one this screen started: by its id once known; before that, the one of
+// its reason whose start lies nearest the start it was sent with (the service may keep another precision).
+std::optional<ParalisacaoGetModel> iniciadaEntre(const QList<ParalisacaoGetModel> &abertas,
+                                                 const ParalisacaoGetModel &iniciada)
+{
+    const std::optional<IsoDateTime> enviado = IsoDateTime::parse(iniciada.dtinicio.value_or(QString()));
+    std::optional<ParalisacaoGetModel> achada;
+    qint64 distancia = 0;
+    for (const ParalisacaoGetModel &aberta : abertas) {
+        if (!vazio(aberta.dtfim))
+            continue;
+        if (iniciada.id.value_or(0) != 0) {
+            if (aberta.id == iniciada.id)
+                return aberta;
+            continue;
+        }
+        if (aberta.idmotivoparalisacao != iniciada.idmotivoparalisacao)
+            continue;
+        const std::optional<IsoDateTime> inicio = IsoDateTime::parse(aberta.dtinicio.value_or(QString()));
+        const qint64 d = inicio && enviado ? qAbs(inicio->toQDateTime().msecsTo(enviado->toQDateTime()))
+                                           : std::numeric_limits<qint64>::max();
+        if (!achada || d < distancia) {
+            achada = aberta;
+            distancia = d;
+        }
+    }
+    return achada;
 }
 
 } // namespace
@@ -109,30 +135,32 @@ QCoro::Task<> EstadoParalisacaoTela::executarFim()
         [this] { m_model->setProcessando(false); }, [this] { falhaAoCarregar(); });
 }
 
-QCoro::Task<std::optional<ParalisacaoGetModel>> EstadoParalisacaoTela::recenteAberta()
+QCoro::Task<std::optional<ParalisacaoGetModel>> EstadoParalisacaoTela::iniciadaAqui()
 {
     // A stoppage the clerk has left since is neither stored nor told about.
     const GuardaResposta guarda(this, &m_model->escolha());
     const QPointer<Api> api = m_api;
     if (!api)
         co_return std::nullopt;
-    std::optional<ParalisacaoGetModel> recente;
-    try {
-        recente = co_await api->tally().getRecentParalisacao(QString::number(m_model->viagem().id));
-    } catch (const std::exception &erro) {
-        // A reply that is no stoppage is no stoppage.
-        qCWarning(lcParalisacaoTela) << "the trip's most recent stoppage could not be read:" << erro.what();
-    }
+    // The vehicle's own: the trip's latest stoppage may be another vehicle's, started on another device. A
+    // reply that does not read raises, and the press tells that the data failed to load.
+    const Nfxml nf = m_model->nf();
+    const QList<ParalisacaoGetModel> abertas
+        = co_await api->tally().getRecentParalisacaoByOperacional(m_model->viagem().id, nf.id);
     if (!guarda)
         co_return std::nullopt;
-    if (recente)
-        m_model->setParalisacaoRecente(*recente);
-    // A finished stoppage is no longer the one on the screen: rewriting it would change the trip's past.
-    if (!recente || !vazio(recente->dtfim)) {
-        falhaAoCarregar();
+    const std::optional<ParalisacaoGetModel> iniciada = iniciadaEntre(abertas, m_model->paralisacaoRecente());
+    // Finished meanwhile, or never taken: there is nothing of this vehicle's to rewrite or to end.
+    if (!iniciada) {
+        if (m_ui)
+            m_ui->alertar(tr3(u"Erro"_s, u"Error"_s, u"Error"_s),
+                          tr3(u"O veículo %1 não tem paralisação em aberto"_s,
+                              u"El vehículo %1 no tiene interrupción abierta"_s, u"Vehicle %1 has no open stoppage"_s)
+                              .arg(nf.placaValida()));
         co_return std::nullopt;
     }
-    co_return recente;
+    m_model->setParalisacaoRecente(*iniciada);
+    co_return iniciada;
 }
 
 QCoro::Task<> EstadoParalisacaoTela::enviarInicio(IsoDateTime agora)
@@ -143,10 +171,11 @@ QCoro::Task<> EstadoParalisacaoTela::enviarInicio(IsoDateTime agora)
         throw std::runtime_error("no REST client");
     const bool edicao = m_model->putOrPost() || m_model->emAbertoEscolhida();
     RespostaHttp resposta;
+    ParalisacaoGetModel iniciada;
     if (edicao) {
         std::optional<ParalisacaoGetModel> recente;
         if (m_model->putOrPost()) {
-            recente = co_await recenteAberta();
+            recente = co_await iniciadaAqui();
             if (!guarda || !recente)
                 co_return;
         }
@@ -170,6 +199,11 @@ QCoro::Task<> EstadoParalisacaoTela::enviarInicio(IsoDateTime agora)
         corpo.usuario = nomeUsuario();
         corpo.idnfxml = m_model->nf().id;
         corpo.idresponsavel = m_model->responsavel().id;
+        // What tells this stoppage among the vehicle's open ones later: the answer carries no id.
+        iniciada.idviagem = corpo.idviagem;
+        iniciada.idmotivoparalisacao = corpo.idmotivoparalisacao;
+        iniciada.dtinicio = corpo.dtinicio;
+        iniciada.idnfxml = corpo.idnfxml;
         resposta = co_await api->tally().postParalisacaoSimultaneaModel(corpo);
     }
     if (!guarda.vivo())
@@ -177,8 +211,10 @@ QCoro::Task<> EstadoParalisacaoTela::enviarInicio(IsoDateTime agora)
     // Under a stoppage the clerk has left since, the answer is only shown.
     if (guarda) {
         // Only a stoppage the server took can be edited afterwards; after a refusal the next press creates again.
-        if (!edicao && textoDaResposta(resposta) == u"OK")
+        if (!edicao && textoDaResposta(resposta) == u"OK") {
+            m_model->setParalisacaoRecente(iniciada);
             m_model->setPutOrPost(true);
+        }
         if (m_model->horarioEntrada().isEmpty()) {
             m_model->setHorarioEntrada(mostrado(agora));
             m_model->setDtinicio(agora.toIsoString());
@@ -198,7 +234,7 @@ QCoro::Task<> EstadoParalisacaoTela::enviarFim(IsoDateTime agora)
     const bool escolhida = m_model->emAbertoEscolhida();
     std::optional<ParalisacaoGetModel> recente;
     if (!escolhida) {
-        recente = co_await recenteAberta();
+        recente = co_await iniciadaAqui();
         if (!guarda || !recente)
             co_return;
     }
@@ -239,9 +275,7 @@ void EstadoParalisacaoTela::mostrarResposta(const RespostaHttp &resposta, const 
 
 void EstadoParalisacaoTela::falhaAoCarregar()
 {
-    if (m_ui)
-        m_ui->alertar(tr3(u"Erro"_s, u"Error"_s, u"Error"_s),
-                      tr3(u"Falha ao carregar os dados"_s, u"Fallo al cargar datos"_s, u"Failed to load data"_s));
+    tally::alertarFalhaAoCarregar(m_ui);
 }
 
 } // namespace dromik

@@ -2,6 +2,7 @@
 
 #include "components/date_time_picker_model.h"
 #include "components/ui_port.h"
+#include "data_tally.h"
 #include "localization/tr3.h"
 #include "utils/acao_tela.h"
 #include "utils/iso_date_time.h"
@@ -261,10 +262,7 @@ void ParalisacaoModel::mudar(QString nome, std::function<void()> passo)
         },
         [this] {
             resetDadosTotal();
-            if (m_ui)
-                m_ui->alertar(
-                    tr3(u"Erro"_s, u"Error"_s, u"Error"_s),
-                    tr3(u"Falha ao carregar os dados"_s, u"Fallo al cargar datos"_s, u"Failed to load data"_s));
+            tally::alertarFalhaAoCarregar(m_ui);
         });
 }
 

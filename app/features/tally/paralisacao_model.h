@@ -60,6 +60,8 @@ public:
     [[nodiscard]] const MotivoParalisacaoModel &tipoParalisacao() const { return m_tipoParalisacao; }
     [[nodiscard]] const ParalisacaoGetModel &paralisacaoEmAbertoSelected() const { return m_emAberto.registro; }
     [[nodiscard]] const ParalisacaoEmAberto &paralisacaoEmAberto() const { return m_emAberto; }
+    // The stoppage the screen started on the vehicle: as it was sent, then as the vehicle's open stoppages last
+    // gave it (not the trip's latest, which may be another vehicle's).
     [[nodiscard]] const ParalisacaoGetModel &paralisacaoRecente() const { return m_paralisacaoRecente; }
     [[nodiscard]] const Responsavel &responsavel() const { return m_responsavel; }
     [[nodiscard]] const MotivoParalisacaoModel &defaultTipoParalisacao() const { return m_defaultTipoParalisacao; }

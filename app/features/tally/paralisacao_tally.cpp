@@ -14,7 +14,9 @@
 #include <QCoroTimer>
 #include <QLoggingCategory>
 
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -140,6 +142,12 @@ void ParalisacaoTally::abrir()
         return;
     m_carregandoMotivos = true;
     Q_EMIT changed();
+    // A lookup whose reply does not read leaves its list empty: the clerk is told, once for the opening however
+    // many of them failed, rather than left with a screen that quietly does nothing.
+    const auto avisar = [this, avisado = std::make_shared<bool>(false)] {
+        if (!std::exchange(*avisado, true))
+            tally::alertarFalhaAoCarregar(m_ui);
+    };
     // However the reasons' lookup ends, the list stops waiting for it.
     iniciarAcao(
         this, u"motivos de paralisação"_s, [this] { return carregarMotivos(); },
@@ -148,10 +156,14 @@ void ParalisacaoTally::abrir()
                 return;
             m_carregandoMotivos = false;
             Q_EMIT changed();
-        });
-    iniciarAcao(this, u"vagões sem encoste"_s, [this] { return carregarVagoes(); });
-    iniciarAcao(this, u"encostes"_s, [this] { return carregarEncostes(); });
-    iniciarAcao(this, u"viagem atual"_s, [this] { return carregarViagemAtual(); });
+        },
+        avisar);
+    iniciarAcao(
+        this, u"vagões sem encoste"_s, [this] { return carregarVagoes(); }, {}, avisar);
+    iniciarAcao(
+        this, u"encostes"_s, [this] { return carregarEncostes(); }, {}, avisar);
+    iniciarAcao(
+        this, u"viagem atual"_s, [this] { return carregarViagemAtual(); }, {}, avisar);
 }
 
 QCoro::Task<> ParalisacaoTally::carregarMotivos()
@@ -167,7 +179,8 @@ QCoro::Task<> ParalisacaoTally::carregarMotivos()
     m_motivo.reset();
     m_carregandoMotivos = false;
     Q_EMIT changed();
-    co_await carregarParalisacaoRecente();
+    // An action of its own: a reply that is no stoppage means none open, not reasons that failed to load.
+    iniciarAcao(this, u"paralisação recente"_s, [this] { return carregarParalisacaoRecente(); });
 }
 
 QCoro::Task<> ParalisacaoTally::carregarVagoes()

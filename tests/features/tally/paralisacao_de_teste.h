@@ -57,11 +57,12 @@ inline Json notaJson(const Nfxml &nf)
     return Json::parse(nf.toJson().toStdString());
 }
 
-inline Json abertaJson(qint64 id, const char *inicio)
+// An open stoppage of vehicle ABC1D23, of reason CHUVA (7) unless said otherwise.
+inline Json abertaJson(qint64 id, const char *inicio, qint64 motivo = 7)
 {
     return Json{{"id", id},
                 {"idviagem", 88},
-                {"idmotivoparalisacao", 7},
+                {"idmotivoparalisacao", motivo},
                 {"descricaomotivoparalisacao", "Chuva"},
                 {"dtinicio", inicio},
                 {"dtfim", ""},
@@ -81,8 +82,9 @@ inline Responsavel pessoa(qint64 id, const QString &nome)
     return Responsavel{.id = id, .responsavel = nome, .useradd = u""_s, .dtadd = u""_s};
 }
 
-// The screen of a clerk named Ana Souza on the fixed clock; the latest stoppage of the trip is open and every
-// write is accepted unless a test says otherwise. Made in init() and dropped in cleanup().
+// The screen of a clerk named Ana Souza on the fixed clock; the vehicle's open stoppages are the one a start
+// at that moment makes (id 55), and every write is accepted unless a test says otherwise. Made in init() and
+// dropped in cleanup().
 class CenaParalisacao
 {
 protected:
@@ -90,7 +92,8 @@ protected:
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
         m_amb->entrar(u"Ana Souza"_s, u"ana.souza"_s);
-        m_amb->servidor.setReply("GET", recente, jsonReply(abertaJson(55, "2025-03-06T08:00:00.000").dump()));
+        m_amb->servidor.setReply("GET", abertas,
+                                 jsonReply(Json::array({abertaJson(55, "2025-03-06T09:05:07.250")}).dump()));
         m_amb->servidor.setReply("POST", simultanea, textReply("OK"));
         m_amb->servidor.setReply("PUT", paralisacao, textReply("OK"));
         m_tela = std::make_unique<EstadoParalisacaoTela>(m_amb->servicos());

@@ -191,6 +191,21 @@ private Q_SLOTS:
         QVERIFY(!vazia->temEquipes());
     }
 
+    // A berthing the client cannot read (its counts missing) is told with the alert, not taken for a trip without
+    // berthings.
+    void anUnreadableBerthingIsTold()
+    {
+        m_amb->servidor.setReply(
+            "GET", encostes,
+            jsonReply(R"([{"id": 14, "dtinicio": "2024-05-01T04:30:00", "dtfim": null, "vistoriador": "Rui",
+                "respfechamentovagoes": "Rui", "usuario": "Rui", "idequipe": 1, "ultimoencoste": 0, "seqencoste": 4,
+                "idnotaplacavagao": [6015], "notasvagoes": []}])"));
+        auto tela = aberta();
+        QCOMPARE(dialogos(), QStringList{u"mensagem Erro: Falha ao carregar os dados"_s});
+        QCOMPARE(m_amb->ui.sons.size(), qsizetype(1));
+        QCOMPARE(tela->titulo(), u"0º Encoste"_s);
+    }
+
     // The crew list coming in after the berthings still tells the screen, which switches its picker on then.
     void aLatePeopleListIsNotified()
     {

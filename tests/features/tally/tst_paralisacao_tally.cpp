@@ -451,6 +451,26 @@ private Q_SLOTS:
         QTRY_VERIFY(!tela->carregandoMotivos());
     }
 
+    // Lists that do not read (a berthing without its counts, a wagon without a readable id) are told once for
+    // the opening, with the alert: never taken for a trip without berthings. A start then sends nothing.
+    void anUnreadableListIsToldOnce()
+    {
+        cenario(u"dois"_s);
+        m_amb->servidor.setReply(
+            "GET", encostes,
+            jsonReply(R"([{"id": 11, "dtinicio": "2024-05-01T10:30:00", "dtfim": null, "vistoriador": "Rui",
+                "respfechamentovagoes": "Rui", "usuario": "Rui", "idequipe": 1, "ultimoencoste": 0, "seqencoste": 1,
+                "idnotaplacavagao": [6011], "notasvagoes": []}])"));
+        m_amb->servidor.setReply("GET", vagoes, jsonReply(R"([{"id": {}}])"));
+        auto tela = aberta();
+        QCOMPARE(resultados(), QStringList{u"mensagem: Falha ao carregar os dados"_s});
+        QCOMPARE(m_amb->ui.sons.size(), qsizetype(1));
+        QCOMPARE(tela->tituloEncoste(), u"0º Encoste"_s);
+        tela->escolherMotivo(5);
+        tela->iniciar();
+        QCOMPARE(escritas(), QStringList());
+    }
+
     // The title counts the berthings held; the responsible party follows the reason chosen.
     void theTitleCountsTheBerthings()
     {

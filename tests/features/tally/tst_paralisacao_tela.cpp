@@ -43,17 +43,21 @@ private Q_SLOTS:
     }
 
     // Only vehicles in the terminal, all received first, then part, then none, bordered green, amber, red;
-    // the vehicle chosen is not offered again; the search looks for the wagon plate in capitals.
+    // the vehicle chosen is not offered again; the search looks in capitals for the plate the list shows, a
+    // wagon's own or a truck's tractor's.
     void theVehiclesInTheTerminalRankByWhatIsReceived()
     {
         Nfxml fora = nota(9105, u"OUT1A11"_s, 10, 10);
         fora.dtsaidaportaria = u"2025-03-06T08:00:00"_s;
         Nfxml semEntrada = nota(9104, u"NIN1A11"_s, 10, 10);
         semEntrada.dtentradaportaria.clear();
+        Nfxml caminhao = nota(9106, QString(), 0, 10);
+        caminhao.placacavalo = u"PRD3C33"_s;
         m_amb->servidor.setReply(
             "GET", veiculos,
             jsonReply(Json::array({notaJson(nota(9103, u"NON1A11"_s, 0, 10)), notaJson(nota(9102, u"PAR1A11"_s, 3, 10)),
-                                   notaJson(fora), notaJson(semEntrada), notaJson(nota(9101, u"ALL1A11"_s, 10, 10))})
+                                   notaJson(fora), notaJson(semEntrada), notaJson(nota(9101, u"ALL1A11"_s, 10, 10)),
+                                   notaJson(caminhao)})
                           .dump()));
         const auto placasECores = [&](const QString &busca) {
             QStringList linhas;
@@ -63,12 +67,14 @@ private Q_SLOTS:
             return linhas;
         };
         QCOMPARE(placasECores(QString()),
-                 (QStringList{u"ALL1A11 #4caf50"_s, u"PAR1A11 #f9a825"_s, u"NON1A11 #f44336"_s}));
+                 (QStringList{u"ALL1A11 #4caf50"_s, u"PAR1A11 #f9a825"_s, u"NON1A11 #f44336"_s, u"PRD3C33 #f44336"_s}));
         QCOMPARE(placasECores(u"par"_s), QStringList{u"PAR1A11 #f9a825"_s});
+        QCOMPARE(placasECores(u"prd3c"_s), QStringList{u"PRD3C33 #f44336"_s});
         escolherEm(m_tela->modalDropdown(), ModalModel{.id = 2, .descricao = u"RODOVIARIO"_s});
         escolherEm(model().viagemKey(), viagem());
         model().veiculos().escolher(aguardar(m_tela->listaVeiculos(u"PAR"_s)).constFirst());
-        QCOMPARE(placasECores(QString()), (QStringList{u"ALL1A11 #4caf50"_s, u"NON1A11 #f44336"_s}));
+        QCOMPARE(placasECores(QString()),
+                 (QStringList{u"ALL1A11 #4caf50"_s, u"NON1A11 #f44336"_s, u"PRD3C33 #f44336"_s}));
     }
 
     // The types search their description in capitals; the type chosen is not offered, so the placeholder at
@@ -139,9 +145,14 @@ private Q_SLOTS:
     }
 
     // A start with a responsible but no type is grey and still creates a stoppage of reason 0 at now; the
-    // start then shows, and the next press reads the trip's latest stoppage and rewrites it.
+    // start then shows, and the next press finds that stoppage among the vehicle's open ones (not the older one
+    // of another reason) and rewrites it.
     void aStartCreatesThenEdits()
     {
+        m_amb->servidor.setReply("GET", abertas,
+                                 jsonReply(Json::array({abertaJson(40, "2025-03-06T08:00:00.000"),
+                                                        abertaJson(55, "2025-03-06T09:05:07.250", 0)})
+                                               .dump()));
         escolherAteVeiculo();
         escolherEm(model().responsavelKey(), pessoa(5, u"TERMINAL"_s));
         QVERIFY(!m_tela->inicioPronto());
@@ -160,43 +171,52 @@ private Q_SLOTS:
         m_tela->iniciar();
         QTRY_COMPARE(corpos("PUT", paralisacao).size(), size_t(1));
         QTRY_VERIFY(!model().processando());
-        QCOMPARE(m_amb->pedidos(recente).size(), size_t(1));
+        // The vehicle's stoppages, never the trip's latest, which may be another vehicle's.
+        QCOMPARE(m_amb->pedidos(abertas).size(), size_t(1));
+        QCOMPARE(m_amb->pedidos(abertas).front().query(), "_operacional=S&idViagem=88&idNfxml=9101");
+        QCOMPARE(m_amb->pedidos(recente).size(), size_t(0));
         QCOMPARE(corpos("POST", simultanea).size(), size_t(1));
         const Json edicao = corpos("PUT", paralisacao).front();
         QCOMPARE(edicao.at("id"), 55);
         QCOMPARE(edicao.at("idviagem"), 88);
-        QCOMPARE(edicao.at("idmotivoparalisacao"), 7);
+        QCOMPARE(edicao.at("idmotivoparalisacao"), 0);
         QCOMPARE(edicao.at("dtinicio"), "2025-03-06T09:05:07.250");
         QVERIFY(edicao.at("dtfim").is_null());
         QCOMPARE(edicao.at("usuario"), "Ana Souza");
     }
 
-    // A refused start leaves nothing to edit: the next press creates again. A latest stoppage already
-    // finished, or none, is never rewritten: nothing is sent and the clerk is told.
+    // A refused start leaves nothing to edit: the next press creates again. A stoppage of this vehicle that is no
+    // longer open, or another of its stoppages, is never rewritten: nothing is sent and the clerk is told.
     void aStartEditsOnlyWhatItCreated_data()
     {
         QTest::addColumn<QByteArray>("primeira"); // the answer of the first start
-        QTest::addColumn<QByteArray>("recenteJson"); // the latest stoppage; empty: none (404)
+        QTest::addColumn<QByteArray>("abertasJson"); // the vehicle's open stoppages
         QTest::addColumn<int>("posts");
         QTest::addColumn<int>("puts");
         QTest::addColumn<QStringList>("mensagens");
 
-        const QByteArray fechada = Json(abertaJson(55, "2025-03-06T08:00:00.000")).dump().c_str();
-        Json fechadaJson = abertaJson(55, "2025-03-06T08:00:00.000");
-        fechadaJson["dtfim"] = "2025-03-06T08:30:00.000";
-        QTest::newRow("refused, then created again") << QByteArray("Viagem bloqueada") << fechada << 2 << 0
+        const QByteArray nenhuma = "[]";
+        const QString semAberta = u"Erro: O veículo ABC1D23 não tem paralisação em aberto"_s;
+        Json fechada = abertaJson(55, "2025-03-06T09:05:07.250");
+        fechada["dtfim"] = "2025-03-06T09:30:00.000";
+        QTest::newRow("refused, then created again") << QByteArray("Viagem bloqueada") << nenhuma << 2 << 0
                                                      << QStringList{u"Erro: apirecebimentocrud: Viagem bloqueada"_s,
                                                                     u"Erro: apirecebimentocrud: Viagem bloqueada"_s};
-        QTest::newRow("latest finished meanwhile") << QByteArray("OK") << QByteArray(fechadaJson.dump().c_str()) << 1
+        QTest::newRow("finished meanwhile") << QByteArray("OK") << nenhuma << 1 << 0 << QStringList{semAberta};
+        QTest::newRow("given finished") << QByteArray("OK") << QByteArray(Json::array({fechada}).dump().c_str()) << 1
+                                        << 0 << QStringList{semAberta};
+        QTest::newRow("only one of another reason open")
+            << QByteArray("OK")
+            << QByteArray(Json::array({abertaJson(40, "2025-03-06T09:05:07.250", 8)}).dump().c_str()) << 1 << 0
+            << QStringList{semAberta};
+        QTest::newRow("a list that does not read") << QByteArray("OK") << QByteArray(R"([{"id": "quarenta"}])") << 1
                                                    << 0 << QStringList{u"Erro: Falha ao carregar os dados"_s};
-        QTest::newRow("no latest") << QByteArray("OK") << QByteArray() << 1 << 0
-                                   << QStringList{u"Erro: Falha ao carregar os dados"_s};
     }
 
     void aStartEditsOnlyWhatItCreated()
     {
         QFETCH(QByteArray, primeira);
-        QFETCH(QByteArray, recenteJson);
+        QFETCH(QByteArray, abertasJson);
         QFETCH(int, posts);
         QFETCH(int, puts);
         QFETCH(QStringList, mensagens);
@@ -204,9 +224,7 @@ private Q_SLOTS:
         m_amb->servidor.setReply("POST", simultanea, textReply(primeira.toStdString(), 400));
         if (primeira == "OK")
             m_amb->servidor.setReply("POST", simultanea, textReply("OK"));
-        m_amb->servidor.setReply("GET", recente,
-                                 recenteJson.isEmpty() ? textReply("Paralisação não encontrada", 404)
-                                                       : jsonReply(recenteJson.toStdString()));
+        m_amb->servidor.setReply("GET", abertas, jsonReply(abertasJson.toStdString()));
         escolherAteVeiculo();
         escolherTipoEResponsavel();
         m_tela->iniciar();
@@ -220,19 +238,18 @@ private Q_SLOTS:
         QCOMPARE(m_amb->ui.sons.size(), mensagens.size());
     }
 
-    // The latest stoppage read for a finish is dropped once the clerk chose another type: nothing is sent and
-    // nothing is told about a stoppage left behind.
-    void aLatestStoppageReadForALeftChoiceIsDropped()
+    // The vehicle's open stoppages read for a finish are dropped once the clerk chose another type: nothing is
+    // sent and nothing is told about a stoppage left behind.
+    void aStoppageReadForALeftChoiceIsDropped()
     {
         escolherAteVeiculo();
         escolherTipoEResponsavel();
         m_tela->iniciar();
         QTRY_VERIFY(!model().processando());
         auto segura = std::make_shared<fake::ReplyHold>();
-        m_amb->servidor.setReply("GET", recente,
-                                 fake::heldUntilReleased(textReply("Paralisação não encontrada", 404), segura));
+        m_amb->servidor.setReply("GET", abertas, fake::heldUntilReleased(jsonReply("[]"), segura));
         m_tela->finalizar();
-        QTRY_COMPARE(m_amb->pedidos(recente).size(), size_t(1));
+        QTRY_COMPARE(m_amb->pedidos(abertas).size(), size_t(1));
         model().tipos().escolher(tipo(8, u"FALTA DE ENERGIA"_s));
         segura->release();
         // The finish would have sent its end before it ended.
@@ -242,7 +259,7 @@ private Q_SLOTS:
         QVERIFY(m_amb->ui.sons.isEmpty());
     }
 
-    // A finish with the end empty ends the latest stoppage now, then shows the end and greys both buttons,
+    // A finish with the end empty ends the stoppage started here now, then shows the end and greys both buttons,
     // whose presses then send nothing.
     void aFinishEndsTheStoppageStartedHere()
     {
@@ -271,20 +288,22 @@ private Q_SLOTS:
         m_tela->finalizar();
         QVERIFY(!model().processando());
         QCOMPARE(m_amb->pedidosNoAr(), QStringList());
-        QCOMPARE(m_amb->servidor.requests().size(), size_t(3)); // the start, the latest stoppage, the finish
+        QCOMPARE(m_amb->servidor.requests().size(), size_t(3)); // the start, the vehicle's stoppages, the finish
     }
 
-    // A chosen open stoppage is finished by its own id at the picked end, without asking for the latest.
+    // A chosen open stoppage is finished by its own id at the picked end, without asking for the vehicle's
+    // stoppages again.
     void aChosenOpenStoppageIsFinishedByItsId()
     {
         escolherAteVeiculo();
         escolherAberta("2025-03-05T14:30:00");
         model().setHorarioSaida(u"05/03/25 16:00:00"_s);
         model().setDtFim(u"2025-03-05T16:00:00.000"_s);
+        m_amb->servidor.clearRequests();
         m_tela->finalizar();
         QTRY_COMPARE(corpos("PUT", paralisacao).size(), size_t(1));
         QTRY_VERIFY(!model().processando());
-        QCOMPARE(m_amb->pedidos(recente).size(), size_t(0));
+        QCOMPARE(m_amb->servidor.requests().size(), size_t(1));
         const Json fim = corpos("PUT", paralisacao).front();
         QCOMPARE(fim.at("id"), 40);
         QCOMPARE(fim.at("idviagem"), 88);
