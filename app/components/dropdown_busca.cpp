@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <exception>
 
 namespace dromik {
@@ -152,6 +153,7 @@ void DropdownBusca::receber(Pagina pagina, qsizetype inicio, bool falhou)
         setTemMais(false);
     } else {
         setTemMais(m_tamanhoPagina > 0 && pagina.size() >= m_tamanhoPagina);
+        atualizarEscolhida(pagina);
         Pagina visiveis = filtrar(pagina);
         m_carregadas.append(std::move(pagina));
         if (inicio == 0)
@@ -195,6 +197,21 @@ void DropdownBusca::escolher(EntradaDropdown entrada)
 void DropdownBusca::limparEscolha()
 {
     definirEscolha(std::nullopt);
+}
+
+void DropdownBusca::atualizarEscolhida(const Pagina &pagina)
+{
+    if (!m_escolhida || m_escolhida->vazia)
+        return;
+    const auto nova = std::find_if(pagina.cbegin(), pagina.cend(),
+                                   [this](const EntradaDropdown &e) { return e.chave == m_escolhida->chave; });
+    if (nova == pagina.cend())
+        return;
+    // The same choice as the list has it now (a counter gone up meanwhile): shown afresh, not chosen again.
+    m_escolhida = *nova;
+    m_escolha->definir(Pagina{*m_escolhida});
+    m_escolha->marcarEscolhida(m_escolhida->chave);
+    Q_EMIT escolhaChanged();
 }
 
 void DropdownBusca::definirEscolha(std::optional<EntradaDropdown> entrada)

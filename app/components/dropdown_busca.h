@@ -104,6 +104,8 @@ private:
     void receber(Pagina pagina, qsizetype inicio, bool falhou);
     [[nodiscard]] Pagina filtrar(const Pagina &entradas) const;
     void definirEscolha(std::optional<EntradaDropdown> entrada);
+    // The chosen entry as a fresh page has it, when the page holds it.
+    void atualizarEscolhida(const Pagina &pagina);
     void setCarregando(bool carregando);
     void setTemMais(bool temMais);
 

@@ -786,6 +786,37 @@ private Q_SLOTS:
         QCOMPARE(busca->property("text").toString(), QString());
     }
 
+    // The chosen entry follows the list: a new load that holds it again (its counter gone up meanwhile) shows it
+    // afresh in the closed field, without choosing it again.
+    void escolhidaAcompanhaALista()
+    {
+        Servidor servidor;
+        servidor.dados = {entrada(u"A"_s), entrada(u"B"_s)};
+        servidor.dados[0].subtitulo = u"2/3"_s;
+        DropdownBusca dropdown;
+        dropdown.setCarregador(servidor.carregador());
+        int escolhas = 0;
+        dropdown.setAoEscolher([&](const EntradaDropdown *) { ++escolhas; });
+        dropdown.abrir();
+        QTRY_COMPARE(servidor.respondidas, 1);
+        dropdown.escolherIndice(0);
+        QCOMPARE(dropdown.subtituloEscolhido(), u"2/3"_s);
+        QCOMPARE(escolhas, 1);
+
+        servidor.dados[0].subtitulo = u"3/3"_s;
+        dropdown.abrir();
+        QTRY_COMPARE(servidor.respondidas, 2);
+        QCOMPARE(dropdown.subtituloEscolhido(), u"3/3"_s);
+        QCOMPARE(escolhas, 1);
+
+        // A list without it leaves the choice as it was.
+        servidor.dados = {entrada(u"B"_s)};
+        dropdown.abrir();
+        QTRY_COMPARE(servidor.respondidas, 3);
+        QCOMPARE(dropdown.tituloEscolhido(), u"A"_s);
+        QCOMPARE(dropdown.subtituloEscolhido(), u"3/3"_s);
+    }
+
     // A letter taken back searches again: locally, the list widens to what the shorter text finds; on the
     // server, the shorter text is asked for.
     void buscaDeNovoAposApagar_data()

@@ -14,6 +14,9 @@ namespace dromik {
 
 namespace {
 
+// The notice that a delivery chosen has a change waiting for approval.
+const QUrl dialogoEntregaAlterada(u"qrc:/Dromik/Consolidacao/EntregaAlteradaDialog.qml"_s);
+
 QString textoEtapasPendentes()
 {
     return tr3(u"Etapas pendentes"_s, u"Etapas pendientes"_s, u"Pending steps"_s);
@@ -174,14 +177,8 @@ QCoro::Task<> ConsolidacaoUnificadaTela::selecionarBooking(std::optional<Booking
     if (chave == m_chavePendencia)
         co_return;
     m_chavePendencia = chave;
-    co_await m_ui->mensagem(tr3(u"Entrega alterada"_s, u"Entrega modificada"_s, u"Delivery changed"_s),
-                            tr3(u"Esta entrega recebeu uma atualização pendente de aprovação. Consulte a sala de "
-                                u"controle antes de continuar a consolidação."_s,
-                                u"Esta entrega recibió una actualización pendiente de aprobación. Consulte con la "
-                                u"sala de control antes de continuar la consolidación."_s,
-                                u"This delivery received an update that is still pending approval. Check with the "
-                                u"control room before continuing the consolidation."_s),
-                            tr3(u"Entendido"_s, u"Entendido"_s, u"Understood"_s));
+    // Its own dialog: an orange warning icon by the title.
+    co_await m_ui->abrirDialogo(dialogoEntregaAlterada, {});
 }
 
 // --- the container entries

@@ -252,9 +252,11 @@ private Q_SLOTS:
             l.dtpendencia = IsoDateTime::parse(e == u"A2" ? u"2026-03-02T08:00:00" : u"2026-03-01T08:00:00");
             aguardar(m_tela->selecionarBooking(l));
         }
+        // The notice is a dialog of its own (its orange icon by the title), never a plain message.
         int vistos = 0;
         for (const FakeUiPort::Dialogo &d : m_amb->ui.dialogos) {
-            QCOMPARE(d.titulo, u"Entrega alterada"_s);
+            QCOMPARE(d.tipo, u"dialogo"_s);
+            QVERIFY2(d.titulo.endsWith(u"/Consolidacao/EntregaAlteradaDialog.qml"_s), qPrintable(d.titulo));
             ++vistos;
         }
         QCOMPARE(vistos, avisos);
