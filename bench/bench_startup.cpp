@@ -1,9 +1,10 @@
 // Start-up and screen benchmarks, each side in a fresh process of this same program so that neither
 // inherits the other's warm caches; the sides alternate and the medians of a few runs count.
-//  - first frame: from the process's spawn to the login screen's first frame, against an empty Qt Quick
-//    Material window of the same size. Budget: 1.2 times the empty window.
-//  - idle memory: resident memory once the menu shows after a login and events settle, against the empty
-//    window's once it has settled. Budget: within 30 MB of it.
+//  - first frame: from the process's spawn to the login screen's first frame, against the least a login screen
+//    of this toolkit draws: a Qt Quick Material window of the same size with a title, two text fields (one a
+//    password) and a button. Budget: 1.2 times the reference's.
+//  - idle memory: resident memory once the menu shows after a login and events settle, against the reference's
+//    once it has settled. Budget: within 30 MB of it.
 //  - screen opening, for every route the menu offers, each opened first in a fresh process as a clerk opens
 //    a screen after logging in: from the tap on its menu card to the frame that first shows its page
 //    (budget 100 ms), and to the first frame in which it is readable: the page in place after its slide-in at
@@ -137,28 +138,28 @@ int main(int argc, char *argv[])
         const char *mode = nullptr;
         Runs runs;
     };
-    Side sides[] = {{bench::probeEmptyWindow, {}}, {bench::probeProgram, {}}};
+    Side sides[] = {{bench::probeReferencia, {}}, {bench::probeProgram, {}}};
     for (int i = 0; i < 2 * count; ++i) {
         Side &side = sides[(i + i / 2) % 2];
         if (!runChild(side.mode, server.port(), side.runs))
             return 1;
     }
-    const Runs &empty = sides[0].runs;
+    const Runs &referencia = sides[0].runs;
     const Runs &program = sides[1].runs;
 
-    const double frameEmpty = median(empty.frameMs);
+    const double frameReferencia = median(referencia.frameMs);
     const double frameProgram = median(program.frameMs);
-    const double ratio = frameProgram / frameEmpty;
-    const double memoryEmpty = median(empty.rssMb);
+    const double ratio = frameProgram / frameReferencia;
+    const double memoryReferencia = median(referencia.rssMb);
     const double memoryProgram = median(program.rssMb);
-    const double extraMemory = memoryProgram - memoryEmpty;
+    const double extraMemory = memoryProgram - memoryReferencia;
 
-    std::printf("bench_startup: login screen's first frame %.1f ms after start, empty Material window %.1f ms: "
+    std::printf("bench_startup: login screen's first frame %.1f ms after start, reference login form %.1f ms: "
                 "ratio %.2f (budget %.2f), medians of %d runs\n",
-                frameProgram, frameEmpty, ratio, budgetRatio, count);
-    std::printf("bench_startup: idle memory after login %.1f MB, empty Material window %.1f MB: %+.1f MB "
+                frameProgram, frameReferencia, ratio, budgetRatio, count);
+    std::printf("bench_startup: idle memory after login %.1f MB, reference login form %.1f MB: %+.1f MB "
                 "(budget +%.0f MB)\n",
-                memoryProgram, memoryEmpty, extraMemory, budgetMemoryMb);
+                memoryProgram, memoryReferencia, extraMemory, budgetMemoryMb);
     std::fflush(stdout);
 
     // Run by run rather than screen by screen, so that a busy spell of the machine spreads over the screens.

@@ -29,7 +29,7 @@ constexpr int settleMs = 1000;
 // Before a tap: the resized and scrolled menu drawn, so that its frames are not counted as the screen's.
 constexpr int screenSettleMs = 300;
 constexpr int loaderLoading = 2; // Loader.Loading
-// The login screen's own window size, which the empty window takes too.
+// The login screen's own window size, which the reference form takes too.
 constexpr int loginWidth = 480;
 constexpr int loginHeight = 800;
 
@@ -59,21 +59,32 @@ int report(const ProbeResult &result)
     return 0;
 }
 
-int emptyWindow(qint64 startNs)
+// The least any login screen of this toolkit draws: a Material window of the login screen's size with a title,
+// a user field, a password field and a button. The program's start-up is measured against it.
+int janelaDeReferencia(qint64 startNs)
 {
     QQuickStyle::setStyle(u"Material"_s);
     QQmlApplicationEngine engine;
     engine.loadData(QByteArrayLiteral("import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Controls.Material\n")
                     + "ApplicationWindow { visible: true; width: " + QByteArray::number(loginWidth)
-                    + "; height: " + QByteArray::number(loginHeight) + " }\n");
+                    + "; height: " + QByteArray::number(loginHeight) + "\n"
+                    + "    Column { anchors.centerIn: parent; width: 320; spacing: 16\n"
+                      "        Label { anchors.horizontalCenter: parent.horizontalCenter; text: \"LOGIN\"; "
+                      "font.bold: true; font.pixelSize: 24 }\n"
+                      "        TextField { width: parent.width; placeholderText: \"Usuário\" }\n"
+                      "        TextField { width: parent.width; placeholderText: \"Senha\"; "
+                      "echoMode: TextInput.Password }\n"
+                      "        Button { anchors.horizontalCenter: parent.horizontalCenter; text: \"Entrar\" }\n"
+                      "    }\n"
+                      "}\n");
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
-        return fail("the empty window did not load");
+        return fail("the reference login form did not load");
     FrameStamp first(window, [] { return true; });
     ProbeResult result;
     result.frameNs = first.wait(frameLimitMs) - startNs;
     if (result.frameNs < 0)
-        return fail("the empty window drew no frame");
+        return fail("the reference login form drew no frame");
     QTest::qWait(settleMs);
     result.rssKb = residentKb();
     if (result.rssKb <= 0)
@@ -236,12 +247,12 @@ int runProbe(int argc, char *argv[])
                     "       bench_startup --screen <sandbox port> <start stamp> <route code>");
     const int port = std::atoi(argv[2]);
     const qint64 startNs = std::atoll(argv[3]);
-    // The empty window is the plain Qt Quick program; ours is a QApplication, as it ships (its print and file
+    // The reference form is the plain Qt Quick program; ours is a QApplication, as it ships (its print and file
     // dialogs are widgets).
-    if (mode == probeEmptyWindow) {
+    if (mode == probeReferencia) {
         QGuiApplication application(argc, argv);
         quietLogging();
-        return emptyWindow(startNs);
+        return janelaDeReferencia(startNs);
     }
     QApplication application(argc, argv);
     quietLogging();

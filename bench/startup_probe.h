@@ -12,13 +12,13 @@
 
 namespace dromik::bench {
 
-inline constexpr char probeEmptyWindow[] = "--empty-window";
+inline constexpr char probeReferencia[] = "--reference-login-form";
 inline constexpr char probeProgram[] = "--program";
 inline constexpr char probeScreen[] = "--screen";
 
 [[nodiscard]] inline bool isProbeMode(std::string_view argument)
 {
-    return argument == probeEmptyWindow || argument == probeProgram || argument == probeScreen;
+    return argument == probeReferencia || argument == probeProgram || argument == probeScreen;
 }
 
 struct ProbeResult {
