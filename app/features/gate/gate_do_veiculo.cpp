@@ -209,15 +209,13 @@ QCoro::Task<> GateDoVeiculo::doGateIn()
 
 QCoro::Task<> GateDoVeiculo::recarregarPassagem(GuardaResposta guarda)
 {
-    // A failed read is logged by the runner: the gate-in stands, and GATE OUT stays off until the vehicle is
-    // picked again and its record read.
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const PassagensDoAgendamento passagens = co_await api->agendamento().getEntradaSaidaByTicket(m_agendamento.id);
+    // The same read as when the vehicle is picked; the times stay those the gate-in just recorded. A read that
+    // failed finds no record: the gate-in stands, and GATE OUT stays off until the vehicle is picked again.
+    Agenda agenda{.agendamento = m_agendamento};
+    co_await buscarEntradaSaida(agenda, guarda);
     if (!guarda)
         co_return;
-    m_entradaSaida = gate::primeiraPassagem(passagens);
+    m_entradaSaida = std::move(agenda.entradaSaida);
     Q_EMIT changed();
 }
 
