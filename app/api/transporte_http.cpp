@@ -59,6 +59,22 @@ LeitorDeResposta::Estado LeitorDeResposta::invalida(QString falha)
     return m_estado;
 }
 
+LeitorDeResposta::Estado LeitorDeResposta::completa()
+{
+    m_fase = Fase::Fim;
+    m_estado = Estado::Completa;
+    return m_estado;
+}
+
+bool LeitorDeResposta::tomarRestante()
+{
+    const qint64 n = std::min<qint64>(m_restante, m_pendente.size());
+    m_corpo.append(m_pendente.constData(), n);
+    m_pendente.remove(0, n);
+    m_restante -= n;
+    return m_restante == 0;
+}
+
 LeitorDeResposta::Estado LeitorDeResposta::receber(QByteArrayView bytes)
 {
     if (m_estado != Estado::Lendo || bytes.isEmpty())
@@ -74,9 +90,7 @@ LeitorDeResposta::Estado LeitorDeResposta::fimDaConexao()
         return m_estado;
     switch (m_fase) {
     case Fase::CorpoAteOFim:
-        m_fase = Fase::Fim;
-        m_estado = Estado::Completa;
-        return m_estado;
+        return completa();
     case Fase::Cabeca:
         return invalida(m_recebeuAlgo ? u"Connection closed in the middle of the reply's head"_s
                                       : u"Connection closed before the answer"_s);
@@ -131,9 +145,7 @@ LeitorDeResposta::Estado LeitorDeResposta::lerCabeca()
         return Estado::Lendo; // an interim reply: the real one follows on the same connection
 
     if (m_semCorpo || m_status == 204 || m_status == 304) {
-        m_fase = Fase::Fim;
-        m_estado = Estado::Completa;
-        return m_estado;
+        return completa();
     }
 
     QList<QByteArray> codificacoes;
@@ -185,17 +197,8 @@ LeitorDeResposta::Estado LeitorDeResposta::avancar()
                 return m_estado; // the head is not all here yet
             continue;
         }
-        case Fase::CorpoComprimento: {
-            const qint64 n = std::min<qint64>(m_restante, m_pendente.size());
-            m_corpo.append(m_pendente.constData(), n);
-            m_pendente.remove(0, n);
-            m_restante -= n;
-            if (m_restante > 0)
-                return m_estado;
-            m_fase = Fase::Fim;
-            m_estado = Estado::Completa;
-            return m_estado;
-        }
+        case Fase::CorpoComprimento:
+            return tomarRestante() ? completa() : m_estado;
         case Fase::CorpoAteOFim:
             if (m_corpo.size() + m_pendente.size() > maxCorpo)
                 return invalida(u"Reply too large"_s);
@@ -218,16 +221,11 @@ LeitorDeResposta::Estado LeitorDeResposta::avancar()
             m_fase = tamanho == 0 ? Fase::Trailer : Fase::Pedaco;
             continue;
         }
-        case Fase::Pedaco: {
-            const qint64 n = std::min<qint64>(m_restante, m_pendente.size());
-            m_corpo.append(m_pendente.constData(), n);
-            m_pendente.remove(0, n);
-            m_restante -= n;
-            if (m_restante > 0)
+        case Fase::Pedaco:
+            if (!tomarRestante())
                 return m_estado;
             m_fase = Fase::FimDoPedaco;
             continue;
-        }
         case Fase::FimDoPedaco:
             if (m_pendente.startsWith("\r\n"))
                 m_pendente.remove(0, 2);
@@ -247,9 +245,7 @@ LeitorDeResposta::Estado LeitorDeResposta::avancar()
             m_pendente.remove(0, fim + 1);
             if (!vazia)
                 continue; // a trailer field: nothing the client reads
-            m_fase = Fase::Fim;
-            m_estado = Estado::Completa;
-            return m_estado;
+            return completa();
         }
         case Fase::Fim:
             return m_estado;

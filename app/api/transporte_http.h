@@ -49,6 +49,9 @@ private:
     enum class Fase { Cabeca, CorpoComprimento, CorpoAteOFim, TamanhoDoPedaco, Pedaco, FimDoPedaco, Trailer, Fim };
 
     Estado invalida(QString falha);
+    Estado completa();
+    // Moves what is pending of the body's length or of the current chunk into the body; true once all of it came.
+    bool tomarRestante();
     Estado lerCabeca();
     Estado avancar();
 

@@ -3,6 +3,7 @@
 // one of another lot kept (Escape closing the truck suggestions, not the page), then the registered page left by
 // its back arrow, which reloads the line. The back end sees each dispatch's body, and the shift list shows the
 // dispatch.
+#include "despacho_e2e.h"
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
@@ -11,30 +12,6 @@
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Vessel, hold, tier and sequence chosen.
-bool escolherSequencia(QQuickWindow *window, const QString &sequencia, const QString &porao = u"1"_s)
-{
-    return escolherNaLista(window, u"naveDespacho"_s, u"MV Atlântico Sul - V-600/26"_s)
-        && escolherNaLista(window, u"poraoDespacho"_s, porao) && escolherNaLista(window, u"tierDespacho"_s, u"1"_s)
-        && escolherNaLista(window, u"sequenciaDespacho"_s, sequencia);
-}
-
-// A control of the form tapped once enabled, scrolled into view first.
-bool tocar(QQuickWindow *window, const QString &nome)
-{
-    QQuickItem *alvo = nullptr;
-    if (!QTest::qWaitFor([&] { return (alvo = campo(window, nome)) && alvo->isEnabled() && alvo->isVisible(); },
-                         kEsperaMs))
-        return false;
-    trazerParaATela(alvo);
-    clicar(window, alvo);
-    return true;
-}
-
-} // namespace
 
 class TestDespachoEndToEnd : public TesteE2E
 {

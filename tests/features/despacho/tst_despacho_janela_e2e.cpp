@@ -1,5 +1,7 @@
 // The dispatch screen in the clerk's 480x800 window, through the program's own view against the sandbox: when
 // the back end refuses a dispatch, its reason and CONFIRMAR are both in view, not pushed below the card's fold.
+// A program of its own: the refusal it scripts stays on the back end, which a program's tests share.
+#include "despacho_e2e.h"
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
@@ -20,12 +22,8 @@ private Q_SLOTS:
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
         QVERIFY(abrirRota(window, u"operador"_s, u"tela-despacho-vao"_s, u"Despacho"_s, {480, 800}));
-        QVERIFY(escolherNaLista(window, u"naveDespacho"_s, u"MV Atlântico Sul - V-600/26"_s));
-        QVERIFY(escolherNaLista(window, u"poraoDespacho"_s, u"1"_s));
-        QVERIFY(escolherNaLista(window, u"tierDespacho"_s, u"1"_s));
-        QVERIFY(escolherNaLista(window, u"sequenciaDespacho"_s, u"1 · Remessa REM-6201"_s));
-        trazerParaATela(campo(window, u"modoLerUnits"_s));
-        clicar(window, campo(window, u"modoLerUnits"_s));
+        QVERIFY(escolherSequencia(window, u"1 · Remessa REM-6201"_s));
+        QVERIFY(tocar(window, u"modoLerUnits"_s));
         QVERIFY(QTest::qWaitFor([&] { return campo(window, u"codigoUnit"_s)->isEnabled(); }, kEsperaMs));
         digitarNoCampo(window, campo(window, u"codigoUnit"_s), u"SBX0000701"_s);
         QTest::keyClick(window, Qt::Key_Return);
@@ -36,9 +34,7 @@ private Q_SLOTS:
 
         m_sandbox->server.setReply("POST", "/embarquecrud/api/Despacho/Units",
                                    fake::textReply("Caminhão já em trânsito", 400));
-        QQuickItem *confirmar = campo(window, u"confirmar"_s);
-        trazerParaATela(confirmar);
-        clicar(window, confirmar);
+        QVERIFY(tocar(window, u"confirmar"_s));
         QVERIFY(mostra(window, u"Caminhão já em trânsito"_s));
         QVERIFY(esperarLayout(window));
         fotografar(window, u"despacho-recusado-480x800"_s);
