@@ -80,14 +80,35 @@ QCoro::Task<> AcaoOcupada::executarEMostrar(QString nome, TarefaComResultado tar
 
 void AcaoOcupada::entrar()
 {
-    if (++m_emCurso == 1)
-        Q_EMIT ocupadaChanged();
+    if (++m_emCurso != 1)
+        return;
+    if (m_sobreposicao == Sobreposicao::recusada)
+        definirFase(Fase::trabalhando, {});
+    Q_EMIT ocupadaChanged();
 }
 
 void AcaoOcupada::sair()
 {
-    if (--m_emCurso == 0)
-        Q_EMIT ocupadaChanged();
+    if (--m_emCurso != 0)
+        return;
+    // The phase goes first: a screen that reads both on the busy flag's change sees them agree.
+    if (m_fase != Fase::livre) {
+        m_fase = Fase::livre;
+        m_etapa.clear();
+        Q_EMIT faseChanged();
+    }
+    Q_EMIT ocupadaChanged();
+}
+
+void AcaoOcupada::definirFase(Fase fase, QString etapa)
+{
+    if (m_emCurso == 0 || m_sobreposicao == Sobreposicao::contada)
+        return;
+    if (m_fase == fase && m_etapa == etapa)
+        return;
+    m_fase = fase;
+    m_etapa = std::move(etapa);
+    Q_EMIT faseChanged();
 }
 
 } // namespace dromik

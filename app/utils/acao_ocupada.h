@@ -35,13 +35,24 @@ void mostrarDesfecho(UiPort &ui, const Desfecho &desfecho, const ResultadoAcao &
 // ends). However it ends (its work done, a refusal told to the clerk, an exception, which is logged and never
 // passed on) the flag clears, and each change of the flag is notified. Make it a child of its model: nothing
 // is called back once the model is gone.
+//
+// An action of a refusing runner also says where it stands, for a screen that shows more than "busy": its
+// phase is `trabalhando` from its start, the action moves it on (`perguntando` while a question to the clerk
+// is open, `enviando` while the write is out, or a step of its own by name) and it is `livre` only once the
+// action ended, however it ended. One runner then covers "question, then send, then outcome" without a second
+// flag kept beside it.
 class AcaoOcupada : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool ocupada READ ocupada NOTIFY ocupadaChanged)
+    Q_PROPERTY(Fase fase READ fase NOTIFY faseChanged)
+    Q_PROPERTY(bool enviando READ enviando NOTIFY faseChanged)
+    Q_PROPERTY(QString etapa READ etapa NOTIFY faseChanged)
 
 public:
     enum class Sobreposicao { recusada, contada };
+    enum class Fase { livre, trabalhando, perguntando, enviando, etapa };
+    Q_ENUM(Fase)
 
     using Tarefa = std::function<QCoro::Task<>()>;
     using TarefaComResultado = std::function<QCoro::Task<ResultadoAcao>()>;
@@ -51,6 +62,16 @@ public:
     [[nodiscard]] bool ocupada() const { return m_emCurso > 0; }
     // The actions and steps under way (a counted runner may have several).
     [[nodiscard]] int emCurso() const { return m_emCurso; }
+
+    [[nodiscard]] Fase fase() const { return m_fase; }
+    [[nodiscard]] bool enviando() const { return m_fase == Fase::enviando; }
+    // The name of a step of the action's own; empty in any other phase.
+    [[nodiscard]] QString etapa() const { return m_etapa; }
+
+    // Moves the running action on; ignored while nothing runs (a step that outlived its action changes
+    // nothing) and on a counted runner, whose overlapping steps have no single phase.
+    void passarA(Fase fase) { definirFase(fase == Fase::livre ? Fase::trabalhando : fase, {}); }
+    void passarAEtapa(QString nome) { definirFase(Fase::etapa, std::move(nome)); }
 
     // Starts the action and returns at its first wait; false, and nothing started, when refused.
     // `aoFalhar` runs after an exception was logged (the model tells the clerk), before the flag clears.
@@ -78,8 +99,10 @@ public:
 
 Q_SIGNALS:
     void ocupadaChanged();
+    void faseChanged();
 
 private:
+    void definirFase(Fase fase, QString etapa);
     [[nodiscard]] QCoro::Task<> executarEMostrar(QString nome, TarefaComResultado tarefa, UiPort *ui,
                                                  Desfecho desfecho);
     void entrar();
@@ -87,6 +110,8 @@ private:
 
     const Sobreposicao m_sobreposicao;
     int m_emCurso = 0;
+    Fase m_fase = Fase::livre;
+    QString m_etapa;
 };
 
 } // namespace dromik

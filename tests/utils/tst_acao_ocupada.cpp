@@ -8,6 +8,7 @@
 #include "utils/acao_ocupada.h"
 
 #include <QCoroSignal>
+#include <QMetaEnum>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -177,6 +178,67 @@ private Q_SLOTS:
         portao.abrir();
         QTRY_VERIFY(tarefa.isReady());
         QVERIFY(!avisado);
+    }
+
+    // "Question, then send, then outcome" on one runner: the phase follows the action and is free again
+    // however it ends, before the busy flag's change is told; outside an action, or on a counted runner,
+    // moving the phase changes nothing.
+    void followsThePhasesOfAnAction_data()
+    {
+        QTest::addColumn<Fim>("fim");
+        QTest::newRow("work done") << Fim::Feito;
+        QTest::newRow("refusal") << Fim::Recusa;
+        QTest::newRow("exception") << Fim::Excecao;
+    }
+
+    void followsThePhasesOfAnAction()
+    {
+        QFETCH(Fim, fim);
+        AcaoOcupada runner;
+        QStringList visto; // each phase as the screen would read it on a change
+        const auto ler = [&runner, &visto] {
+            const QString nome = QString::fromLatin1(QMetaEnum::fromType<AcaoOcupada::Fase>().valueToKey(
+                static_cast<int>(runner.fase())));
+            visto << (runner.etapa().isEmpty() ? nome : nome + u':' + runner.etapa())
+                         + (runner.enviando() ? u" (sending)"_s : QString());
+        };
+        connect(&runner, &AcaoOcupada::faseChanged, &runner, ler);
+        connect(&runner, &AcaoOcupada::ocupadaChanged, &runner,
+                [&] { visto << (runner.ocupada() ? u"busy"_s : u"idle, "_s + visto.constLast()); });
+
+        runner.passarA(AcaoOcupada::Fase::enviando); // nothing runs yet
+        QCOMPARE(runner.fase(), AcaoOcupada::Fase::livre);
+
+        Portao pergunta;
+        Portao envio;
+        int passos = 0;
+        auto tarefa = runner.aguardar("question, then send", [&]() -> QCoro::Task<> {
+            runner.passarA(AcaoOcupada::Fase::perguntando);
+            co_await qCoro(&pergunta, &Portao::aberto);
+            runner.passarA(AcaoOcupada::Fase::enviando);
+            co_await acao(&envio, fim, &passos)();
+            runner.passarAEtapa(u"recarregando"_s);
+        });
+        QCOMPARE(runner.fase(), AcaoOcupada::Fase::perguntando);
+        QVERIFY(passarPeloPortao(pergunta));
+        QVERIFY(runner.enviando());
+        envio.abrir();
+        QTRY_VERIFY(tarefa.isReady());
+
+        QStringList esperado{u"trabalhando"_s, u"busy"_s, u"perguntando"_s, u"enviando (sending)"_s};
+        if (fim != Fim::Excecao) // the exception leaves the action before its last step
+            esperado << u"etapa:recarregando"_s;
+        esperado << u"livre"_s << u"idle, livre"_s;
+        QCOMPARE(visto, esperado);
+
+        runner.passarAEtapa(u"late"_s); // a step that outlived its action
+        QCOMPARE(runner.fase(), AcaoOcupada::Fase::livre);
+        QVERIFY(runner.etapa().isEmpty());
+
+        AcaoOcupada contada(nullptr, AcaoOcupada::Sobreposicao::contada);
+        const auto passo = contada.passo();
+        contada.passarA(AcaoOcupada::Fase::enviando);
+        QCOMPARE(contada.fase(), AcaoOcupada::Fase::livre);
     }
 
     // Steps that may overlap all run; the flag clears when the last one ends, notified once each way.

@@ -204,16 +204,16 @@ TelaFeature {
                 objectName: "confirmar"
                 Layout.fillWidth: true
                 readonly property string rotulo: L.t("CONFIRMAR RECEBIMENTO", "CONFIRMAR RECEPCIÓN", "CONFIRM RECEIPT")
-                text: screen.model.confirmando ? "" : rotulo
+                text: screen.model.enviando ? "" : rotulo
                 Accessible.name: rotulo
-                enabled: screen.model.podeConfirmar && !screen.model.confirmando && !screen.model.carregandoNf
+                enabled: screen.model.podeConfirmar && !screen.model.enviando && !screen.model.carregandoNf
                 onClicked: screen.model.confirmar()
 
                 BusyIndicator {
                     anchors.centerIn: parent
                     width: 24
                     height: 24
-                    visible: screen.model.confirmando
+                    visible: screen.model.enviando
                     running: visible
                     Material.accent: "white"
                 }

@@ -76,6 +76,7 @@ RecebimentoPlanejadoModel::RecebimentoPlanejadoModel(const Servicos &servicos, Q
     , m_confirmacao(new AcaoOcupada(this))
 {
     connect(m_cargaNf, &EstadoCarga::mudou, this, &RecebimentoPlanejadoModel::changed);
+    connect(m_confirmacao, &AcaoOcupada::faseChanged, this, &RecebimentoPlanejadoModel::changed);
     m_clientes.setCarregador(carregadorPaginadoDe(m_api, &Api::planejamentoControle,
                                                   &ApiPlanejamentoControle::CarregarClientesNotasPendentes,
                                                   tamanhoPagina),
@@ -304,12 +305,9 @@ void RecebimentoPlanejadoModel::limparCampos()
     m_subVao.clear();
 }
 
-void RecebimentoPlanejadoModel::setConfirmando(bool confirmando)
+bool RecebimentoPlanejadoModel::enviando() const
 {
-    if (m_confirmando == confirmando)
-        return;
-    m_confirmando = confirmando;
-    Q_EMIT changed();
+    return m_confirmacao->enviando();
 }
 
 void RecebimentoPlanejadoModel::confirmar()
@@ -319,7 +317,6 @@ void RecebimentoPlanejadoModel::confirmar()
     m_confirmacao->executar(
         u"planned receiving confirmation"_s, [this] { return confirmarComPergunta(); },
         [this] {
-            setConfirmando(false);
             // Never a silent end: the clerk may try again.
             if (m_ui)
                 m_ui->toastFalha(erroGeral());
@@ -340,16 +337,17 @@ QCoro::Task<> RecebimentoPlanejadoModel::confirmarComPergunta()
                                   u"The allocation exceeds the bay capacity. Confirm anyway?"_s);
         const QString confirmar = tr3(u"Confirmar mesmo assim"_s, u"Confirmar de todos modos"_s, u"Confirm anyway"_s);
         const QString cancelar = tr3(u"Cancelar"_s, u"Cancelar"_s, u"Cancel"_s);
+        m_confirmacao->passarA(AcaoOcupada::Fase::perguntando);
         const bool sim = co_await ui->confirmar(titulo, texto, confirmar, cancelar);
         if (!self || !sim)
             co_return;
     }
-    setConfirmando(true);
+    m_confirmacao->passarA(AcaoOcupada::Fase::enviando);
     const GuardaResposta guarda(this, &m_escolhaNf);
     const ConfirmacaoRecebimentoPlanejado resposta = co_await confirmarRecebimento();
     if (!self)
         co_return;
-    setConfirmando(false);
+    m_confirmacao->passarA(AcaoOcupada::Fase::trabalhando);
     if (!resposta.confirmado) {
         ui->toastFalha(resposta.texto);
         co_return;

@@ -43,7 +43,7 @@ class RecebimentoPlanejadoModel : public QObject
     Q_PROPERTY(QString modalController READ modalController NOTIFY changed)
     Q_PROPERTY(QString vaoController READ vaoController NOTIFY changed)
     Q_PROPERTY(QString subVaoController READ subVaoController NOTIFY changed)
-    Q_PROPERTY(bool confirmando READ confirmando NOTIFY changed)
+    Q_PROPERTY(bool enviando READ enviando NOTIFY changed)
     Q_PROPERTY(bool carregandoNf READ carregandoNf NOTIFY changed)
     Q_PROPERTY(bool podeConfirmar READ podeConfirmar NOTIFY changed)
     Q_PROPERTY(bool temCliente READ temCliente NOTIFY changed)
@@ -71,7 +71,7 @@ public:
     [[nodiscard]] QString modalController() const { return m_modal; }
     [[nodiscard]] QString vaoController() const { return m_vao; }
     [[nodiscard]] QString subVaoController() const { return m_subVao; }
-    [[nodiscard]] bool confirmando() const { return m_confirmando; }
+    [[nodiscard]] bool enviando() const;
     [[nodiscard]] bool carregandoNf() const { return m_cargaNf->carregando(); }
     [[nodiscard]] bool temCliente() const { return m_cliente.has_value(); }
     [[nodiscard]] bool temPlaca() const { return m_placa.has_value(); }
@@ -115,7 +115,6 @@ Q_SIGNALS:
 private:
     [[nodiscard]] QCoro::Task<ResultadoAcao> carregarVaos(qint64 idnfxml, GuardaResposta guarda);
     void limparCampos();
-    void setConfirmando(bool confirmando);
 
     QPointer<Api> m_api;
     UiPort *m_ui;
@@ -132,7 +131,6 @@ private:
     QString m_modal;
     QString m_vao;
     QString m_subVao;
-    bool m_confirmando = false;
     EstadoCarga *m_cargaNf; // the bays and suggestions of an unplanned invoice
     AcaoOcupada *m_confirmacao; // from the tap to the end, the overflow question included
     std::optional<ClienteNotaPendente> m_cliente;

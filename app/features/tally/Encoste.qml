@@ -186,8 +186,8 @@ TelaFeature {
                 Layout.topMargin: 8
                 // Red while saving, and deaf to taps: the model takes no second update then (a disabled
                 // button would be drawn grey).
-                fill: tela.salvando ? AppTheme.failureColor : AppTheme.color
-                text: tela.salvando ? "" : L.t("Atualizar Encoste", "Actualizar Atraque", "Update Docking")
+                fill: tela.enviando ? AppTheme.failureColor : AppTheme.color
+                text: tela.enviando ? "" : L.t("Atualizar Encoste", "Actualizar Atraque", "Update Docking")
                 Accessible.name: L.t("Atualizar Encoste", "Actualizar Atraque", "Update Docking")
                 onClicked: tela.verifyAllCampos()
 
@@ -195,7 +195,7 @@ TelaFeature {
                     anchors.centerIn: parent
                     width: 28
                     height: 28
-                    running: tela.salvando
+                    running: tela.enviando
                     visible: running
                     Material.accent: "white"
                 }

@@ -47,6 +47,12 @@ EncosteTela::EncosteTela(const Servicos &servicos, QObject *parent)
 {
     connect(this, &EscolhaTally::aEsperaChanged, this, &EncosteTela::changed);
     connect(this, &EscolhaTally::pessoasChanged, this, &EncosteTela::changed);
+    connect(m_acao, &AcaoOcupada::faseChanged, this, &EncosteTela::changed);
+}
+
+bool EncosteTela::enviando() const
+{
+    return m_acao->enviando();
 }
 
 QString EncosteTela::titulo() const
@@ -135,7 +141,7 @@ QString EncosteTela::primeiraFalha() const
 
 void EncosteTela::verifyAllCampos()
 {
-    if (m_salvando)
+    if (enviando())
         return;
     if (const QString falha = primeiraFalha(); !falha.isEmpty()) {
         mostrarErro(falha);
@@ -149,10 +155,7 @@ void EncosteTela::verifyAllCampos()
                 return validateIfViagemHasPosicionamento();
             return updateEncoste();
         },
-        [this] {
-            setSalvando(false);
-            mostrarErro(textoErroGeral());
-        });
+        [this] { mostrarErro(textoErroGeral()); });
 }
 
 QCoro::Task<> EncosteTela::validateIfViagemHasPosicionamento()
@@ -199,7 +202,7 @@ QCoro::Task<> EncosteTela::updateEncoste()
         co_return;
     }
     const EncosteModel encoste = encosteDoFormulario(m_encostes.constLast());
-    setSalvando(true);
+    m_acao->passarA(AcaoOcupada::Fase::enviando);
     const RespostaHttp resposta = co_await api->tally().putUpdateEncoste(encoste);
     if (!self)
         co_return;
@@ -207,14 +210,12 @@ QCoro::Task<> EncosteTela::updateEncoste()
         // A refusal keeps the form for another try.
         qCWarning(lcEncoste) << "berthing update refused, status" << resposta.status;
         mostrarErro(Api::textoDaResposta(resposta).value_or(textoErroGeral()));
-        setSalvando(false);
         co_return;
     }
     mostrarSucesso(tr3(u"Encoste atualizado com sucesso"_s, u"Atraque actualizado con éxito"_s,
                        u"Docking updated successfully"_s));
     clearForm();
     recarregar();
-    setSalvando(false);
 }
 
 EncosteModel EncosteTela::encosteDoFormulario(const EncosteModel &ultimo) const
@@ -245,14 +246,6 @@ void EncosteTela::clearForm()
     m_vagoes->definir({});
     // Not chosen rather than 0: a count of 0 would pass the checks and be written again unseen.
     m_quadro.limpar();
-    Q_EMIT changed();
-}
-
-void EncosteTela::setSalvando(bool salvando)
-{
-    if (m_salvando == salvando)
-        return;
-    m_salvando = salvando;
     Q_EMIT changed();
 }
 

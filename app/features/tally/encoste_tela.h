@@ -38,7 +38,7 @@ class EncosteTela : public dromik::EscolhaTally
     // The berthings and the wagons are being looked up: the form waits.
     Q_PROPERTY(bool carregando READ carregando NOTIFY changed)
     // From the update's request until the reload has started.
-    Q_PROPERTY(bool salvando READ salvando NOTIFY changed)
+    Q_PROPERTY(bool enviando READ enviando NOTIFY changed)
     // The responsible is one of the auxiliaries' names, else one of the group's users.
     Q_PROPERTY(bool auxiliaresResponsaveis READ auxiliaresResponsaveis CONSTANT)
     Q_PROPERTY(dromik::ListaMultipla *vagoes READ vagoes CONSTANT)
@@ -60,7 +60,7 @@ public:
 
     [[nodiscard]] QString titulo() const;
     [[nodiscard]] bool carregando() const { return aEspera(); }
-    [[nodiscard]] bool salvando() const { return m_salvando; }
+    [[nodiscard]] bool enviando() const;
     [[nodiscard]] bool auxiliaresResponsaveis() const { return m_auxiliaresResponsaveis; }
     [[nodiscard]] ListaMultipla *vagoes() const { return m_vagoes; }
     [[nodiscard]] ListaSimples *auxiliares() const { return m_quadro.auxiliares.controlador(); }
@@ -110,7 +110,6 @@ private:
     [[nodiscard]] EncosteModel encosteDoFormulario(const EncosteModel &ultimo) const;
     void recarregar();
     void clearForm();
-    void setSalvando(bool salvando);
 
     AcaoOcupada *m_acao;
     bool m_auxiliaresResponsaveis = false;
@@ -121,7 +120,6 @@ private:
     QList<EncosteModel> m_encostes;
     QList<NfxmlTallyViagemModel> m_opcoesVagoes;
     bool m_ultimoEncoste = false;
-    bool m_salvando = false;
 };
 
 } // namespace dromik

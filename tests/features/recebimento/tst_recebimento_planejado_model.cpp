@@ -288,7 +288,7 @@ private Q_SLOTS:
 
         m_model->confirmar();
         QTRY_COMPARE(m_amb->ui.toasts.size(), 1);
-        QTRY_VERIFY(!m_model->confirmando());
+        QTRY_VERIFY(!m_model->enviando());
         QCOMPARE(m_amb->ui.toasts.first().texto, toast);
         QCOMPARE(m_amb->ui.toasts.first().cor == darken(QColor::fromRgba(0xFF69F0AE), 30), sucesso);
         const auto pedidos = m_amb->pedidos(confirmarPath);
@@ -336,7 +336,7 @@ private Q_SLOTS:
                      u"A alocação ultrapassa a capacidade do vão. Deseja confirmar mesmo assim?"_s);
         }
         QCOMPARE(confirmacoesEnviadas(), enviou ? 1 : 0);
-        QVERIFY(!m_model->confirmando());
+        QVERIFY(!m_model->enviando());
         if (enviou)
             QCOMPARE(m_amb->pedidos(confirmarPath).front().body,
                      std::string(R"({"idsubvao":72,"idnfxml":3301,"qtd":12})"));

@@ -129,8 +129,8 @@ private Q_SLOTS:
 
         trazerParaATela(botao);
         clicar(window, botao);
-        QTRY_VERIFY_WITH_TIMEOUT(model->salvando(), kEsperaMs);
-        fotografar(window, fotos + u"-salvando"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(model->enviando(), kEsperaMs);
+        fotografar(window, fotos + u"-enviando"_s);
         QTRY_COMPARE_WITH_TIMEOUT(escritas(m_sandbox->server, "PUT", "/api/Encoste").size(), size_t(1), kEsperaMs);
         const QString sucesso
             = usuario == u"supervisor"_s ? u"Atraque actualizado con éxito"_s : u"Encoste atualizado com sucesso"_s;

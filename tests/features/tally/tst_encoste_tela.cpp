@@ -315,7 +315,7 @@ private Q_SLOTS:
         atualizar(*tela);
 
         QCOMPARE(dialogos(), QStringList{dialogo});
-        QVERIFY(!tela->salvando());
+        QVERIFY(!tela->enviando());
         QVERIFY(tela->ultimoEncoste());
         QCOMPARE(tela->vagoes()->escolhidos().isEmpty(), limpa);
         QCOMPARE(tela->quantidadeAuxiliares().has_value(), !limpa);
@@ -342,12 +342,12 @@ private Q_SLOTS:
         auto tela = aberta();
         preencher(*tela);
         tela->verifyAllCampos();
-        QTRY_VERIFY_WITH_TIMEOUT(tela->salvando(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(tela->enviando(), 5000);
         tela->verifyAllCampos();
         // Refused at once: the first update alone is on its way.
         QCOMPARE(m_amb->pedidosNoAr(), QStringList{QLatin1String(encoste)});
         hold->release();
-        QTRY_VERIFY_WITH_TIMEOUT(!tela->salvando(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!tela->enviando(), 5000);
         QCOMPARE(puts().size(), size_t(1));
         QCOMPARE(dialogos(), QStringList{u"mensagem Sucesso: Encoste atualizado com sucesso"_s});
     }
@@ -470,7 +470,7 @@ private Q_SLOTS:
         atualizar(*tela);
         QCOMPARE(dialogos(), QStringList{dialogo});
         QVERIFY(puts().empty());
-        QVERIFY(!tela->salvando());
+        QVERIFY(!tela->enviando());
         // The form stays as it was.
         QCOMPARE(tela->vagoes()->escolhidos(), QList<int>{0});
     }
