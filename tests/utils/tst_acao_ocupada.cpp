@@ -197,10 +197,10 @@ private Q_SLOTS:
         AcaoOcupada runner;
         QStringList visto; // each phase as the screen would read it on a change
         const auto ler = [&runner, &visto] {
-            const QString nome = QString::fromLatin1(QMetaEnum::fromType<AcaoOcupada::Fase>().valueToKey(
-                static_cast<int>(runner.fase())));
+            const QString nome = QString::fromLatin1(
+                QMetaEnum::fromType<AcaoOcupada::Fase>().valueToKey(static_cast<int>(runner.fase())));
             visto << (runner.etapa().isEmpty() ? nome : nome + u':' + runner.etapa())
-                         + (runner.enviando() ? u" (sending)"_s : QString());
+                    + (runner.enviando() ? u" (sending)"_s : QString());
         };
         connect(&runner, &AcaoOcupada::faseChanged, &runner, ler);
         connect(&runner, &AcaoOcupada::ocupadaChanged, &runner,
