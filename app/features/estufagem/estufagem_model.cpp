@@ -12,6 +12,7 @@
 #include "styles/colors.h"
 #include "theme/app_theme.h"
 #include "utils/acao_ocupada.h"
+#include "utils/acao_tela.h"
 #include "utils/texto_real.h"
 
 #include <QCoroTimer>
@@ -163,7 +164,7 @@ EstufagemModel::EstufagemModel(const Servicos &servicos, QObject *parent)
     m_containers.setCarregador([this](QString busca, qsizetype) { return carregarContainers(std::move(busca)); });
     m_containers.setAoEscolher([this](const std::optional<ContainerPorNomeBooking> &container) {
         m_desestufagemPendente = false;
-        [[maybe_unused]] auto carga = setContainer(container);
+        iniciarAcao(this, u"stuffing: container choice"_s, [this, container] { return setContainer(container); });
     });
 
     m_retiradas.setItens(valoresRetiradaVazio());

@@ -31,8 +31,9 @@ GateDoVeiculo::GateDoVeiculo(const Servicos &servicos, QObject *parent)
     m_veiculos.setDescricao(&GateDoVeiculo::entradaVeiculo);
     m_veiculos.setCarregador([this](QString, qsizetype) { return listaVeiculos(); });
     m_veiculos.controlador()->setFiltroLocal(true);
-    m_veiculos.setAoEscolher(
-        [this](const std::optional<Nfxml> &nf) { [[maybe_unused]] auto tarefa = changeVeiculo(nf); });
+    m_veiculos.setAoEscolher([this](const std::optional<Nfxml> &nf) {
+        iniciarAcao(this, u"gate: vehicle choice"_s, [this, nf] { return changeVeiculo(nf); });
+    });
 }
 
 bool GateDoVeiculo::processando() const

@@ -88,8 +88,6 @@ public:
     Q_INVOKABLE void iniciar();
     Q_INVOKABLE void finalizar();
     // The same, for a caller that waits until the press has ended.
-    [[nodiscard]] QCoro::Task<> executarInicio();
-    [[nodiscard]] QCoro::Task<> executarFim();
     [[nodiscard]] QCoro::Task<> escolherHorario(bool inicio);
 
 Q_SIGNALS:

@@ -5,6 +5,7 @@
 #include "data_tally.h"
 #include "estado_paralisacao_tela.h"
 #include "localization/tr3.h"
+#include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/string_utils.h"
 
@@ -65,12 +66,12 @@ std::optional<ParalisacaoGetModel> iniciadaEntre(const QList<ParalisacaoGetModel
 
 void EstadoParalisacaoTela::escolherInicio()
 {
-    [[maybe_unused]] auto tarefa = escolherHorario(true);
+    iniciarAcao(this, u"horário de início"_s, [this] { return escolherHorario(true); });
 }
 
 void EstadoParalisacaoTela::escolherFim()
 {
-    [[maybe_unused]] auto tarefa = escolherHorario(false);
+    iniciarAcao(this, u"horário de fim"_s, [this] { return escolherHorario(false); });
 }
 
 QCoro::Task<> EstadoParalisacaoTela::escolherHorario(bool inicio)
@@ -94,45 +95,27 @@ QCoro::Task<> EstadoParalisacaoTela::escolherHorario(bool inicio)
 
 void EstadoParalisacaoTela::iniciar()
 {
-    [[maybe_unused]] auto tarefa = executarInicio();
+    // Without a responsible, or once finished here, a press sends nothing and says nothing.
+    if (m_model->processando() || !m_model->responsavelEscolhido() || m_model->inputBotaoFim())
+        return;
+    m_model->acao().executar(
+        u"início de paralisação"_s, [this, agora = m_relogio()] { return enviarInicio(agora); },
+        [this] { falhaAoCarregar(); });
 }
 
 void EstadoParalisacaoTela::finalizar()
 {
-    [[maybe_unused]] auto tarefa = executarFim();
-}
-
-QCoro::Task<> EstadoParalisacaoTela::executarInicio()
-{
     if (m_model->processando())
-        co_return;
-    m_model->setProcessando(true);
-    // Without a responsible, or once finished here, a press sends nothing and says nothing.
-    if (!m_model->responsavelEscolhido() || m_model->inputBotaoFim()) {
-        m_model->setProcessando(false);
-        co_return;
-    }
-    co_await executarAcao(
-        this, u"início de paralisação"_s, [this, agora = m_relogio()] { return enviarInicio(agora); },
-        [this] { m_model->setProcessando(false); }, [this] { falhaAoCarregar(); });
-}
-
-QCoro::Task<> EstadoParalisacaoTela::executarFim()
-{
-    if (m_model->processando())
-        co_return;
-    m_model->setProcessando(true);
+        return;
     const ParalisacaoModel &m = *m_model;
     // Only a stoppage started here, or an open one chosen with its start, can be finished.
     const bool iniciadaAqui = m.tipoEscolhido() && m.putOrPost();
     const bool abertaEscolhida = m.emAbertoEscolhida() && !m.horarioEntrada().isEmpty();
-    if (!(m.horarioSaida().isEmpty() || !m.inputBotaoFim()) || !(iniciadaAqui || abertaEscolhida)) {
-        m_model->setProcessando(false);
-        co_return;
-    }
-    co_await executarAcao(
-        this, u"fim de paralisação"_s, [this, agora = m_relogio()] { return enviarFim(agora); },
-        [this] { m_model->setProcessando(false); }, [this] { falhaAoCarregar(); });
+    if (!(m.horarioSaida().isEmpty() || !m.inputBotaoFim()) || !(iniciadaAqui || abertaEscolhida))
+        return;
+    m_model->acao().executar(
+        u"fim de paralisação"_s, [this, agora = m_relogio()] { return enviarFim(agora); },
+        [this] { falhaAoCarregar(); });
 }
 
 QCoro::Task<std::optional<ParalisacaoGetModel>> EstadoParalisacaoTela::iniciadaAqui()

@@ -4,6 +4,7 @@
 #include "components/ui_port.h"
 #include "data_tally.h"
 #include "localization/tr3.h"
+#include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/iso_date_time.h"
 #include "utils/string_utils.h"
@@ -59,6 +60,7 @@ ParalisacaoModel::ParalisacaoModel(UiPort *ui, QObject *parent)
     : QObject(parent)
     , m_ui(ui)
     , m_seletor(new DateTimePickerModel(this))
+    , m_acao(new AcaoOcupada(this))
     , m_viagemKey(this)
     , m_nfKey(this)
     , m_tipoParalisacaoKey(this)
@@ -72,6 +74,7 @@ ParalisacaoModel::ParalisacaoModel(UiPort *ui, QObject *parent)
     , m_defaultParalisacaoEmAberto{.objeto = 0, .registro = paralisacaoVazia()}
 {
     m_seletor->setHoraOpcional(true);
+    connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &ParalisacaoModel::changed);
     m_emAberto = novoEmAberto(paralisacaoVazia());
 }
 
@@ -173,10 +176,9 @@ void ParalisacaoModel::setHorarioSaida(const QString &texto)
     Q_EMIT changed();
 }
 
-void ParalisacaoModel::setProcessando(bool processando)
+bool ParalisacaoModel::processando() const
 {
-    m_processando = processando;
-    Q_EMIT changed();
+    return m_acao->ocupada();
 }
 
 void ParalisacaoModel::setPutOrPost(bool putOrPost)

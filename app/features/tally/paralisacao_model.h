@@ -21,6 +21,7 @@
 
 namespace dromik {
 
+class AcaoOcupada;
 class DateTimePickerModel;
 class UiPort;
 
@@ -69,7 +70,9 @@ public:
     // The start and end as the screen shows them ("dd/MM/yy HH:mm:ss").
     [[nodiscard]] QString horarioEntrada() const { return m_horarioEntrada; }
     [[nodiscard]] QString horarioSaida() const { return m_horarioSaida; }
-    [[nodiscard]] bool processando() const { return m_processando; }
+    [[nodiscard]] bool processando() const;
+    // The start and finish presses run here: one at a time, the screen's busy flag while they run.
+    [[nodiscard]] AcaoOcupada &acao() const { return *m_acao; }
     [[nodiscard]] bool putOrPost() const { return m_putOrPost; }
     [[nodiscard]] bool inputBotaoFim() const { return m_inputBotaoFim; }
 
@@ -114,7 +117,6 @@ public:
     void setDtFim(const QString &dtfim);
     void setHorarioEntrada(const QString &texto);
     void setHorarioSaida(const QString &texto);
-    void setProcessando(bool processando);
     void setPutOrPost(bool putOrPost);
     void setinputBotaoFim(bool inputBotaoFim);
     void resetButtons();
@@ -146,6 +148,7 @@ private:
 
     UiPort *m_ui;
     DateTimePickerModel *m_seletor;
+    AcaoOcupada *m_acao;
     DropdownDe<Viagem> m_viagemKey;
     DropdownDe<Nfxml> m_nfKey;
     DropdownDe<MotivoParalisacaoModel> m_tipoParalisacaoKey;
@@ -163,7 +166,6 @@ private:
     ParalisacaoEmAberto m_defaultParalisacaoEmAberto;
     QString m_horarioEntrada;
     QString m_horarioSaida;
-    bool m_processando = false;
     bool m_putOrPost = false;
     bool m_inputBotaoFim = false;
     quint64 m_objetos = 0;
