@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The house's rules a newcomer would otherwise learn from review, checked over app/:
+#   busy  a screen keeps no busy flag by hand: its actions run on an AcaoOcupada (whose phase says "asking",
+#         "sending" or a step of its own) and what the clerk waits for is an EstadoCarga;
+#   task  a feature discards no coroutine it started: it runs on the runner, or on lancarEmSegundoPlano,
+#         which logs what it raises (a message the UI port shows without the screen waiting for its close
+#         is the port's and passes);
+#   size  a class stays within 500 lines, its header and all its .cpp files added up (a header's family:
+#         x.h, x.cpp and every x_*.cpp without a header of its own).
+# An exception stands in tools/house-rules.allow, one line each with its reason; a line that no longer
+# matches anything fails too, so the list only shrinks.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+allow=tools/house-rules.allow
+limite=500
+found=()
+
+busy_re='^\s*bool m_(processando|ocupad[oa]|salvando|enviando|confirmando|emProcesso|busy|checking|carregando[A-Za-z]*|buscando[A-Za-z]*|atualizando[A-Za-z]*|obtendo[A-Za-z]*|aguardando[A-Za-z]*)\b'
+while IFS= read -r linha; do
+    arquivo=${linha%%:*}
+    nome=$(grep -oE 'm_[A-Za-z]+' <<<"${linha#*:*:}" | head -1)
+    found+=("busy $arquivo:$nome")
+done < <(grep -rnE "$busy_re" app/features --include='*.h' || true)
+
+while IFS= read -r linha; do
+    arquivo=${linha%%:*}
+    resto=${linha#*:*:}
+    nome=$(sed -E 's/.*\[\[maybe_unused\]\] auto ([A-Za-z_]+).*/\1/' <<<"$resto")
+    found+=("task $arquivo:$nome")
+done < <(grep -rnE '\[\[maybe_unused\]\] auto [A-Za-z_]+\s*(=|$)' app/features --include='*.cpp' \
+    | grep -vE '\[\[maybe_unused\]\] auto [A-Za-z_]+\s*=\s*(m_ui|ui)->' \
+    | grep -vE '\[\[maybe_unused\]\] auto [A-Za-z_]+$' || true)
+# A discard split over two lines ("auto dialogo" then "= m_ui->..."): read the next line.
+while IFS= read -r linha; do
+    arquivo=${linha%%:*}
+    numero=$(cut -d: -f2 <<<"$linha")
+    seguinte=$(sed -n "$((numero + 1))p" "$arquivo")
+    if ! grep -qE '^\s*=\s*(m_ui|ui)->' <<<"$seguinte"; then
+        nome=$(sed -E 's/.*\[\[maybe_unused\]\] auto ([A-Za-z_]+).*/\1/' <<<"${linha#*:*:}")
+        found+=("task $arquivo:$nome")
+    fi
+done < <(grep -rnE '\[\[maybe_unused\]\] auto [A-Za-z_]+\s*$' app/features --include='*.cpp' || true)
+
+while IFS= read -r -d '' h; do
+    dir=$(dirname "$h")
+    stem=$(basename "$h" .h)
+    total=$(wc -l <"$h")
+    for c in "$dir/$stem.cpp" "$dir/$stem"_*.cpp; do
+        [[ -f $c ]] || continue
+        if [[ $c != "$dir/$stem.cpp" && -f ${c%.cpp}.h ]]; then
+            continue
+        fi
+        total=$((total + $(wc -l <"$c")))
+    done
+    if ((total > limite)); then
+        found+=("size $dir/$stem")
+        echo "note: $dir/$stem is $total lines" >&2
+    fi
+done < <(find app -name '*.h' -print0 | sort -z)
+
+mapfile -t allowed < <(grep -vE '^\s*(#|$)' "$allow" | awk '{print $1 " " $2}')
+
+falhou=0
+for f in "${found[@]}"; do
+    if ! printf '%s\n' "${allowed[@]}" | grep -qxF -- "$f"; then
+        echo "house rule broken: $f" >&2
+        falhou=1
+    fi
+done
+for a in "${allowed[@]}"; do
+    if ! printf '%s\n' "${found[@]}" | grep -qxF -- "$a"; then
+        echo "allow-list entry matches nothing any more, remove it: $a" >&2
+        falhou=1
+    fi
+done
+if ((falhou)); then
+    echo "see tools/check-house-rules.sh for the rules and tools/house-rules.allow for the exceptions" >&2
+    exit 1
+fi
+echo "house rules hold (${#allowed[@]} allowed exceptions)"
