@@ -76,6 +76,7 @@ EmbarqueTernoModel::EmbarqueTernoModel(const Servicos &servicos, EstadoEmbarque 
         servicos, estado,
         {.semSequencia = &semSequencia, .quantidadeAtingida = &quantidadeAtingida, .unitRepetida = &unitRepetida},
         parent)
+    , m_buscaTarefas(new AcaoOcupada(this))
     , m_temporizador(std::move(temporizador))
     , m_ternos(this)
 {
@@ -241,14 +242,17 @@ void EmbarqueTernoModel::limparDadosEmbarque()
     notificar();
 }
 
+bool EmbarqueTernoModel::buscandoTarefas() const
+{
+    return m_buscaTarefas->ocupada();
+}
+
 void EmbarqueTernoModel::verificarTarefa()
 {
-    if (!m_terno || m_buscandoTarefas)
+    if (!m_terno)
         return;
-    m_buscandoTarefas = true;
-    // Down however the lookup ends, so a failed one does not stop the checks.
-    iniciarAcao(
-        this, u"gang task check"_s, [this] { return carregarTarefas(); }, [this] { m_buscandoTarefas = false; });
+    // The runner is free again however the lookup ends, so a failed one does not stop the checks.
+    m_buscaTarefas->executar(u"gang task check"_s, [this] { return carregarTarefas(); });
 }
 
 } // namespace dromik

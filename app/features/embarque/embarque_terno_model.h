@@ -46,7 +46,7 @@ public:
     [[nodiscard]] const std::optional<TarefaTerno> &tarefa() const { return m_tarefa; }
     [[nodiscard]] const std::optional<ItemEmbarque> &itemCombinado() const { return m_itemCombinado; }
     [[nodiscard]] const QList<ItemEmbarque> &sequencias() const { return m_itensSequencia; }
-    [[nodiscard]] bool buscandoTarefas() const { return m_buscandoTarefas; }
+    [[nodiscard]] bool buscandoTarefas() const;
 
     // The gangs as the list offers them: by the number the first character of the description makes (a
     // letter, or nothing, counts 0), in the server's order among equals.
@@ -96,7 +96,8 @@ private:
     QString m_textoTier;
     QString m_textoPlaca;
     QString m_textoCombinada;
-    bool m_buscandoTarefas = false;
+    // One check of the gang's tasks at a time; a timer tick while one runs is dropped.
+    AcaoOcupada *m_buscaTarefas;
 
     // Answers for a gang the clerk has left, or for a task another lookup replaced, are dropped.
     GeracaoEscolha m_escolhaTerno;
