@@ -40,10 +40,10 @@ ColumnLayout {
     Rectangle {
         Layout.fillWidth: true
         implicitHeight: 10
-        color: escolhas.modelo && escolhas.modelo.emProcesso ? "white" : "transparent"
+        color: escolhas.modelo && escolhas.modelo.processando ? "white" : "transparent"
         ProgressBar {
             anchors.fill: parent
-            visible: escolhas.modelo !== null && escolhas.modelo.emProcesso
+            visible: escolhas.modelo !== null && escolhas.modelo.processando
             indeterminate: true
             Material.accent: ScreenColors.info
             Accessible.name: L.t("Carregando", "Cargando", "Loading")

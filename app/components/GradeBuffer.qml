@@ -18,7 +18,7 @@ Item {
 
     readonly property real larguraItem: larguraTela / 2
     readonly property int numeroItens: model ? model.numeroPosicoes : 0
-    readonly property bool arrastavel: model !== null && !model.emProcesso
+    readonly property bool arrastavel: model !== null && !model.processando
 
     function irPara(item: int) {
         if (numeroItens < 1)

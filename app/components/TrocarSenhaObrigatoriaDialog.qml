@@ -17,7 +17,7 @@ Dialog {
         property TrocarSenhaModel modelo: null
 
         password: true
-        enabled: !modelo || !modelo.salvando
+        enabled: !modelo || !modelo.processando
         // Input's own eye flips `obscured`; the model's flag then carries it to the other field.
         onObscuredChanged: if (modelo && obscured !== modelo.senhaOculta) modelo.alternarVisibilidade()
 
@@ -42,7 +42,7 @@ Dialog {
     height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
     modal: true
     // Escape counts as Cancel, and like Cancel it waits while the change is being sent.
-    closePolicy: trocar.salvando ? Popup.NoAutoClose : Popup.CloseOnEscape
+    closePolicy: trocar.processando ? Popup.NoAutoClose : Popup.CloseOnEscape
     title: L.t("Defina uma nova senha", "Defina una nueva contraseña", "Set a new password")
     onOpened: campoNova.forceActiveFocus()
 
@@ -141,7 +141,7 @@ Dialog {
             Layout.bottomMargin: 20
             leftPadding: 8
             rightPadding: 8
-            enabled: !trocar.salvando
+            enabled: !trocar.processando
             text: L.t("Cancelar", "Cancelar", "Cancel")
             onClicked: dialog.close()
             Accessible.name: text
@@ -172,7 +172,7 @@ Dialog {
             // Narrow sides: "Guardar e ingresar" must fit in half of a 480 px window.
             leftPadding: 8
             rightPadding: 8
-            enabled: !trocar.salvando
+            enabled: !trocar.processando
             text: L.t("Salvar e entrar", "Guardar e ingresar", "Save and sign in")
             onClicked: trocar.salvar()
 
@@ -184,7 +184,7 @@ Dialog {
                 Text {
                     id: salvarTexto
                     anchors.fill: parent
-                    visible: !trocar.salvando
+                    visible: !trocar.processando
                     text: salvar.text
                     font: salvar.font
                     color: salvar.buttonStyle.foreground
@@ -198,8 +198,8 @@ Dialog {
                     width: 24
                     height: 24
                     padding: 0
-                    visible: trocar.salvando
-                    running: trocar.salvando
+                    visible: trocar.processando
+                    running: trocar.processando
                     Material.accent: "white"
                     Accessible.name: L.t("Salvando", "Guardando", "Saving")
                 }

@@ -250,7 +250,7 @@ void BufferDeQuadra::montarGrade()
 
 void BufferDeQuadra::setSelectedTier(int linha)
 {
-    if (emProcesso())
+    if (processando())
         return;
     m_cursor.linha = linha;
     Q_EMIT changed();
@@ -259,7 +259,7 @@ void BufferDeQuadra::setSelectedTier(int linha)
 void BufferDeQuadra::carrosselParou(int item)
 {
     m_itemCarrossel = item;
-    if (!emProcesso())
+    if (!processando())
         setSelectedPos(item);
 }
 

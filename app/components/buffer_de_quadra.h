@@ -38,7 +38,7 @@ class BufferDeQuadra : public QObject
     Q_PROPERTY(dromik::DropdownBusca *quadraDropdown READ quadraDropdown CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *tiersDropdown READ tiersDropdown CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *ladoDropdown READ ladoDropdown CONSTANT)
-    Q_PROPERTY(bool emProcesso READ emProcesso NOTIFY changed)
+    Q_PROPERTY(bool processando READ processando NOTIFY changed)
     Q_PROPERTY(bool editandoUnit READ editandoUnit NOTIFY changed)
     Q_PROPERTY(int selectedPos READ selectedPos NOTIFY changed)
     Q_PROPERTY(int selectedTier READ selectedTier NOTIFY changed)
@@ -63,7 +63,7 @@ public:
     [[nodiscard]] DropdownBusca *tiersDropdown() const { return m_tiers.controlador(); }
     [[nodiscard]] DropdownBusca *ladoDropdown() const { return m_lados.controlador(); }
 
-    [[nodiscard]] bool emProcesso() const { return m_processo->ocupada(); }
+    [[nodiscard]] bool processando() const { return m_processo->ocupada(); }
     [[nodiscard]] bool editandoUnit() const { return m_editandoUnit; }
     [[nodiscard]] int selectedPos() const { return int(m_cursor.posicao); }
     [[nodiscard]] int selectedTier() const { return int(m_cursor.linha); }

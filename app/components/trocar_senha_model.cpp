@@ -49,7 +49,7 @@ TrocarSenhaModel::TrocarSenhaModel(const Servicos &servicos, QObject *parent)
 {
     connect(m_envio, &AcaoOcupada::ocupadaChanged, this, [this] {
         if (!m_concluido) // done: it stays set, nothing changed
-            Q_EMIT salvandoChanged();
+            Q_EMIT processandoChanged();
     });
 }
 
@@ -99,7 +99,7 @@ QString TrocarSenhaModel::base64(const QString &texto)
 
 void TrocarSenhaModel::salvar()
 {
-    if (salvando())
+    if (processando())
         return;
     Textos textos;
     const QString nova = m_novaSenha;
@@ -138,7 +138,7 @@ QCoro::Task<> TrocarSenhaModel::doSalvar(QString usuario, QString senhaAtual, QS
     if (!self)
         co_return;
     if (resposta == u"OK") {
-        // `salvando` stays set: the dialog closes now and must not send a second time.
+        // `processando` stays set: the dialog closes now and must not send a second time.
         m_concluido = true;
         Q_EMIT concluido(novaSenha);
         co_return;

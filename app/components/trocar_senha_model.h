@@ -24,7 +24,7 @@ class TrocarSenhaModel : public QObject
     Q_PROPERTY(QString confirmacao READ confirmacao WRITE setConfirmacao NOTIFY confirmacaoChanged)
     // One flag for both fields: they show or hide together.
     Q_PROPERTY(bool senhaOculta READ senhaOculta NOTIFY senhaOcultaChanged)
-    Q_PROPERTY(bool salvando READ salvando NOTIFY salvandoChanged)
+    Q_PROPERTY(bool processando READ processando NOTIFY processandoChanged)
     Q_PROPERTY(QString erro READ erro NOTIFY erroChanged) // "" when there is none
 
 public:
@@ -41,7 +41,7 @@ public:
     void setConfirmacao(const QString &confirmacao);
     [[nodiscard]] bool senhaOculta() const { return m_senhaOculta; }
     // From the press until a refusal; after the service took the change it stays set: the dialog closes.
-    [[nodiscard]] bool salvando() const { return m_envio->ocupada() || m_concluido; }
+    [[nodiscard]] bool processando() const { return m_envio->ocupada() || m_concluido; }
     [[nodiscard]] QString erro() const { return m_erro; }
 
     // Checks the new password and its confirmation, then sends the change. `concluido` follows when the
@@ -63,7 +63,7 @@ Q_SIGNALS:
     void novaSenhaChanged();
     void confirmacaoChanged();
     void senhaOcultaChanged();
-    void salvandoChanged();
+    void processandoChanged();
     void erroChanged();
 
 private:

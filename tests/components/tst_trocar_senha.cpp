@@ -136,13 +136,13 @@ private Q_SLOTS:
 
         if (!erro.isEmpty()) {
             QCOMPARE(model.erro(), erro);
-            QVERIFY(!model.salvando());
+            QVERIFY(!model.processando());
             nadaAconteceEm(20ms); // room for a request that should not be there
             QVERIFY(m_server->requests().empty());
             return;
         }
         QVERIFY(model.erro().isEmpty());
-        QVERIFY(model.salvando());
+        QVERIFY(model.processando());
         QTRY_COMPARE(concluido.count(), 1);
         QCOMPARE(concluido.at(0).at(0).toString(), nova);
         QCOMPARE(m_server->requests().size(), size_t(1));
@@ -157,7 +157,7 @@ private Q_SLOTS:
         preencher(model, u"Ab1$cdef"_s, u"Ab1$cdef"_s);
         QSignalSpy concluido(&model, &TrocarSenhaModel::concluido);
         model.salvar();
-        QVERIFY(model.salvando());
+        QVERIFY(model.processando());
         model.salvar();
         QTRY_COMPARE(concluido.count(), 1);
         QCOMPARE(concluido.at(0).at(0).toString(), u"Ab1$cdef"_s);
@@ -213,14 +213,14 @@ private Q_SLOTS:
         QSignalSpy concluido(&model, &TrocarSenhaModel::concluido);
 
         model.salvar();
-        QVERIFY(model.salvando());
-        QTRY_VERIFY(!model.salvando());
+        QVERIFY(model.processando());
+        QTRY_VERIFY(!model.processando());
         QCOMPARE(model.erro(), erro);
 
         model.salvar();
-        QVERIFY(model.salvando());
+        QVERIFY(model.processando());
         QVERIFY(model.erro().isEmpty());
-        QTRY_VERIFY(!model.salvando());
+        QTRY_VERIFY(!model.processando());
         QCOMPARE(model.erro(), erro);
         QCOMPARE(concluido.count(), 0);
         QCOMPARE(m_server->requests().size(), size_t(alcancavel ? 2 : 0));
@@ -235,7 +235,7 @@ private Q_SLOTS:
         preencher(model, u"Ab1$cdef"_s, u"Ab1$cdef"_s);
         model.salvar();
         idioma(u"en"_s);
-        QTRY_VERIFY(!model.salvando());
+        QTRY_VERIFY(!model.processando());
         QCOMPARE(model.erro(), regraPt);
     }
 

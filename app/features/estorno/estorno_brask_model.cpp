@@ -126,7 +126,7 @@ QCoro::Task<QString> EstornoBraskModel::enviar(EstornoUnit estorno)
 
 void EstornoBraskModel::confirmar()
 {
-    if (emProcesso())
+    if (processando())
         return;
     iniciarAcao(this, u"reversal"_s, [this] { return setEstorno(); });
 }

@@ -31,7 +31,6 @@ class EstornoBraskModel : public dromik::BufferDeQuadra
     Q_PROPERTY(dromik::DropdownBusca *blocoDropdown READ blocoDropdown CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *loteDropdown READ loteDropdown CONSTANT)
     Q_PROPERTY(dromik::EstornoBraskModel::Formulario formulario READ formulario NOTIFY changed)
-    Q_PROPERTY(bool processando READ processando NOTIFY changed)
     // The buffer form's unit field: each code it confirms is read into the cell under the cursor.
     Q_PROPERTY(dromik::UnitInputController *unitController READ unitController CONSTANT)
     // The plain form's unit field: Enter only trims it, the confirm button sends what it holds.
@@ -50,7 +49,6 @@ public:
     [[nodiscard]] DropdownBusca *blocoDropdown() const { return m_blocos.controlador(); }
     [[nodiscard]] DropdownBusca *loteDropdown() const { return m_lotes.controlador(); }
     [[nodiscard]] Formulario formulario() const;
-    [[nodiscard]] bool processando() const { return emProcesso(); }
     [[nodiscard]] UnitInputController *unitController() const { return m_tela->unit(); }
     [[nodiscard]] UnitInputController *unitSimplesController() const { return m_unitSimples; }
     [[nodiscard]] bool unitHabilitada() const { return m_lote.id != 0; }

@@ -262,7 +262,7 @@ private Q_SLOTS:
             QCOMPARE(m_amb->ui.dialogos.last().titulo, u"Falha ao Coletar"_s);
             QCOMPARE(m_amb->ui.dialogos.last().texto, falha);
         }
-        QVERIFY(!m_model->emProcesso());
+        QVERIFY(!m_model->processando());
     }
 
     // A read with no cell under the cursor is refused with a message and sends nothing.
@@ -356,7 +356,7 @@ private Q_SLOTS:
         m_model->setSelectedQuadra(1);
         m_model->setSelectedQuadra(2);
         QTRY_COMPARE(m_amb->pedidos(finalizadoPath).size(), size_t(2));
-        QTRY_VERIFY(!m_model->emProcesso());
+        QTRY_VERIFY(!m_model->processando());
         QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QVERIFY(!m_model->bufferFinalizado());
     }
