@@ -2,6 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_relatorios.h"
+#include "components/estado_carga.h"
 #include "components/ui_port.h"
 #include "escolhas_mao_de_obra.h"
 #include "localization/tr3.h"
@@ -35,7 +36,9 @@ RelatoriosMaoDeObraModel::RelatoriosMaoDeObraModel(const Servicos &servicos, Mao
     , m_maoDeObra(maoDeObraModel)
     , m_solicitantes(this)
     , m_cedentes(this)
+    , m_buscaPorData(new EstadoCarga(u"labour reports by date"_s, {}, nullptr, this))
 {
+    connect(m_buscaPorData, &EstadoCarga::mudou, this, &RelatoriosMaoDeObraModel::changed);
     m_solicitantes.setDescricao(mao_de_obra::descreverUa);
     m_cedentes.setDescricao(mao_de_obra::descreverUa);
     m_solicitantes.setCarregador([this](QString busca, qsizetype) { return carregarUas(std::move(busca), false); });
@@ -64,12 +67,9 @@ void RelatoriosMaoDeObraModel::setFiltro(int filtro)
     Q_EMIT changed();
 }
 
-void RelatoriosMaoDeObraModel::setCarregando(bool carregando)
+bool RelatoriosMaoDeObraModel::carregando() const
 {
-    if (carregando == m_carregando)
-        return;
-    m_carregando = carregando;
-    Q_EMIT changed();
+    return m_buscaPorData->carregando();
 }
 
 void RelatoriosMaoDeObraModel::recusar(const QString &texto)
@@ -110,8 +110,6 @@ QCoro::Task<> RelatoriosMaoDeObraModel::escolherData(bool primeira, bool pesquis
         co_return;
     }
     m_busca.avancar();
-    const GuardaResposta guarda(this, &m_busca);
-    setCarregando(true);
     m_segundaData = texto;
     // The one-day field's text is the day searched; the same field is the interval's end.
     const bool umDia = m_filtro != INTERVALO;
@@ -120,11 +118,15 @@ QCoro::Task<> RelatoriosMaoDeObraModel::escolherData(bool primeira, bool pesquis
     else
         m_dataFim = texto;
     Q_EMIT changed();
-    if (pesquisa)
-        co_await (umDia ? searchOnTapInicio() : searchOnTap());
-    // A newer pick owns the progress.
-    if (guarda)
-        setCarregando(false);
+    if (!pesquisa)
+        co_return;
+    m_buscaPorData->recarregar([this, umDia] { return buscarPorData(umDia); });
+}
+
+QCoro::Task<ResultadoAcao> RelatoriosMaoDeObraModel::buscarPorData(bool umDia)
+{
+    co_await (umDia ? searchOnTapInicio() : searchOnTap());
+    co_return ResultadoAcao::feita();
 }
 
 QCoro::Task<> RelatoriosMaoDeObraModel::pesquisar(Pedido pedido)
@@ -184,9 +186,9 @@ void RelatoriosMaoDeObraModel::buscar()
     if (!m_maoDeObra || m_maoDeObra->processando() || (m_filtro != PENDENTES && m_filtro != FINALIZADOS))
         return;
     const bool finalizadosEscolhidos = m_filtro == FINALIZADOS;
-    // A date search still out is left behind: its end will not clear its progress, so it is cleared here.
+    // A date search still out is left behind, its progress with it.
     m_busca.avancar();
-    setCarregando(false);
+    m_buscaPorData->parar();
     m_maoDeObra->acaoProcessando()->executar(
         finalizadosEscolhidos ? u"listaMaoDeObraFinalizados"_s : u"listaMaoDeObraPendentes"_s,
         [this, finalizadosEscolhidos] {

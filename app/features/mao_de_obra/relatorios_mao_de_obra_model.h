@@ -6,6 +6,7 @@
 #include "linha_relatorio_mao_de_obra.h"
 #include "servicos.h"
 #include "utils/guarda_resposta.h"
+#include "utils/resultado_acao.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -17,6 +18,8 @@
 #include <optional>
 
 namespace dromik {
+
+class EstadoCarga;
 
 class MaoDeObraModel;
 
@@ -50,7 +53,7 @@ public:
 
     [[nodiscard]] int filtro() const { return m_filtro; }
     void setFiltro(int filtro);
-    [[nodiscard]] bool carregando() const { return m_carregando; }
+    [[nodiscard]] bool carregando() const;
     [[nodiscard]] QString primeiraData() const { return m_primeiraData; }
     [[nodiscard]] QString segundaData() const { return m_segundaData; }
     [[nodiscard]] QList<LinhaRelatorioMaoDeObra> linhas() const { return linhasDosRelatorios(m_relatorios); }
@@ -88,8 +91,8 @@ private:
 
     [[nodiscard]] QCoro::Task<> pesquisar(Pedido pedido);
     [[nodiscard]] QCoro::Task<> escolherData(bool primeira, bool pesquisa);
+    [[nodiscard]] QCoro::Task<ResultadoAcao> buscarPorData(bool umDia);
     [[nodiscard]] QCoro::Task<QList<UaMaoDeObraModel>> carregarUas(QString busca, bool cedente);
-    void setCarregando(bool carregando);
     void recusar(const QString &texto);
 
     QPointer<Api> m_api;
@@ -97,7 +100,6 @@ private:
     QPointer<MaoDeObraModel> m_maoDeObra;
 
     int m_filtro = NENHUM;
-    bool m_carregando = false;
     QString m_primeiraData;
     QString m_segundaData;
     std::optional<QString> m_dataInicio;
@@ -107,8 +109,10 @@ private:
     QList<RelatorioMaoDeObraInterface> m_relatorios;
     DropdownDe<UaMaoDeObraModel> m_solicitantes;
     DropdownDe<UaMaoDeObraModel> m_cedentes;
-    // One per search: only the newest fills the results and, for the date searches, ends the progress.
+    // One per search: only the newest fills the results.
     GeracaoEscolha m_busca;
+    // The date searches' progress: a newer pick's search, or a press of "BUSCAR", leaves an older one behind.
+    EstadoCarga *m_buscaPorData;
 };
 
 } // namespace dromik
