@@ -5,6 +5,7 @@
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "servicos.h"
+#include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/texto_real.h"
 
@@ -75,6 +76,7 @@ ConsolidacaoUnificadaTela::ConsolidacaoUnificadaTela(const Servicos &servicos, Q
     , m_api(servicos.api)
     , m_ui(servicos.ui)
     , m_fonteDeFotos(servicos)
+    , m_obtencaoFoto(new AcaoOcupada(this))
     , m_linhas(this)
     , m_containers(this)
 {

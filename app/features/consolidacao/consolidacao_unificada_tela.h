@@ -16,6 +16,8 @@
 
 namespace dromik {
 
+class AcaoOcupada;
+
 // What the wizard's screen shows around its model: the delivery line and container drop-downs, the step
 // cards' state and texts, the pending lists, the guard against leaving with containers not yet approved and
 // the pending-change notice of a line.
@@ -124,7 +126,7 @@ private:
     QPointer<Api> m_api;
     UiPort *m_ui;
     FonteDeFotos m_fonteDeFotos;
-    bool m_obtendoFoto = false;
+    AcaoOcupada *m_obtencaoFoto; // one picture asked of the camera at a time
     DropdownDe<BookingConsolidado> m_linhas;
     DropdownDe<BookingItemConsolidadoModel> m_containers;
     std::optional<QString> m_chavePendencia; // the last pending-change notice shown

@@ -2,7 +2,7 @@
 #include "components/fotos_em_memoria.h"
 #include "consolidacao_unificada_tela.h"
 #include "localization/tr3.h"
-#include "utils/acao_tela.h"
+#include "utils/acao_ocupada.h"
 
 using namespace Qt::StringLiterals;
 
@@ -59,12 +59,9 @@ int ConsolidacaoUnificadaTela::fotosPresentes(const QList<int> &indices) const
 
 void ConsolidacaoUnificadaTela::adicionarFoto(int index)
 {
-    if (m_obtendoFoto || !temItemEscolhido())
+    if (!temItemEscolhido())
         return;
-    m_obtendoFoto = true;
-    iniciarAcao(
-        this, u"consolidacao.foto"_s, [this, index] { return doAdicionarFoto(index); },
-        [this] { m_obtendoFoto = false; });
+    m_obtencaoFoto->executar(u"consolidacao.foto"_s, [this, index] { return doAdicionarFoto(index); });
 }
 
 QCoro::Task<> ConsolidacaoUnificadaTela::doAdicionarFoto(int index)

@@ -32,6 +32,7 @@ ValidarConsolidacaoModel::ValidarConsolidacaoModel(const Servicos &servicos, QOb
     , m_ui(servicos.ui)
     , m_acao(new AcaoOcupada(this))
     , m_fonteDeFotos(servicos)
+    , m_obtencaoFoto(new AcaoOcupada(this))
     , m_linhas(this)
     , m_containers(this)
 {
@@ -224,12 +225,9 @@ void ValidarConsolidacaoModel::removeImageFoto(int slot, int index)
 
 void ValidarConsolidacaoModel::adicionarFoto(int slot)
 {
-    if (m_obtendoFoto || slot < 1 || slot > totalFotos || m_fotos[size_t(slot - 1)])
+    if (slot < 1 || slot > totalFotos || m_fotos[size_t(slot - 1)])
         return;
-    m_obtendoFoto = true;
-    iniciarAcao(
-        this, u"validarConsolidacao.foto"_s, [this, slot] { return doAdicionarFoto(slot); },
-        [this] { m_obtendoFoto = false; });
+    m_obtencaoFoto->executar(u"validarConsolidacao.foto"_s, [this, slot] { return doAdicionarFoto(slot); });
 }
 
 QCoro::Task<> ValidarConsolidacaoModel::doAdicionarFoto(int slot)

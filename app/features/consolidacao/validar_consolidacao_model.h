@@ -114,7 +114,7 @@ private:
     UiPort *m_ui;
     AcaoOcupada *m_acao; // the approval; its flag is part of `carregando`
     FonteDeFotos m_fonteDeFotos;
-    bool m_obtendoFoto = false;
+    AcaoOcupada *m_obtencaoFoto; // one picture asked of the camera at a time
     DropdownDe<BookingConsolidado> m_linhas;
     DropdownDe<BookingItemConsolidadoModel> m_containers;
     GeracaoEscolha m_linha; // each line choice: a containers answer for another line is dropped

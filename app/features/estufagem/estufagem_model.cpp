@@ -104,6 +104,7 @@ EstufagemModel::EstufagemModel(const Servicos &servicos, QObject *parent)
     , m_carregando(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
     , m_salvando(new AcaoOcupada(this))
     , m_operacoesFotos(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
+    , m_obtencaoFoto(new AcaoOcupada(this))
     , m_pausa([](std::chrono::milliseconds duracao) { return QCoro::sleepFor(duracao); })
     , m_fonteDeFotos(servicos)
 {
@@ -153,7 +154,7 @@ EstufagemModel::EstufagemModel(const Servicos &servicos, QObject *parent)
     });
     m_tela->setLer([this](QString codigo) { return ler(std::move(codigo)); });
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &EstufagemModel::focoNaUnit);
-    for (AcaoOcupada *acao : {m_processando, m_carregando, m_salvando, m_operacoesFotos})
+    for (AcaoOcupada *acao : {m_processando, m_carregando, m_salvando, m_operacoesFotos, m_obtencaoFoto})
         connect(acao, &AcaoOcupada::ocupadaChanged, this, &EstufagemModel::changed);
 
     m_bookings.setDescricao(&entradaBooking);

@@ -194,6 +194,7 @@ private:
     AcaoOcupada *m_carregando;
     AcaoOcupada *m_salvando;
     AcaoOcupada *m_operacoesFotos;
+    AcaoOcupada *m_obtencaoFoto; // one picture asked of the camera at a time
     GeracaoEscolha m_escolha;
     Pausa m_pausa;
 
@@ -207,7 +208,6 @@ private:
     std::array<Foto, quantidadeFotos> m_fotos;
     bool m_fotosAlteradas = false;
     FonteDeFotos m_fonteDeFotos;
-    bool m_obtendoFoto = false;
 };
 
 } // namespace dromik

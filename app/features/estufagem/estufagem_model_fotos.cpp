@@ -37,7 +37,7 @@ int EstufagemModel::operacoesFotos() const
 
 bool EstufagemModel::podeAbrirFotos() const
 {
-    return temContainer() && !salvando() && operacoesFotos() == 0 && !m_obtendoFoto;
+    return temContainer() && !salvando() && operacoesFotos() == 0 && !m_obtencaoFoto->ocupada();
 }
 
 QVariantList EstufagemModel::fotosTiles() const
@@ -177,16 +177,9 @@ void EstufagemModel::fotosFechadas()
 
 void EstufagemModel::adicionarFoto(int slot)
 {
-    if (m_obtendoFoto || !temContainer() || !slotValido(slot))
+    if (!temContainer() || !slotValido(slot))
         return;
-    m_obtendoFoto = true;
-    Q_EMIT changed();
-    iniciarAcao(
-        this, u"estufagem.foto"_s, [this, slot] { return doAdicionarFoto(slot); },
-        [this] {
-            m_obtendoFoto = false;
-            Q_EMIT changed();
-        });
+    m_obtencaoFoto->executar(u"estufagem.foto"_s, [this, slot] { return doAdicionarFoto(slot); });
 }
 
 QCoro::Task<> EstufagemModel::doAdicionarFoto(int slot)
