@@ -59,6 +59,7 @@ protected:
     [[nodiscard]] QCoro::Task<> confirmarNaLeitura(GuardaResposta escolha) override;
 
 private:
+    [[nodiscard]] QCoro::Task<> recarregarUnitsLidas();
     void ligarListas();
     void limparSequencia(); // a hold or tier choice: the sequence, its codes and texts, the ITV
 

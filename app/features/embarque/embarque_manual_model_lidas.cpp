@@ -36,13 +36,17 @@ bool EmbarqueManualModel::mostrarRemover() const
 
 QCoro::Task<> EmbarqueManualModel::atualizarUnitsLidas()
 {
-    if (m_atualizandoLidas)
-        co_return;
+    QString nome = u"readings of the item"_s;
+    std::function<QCoro::Task<>()> acao = [this] { return recarregarUnitsLidas(); };
+    co_await m_atualizacaoLidas->aguardar(std::move(nome), std::move(acao));
+}
+
+QCoro::Task<> EmbarqueManualModel::recarregarUnitsLidas()
+{
     const QPointer<EmbarqueManualModel> self(this);
     const QPointer<Api> api = m_api;
     if (!api)
         co_return;
-    m_atualizandoLidas = true;
     m_estado->unitsLidas.clear();
     const qint64 idItem = m_itemSelecionado.id;
     QList<Unit> units;
@@ -53,7 +57,6 @@ QCoro::Task<> EmbarqueManualModel::atualizarUnitsLidas()
     }
     if (!self)
         co_return;
-    m_atualizandoLidas = false;
     if (idItem != m_itemSelecionado.id)
         co_return; // the clerk chose another sequence meanwhile
     m_estado->unitsItemEmbarque = units;

@@ -338,19 +338,13 @@ void EmbarqueModel::limparItemEmbarque()
 
 QCoro::Task<> EmbarqueModel::atualizarUnitsLidas()
 {
-    if (m_atualizandoLidas)
-        co_return;
-    m_atualizandoLidas = true;
-    m_estado->unitsLidas.clear();
     const GuardaResposta guarda(this, &m_escolhaSequencia);
-    std::function<void()> fim = [this] {
-        m_atualizandoLidas = false;
-        notificar();
-    };
     QString nome = u"readings list"_s;
-    std::function<QCoro::Task<>()> acao
-        = [this, guarda, id = m_itemSelecionado.id] { return recarregarLidas(id, guarda); };
-    co_await executarAcao(this, std::move(nome), std::move(acao), std::move(fim));
+    std::function<QCoro::Task<>()> acao = [this, guarda, id = m_itemSelecionado.id] {
+        m_estado->unitsLidas.clear();
+        return recarregarLidas(id, guarda);
+    };
+    co_await m_atualizacaoLidas->aguardar(std::move(nome), std::move(acao));
 }
 
 QCoro::Task<> EmbarqueModel::recarregarLidas(qint64 idItem, GuardaResposta guarda)

@@ -50,7 +50,7 @@ public:
     // `estado` none: the model keeps a loading state of its own.
     EmbarqueModel(const Servicos &servicos, EstadoEmbarque *estado, QObject *parent = nullptr);
 
-    [[nodiscard]] bool atualizandoLidas() const { return m_atualizandoLidas; }
+    [[nodiscard]] bool atualizandoLidas() const { return m_atualizacaoLidas->ocupada(); }
     [[nodiscard]] qreal posicaoLista() const { return m_posicaoLista; }
     void setPosicaoLista(qreal posicao);
     [[nodiscard]] bool exigePlaca() const { return m_exigePlaca; }

@@ -46,6 +46,7 @@ EmbarqueSequenciaBase::EmbarqueSequenciaBase(const Servicos &servicos, EstadoEmb
     , m_ui(servicos.ui)
     , m_estado(estado ? estado : new EstadoEmbarque(servicos.sessao, this))
     , m_tela(nullptr)
+    , m_atualizacaoLidas(new AcaoOcupada(this))
     , m_embarques(this)
     , m_poroesLista(this)
     , m_tiersLista(this)
@@ -69,6 +70,7 @@ EmbarqueSequenciaBase::EmbarqueSequenciaBase(const Servicos &servicos, EstadoEmb
     connect(m_estado, &EstadoEmbarque::alterado, this, &EmbarqueSequenciaBase::changed);
     connect(m_confirmacao, &AcaoOcupada::ocupadaChanged, this, &EmbarqueSequenciaBase::changed);
     connect(m_carregamentos, &AcaoOcupada::ocupadaChanged, this, &EmbarqueSequenciaBase::notificar);
+    connect(m_atualizacaoLidas, &AcaoOcupada::ocupadaChanged, this, &EmbarqueSequenciaBase::notificar);
 }
 
 const QList<qint64> &EmbarqueSequenciaBase::poroes() const

@@ -233,7 +233,7 @@ protected:
     bool m_embarqueDuasEtapas = false;
     bool m_validacaoMascara = false;
     bool m_prontoParaLeitura = false;
-    bool m_atualizandoLidas = false;
+    AcaoOcupada *m_atualizacaoLidas; // one refresh of the readings at a time
 
     EmbarqueOperacao m_embarqueSelecionado;
     qint64 m_poraoSelecionado = 0;

@@ -292,18 +292,11 @@ LeituraUnits::Envio EmbarqueSubVaoBase::validacao(const QString &codigo, bool di
 
 QCoro::Task<> EmbarqueSubVaoBase::atualizarUnitsLidas()
 {
-    if (m_atualizandoLidas)
-        co_return;
-    m_atualizandoLidas = true;
     const GuardaResposta guarda(this, &m_escolhaSequencia);
-    std::function<void()> fim = [this] {
-        m_atualizandoLidas = false;
-        notificar();
-    };
     QString nome = u"readings of the sequence"_s;
     std::function<QCoro::Task<>()> acao
         = [this, guarda, id = m_itemSelecionado.id] { return doAtualizarUnitsLidas(id, guarda); };
-    co_await executarAcao(this, std::move(nome), std::move(acao), std::move(fim));
+    co_await m_atualizacaoLidas->aguardar(std::move(nome), std::move(acao));
 }
 
 QCoro::Task<> EmbarqueSubVaoBase::doAtualizarUnitsLidas(qint64 idItem, GuardaResposta guarda)
