@@ -3,6 +3,7 @@
 #include "api/api.h"
 #include "api/api_estufagem.h"
 #include "components/carregador_api.h"
+#include "components/estado_carga.h"
 #include "components/fotos_em_memoria.h"
 #include "components/ui_port.h"
 #include "linhas_do_plano.h"
@@ -31,6 +32,7 @@ ValidarConsolidacaoModel::ValidarConsolidacaoModel(const Servicos &servicos, QOb
     , m_api(servicos.api)
     , m_ui(servicos.ui)
     , m_acao(new AcaoOcupada(this))
+    , m_cargaItens(new EstadoCarga(u"containers of the line"_s, {}, nullptr, this))
     , m_fonteDeFotos(servicos)
     , m_obtencaoFoto(new AcaoOcupada(this))
     , m_linhas(this)
@@ -49,6 +51,7 @@ ValidarConsolidacaoModel::ValidarConsolidacaoModel(const Servicos &servicos, QOb
     });
 
     connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &ValidarConsolidacaoModel::changed);
+    connect(m_cargaItens, &EstadoCarga::mudou, this, &ValidarConsolidacaoModel::changed);
     connect(this, &ValidarConsolidacaoModel::changed, this, &ValidarConsolidacaoModel::mostrarItemNoDropdown);
 }
 
@@ -56,7 +59,7 @@ ValidarConsolidacaoModel::~ValidarConsolidacaoModel() = default;
 
 bool ValidarConsolidacaoModel::carregando() const
 {
-    return m_carregandoItens || m_acao->ocupada();
+    return m_cargaItens->carregando() || m_acao->ocupada();
 }
 
 QString ValidarConsolidacaoModel::mgwTexto() const
@@ -111,10 +114,11 @@ void ValidarConsolidacaoModel::setBooking(std::optional<BookingConsolidado> book
     m_linha.avancar();
     m_booking = booking;
     limparItem();
-    m_carregandoItens = false;
     if (booking) {
-        iniciarAcao(this, u"validarConsolidacao.itens"_s,
-                    [this, id = booking->id, subVao = booking->idSubVao] { return carregarItens(id, subVao); });
+        m_cargaItens->recarregar(
+            [this, id = booking->id, subVao = booking->idSubVao] { return carregarItensDaLinha(id, subVao); });
+    } else {
+        m_cargaItens->parar();
     }
     Q_EMIT changed();
 }
@@ -123,8 +127,6 @@ QCoro::Task<> ValidarConsolidacaoModel::carregarItens(qint64 idBooking, qint64 i
 {
     if (!m_api)
         co_return;
-    m_carregandoItens = true;
-    Q_EMIT changed();
     const GuardaResposta guarda(this, &m_linha);
     QList<BookingItemConsolidadoModel> itens;
     try {
@@ -135,8 +137,13 @@ QCoro::Task<> ValidarConsolidacaoModel::carregarItens(qint64 idBooking, qint64 i
     if (!guarda)
         co_return; // the screen is gone, or another line was chosen meanwhile: its own load will land
     m_itens = std::move(itens);
-    m_carregandoItens = false;
     Q_EMIT changed();
+}
+
+QCoro::Task<ResultadoAcao> ValidarConsolidacaoModel::carregarItensDaLinha(qint64 idBooking, qint64 idSubVao)
+{
+    co_await carregarItens(idBooking, idSubVao);
+    co_return ResultadoAcao::feita();
 }
 
 void ValidarConsolidacaoModel::setItem(std::optional<BookingItemConsolidadoModel> item)

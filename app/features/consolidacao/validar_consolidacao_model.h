@@ -5,6 +5,7 @@
 #include "components/dropdown_de.h"
 #include "components/fonte_de_fotos.h"
 #include "utils/guarda_resposta.h"
+#include "utils/resultado_acao.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -22,6 +23,7 @@
 namespace dromik {
 
 class AcaoOcupada;
+class EstadoCarga;
 class Api;
 class UiPort;
 struct Servicos;
@@ -86,6 +88,7 @@ public:
     void setItem(std::optional<BookingItemConsolidadoModel> item);
     // Loads the line's containers; an answer for a line no longer chosen is dropped.
     [[nodiscard]] QCoro::Task<> carregarItens(qint64 idBooking, qint64 idSubVao);
+    [[nodiscard]] QCoro::Task<ResultadoAcao> carregarItensDaLinha(qint64 idBooking, qint64 idSubVao);
 
     // --- photo slots, 1 to 6; a slot holds one picture
     void addImageFoto(int slot, QByteArray bytes);
@@ -113,13 +116,13 @@ private:
     QPointer<Api> m_api;
     UiPort *m_ui;
     AcaoOcupada *m_acao; // the approval; its flag is part of `carregando`
+    EstadoCarga *m_cargaItens; // the latest line's containers on their way; part of `carregando` too
     FonteDeFotos m_fonteDeFotos;
     AcaoOcupada *m_obtencaoFoto; // one picture asked of the camera at a time
     DropdownDe<BookingConsolidado> m_linhas;
     DropdownDe<BookingItemConsolidadoModel> m_containers;
     GeracaoEscolha m_linha; // each line choice: a containers answer for another line is dropped
     GeracaoEscolha m_slots; // each emptying of the slots: a picture asked for before it is dropped
-    bool m_carregandoItens = false; // the latest line's containers are on their way
 
     std::optional<BookingConsolidado> m_booking;
     std::optional<BookingItemConsolidadoModel> m_item;
