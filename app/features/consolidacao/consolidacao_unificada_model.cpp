@@ -42,6 +42,7 @@ ConsolidacaoUnificadaModel::ConsolidacaoUnificadaModel(const Servicos &servicos,
     , m_api(servicos.api)
     , m_ui(servicos.ui)
     , m_acao(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
+    , m_atualizacao(new AcaoOcupada(this))
     , m_temporizador(std::make_unique<TemporizadorQt>())
 {
     connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &ConsolidacaoUnificadaModel::changed);
@@ -83,6 +84,11 @@ IsoDateTime ConsolidacaoUnificadaModel::agoraLocal()
 bool ConsolidacaoUnificadaModel::carregando() const
 {
     return m_acao->ocupada();
+}
+
+bool ConsolidacaoUnificadaModel::atualizando() const
+{
+    return m_atualizacao->ocupada();
 }
 
 // --- derived values
@@ -266,30 +272,31 @@ QCoro::Task<> ConsolidacaoUnificadaModel::carregarItens(qint64 idBooking, qint64
 
 QCoro::Task<> ConsolidacaoUnificadaModel::atualizarDadosServidor()
 {
-    if (!m_modeloAtivo || !m_booking || m_atualizando || carregando())
+    if (!m_modeloAtivo || !m_booking || carregando())
         co_return;
-    m_atualizando = true;
+    QString nome = u"consolidacao.refresh"_s;
+    std::function<QCoro::Task<>()> acao = [this] { return recarregarDoServidor(); };
+    // A failed refresh still tells the screen; a refused one (another still runs) says nothing.
+    std::function<void()> aoFalhar = [this] { Q_EMIT changed(); };
+    co_await m_atualizacao->aguardar(std::move(nome), std::move(acao), std::move(aoFalhar));
+}
+
+QCoro::Task<> ConsolidacaoUnificadaModel::recarregarDoServidor()
+{
     const QPointer<ConsolidacaoUnificadaModel> self(this);
     co_await carregarItens(m_booking->id, m_booking->idSubVao, true);
     if (!self)
         co_return;
     if (m_modeloAtivo && m_item)
         recalcularEtapasSelecionadas();
-    m_atualizando = false;
     if (m_modeloAtivo)
         Q_EMIT changed();
 }
 
 void ConsolidacaoUnificadaModel::iniciarRefresh()
 {
-    // A tick skipped because a refresh still runs must not clear that refresh's flag: only a failed one does.
     m_temporizador->iniciar(periodoRefresh, [this] {
-        iniciarAcao(
-            this, u"consolidacao.refresh"_s, [this] { return atualizarDadosServidor(); }, {},
-            [this] {
-                m_atualizando = false;
-                Q_EMIT changed();
-            });
+        iniciarAcao(this, u"consolidacao.refresh"_s, [this] { return atualizarDadosServidor(); });
     });
 }
 

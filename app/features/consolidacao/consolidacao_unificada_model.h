@@ -90,7 +90,7 @@ public:
 
     // --- state
     [[nodiscard]] bool carregando() const;
-    [[nodiscard]] bool atualizando() const { return m_atualizando; }
+    [[nodiscard]] bool atualizando() const;
     [[nodiscard]] bool modeloAtivo() const { return m_modeloAtivo; }
     [[nodiscard]] int etapaAberta() const { return m_etapaAberta; }
     [[nodiscard]] const std::optional<BookingConsolidado> &bookingSelecionado() const { return m_booking; }
@@ -187,6 +187,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    [[nodiscard]] QCoro::Task<> recarregarDoServidor();
     [[nodiscard]] static QString textoSucesso();
     [[nodiscard]] static QString textoSemBooking();
     [[nodiscard]] static QString textoItemNaoLocalizado();
@@ -213,6 +214,7 @@ private:
     QPointer<Api> m_api;
     UiPort *m_ui;
     AcaoOcupada *m_acao; // its busy flag is `carregando`
+    AcaoOcupada *m_atualizacao; // one refresh from the server at a time
     std::unique_ptr<Temporizador> m_temporizador;
     Relogio m_relogio = &ConsolidacaoUnificadaModel::agoraLocal;
     GeracaoEscolha m_linha; // each line choice: an items answer for another line is dropped
@@ -231,7 +233,6 @@ private:
     QString m_taraDigitada;
     QString m_mgwDigitado;
     bool m_modeloAtivo = true;
-    bool m_atualizando = false;
     int m_etapaAberta = 1;
     QSet<int> m_concluidas;
     QSet<int> m_alteradas;
