@@ -53,14 +53,16 @@ InterrupcaoEmbarqueModel::InterrupcaoEmbarqueModel(const Servicos &servicos, QOb
     , m_envio(new AcaoOcupada(this))
     , m_cargaInicial(new EstadoCarga(
           u"trips and causes"_s, [this] { return carregarInicial(); }, m_ui, this))
+    , m_cargaNavio(new EstadoCarga(u"vessel of the trip"_s, {}, m_ui, this))
 {
+    connect(m_cargaNavio, &EstadoCarga::mudou, this, &InterrupcaoEmbarqueModel::changed);
     connect(m_envio, &AcaoOcupada::ocupadaChanged, this, &InterrupcaoEmbarqueModel::changed);
     m_viagensDropdown.setCarregador(
         [this](QString, qsizetype) -> QCoro::Task<QList<ViagemOperacaoSimplificada>> { co_return m_viagens; });
     m_viagensDropdown.controlador()->setFiltroLocal(true);
     m_viagensDropdown.setAoEscolher([this](const std::optional<ViagemOperacaoSimplificada> &viagem) {
         if (viagem)
-            executar(u"vessel of the trip"_s, [this, v = *viagem] { return selecionarViagem(v); });
+            m_cargaNavio->recarregar([this, v = *viagem] { return selecionarViagem(v); });
     });
     m_poroes.setAoEscolher([this](const Porao &porao) {
         executar(u"state of the hold"_s, [this, porao] { return selecionarBodega(porao); });
@@ -71,6 +73,11 @@ InterrupcaoEmbarqueModel::InterrupcaoEmbarqueModel(const Servicos &servicos, QOb
     m_gruas.setItens({std::nullopt});
     m_gruas.escolher(std::nullopt);
     m_gruas.setAoEscolher([this](const std::optional<int> &grua) { selecionarGrua(grua); });
+}
+
+bool InterrupcaoEmbarqueModel::carregandoNavio() const
+{
+    return m_cargaNavio->carregando();
 }
 
 QList<int> InterrupcaoEmbarqueModel::gruas() const
@@ -190,7 +197,6 @@ QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::selecionarViagem(ViagemOper
     m_gruas.escolher(std::nullopt);
     m_niveis.escolher(NivelInterrupcao::bodega);
     limparBodega();
-    m_carregandoNavio = true;
     notificar();
 
     ResultadoAcao resultado = ResultadoAcao::feita();
@@ -209,10 +215,8 @@ QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::selecionarViagem(ViagemOper
     } catch (...) {
         resultado = falhaDe(std::current_exception());
     }
-    // A newer choice owns the busy flag now.
     if (!guarda)
         co_return ResultadoAcao::ignorado();
-    m_carregandoNavio = false;
     notificar();
     co_return resultado;
 }

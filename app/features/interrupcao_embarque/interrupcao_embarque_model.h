@@ -91,7 +91,7 @@ public:
     [[nodiscard]] DropdownBusca *viagemDropdown() const { return m_viagensDropdown.controlador(); }
     [[nodiscard]] ItensCausas *itensCausas() const { return m_itensCausas; }
     [[nodiscard]] EstadoCarga *cargaInicial() const { return m_cargaInicial; }
-    [[nodiscard]] bool carregandoNavio() const { return m_carregandoNavio; }
+    [[nodiscard]] bool carregandoNavio() const;
     [[nodiscard]] ListaSimples *listaPoroes() const { return m_poroes.controlador(); }
     [[nodiscard]] int numeroPorao() const { return porao() ? static_cast<int>(porao()->numero) : 0; }
     [[nodiscard]] ListaSimples *listaNiveis() const { return m_niveis.controlador(); }
@@ -182,7 +182,6 @@ private:
     QList<ViagemOperacaoSimplificada> m_viagens;
     QList<CausaInterrupcao> m_causas;
     std::optional<ViagemOperacaoSimplificada> m_viagem;
-    bool m_carregandoNavio = false;
     ListaSimplesDe<Porao> m_poroes;
     ListaSimplesDe<NivelInterrupcao> m_niveis;
     ListaSimplesDe<std::optional<int>> m_gruas; // nullopt: no crane
@@ -196,6 +195,7 @@ private:
     AcaoOcupada *m_acoes; // the screen's runs: they may overlap
     AcaoOcupada *m_envio; // one start or finish at a time
     EstadoCarga *m_cargaInicial;
+    EstadoCarga *m_cargaNavio; // the chosen trip's vessel: a newer trip leaves an older load behind
 };
 
 } // namespace dromik
