@@ -43,15 +43,22 @@ ParalisacaoTally::ParalisacaoTally(QObject *parent)
     : ParalisacaoTally(Servicos::doProcesso(), parent)
 { }
 
+bool ParalisacaoTally::carregandoMotivos() const
+{
+    return m_cargaMotivos->ocupada();
+}
+
 ParalisacaoTally::ParalisacaoTally(const Servicos &servicos, QObject *parent)
     : EscolhaTally(servicos, parent)
     , m_acao(new AcaoOcupada(this))
+    , m_cargaMotivos(new AcaoOcupada(this))
     , m_listaMotivos(new ListaSimples(this))
     , m_pausa([](std::chrono::milliseconds duracao) { return QCoro::sleepFor(duracao); })
     , m_inicio(tally::semData.toString())
     , m_fim(tally::semData.toString())
 {
     connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &ParalisacaoTally::changed);
+    connect(m_cargaMotivos, &AcaoOcupada::ocupadaChanged, this, &ParalisacaoTally::changed);
     connect(this, &ParalisacaoTally::changed, m_listaMotivos,
             [this] { m_listaMotivos->mostrar(motivos(), indiceMotivo()); });
     m_listaMotivos->setAoEscolher([this](qsizetype indice) { escolherMotivo(int(indice)); });
@@ -140,8 +147,6 @@ void ParalisacaoTally::abrir()
     // Without a login there is nobody to ask (a screen loaded on its own).
     if (!logado())
         return;
-    m_carregandoMotivos = true;
-    Q_EMIT changed();
     // A lookup whose reply does not read leaves its list empty: the clerk is told, once for the opening however
     // many of them failed, rather than left with a screen that quietly does nothing.
     const auto avisar = [this, avisado = std::make_shared<bool>(false)] {
@@ -149,15 +154,8 @@ void ParalisacaoTally::abrir()
             tally::alertarFalhaAoCarregar(m_ui);
     };
     // However the reasons' lookup ends, the list stops waiting for it.
-    iniciarAcao(
-        this, u"motivos de paralisação"_s, [this] { return carregarMotivos(); },
-        [this] {
-            if (!m_carregandoMotivos)
-                return;
-            m_carregandoMotivos = false;
-            Q_EMIT changed();
-        },
-        avisar);
+    m_cargaMotivos->executar(
+        u"motivos de paralisação"_s, [this] { return carregarMotivos(); }, avisar);
     iniciarAcao(
         this, u"vagões sem encoste"_s, [this] { return carregarVagoes(); }, {}, avisar);
     iniciarAcao(
@@ -177,7 +175,6 @@ QCoro::Task<> ParalisacaoTally::carregarMotivos()
         co_return;
     m_itensMotivo = std::move(itens);
     m_motivo.reset();
-    m_carregandoMotivos = false;
     Q_EMIT changed();
     // An action of its own: a reply that is no stoppage means none open, not reasons that failed to load.
     iniciarAcao(this, u"paralisação recente"_s, [this] { return carregarParalisacaoRecente(); });

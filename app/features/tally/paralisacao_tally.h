@@ -72,7 +72,7 @@ public:
     [[nodiscard]] ListaSimples *listaMotivos() const { return m_listaMotivos; }
     [[nodiscard]] QStringList motivos() const;
     [[nodiscard]] int indiceMotivo() const;
-    [[nodiscard]] bool carregandoMotivos() const { return m_carregandoMotivos; }
+    [[nodiscard]] bool carregandoMotivos() const;
     [[nodiscard]] bool motivoHabilitado() const;
     [[nodiscard]] QString responsavel() const;
     [[nodiscard]] QString tituloEncoste() const;
@@ -126,6 +126,7 @@ private:
     [[nodiscard]] bool iniciada() const;
 
     AcaoOcupada *m_acao;
+    AcaoOcupada *m_cargaMotivos; // the reasons' list, the screen's spinner while it loads
     ListaSimples *m_listaMotivos;
     Relogio m_relogio = &agoraLocal;
     Pausa m_pausa;
@@ -139,7 +140,6 @@ private:
     QList<NfxmlTallyViagemModel> m_vagoes;
     QList<EncosteModel> m_encostes;
     QString m_observacao;
-    bool m_carregandoMotivos = false;
     bool m_pronto = true;
     bool m_noTopo = true;
 };
