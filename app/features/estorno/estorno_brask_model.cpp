@@ -153,8 +153,7 @@ QCoro::Task<> EstornoBraskModel::setEstorno()
         Q_EMIT focoNaUnitSimples();
         co_return;
     }
-    ui->tocarAlerta();
-    ui->toastFalha(resposta, duracaoRecusaMs);
+    ui->alertarComToastFalha(resposta, duracaoRecusaMs);
 }
 
 QCoro::Task<QList<Lote>> EstornoBraskModel::carregarLotes()

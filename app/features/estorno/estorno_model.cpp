@@ -125,8 +125,7 @@ QCoro::Task<> EstornoModel::setEstorno()
         Q_EMIT focoNaUnit();
         co_return;
     }
-    m_ui->tocarAlerta();
-    m_ui->toastFalha(resposta, duracaoRecusaMs);
+    m_ui->alertarComToastFalha(resposta, duracaoRecusaMs);
 }
 
 QCoro::Task<QList<Lote>> EstornoModel::carregarLotes()
