@@ -190,7 +190,7 @@ QCoro::Task<> DevolucaoBase::devolverLidas()
     if (resposta != u"OK") {
         if (m_ui) {
             QString semBotao; // a tap outside closes it
-            m_ui->alertar(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), resposta, semBotao);
+            m_ui->alertar(textosDoDromik().errorLabel(), resposta, semBotao);
         }
         co_return;
     }

@@ -2,6 +2,7 @@
 
 #include "components/tela_de_leitura.h"
 #include "components/ui_port.h"
+#include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "plataforma/seletor_de_arquivos.h"
 #include "servicos.h"
@@ -23,7 +24,7 @@ namespace {
 
 QString titulo()
 {
-    return tr3(u"Erro"_s, u"Error"_s, u"Error"_s);
+    return textosDoDromik().errorLabel();
 }
 
 } // namespace

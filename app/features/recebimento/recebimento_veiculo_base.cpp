@@ -11,7 +11,7 @@
 #include "components/modais_terrestres.h"
 #include "components/ui_port.h"
 #include "environment/flavor_config.h"
-#include "localization/tr3.h"
+#include "localization/app_localizations.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
 #include "utils/iso_date_time.h"
@@ -107,7 +107,7 @@ void RecebimentoVeiculoBase::definirLeituraIniciada(bool iniciada)
 
 QString RecebimentoVeiculoBase::prefixoErroBotao() const
 {
-    return tr3(u"Erro: "_s, u"Error: "_s, u"Error: "_s);
+    return textosDoDromik().errorLabel() + u": "_s;
 }
 
 bool RecebimentoVeiculoBase::preDescargaPronta() const
@@ -318,7 +318,7 @@ void RecebimentoVeiculoBase::falhaDoBotao(const QString &resposta)
 {
     if (!m_ui)
         return;
-    m_ui->alertar(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), prefixoErroBotao() + resposta);
+    m_ui->alertar(textosDoDromik().errorLabel(), prefixoErroBotao() + resposta);
 }
 
 void RecebimentoVeiculoBase::concluirBotao(const GuardaResposta &guarda, const QString &resposta, QString &hora)

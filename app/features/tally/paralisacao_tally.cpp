@@ -321,7 +321,7 @@ QCoro::Task<> ParalisacaoTally::enviarInicio(ParalisacaoPostModel registro, Efei
         if (lidos.encostes.isEmpty() || lidos.encostes.constLast().qtdauxiliar == 0) {
             if (!lidos.encostes.isEmpty()) {
                 [[maybe_unused]] auto dialogo
-                    = m_ui->mensagem(tr3(u"Erro"_s, u"Error"_s, u"Error"_s),
+                    = m_ui->mensagem(textosDoDromik().errorLabel(),
                                      tr3(u"Atualize as informações do encoste"_s,
                                          u"Actualice la información del atraque"_s, u"Update docking information"_s),
                                      u"Ok"_s);
