@@ -8,6 +8,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/propriedade.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -116,8 +117,7 @@ QCoro::Task<> LeituraOfflineModel::removerSeConfirmado(QString code)
 
 void LeituraOfflineModel::setUnits(const QStringList &units)
 {
-    m_units = units;
-    Q_EMIT unitsChanged();
+    definirPropriedade(this, m_units, units, &LeituraOfflineModel::unitsChanged);
 }
 
 void LeituraOfflineModel::salvarLeitura()

@@ -8,6 +8,7 @@
 #include "mao_de_obra_model.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/propriedade.h"
 
 #include <QLoggingCategory>
 
@@ -66,10 +67,7 @@ void RelatoriosMaoDeObraModel::setFiltro(int filtro)
 
 void RelatoriosMaoDeObraModel::setCarregando(bool carregando)
 {
-    if (carregando == m_carregando)
-        return;
-    m_carregando = carregando;
-    Q_EMIT changed();
+    definirPropriedade(this, m_carregando, carregando, &RelatoriosMaoDeObraModel::changed);
 }
 
 void RelatoriosMaoDeObraModel::recusar(const QString &texto)

@@ -11,6 +11,7 @@
 #include "utils/acao_tela.h"
 #include "utils/lista_ou_vazia.h"
 #include "utils/logging.h"
+#include "utils/propriedade.h"
 
 #include <QStringList>
 
@@ -306,10 +307,7 @@ void RecebimentoPlanejadoModel::limparCampos()
 
 void RecebimentoPlanejadoModel::setConfirmando(bool confirmando)
 {
-    if (m_confirmando == confirmando)
-        return;
-    m_confirmando = confirmando;
-    Q_EMIT changed();
+    definirPropriedade(this, m_confirmando, confirmando, &RecebimentoPlanejadoModel::changed);
 }
 
 void RecebimentoPlanejadoModel::confirmar()

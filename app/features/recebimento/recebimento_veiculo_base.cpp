@@ -16,6 +16,7 @@
 #include "utils/acao_tela.h"
 #include "utils/iso_date_time.h"
 #include "utils/logging.h"
+#include "utils/propriedade.h"
 #include "utils/string_utils.h"
 
 #include <QDateTime>
@@ -289,8 +290,7 @@ void RecebimentoVeiculoBase::setLote(const Lote &lote)
 
 void RecebimentoVeiculoBase::setPosicao(qint64 posicao)
 {
-    m_posicao = posicao;
-    Q_EMIT changed();
+    definirPropriedade(this, m_posicao, posicao, &RecebimentoVeiculoBase::changed);
 }
 
 void RecebimentoVeiculoBase::executarBotao(const char *nome, QCoro::Task<> (RecebimentoVeiculoBase::*trabalho)())

@@ -11,6 +11,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/propriedade.h"
 
 #include <QLoggingCategory>
 
@@ -57,10 +58,7 @@ QString EncosteTela::titulo() const
 
 void EncosteTela::setUltimoEncoste(bool ultimo)
 {
-    if (m_ultimoEncoste == ultimo)
-        return;
-    m_ultimoEncoste = ultimo;
-    Q_EMIT changed();
+    definirPropriedade(this, m_ultimoEncoste, ultimo, &EncosteTela::changed);
 }
 
 void EncosteTela::escolherVagoes(const QList<int> &posicoes)
@@ -250,10 +248,7 @@ void EncosteTela::clearForm()
 
 void EncosteTela::setSalvando(bool salvando)
 {
-    if (m_salvando == salvando)
-        return;
-    m_salvando = salvando;
-    Q_EMIT changed();
+    definirPropriedade(this, m_salvando, salvando, &EncosteTela::changed);
 }
 
 } // namespace dromik

@@ -10,6 +10,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/propriedade.h"
 
 #include <QCoroTimer>
 #include <QLoggingCategory>
@@ -59,10 +60,7 @@ ParalisacaoTally::ParalisacaoTally(const Servicos &servicos, QObject *parent)
 
 void ParalisacaoTally::setNoTopo(bool noTopo)
 {
-    if (m_noTopo == noTopo)
-        return;
-    m_noTopo = noTopo;
-    Q_EMIT escolhaChanged();
+    definirPropriedade(this, m_noTopo, noTopo, &ParalisacaoTally::escolhaChanged);
 }
 
 QStringList ParalisacaoTally::motivos() const
@@ -113,10 +111,7 @@ bool ParalisacaoTally::observacaoVisivel() const
 
 void ParalisacaoTally::setObservacao(const QString &observacao)
 {
-    if (m_observacao == observacao)
-        return;
-    m_observacao = observacao;
-    Q_EMIT changed();
+    definirPropriedade(this, m_observacao, observacao, &ParalisacaoTally::changed);
 }
 
 bool ParalisacaoTally::incluindo() const
