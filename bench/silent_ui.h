@@ -11,6 +11,7 @@ class SilentUi : public UiPort
 public:
     void tocarSom(const QString &) override { }
     void mostrarToast(const Toast &) override { }
+    void alertarComToastFalha(const QString &, int) override { }
     QCoro::Task<> mensagem(QString, QString, QString) override { co_return; }
     QCoro::Task<bool> confirmar(QString, QString, QString, QString) override { co_return false; }
     QCoro::Task<> resultado(QString, EstiloResultado) override { co_return; }

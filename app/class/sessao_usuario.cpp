@@ -1,5 +1,7 @@
 #include "sessao_usuario.h"
 
+#include "utils/propriedade.h"
+
 namespace dromik {
 
 SessaoUsuario::SessaoUsuario(QObject *parent)
@@ -33,18 +35,12 @@ void SessaoUsuario::fechar()
 
 void SessaoUsuario::setLoginErrorCode(const QString &codigo)
 {
-    if (m_loginErrorCode == codigo)
-        return;
-    m_loginErrorCode = codigo;
-    Q_EMIT loginErrorCodeChanged();
+    definirPropriedade(this, m_loginErrorCode, codigo, &SessaoUsuario::loginErrorCodeChanged);
 }
 
 void SessaoUsuario::setDados(const LoginCompletoV3 &dados)
 {
-    if (m_dados == dados)
-        return;
-    m_dados = dados;
-    Q_EMIT dadosChanged();
+    definirPropriedade(this, m_dados, dados, &SessaoUsuario::dadosChanged);
 }
 
 } // namespace dromik

@@ -8,6 +8,7 @@
 #include "utils/acao_tela.h"
 #include "utils/lista_ou_vazia.h"
 #include "utils/logging.h"
+#include "utils/propriedade.h"
 
 #include <algorithm>
 #include <exception>
@@ -265,8 +266,7 @@ void BufferDeQuadra::carrosselParou(int item)
 
 void BufferDeQuadra::setSelectedPos(int posicao)
 {
-    m_cursor.posicao = posicao;
-    Q_EMIT changed();
+    definirPropriedade(this, m_cursor.posicao, posicao, &BufferDeQuadra::changed);
 }
 
 } // namespace dromik

@@ -1,5 +1,7 @@
 #include "corner_long_press.h"
 
+#include "utils/propriedade.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QStyleHints>
@@ -27,10 +29,7 @@ void CornerLongPress::setCornerSize(qreal size)
 
 void CornerLongPress::setMirrored(bool mirrored)
 {
-    if (m_mirrored == mirrored)
-        return;
-    m_mirrored = mirrored;
-    Q_EMIT mirroredChanged();
+    definirPropriedade(this, m_mirrored, mirrored, &CornerLongPress::mirroredChanged);
 }
 
 bool CornerLongPress::noCanto(QPointF scenePosition) const

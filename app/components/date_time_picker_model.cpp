@@ -1,5 +1,7 @@
 #include "date_time_picker_model.h"
 
+#include "utils/propriedade.h"
+
 #include <QTime>
 
 #include <algorithm>
@@ -40,11 +42,7 @@ void DateTimePickerModel::setSelectedDateTime(const QDateTime &value)
 
 void DateTimePickerModel::setPlaceholder(const QString &placeholder)
 {
-    if (placeholder == m_placeholder)
-        return;
-    m_placeholder = placeholder;
-    Q_EMIT placeholderChanged();
-    if (!hasValue())
+    if (definirPropriedade(this, m_placeholder, placeholder, &DateTimePickerModel::placeholderChanged) && !hasValue())
         Q_EMIT displayTextChanged();
 }
 
@@ -55,20 +53,18 @@ QString DateTimePickerModel::displayText() const
 
 void DateTimePickerModel::setDraftHour(int hour)
 {
-    if (hour < 0 || hour > 23 || hour == m_draftHour)
+    if (hour < 0 || hour > 23)
         return;
-    m_draftHour = hour;
-    Q_EMIT draftHourChanged();
-    updateDraftText();
+    if (definirPropriedade(this, m_draftHour, hour, &DateTimePickerModel::draftHourChanged))
+        updateDraftText();
 }
 
 void DateTimePickerModel::setDraftMinute(int minute)
 {
-    if (minute < 0 || minute > 59 || minute == m_draftMinute)
+    if (minute < 0 || minute > 59)
         return;
-    m_draftMinute = minute;
-    Q_EMIT draftMinuteChanged();
-    updateDraftText();
+    if (definirPropriedade(this, m_draftMinute, minute, &DateTimePickerModel::draftMinuteChanged))
+        updateDraftText();
 }
 
 // A starting moment outside the calendar's range opens it at the nearest day it has.
@@ -151,19 +147,13 @@ void DateTimePickerModel::showNextMonth()
 
 void DateTimePickerModel::setHoraOpcional(bool horaOpcional)
 {
-    if (horaOpcional == m_horaOpcional)
-        return;
-    m_horaOpcional = horaOpcional;
-    Q_EMIT horaOpcionalChanged();
+    definirPropriedade(this, m_horaOpcional, horaOpcional, &DateTimePickerModel::horaOpcionalChanged);
 }
 
 void DateTimePickerModel::setSomenteData(bool somenteData)
 {
-    if (somenteData == m_somenteData)
-        return;
-    m_somenteData = somenteData;
-    Q_EMIT somenteDataChanged();
-    updateDraftText();
+    if (definirPropriedade(this, m_somenteData, somenteData, &DateTimePickerModel::somenteDataChanged))
+        updateDraftText();
 }
 
 void DateTimePickerModel::acceptDate()
@@ -242,18 +232,12 @@ void DateTimePickerModel::setStep(Step step)
 
 void DateTimePickerModel::setDraftDate(QDate day)
 {
-    if (day == m_draftDate)
-        return;
-    m_draftDate = day;
-    Q_EMIT draftDateChanged();
+    definirPropriedade(this, m_draftDate, day, &DateTimePickerModel::draftDateChanged);
 }
 
 void DateTimePickerModel::setCalendarMonth(QDate firstOfMonth)
 {
-    if (firstOfMonth == m_calendarMonth)
-        return;
-    m_calendarMonth = firstOfMonth;
-    Q_EMIT calendarChanged();
+    definirPropriedade(this, m_calendarMonth, firstOfMonth, &DateTimePickerModel::calendarChanged);
 }
 
 void DateTimePickerModel::updateDraftText()

@@ -1,6 +1,7 @@
 #include "device_info_model.h"
 
 #include "environment/flavor_config.h"
+#include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "utils/acao_tela.h"
 #include "utils/logging.h"
@@ -140,7 +141,7 @@ QCoro::Task<> DeviceInfoModel::doIniciar(quint64 rodada)
     if (!valendo())
         co_return;
     linhas << linha(tr3(u"Conexão de Login"_s, u"Conexión de Inicio de Sesión"_s, u"Login Connection"_s), login,
-                    tr3(u"Erro"_s, u"Error"_s, u"Error"_s));
+                    textosDoDromik().errorLabel());
 
     // The login service is checked a second time here, by its address.
     const QStringList bases{e.wmsCadastroRead,    e.wmsEmbarqueRead, e.wmsEmbarqueCrud, e.wmsRecebimentoRead,

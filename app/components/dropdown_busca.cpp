@@ -1,6 +1,7 @@
 #include "dropdown_busca.h"
 
 #include "utils/logging.h"
+#include "utils/propriedade.h"
 
 #include <QPointer>
 
@@ -49,11 +50,7 @@ void DropdownBusca::setAtrasoBusca(std::chrono::milliseconds atraso)
 
 void DropdownBusca::setBusca(const QString &busca)
 {
-    if (m_busca == busca)
-        return;
-    m_busca = busca;
-    Q_EMIT buscaChanged();
-    if (m_aberto)
+    if (definirPropriedade(this, m_busca, busca, &DropdownBusca::buscaChanged) && m_aberto)
         m_timerBusca.start(); // each keystroke starts the pause anew
 }
 
@@ -67,18 +64,12 @@ void DropdownBusca::setPosicaoRolagem(qreal posicao)
 
 void DropdownBusca::setCarregando(bool carregando)
 {
-    if (m_carregando == carregando)
-        return;
-    m_carregando = carregando;
-    Q_EMIT carregandoChanged();
+    definirPropriedade(this, m_carregando, carregando, &DropdownBusca::carregandoChanged);
 }
 
 void DropdownBusca::setTemMais(bool temMais)
 {
-    if (m_temMais == temMais)
-        return;
-    m_temMais = temMais;
-    Q_EMIT temMaisChanged();
+    definirPropriedade(this, m_temMais, temMais, &DropdownBusca::temMaisChanged);
 }
 
 void DropdownBusca::abrir()

@@ -94,8 +94,8 @@ void LeituraUnits::recusar(const QString &texto)
     if (!m_ui)
         return;
     if (m_aviso == Aviso::ToastComAlerta)
-        m_ui->tocarAlerta();
-    if (m_aviso == Aviso::Dialogo)
+        m_ui->alertarComToastFalha(texto, m_duracaoToastsMs);
+    else if (m_aviso == Aviso::Dialogo)
         m_ui->alertar(textos().tituloFalha, texto);
     else
         m_ui->toastFalha(texto, m_duracaoToastsMs);
@@ -106,10 +106,9 @@ QCoro::Task<> LeituraUnits::mostrarRecusa(QString resposta)
     if (!m_ui)
         co_return;
     const Textos texto = textos();
-    if (m_aviso == Aviso::ToastComAlerta) {
-        m_ui->tocarAlerta();
-        m_ui->toastFalha(texto.prefixoRecusa + resposta, m_duracaoToastsMs);
-    } else if (m_aviso == Aviso::Toast)
+    if (m_aviso == Aviso::ToastComAlerta)
+        m_ui->alertarComToastFalha(texto.prefixoRecusa + resposta, m_duracaoToastsMs);
+    else if (m_aviso == Aviso::Toast)
         m_ui->alertarEmToast(texto.prefixoRecusa + resposta);
     else if (m_esperarRecusa)
         // Waited for: the next read goes only once the clerk has seen this one refused.

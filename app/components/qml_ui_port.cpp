@@ -55,6 +55,12 @@ void QmlUiPort::mostrarToast(const Toast &toast)
                           toast.posicao == Toast::Posicao::Centro ? 1 : 0, toast.manterOutros, toast.janelaInteira);
 }
 
+void QmlUiPort::alertarComToastFalha(const QString &texto, int duracaoMs)
+{
+    tocarAlerta();
+    toastFalha(texto, duracaoMs);
+}
+
 void QmlUiPort::toast(const QColor &color, const QString &text, int durationMs)
 {
     mostrarToast(Toast{.cor = color, .texto = text, .duracaoMs = durationMs});

@@ -79,6 +79,7 @@ public:
 
     void tocarSom(const QString &asset) override;
     void mostrarToast(const Toast &toast) override;
+    void alertarComToastFalha(const QString &texto, int duracaoMs) override;
     [[nodiscard]] QCoro::Task<> mensagem(QString titulo, QString texto, QString botao) override;
     [[nodiscard]] QCoro::Task<bool> confirmar(QString titulo, QString texto, QString sim, QString nao) override;
     [[nodiscard]] QCoro::Task<> mensagemEmCaixa(QString titulo, QString texto, QString botao) override;

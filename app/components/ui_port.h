@@ -48,6 +48,9 @@ public:
     // The alert sound, then a failure toast centred over the whole window: a refusal the clerk must not miss
     // while scanning on (the loading screens).
     void alertarEmToast(const QString &texto);
+    // The alert sound, then a failure toast at the bottom: a refusal heard and read without a message to close,
+    // so the clerk scans on.
+    virtual void alertarComToastFalha(const QString &texto, int duracaoMs = 3000) = 0;
     // The alert sound, then a message with one button, not waited for: how a refusal reaches the clerk.
     void alertar(const QString &titulo, const QString &texto, const QString &botao = QStringLiteral("Ok"));
     // The same, completing when the message closes: the next step waits until the clerk has seen it.

@@ -26,6 +26,10 @@ public:
     [[nodiscard]] virtual QString loginBlockedUserMessage() const = 0;
     [[nodiscard]] virtual QString loginInvalidCredentialsMessage() const = 0;
     [[nodiscard]] virtual QString okLabel() const = 0;
+    // The words many screens title a message or a notice with.
+    [[nodiscard]] virtual QString errorLabel() const = 0;
+    [[nodiscard]] virtual QString successLabel() const = 0;
+    [[nodiscard]] virtual QString attentionLabel() const = 0;
 };
 
 // The catalogue of a language code; any code but "pt", "es" and "en" throws std::invalid_argument.

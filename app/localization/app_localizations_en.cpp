@@ -76,4 +76,19 @@ QString AppLocalizationsEn::okLabel() const
     return u"Ok"_s;
 }
 
+QString AppLocalizationsEn::errorLabel() const
+{
+    return u"Error"_s;
+}
+
+QString AppLocalizationsEn::successLabel() const
+{
+    return u"Success"_s;
+}
+
+QString AppLocalizationsEn::attentionLabel() const
+{
+    return u"Attention"_s;
+}
+
 } // namespace dromik

@@ -21,6 +21,9 @@ public:
     [[nodiscard]] QString loginBlockedUserMessage() const override;
     [[nodiscard]] QString loginInvalidCredentialsMessage() const override;
     [[nodiscard]] QString okLabel() const override;
+    [[nodiscard]] QString errorLabel() const override;
+    [[nodiscard]] QString successLabel() const override;
+    [[nodiscard]] QString attentionLabel() const override;
 };
 
 } // namespace dromik

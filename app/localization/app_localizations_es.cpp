@@ -76,4 +76,19 @@ QString AppLocalizationsEs::okLabel() const
     return u"Ok"_s;
 }
 
+QString AppLocalizationsEs::errorLabel() const
+{
+    return u"Error"_s;
+}
+
+QString AppLocalizationsEs::successLabel() const
+{
+    return u"Éxito"_s;
+}
+
+QString AppLocalizationsEs::attentionLabel() const
+{
+    return u"Atención"_s;
+}
+
 } // namespace dromik

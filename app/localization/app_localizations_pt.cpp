@@ -76,4 +76,19 @@ QString AppLocalizationsPt::okLabel() const
     return u"Ok"_s;
 }
 
+QString AppLocalizationsPt::errorLabel() const
+{
+    return u"Erro"_s;
+}
+
+QString AppLocalizationsPt::successLabel() const
+{
+    return u"Sucesso"_s;
+}
+
+QString AppLocalizationsPt::attentionLabel() const
+{
+    return u"Atenção"_s;
+}
+
 } // namespace dromik

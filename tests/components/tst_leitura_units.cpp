@@ -316,12 +316,13 @@ private Q_SLOTS:
             << Toast << true << QString() << u"Bloqueada"_s
             << QStringList{u"enviar"_s, alerta, vermelho + u"Recusada: Bloqueada"_s, u"apos recusa"_s, u"fim"_s}
             << true;
+        const QString alertaEVermelho = u"alerta e toast vermelho 2000: "_s; // one call of the port
         QTest::newRow("toast with the alert: by a check")
             << ToastComAlerta << true << u"Já lida"_s << u"OK"_s
-            << QStringList{alerta, vermelho + u"Já lida"_s, u"fim"_s} << false;
+            << QStringList{alertaEVermelho + u"Já lida"_s, u"fim"_s} << false;
         QTest::newRow("toast with the alert: by the server")
             << ToastComAlerta << true << QString() << u"Bloqueada"_s
-            << QStringList{u"enviar"_s, alerta, vermelho + u"Recusada: Bloqueada"_s, u"apos recusa"_s, u"fim"_s}
+            << QStringList{u"enviar"_s, alertaEVermelho + u"Recusada: Bloqueada"_s, u"apos recusa"_s, u"fim"_s}
             << false;
         QTest::newRow("accepted with its toast")
             << Toast << true << QString() << u"OK"_s
@@ -547,9 +548,7 @@ private Q_SLOTS:
                                       << QStringList{u"consultar SBX1"_s, u"enviar SBX1"_s, u"fim"_s} + segunda;
         QTest::newRow("refuses: shown, not sent")
             << u"recusa"_s
-            << QStringList{u"consultar SBX1"_s, u"som "_s + UiPort::somAlerta,
-                           u"toast "_s + AppTheme::failureColor().name() + u": Outro produto"_s, u"fim"_s}
-                + segunda;
+            << QStringList{u"consultar SBX1"_s, u"alerta e toast vermelho 3000: Outro produto"_s, u"fim"_s} + segunda;
         QTest::newRow("fails: ended without a word")
             << u"falha"_s << QStringList{u"consultar SBX1"_s, u"fim"_s} + segunda;
     }

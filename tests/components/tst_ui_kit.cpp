@@ -58,6 +58,31 @@ QList<QQuickItem *> faixasDeRotulo(QQuickItem *raiz)
     return faixas;
 }
 
+// The QML port with its sound heard here instead of played, so that a test sees what the clerk hears and in
+// what order with the toasts.
+class PortaQueOuve : public QmlUiPort
+{
+public:
+    explicit PortaQueOuve(QStringList &ouvido)
+        : QmlUiPort(nullptr)
+        , m_ouvido(ouvido)
+    {
+        connect(this, &QmlUiPort::toastRequested, this,
+                [this](const QColor &cor, const QString &texto, qreal, qreal, int duracaoMs, int posicao, bool manter,
+                       bool janela) {
+                    m_ouvido << u"toast %1 %2 posição %3%4%5: %6"_s.arg(cor.name())
+                                    .arg(duracaoMs)
+                                    .arg(posicao)
+                                    .arg(manter ? u" mantém"_s : QString(), janela ? u" janela"_s : QString(), texto);
+                });
+    }
+
+    void tocarSom(const QString &asset) override { m_ouvido << u"som "_s + asset; }
+
+private:
+    QStringList &m_ouvido;
+};
+
 // Where a caption is looked for: the first page, a dialog of the UI port, the profile page.
 enum class Onde { Login, Mensagem, Pergunta, Perfil };
 
@@ -113,6 +138,33 @@ private Q_SLOTS:
         QCOMPARE(host->property("visibleCount").toInt(), 2);
         // A toast never takes the click: the page beneath gets it.
         QVERIFY(!host->isEnabled());
+    }
+
+    // A refusal in a toast is one call: the alert sounds first, then the failure toast at the bottom, for the
+    // time asked or the usual three seconds.
+    void aToastRefusalSoundsTheAlertThenShowsTheRedToast_data()
+    {
+        QTest::addColumn<int>("pedida"); // 0: the default
+        QTest::addColumn<int>("mostrada");
+        QTest::newRow("padrão") << 0 << 3000;
+        QTest::newRow("pedida") << 4000 << 4000;
+    }
+
+    void aToastRefusalSoundsTheAlertThenShowsTheRedToast()
+    {
+        QFETCH(int, pedida);
+        QFETCH(int, mostrada);
+        QStringList ouvido;
+        PortaQueOuve porta(ouvido);
+        UiPort &ui = porta;
+        if (pedida)
+            ui.alertarComToastFalha(u"Unit Já Lida"_s, pedida);
+        else
+            ui.alertarComToastFalha(u"Unit Já Lida"_s);
+        QCOMPARE(
+            ouvido,
+            QStringList({u"som "_s + UiPort::somAlerta,
+                         u"toast %1 %2 posição 0: Unit Já Lida"_s.arg(AppTheme::failureColor().name()).arg(mostrada)}));
     }
 
     // A bottom toast stands clear of the window's edge.

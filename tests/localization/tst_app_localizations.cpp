@@ -24,10 +24,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("failure");
+        QTest::addColumn<QStringList>("words"); // error, success, attention
 
-        QTest::newRow("pt") << u"pt"_s << u"Entrar"_s << u"Versão: 3.0"_s << u"Falha no Login"_s;
-        QTest::newRow("es") << u"es"_s << u"Entrar"_s << u"Versión: 3.0"_s << u"Fallo en el Inicio de Sesión"_s;
-        QTest::newRow("en") << u"en"_s << u"Sign In"_s << u"Version: 3.0"_s << u"Login Failure"_s;
+        QTest::newRow("pt") << u"pt"_s << u"Entrar"_s << u"Versão: 3.0"_s << u"Falha no Login"_s
+                            << QStringList{u"Erro"_s, u"Sucesso"_s, u"Atenção"_s};
+        QTest::newRow("es") << u"es"_s << u"Entrar"_s << u"Versión: 3.0"_s << u"Fallo en el Inicio de Sesión"_s
+                            << QStringList{u"Error"_s, u"Éxito"_s, u"Atención"_s};
+        QTest::newRow("en") << u"en"_s << u"Sign In"_s << u"Version: 3.0"_s << u"Login Failure"_s
+                            << QStringList{u"Error"_s, u"Success"_s, u"Attention"_s};
     }
 
     void givesEachLanguage()
@@ -36,12 +40,14 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(QString, version);
         QFETCH(QString, failure);
+        QFETCH(QStringList, words);
         const AppLocalizations &texts = lookupAppLocalizations(code);
         QCOMPARE(texts.localeName(), code);
         QCOMPARE(texts.loginButtonLabel(), button);
         QCOMPARE(texts.loginVersionLabel(3.0), version);
         QCOMPARE(texts.loginFailureTitle(), failure);
         QCOMPARE(texts.okLabel(), u"Ok"_s);
+        QCOMPARE(QStringList({texts.errorLabel(), texts.successLabel(), texts.attentionLabel()}), words);
     }
 
     void refusesOtherLanguages()

@@ -22,6 +22,13 @@ void FakeUiPort::mostrarToast(const Toast &toast)
     eventos << u"toast "_s + toast.cor.name() + u": "_s + toast.texto;
 }
 
+void FakeUiPort::alertarComToastFalha(const QString &texto, int duracaoMs)
+{
+    eventos << u"alerta e toast vermelho "_s + QString::number(duracaoMs) + u": "_s + texto;
+    sons << somAlerta;
+    toasts << Toast{.cor = AppTheme::failureColor(), .texto = texto, .duracaoMs = duracaoMs};
+}
+
 QStringList FakeUiPort::dialogosComTitulo() const
 {
     QStringList textos;

@@ -49,6 +49,8 @@ public:
 
     void tocarSom(const QString &asset) override;
     void mostrarToast(const Toast &toast) override;
+    // One line in eventos, as the one call it is; what the clerk hears and sees goes to sons and toasts.
+    void alertarComToastFalha(const QString &texto, int duracaoMs) override;
     [[nodiscard]] QCoro::Task<> mensagem(QString titulo, QString texto, QString botao) override;
     [[nodiscard]] QCoro::Task<bool> confirmar(QString titulo, QString texto, QString sim, QString nao) override;
     [[nodiscard]] QCoro::Task<> mensagemEmCaixa(QString titulo, QString texto, QString botao) override;

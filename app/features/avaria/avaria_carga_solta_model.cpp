@@ -9,6 +9,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/propriedade.h"
 
 using namespace Qt::StringLiterals;
 
@@ -116,10 +117,7 @@ EntradaDropdown AvariaCargaSoltaModel::entradaSubBlocoDestino(const SubBlocoDest
 
 void AvariaCargaSoltaModel::setQuantidade(const QString &quantidade)
 {
-    if (m_quantidade == quantidade)
-        return;
-    m_quantidade = quantidade;
-    Q_EMIT changed();
+    definirPropriedade(this, m_quantidade, quantidade, &AvariaCargaSoltaModel::changed);
 }
 
 void AvariaCargaSoltaModel::escolherSubBloco(const AvariaCargaSoltas &subBloco)
@@ -183,8 +181,7 @@ void AvariaCargaSoltaModel::setSubBloco(qint64 id)
 
 void AvariaCargaSoltaModel::setProduto(qint64 id)
 {
-    m_idProduto = id;
-    Q_EMIT changed();
+    definirPropriedade(this, m_idProduto, id, &AvariaCargaSoltaModel::changed);
 }
 
 void AvariaCargaSoltaModel::setSelectedVaoDestino(const Bloco &bloco)
@@ -223,8 +220,7 @@ void AvariaCargaSoltaModel::setSelectedSubBlocoDestino(const SubBlocoDestinoCarg
 
 void AvariaCargaSoltaModel::setSubBlocoDestino(qint64 id)
 {
-    m_idSubBlocoDestino = id;
-    Q_EMIT changed();
+    definirPropriedade(this, m_idSubBlocoDestino, id, &AvariaCargaSoltaModel::changed);
 }
 
 bool AvariaCargaSoltaModel::isInvalid() const

@@ -9,6 +9,7 @@
 #include "components/tela_de_leitura.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
+#include "utils/propriedade.h"
 
 #include <QLoggingCategory>
 
@@ -121,10 +122,7 @@ void AvariaModel::setMudarPosicao(bool mudar)
 
 void AvariaModel::setObservacao(const QString &observacao)
 {
-    if (observacao == m_observacao)
-        return;
-    m_observacao = observacao;
-    Q_EMIT changed();
+    definirPropriedade(this, m_observacao, observacao, &AvariaModel::changed);
 }
 
 void AvariaModel::setSelectedAvaria(const TipoAvaria &avaria)

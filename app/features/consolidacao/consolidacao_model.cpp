@@ -5,6 +5,7 @@
 #include "components/ui_port.h"
 #include "consolidacao_unificada_model.h"
 #include "linhas_do_plano.h"
+#include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
@@ -143,7 +144,7 @@ QCoro::Task<> ConsolidacaoModel::doConfirmarConsolidado()
         if (!self)
             co_return;
         if (resposta == u"OK"_s) {
-            m_ui->toastSucesso(tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s));
+            m_ui->toastSucesso(textosDoDromik().successLabel());
             if (m_booking && formulario() == enviado)
                 limparCampos();
         } else {

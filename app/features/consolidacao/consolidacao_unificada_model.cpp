@@ -3,6 +3,7 @@
 #include "api/api.h"
 #include "api/api_estufagem.h"
 #include "components/ui_port.h"
+#include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
@@ -61,7 +62,7 @@ void ConsolidacaoUnificadaModel::setTemporizador(std::unique_ptr<Temporizador> t
 
 QString ConsolidacaoUnificadaModel::textoSucesso()
 {
-    return tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s);
+    return textosDoDromik().successLabel();
 }
 
 QString ConsolidacaoUnificadaModel::textoSemBooking()

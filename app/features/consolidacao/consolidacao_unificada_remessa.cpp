@@ -4,6 +4,7 @@
 #include "api/api_estufagem.h"
 #include "components/ui_port.h"
 #include "consolidacao_unificada_model.h"
+#include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "utils/acao_ocupada.h"
 
@@ -57,7 +58,7 @@ QCoro::Task<QString> ConsolidacaoUnificadaModel::finalizarRemessa()
     Q_EMIT changed();
     const QPointer<ConsolidacaoUnificadaModel> self(this);
     const BookingConsolidado linha = *m_booking;
-    const QString erro = tr3(u"Erro"_s, u"Error"_s, u"Error"_s);
+    const QString erro = textosDoDromik().errorLabel();
     try {
         for (const BookingItemConsolidadoModel &item : itensOperacao()) {
             if (item.estufagemAprovada == 1)

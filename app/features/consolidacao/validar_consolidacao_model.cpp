@@ -7,6 +7,7 @@
 #include "components/fotos_em_memoria.h"
 #include "components/ui_port.h"
 #include "linhas_do_plano.h"
+#include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
@@ -272,10 +273,10 @@ QCoro::Task<> ValidarConsolidacaoModel::doAprovarItem()
         if (!self)
             co_return;
         if (!aprovado) {
-            m_ui->toastFalha(tr3(u"Erro"_s, u"Error"_s, u"Error"_s));
+            m_ui->toastFalha(textosDoDromik().errorLabel());
             co_return; // everything stays, so the approver may try again
         }
-        m_ui->toastSucesso(tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s));
+        m_ui->toastSucesso(textosDoDromik().successLabel());
         // A line chosen while the approval ran stands as chosen.
         if (m_booking && guardaLinha)
             co_await recarregarAposAprovacao(id);

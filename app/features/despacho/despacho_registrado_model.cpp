@@ -7,6 +7,7 @@
 #include "utils/acao_ocupada.h"
 #include "utils/logging.h"
 #include "utils/nome_do_tipo.h"
+#include "utils/propriedade.h"
 
 #include <exception>
 
@@ -46,10 +47,7 @@ void DespachoRegistradoModel::setRegistrado(const DespachoRegistrado &registrado
 
 void DespachoRegistradoModel::setNave(const QString &nave)
 {
-    if (m_nave == nave)
-        return;
-    m_nave = nave;
-    Q_EMIT registradoChanged();
+    definirPropriedade(this, m_nave, nave, &DespachoRegistradoModel::registradoChanged);
 }
 
 QString DespachoRegistradoModel::titulo() const

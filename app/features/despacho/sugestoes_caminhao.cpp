@@ -1,23 +1,18 @@
 #include "sugestoes_caminhao.h"
 
+#include "utils/propriedade.h"
 #include "vista_despacho.h"
 
 namespace dromik {
 
 void SugestoesCaminhao::setCaminhoes(const QStringList &caminhoes)
 {
-    if (m_caminhoes == caminhoes)
-        return;
-    m_caminhoes = caminhoes;
-    Q_EMIT changed();
+    definirPropriedade(this, m_caminhoes, caminhoes, &SugestoesCaminhao::changed);
 }
 
 void SugestoesCaminhao::setTexto(const QString &texto)
 {
-    if (m_texto == texto)
-        return;
-    m_texto = texto;
-    Q_EMIT changed();
+    definirPropriedade(this, m_texto, texto, &SugestoesCaminhao::changed);
 }
 
 QStringList SugestoesCaminhao::sugestoes() const

@@ -10,6 +10,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
+#include "utils/propriedade.h"
 
 #include <QLoggingCategory>
 
@@ -92,10 +93,7 @@ QCoro::Task<QList<Nfmanual>> DevolucaoBase::listarNFs()
 
 void DevolucaoBase::setMotivo(const QString &motivo)
 {
-    if (motivo == m_motivo)
-        return;
-    m_motivo = motivo;
-    Q_EMIT changed();
+    definirPropriedade(this, m_motivo, motivo, &DevolucaoBase::changed);
 }
 
 bool DevolucaoBase::processando() const
@@ -190,7 +188,7 @@ QCoro::Task<> DevolucaoBase::devolverLidas()
     if (resposta != u"OK") {
         if (m_ui) {
             QString semBotao; // a tap outside closes it
-            m_ui->alertar(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), resposta, semBotao);
+            m_ui->alertar(textosDoDromik().errorLabel(), resposta, semBotao);
         }
         co_return;
     }

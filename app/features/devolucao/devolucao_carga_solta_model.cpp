@@ -255,8 +255,7 @@ QCoro::Task<> DevolucaoCargaSoltaModel::DevolverCargaSolta()
                                    u"Loose Cargo moved successfully!"_s),
                                duracaoToastMs);
     } else if (m_ui) {
-        m_ui->tocarAlerta();
-        m_ui->toastFalha(resposta, duracaoToastMs);
+        m_ui->alertarComToastFalha(resposta, duracaoToastMs);
     }
 }
 

@@ -61,13 +61,11 @@ QCoro::Task<> EmbarqueCargaSoltaModel::getAgendamentoEntradaSaida()
     if (!passagem) {
         // Shown as it is now, no gate-in: never the previous truck's state under this one.
         notificar();
-        if (ui) {
-            ui->tocarAlerta();
-            ui->toastFalha(tr3(u"Falha ao consultar a passagem do veículo pelo gate"_s,
-                               u"Fallo al consultar el paso del vehículo por el gate"_s,
-                               u"Failed to look up the vehicle's gate passage"_s),
-                           s_duracaoToast);
-        }
+        if (ui)
+            ui->alertarComToastFalha(tr3(u"Falha ao consultar a passagem do veículo pelo gate"_s,
+                                         u"Fallo al consultar el paso del vehículo por el gate"_s,
+                                         u"Failed to look up the vehicle's gate passage"_s),
+                                     s_duracaoToast);
         co_return;
     }
     m_veiculoNoTerminal = passagem->id != 0 && passagem->horasaida.value_or(QString()).isEmpty();

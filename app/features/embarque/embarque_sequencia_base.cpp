@@ -217,8 +217,7 @@ void EmbarqueSequenciaBase::avisarEscolhaAlterada(const QString &texto)
     qCInfo(lcEmbarque).noquote() << texto;
     if (!m_ui)
         return;
-    m_ui->tocarAlerta();
-    m_ui->toastFalha(texto);
+    m_ui->alertarComToastFalha(texto);
 }
 
 bool EmbarqueSequenciaBase::podeConfirmarLidas() const

@@ -1,5 +1,6 @@
 #include "embarque_textos.h"
 
+#include "localization/app_localizations.h"
 #include "localization/tr3.h"
 
 using namespace Qt::StringLiterals;
@@ -23,7 +24,7 @@ QString sequenciaEmAberto(qint64 sequencia, qint64 porao, qint64 tier)
 
 QString atencao()
 {
-    return tr3(u"Atenção"_s, u"Atención"_s, u"Attention"_s);
+    return textosDoDromik().attentionLabel();
 }
 
 QString continuidade(const QString &leitor, int n)
@@ -69,7 +70,7 @@ QString confirmado()
 
 QString erro()
 {
-    return tr3(u"Erro"_s, u"Error"_s, u"Error"_s);
+    return textosDoDromik().errorLabel();
 }
 
 QString selecionePlaca()

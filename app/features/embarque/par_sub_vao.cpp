@@ -1,5 +1,7 @@
 #include "par_sub_vao.h"
 
+#include "utils/propriedade.h"
+
 #include <algorithm>
 
 namespace dromik::embarque {
@@ -10,26 +12,17 @@ ParSubVao::ParSubVao(QObject *parent)
 
 void ParSubVao::setIdBloco(qint64 id)
 {
-    if (m_idBloco == id)
-        return;
-    m_idBloco = id;
-    Q_EMIT idBlocoChanged();
+    definirPropriedade(this, m_idBloco, id, &ParSubVao::idBlocoChanged);
 }
 
 void ParSubVao::setIdSubBloco(qint64 id)
 {
-    if (m_idSubBloco == id)
-        return;
-    m_idSubBloco = id;
-    Q_EMIT idSubBlocoChanged();
+    definirPropriedade(this, m_idSubBloco, id, &ParSubVao::idSubBlocoChanged);
 }
 
 void ParSubVao::setNomeSubVao(const QString &nome)
 {
-    if (m_nomeSubVao == nome)
-        return;
-    m_nomeSubVao = nome;
-    Q_EMIT nomeSubVaoChanged();
+    definirPropriedade(this, m_nomeSubVao, nome, &ParSubVao::nomeSubVaoChanged);
 }
 
 void ParSubVao::setSubvaos(QList<Bloco> subvaos)

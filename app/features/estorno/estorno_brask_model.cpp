@@ -11,6 +11,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/propriedade.h"
 
 using namespace Qt::StringLiterals;
 
@@ -88,10 +89,7 @@ EstornoBraskModel::Formulario EstornoBraskModel::formulario() const
 
 void EstornoBraskModel::setObservacao(const QString &observacao)
 {
-    if (observacao == m_observacao)
-        return;
-    m_observacao = observacao;
-    Q_EMIT changed();
+    definirPropriedade(this, m_observacao, observacao, &EstornoBraskModel::changed);
 }
 
 QCoro::Task<> EstornoBraskModel::setSelectedBloco(std::optional<Bloco> bloco)
@@ -153,8 +151,7 @@ QCoro::Task<> EstornoBraskModel::setEstorno()
         Q_EMIT focoNaUnitSimples();
         co_return;
     }
-    ui->tocarAlerta();
-    ui->toastFalha(resposta, duracaoRecusaMs);
+    ui->alertarComToastFalha(resposta, duracaoRecusaMs);
 }
 
 QCoro::Task<QList<Lote>> EstornoBraskModel::carregarLotes()

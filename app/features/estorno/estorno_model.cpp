@@ -11,6 +11,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
+#include "utils/propriedade.h"
 
 #include <stdexcept>
 
@@ -75,10 +76,7 @@ EntradaDropdown EstornoModel::entradaLote(const Lote &lote)
 
 void EstornoModel::setObservacao(const QString &observacao)
 {
-    if (observacao == m_observacao)
-        return;
-    m_observacao = observacao;
-    Q_EMIT changed();
+    definirPropriedade(this, m_observacao, observacao, &EstornoModel::changed);
 }
 
 void EstornoModel::setSelectedBloco(const Bloco &bloco)
@@ -125,8 +123,7 @@ QCoro::Task<> EstornoModel::setEstorno()
         Q_EMIT focoNaUnit();
         co_return;
     }
-    m_ui->tocarAlerta();
-    m_ui->toastFalha(resposta, duracaoRecusaMs);
+    m_ui->alertarComToastFalha(resposta, duracaoRecusaMs);
 }
 
 QCoro::Task<QList<Lote>> EstornoModel::carregarLotes()

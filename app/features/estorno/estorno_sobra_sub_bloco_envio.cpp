@@ -101,10 +101,9 @@ QCoro::Task<> EstornoSobraSubBlocoModel::confirmacao()
     if (isInvalid())
         co_return;
     if (exigeSubBloco(m_modo) && !m_subBloco) {
-        if (m_ui) {
-            m_ui->tocarAlerta();
-            m_ui->toastFalha(tr3(u"Selecione o SubVão."_s, u"Seleccione el Vano."_s, u"Select the SubBay."_s), 4000);
-        }
+        if (m_ui)
+            m_ui->alertarComToastFalha(tr3(u"Selecione o SubVão."_s, u"Seleccione el Vano."_s, u"Select the SubBay."_s),
+                                       4000);
         co_return;
     }
     co_await m_envio->aguardar(u"sub-block reversal request"_s, [this] { return enviar(); });

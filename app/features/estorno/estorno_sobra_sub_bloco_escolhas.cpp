@@ -7,6 +7,7 @@
 #include "localization/tr3.h"
 #include "utils/acao_tela.h"
 #include "utils/logging.h"
+#include "utils/propriedade.h"
 
 #include <QLoggingCategory>
 
@@ -194,8 +195,7 @@ QCoro::Task<> EstornoSobraSubBlocoModel::getTiers(qint64 porao)
 
 void EstornoSobraSubBlocoModel::setSelectedTier(qint64 tier)
 {
-    m_tier = tier;
-    Q_EMIT changed();
+    definirPropriedade(this, m_tier, tier, &EstornoSobraSubBlocoModel::changed);
 }
 
 QCoro::Task<> EstornoSobraSubBlocoModel::getItensEmbarque()
@@ -237,8 +237,7 @@ void EstornoSobraSubBlocoModel::setSelectedItemEmbarque(const ItemEmbarque &item
 
 void EstornoSobraSubBlocoModel::setSelectedQuantidadeEstorno(qint64 quantidade)
 {
-    m_quantidadeEstorno = quantidade;
-    Q_EMIT changed();
+    definirPropriedade(this, m_quantidadeEstorno, quantidade, &EstornoSobraSubBlocoModel::changed);
 }
 
 QCoro::Task<QList<qint64>> EstornoSobraSubBlocoModel::listaQuantidades() const

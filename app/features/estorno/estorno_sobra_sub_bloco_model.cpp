@@ -205,10 +205,8 @@ QCoro::Task<> EstornoSobraSubBlocoModel::onEnterUnit(QString codigo)
 QCoro::Task<> EstornoSobraSubBlocoModel::onEnterUnitEstornoUnitario(QString codigo)
 {
     if (m_units.contains(codigo)) {
-        if (m_ui) {
-            m_ui->tocarAlerta();
-            m_ui->toastFalha(tr3(u"Unit Já Lida"_s, u"Unit Ya Leída"_s, u"Unit Already Read"_s), 4000);
-        }
+        if (m_ui)
+            m_ui->alertarComToastFalha(tr3(u"Unit Já Lida"_s, u"Unit Ya Leída"_s, u"Unit Already Read"_s), 4000);
     } else {
         m_units << codigo;
     }

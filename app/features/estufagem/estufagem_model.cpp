@@ -13,6 +13,7 @@
 #include "theme/app_theme.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/propriedade.h"
 #include "utils/texto_real.h"
 
 #include <QCoroTimer>
@@ -276,10 +277,7 @@ void EstufagemModel::limparRetirada()
 
 void EstufagemModel::setLacre(const QString &lacre)
 {
-    if (m_lacre == lacre)
-        return;
-    m_lacre = lacre;
-    Q_EMIT changed();
+    definirPropriedade(this, m_lacre, lacre, &EstufagemModel::changed);
 }
 
 void EstufagemModel::setBooking(const std::optional<BookingAgrupado> &booking)

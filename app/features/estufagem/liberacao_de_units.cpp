@@ -6,6 +6,7 @@
 #include "components/tela_de_leitura.h"
 #include "components/ui_port.h"
 #include "estufagem_comum.h"
+#include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
@@ -53,7 +54,7 @@ LiberarEstufagem LiberacaoDeUnits::requisicao() const
 
 QString LiberacaoDeUnits::tituloAtencao()
 {
-    return tr3(u"Atenção"_s, u"Atención"_s, u"Attention"_s);
+    return textosDoDromik().attentionLabel();
 }
 
 void LiberacaoDeUnits::avisar(const QString &titulo, const QString &texto)
@@ -157,11 +158,11 @@ QCoro::Task<> LiberacaoDeUnits::enviarLista()
     if (!self)
         co_return;
     if (resposta == u"OK") {
-        avisar(tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s), textoSucesso());
+        avisar(textosDoDromik().successLabel(), textoSucesso());
         // The codes sent leave the list; one read while the request was on its way stays for the next.
         retirar(request.codigosbarraunits);
     } else {
-        avisar(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), tr3(u"Erro: "_s, u"Error: "_s, u"Error: "_s) + resposta);
+        avisar(textosDoDromik().errorLabel(), textosDoDromik().errorLabel() + u": "_s + resposta);
     }
 }
 

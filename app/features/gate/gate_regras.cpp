@@ -1,5 +1,6 @@
 #include "gate_regras.h"
 
+#include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "utils/string_utils.h"
 
@@ -21,7 +22,7 @@ namespace gate {
 
 QString tituloErro()
 {
-    return tr3(u"Erro"_s, u"Error"_s, u"Error"_s);
+    return textosDoDromik().errorLabel();
 }
 
 QString textoErroMotorista()

@@ -6,6 +6,7 @@
 #include "components/modais_terrestres.h"
 #include "gate_regras.h"
 #include "servicos.h"
+#include "utils/propriedade.h"
 
 #include <stdexcept>
 
@@ -90,8 +91,7 @@ void NovoGateModel::setSelectedTipoViagem(const ModalModel &modal)
 
 void NovoGateModel::setIsFerro(bool ferro)
 {
-    m_isFerro = ferro;
-    Q_EMIT changed();
+    definirPropriedade(this, m_isFerro, ferro, &NovoGateModel::changed);
 }
 
 void NovoGateModel::changeViagem(const Viagem &viagem)

@@ -144,8 +144,7 @@ Inventario InventarioBase::pedido() const
 
 void InventarioBase::recusar(const QString &texto)
 {
-    m_ui->tocarAlerta();
-    m_ui->toastFalha(texto, duracaoRecusaMs);
+    m_ui->alertarComToastFalha(texto, duracaoRecusaMs);
 }
 
 QCoro::Task<> InventarioBase::setInventario()

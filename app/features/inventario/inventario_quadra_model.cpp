@@ -7,6 +7,7 @@
 #include "components/carregador_api.h"
 #include "localization/tr3.h"
 #include "servicos.h"
+#include "utils/propriedade.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,10 +45,7 @@ EntradaDropdown InventarioQuadraModel::entradaQuadra(const QuadraByBloco &quadra
 
 void InventarioQuadraModel::setObservacao(const QString &observacao)
 {
-    if (observacao == m_observacao)
-        return;
-    m_observacao = observacao;
-    Q_EMIT changed();
+    definirPropriedade(this, m_observacao, observacao, &InventarioQuadraModel::changed);
 }
 
 void InventarioQuadraModel::setSelectedQuadra(const QuadraByBloco &quadra)

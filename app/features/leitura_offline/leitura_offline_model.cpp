@@ -2,11 +2,13 @@
 
 #include "components/tela_de_leitura.h"
 #include "components/ui_port.h"
+#include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "plataforma/seletor_de_arquivos.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/propriedade.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -23,7 +25,7 @@ namespace {
 
 QString titulo()
 {
-    return tr3(u"Erro"_s, u"Error"_s, u"Error"_s);
+    return textosDoDromik().errorLabel();
 }
 
 } // namespace
@@ -115,8 +117,7 @@ QCoro::Task<> LeituraOfflineModel::removerSeConfirmado(QString code)
 
 void LeituraOfflineModel::setUnits(const QStringList &units)
 {
-    m_units = units;
-    Q_EMIT unitsChanged();
+    definirPropriedade(this, m_units, units, &LeituraOfflineModel::unitsChanged);
 }
 
 void LeituraOfflineModel::salvarLeitura()

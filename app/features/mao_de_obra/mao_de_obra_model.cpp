@@ -11,6 +11,7 @@
 #include "localization/tr3.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/propriedade.h"
 
 #include <QJSEngine>
 #include <QMetaEnum>
@@ -139,8 +140,7 @@ void MaoDeObraModel::reiniciar()
 
 void MaoDeObraModel::setReText(const QString &re)
 {
-    m_re = re;
-    Q_EMIT changed();
+    definirPropriedade(this, m_re, re, &MaoDeObraModel::changed);
 }
 
 void MaoDeObraModel::wrapperFunction(const ColaboradorMaoDeObra &colaborador)
@@ -154,22 +154,17 @@ void MaoDeObraModel::wrapperFunction(const ColaboradorMaoDeObra &colaborador)
 
 void MaoDeObraModel::setDataInicio(const QString &data)
 {
-    m_dataInicio = data;
-    Q_EMIT changed();
+    definirPropriedade(this, m_dataInicio, data, &MaoDeObraModel::changed);
 }
 
 void MaoDeObraModel::setHoraInicio(const QString &hora)
 {
-    m_horaInicio = hora;
-    Q_EMIT changed();
+    definirPropriedade(this, m_horaInicio, hora, &MaoDeObraModel::changed);
 }
 
 void MaoDeObraModel::setOpcoes(QStringList opcoes)
 {
-    if (opcoes == m_opcoes)
-        return;
-    m_opcoes = std::move(opcoes);
-    Q_EMIT opcoesChanged();
+    definirPropriedade(this, m_opcoes, std::move(opcoes), &MaoDeObraModel::opcoesChanged);
 }
 
 void MaoDeObraModel::textoBuscaMudou(const QString &texto)

@@ -10,6 +10,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/propriedade.h"
 #include "utils/quantidade_texto.h"
 #include "utils/resultado_acao.h"
 
@@ -67,10 +68,7 @@ bool DesembarqueCargaSoltaModel::processando() const
 
 void DesembarqueCargaSoltaModel::setQuantidade(const QString &quantidade)
 {
-    if (m_quantidade == quantidade)
-        return;
-    m_quantidade = quantidade;
-    Q_EMIT changed();
+    definirPropriedade(this, m_quantidade, quantidade, &DesembarqueCargaSoltaModel::changed);
 }
 
 void DesembarqueCargaSoltaModel::esquecerSubVaos()

@@ -264,8 +264,7 @@ void MovimentacaoCargaSoltaModel::falhaDoEnvio(const QString &texto)
 {
     if (!m_ui)
         return;
-    m_ui->tocarAlerta();
-    m_ui->toastFalha(texto, duracaoToastMs);
+    m_ui->alertarComToastFalha(texto, duracaoToastMs);
 }
 
 QCoro::Task<> MovimentacaoCargaSoltaModel::MovimentarCargaSolta()

@@ -112,8 +112,8 @@ void MovimentacaoEmMassaModel::showCustomAlert(const QString &texto, bool isErro
 {
     const int duracao = isLong ? duracaoLongaMs : duracaoCurtaMs;
     if (isError && !isLong)
-        m_ui->tocarAlerta();
-    if (isError)
+        m_ui->alertarComToastFalha(texto, duracao);
+    else if (isError)
         m_ui->toastFalha(texto, duracao);
     else
         m_ui->toastSucesso(texto, duracao);

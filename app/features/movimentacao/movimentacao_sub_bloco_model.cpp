@@ -10,6 +10,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/propriedade.h"
 
 #include <QLoggingCategory>
 
@@ -241,8 +242,7 @@ QCoro::Task<> MovimentacaoSubBlocoModel::getSubvaosDestino()
 
 void MovimentacaoSubBlocoModel::setSubBloco(qint64 id)
 {
-    m_idSubBloco = id;
-    Q_EMIT changed();
+    definirPropriedade(this, m_idSubBloco, id, &MovimentacaoSubBlocoModel::changed);
 }
 
 void MovimentacaoSubBlocoModel::setNfxm(const Nfxml &nf)

@@ -7,6 +7,7 @@
 #include "api/api_produto.h"
 #include "class/sessao_usuario.h"
 #include "components/ui_port.h"
+#include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
@@ -30,7 +31,7 @@ Q_LOGGING_CATEGORY(lcSaidaImportacao, "dromik.movimentacao.saidaimportacao")
 
 QString tituloErro()
 {
-    return tr3(u"Erro"_s, u"Error"_s, u"Error"_s);
+    return textosDoDromik().errorLabel();
 }
 
 } // namespace
@@ -167,7 +168,7 @@ QCoro::Task<> SaidaImportacaoModel::enviarSaida()
     const QPointer<SaidaImportacaoModel> self(this);
     UiPort *ui = m_ui;
     const QString semBotao; // a tap outside closes it
-    const QString atencao = tr3(u"Atenção"_s, u"Atención"_s, u"Attention"_s);
+    const QString atencao = textosDoDromik().attentionLabel();
     if (m_nf.item.id == 0) {
         if (ui)
             ui->alertar(atencao,

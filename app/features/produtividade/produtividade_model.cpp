@@ -9,6 +9,7 @@
 #include "class/sessao_usuario.h"
 #include "components/descricao_padrao.h"
 #include "components/ui_port.h"
+#include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
@@ -210,7 +211,7 @@ QCoro::Task<> ProdutividadeModel::changeViagem(Viagem viagem)
     if (!guarda.vivo())
         co_return;
     if (ilegivel && guarda)
-        ui->alertar(tr3(u"Erro"_s, u"Error"_s, u"Error"_s),
+        ui->alertar(textosDoDromik().errorLabel(),
                     tr3(u"Falha ao carregar os dados"_s, u"Fallo al cargar los datos"_s, u"Failed to load data"_s));
     Q_EMIT changed();
 }
@@ -328,7 +329,7 @@ QCoro::Task<> ProdutividadeModel::enviarMovimento()
         m_ui->toastSucesso(tr3(u"Descarga Registrada com Sucesso"_s, u"Descarga Registrada con Éxito"_s,
                                u"Unloading Registered Successfully"_s));
     } else {
-        m_ui->alertar(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), u"apirecebimentocrud "_s + resposta);
+        m_ui->alertar(textosDoDromik().errorLabel(), u"apirecebimentocrud "_s + resposta);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "recebimento_escolha_model.h"
 
 #include "localization/tr3.h"
+#include "utils/propriedade.h"
 
 #include <QJSEngine>
 
@@ -28,16 +29,12 @@ RecebimentoEscolhaModel *RecebimentoEscolhaModel::create(QQmlEngine *, QJSEngine
 
 void RecebimentoEscolhaModel::setPageTitle(const QString &pageTitle)
 {
-    if (pageTitle == m_pageTitle)
-        return;
-    m_pageTitle = pageTitle;
-    Q_EMIT pageTitleChanged();
+    definirPropriedade(this, m_pageTitle, pageTitle, &RecebimentoEscolhaModel::pageTitleChanged);
 }
 
 void RecebimentoEscolhaModel::setRecebimentoModo(RECEBIMENTOMODOS modo)
 {
-    m_recebimentoModo = modo;
-    Q_EMIT recebimentoModoChanged();
+    definirPropriedade(this, m_recebimentoModo, modo, &RecebimentoEscolhaModel::recebimentoModoChanged);
 }
 
 void RecebimentoEscolhaModel::initPageTitle()

@@ -12,6 +12,7 @@
 #include "servicos.h"
 #include "utils/acao_tela.h"
 #include "utils/logging.h"
+#include "utils/propriedade.h"
 
 #include <algorithm>
 #include <exception>
@@ -120,8 +121,7 @@ QCoro::Task<> RecebimentoUnitarioBase::getSubvaos()
 
 void RecebimentoUnitarioBase::setSubBloco(qint64 id)
 {
-    m_idSubBloco = id;
-    Q_EMIT changed();
+    definirPropriedade(this, m_idSubBloco, id, &RecebimentoUnitarioBase::changed);
 }
 
 void RecebimentoUnitarioBase::setProduto(const QString &produto)

@@ -11,11 +11,12 @@
 #include "components/modais_terrestres.h"
 #include "components/ui_port.h"
 #include "environment/flavor_config.h"
-#include "localization/tr3.h"
+#include "localization/app_localizations.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
 #include "utils/iso_date_time.h"
 #include "utils/logging.h"
+#include "utils/propriedade.h"
 #include "utils/string_utils.h"
 
 #include <QDateTime>
@@ -107,7 +108,7 @@ void RecebimentoVeiculoBase::definirLeituraIniciada(bool iniciada)
 
 QString RecebimentoVeiculoBase::prefixoErroBotao() const
 {
-    return tr3(u"Erro: "_s, u"Error: "_s, u"Error: "_s);
+    return textosDoDromik().errorLabel() + u": "_s;
 }
 
 bool RecebimentoVeiculoBase::preDescargaPronta() const
@@ -289,8 +290,7 @@ void RecebimentoVeiculoBase::setLote(const Lote &lote)
 
 void RecebimentoVeiculoBase::setPosicao(qint64 posicao)
 {
-    m_posicao = posicao;
-    Q_EMIT changed();
+    definirPropriedade(this, m_posicao, posicao, &RecebimentoVeiculoBase::changed);
 }
 
 void RecebimentoVeiculoBase::executarBotao(const char *nome, QCoro::Task<> (RecebimentoVeiculoBase::*trabalho)())
@@ -318,7 +318,7 @@ void RecebimentoVeiculoBase::falhaDoBotao(const QString &resposta)
 {
     if (!m_ui)
         return;
-    m_ui->alertar(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), prefixoErroBotao() + resposta);
+    m_ui->alertar(textosDoDromik().errorLabel(), prefixoErroBotao() + resposta);
 }
 
 void RecebimentoVeiculoBase::concluirBotao(const GuardaResposta &guarda, const QString &resposta, QString &hora)

@@ -1,6 +1,7 @@
 #include "data_tally.h"
 
 #include "components/ui_port.h"
+#include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "utils/iso_date_time.h"
 
@@ -40,7 +41,7 @@ CreateEncosteModel novoEncoste(const QString &momento, const QString &nome, qint
 void alertarFalhaAoCarregar(UiPort *ui)
 {
     if (ui)
-        ui->alertar(tr3(u"Erro"_s, u"Error"_s, u"Error"_s),
+        ui->alertar(textosDoDromik().errorLabel(),
                     tr3(u"Falha ao carregar os dados"_s, u"Fallo al cargar datos"_s, u"Failed to load data"_s));
 }
 

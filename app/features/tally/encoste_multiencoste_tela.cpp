@@ -11,6 +11,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/agora_local.h"
+#include "utils/propriedade.h"
 #include "utils/resultado_acao.h"
 
 #include <QLoggingCategory>
@@ -76,10 +77,7 @@ int EncosteMultiencosteTela::seqFormulario() const
 
 void EncosteMultiencosteTela::setUltimoEncoste(bool ultimo)
 {
-    if (m_ultimoEncoste == ultimo)
-        return;
-    m_ultimoEncoste = ultimo;
-    Q_EMIT changed();
+    definirPropriedade(this, m_ultimoEncoste, ultimo, &EncosteMultiencosteTela::changed);
 }
 
 void EncosteMultiencosteTela::abrir()

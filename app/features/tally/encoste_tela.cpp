@@ -11,6 +11,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/propriedade.h"
 
 #include <QLoggingCategory>
 
@@ -63,10 +64,7 @@ QString EncosteTela::titulo() const
 
 void EncosteTela::setUltimoEncoste(bool ultimo)
 {
-    if (m_ultimoEncoste == ultimo)
-        return;
-    m_ultimoEncoste = ultimo;
-    Q_EMIT changed();
+    definirPropriedade(this, m_ultimoEncoste, ultimo, &EncosteTela::changed);
 }
 
 void EncosteTela::escolherVagoes(const QList<int> &posicoes)

@@ -6,7 +6,7 @@
 #include "components/estado_carga.h"
 #include "components/ui_port.h"
 #include "data_tally.h"
-#include "localization/tr3.h"
+#include "localization/app_localizations.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
 
@@ -56,13 +56,13 @@ QString EscolhaTally::nomeUsuario() const
 void EscolhaTally::mostrarSucesso(const QString &texto)
 {
     if (m_ui) [[maybe_unused]]
-        auto dialogo = m_ui->mensagemFixa(tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s), texto, u"Ok"_s);
+        auto dialogo = m_ui->mensagemFixa(textosDoDromik().successLabel(), texto, u"Ok"_s);
 }
 
 void EscolhaTally::mostrarErro(const QString &texto)
 {
     if (m_ui) [[maybe_unused]]
-        auto dialogo = m_ui->mensagemFixa(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), texto, u"Ok"_s);
+        auto dialogo = m_ui->mensagemFixa(textosDoDromik().errorLabel(), texto, u"Ok"_s);
 }
 
 void EscolhaTally::carregarAEspera(const QString &nome, std::function<QCoro::Task<>()> carga)

@@ -4,6 +4,7 @@
 #include "components/ui_port.h"
 #include "data_tally.h"
 #include "estado_paralisacao_tela.h"
+#include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
@@ -136,7 +137,7 @@ QCoro::Task<std::optional<ParalisacaoGetModel>> EstadoParalisacaoTela::iniciadaA
     // Finished meanwhile, or never taken: there is nothing of this vehicle's to rewrite or to end.
     if (!iniciada) {
         if (m_ui)
-            m_ui->alertar(tr3(u"Erro"_s, u"Error"_s, u"Error"_s),
+            m_ui->alertar(textosDoDromik().errorLabel(),
                           tr3(u"O veículo %1 não tem paralisação em aberto"_s,
                               u"El vehículo %1 no tiene interrupción abierta"_s, u"Vehicle %1 has no open stoppage"_s)
                               .arg(nf.placaValida()));
@@ -253,7 +254,7 @@ void EstadoParalisacaoTela::mostrarResposta(const RespostaHttp &resposta, const 
     if (texto == u"OK")
         m_ui->toastSucesso(sucesso, 4000);
     else
-        m_ui->alertar(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), u"apirecebimentocrud: "_s + texto);
+        m_ui->alertar(textosDoDromik().errorLabel(), u"apirecebimentocrud: "_s + texto);
 }
 
 void EstadoParalisacaoTela::falhaAoCarregar()

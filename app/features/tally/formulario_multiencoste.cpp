@@ -3,6 +3,7 @@
 #include "api/api.h"
 #include "api/api_tally.h"
 #include "class/sessao_usuario.h"
+#include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
@@ -78,12 +79,12 @@ QCoro::Task<QString> FormularioMultiencoste::falhaDaViagem()
 
 void FormularioMultiencoste::showAlertError(const QString &texto)
 {
-    abrirDialogo(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), texto, u"Ok"_s);
+    abrirDialogo(textosDoDromik().errorLabel(), texto, u"Ok"_s);
 }
 
 void FormularioMultiencoste::showAlertSuccess(const QString &texto, bool fechaSozinho)
 {
-    abrirDialogo(tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s), texto, fechaSozinho ? QString() : u"Ok"_s);
+    abrirDialogo(textosDoDromik().successLabel(), texto, fechaSozinho ? QString() : u"Ok"_s);
     if (fechaSozinho)
         m_temporizador->iniciar(esperaSucesso, [this] { fecharDialogo(); });
 }

@@ -9,6 +9,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/iso_date_time.h"
+#include "utils/propriedade.h"
 
 #include <QLoggingCategory>
 
@@ -68,10 +69,7 @@ OcorrenciaMultiencosteTela::OcorrenciaMultiencosteTela(const Servicos &servicos,
 
 void OcorrenciaMultiencosteTela::setObservacao(const QString &observacao)
 {
-    if (observacao == m_observacao)
-        return;
-    m_observacao = observacao;
-    Q_EMIT changed();
+    definirPropriedade(this, m_observacao, observacao, &OcorrenciaMultiencosteTela::changed);
 }
 
 void OcorrenciaMultiencosteTela::setDataOcorrencia(const QDateTime &data)

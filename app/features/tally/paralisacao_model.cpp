@@ -7,6 +7,7 @@
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/iso_date_time.h"
+#include "utils/propriedade.h"
 #include "utils/string_utils.h"
 
 #include <QCoroSignal>
@@ -154,26 +155,22 @@ void ParalisacaoModel::setParalisacaoRecente(const ParalisacaoGetModel &paralisa
 
 void ParalisacaoModel::setDtinicio(const QString &dtinicio)
 {
-    m_emAberto.registro.dtinicio = dtinicio;
-    Q_EMIT changed();
+    definirPropriedade(this, m_emAberto.registro.dtinicio, dtinicio, &ParalisacaoModel::changed);
 }
 
 void ParalisacaoModel::setDtFim(const QString &dtfim)
 {
-    m_emAberto.registro.dtfim = dtfim;
-    Q_EMIT changed();
+    definirPropriedade(this, m_emAberto.registro.dtfim, dtfim, &ParalisacaoModel::changed);
 }
 
 void ParalisacaoModel::setHorarioEntrada(const QString &texto)
 {
-    m_horarioEntrada = texto;
-    Q_EMIT changed();
+    definirPropriedade(this, m_horarioEntrada, texto, &ParalisacaoModel::changed);
 }
 
 void ParalisacaoModel::setHorarioSaida(const QString &texto)
 {
-    m_horarioSaida = texto;
-    Q_EMIT changed();
+    definirPropriedade(this, m_horarioSaida, texto, &ParalisacaoModel::changed);
 }
 
 bool ParalisacaoModel::processando() const
@@ -183,8 +180,7 @@ bool ParalisacaoModel::processando() const
 
 void ParalisacaoModel::setPutOrPost(bool putOrPost)
 {
-    m_putOrPost = putOrPost;
-    Q_EMIT changed();
+    definirPropriedade(this, m_putOrPost, putOrPost, &ParalisacaoModel::changed);
 }
 
 void ParalisacaoModel::setinputBotaoFim(bool inputBotaoFim)

@@ -7,6 +7,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
+#include "utils/propriedade.h"
 
 #include <QLoggingCategory>
 
@@ -67,10 +68,7 @@ ParalisacaoMultiencosteTela::ParalisacaoMultiencosteTela(const Servicos &servico
 
 void ParalisacaoMultiencosteTela::setObservacao(const QString &observacao)
 {
-    if (observacao == m_observacao)
-        return;
-    m_observacao = observacao;
-    Q_EMIT changed();
+    definirPropriedade(this, m_observacao, observacao, &ParalisacaoMultiencosteTela::changed);
 }
 
 void ParalisacaoMultiencosteTela::setInicio(const QDateTime &inicio)

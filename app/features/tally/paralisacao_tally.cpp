@@ -10,6 +10,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/propriedade.h"
 
 #include <QCoroTimer>
 #include <QLoggingCategory>
@@ -66,10 +67,7 @@ ParalisacaoTally::ParalisacaoTally(const Servicos &servicos, QObject *parent)
 
 void ParalisacaoTally::setNoTopo(bool noTopo)
 {
-    if (m_noTopo == noTopo)
-        return;
-    m_noTopo = noTopo;
-    Q_EMIT escolhaChanged();
+    definirPropriedade(this, m_noTopo, noTopo, &ParalisacaoTally::escolhaChanged);
 }
 
 QStringList ParalisacaoTally::motivos() const
@@ -120,10 +118,7 @@ bool ParalisacaoTally::observacaoVisivel() const
 
 void ParalisacaoTally::setObservacao(const QString &observacao)
 {
-    if (m_observacao == observacao)
-        return;
-    m_observacao = observacao;
-    Q_EMIT changed();
+    definirPropriedade(this, m_observacao, observacao, &ParalisacaoTally::changed);
 }
 
 bool ParalisacaoTally::incluindo() const
@@ -318,7 +313,7 @@ QCoro::Task<> ParalisacaoTally::enviarInicio(ParalisacaoPostModel registro, Efei
         if (lidos.encostes.isEmpty() || lidos.encostes.constLast().qtdauxiliar == 0) {
             if (!lidos.encostes.isEmpty()) {
                 [[maybe_unused]] auto dialogo
-                    = m_ui->mensagem(tr3(u"Erro"_s, u"Error"_s, u"Error"_s),
+                    = m_ui->mensagem(textosDoDromik().errorLabel(),
                                      tr3(u"Atualize as informações do encoste"_s,
                                          u"Actualice la información del atraque"_s, u"Update docking information"_s),
                                      u"Ok"_s);
