@@ -12,18 +12,16 @@ namespace dromik {
 
 namespace {
 
-QCoro::Task<QList<Bloco>> subBlocosDoBloco(QPointer<Api> api, qint64 idBloco)
+QCoro::Task<QList<Bloco>> subBlocosDoBloco(Api *api, qint64 idBloco)
 {
-    if (!api)
-        co_return {};
     co_return co_await api->cadastro().CarregarSubBlocosByBloco(idBloco);
 }
 
 } // namespace
 
-CadeiaSubBlocos::CadeiaSubBlocos(QPointer<Api> api, QObject *parent)
+CadeiaSubBlocos::CadeiaSubBlocos(Api &api, QObject *parent)
     : QObject(parent)
-    , m_api(std::move(api))
+    , m_api(api)
     , m_blocos(this)
 {
     m_blocos.controlador()->setFiltroLocal(true);
@@ -34,7 +32,7 @@ CadeiaSubBlocos::CadeiaSubBlocos(QPointer<Api> api, QObject *parent)
         Q_EMIT blocoEscolhido(bloco->id);
         iniciarAcao(this, "sub-bays of the bay", [this] { return getSubvaos(); });
     });
-    m_carregadorSubBlocos = [api = m_api](qint64 idBloco) { return subBlocosDoBloco(api, idBloco); };
+    m_carregadorSubBlocos = [api = &m_api](qint64 idBloco) { return subBlocosDoBloco(api, idBloco); };
     criarNivel(0, {});
 }
 
@@ -139,11 +137,9 @@ void CadeiaSubBlocos::setSubBloco(qint64 id, bool isFirstSubBloco)
 
 QCoro::Task<> CadeiaSubBlocos::getSubvaosByIdSubBloco(qint64 id)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const GuardaResposta guarda(this, &m_escolhaNivel);
-    QList<Bloco> filhos = co_await api->cadastro().CarregarSubBlocosBySubBloco(id);
+    QList<Bloco> filhos = co_await api.cadastro().CarregarSubBlocosBySubBloco(id);
     if (!guarda) {
         if (guarda.vivo())
             qCDebug(lcDropdown) << "sub-bays of sub-bay" << id << "dropped: the levels above changed";

@@ -44,7 +44,7 @@ TrocarSenhaModel::TrocarSenhaModel(QObject *parent)
 
 TrocarSenhaModel::TrocarSenhaModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_envio(new AcaoOcupada(this))
 {
     connect(m_envio, &AcaoOcupada::ocupadaChanged, this, [this] {
@@ -125,15 +125,12 @@ void TrocarSenhaModel::salvar()
 QCoro::Task<> TrocarSenhaModel::doSalvar(QString usuario, QString senhaAtual, QString novaSenha, Textos textos)
 {
     const QPointer<TrocarSenhaModel> self(this);
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     QString resposta;
     // In locals: g++ 12 mishandles temporaries inside a co_await expression.
     const QString atualBase64 = base64(senhaAtual);
     const QString novaBase64 = base64(novaSenha);
-    if (api)
-        resposta = co_await api->login().TrocarSenhaObrigatoria(usuario, atualBase64, novaBase64);
-    else
-        qCWarning(lcTrocarSenha) << "no REST client to send the password change to";
+    resposta = co_await api.login().TrocarSenhaObrigatoria(usuario, atualBase64, novaBase64);
     // The dialog went away meanwhile: nobody waits for this answer any more.
     if (!self)
         co_return;

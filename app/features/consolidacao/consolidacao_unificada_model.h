@@ -210,7 +210,7 @@ private:
     void pararRefresh();
     [[nodiscard]] QCoro::Task<> doConfirmarEtapa(int n);
 
-    QPointer<Api> m_api;
+    Api &m_api;
     UiPort *m_ui;
     AcaoOcupada *m_acao; // its busy flag is `carregando`
     std::unique_ptr<Temporizador> m_temporizador;

@@ -121,7 +121,7 @@ private:
     [[nodiscard]] static EntradaDropdown entradaLinha(const BookingConsolidado &linha);
 
     ConsolidacaoUnificadaModel *m_modelo;
-    QPointer<Api> m_api;
+    Api &m_api;
     UiPort *m_ui;
     FonteDeFotos m_fonteDeFotos;
     bool m_obtendoFoto = false;

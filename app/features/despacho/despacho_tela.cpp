@@ -72,7 +72,7 @@ template<class T> std::optional<T> comId(const QList<T> &lista, std::optional<qi
 } // namespace
 
 DespachoTela::DespachoTela(QObject *parent)
-    : DespachoTela(Servicos::doProcesso(), std::make_shared<FonteDespachoApi>(Servicos::doProcesso().api), parent)
+    : DespachoTela(Servicos::doProcesso(), std::make_shared<FonteDespachoApi>(Servicos::doProcesso().cliente()), parent)
 { }
 
 DespachoTela::DespachoTela(const Servicos &servicos, std::shared_ptr<FonteDespacho> fonte, QObject *parent)
@@ -80,7 +80,7 @@ DespachoTela::DespachoTela(const Servicos &servicos, std::shared_ptr<FonteDespac
     , m_model(new DespachoModel(std::move(fonte), usuarioDe(servicos), this))
     , m_ui(servicos.ui)
     // Read once: the right does not change while the screen is open.
-    , m_mostrarDespachosDoTurno(servicos.api && servicos.api->verificarRecursoUsuario(u"tela-despachos-turno"_s))
+    , m_mostrarDespachosDoTurno(servicos.cliente().verificarRecursoUsuario(u"tela-despachos-turno"_s))
     , m_naves(this)
     , m_poroes(this)
     , m_tiers(this)

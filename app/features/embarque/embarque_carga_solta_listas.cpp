@@ -48,7 +48,7 @@ template<class R> std::optional<R> seNaoVazio(const R &registro)
 
 void EmbarqueCargaSoltaModel::ligarDropdowns()
 {
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
 
     m_viagens.setDescricao([](const EmbarqueOperacao &v) { return entrada(v.toJson(), v.numeroviagem, v.id == 0); });
     m_viagens.setCarregador(carregadorDe(api, &Api::embarque, &ApiEmbarque::CarregarEmbarqueOperacaoCargaSolta));
@@ -72,10 +72,8 @@ void EmbarqueCargaSoltaModel::ligarDropdowns()
     });
 
     // The product of the cargo line chosen when the list opens.
-    m_quadras.setCarregador([this, api](QString, qsizetype) -> QCoro::Task<QList<Bloco>> {
+    m_quadras.setCarregador([this, api = &api](QString, qsizetype) -> QCoro::Task<QList<Bloco>> {
         const qint64 idproduto = m_idproduto;
-        if (!api)
-            co_return {};
         co_return co_await api->cadastro().getVaoExcetoAvariaByFiltro(idproduto);
     });
     m_quadras.setAoEscolher([this](const std::optional<Bloco> &quadra) {
@@ -128,11 +126,9 @@ void EmbarqueCargaSoltaModel::ligarGates(DropdownDe<EntradaSaidaGeorreferenciame
 QCoro::Task<QList<EntradaSaidaGeorreferenciamento>> EmbarqueCargaSoltaModel::carregarGates(bool paraGateIn)
 {
     const QPointer<EmbarqueCargaSoltaModel> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
+    Api &api = m_api;
     const QList<EntradaSaidaGeorreferenciamento> gates
-        = co_await api->agendamento().getEntradaSaidaGeorreferenciamento();
+        = co_await api.agendamento().getEntradaSaidaGeorreferenciamento();
     if (!self)
         co_return {};
     if (paraGateIn)
@@ -143,11 +139,11 @@ QCoro::Task<QList<EntradaSaidaGeorreferenciamento>> EmbarqueCargaSoltaModel::car
 QCoro::Task<> EmbarqueCargaSoltaModel::carregarPortos()
 {
     const QPointer<EmbarqueCargaSoltaModel> self(this);
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     // Without a login there is nobody to ask (a screen loaded on its own): the registry stays empty.
-    if (!api || !m_sessao || !m_sessao->token())
+    if (!m_sessao || !m_sessao->token())
         co_return;
-    QList<Porto> portos = co_await api->embarque().getAllPortos();
+    QList<Porto> portos = co_await api.embarque().getAllPortos();
     if (!self)
         co_return;
     m_registroPortos = std::move(portos);

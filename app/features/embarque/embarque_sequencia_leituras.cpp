@@ -91,8 +91,6 @@ QCoro::Task<> EmbarqueSequenciaBase::lerUnit(QString codigo)
 
 LeituraUnits::Envio EmbarqueSequenciaBase::envioDaLeitura(const LeituraUnits::Leitura &leitura)
 {
-    if (!m_api)
-        return {};
     const ItemEmbarque item = m_itemSelecionado;
     LeituraUnits::Envio envio = validacao(leitura.codigo, leitura.digitada, item);
     envio.aposSucesso
@@ -113,10 +111,8 @@ LeituraUnits::Envio EmbarqueSequenciaBase::validacao(const QString &codigo, bool
 
 QCoro::Task<QString> EmbarqueSequenciaBase::validarPermissoes(QString codigo, qint64 idcarga, QString quem)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
-    co_return co_await api->embarqueEscrita().ValidarUnitPermissoes(std::move(codigo), idcarga, std::move(quem));
+    Api &api = m_api;
+    co_return co_await api.embarqueEscrita().ValidarUnitPermissoes(std::move(codigo), idcarga, std::move(quem));
 }
 
 QCoro::Task<> EmbarqueSequenciaBase::lida(QString codigo, ItemEmbarque item, GuardaResposta escolha)

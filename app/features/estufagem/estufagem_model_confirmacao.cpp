@@ -67,12 +67,9 @@ QCoro::Task<> EstufagemModel::confirmarEstufagem()
                                      .retiradavazio = indiceRetiradaVazio(),
                                      .lacreExportacao = m_lacre,
                                      .unitsCodigoBarra = m_units};
-    const QPointer<Api> api = m_api;
     const QString usuario = this->usuario();
     co_await operar(
-        [api, estufagem, usuario]() -> QCoro::Task<QString> {
-            if (!api)
-                throw std::runtime_error("no REST client");
+        [api = &m_api, estufagem, usuario]() -> QCoro::Task<QString> {
             co_return co_await api->estufagem().PostEfetuarEstufagem(estufagem, usuario);
         },
         [](const QString &resposta) {
@@ -90,14 +87,11 @@ QCoro::Task<> EstufagemModel::desestufarContainer()
     if (processando() || !m_container)
         co_return;
     qCInfo(lcEstufagem) << "Confirmar Desestufagem";
-    const QPointer<Api> api = m_api;
     const qint64 idBooking = m_container->idbooking;
     const qint64 idContainer = m_container->idcontainer;
     const QString usuario = this->usuario();
     co_await operar(
-        [api, idBooking, idContainer, usuario]() -> QCoro::Task<QString> {
-            if (!api)
-                throw std::runtime_error("no REST client");
+        [api = &m_api, idBooking, idContainer, usuario]() -> QCoro::Task<QString> {
             co_return co_await api->estufagem().PutEfetuarDesestufagem(idBooking, idContainer, usuario);
         },
         [](const QString &resposta) { return resposta; },

@@ -21,7 +21,7 @@ using estufagem::lcEstufagem;
 
 LiberacaoDeUnits::LiberacaoDeUnits(const Servicos &servicos, Envio envio, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_envio(envio)
     , m_ui(servicos.ui)
@@ -150,10 +150,8 @@ QCoro::Task<> LiberacaoDeUnits::enviarLista()
     const LiberarEstufagem request = requisicao();
     qCInfo(lcEstufagem).noquote() << request.toString();
     const QPointer<LiberacaoDeUnits> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
-    const QString resposta = co_await (api->estufagem().*m_envio)(request);
+    Api &api = m_api;
+    const QString resposta = co_await (api.estufagem().*m_envio)(request);
     if (!self)
         co_return;
     if (resposta == u"OK") {

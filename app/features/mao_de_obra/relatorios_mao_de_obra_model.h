@@ -92,7 +92,7 @@ private:
     void setCarregando(bool carregando);
     void recusar(const QString &texto);
 
-    QPointer<Api> m_api;
+    Api &m_api;
     UiPort *m_ui;
     QPointer<MaoDeObraModel> m_maoDeObra;
 

@@ -41,11 +41,11 @@ SaidaImportacaoModel::SaidaImportacaoModel(QObject *parent)
 
 SaidaImportacaoModel::SaidaImportacaoModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_nfs(this)
-    , m_cadeia(new CadeiaSubBlocos(servicos.api, this))
+    , m_cadeia(new CadeiaSubBlocos(servicos.cliente(), this))
     , m_confirmando(new AcaoOcupada(this))
 {
     connect(m_confirmando, &AcaoOcupada::ocupadaChanged, this, &SaidaImportacaoModel::changed);
@@ -78,10 +78,8 @@ EntradaDropdown SaidaImportacaoModel::entradaNF(const Nfmanual &nf)
 
 QCoro::Task<QList<Nfmanual>> SaidaImportacaoModel::listarNFs()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    QList<Nfmanual> nfs = co_await api->notaFiscalManual().CarregarNFSManuais();
+    Api &api = m_api;
+    QList<Nfmanual> nfs = co_await api.notaFiscalManual().CarregarNFSManuais();
     // Import invoices whose vehicle is inside the gate.
     nfs.removeIf([](const Nfmanual &nf) {
         return nf.item.idtiponotafiscal != 3 || nf.item.dtentradaportaria.isEmpty()
@@ -101,12 +99,12 @@ QCoro::Task<> SaidaImportacaoModel::setSelectedNF(Nfmanual nf)
     m_nf = std::move(nf);
     // The counters of the invoice left go at once, not when the new one's units come.
     limparCampos();
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     const qint64 id = m_nf.item.id;
-    if (id == 0 || !api)
+    if (id == 0)
         co_return;
     const GuardaResposta guarda(this, &m_escolhaNF);
-    const QList<Unit> units = co_await api->notaFiscalManual().CarregarUnitsNFManual(id);
+    const QList<Unit> units = co_await api.notaFiscalManual().CarregarUnitsNFManual(id);
     if (!guarda) {
         if (guarda.vivo())
             qCDebug(lcSaidaImportacao) << "units of invoice" << id << "dropped: another invoice is chosen";
@@ -122,29 +120,23 @@ QCoro::Task<> SaidaImportacaoModel::setSelectedNF(Nfmanual nf)
 
 QCoro::Task<QList<Bloco>> SaidaImportacaoModel::carregarBlocos(qint64 idProduto)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    co_return co_await api->cadastro().BlocosPossuiProdutoEstoque(idProduto);
+    Api &api = m_api;
+    co_return co_await api.cadastro().BlocosPossuiProdutoEstoque(idProduto);
 }
 
 QCoro::Task<QList<Bloco>> SaidaImportacaoModel::getSubvaos(qint64 idBloco)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
+    Api &api = m_api;
     const Nfmanual nf = m_nf;
     if (nf.item.id != 0) {
-        const QList<Produto> produtos = co_await api->produto().CarregarProdutoArmazem();
+        const QList<Produto> produtos = co_await api.produto().CarregarProdutoArmazem();
         const auto produto = std::find_if(produtos.begin(), produtos.end(),
                                           [&nf](const Produto &p) { return p.codigo == nf.item.codigoproduto; });
-        if (!api)
-            co_return {};
         // Only the sub-bays holding the product, when the product is known by its code.
         if (produto != produtos.end())
-            co_return co_await api->cadastro().CarregarSubBlocosByBlocoByProduto(idBloco, produto->id);
+            co_return co_await api.cadastro().CarregarSubBlocosByBlocoByProduto(idBloco, produto->id);
     }
-    co_return co_await api->cadastro().CarregarSubBlocosByBloco(idBloco);
+    co_return co_await api.cadastro().CarregarSubBlocosByBloco(idBloco);
 }
 
 void SaidaImportacaoModel::confirmar()
@@ -188,14 +180,12 @@ QCoro::Task<> SaidaImportacaoModel::enviarSaida()
                         semBotao);
         co_return;
     }
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    Api &api = m_api;
     const QString usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
     qCInfo(lcSaidaImportacao) << "NF:" << m_nf.item.id << "- Vão:" << idBloco() << "- SubVão:" << idSubBloco();
     const GuardaResposta guarda(this, &m_escolhaNF);
     const QString resposta
-        = co_await api->importacao().SaidaImportacaoPut(m_nf.item.id, idSubBloco(), idBloco(), usuario);
+        = co_await api.importacao().SaidaImportacaoPut(m_nf.item.id, idSubBloco(), idBloco(), usuario);
     if (!self)
         co_return;
     if (resposta == u"OK") {

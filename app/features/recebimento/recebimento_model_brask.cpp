@@ -58,12 +58,10 @@ RecebimentoModelBrask::RecebimentoModelBrask(const Servicos &servicos, QObject *
 
 QCoro::Task<QList<Lote>> RecebimentoModelBrask::carregarLotes()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
+    Api &api = m_api;
     // The block chosen when the list opened decides.
     const qint64 idbloco = m_bloco.id;
-    QList<Lote> lotes = co_await api->cadastro().CarregarLotes();
+    QList<Lote> lotes = co_await api.cadastro().CarregarLotes();
     lotes.removeIf([idbloco](const Lote &lote) { return lote.idbloco != idbloco; });
     co_return lotes;
 }
@@ -92,10 +90,8 @@ QCoro::Task<> RecebimentoModelBrask::onEnterUnit(QString codigo)
 {
     const QPointer<RecebimentoModelBrask> self(this);
     if (m_nf.id == 0) {
-        const QPointer<Api> api = m_api;
-        if (!api)
-            co_return;
-        const NotasDaUnit busca = co_await buscarNotasDaUnit(api, codigo);
+        Api &api = m_api;
+        const NotasDaUnit busca = co_await buscarNotasDaUnit(&api, codigo);
         if (!self)
             co_return;
         if (!busca.erro.isEmpty() || busca.notas.isEmpty()) {

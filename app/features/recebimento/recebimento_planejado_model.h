@@ -117,7 +117,7 @@ private:
     void limparCampos();
     void setConfirmando(bool confirmando);
 
-    QPointer<Api> m_api;
+    Api &m_api;
     UiPort *m_ui;
     DropdownDe<ClienteNotaPendente> m_clientes;
     DropdownDe<PlacaNotaPendente> m_placas;

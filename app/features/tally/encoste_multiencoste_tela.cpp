@@ -93,11 +93,9 @@ void EncosteMultiencosteTela::abrir()
 QCoro::Task<> EncosteMultiencosteTela::getEncostes()
 {
     const QPointer<EncosteMultiencosteTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     QList<EncosteMultiencosteModel> encostes
-        = co_await api->tallyMultiencoste().getEncostesMultiencoste(m_viagem.id.value_or(0));
+        = co_await api.tallyMultiencoste().getEncostesMultiencoste(m_viagem.id.value_or(0));
     if (!self)
         co_return;
     m_encostes = std::move(encostes);
@@ -139,10 +137,8 @@ QCoro::Task<> EncosteMultiencosteTela::abrirFormulario(std::optional<EncosteMult
 QCoro::Task<> EncosteMultiencosteTela::getVagoes(QList<VagaoEncosteMultiencoste> extras)
 {
     const QPointer<EncosteMultiencosteTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const QList<NfxmlTallyViagemModel> livres = co_await api->tally().getVagoes(m_viagem.id.value_or(0));
+    Api &api = m_api;
+    const QList<NfxmlTallyViagemModel> livres = co_await api.tally().getVagoes(m_viagem.id.value_or(0));
     if (!self)
         co_return;
     QList<OpcaoVagao> opcoes;
@@ -208,13 +204,11 @@ Json EncosteMultiencosteTela::corpo() const
 QCoro::Task<> EncosteMultiencosteTela::enviar()
 {
     const QPointer<EncosteMultiencosteTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    Api &api = m_api;
     Json corpo = this->corpo();
     const qint64 idViagem = m_viagem.id.value_or(0);
-    const QList<ViagemTallyModel> viagens = co_await api->tally().getViagembyID(idViagem);
-    if (!self || !api)
+    const QList<ViagemTallyModel> viagens = co_await api.tally().getViagembyID(idViagem);
+    if (!self)
         co_return;
     if (viagens.isEmpty()) {
         mostrarErro(textoFalhaGeral());
@@ -226,8 +220,8 @@ QCoro::Task<> EncosteMultiencosteTela::enviar()
         co_return;
     }
     const std::optional<PosicionamentoMultiencosteModel> posicionamento
-        = co_await api->tallyMultiencoste().getPosicionamentoMultiencosteByViagem(QString::number(idViagem));
-    if (!self || !api)
+        = co_await api.tallyMultiencoste().getPosicionamentoMultiencosteByViagem(QString::number(idViagem));
+    if (!self)
         co_return;
     if (!posicionamento || posicionamento->id.value_or(0) == 0) {
         mostrarErro(tr3(u"Viagem não possui data de posicionamento"_s, u"El viaje no tiene fecha de posicionamiento"_s,
@@ -235,7 +229,7 @@ QCoro::Task<> EncosteMultiencosteTela::enviar()
         co_return;
     }
     const bool novo = !m_editado;
-    ApiTallyMultiencoste &tally = api->tallyMultiencoste();
+    ApiTallyMultiencoste &tally = api.tallyMultiencoste();
     const RespostaHttp resposta = novo ? co_await tally.postAddEncosteMultiencoste(std::move(corpo))
                                        : co_await tally.putUpdateEncosteMultiencoste(std::move(corpo));
     if (!self)

@@ -41,7 +41,7 @@ EncosteTela::EncosteTela(QObject *parent)
 EncosteTela::EncosteTela(const Servicos &servicos, QObject *parent)
     : EscolhaTally(servicos, parent)
     , m_acao(new AcaoOcupada(this))
-    , m_auxiliaresResponsaveis(servicos.api && servicos.api->verificarRecursoUsuario(chaveAuxiliares))
+    , m_auxiliaresResponsaveis(servicos.cliente().verificarRecursoUsuario(chaveAuxiliares))
     , m_vagoes(new ListaMultipla(this))
     , m_quadro(this)
 {
@@ -89,13 +89,11 @@ void EncosteTela::recarregar()
 QCoro::Task<> EncosteTela::getEncostesAndVagoes()
 {
     const GuardaResposta guarda(this, &m_carga);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const qint64 idViagem = m_viagem.id.value_or(0);
     // Both asked at once; the choices are composed once both are in, whichever comes first.
-    QCoro::Task<QList<NfxmlTallyViagemModel>> pedidoVagoes = api->tally().getVagoes(idViagem);
-    QCoro::Task<EncostesDaViagem> pedidoEncostes = api->tally().getEncostes(idViagem);
+    QCoro::Task<QList<NfxmlTallyViagemModel>> pedidoVagoes = api.tally().getVagoes(idViagem);
+    QCoro::Task<EncostesDaViagem> pedidoEncostes = api.tally().getEncostes(idViagem);
     QList<NfxmlTallyViagemModel> livres = co_await std::move(pedidoVagoes);
     EncostesDaViagem encostes = co_await std::move(pedidoEncostes);
     if (!guarda)
@@ -158,11 +156,9 @@ void EncosteTela::verifyAllCampos()
 QCoro::Task<> EncosteTela::validateIfViagemHasPosicionamento()
 {
     const QPointer<EncosteTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    Api &api = m_api;
     const std::optional<PosicionamentoModel> posicionamento
-        = co_await api->tally().getRecentDataPosicionamento(QString::number(m_viagem.id.value_or(0)));
+        = co_await api.tally().getRecentDataPosicionamento(QString::number(m_viagem.id.value_or(0)));
     if (!self)
         co_return;
     if (!posicionamento) {
@@ -176,11 +172,9 @@ QCoro::Task<> EncosteTela::validateIfViagemHasPosicionamento()
 QCoro::Task<> EncosteTela::updateEncoste()
 {
     const QPointer<EncosteTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
-    const QList<ViagemTallyModel> viagens = co_await api->tally().getViagembyID(m_viagem.id.value_or(0));
-    if (!self || !api)
+    Api &api = m_api;
+    const QList<ViagemTallyModel> viagens = co_await api.tally().getViagembyID(m_viagem.id.value_or(0));
+    if (!self)
         co_return;
     if (viagens.isEmpty()) {
         mostrarErro(textoErroGeral());
@@ -200,7 +194,7 @@ QCoro::Task<> EncosteTela::updateEncoste()
     }
     const EncosteModel encoste = encosteDoFormulario(m_encostes.constLast());
     setSalvando(true);
-    const RespostaHttp resposta = co_await api->tally().putUpdateEncoste(encoste);
+    const RespostaHttp resposta = co_await api.tally().putUpdateEncoste(encoste);
     if (!self)
         co_return;
     if (!resposta.sucesso()) {

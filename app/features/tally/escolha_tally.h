@@ -75,7 +75,7 @@ protected:
     // and not waited for, logged under `nome` if it fails; nothing without a client.
     void carregarPessoas(const QString &nome, ConsultaPessoas consulta, QList<ItemDropdown> &destino);
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     ModalModel m_modal;

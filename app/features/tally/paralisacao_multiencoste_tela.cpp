@@ -101,10 +101,8 @@ void ParalisacaoMultiencosteTela::abrir()
 QCoro::Task<> ParalisacaoMultiencosteTela::getMotivosParalisacao()
 {
     const QPointer<ParalisacaoMultiencosteTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    QList<ItemDropdown> motivos = co_await api->tallyMultiencoste().getMotivosParalisacaoMultiencoste();
+    Api &api = m_api;
+    QList<ItemDropdown> motivos = co_await api.tallyMultiencoste().getMotivosParalisacaoMultiencoste();
     if (self)
         m_motivos = std::move(motivos);
 }
@@ -118,13 +116,11 @@ void ParalisacaoMultiencosteTela::getParalisacaoByMotivo(const MotivoParalisacao
 QCoro::Task<> ParalisacaoMultiencosteTela::buscarAberta(MotivoParalisacaoModel motivo)
 {
     const GuardaResposta guarda(this, &m_escolha);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     std::optional<ParalisacaoMultiencosteGetModel> aberta;
     try {
-        aberta = co_await api->tallyMultiencoste().getParalisacaMultiencosteAbertaByViagemMotivo(
-            m_viagem.id.value_or(0), motivo.id.value_or(0));
+        aberta = co_await api.tallyMultiencoste().getParalisacaMultiencosteAbertaByViagemMotivo(m_viagem.id.value_or(0),
+                                                                                                motivo.id.value_or(0));
     } catch (const std::exception &e) {
         // An answer that is no stoppage counts as none: the registration creates a new one.
         qCWarning(lcParalisacaoMultiencoste) << "open stoppage unreadable:" << e.what();
@@ -167,8 +163,8 @@ QCoro::Task<> ParalisacaoMultiencosteTela::registrar()
 {
     const QPointer<ParalisacaoMultiencosteTela> self(this);
     const QString falhaViagem = co_await falhaDaViagem();
-    const QPointer<Api> api = m_api;
-    if (!self || !api)
+    Api &api = m_api;
+    if (!self)
         co_return;
     if (!falhaViagem.isEmpty()) {
         showAlertError(falhaViagem);
@@ -189,7 +185,7 @@ QCoro::Task<> ParalisacaoMultiencosteTela::registrar()
                                        u"Error updating Stoppage: "_s)
                                  : tr3(u"Erro ao registrar Paralisação: "_s, u"Error al registrar Interrupción: "_s,
                                        u"Error registering Stoppage: "_s);
-    ApiTallyMultiencoste &tally = api->tallyMultiencoste();
+    ApiTallyMultiencoste &tally = api.tallyMultiencoste();
     RespostaHttp resposta;
     if (atualizacao) {
         ParalisacaoMultiencostePutModel existente{*m_aberta->id, nova.idviagem, nova.idmotivoparalisacao,

@@ -169,10 +169,8 @@ void ParalisacaoTally::abrir()
 QCoro::Task<> ParalisacaoTally::carregarMotivos()
 {
     const QPointer<ParalisacaoTally> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    QList<ItemDropdown> itens = co_await api->tally().getMotivosParalisacao(lookupAppLocalizations(idiomaAtual()));
+    Api &api = m_api;
+    QList<ItemDropdown> itens = co_await api.tally().getMotivosParalisacao(lookupAppLocalizations(idiomaAtual()));
     if (!self)
         co_return;
     m_itensMotivo = std::move(itens);
@@ -186,10 +184,8 @@ QCoro::Task<> ParalisacaoTally::carregarMotivos()
 QCoro::Task<> ParalisacaoTally::carregarVagoes()
 {
     const QPointer<ParalisacaoTally> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    QList<NfxmlTallyViagemModel> vagoes = co_await api->tally().getVagoes(m_viagem.id.value_or(0));
+    Api &api = m_api;
+    QList<NfxmlTallyViagemModel> vagoes = co_await api.tally().getVagoes(m_viagem.id.value_or(0));
     if (self)
         m_vagoes = std::move(vagoes);
 }
@@ -197,10 +193,8 @@ QCoro::Task<> ParalisacaoTally::carregarVagoes()
 QCoro::Task<> ParalisacaoTally::carregarEncostes()
 {
     const QPointer<ParalisacaoTally> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    EncostesDaViagem lidos = co_await api->tally().getEncostes(m_viagem.id.value_or(0));
+    Api &api = m_api;
+    EncostesDaViagem lidos = co_await api.tally().getEncostes(m_viagem.id.value_or(0));
     if (!self)
         co_return;
     m_encostes = std::move(lidos.encostes);
@@ -210,10 +204,8 @@ QCoro::Task<> ParalisacaoTally::carregarEncostes()
 QCoro::Task<> ParalisacaoTally::carregarViagemAtual()
 {
     const QPointer<ParalisacaoTally> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const QList<ViagemTallyModel> viagens = co_await api->tally().getViagembyID(m_viagem.id.value_or(0));
+    Api &api = m_api;
+    const QList<ViagemTallyModel> viagens = co_await api.tally().getViagembyID(m_viagem.id.value_or(0));
     if (self && !viagens.isEmpty())
         m_viagemAtual = viagens.constFirst();
 }
@@ -221,11 +213,9 @@ QCoro::Task<> ParalisacaoTally::carregarViagemAtual()
 QCoro::Task<> ParalisacaoTally::carregarParalisacaoRecente()
 {
     const QPointer<ParalisacaoTally> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const std::optional<ParalisacaoGetModel> recente
-        = co_await api->tally().getRecentParalisacao(QString::number(m_viagem.id.value_or(0)));
+        = co_await api.tally().getRecentParalisacao(QString::number(m_viagem.id.value_or(0)));
     if (!self || !recente || !recente->dtfim.value_or(QString()).isEmpty())
         co_return;
     m_aberta = abertaDe(*recente);
@@ -310,12 +300,10 @@ void ParalisacaoTally::iniciar()
 QCoro::Task<> ParalisacaoTally::enviarInicio(ParalisacaoPostModel registro, Efeito efeito)
 {
     const QPointer<ParalisacaoTally> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    Api &api = m_api;
     if (efeito == Efeito::fechamentoVagao) {
         // Closing the wagons needs the berthing's auxiliaries, recorded in the berthing screen meanwhile.
-        const EncostesDaViagem lidos = co_await api->tally().getEncostes(m_viagem.id.value_or(0));
+        const EncostesDaViagem lidos = co_await api.tally().getEncostes(m_viagem.id.value_or(0));
         if (!self)
             co_return;
         if (lidos.encostes.isEmpty() || lidos.encostes.constLast().qtdauxiliar == 0) {
@@ -330,8 +318,8 @@ QCoro::Task<> ParalisacaoTally::enviarInicio(ParalisacaoPostModel registro, Efei
             co_return;
         }
     }
-    const RespostaHttp resposta = co_await api->tally().postParalisacaoModel(registro);
-    if (!self || !api)
+    const RespostaHttp resposta = co_await api.tally().postParalisacaoModel(registro);
+    if (!self)
         co_return;
     co_await adotarIniciada(registro.dtinicio.value_or(QString()));
     if (!self)
@@ -345,11 +333,9 @@ QCoro::Task<> ParalisacaoTally::enviarInicio(ParalisacaoPostModel registro, Efei
 QCoro::Task<> ParalisacaoTally::adotarIniciada(QString inicio)
 {
     const QPointer<ParalisacaoTally> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const std::optional<ParalisacaoGetModel> recente
-        = co_await api->tally().getRecentParalisacao(QString::number(m_viagem.id.value_or(0)));
+        = co_await api.tally().getRecentParalisacao(QString::number(m_viagem.id.value_or(0)));
     if (!self)
         co_return;
     m_fim = tally::semData.toString();
@@ -415,10 +401,8 @@ void ParalisacaoTally::finalizar()
 QCoro::Task<> ParalisacaoTally::enviarFim(ParalisacaoGetModel registro, Efeito efeito)
 {
     const QPointer<ParalisacaoTally> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
-    const RespostaHttp resposta = co_await api->tally().putParalisacaoModelGet(registro);
+    Api &api = m_api;
+    const RespostaHttp resposta = co_await api.tally().putParalisacaoModelGet(registro);
     if (!self)
         co_return;
     if (aceito(resposta)) {

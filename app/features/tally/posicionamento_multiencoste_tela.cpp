@@ -115,11 +115,9 @@ void PosicionamentoMultiencosteTela::getPosicionamentoMultiencosteByViagem()
 QCoro::Task<> PosicionamentoMultiencosteTela::carregarPosicionamento()
 {
     const GuardaResposta guarda(this, &m_carga);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const std::optional<PosicionamentoMultiencosteModel> posicionamento
-        = co_await api->tallyMultiencoste().getPosicionamentoMultiencosteByViagem(
+        = co_await api.tallyMultiencoste().getPosicionamentoMultiencosteByViagem(
             QString::number(m_viagem.id.value_or(0)));
     // None found: the form keeps what it holds.
     if (guarda && posicionamento)
@@ -188,11 +186,9 @@ void PosicionamentoMultiencosteTela::verifyAllCampos()
 QCoro::Task<> PosicionamentoMultiencosteTela::confirmar()
 {
     const QPointer<PosicionamentoMultiencosteTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
-    const QList<ViagemTallyModel> viagens = co_await api->tally().getViagembyID(m_viagem.id.value_or(0));
-    if (!self || !api)
+    Api &api = m_api;
+    const QList<ViagemTallyModel> viagens = co_await api.tally().getViagembyID(m_viagem.id.value_or(0));
+    if (!self)
         co_return;
     if (viagens.isEmpty()) {
         mostrarErro(textoFalhaGeral());
@@ -206,7 +202,7 @@ QCoro::Task<> PosicionamentoMultiencosteTela::confirmar()
     // A positioning loaded without an id, or with id 0, is not on the server yet.
     const bool atualizacao = m_posicionamento && m_posicionamento->id.value_or(0) != 0;
     const PosicionamentoMultiencosteModel posicionamento = posicionamentoDoFormulario();
-    ApiTallyMultiencoste &tally = api->tallyMultiencoste();
+    ApiTallyMultiencoste &tally = api.tallyMultiencoste();
     const QString resposta = atualizacao ? co_await tally.updPosicionamentMultiEncoste(posicionamento)
                                          : co_await tally.postPosicionamentMultiEncoste(posicionamento);
     if (!self)

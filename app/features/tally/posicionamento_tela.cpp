@@ -63,11 +63,9 @@ void PosicionamentoTela::abrir()
 QCoro::Task<> PosicionamentoTela::carregarPosicionamento()
 {
     const QPointer<PosicionamentoTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const std::optional<PosicionamentoModel> recente
-        = co_await api->tally().getRecentDataPosicionamento(QString::number(m_viagem.id.value_or(0)));
+        = co_await api.tally().getRecentDataPosicionamento(QString::number(m_viagem.id.value_or(0)));
     if (!self)
         co_return;
     if (recente) {
@@ -81,10 +79,8 @@ QCoro::Task<> PosicionamentoTela::carregarPosicionamento()
 QCoro::Task<> PosicionamentoTela::carregarVagoes()
 {
     const QPointer<PosicionamentoTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    QList<NfxmlTallyViagemModel> vagoes = co_await api->tally().getVagoes(m_viagem.id.value_or(0));
+    Api &api = m_api;
+    QList<NfxmlTallyViagemModel> vagoes = co_await api.tally().getVagoes(m_viagem.id.value_or(0));
     if (self)
         m_vagoes = std::move(vagoes);
 }
@@ -110,13 +106,11 @@ void PosicionamentoTela::posicionar()
 QCoro::Task<> PosicionamentoTela::enviar(QString momento)
 {
     const QPointer<PosicionamentoTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    Api &api = m_api;
     const PosicionamentoModel posicionamento{
         .idviagem = m_viagem.id.value_or(0), .dtposicionamento = momento, .usuario = nomeUsuario()};
-    const QString resposta = co_await api->tally().postPosicionamentoModel(posicionamento);
-    if (!self || !api)
+    const QString resposta = co_await api.tally().postPosicionamentoModel(posicionamento);
+    if (!self)
         co_return;
     bool esperaEncoste = false;
     if (!m_posicionamento && resposta == u"OK") {
@@ -125,7 +119,7 @@ QCoro::Task<> PosicionamentoTela::enviar(QString momento)
         ViagemTallyModel operacao;
         operacao.id = m_viagem.id;
         operacao.dtiniciooperacao = momento;
-        [[maybe_unused]] const QString inicio = co_await api->tally().setDataOperacao(operacao);
+        [[maybe_unused]] const QString inicio = co_await api.tally().setDataOperacao(operacao);
         if (!self)
             co_return;
         esperaEncoste = !m_vagoes.isEmpty();
@@ -139,13 +133,11 @@ QCoro::Task<> PosicionamentoTela::enviar(QString momento)
 
 QCoro::Task<> PosicionamentoTela::criacaoPrimeiroEncoste(QString momento)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const CreateEncosteModel encoste
         = tally::novoEncoste(momento, nomeUsuario(), 1, m_vagoes.constFirst().id.value_or(0));
     // The clerk is not told: the berthing screen shows what was opened.
-    const RespostaHttp resposta = co_await api->tally().postAddEncoste(encoste);
+    const RespostaHttp resposta = co_await api.tally().postAddEncoste(encoste);
     qCInfo(lcPosicionamento) << "first berthing:" << Api::textoDaResposta(resposta).value_or(QString());
 }
 
