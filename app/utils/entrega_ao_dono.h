@@ -46,6 +46,15 @@ public:
         , m_motivo(std::move(motivo))
     { }
 
+    // For a guard already taken, of the owner or of a choice, where the choice's generation is the owner's own.
+    EntregaAoDono(GuardaResposta guarda, Categoria categoria, QString oQue,
+                  QString motivo = QStringLiteral("another choice is current"))
+        : m_guarda(std::move(guarda))
+        , m_categoria(categoria)
+        , m_oQue(std::move(oQue))
+        , m_motivo(std::move(motivo))
+    { }
+
     // The task's result, or nothing when it is no longer wanted.
     template<class T> [[nodiscard]] QCoro::Task<std::optional<T>> operator()(QCoro::Task<T> tarefa) const
     {

@@ -69,14 +69,24 @@ QCoro::Task<> esperar(EntregaAoDono entrega, Portao *portao, Visto *visto)
     visto->terminou = true;
 }
 
-EntregaAoDono entregaPara(Dono *dono, bool comEscolha, bool comMotivo)
+// How the entrega is told what it belongs to.
+enum class Forma { Dono, Escolha, EscolhaSemMotivo, Guarda };
+
+EntregaAoDono entregaPara(Dono *dono, Forma forma)
 {
     const QString oQue = u"units of invoice 5"_s;
-    if (!comEscolha)
+    const QString motivo = u"another invoice is chosen"_s;
+    switch (forma) {
+    case Forma::Dono:
         return EntregaAoDono(dono, lcEntregaTeste, oQue);
-    if (!comMotivo)
+    case Forma::EscolhaSemMotivo:
         return EntregaAoDono(dono, lcEntregaTeste, oQue, dono->escolha);
-    return EntregaAoDono(dono, lcEntregaTeste, oQue, dono->escolha, u"another invoice is chosen"_s);
+    case Forma::Guarda:
+        return EntregaAoDono(GuardaResposta(dono, &dono->escolha), lcEntregaTeste, oQue, motivo);
+    case Forma::Escolha:
+        break;
+    }
+    return EntregaAoDono(dono, lcEntregaTeste, oQue, dono->escolha, motivo);
 }
 
 void acontecer(Entretanto entretanto, std::unique_ptr<Dono> &dono)
@@ -90,6 +100,7 @@ void acontecer(Entretanto entretanto, std::unique_ptr<Dono> &dono)
 } // namespace
 
 Q_DECLARE_METATYPE(Entretanto)
+Q_DECLARE_METATYPE(Forma)
 Q_DECLARE_METATYPE(std::optional<int>)
 
 class TestEntregaAoDono : public QObject
@@ -99,34 +110,36 @@ class TestEntregaAoDono : public QObject
 private Q_SLOTS:
     void entregaOuDescarta_data()
     {
-        QTest::addColumn<bool>("comEscolha");
-        QTest::addColumn<bool>("comMotivo");
+        QTest::addColumn<Forma>("forma");
         QTest::addColumn<Entretanto>("entretanto");
         QTest::addColumn<std::optional<int>>("valor");
         QTest::addColumn<QStringList>("log");
 
         const QStringList nada;
         const QStringList seFoi{u"units of invoice 5 dropped: its owner is gone"_s};
-        QTest::newRow("owner alive") << false << false << Entretanto::Nada << std::optional<int>(7) << nada;
-        QTest::newRow("owner gone") << false << false << Entretanto::DonoSeFoi << std::optional<int>() << seFoi;
+        const QStringList velha{u"units of invoice 5 dropped: another invoice is chosen"_s};
+        const std::optional<int> sete(7);
+        const std::optional<int> nenhum;
+        QTest::newRow("owner alive") << Forma::Dono << Entretanto::Nada << sete << nada;
+        QTest::newRow("owner gone") << Forma::Dono << Entretanto::DonoSeFoi << nenhum << seFoi;
         // Without a choice, a new choice of the owner's is none of this answer's business.
         QTest::newRow("owner alive, its choice not followed")
-            << false << false << Entretanto::OutraEscolha << std::optional<int>(7) << nada;
-        QTest::newRow("choice current") << true << true << Entretanto::Nada << std::optional<int>(7) << nada;
-        QTest::newRow("choice stale") << true << true << Entretanto::OutraEscolha << std::optional<int>()
-                                      << QStringList{u"units of invoice 5 dropped: another invoice is chosen"_s};
+            << Forma::Dono << Entretanto::OutraEscolha << sete << nada;
+        QTest::newRow("choice current") << Forma::Escolha << Entretanto::Nada << sete << nada;
+        QTest::newRow("choice stale") << Forma::Escolha << Entretanto::OutraEscolha << nenhum << velha;
         QTest::newRow("choice stale, no reason given")
-            << true << false << Entretanto::OutraEscolha << std::optional<int>()
+            << Forma::EscolhaSemMotivo << Entretanto::OutraEscolha << nenhum
             << QStringList{u"units of invoice 5 dropped: another choice is current"_s};
         // The choice died with its owner: it is not read.
-        QTest::newRow("owner of the choice gone")
-            << true << true << Entretanto::DonoSeFoi << std::optional<int>() << seFoi;
+        QTest::newRow("owner of the choice gone") << Forma::Escolha << Entretanto::DonoSeFoi << nenhum << seFoi;
+        QTest::newRow("guard taken, current") << Forma::Guarda << Entretanto::Nada << sete << nada;
+        QTest::newRow("guard taken, stale") << Forma::Guarda << Entretanto::OutraEscolha << nenhum << velha;
+        QTest::newRow("guard taken, owner gone") << Forma::Guarda << Entretanto::DonoSeFoi << nenhum << seFoi;
     }
 
     void entregaOuDescarta()
     {
-        QFETCH(bool, comEscolha);
-        QFETCH(bool, comMotivo);
+        QFETCH(Forma, forma);
         QFETCH(Entretanto, entretanto);
         QFETCH(std::optional<int>, valor);
         QFETCH(QStringList, log);
@@ -135,7 +148,7 @@ private Q_SLOTS:
         Portao portao;
         Visto visto;
         const CapturaDeLog captura("dromik.teste.entrega");
-        auto tarefa = receber(entregaPara(dono.get(), comEscolha, comMotivo), &portao, Fim::Valor, &visto);
+        auto tarefa = receber(entregaPara(dono.get(), forma), &portao, Fim::Valor, &visto);
         acontecer(entretanto, dono);
         QVERIFY(!visto.terminou);
         QVERIFY(passarPeloPortao(portao));
@@ -164,7 +177,7 @@ private Q_SLOTS:
         Portao portao;
         Visto visto;
         visto.querida = !querida;
-        auto tarefa = esperar(entregaPara(dono.get(), true, true), &portao, &visto);
+        auto tarefa = esperar(entregaPara(dono.get(), Forma::Escolha), &portao, &visto);
         acontecer(entretanto, dono);
         QVERIFY(passarPeloPortao(portao));
         QVERIFY(visto.terminou);
@@ -189,7 +202,7 @@ private Q_SLOTS:
         Portao portao;
         Visto visto;
         const CapturaDeLog captura("dromik.teste.entrega");
-        auto tarefa = receber(entregaPara(dono.get(), true, true), &portao, Fim::Excecao, &visto);
+        auto tarefa = receber(entregaPara(dono.get(), Forma::Escolha), &portao, Fim::Excecao, &visto);
         acontecer(entretanto, dono);
         QVERIFY(passarPeloPortao(portao));
         QVERIFY(visto.lancou);
