@@ -4,9 +4,12 @@
 #include "api/api_cadastro.h"
 #include "components/carregador_api.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace dromik {
 
@@ -109,15 +112,13 @@ void CadeiaSubBlocos::limpar()
 
 QCoro::Task<> CadeiaSubBlocos::getSubvaos()
 {
-    const GuardaResposta guarda(this, &m_escolhaBloco);
     const qint64 id = m_idBloco;
-    QList<Bloco> subvaos = co_await m_carregadorSubBlocos(id);
-    if (!guarda) {
-        if (guarda.vivo())
-            qCDebug(lcDropdown) << "sub-bays of bay" << id << "dropped: another bay is chosen";
+    const EntregaAoDono entrega(this, lcDropdown, u"sub-bays of bay %1"_s.arg(id), m_escolhaBloco,
+                                u"another bay is chosen"_s);
+    std::optional<QList<Bloco>> subvaos = co_await entrega(m_carregadorSubBlocos(id));
+    if (!subvaos)
         co_return;
-    }
-    *m_niveis.front().blocos = std::move(subvaos);
+    *m_niveis.front().blocos = std::move(*subvaos);
     Q_EMIT niveisChanged();
     Q_EMIT changed();
 }
@@ -137,20 +138,17 @@ void CadeiaSubBlocos::setSubBloco(qint64 id, bool isFirstSubBloco)
 
 QCoro::Task<> CadeiaSubBlocos::getSubvaosByIdSubBloco(qint64 id)
 {
-    Api &api = m_api;
-    const GuardaResposta guarda(this, &m_escolhaNivel);
-    QList<Bloco> filhos = co_await api.cadastro().CarregarSubBlocosBySubBloco(id);
-    if (!guarda) {
-        if (guarda.vivo())
-            qCDebug(lcDropdown) << "sub-bays of sub-bay" << id << "dropped: the levels above changed";
+    const EntregaAoDono entrega(this, lcDropdown, u"sub-bays of sub-bay %1"_s.arg(id), m_escolhaNivel,
+                                u"the levels above changed"_s);
+    std::optional<QList<Bloco>> filhos = co_await entrega(m_api.cadastro().CarregarSubBlocosBySubBloco(id));
+    if (!filhos)
         co_return;
-    }
     // Filed under the sub-bay that asked, whichever is chosen now.
     const bool jaAberto
         = std::any_of(m_niveis.begin() + 1, m_niveis.end(), [id](const Nivel &nivel) { return nivel.idPai == id; });
-    if (filhos.isEmpty() || jaAberto)
+    if (filhos->isEmpty() || jaAberto)
         co_return;
-    criarNivel(id, std::move(filhos));
+    criarNivel(id, std::move(*filhos));
     Q_EMIT niveisChanged();
     Q_EMIT changed();
 }
