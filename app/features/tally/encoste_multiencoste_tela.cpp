@@ -11,6 +11,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/agora_local.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/resultado_acao.h"
 
 #include <QLoggingCategory>
@@ -92,13 +93,12 @@ void EncosteMultiencosteTela::abrir()
 
 QCoro::Task<> EncosteMultiencosteTela::getEncostes()
 {
-    const QPointer<EncosteMultiencosteTela> self(this);
-    Api &api = m_api;
-    QList<EncosteMultiencosteModel> encostes
-        = co_await api.tallyMultiencoste().getEncostesMultiencoste(m_viagem.id.value_or(0));
-    if (!self)
+    const EntregaAoDono entrega(this, lcEncosteMultiencoste, u"berthings of the trip"_s);
+    std::optional<QList<EncosteMultiencosteModel>> encostes
+        = co_await entrega(m_api.tallyMultiencoste().getEncostesMultiencoste(m_viagem.id.value_or(0)));
+    if (!encostes)
         co_return;
-    m_encostes = std::move(encostes);
+    m_encostes = std::move(*encostes);
     Q_EMIT changed();
 }
 
@@ -116,9 +116,10 @@ void EncosteMultiencosteTela::novoEncoste()
 
 QCoro::Task<> EncosteMultiencosteTela::abrirFormulario(std::optional<EncosteMultiencosteModel> encoste)
 {
-    const QPointer<EncosteMultiencosteTela> self(this);
-    co_await getVagoes(encoste && encoste->vagoes ? *encoste->vagoes : QList<VagaoEncosteMultiencoste>());
-    if (!self)
+    const EntregaAoDono entrega(this, lcEncosteMultiencoste, u"berthing form"_s);
+    QList<VagaoEncosteMultiencoste> seus
+        = encoste && encoste->vagoes ? *encoste->vagoes : QList<VagaoEncosteMultiencoste>();
+    if (!co_await entrega(getVagoes(std::move(seus))))
         co_return;
     QList<int> escolhidos;
     if (encoste && encoste->vagoes) {
@@ -136,13 +137,13 @@ QCoro::Task<> EncosteMultiencosteTela::abrirFormulario(std::optional<EncosteMult
 
 QCoro::Task<> EncosteMultiencosteTela::getVagoes(QList<VagaoEncosteMultiencoste> extras)
 {
-    const QPointer<EncosteMultiencosteTela> self(this);
-    Api &api = m_api;
-    const QList<NfxmlTallyViagemModel> livres = co_await api.tally().getVagoes(m_viagem.id.value_or(0));
-    if (!self)
+    const EntregaAoDono entrega(this, lcEncosteMultiencoste, u"free wagons of the trip"_s);
+    const std::optional<QList<NfxmlTallyViagemModel>> livres
+        = co_await entrega(m_api.tally().getVagoes(m_viagem.id.value_or(0)));
+    if (!livres)
         co_return;
     QList<OpcaoVagao> opcoes;
-    for (const NfxmlTallyViagemModel &nota : livres)
+    for (const NfxmlTallyViagemModel &nota : *livres)
         opcoes.append(OpcaoVagao{nota.placavagao, nota.id.value_or(0)});
     // The opened berthing's own wagons are in no free list: they are offered after the free ones.
     for (const VagaoEncosteMultiencoste &vagao : extras) {

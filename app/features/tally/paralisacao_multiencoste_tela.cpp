@@ -7,6 +7,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
+#include "utils/entrega_ao_dono.h"
 
 #include <QLoggingCategory>
 
@@ -100,11 +101,11 @@ void ParalisacaoMultiencosteTela::abrir()
 
 QCoro::Task<> ParalisacaoMultiencosteTela::getMotivosParalisacao()
 {
-    const QPointer<ParalisacaoMultiencosteTela> self(this);
-    Api &api = m_api;
-    QList<ItemDropdown> motivos = co_await api.tallyMultiencoste().getMotivosParalisacaoMultiencoste();
-    if (self)
-        m_motivos = std::move(motivos);
+    const EntregaAoDono entrega(this, lcParalisacaoMultiencoste, u"stoppage reasons"_s);
+    std::optional<QList<ItemDropdown>> motivos
+        = co_await entrega(m_api.tallyMultiencoste().getMotivosParalisacaoMultiencoste());
+    if (motivos)
+        m_motivos = std::move(*motivos);
 }
 
 void ParalisacaoMultiencosteTela::getParalisacaoByMotivo(const MotivoParalisacaoModel &motivo)

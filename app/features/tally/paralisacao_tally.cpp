@@ -10,6 +10,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 
 #include <QCoroTimer>
 #include <QLoggingCategory>
@@ -168,12 +169,12 @@ void ParalisacaoTally::abrir()
 
 QCoro::Task<> ParalisacaoTally::carregarMotivos()
 {
-    const QPointer<ParalisacaoTally> self(this);
-    Api &api = m_api;
-    QList<ItemDropdown> itens = co_await api.tally().getMotivosParalisacao(lookupAppLocalizations(idiomaAtual()));
-    if (!self)
+    const EntregaAoDono entrega(this, lcParalisacaoTally, u"stoppage reasons"_s);
+    std::optional<QList<ItemDropdown>> itens
+        = co_await entrega(m_api.tally().getMotivosParalisacao(lookupAppLocalizations(idiomaAtual())));
+    if (!itens)
         co_return;
-    m_itensMotivo = std::move(itens);
+    m_itensMotivo = std::move(*itens);
     m_motivo.reset();
     m_carregandoMotivos = false;
     Q_EMIT changed();
@@ -183,31 +184,30 @@ QCoro::Task<> ParalisacaoTally::carregarMotivos()
 
 QCoro::Task<> ParalisacaoTally::carregarVagoes()
 {
-    const QPointer<ParalisacaoTally> self(this);
-    Api &api = m_api;
-    QList<NfxmlTallyViagemModel> vagoes = co_await api.tally().getVagoes(m_viagem.id.value_or(0));
-    if (self)
-        m_vagoes = std::move(vagoes);
+    const EntregaAoDono entrega(this, lcParalisacaoTally, u"wagons of the trip"_s);
+    std::optional<QList<NfxmlTallyViagemModel>> vagoes
+        = co_await entrega(m_api.tally().getVagoes(m_viagem.id.value_or(0)));
+    if (vagoes)
+        m_vagoes = std::move(*vagoes);
 }
 
 QCoro::Task<> ParalisacaoTally::carregarEncostes()
 {
-    const QPointer<ParalisacaoTally> self(this);
-    Api &api = m_api;
-    EncostesDaViagem lidos = co_await api.tally().getEncostes(m_viagem.id.value_or(0));
-    if (!self)
+    const EntregaAoDono entrega(this, lcParalisacaoTally, u"berthings of the trip"_s);
+    std::optional<EncostesDaViagem> lidos = co_await entrega(m_api.tally().getEncostes(m_viagem.id.value_or(0)));
+    if (!lidos)
         co_return;
-    m_encostes = std::move(lidos.encostes);
+    m_encostes = std::move(lidos->encostes);
     Q_EMIT changed();
 }
 
 QCoro::Task<> ParalisacaoTally::carregarViagemAtual()
 {
-    const QPointer<ParalisacaoTally> self(this);
-    Api &api = m_api;
-    const QList<ViagemTallyModel> viagens = co_await api.tally().getViagembyID(m_viagem.id.value_or(0));
-    if (self && !viagens.isEmpty())
-        m_viagemAtual = viagens.constFirst();
+    const EntregaAoDono entrega(this, lcParalisacaoTally, u"current trip"_s);
+    const std::optional<QList<ViagemTallyModel>> viagens
+        = co_await entrega(m_api.tally().getViagembyID(m_viagem.id.value_or(0)));
+    if (viagens && !viagens->isEmpty())
+        m_viagemAtual = viagens->constFirst();
 }
 
 QCoro::Task<> ParalisacaoTally::carregarParalisacaoRecente()
@@ -400,15 +400,14 @@ void ParalisacaoTally::finalizar()
 
 QCoro::Task<> ParalisacaoTally::enviarFim(ParalisacaoGetModel registro, Efeito efeito)
 {
-    const QPointer<ParalisacaoTally> self(this);
-    Api &api = m_api;
-    const RespostaHttp resposta = co_await api.tally().putParalisacaoModelGet(registro);
-    if (!self)
+    const EntregaAoDono entrega(this, lcParalisacaoTally, u"answer to the stoppage end"_s);
+    const std::optional<RespostaHttp> resposta = co_await entrega(m_api.tally().putParalisacaoModelGet(registro));
+    if (!resposta)
         co_return;
-    if (aceito(resposta)) {
+    if (aceito(*resposta)) {
         efeitoDoFim(efeito, registro);
     } else {
-        [[maybe_unused]] auto dialogo = m_ui->resultado(textoDaResposta(resposta), EstiloResultado::BotaoElevado);
+        [[maybe_unused]] auto dialogo = m_ui->resultado(textoDaResposta(*resposta), EstiloResultado::BotaoElevado);
     }
     m_pronto = true;
     iniciarAcao(this, u"reinício após o fim"_s, [this] { return reiniciar(); });
@@ -416,9 +415,8 @@ QCoro::Task<> ParalisacaoTally::enviarFim(ParalisacaoGetModel registro, Efeito e
 
 QCoro::Task<> ParalisacaoTally::reiniciar()
 {
-    const QPointer<ParalisacaoTally> self(this);
-    co_await m_pausa(esperaReinicio);
-    if (!self)
+    const EntregaAoDono entrega(this, lcParalisacaoTally, u"restart after the stoppage end"_s);
+    if (!co_await entrega(m_pausa(esperaReinicio)))
         co_return;
     m_aberta.reset();
     m_inicio = tally::semData.toString();
