@@ -11,6 +11,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
 #include <algorithm>
@@ -96,15 +97,13 @@ QCoro::Task<> ArmazenagemNota::setViagem(Viagem viagem)
 {
     limparNota();
     Q_EMIT changed();
-    Api &api = m_api;
     m_escolhaViagem.avancar();
-    const GuardaResposta guarda(this, &m_escolhaViagem);
-    viagem.nfs = co_await api.viagem().nfxmlGetByViagem(viagem.id);
-    if (!guarda) {
-        if (guarda.vivo())
-            qCDebug(lcRecebimento) << "invoices of trip" << viagem.id << "dropped: another trip is chosen";
+    const EntregaAoDono entrega(this, lcRecebimento, u"invoices of trip %1"_s.arg(viagem.id), m_escolhaViagem,
+                                u"another trip is chosen"_s);
+    std::optional<QList<Nfxml>> nfs = co_await entrega(m_api.viagem().nfxmlGetByViagem(viagem.id));
+    if (!nfs)
         co_return;
-    }
+    viagem.nfs = std::move(*nfs);
     m_viagem = std::move(viagem);
     Q_EMIT changed();
 }

@@ -9,6 +9,8 @@
 #include "environment/flavor_config.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
+#include "utils/entrega_ao_dono.h"
+#include "utils/logging.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -133,9 +135,8 @@ void ModeloUnitsLidas::abrirUnitsLidas()
 
 QCoro::Task<> ModeloUnitsLidas::doAbrirUnitsLidas()
 {
-    const QPointer<ModeloUnitsLidas> self(this);
-    co_await CarregarUnitsNF();
-    if (!self)
+    const EntregaAoDono entrega(this, lcRecebimento, u"units dialog"_s);
+    if (!co_await entrega(CarregarUnitsNF()))
         co_return;
     UiPort *ui = m_ui;
     if (!ui)

@@ -8,6 +8,8 @@
 #include "localization/tr3.h"
 #include "notas_da_unit.h"
 #include "servicos.h"
+#include "utils/entrega_ao_dono.h"
+#include "utils/logging.h"
 
 #include <algorithm>
 
@@ -88,32 +90,29 @@ void RecebimentoModelBrask::showErrorDialogCustom(const QString &texto)
 
 QCoro::Task<> RecebimentoModelBrask::onEnterUnit(QString codigo)
 {
-    const QPointer<RecebimentoModelBrask> self(this);
+    const EntregaAoDono entrega(this, lcRecebimento, u"read of unit %1"_s.arg(codigo));
     if (m_nf.id == 0) {
-        Api &api = m_api;
-        const NotasDaUnit busca = co_await buscarNotasDaUnit(&api, codigo);
-        if (!self)
+        const std::optional<NotasDaUnit> busca = co_await entrega(buscarNotasDaUnit(&m_api, codigo));
+        if (!busca)
             co_return;
-        if (!busca.erro.isEmpty() || busca.notas.isEmpty()) {
+        if (!busca->erro.isEmpty() || busca->notas.isEmpty()) {
             m_leitura->descartar(codigo);
-            showErrorDialogCustom(busca.erro.isEmpty()
+            showErrorDialogCustom(busca->erro.isEmpty()
                                       ? tr3(u"NF não encontrada"_s, u"GD no encontrada"_s, u"NF not found"_s)
-                                      : busca.erro);
+                                      : busca->erro);
             Q_EMIT focoNaUnit();
             Q_EMIT changed();
             co_return;
         }
-        const Nfxml encontrada = busca.notas.first();
-        co_await definirNF(encontrada);
-        if (!self)
+        const Nfxml encontrada = busca->notas.first();
+        if (!co_await entrega(definirNF(encontrada)))
             co_return;
         setLeituraIniciada();
         setSaldo(encontrada.quantidadeunit - encontrada.quantidadeunitrecebida);
         setRecebida(encontrada.quantidadeunitrecebida);
     }
 
-    co_await m_leitura->ler(codigo);
-    if (!self)
+    if (!co_await entrega(m_leitura->ler(codigo)))
         co_return;
     // A balance of exactly 0 lets the invoice and the lot go; a negative one does not.
     if (m_saldo == 0)

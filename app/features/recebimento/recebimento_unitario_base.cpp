@@ -11,6 +11,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
 #include <algorithm>
@@ -139,16 +140,13 @@ void RecebimentoUnitarioBase::definirNF(std::optional<Nfxml> nf)
 
 QCoro::Task<> RecebimentoUnitarioBase::CarregarUnitsNF()
 {
-    Api &api = m_api;
-    const GuardaResposta guarda = m_leitura->guarda();
     const qint64 id = m_nfSelecionada ? m_nfSelecionada->id : 0;
-    QList<UnitsNF> units = co_await api.recebimento().UnitNotaByNfxml(id);
-    if (!guarda) {
-        if (guarda.vivo())
-            qCDebug(lcRecebimento) << "units of invoice" << id << "dropped: another invoice is current";
+    const EntregaAoDono entrega(m_leitura->guarda(), lcRecebimento, u"units of invoice %1"_s.arg(id),
+                                u"another invoice is current"_s);
+    std::optional<QList<UnitsNF>> units = co_await entrega(m_api.recebimento().UnitNotaByNfxml(id));
+    if (!units)
         co_return;
-    }
-    mostrarUnitsNF(std::move(units));
+    mostrarUnitsNF(std::move(*units));
     Q_EMIT changed();
 }
 

@@ -14,6 +14,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/iso_date_time.h"
 #include "utils/logging.h"
 #include "utils/string_utils.h"
@@ -219,17 +220,13 @@ QCoro::Task<> RecebimentoVeiculoBase::changeVeiculo(Nfxml nf)
 
     if (nf.idmodal != 2)
         co_return;
-    Api &api = m_api;
-    const GuardaResposta guarda = guardaDoVeiculo();
-    const QList<Agendamento> agendamentos = co_await api.agendamento().getAgendamento(nf.placaValida(), nf.danfe);
-    if (!guarda) {
-        if (guarda.vivo())
-            qCDebug(lcRecebimento) << "schedule of invoice" << nf.id << "dropped: another vehicle is chosen";
+    const EntregaAoDono entrega(guardaDoVeiculo(), lcRecebimento, u"schedule of invoice %1"_s.arg(nf.id),
+                                u"another vehicle is chosen"_s);
+    const std::optional<QList<Agendamento>> agendamentos
+        = co_await entrega(m_api.agendamento().getAgendamento(nf.placaValida(), nf.danfe));
+    if (!agendamentos || agendamentos->isEmpty())
         co_return;
-    }
-    if (agendamentos.isEmpty())
-        co_return;
-    m_agendamento = agendamentos.first();
+    m_agendamento = agendamentos->first();
     m_agendamentoTexto = formatado(m_agendamento.datahoraagenda);
     Q_EMIT changed();
 }
@@ -255,20 +252,17 @@ void RecebimentoVeiculoBase::setNF(const Nfxml &nf)
 
 QCoro::Task<> RecebimentoVeiculoBase::CarregarUnitsNF()
 {
-    Api &api = m_api;
     const qint64 id = m_nfSelecionada.id;
     // The empty invoice has no units to ask for.
     if (id == 0)
         co_return;
-    const GuardaResposta guarda = guardaDoVeiculo();
-    QList<UnitsNF> units = co_await api.recebimento().UnitNotaByNfxml(id);
-    if (!guarda) {
-        if (guarda.vivo())
-            qCDebug(lcRecebimento) << "units of invoice" << id << "dropped: another vehicle is chosen";
+    const EntregaAoDono entrega(guardaDoVeiculo(), lcRecebimento, u"units of invoice %1"_s.arg(id),
+                                u"another vehicle is chosen"_s);
+    std::optional<QList<UnitsNF>> units = co_await entrega(m_api.recebimento().UnitNotaByNfxml(id));
+    if (!units)
         co_return;
-    }
-    m_leitura = units.isEmpty() ? QString() : formatado(units.first().dtdescarga);
-    mostrarUnitsNF(std::move(units));
+    m_leitura = units->isEmpty() ? QString() : formatado(units->first().dtdescarga);
+    mostrarUnitsNF(std::move(*units));
     Q_EMIT changed();
 }
 
