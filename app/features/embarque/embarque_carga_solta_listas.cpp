@@ -8,6 +8,8 @@
 #include "embarque_carga_solta_model.h"
 #include "localization/tr3.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
+#include "utils/logging.h"
 
 #include <QScopedValueRollback>
 
@@ -125,15 +127,15 @@ void EmbarqueCargaSoltaModel::ligarGates(DropdownDe<EntradaSaidaGeorreferenciame
 
 QCoro::Task<QList<EntradaSaidaGeorreferenciamento>> EmbarqueCargaSoltaModel::carregarGates(bool paraGateIn)
 {
-    const QPointer<EmbarqueCargaSoltaModel> self(this);
-    Api &api = m_api;
-    const QList<EntradaSaidaGeorreferenciamento> gates
-        = co_await api.agendamento().getEntradaSaidaGeorreferenciamento();
-    if (!self)
+    const EntregaAoDono entrega(this, lcEmbarqueCargaSolta, u"gates"_s);
+    const std::optional<QList<EntradaSaidaGeorreferenciamento>> gates
+        = co_await entrega(m_api.agendamento().getEntradaSaidaGeorreferenciamento());
+    if (!gates)
         co_return {};
     if (paraGateIn)
-        co_return gates_georreferenciados::ordenarGates(gates, [this](const auto &g) { return gateInSelecionavel(g); });
-    co_return gates_georreferenciados::ordenarGates(gates, [this](const auto &g) { return gateOutSelecionavel(g); });
+        co_return gates_georreferenciados::ordenarGates(*gates,
+                                                        [this](const auto &g) { return gateInSelecionavel(g); });
+    co_return gates_georreferenciados::ordenarGates(*gates, [this](const auto &g) { return gateOutSelecionavel(g); });
 }
 
 QCoro::Task<> EmbarqueCargaSoltaModel::carregarPortos()

@@ -12,6 +12,7 @@
 #include "localization/tr3.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
 #include <QSet>
@@ -126,11 +127,11 @@ QCoro::Task<> EmbarqueSequenciaBase::lida(QString codigo, ItemEmbarque item, Gua
 
 QCoro::Task<> EmbarqueSequenciaBase::recusada(QString resposta, ItemEmbarque item, GuardaResposta escolha)
 {
-    const QPointer<EmbarqueSequenciaBase> self(this);
-    const bool segue = co_await leituraRecusada(std::move(resposta));
-    if (!self)
+    const EntregaAoDono entrega(this, lcEmbarque, u"answer to the refused read"_s);
+    const std::optional<bool> segue = co_await entrega(leituraRecusada(std::move(resposta)));
+    if (!segue)
         co_return;
-    if (!segue) {
+    if (!*segue) {
         m_prontoAposLeitura = false;
         co_return;
     }
@@ -201,13 +202,13 @@ void EmbarqueSequenciaBase::removerLidas()
 
 QCoro::Task<> EmbarqueSequenciaBase::removerMarcadas()
 {
-    const QPointer<EmbarqueSequenciaBase> self(this);
+    const EntregaAoDono entrega(this, lcEmbarque, u"removal of the marked units"_s);
     const QStringList marcadas = m_estado->unitsSelecionadas;
-    const QString resposta = co_await pedirRemocao();
-    if (!self)
+    const std::optional<QString> resposta = co_await entrega(pedirRemocao());
+    if (!resposta)
         co_return;
-    if (resposta != u"OK"_s) {
-        co_await mostrarErro(resposta);
+    if (*resposta != u"OK"_s) {
+        co_await mostrarErro(*resposta);
         co_return;
     }
     for (const QString &codigo : marcadas)

@@ -11,6 +11,7 @@
 #include "textos_sub_vao.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
 #include <algorithm>
@@ -354,11 +355,11 @@ void EmbarqueSubVaoBase::confirmar()
 
 QCoro::Task<> EmbarqueSubVaoBase::perguntarEEmbarcar()
 {
-    const QPointer<EmbarqueSubVaoBase> self(this);
     if (!m_ui)
         co_return;
-    const bool embarcar = co_await perguntarEmbarque();
-    if (self && embarcar)
+    const EntregaAoDono entrega(this, lcEmbarque, u"answer to the loading question"_s);
+    const std::optional<bool> embarcar = co_await entrega(perguntarEmbarque());
+    if (embarcar && *embarcar)
         iniciarAcao(this, u"loading by sub-bay"_s, [this] { return Embarcar(); });
 }
 
