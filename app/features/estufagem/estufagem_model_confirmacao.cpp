@@ -8,6 +8,7 @@
 #include "localization/tr3.h"
 #include "theme/app_theme.h"
 #include "utils/acao_ocupada.h"
+#include "utils/entrega_ao_dono.h"
 
 #include <QPointer>
 
@@ -122,10 +123,9 @@ QCoro::Task<> EstufagemModel::operar(std::function<QCoro::Task<QString>()> chama
 
 QCoro::Task<> EstufagemModel::concluirOperacao(QString texto)
 {
-    const QPointer<EstufagemModel> self(this);
+    const EntregaAoDono entrega(this, lcEstufagem, u"clearing after the success"_s);
     toast(m_ui, AppTheme::successColor(), texto, duracaoToastMs, Toast::Posicao::Centro);
-    co_await m_pausa(esperaAposSucesso);
-    if (!self)
+    if (!co_await entrega(m_pausa(esperaAposSucesso)))
         co_return;
     m_desestufagemPendente = false;
     m_bookings.limparEscolha();

@@ -10,6 +10,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 
 #include <stdexcept>
 
@@ -149,17 +150,16 @@ QCoro::Task<> LiberacaoDeUnits::enviarLista()
     }
     const LiberarEstufagem request = requisicao();
     qCInfo(lcEstufagem).noquote() << request.toString();
-    const QPointer<LiberacaoDeUnits> self(this);
-    Api &api = m_api;
-    const QString resposta = co_await (api.estufagem().*m_envio)(request);
-    if (!self)
+    const EntregaAoDono entrega(this, lcEstufagem, u"answer to the release"_s);
+    const std::optional<QString> resposta = co_await entrega((m_api.estufagem().*m_envio)(request));
+    if (!resposta)
         co_return;
-    if (resposta == u"OK") {
+    if (*resposta == u"OK") {
         avisar(tr3(u"Sucesso"_s, u"Éxito"_s, u"Success"_s), textoSucesso());
         // The codes sent leave the list; one read while the request was on its way stays for the next.
         retirar(request.codigosbarraunits);
     } else {
-        avisar(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), tr3(u"Erro: "_s, u"Error: "_s, u"Error: "_s) + resposta);
+        avisar(tr3(u"Erro"_s, u"Error"_s, u"Error"_s), tr3(u"Erro: "_s, u"Error: "_s, u"Error: "_s) + *resposta);
     }
 }
 
