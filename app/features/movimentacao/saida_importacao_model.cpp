@@ -11,6 +11,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/resultado_acao.h"
 
 #include <QLoggingCategory>
@@ -99,18 +100,15 @@ QCoro::Task<> SaidaImportacaoModel::setSelectedNF(Nfmanual nf)
     m_nf = std::move(nf);
     // The counters of the invoice left go at once, not when the new one's units come.
     limparCampos();
-    Api &api = m_api;
     const qint64 id = m_nf.item.id;
     if (id == 0)
         co_return;
-    const GuardaResposta guarda(this, &m_escolhaNF);
-    const QList<Unit> units = co_await api.notaFiscalManual().CarregarUnitsNFManual(id);
-    if (!guarda) {
-        if (guarda.vivo())
-            qCDebug(lcSaidaImportacao) << "units of invoice" << id << "dropped: another invoice is chosen";
+    const EntregaAoDono entrega(this, lcSaidaImportacao, u"units of invoice %1"_s.arg(id), m_escolhaNF,
+                                u"another invoice is chosen"_s);
+    const std::optional<QList<Unit>> units = co_await entrega(m_api.notaFiscalManual().CarregarUnitsNFManual(id));
+    if (!units)
         co_return;
-    }
-    for (const Unit &unit : units)
+    for (const Unit &unit : *units)
         m_unitsLidas.append(unit.codigobarra);
     m_qt = QString::number(m_nf.item.quantidade);
     m_lida = QString::number(m_unitsLidas.size());
