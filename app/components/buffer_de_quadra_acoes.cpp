@@ -9,6 +9,7 @@
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/lista_ou_vazia.h"
 #include "utils/logging.h"
 
@@ -89,15 +90,15 @@ QCoro::Task<> BufferDeQuadra::finalizarBuffer()
 
 QCoro::Task<> BufferDeQuadra::resetarBuffer()
 {
-    const QPointer<BufferDeQuadra> self(this);
+    const EntregaAoDono entrega(this, lcRecebimento, u"answer to the reset question"_s);
     UiPort *ui = m_ui;
     if (!ui)
         co_return;
     const QString titulo = tr3(u"Resetar Buffer"_s, u"Reiniciar Buffer"_s, u"Reset Buffer"_s);
-    const bool resetar = co_await ui->confirmar(titulo, QString(), textoSim(), textoNao());
-    if (!self)
+    const std::optional<bool> resetar = co_await entrega(ui->confirmar(titulo, QString(), textoSim(), textoNao()));
+    if (!resetar)
         co_return;
-    if (resetar)
+    if (*resetar)
         iniciarAcao(this, u"buffer reset"_s, [this] { return resetarBufferIn(); });
     Q_EMIT changed();
 }
