@@ -13,6 +13,7 @@
 #include "localization/tr3.h"
 #include "theme/app_theme.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
 #include <algorithm>
@@ -86,27 +87,27 @@ QCoro::Task<bool> EmbarqueModel::leituraRecusada(QString resposta)
 
 QCoro::Task<> EmbarqueModel::confirmarNaLeitura(GuardaResposta guarda)
 {
-    const QPointer<EmbarqueModel> self(this);
+    const EntregaAoDono entrega(this, lcEmbarque, u"answer to the confirmation"_s);
     UiPort *ui = m_ui;
     const ItemEmbarque enviada = m_itemSelecionado;
-    const QString resultado = co_await ConfirmarCarregamento();
-    if (!self)
+    const std::optional<QString> resultado = co_await entrega(ConfirmarCarregamento());
+    if (!resultado)
         co_return;
-    if (resultado == ok) {
+    if (*resultado == ok) {
         avisarConfirmado();
         if (m_itemSelecionado.quantidade == m_estado->units.size())
             marcarCarregado(enviada, guarda);
-    } else if (resultado == concorrenciaLeitura) {
+    } else if (*resultado == concorrenciaLeitura) {
         // The clerk has seen the other readings already.
     } else if (!guarda) {
         // The form now belongs to the newer choice: not reset under it.
-        avisarEscolhaAlterada(resultado);
+        avisarEscolhaAlterada(*resultado);
     } else {
         ui->tocarAlerta();
         resetCampos();
         QString titulo = texto::erro();
         QString semBotao; // a tap outside closes it
-        co_await ui->mensagemEmCaixa(std::move(titulo), resultado, std::move(semBotao));
+        co_await ui->mensagemEmCaixa(std::move(titulo), *resultado, std::move(semBotao));
     }
 }
 
