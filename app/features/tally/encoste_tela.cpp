@@ -11,6 +11,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 
 #include <QLoggingCategory>
 
@@ -171,16 +172,16 @@ QCoro::Task<> EncosteTela::validateIfViagemHasPosicionamento()
 
 QCoro::Task<> EncosteTela::updateEncoste()
 {
-    const QPointer<EncosteTela> self(this);
-    Api &api = m_api;
-    const QList<ViagemTallyModel> viagens = co_await api.tally().getViagembyID(m_viagem.id.value_or(0));
-    if (!self)
+    const EntregaAoDono entrega(this, lcEncoste, u"berthing update"_s);
+    const std::optional<QList<ViagemTallyModel>> viagens
+        = co_await entrega(m_api.tally().getViagembyID(m_viagem.id.value_or(0)));
+    if (!viagens)
         co_return;
-    if (viagens.isEmpty()) {
+    if (viagens->isEmpty()) {
         mostrarErro(textoErroGeral());
         co_return;
     }
-    if (viagens.constLast().dtiniciooperacao.value_or(QString()).isEmpty()) {
+    if (viagens->constLast().dtiniciooperacao.value_or(QString()).isEmpty()) {
         [[maybe_unused]] auto dialogo = m_ui->resultado(
             tr3(u"Viagem ainda não inicializada"_s, u"Viaje aún no inicializado"_s, u"Trip not yet initialized"_s),
             EstiloResultado::BotaoElevado);
@@ -194,13 +195,13 @@ QCoro::Task<> EncosteTela::updateEncoste()
     }
     const EncosteModel encoste = encosteDoFormulario(m_encostes.constLast());
     setSalvando(true);
-    const RespostaHttp resposta = co_await api.tally().putUpdateEncoste(encoste);
-    if (!self)
+    const std::optional<RespostaHttp> resposta = co_await entrega(m_api.tally().putUpdateEncoste(encoste));
+    if (!resposta)
         co_return;
-    if (!resposta.sucesso()) {
+    if (!resposta->sucesso()) {
         // A refusal keeps the form for another try.
-        qCWarning(lcEncoste) << "berthing update refused, status" << resposta.status;
-        mostrarErro(Api::textoDaResposta(resposta).value_or(textoErroGeral()));
+        qCWarning(lcEncoste) << "berthing update refused, status" << resposta->status;
+        mostrarErro(Api::textoDaResposta(*resposta).value_or(textoErroGeral()));
         setSalvando(false);
         co_return;
     }
