@@ -299,15 +299,15 @@ void ParalisacaoTally::iniciar()
 
 QCoro::Task<> ParalisacaoTally::enviarInicio(ParalisacaoPostModel registro, Efeito efeito)
 {
-    const QPointer<ParalisacaoTally> self(this);
-    Api &api = m_api;
+    const EntregaAoDono entrega(this, lcParalisacaoTally, u"stoppage start"_s);
     if (efeito == Efeito::fechamentoVagao) {
         // Closing the wagons needs the berthing's auxiliaries, recorded in the berthing screen meanwhile.
-        const EncostesDaViagem lidos = co_await api.tally().getEncostes(m_viagem.id.value_or(0));
-        if (!self)
+        const std::optional<EncostesDaViagem> lidos
+            = co_await entrega(m_api.tally().getEncostes(m_viagem.id.value_or(0)));
+        if (!lidos)
             co_return;
-        if (lidos.encostes.isEmpty() || lidos.encostes.constLast().qtdauxiliar == 0) {
-            if (!lidos.encostes.isEmpty()) {
+        if (lidos->encostes.isEmpty() || lidos->encostes.constLast().qtdauxiliar == 0) {
+            if (!lidos->encostes.isEmpty()) {
                 [[maybe_unused]] auto dialogo
                     = m_ui->mensagem(tr3(u"Erro"_s, u"Error"_s, u"Error"_s),
                                      tr3(u"Atualize as informações do encoste"_s,
@@ -318,15 +318,15 @@ QCoro::Task<> ParalisacaoTally::enviarInicio(ParalisacaoPostModel registro, Efei
             co_return;
         }
     }
-    const RespostaHttp resposta = co_await api.tally().postParalisacaoModel(registro);
-    if (!self)
+    const std::optional<RespostaHttp> resposta = co_await entrega(m_api.tally().postParalisacaoModel(registro));
+    if (!resposta)
         co_return;
-    co_await adotarIniciada(registro.dtinicio.value_or(QString()));
-    if (!self)
+    QString inicio = registro.dtinicio.value_or(QString());
+    if (!co_await entrega(adotarIniciada(std::move(inicio))))
         co_return;
-    if (aceito(resposta))
+    if (aceito(*resposta))
         efeitoDoInicio(efeito, registro.dtinicio.value_or(QString()));
-    [[maybe_unused]] auto dialogo = m_ui->resultado(textoDaResposta(resposta), EstiloResultado::BotaoElevado);
+    [[maybe_unused]] auto dialogo = m_ui->resultado(textoDaResposta(*resposta), EstiloResultado::BotaoElevado);
     m_pronto = true;
 }
 
