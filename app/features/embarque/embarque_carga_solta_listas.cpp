@@ -140,15 +140,14 @@ QCoro::Task<QList<EntradaSaidaGeorreferenciamento>> EmbarqueCargaSoltaModel::car
 
 QCoro::Task<> EmbarqueCargaSoltaModel::carregarPortos()
 {
-    const QPointer<EmbarqueCargaSoltaModel> self(this);
-    Api &api = m_api;
     // Without a login there is nobody to ask (a screen loaded on its own): the registry stays empty.
     if (!m_sessao || !m_sessao->token())
         co_return;
-    QList<Porto> portos = co_await api.embarque().getAllPortos();
-    if (!self)
+    const EntregaAoDono entrega(this, lcEmbarqueCargaSolta, u"ports"_s);
+    std::optional<QList<Porto>> portos = co_await entrega(m_api.embarque().getAllPortos());
+    if (!portos)
         co_return;
-    m_registroPortos = std::move(portos);
+    m_registroPortos = std::move(*portos);
     notificar();
 }
 
