@@ -18,7 +18,8 @@ class UiPort;
 // The process-wide pieces a model works with, handed to it as one value: the REST client, the user's
 // session, the UI port, the settings, what screens keep between visits, the printer, the camera and the file
 // dialogs, the application's system id and the clock. The start-up builds the process's once; tests build their
-// own with fakes.
+// own with fakes. There is always a client: where no back end is wanted (the QML load test, previews) it is one
+// whose addresses refuse connections, so a model never asks whether it has one.
 struct Servicos {
     Api *api = nullptr;
     SessaoUsuario *sessao = nullptr;
@@ -31,6 +32,13 @@ struct Servicos {
     qint64 idSistema = 0; // QV_SYSTEM_ID
     // Milliseconds of a monotonic clock.
     MedidorLeituraUnit::Relogio relogio = MedidorLeituraUnit::relogioMonotonico();
+
+    // The client, for a model to hold.
+    [[nodiscard]] Api &cliente() const
+    {
+        Q_ASSERT_X(api, "Servicos::cliente", "a model is made without a client");
+        return *api;
+    }
 
     // The process's, as the start-up published them (all empty before). Only for the constructors QML
     // calls: everything else is handed its services.

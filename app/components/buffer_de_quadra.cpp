@@ -40,7 +40,7 @@ template<class T> QCoro::Task<QList<T>> jaCarregada(QList<T> lista)
 
 BufferDeQuadra::BufferDeQuadra(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_processo(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
@@ -144,12 +144,9 @@ QCoro::Task<> BufferDeQuadra::carregarBloco(std::optional<Bloco> bloco, bool car
     if (!bloco || !carregar)
         co_return;
     const GuardaResposta guarda(this, &m_escolhaBloco);
-    QList<BufferRecebimento> posicoes;
-    if (m_api) {
-        QCoro::Task<QList<BufferRecebimento>> busca
-            = listaOuVaziaSeFalhar(m_api->recebimento().getBufferInBloco(bloco->id), "buffer positions");
-        posicoes = co_await std::move(busca);
-    }
+    QCoro::Task<QList<BufferRecebimento>> busca
+        = listaOuVaziaSeFalhar(m_api.recebimento().getBufferInBloco(bloco->id), "buffer positions");
+    QList<BufferRecebimento> posicoes = co_await std::move(busca);
     if (!self)
         co_return;
     if (guarda.atual()) {
@@ -184,11 +181,11 @@ QCoro::Task<> BufferDeQuadra::escolherQuadra(std::optional<qint64> quadra)
     m_quadra = quadra;
     filtrarQuadra();
     Q_EMIT changed();
-    if (quadra && m_bloco && m_api) {
+    if (quadra && m_bloco) {
         const GuardaResposta guarda(this, &m_escolhaQuadra);
         QString resposta;
         try {
-            resposta = co_await m_api->recebimentoAutomatico().getQuadraFinalizada(m_bloco->id, *quadra);
+            resposta = co_await m_api.recebimentoAutomatico().getQuadraFinalizada(m_bloco->id, *quadra);
         } catch (const std::exception &e) {
             qCWarning(lcRecebimento) << "finalized section lookup failed:" << e.what();
         }

@@ -148,7 +148,7 @@ protected:
     // The logged-in user's username, as the buffer requests carry it.
     [[nodiscard]] QString usuario() const;
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     AcaoOcupada *m_processo; // selections and reads may overlap: the flag clears when the last one ends

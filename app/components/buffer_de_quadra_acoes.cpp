@@ -9,6 +9,7 @@
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/lista_ou_vazia.h"
 #include "utils/logging.h"
 
@@ -44,15 +45,15 @@ void BufferDeQuadra::pressionarFinalizar()
 QCoro::Task<> BufferDeQuadra::finalizarBuffer()
 {
     const QPointer<BufferDeQuadra> self(this);
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     UiPort *ui = m_ui;
-    if (!api || !ui || !m_bloco || !m_quadra)
+    if (!ui || !m_bloco || !m_quadra)
         co_return;
     const GuardaResposta guarda(this, &m_escolhaQuadra);
     const qint64 idBloco = m_bloco->id;
     const qint64 quadra = *m_quadra;
     QCoro::Task<QList<Lote>> busca
-        = listaOuVaziaSeFalhar(api->cadastro().getLoteByBlocoBufferInQuadra(idBloco, quadra), "lots");
+        = listaOuVaziaSeFalhar(api.cadastro().getLoteByBlocoBufferInQuadra(idBloco, quadra), "lots");
     const QList<Lote> lotes = co_await std::move(busca);
     if (!self)
         co_return;
@@ -72,7 +73,7 @@ QCoro::Task<> BufferDeQuadra::finalizarBuffer()
     const qsizetype indice = *escolha;
     const qint64 idLote = indice >= 0 && indice < lotes.size() ? lotes.at(indice).id : 0;
     const QString quem = usuario();
-    const QString resposta = co_await api->recebimentoAutomatico().finalizarBufferIn(idBloco, quadra, idLote, quem);
+    const QString resposta = co_await api.recebimentoAutomatico().finalizarBufferIn(idBloco, quadra, idLote, quem);
     if (!self)
         co_return;
     if (resposta == u"Buffer liberado"_s) {
@@ -89,27 +90,27 @@ QCoro::Task<> BufferDeQuadra::finalizarBuffer()
 
 QCoro::Task<> BufferDeQuadra::resetarBuffer()
 {
-    const QPointer<BufferDeQuadra> self(this);
+    const EntregaAoDono entrega(this, lcRecebimento, u"answer to the reset question"_s);
     UiPort *ui = m_ui;
     if (!ui)
         co_return;
     const QString titulo = tr3(u"Resetar Buffer"_s, u"Reiniciar Buffer"_s, u"Reset Buffer"_s);
-    const bool resetar = co_await ui->confirmar(titulo, QString(), textoSim(), textoNao());
-    if (!self)
+    const std::optional<bool> resetar = co_await entrega(ui->confirmar(titulo, QString(), textoSim(), textoNao()));
+    if (!resetar)
         co_return;
-    if (resetar)
+    if (*resetar)
         iniciarAcao(this, u"buffer reset"_s, [this] { return resetarBufferIn(); });
     Q_EMIT changed();
 }
 
 QCoro::Task<> BufferDeQuadra::resetarBufferIn()
 {
-    const QPointer<Api> api = m_api;
-    if (!api || !m_bloco || !m_quadra)
+    Api &api = m_api;
+    if (!m_bloco || !m_quadra)
         co_return;
     const GuardaResposta guarda(this, &m_escolhaQuadra);
     const QString quem = usuario();
-    const QString resposta = co_await api->recebimentoAutomatico().resetarBuffer(m_bloco->id, *m_quadra, quem);
+    const QString resposta = co_await api.recebimentoAutomatico().resetarBuffer(m_bloco->id, *m_quadra, quem);
     if (!guarda.atual())
         co_return;
     if (resposta == u"OK"_s) {
@@ -144,14 +145,14 @@ QCoro::Task<> BufferDeQuadra::dropdownLimparBuffer()
 
 QCoro::Task<> BufferDeQuadra::limparBuffer()
 {
-    const QPointer<Api> api = m_api;
-    if (!api || !m_bloco || !m_quadra || !m_lado)
+    Api &api = m_api;
+    if (!m_bloco || !m_quadra || !m_lado)
         co_return;
     const GuardaResposta guarda(this, &m_escolhaQuadra);
     const buffer::Linhas linhas = m_linhas; // the rows on show when the clerk said yes
     LimparBuffer limpeza{
         .idBloco = m_bloco->id, .sequenciaQuadra = *m_quadra, .lados = {*m_lado}, .usuario = usuario()};
-    const QString resposta = co_await api->recebimentoAutomatico().putLimparBufferIn(std::move(limpeza));
+    const QString resposta = co_await api.recebimentoAutomatico().putLimparBufferIn(std::move(limpeza));
     if (!guarda.atual())
         co_return;
     if (resposta == u"buffer limpado"_s) {
@@ -193,12 +194,12 @@ bool BufferDeQuadra::registrarColeta(qsizetype indice, const GuardaResposta &gua
 
 QCoro::Task<> BufferDeQuadra::recarregarPosicoes()
 {
-    const QPointer<Api> api = m_api;
-    if (!api || !m_bloco)
+    Api &api = m_api;
+    if (!m_bloco)
         co_return;
     const GuardaResposta guarda(this, &m_escolhaBloco);
     QCoro::Task<QList<BufferRecebimento>> busca
-        = listaOuVaziaSeFalhar(api->recebimento().getBufferInBloco(m_bloco->id), "buffer positions");
+        = listaOuVaziaSeFalhar(api.recebimento().getBufferInBloco(m_bloco->id), "buffer positions");
     QList<BufferRecebimento> posicoes = co_await std::move(busca);
     if (!guarda.atual())
         co_return;

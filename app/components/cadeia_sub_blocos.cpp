@@ -4,26 +4,27 @@
 #include "api/api_cadastro.h"
 #include "components/carregador_api.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace dromik {
 
 namespace {
 
-QCoro::Task<QList<Bloco>> subBlocosDoBloco(QPointer<Api> api, qint64 idBloco)
+QCoro::Task<QList<Bloco>> subBlocosDoBloco(Api *api, qint64 idBloco)
 {
-    if (!api)
-        co_return {};
     co_return co_await api->cadastro().CarregarSubBlocosByBloco(idBloco);
 }
 
 } // namespace
 
-CadeiaSubBlocos::CadeiaSubBlocos(QPointer<Api> api, QObject *parent)
+CadeiaSubBlocos::CadeiaSubBlocos(Api &api, QObject *parent)
     : QObject(parent)
-    , m_api(std::move(api))
+    , m_api(api)
     , m_blocos(this)
 {
     m_blocos.controlador()->setFiltroLocal(true);
@@ -34,7 +35,7 @@ CadeiaSubBlocos::CadeiaSubBlocos(QPointer<Api> api, QObject *parent)
         Q_EMIT blocoEscolhido(bloco->id);
         iniciarAcao(this, "sub-bays of the bay", [this] { return getSubvaos(); });
     });
-    m_carregadorSubBlocos = [api = m_api](qint64 idBloco) { return subBlocosDoBloco(api, idBloco); };
+    m_carregadorSubBlocos = [api = &m_api](qint64 idBloco) { return subBlocosDoBloco(api, idBloco); };
     criarNivel(0, {});
 }
 
@@ -111,15 +112,13 @@ void CadeiaSubBlocos::limpar()
 
 QCoro::Task<> CadeiaSubBlocos::getSubvaos()
 {
-    const GuardaResposta guarda(this, &m_escolhaBloco);
     const qint64 id = m_idBloco;
-    QList<Bloco> subvaos = co_await m_carregadorSubBlocos(id);
-    if (!guarda) {
-        if (guarda.vivo())
-            qCDebug(lcDropdown) << "sub-bays of bay" << id << "dropped: another bay is chosen";
+    const EntregaAoDono entrega(this, lcDropdown, u"sub-bays of bay %1"_s.arg(id), m_escolhaBloco,
+                                u"another bay is chosen"_s);
+    std::optional<QList<Bloco>> subvaos = co_await entrega(m_carregadorSubBlocos(id));
+    if (!subvaos)
         co_return;
-    }
-    *m_niveis.front().blocos = std::move(subvaos);
+    *m_niveis.front().blocos = std::move(*subvaos);
     Q_EMIT niveisChanged();
     Q_EMIT changed();
 }
@@ -139,22 +138,17 @@ void CadeiaSubBlocos::setSubBloco(qint64 id, bool isFirstSubBloco)
 
 QCoro::Task<> CadeiaSubBlocos::getSubvaosByIdSubBloco(qint64 id)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
+    const EntregaAoDono entrega(this, lcDropdown, u"sub-bays of sub-bay %1"_s.arg(id), m_escolhaNivel,
+                                u"the levels above changed"_s);
+    std::optional<QList<Bloco>> filhos = co_await entrega(m_api.cadastro().CarregarSubBlocosBySubBloco(id));
+    if (!filhos)
         co_return;
-    const GuardaResposta guarda(this, &m_escolhaNivel);
-    QList<Bloco> filhos = co_await api->cadastro().CarregarSubBlocosBySubBloco(id);
-    if (!guarda) {
-        if (guarda.vivo())
-            qCDebug(lcDropdown) << "sub-bays of sub-bay" << id << "dropped: the levels above changed";
-        co_return;
-    }
     // Filed under the sub-bay that asked, whichever is chosen now.
     const bool jaAberto
         = std::any_of(m_niveis.begin() + 1, m_niveis.end(), [id](const Nivel &nivel) { return nivel.idPai == id; });
-    if (filhos.isEmpty() || jaAberto)
+    if (filhos->isEmpty() || jaAberto)
         co_return;
-    criarNivel(id, std::move(filhos));
+    criarNivel(id, std::move(*filhos));
     Q_EMIT niveisChanged();
     Q_EMIT changed();
 }

@@ -44,7 +44,7 @@ public:
     // The first level for a bay.
     using CarregadorSubBlocos = std::function<QCoro::Task<QList<Bloco>>(qint64 idBloco)>;
 
-    CadeiaSubBlocos(QPointer<Api> api, QObject *parent);
+    CadeiaSubBlocos(Api &api, QObject *parent);
     ~CadeiaSubBlocos() override;
 
     [[nodiscard]] DropdownDe<Bloco> &blocos() { return m_blocos; }
@@ -88,7 +88,7 @@ private:
     void criarNivel(qint64 idPai, QList<Bloco> blocos);
     void removerNiveisAbaixo(size_t primeiro);
 
-    QPointer<Api> m_api;
+    Api &m_api;
     DropdownDe<Bloco> m_blocos;
     CarregadorSubBlocos m_carregadorSubBlocos;
     std::vector<Nivel> m_niveis; // [0]: the bay's sub-bays, always there

@@ -23,7 +23,7 @@ ConsultaUnitModel::ConsultaUnitModel(QObject *parent)
 
 ConsultaUnitModel::ConsultaUnitModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_ui(servicos.ui)
     , m_unit(new UnitInputController(servicos, this))
 {
@@ -102,10 +102,8 @@ QCoro::Task<> ConsultaUnitModel::onEnterUnit(QString codigo)
     std::optional<ConsultaUnit> achada;
     bool vazia = false;
     try {
-        if (!m_api)
-            throw std::runtime_error("no client");
         const QString maiusculas = codigo.toUpper();
-        const QList<ConsultaUnit> resposta = co_await m_api->recebimento().getConsultaUnit(maiusculas);
+        const QList<ConsultaUnit> resposta = co_await m_api.recebimento().getConsultaUnit(maiusculas);
         if (resposta.isEmpty())
             vazia = true;
         else

@@ -55,7 +55,7 @@ Q_SIGNALS:
     void focoNaUnit();
 
 private:
-    QPointer<Api> m_api;
+    Api &m_api;
     UiPort *m_ui;
     UnitInputController *m_unit;
     ConsultaUnit m_consultaUnit;

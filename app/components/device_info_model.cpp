@@ -61,11 +61,9 @@ qint64 agoraEmMicrossegundos()
 }
 
 // Not the common headers: the checks send a bearer token.
-Cabecalhos cabecalhosDaVerificacao(const Api *api)
+Cabecalhos cabecalhosDaVerificacao(const Api &api)
 {
-    if (!api)
-        throw SemToken();
-    return api->cabecalhos(Cabecalho::Bearer);
+    return api.cabecalhos(Cabecalho::Bearer);
 }
 
 } // namespace
@@ -76,7 +74,7 @@ DeviceInfoModel::DeviceInfoModel(QObject *parent)
 
 DeviceInfoModel::DeviceInfoModel(const Servicos &servicos, Api::Enderecos enderecos, Relogio relogio, QObject *parent)
     : QAbstractListModel(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_enderecos(std::move(enderecos))
     , m_relogio(std::move(relogio))
 { }
@@ -130,7 +128,7 @@ void DeviceInfoModel::iniciar()
 QCoro::Task<> DeviceInfoModel::doIniciar(quint64 rodada)
 {
     const QPointer<DeviceInfoModel> self(this);
-    const QPointer<Api> api = m_api;
+    Api *const api = &m_api;
     const Relogio relogio = m_relogio;
     const Api::Enderecos e = m_enderecos;
     const auto valendo = [self, rodada] { return self && self->m_rodada == rodada; };
@@ -160,15 +158,14 @@ QCoro::Task<> DeviceInfoModel::doIniciar(quint64 rodada)
     endResetModel();
 }
 
-QCoro::Task<DeviceInfoModel::Medida> DeviceInfoModel::medir(QPointer<Api> api, Relogio relogio, QString base,
-                                                            QString caminho)
+QCoro::Task<DeviceInfoModel::Medida> DeviceInfoModel::medir(Api *api, Relogio relogio, QString base, QString caminho)
 {
     const QString endereco = base + caminho;
     try {
         // Each request opens a connection of its own, so the time includes opening it.
         const ClienteHttp cliente;
         Requisicao requisicao{.verbo = "GET", .base = base, .caminho = caminho};
-        requisicao.cabecalhos = cabecalhosDaVerificacao(api.data());
+        requisicao.cabecalhos = cabecalhosDaVerificacao(*api);
         const qint64 inicio = relogio();
         const RespostaHttp resposta = co_await cliente.enviar(std::move(requisicao));
         const qint64 fim = relogio();

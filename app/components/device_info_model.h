@@ -81,10 +81,10 @@ private:
 
     [[nodiscard]] QCoro::Task<> doIniciar(quint64 rodada); // one round of checks
     // One GET on a network client of its own, timed from sending to the answer. Touches no model.
-    [[nodiscard]] static QCoro::Task<Medida> medir(QPointer<Api> api, Relogio relogio, QString base, QString caminho);
+    [[nodiscard]] static QCoro::Task<Medida> medir(Api *api, Relogio relogio, QString base, QString caminho);
     [[nodiscard]] static Linha linha(QString rotulo, const Medida &medida, const QString &textoDeErro);
 
-    QPointer<Api> m_api;
+    Api &m_api;
     Api::Enderecos m_enderecos;
     Relogio m_relogio;
     bool m_deviceAvailable = false;

@@ -34,10 +34,8 @@ EntradaDropdown entradaSequencia(const ItemEmbarque &item, const QString &rotulo
     return entrada;
 }
 
-QCoro::Task<QList<EmbarqueOperacao>> carregarEmbarques(QPointer<Api> api)
+QCoro::Task<QList<EmbarqueOperacao>> carregarEmbarques(Api *api)
 {
-    if (!api)
-        co_return {};
     QList<EmbarqueOperacao> embarques = co_await api->embarque().CarregarEmbarques();
     std::stable_sort(embarques.begin(), embarques.end(),
                      [](const EmbarqueOperacao &a, const EmbarqueOperacao &b) { return a.id < b.id; });

@@ -22,6 +22,6 @@ namespace dromik::sequencia_navio {
 [[nodiscard]] EntradaDropdown entradaNumero(const qint64 &numero);
 [[nodiscard]] EntradaDropdown entradaSequencia(const ItemEmbarque &item, const QString &rotuloSequencia);
 // The operation list: every loading operation, by id.
-[[nodiscard]] QCoro::Task<QList<EmbarqueOperacao>> carregarEmbarques(QPointer<Api> api);
+[[nodiscard]] QCoro::Task<QList<EmbarqueOperacao>> carregarEmbarques(Api *api);
 
 } // namespace dromik::sequencia_navio

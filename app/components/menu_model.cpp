@@ -19,7 +19,7 @@ MenuModel::MenuModel(QObject *parent)
 
 MenuModel::MenuModel(const Servicos &servicos, QObject *parent)
     : QAbstractListModel(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_settings(servicos.settings)
@@ -40,11 +40,9 @@ void MenuModel::recarregar()
 {
     beginResetModel();
     m_rotas.clear();
-    if (m_api) {
-        for (const Rota &rota : m_api->getRotas(m_idSistema)) {
-            if (rota.nome != u"Menu")
-                m_rotas << rota;
-        }
+    for (const Rota &rota : m_api.getRotas(m_idSistema)) {
+        if (rota.nome != u"Menu")
+            m_rotas << rota;
     }
     endResetModel();
 }
@@ -112,11 +110,11 @@ void MenuModel::sair()
 
 QCoro::Task<> MenuModel::logout()
 {
-    if (!m_api || !m_ui)
+    if (!m_ui)
         co_return;
     QPointer<MenuModel> self(this);
     UiPort *ui = m_ui;
-    const QString resposta = co_await m_api->login().logout();
+    const QString resposta = co_await m_api.login().logout();
     // The login screen alone: nothing of the session stays beneath it.
     if (resposta == u"OK")
         ui->reiniciar(QUrl(paginaLogin));

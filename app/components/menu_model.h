@@ -62,7 +62,7 @@ private:
     void recarregar();
     [[nodiscard]] QCoro::Task<> doPedirSaida();
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     QPointer<SettingsController> m_settings;

@@ -13,10 +13,8 @@ QList<ModalModel> semMaritimo(QList<ModalModel> modais)
     return modais;
 }
 
-QCoro::Task<QList<ModalModel>> modaisSemMaritimo(QPointer<Api> api)
+QCoro::Task<QList<ModalModel>> modaisSemMaritimo(Api *api)
 {
-    if (!api)
-        co_return {};
     co_return semMaritimo(co_await api->viagem().getModais());
 }
 

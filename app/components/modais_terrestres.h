@@ -13,7 +13,7 @@ class Api;
 // The transport modes of the screens that deal in vehicles: every mode the server lists but the vessels'
 // ("MARITIMO", spelled so; "Maritimo" stays).
 [[nodiscard]] QList<ModalModel> semMaritimo(QList<ModalModel> modais);
-// The server's modes without it; none without a client.
-[[nodiscard]] QCoro::Task<QList<ModalModel>> modaisSemMaritimo(QPointer<Api> api);
+// The server's modes without it.
+[[nodiscard]] QCoro::Task<QList<ModalModel>> modaisSemMaritimo(Api *api);
 
 } // namespace dromik

@@ -3,6 +3,7 @@
 #include "api/api.h"
 #include "api/api_login.h"
 #include "localization/tr3.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 #include "utils/propriedade.h"
 
@@ -44,7 +45,7 @@ TrocarSenhaModel::TrocarSenhaModel(QObject *parent)
 
 TrocarSenhaModel::TrocarSenhaModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_envio(new AcaoOcupada(this))
 {
     connect(m_envio, &AcaoOcupada::ocupadaChanged, this, [this] {
@@ -124,26 +125,22 @@ void TrocarSenhaModel::salvar()
 
 QCoro::Task<> TrocarSenhaModel::doSalvar(QString usuario, QString senhaAtual, QString novaSenha, Textos textos)
 {
-    const QPointer<TrocarSenhaModel> self(this);
-    const QPointer<Api> api = m_api;
-    QString resposta;
     // In locals: g++ 12 mishandles temporaries inside a co_await expression.
     const QString atualBase64 = base64(senhaAtual);
     const QString novaBase64 = base64(novaSenha);
-    if (api)
-        resposta = co_await api->login().TrocarSenhaObrigatoria(usuario, atualBase64, novaBase64);
-    else
-        qCWarning(lcTrocarSenha) << "no REST client to send the password change to";
-    // The dialog went away meanwhile: nobody waits for this answer any more.
-    if (!self)
+    // The dialog may go away meanwhile: then nobody waits for the answer any more.
+    const EntregaAoDono entrega(this, lcTrocarSenha, u"answer to the password change"_s);
+    const std::optional<QString> resposta
+        = co_await entrega(m_api.login().TrocarSenhaObrigatoria(usuario, atualBase64, novaBase64));
+    if (!resposta)
         co_return;
-    if (resposta == u"OK") {
+    if (*resposta == u"OK") {
         // `processando` stays set: the dialog closes now and must not send a second time.
         m_concluido = true;
         Q_EMIT concluido(novaSenha);
         co_return;
     }
-    setErro(textos.deCodigo(resposta));
+    setErro(textos.deCodigo(*resposta));
 }
 
 void TrocarSenhaModel::setErro(const QString &erro)

@@ -72,7 +72,7 @@ private:
     [[nodiscard]] QCoro::Task<> doSalvar(QString usuario, QString senhaAtual, QString novaSenha, Textos textos);
     void setErro(const QString &erro);
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QString m_usuario;
     QString m_senhaAtual;
     QString m_novaSenha;

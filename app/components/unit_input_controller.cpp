@@ -24,7 +24,7 @@ UnitInputController::UnitInputController(QObject *parent)
 { }
 
 UnitInputController::UnitInputController(const Servicos &servicos, QObject *parent)
-    : UnitInputController(servicos.api && servicos.api->verificarRecursoUsuario(recursoDezDigitos), servicos.ui, parent)
+    : UnitInputController(servicos.cliente().verificarRecursoUsuario(recursoDezDigitos), servicos.ui, parent)
 { }
 
 UnitInputController::UnitInputController(bool confirmarAosDezCaracteres, UiPort *ui, QObject *parent)

@@ -1,19 +1,16 @@
 // The drop-down loader built from an endpoint: with a client it asks that endpoint with the fixed arguments,
-// and for a page the search text, offset and page size after them, as often as the list opens; without one
-// (never given, or gone since) the list is empty, nothing is asked and the console hears of it once.
+// and for a page the search text, offset and page size after them, as often as the list opens.
 #include "Interfaces/bloco.h"
 #include "Interfaces/nfmanual.h"
 #include "api/api_cadastro.h"
 #include "api/api_planejamento_controle.h"
 #include "components/carregador_api.h"
 #include "support/api_de_teste.h"
-#include "support/captura_de_log.h"
 #include "support/programa_de_testes.h"
 
 #include <QTest>
 
 #include <functional>
-#include <memory>
 
 using namespace dromik;
 using namespace dromik::testing;
@@ -23,7 +20,7 @@ namespace {
 
 // A loader built on `api`, asked twice as a list opened twice: the records each answer gave, in their JSON
 // form.
-using Pedido = std::function<QList<QStringList>(QPointer<Api> api, QString busca, qsizetype inicio)>;
+using Pedido = std::function<QList<QStringList>(Api &api, QString busca, qsizetype inicio)>;
 
 template<class R> QList<QStringList> pedir(const CarregadorApi<R> &carregador, QString busca, qsizetype inicio)
 {
@@ -38,24 +35,23 @@ template<class R> QList<QStringList> pedir(const CarregadorApi<R> &carregador, Q
 }
 
 // A bay by id: a whole list with one fixed argument.
-QList<QStringList> blocoPorId(QPointer<Api> api, QString busca, qsizetype inicio)
+QList<QStringList> blocoPorId(Api &api, QString busca, qsizetype inicio)
 {
-    return pedir(carregadorDe(std::move(api), &Api::cadastro, &ApiCadastro::getBlocoById, qint64(5)), std::move(busca),
-                 inicio);
+    return pedir(carregadorDe(api, &Api::cadastro, &ApiCadastro::getBlocoById, qint64(5)), std::move(busca), inicio);
 }
 
 // The customers: a page of the server's search.
-QList<QStringList> clientes(QPointer<Api> api, QString busca, qsizetype inicio)
+QList<QStringList> clientes(Api &api, QString busca, qsizetype inicio)
 {
-    return pedir(carregadorPaginadoDe(std::move(api), &Api::planejamentoControle,
+    return pedir(carregadorPaginadoDe(api, &Api::planejamentoControle,
                                       &ApiPlanejamentoControle::CarregarClientesNotasPendentes, 20),
                  std::move(busca), inicio);
 }
 
 // A customer's plates: a page, with the customer fixed ahead of the search.
-QList<QStringList> placasDoCliente(QPointer<Api> api, QString busca, qsizetype inicio)
+QList<QStringList> placasDoCliente(Api &api, QString busca, qsizetype inicio)
 {
-    return pedir(carregadorPaginadoDe(std::move(api), &Api::planejamentoControle,
+    return pedir(carregadorPaginadoDe(api, &Api::planejamentoControle,
                                       &ApiPlanejamentoControle::CarregarPlacasNotasPendentes, 10, qint64(8)),
                  std::move(busca), inicio);
 }
@@ -71,8 +67,6 @@ class TestCarregadorApi : public QObject
 private Q_SLOTS:
     void comCliente_data();
     void comCliente();
-    void semCliente_data();
-    void semCliente();
 };
 
 void TestCarregadorApi::comCliente_data()
@@ -118,7 +112,7 @@ void TestCarregadorApi::comCliente()
     servidor.setDefaultReply(fake::jsonReply(resposta.toStdString()));
     ApiDeTeste cliente(QString::fromStdString(servidor.baseUrl()));
 
-    QCOMPARE(pedido(&cliente.api, busca, inicio), QList<QStringList>({registros, registros}));
+    QCOMPARE(pedido(cliente.api, busca, inicio), QList<QStringList>({registros, registros}));
     const std::vector<fake::RecordedRequest> pedidos = servidor.requests();
     QCOMPARE(pedidos.size(), size_t(2));
     for (const fake::RecordedRequest &recebido : pedidos) {
@@ -126,34 +120,6 @@ void TestCarregadorApi::comCliente()
         QCOMPARE(QString::fromStdString(recebido.path()), caminho);
         QCOMPARE(QString::fromStdString(recebido.query()), consulta);
     }
-}
-
-void TestCarregadorApi::semCliente_data()
-{
-    QTest::addColumn<Pedido>("pedido");
-    QTest::addColumn<bool>("clienteSeFoi");
-
-    QTest::newRow("whole list, never a client") << Pedido(blocoPorId) << false;
-    QTest::newRow("page, never a client") << Pedido(clientes) << false;
-    QTest::newRow("whole list, the client gone") << Pedido(blocoPorId) << true;
-    QTest::newRow("page with a fixed argument, the client gone") << Pedido(placasDoCliente) << true;
-}
-
-void TestCarregadorApi::semCliente()
-{
-    QFETCH(Pedido, pedido);
-    QFETCH(bool, clienteSeFoi);
-
-    fake::FakeBackend servidor;
-    servidor.setDefaultReply(fake::jsonReply(R"([{"id":1}])"));
-    auto cliente = std::make_unique<ApiDeTeste>(QString::fromStdString(servidor.baseUrl()));
-    QPointer<Api> api = clienteSeFoi ? &cliente->api : nullptr;
-    cliente.reset();
-
-    const CapturaDeLog log("dromik.dropdown");
-    QCOMPARE(pedido(api, u"x"_s, 0), QList<QStringList>({{}, {}}));
-    QVERIFY(servidor.requests().empty());
-    QCOMPARE(log.mensagens(), QStringList{u"no REST client: the list stays empty"_s});
 }
 
 DROMIK_TEST_GUILESS_MAIN(TestCarregadorApi)

@@ -50,6 +50,8 @@ class TestLeituraUnits : public QObject
     Q_OBJECT
 
 private:
+    // The screens' client; nothing answers at its addresses.
+    ApiDeTeste m_cliente{closedBase(), false};
     std::unique_ptr<FakeUiPort> m_ui;
     std::unique_ptr<QObject> m_dono;
     LeituraUnits *m_leitura = nullptr;
@@ -67,6 +69,7 @@ private:
     void criar(LeituraUnits::Politica politica)
     {
         Servicos servicos = servicosDeTeste(nullptr, m_ui.get());
+        servicos.api = &m_cliente.api;
         servicos.relogio = [this] { return m_agora; };
         m_leitura = new LeituraUnits(servicos, politica, m_dono.get());
         m_leitura->setAoTerminar([this] { log() << u"fim"_s; });

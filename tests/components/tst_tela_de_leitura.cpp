@@ -25,6 +25,8 @@ class TestTelaDeLeitura : public QObject
     Q_OBJECT
 
 private:
+    // The screens' client; nothing answers at its addresses.
+    ApiDeTeste m_cliente{closedBase(), false};
     std::unique_ptr<FakeUiPort> m_ui;
     std::unique_ptr<QObject> m_dono;
     TelaDeLeitura *m_tela = nullptr;
@@ -42,6 +44,7 @@ private:
     void criar()
     {
         Servicos servicos = servicosDeTeste(nullptr, m_ui.get());
+        servicos.api = &m_cliente.api;
         servicos.relogio = [this] { return m_agora; };
         m_tela = new TelaDeLeitura(servicos, false, LeituraUnits::Politica::Fila, m_dono.get());
         m_tela->leitura()->setTextos([] {

@@ -1,5 +1,6 @@
 #include "qml_environment.h"
 
+#include "api_de_teste.h"
 #include "enderecos_de_teste.h"
 #include "environment/flavor_config.h"
 #include "modulos_qml.h"
@@ -17,7 +18,13 @@ namespace dromik::testing {
 
 QmlEnvironment::QmlEnvironment()
     : QmlEnvironment(arquivoEnvEntregue())
-{ }
+{
+    Servicos servicos = Servicos::doProcesso();
+    m_clienteDoProcesso = servicos.api;
+    m_clienteFechado = std::make_unique<Api>(*servicos.sessao, enderecosDe(closedBase()));
+    servicos.api = m_clienteFechado.get();
+    Servicos::publicar(std::move(servicos));
+}
 
 QmlEnvironment::QmlEnvironment(const QByteArray &envFile)
 {
@@ -42,6 +49,8 @@ QmlEnvironment::~QmlEnvironment()
     QmlUiPort::setInstance(nullptr);
     Servicos semUi = Servicos::doProcesso();
     semUi.ui = nullptr;
+    if (m_clienteFechado)
+        semUi.api = m_clienteDoProcesso;
     Servicos::publicar(std::move(semUi));
     AppTheme::setInstance(nullptr);
 }

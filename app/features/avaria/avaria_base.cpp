@@ -31,7 +31,7 @@ Q_LOGGING_CATEGORY(lcAvaria, "dromik.avaria")
 
 AvariaBase::AvariaBase(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_ui(servicos.ui)
     , m_processando(new AcaoOcupada(this))
     , m_sessao(servicos.sessao)
@@ -128,11 +128,9 @@ QCoro::Task<bool> AvariaBase::enviar(AvariaUnit avaria)
 QCoro::Task<bool> AvariaBase::enviarPor(Envio envio, QString titulo)
 {
     const QPointer<AvariaBase> self(this);
-    if (!m_api)
-        throw std::runtime_error("no REST client");
     QString resposta;
     try {
-        resposta = co_await envio(*m_api);
+        resposta = co_await envio(m_api);
     } catch (...) {
         // A write that fails without an answer text reads as a refusal: the clerk sees it either way.
         resposta = ResultadoAcao::falhaDe(std::current_exception(), lcAvaria).mensagem.value_or(textoFalhaGeral());

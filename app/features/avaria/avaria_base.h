@@ -100,7 +100,7 @@ protected:
     // The non-conformity, party and level back to their empty records, their fields too.
     void limparCatalogos();
 
-    QPointer<Api> m_api;
+    Api &m_api;
     UiPort *m_ui;
     AcaoOcupada *m_processando;
 

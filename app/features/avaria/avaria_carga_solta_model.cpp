@@ -18,10 +18,8 @@ namespace dromik {
 namespace {
 
 // Asked with the product of the moment the list opens: 0 before an origin sub-bay is chosen.
-QCoro::Task<QList<Bloco>> vaosAvaria(QPointer<Api> api, qint64 idProduto)
+QCoro::Task<QList<Bloco>> vaosAvaria(Api *api, qint64 idProduto)
 {
-    if (!api)
-        co_return {};
     co_return co_await api->cadastro().GetVaoAvariaByIdProduto(idProduto);
 }
 
@@ -82,7 +80,7 @@ AvariaCargaSoltaModel::AvariaCargaSoltaModel(const Servicos &servicos, QObject *
             escolherSubBloco(*subBloco);
     });
 
-    m_blocosDestino.setCarregador([this](QString, qsizetype) { return vaosAvaria(m_api, m_idProduto); });
+    m_blocosDestino.setCarregador([this](QString, qsizetype) { return vaosAvaria(&m_api, m_idProduto); });
     m_blocosDestino.setAoEscolher([this](const std::optional<Bloco> &bloco) {
         if (!bloco)
             return;
@@ -160,10 +158,8 @@ void AvariaCargaSoltaModel::setBloco(qint64 id, const Bloco &bloco)
 QCoro::Task<> AvariaCargaSoltaModel::getSubvaos()
 {
     const GuardaResposta guarda(this, &m_escolhaOrigem);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    QList<AvariaCargaSoltas> subvaos = co_await api->cadastro().CarregarSubVaoPossuiCargaByVao(m_idBloco);
+    Api &api = m_api;
+    QList<AvariaCargaSoltas> subvaos = co_await api.cadastro().CarregarSubVaoPossuiCargaByVao(m_idBloco);
     if (!guarda)
         co_return;
     m_subvaos = std::move(subvaos);
@@ -200,11 +196,9 @@ void AvariaCargaSoltaModel::setBlocoDestino(qint64 id)
 QCoro::Task<> AvariaCargaSoltaModel::getSubvaosDestino()
 {
     const GuardaResposta guarda(this, &m_escolhaDestino);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     QList<SubBlocoDestinoCargaSolta> subvaos
-        = co_await api->cadastro().CarregarSubVaoByBlocoByProduto(m_idBlocoDestino, m_idProduto);
+        = co_await api.cadastro().CarregarSubVaoByBlocoByProduto(m_idBlocoDestino, m_idProduto);
     if (!guarda)
         co_return;
     m_subvaosDestino = std::move(subvaos);

@@ -98,7 +98,7 @@ EntradaDropdown AvariaModel::entradaViagem(const Viagem &viagem)
 
 bool AvariaModel::recurso(const QString &chave) const
 {
-    return m_api && m_api->verificarRecursoUsuario(chave);
+    return m_api.verificarRecursoUsuario(chave);
 }
 
 UnitInputController *AvariaModel::unitController() const
@@ -160,10 +160,8 @@ void AvariaModel::setSelectedBloco(const Bloco &bloco)
 
 QCoro::Task<QList<EmbarqueOperacao>> AvariaModel::carregarEmbarques()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    QList<EmbarqueOperacao> embarques = co_await api->embarque().CarregarEmbarques();
+    Api &api = m_api;
+    QList<EmbarqueOperacao> embarques = co_await api.embarque().CarregarEmbarques();
     std::ranges::sort(embarques, {}, &EmbarqueOperacao::id);
     co_return embarques;
 }

@@ -17,7 +17,7 @@ AvariaSubBlocoModel::AvariaSubBlocoModel(QObject *parent)
 
 AvariaSubBlocoModel::AvariaSubBlocoModel(const Servicos &servicos, QObject *parent)
     : AvariaBase(servicos, parent)
-    , m_cadeia(new CadeiaSubBlocos(servicos.api, this))
+    , m_cadeia(new CadeiaSubBlocos(servicos.cliente(), this))
     , m_unit(new UnitInputController(false, servicos.ui, this))
 {
     m_cadeia->blocos().setCarregador(carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocos));

@@ -26,7 +26,7 @@ ConsolidacaoModel::ConsolidacaoModel(QObject *parent)
 
 ConsolidacaoModel::ConsolidacaoModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_ui(servicos.ui)
     , m_acao(new AcaoOcupada(this))
     , m_linhas(this)
@@ -133,14 +133,14 @@ void ConsolidacaoModel::confirmarConsolidado()
 
 QCoro::Task<> ConsolidacaoModel::doConfirmarConsolidado()
 {
-    if (!m_api || !m_booking)
+    if (!m_booking)
         co_return;
     const QPointer<ConsolidacaoModel> self(this);
     // What the clerk sees when the request leaves; a line or text changed while it is out is not emptied.
     const auto formulario = [this] { return std::tuple(m_booking->id, m_container, m_tara, m_mgw, m_selo); };
     const auto enviado = formulario();
     try {
-        const QString resposta = co_await m_api->estufagem().PutConfirmarEstufagem(montarRequest());
+        const QString resposta = co_await m_api.estufagem().PutConfirmarEstufagem(montarRequest());
         if (!self)
             co_return;
         if (resposta == u"OK"_s) {

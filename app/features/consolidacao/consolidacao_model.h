@@ -77,7 +77,7 @@ private:
     void mudarTexto(QString &campo, const QString &texto);
     [[nodiscard]] bool containerValido() const;
 
-    QPointer<Api> m_api;
+    Api &m_api;
     UiPort *m_ui;
     AcaoOcupada *m_acao;
     DropdownDe<BookingConsolidado> m_linhas;

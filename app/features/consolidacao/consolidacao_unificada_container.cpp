@@ -117,7 +117,7 @@ QCoro::Task<QString> ConsolidacaoUnificadaModel::registrarContainer()
                                               .quantidade = quantidade(),
                                               .idBookingItem = m_item ? std::optional(m_item->id) : std::nullopt,
                                               .etapa = 1};
-            const QString resposta = co_await m_api->estufagem().PutConfirmarEstufagem(std::move(request));
+            const QString resposta = co_await m_api.estufagem().PutConfirmarEstufagem(std::move(request));
             if (!self)
                 co_return resultado;
             if (resposta != u"OK"_s) {

@@ -130,7 +130,7 @@ bool ConsolidacaoUnificadaModel::etapaValida(int n) const
 
 QCoro::Task<> ConsolidacaoUnificadaModel::confirmarEtapa(int n)
 {
-    if (n == 3 && !(m_api && m_api->verificarRecursoUsuario(chaveAprovador)))
+    if (n == 3 && !(m_api.verificarRecursoUsuario(chaveAprovador)))
         co_return;
     if (!etapaValida(n))
         co_return;
@@ -177,7 +177,7 @@ QCoro::Task<QString> ConsolidacaoUnificadaModel::salvarEtapaBookingItem(int n)
             co_return textoItemNaoLocalizado();
         }
         const QString resposta
-            = co_await m_api->estufagem().PutConfirmarEstufagem(montarConfirmarEstufagemEtapa(n, *registro));
+            = co_await m_api.estufagem().PutConfirmarEstufagem(montarConfirmarEstufagemEtapa(n, *registro));
         if (!self)
             co_return resultado;
         if (resposta != u"OK"_s) {

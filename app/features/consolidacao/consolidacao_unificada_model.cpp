@@ -40,7 +40,7 @@ ConsolidacaoUnificadaModel::ConsolidacaoUnificadaModel(QObject *parent)
 
 ConsolidacaoUnificadaModel::ConsolidacaoUnificadaModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_ui(servicos.ui)
     , m_acao(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
     , m_atualizacao(new AcaoOcupada(this))
@@ -248,7 +248,7 @@ QCoro::Task<> ConsolidacaoUnificadaModel::escolherBooking(std::optional<BookingC
 
 QCoro::Task<> ConsolidacaoUnificadaModel::carregarItens(qint64 idBooking, qint64 idSubVao, bool silencioso)
 {
-    if (!m_modeloAtivo || !m_api)
+    if (!m_modeloAtivo)
         co_return;
     std::optional<decltype(m_acao->passo())> passo;
     if (!silencioso) {
@@ -258,7 +258,7 @@ QCoro::Task<> ConsolidacaoUnificadaModel::carregarItens(qint64 idBooking, qint64
     const GuardaResposta guarda(this, &m_linha);
     QList<BookingItemConsolidadoModel> itens;
     try {
-        itens = co_await m_api->estufagem().GetBookingItemConsolidadas(idBooking, idSubVao);
+        itens = co_await m_api.estufagem().GetBookingItemConsolidadas(idBooking, idSubVao);
     } catch (const std::exception &e) {
         qCWarning(lcConsolidacaoUnificada) << "loading the line's items failed:" << e.what();
     }
@@ -387,10 +387,8 @@ QCoro::Task<> ConsolidacaoUnificadaModel::setItem(std::optional<BookingItemConso
 
 QCoro::Task<std::optional<BookingItem>> ConsolidacaoUnificadaModel::buscarBookingItemCompleto(qint64 id)
 {
-    if (!m_api)
-        co_return std::nullopt;
     try {
-        const QList<BookingItem> itens = co_await m_api->estufagem().GetBookingItem(id);
+        const QList<BookingItem> itens = co_await m_api.estufagem().GetBookingItem(id);
         if (!itens.isEmpty())
             co_return itens.first();
     } catch (const std::exception &e) {

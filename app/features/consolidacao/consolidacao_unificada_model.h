@@ -211,7 +211,7 @@ private:
     void pararRefresh();
     [[nodiscard]] QCoro::Task<> doConfirmarEtapa(int n);
 
-    QPointer<Api> m_api;
+    Api &m_api;
     UiPort *m_ui;
     AcaoOcupada *m_acao; // its busy flag is `carregando`
     AcaoOcupada *m_atualizacao; // one refresh from the server at a time

@@ -52,7 +52,7 @@ QList<FotosFaltando> ConsolidacaoUnificadaModel::containersComFotosFaltando() co
 
 QCoro::Task<QString> ConsolidacaoUnificadaModel::finalizarRemessa()
 {
-    if (!remessaProntaParaConfirmar() || !m_api)
+    if (!remessaProntaParaConfirmar())
         co_return tr3(u"Confirme todas as etapas"_s, u"Confirme todas las etapas"_s, u"Confirm all steps"_s);
     std::optional passo(m_acao->passo());
     Q_EMIT changed();
@@ -75,7 +75,7 @@ QCoro::Task<QString> ConsolidacaoUnificadaModel::finalizarRemessa()
                                       .foto4 = registro->foto4,
                                       .foto5 = registro->foto5,
                                       .foto6 = registro->foto6};
-            const bool aprovado = co_await m_api->estufagem().PutAprovarEstufagem(std::move(pedido));
+            const bool aprovado = co_await m_api.estufagem().PutAprovarEstufagem(std::move(pedido));
             if (!self)
                 co_return u"Erro"_s;
             if (!aprovado) {

@@ -54,11 +54,9 @@ QString textoPesos(const BookingItemConsolidadoModel &item)
 }
 
 // Refetched at every opening and search, then kept by the search text.
-QCoro::Task<QList<BookingConsolidado>> carregarLinhas(QPointer<Api> api, QString busca)
+QCoro::Task<QList<BookingConsolidado>> carregarLinhas(Api *api, QString busca)
 {
-    QList<BookingConsolidado> linhas;
-    if (api)
-        linhas = co_await api->estufagem().GetBookingConsolidados();
+    QList<BookingConsolidado> linhas = co_await api->estufagem().GetBookingConsolidados();
     linhas.removeIf(
         [&busca](const BookingConsolidado &l) { return !ConsolidacaoUnificadaTela::linhaNaBusca(l, busca); });
     co_return linhas;
@@ -73,7 +71,7 @@ ConsolidacaoUnificadaTela::ConsolidacaoUnificadaTela(QObject *parent)
 ConsolidacaoUnificadaTela::ConsolidacaoUnificadaTela(const Servicos &servicos, QObject *parent)
     : QObject(parent)
     , m_modelo(new ConsolidacaoUnificadaModel(servicos, this))
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_ui(servicos.ui)
     , m_fonteDeFotos(servicos)
     , m_obtencaoFoto(new AcaoOcupada(this))
@@ -81,7 +79,7 @@ ConsolidacaoUnificadaTela::ConsolidacaoUnificadaTela(const Servicos &servicos, Q
     , m_containers(this)
 {
     m_linhas.setDescricao(&ConsolidacaoUnificadaTela::entradaLinha);
-    m_linhas.setCarregador([api = m_api](QString busca, qsizetype) { return carregarLinhas(api, std::move(busca)); });
+    m_linhas.setCarregador([api = &m_api](QString busca, qsizetype) { return carregarLinhas(api, std::move(busca)); });
     m_linhas.setAoEscolher([this](const std::optional<BookingConsolidado> &linha) {
         iniciarAcao(this, u"consolidacao.linha"_s, [this, linha] { return selecionarBooking(linha); });
     });
@@ -338,7 +336,7 @@ QCoro::Task<> ConsolidacaoUnificadaTela::doConfirmarRemessa()
 
 bool ConsolidacaoUnificadaTela::etapaBloqueada(int n) const
 {
-    return n == 3 && !(m_api && m_api->verificarRecursoUsuario(ConsolidacaoUnificadaModel::chaveAprovador));
+    return n == 3 && !(m_api.verificarRecursoUsuario(ConsolidacaoUnificadaModel::chaveAprovador));
 }
 
 bool ConsolidacaoUnificadaTela::etapaConcluidaNoCartao(int n) const

@@ -123,7 +123,7 @@ private:
     [[nodiscard]] static EntradaDropdown entradaLinha(const BookingConsolidado &linha);
 
     ConsolidacaoUnificadaModel *m_modelo;
-    QPointer<Api> m_api;
+    Api &m_api;
     UiPort *m_ui;
     FonteDeFotos m_fonteDeFotos;
     AcaoOcupada *m_obtencaoFoto; // one picture asked of the camera at a time

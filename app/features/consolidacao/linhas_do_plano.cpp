@@ -9,22 +9,20 @@ namespace dromik {
 
 namespace {
 
-QCoro::Task<QList<BookingConsolidado>> carregarLinhas(QPointer<Api> api, QString busca)
+QCoro::Task<QList<BookingConsolidado>> carregarLinhas(Api *api, QString busca)
 {
-    QList<BookingConsolidado> linhas;
-    if (api)
-        linhas = co_await api->estufagem().GetBookingConsolidados();
+    QList<BookingConsolidado> linhas = co_await api->estufagem().GetBookingConsolidados();
     linhas.removeIf([&busca](const BookingConsolidado &l) { return !linhaDoPlanoNaBusca(l, busca); });
     co_return linhas;
 }
 
 } // namespace
 
-void configurarLinhasDoPlano(DropdownDe<BookingConsolidado> &linhas, QPointer<Api> api,
+void configurarLinhasDoPlano(DropdownDe<BookingConsolidado> &linhas, Api &api,
                              std::function<void(const BookingConsolidado &)> aoEscolher)
 {
     linhas.setDescricao(&entradaLinhaDoPlano);
-    linhas.setCarregador([api](QString busca, qsizetype) { return carregarLinhas(api, std::move(busca)); });
+    linhas.setCarregador([api = &api](QString busca, qsizetype) { return carregarLinhas(api, std::move(busca)); });
     linhas.setAoEscolher([aoEscolher = std::move(aoEscolher)](const std::optional<BookingConsolidado> &linha) {
         if (linha)
             aoEscolher(*linha);

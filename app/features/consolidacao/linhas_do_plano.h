@@ -3,7 +3,6 @@
 #include "Interfaces/booking_consolidado.h"
 #include "components/dropdown_de.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -16,7 +15,7 @@ class Api;
 // fetched anew at every opening and search, and kept when the line's id, as typed, or its client, ignoring
 // case, holds the search text. Each entry carries the line's fields for the screen's own card. `aoEscolher`
 // runs at each line chosen; a cleared picker follows its model and does not lead it.
-void configurarLinhasDoPlano(DropdownDe<BookingConsolidado> &linhas, QPointer<Api> api,
+void configurarLinhasDoPlano(DropdownDe<BookingConsolidado> &linhas, Api &api,
                              std::function<void(const BookingConsolidado &)> aoEscolher);
 
 [[nodiscard]] bool linhaDoPlanoNaBusca(const BookingConsolidado &linha, const QString &busca);

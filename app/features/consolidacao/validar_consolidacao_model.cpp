@@ -30,7 +30,7 @@ ValidarConsolidacaoModel::ValidarConsolidacaoModel(QObject *parent)
 
 ValidarConsolidacaoModel::ValidarConsolidacaoModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_ui(servicos.ui)
     , m_acao(new AcaoOcupada(this))
     , m_cargaItens(new EstadoCarga(u"containers of the line"_s, {}, nullptr, this))
@@ -126,12 +126,10 @@ void ValidarConsolidacaoModel::setBooking(std::optional<BookingConsolidado> book
 
 QCoro::Task<> ValidarConsolidacaoModel::carregarItens(qint64 idBooking, qint64 idSubVao)
 {
-    if (!m_api)
-        co_return;
     const GuardaResposta guarda(this, &m_linha);
     QList<BookingItemConsolidadoModel> itens;
     try {
-        itens = co_await m_api->estufagem().GetBookingItemConsolidadas(idBooking, idSubVao);
+        itens = co_await m_api.estufagem().GetBookingItemConsolidadas(idBooking, idSubVao);
     } catch (const std::exception &e) {
         qCWarning(lcValidarConsolidacao) << "loading the line's containers failed:" << e.what();
     }
@@ -257,7 +255,7 @@ void ValidarConsolidacaoModel::aprovarItem()
 
 QCoro::Task<> ValidarConsolidacaoModel::doAprovarItem()
 {
-    if (!m_api || !m_item)
+    if (!m_item)
         co_return;
     const QPointer<ValidarConsolidacaoModel> self(this);
     const GuardaResposta guardaLinha(this, &m_linha);
@@ -268,7 +266,7 @@ QCoro::Task<> ValidarConsolidacaoModel::doAprovarItem()
                                                        &fotos.foto4, &fotos.foto5, &fotos.foto6};
         for (size_t i = 0; i < m_fotos.size(); ++i)
             *textos[i] = m_fotos[i] ? QString::fromLatin1(m_fotos[i]->toBase64()) : QString();
-        const bool aprovado = co_await m_api->estufagem().PutAprovarEstufagem(
+        const bool aprovado = co_await m_api.estufagem().PutAprovarEstufagem(
             AprovarEstufagemRequest{.idBookingItem = id, .fotos = {fotos}});
         if (!self)
             co_return;

@@ -113,7 +113,7 @@ private:
     void mostrarItemNoDropdown();
     [[nodiscard]] EntradaDropdown entradaContainer(const BookingItemConsolidadoModel &item) const;
 
-    QPointer<Api> m_api;
+    Api &m_api;
     UiPort *m_ui;
     AcaoOcupada *m_acao; // the approval; its flag is part of `carregando`
     EstadoCarga *m_cargaItens; // the latest line's containers on their way; part of `carregando` too

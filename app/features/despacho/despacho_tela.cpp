@@ -8,6 +8,8 @@
 #include "localization/tr3.h"
 #include "rotulos_despacho.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
+#include "utils/logging.h"
 
 #include <QCoroSignal>
 #include <QPointer>
@@ -72,7 +74,7 @@ template<class T> std::optional<T> comId(const QList<T> &lista, std::optional<qi
 } // namespace
 
 DespachoTela::DespachoTela(QObject *parent)
-    : DespachoTela(Servicos::doProcesso(), std::make_shared<FonteDespachoApi>(Servicos::doProcesso().api), parent)
+    : DespachoTela(Servicos::doProcesso(), std::make_shared<FonteDespachoApi>(Servicos::doProcesso().cliente()), parent)
 { }
 
 DespachoTela::DespachoTela(const Servicos &servicos, std::shared_ptr<FonteDespacho> fonte, QObject *parent)
@@ -80,7 +82,7 @@ DespachoTela::DespachoTela(const Servicos &servicos, std::shared_ptr<FonteDespac
     , m_model(new DespachoModel(std::move(fonte), usuarioDe(servicos), this))
     , m_ui(servicos.ui)
     // Read once: the right does not change while the screen is open.
-    , m_mostrarDespachosDoTurno(servicos.api && servicos.api->verificarRecursoUsuario(u"tela-despachos-turno"_s))
+    , m_mostrarDespachosDoTurno(servicos.cliente().verificarRecursoUsuario(u"tela-despachos-turno"_s))
     , m_naves(this)
     , m_poroes(this)
     , m_tiers(this)
@@ -277,24 +279,25 @@ void DespachoTela::lerUnit(const QString &texto)
 
 QCoro::Task<> DespachoTela::doLerUnit(QString texto)
 {
-    const QPointer<DespachoTela> self(this);
+    const EntregaAoDono entrega(this, lcDespacho, u"read of %1"_s.arg(texto));
     m_falhaLeitura.reset();
     Q_EMIT changed();
-    const ResultadoLeituraUnit lida = co_await m_model->lerUnit(texto);
-    if (!self)
+    const std::optional<ResultadoLeituraUnit> lida = co_await entrega(m_model->lerUnit(texto));
+    if (!lida)
         co_return;
-    switch (lida.situacao) {
-    case LeituraUnit::pendenteDeAviso:
-        co_await avisarUnitDeOutroLote(texto.trimmed());
-        if (!self)
+    switch (lida->situacao) {
+    case LeituraUnit::pendenteDeAviso: {
+        QString codigo = texto.trimmed();
+        if (!co_await entrega(avisarUnitDeOutroLote(std::move(codigo))))
             co_return;
         break;
+    }
     case LeituraUnit::repetida:
         if (m_ui)
             m_ui->toastAviso(tr3(u"Unit Repetida"_s, u"Unit Repetida"_s, u"Repeated Unit"_s), 3000);
         break;
     case LeituraUnit::recusada:
-        m_falhaLeitura = FalhaApiDespacho(lida.mensagem);
+        m_falhaLeitura = FalhaApiDespacho(lida->mensagem);
         Q_EMIT changed();
         break;
     case LeituraUnit::aceita:
@@ -312,13 +315,14 @@ QCoro::Task<> DespachoTela::avisarUnitDeOutroLote(QString codigo)
         = std::find_if(lidas.cbegin(), lidas.cend(), [&codigo](const UnitLida &u) { return u.codigo == codigo; });
     if (unit == lidas.cend() || !m_ui)
         co_return;
-    const QPointer<DespachoTela> self(this);
-    const QVariant resposta = co_await m_ui->abrirDialogo(dialogoUnitDeOutroLote,
-                                                          {{u"codigo"_s, codigo}, {u"lote"_s, unit->validada.lote}});
-    if (!self)
+    const EntregaAoDono entrega(this, lcDespacho, u"answer about unit %1 of another lot"_s.arg(codigo));
+    QVariantMap propriedades{{u"codigo"_s, codigo}, {u"lote"_s, unit->validada.lote}};
+    const std::optional<QVariant> resposta
+        = co_await entrega(m_ui->abrirDialogo(dialogoUnitDeOutroLote, std::move(propriedades)));
+    if (!resposta)
         co_return;
     // Only a plain yes keeps it: closed without an answer, the unit is not read.
-    if (resposta.typeId() == QMetaType::Bool && resposta.toBool())
+    if (resposta->typeId() == QMetaType::Bool && resposta->toBool())
         m_model->manterUnitForaDaSequencia(codigo);
     else
         m_model->descartarUnit(codigo);
@@ -331,18 +335,18 @@ void DespachoTela::confirmar()
 
 QCoro::Task<> DespachoTela::doConfirmar()
 {
-    const QPointer<DespachoTela> self(this);
+    const EntregaAoDono entrega(this, lcDespacho, u"answer to the dispatch"_s);
     m_falhaConfirmacao.reset();
     Q_EMIT changed();
-    const ResultadoDespacho resultado = co_await m_model->confirmar();
-    if (!self || resultado.ignorado)
+    const std::optional<ResultadoDespacho> resultado = co_await entrega(m_model->confirmar());
+    if (!resultado || resultado->ignorado)
         co_return;
-    if (!resultado.registrado) {
-        m_falhaConfirmacao = FalhaApiDespacho(resultado.mensagem);
+    if (!resultado->registrado) {
+        m_falhaConfirmacao = FalhaApiDespacho(resultado->mensagem);
         Q_EMIT changed();
         co_return;
     }
-    co_await abrirRegistroEAguardar(*resultado.registrado);
+    co_await abrirRegistroEAguardar(*resultado->registrado);
 }
 
 QCoro::Task<> DespachoTela::abrirRegistroEAguardar(DespachoRegistrado registrado)
@@ -377,22 +381,22 @@ void DespachoTela::telaNoTopo()
 
 QCoro::Task<> DespachoTela::novoDespacho()
 {
-    const QPointer<DespachoTela> self(this);
+    const EntregaAoDono entrega(this, lcDespacho, u"next pending sling"_s);
     m_falhaLeitura.reset();
     m_loteEscolhido.reset();
     Q_EMIT changed();
     m_model->reiniciarParaNovoDespacho();
-    const ProximaLingada proxima = co_await m_model->proximaLingadaPendente();
+    const std::optional<ProximaLingada> proxima = co_await entrega(m_model->proximaLingadaPendente());
     // An answer for a hold or tier the clerk has since left starts nothing.
-    if (!self || proxima.descartada)
+    if (!proxima || proxima->descartada)
         co_return;
-    if (proxima.item) {
-        co_await m_model->escolherSecuencia(*proxima.item);
+    if (proxima->item) {
+        co_await m_model->escolherSecuencia(*proxima->item);
         co_return;
     }
     if (m_ui) {
-        if (proxima.falhou)
-            m_ui->toastFalha(proxima.mensagem.value_or(textoFalhaDespacho()), 3000);
+        if (proxima->falhou)
+            m_ui->toastFalha(proxima->mensagem.value_or(textoFalhaDespacho()), 3000);
         else
             m_ui->toastAviso(tr3(u"Não restam sequências pendentes neste tier"_s,
                                  u"No quedan secuencias pendientes en esta camada"_s,

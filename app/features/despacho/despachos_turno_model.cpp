@@ -50,7 +50,7 @@ LinhasTabela::Linha linhaCaminhao(const TotalCaminhaoTurno &t)
 } // namespace
 
 DespachosTurnoModel::DespachosTurnoModel(QObject *parent)
-    : DespachosTurnoModel(std::make_shared<FonteDespachoApi>(Servicos::doProcesso().api), parent)
+    : DespachosTurnoModel(std::make_shared<FonteDespachoApi>(Servicos::doProcesso().cliente()), parent)
 { }
 
 DespachosTurnoModel::DespachosTurnoModel(std::shared_ptr<FonteDespacho> fonte, QObject *parent)

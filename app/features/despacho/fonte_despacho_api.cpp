@@ -5,15 +5,13 @@
 
 namespace dromik {
 
-FonteDespachoApi::FonteDespachoApi(Api *api)
+FonteDespachoApi::FonteDespachoApi(Api &api)
     : m_api(api)
 { }
 
 ApiDespacho &FonteDespachoApi::api() const
 {
-    if (!m_api)
-        throw FalhaApiDespacho();
-    return m_api->despacho();
+    return m_api.despacho();
 }
 
 // Each call is made before its await: g++ 12 may destroy twice a temporary that lives across one.

@@ -9,12 +9,11 @@ namespace dromik {
 class Api;
 class ApiDespacho;
 
-// The dispatch calls of the REST client, each passed on as it is: no cache, no retry. Without a client (a
-// screen loaded on its own) every call fails.
+// The dispatch calls of the REST client, each passed on as it is: no cache, no retry.
 class FonteDespachoApi : public FonteDespacho
 {
 public:
-    explicit FonteDespachoApi(Api *api);
+    explicit FonteDespachoApi(Api &api);
 
     [[nodiscard]] QCoro::Task<QList<EmbarqueOperacao>> carregarEmbarques() override;
     [[nodiscard]] QCoro::Task<QList<qint64>> carregarPoroes(qint64 idEmbarque) override;
@@ -38,7 +37,7 @@ public:
 private:
     [[nodiscard]] ApiDespacho &api() const;
 
-    QPointer<Api> m_api;
+    Api &m_api;
 };
 
 } // namespace dromik

@@ -20,11 +20,6 @@ namespace dromik {
 
 namespace {
 
-QCoro::Task<QList<TicketAgendamento>> semAgendamentos()
-{
-    co_return {};
-}
-
 EntradaDropdown entradaAgendamento(const TicketAgendamento &agendamento)
 {
     EntradaDropdown entrada;
@@ -53,10 +48,7 @@ TicketCargaSoltaModel::TicketCargaSoltaModel(const Servicos &servicos, EmitenteT
     m_agendamentos.setDescricao(&entradaAgendamento);
     // The server searches and pages: the list asks for page offset / 10 + 1 of the text typed.
     m_agendamentos.setCarregador(
-        [api = QPointer<Api>(m_servicos.api)](QString busca,
-                                              qsizetype inicio) -> QCoro::Task<QList<TicketAgendamento>> {
-            if (!api)
-                return semAgendamentos();
+        [api = &m_servicos.cliente()](QString busca, qsizetype inicio) -> QCoro::Task<QList<TicketAgendamento>> {
             return api->ticketAgendamento().getTicketAgendamentos(std::move(busca), inicio / tamanhoPagina + 1);
         },
         tamanhoPagina);
@@ -88,9 +80,8 @@ void TicketCargaSoltaModel::setSelectedTicketAgendamento(const std::optional<Tic
 QCoro::Task<> TicketCargaSoltaModel::carregarTicket(qint64 idagendamento)
 {
     const GuardaResposta guarda(this, &m_escolha);
-    std::optional<GerarTicketAgendamento> ticket;
-    if (m_servicos.api)
-        ticket = co_await m_servicos.api->ticketAgendamento().getGerarTicketAgendamento(idagendamento);
+    std::optional<GerarTicketAgendamento> ticket
+        = co_await m_servicos.cliente().ticketAgendamento().getGerarTicketAgendamento(idagendamento);
     if (!guarda) {
         if (guarda.vivo())
             qCInfo(lcDespacho) << "ticket of schedule" << idagendamento << "dropped: another one was chosen";

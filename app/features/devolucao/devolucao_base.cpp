@@ -30,7 +30,7 @@ Q_LOGGING_CATEGORY(lcDevolucao, "dromik.devolucao")
 
 DevolucaoBase::DevolucaoBase(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_nfs(this)
@@ -83,9 +83,7 @@ EntradaDropdown DevolucaoBase::entradaNF(const Nfmanual &nf)
 
 QCoro::Task<QList<Nfmanual>> DevolucaoBase::listarNFs()
 {
-    if (!m_api)
-        co_return {};
-    QList<Nfmanual> nfs = co_await carregarNFs(*m_api);
+    QList<Nfmanual> nfs = co_await carregarNFs(m_api);
     // Invoices of type 1 are not returned here.
     nfs.removeIf([](const Nfmanual &nf) { return nf.item.idtiponotafiscal == 1; });
     co_return nfs;
@@ -126,11 +124,11 @@ QCoro::Task<> DevolucaoBase::setSelectedNF(Nfmanual nf)
 QCoro::Task<> DevolucaoBase::carregarColetadas(qint64 idNota, GuardaResposta guarda)
 {
     // An invoice left before its turn asks nothing.
-    if (!guarda || !m_api)
+    if (!guarda)
         co_return;
     QList<Unit> units;
     try {
-        units = co_await m_api->notaFiscalManual().CarregarUnitsNFManual(idNota);
+        units = co_await m_api.notaFiscalManual().CarregarUnitsNFManual(idNota);
     } catch (const std::exception &e) {
         qCWarning(lcDevolucao) << "collected units of invoice" << idNota << "not loaded:" << e.what();
     }
@@ -173,8 +171,6 @@ QCoro::Task<> DevolucaoBase::ConfirmarCarregamento()
 QCoro::Task<> DevolucaoBase::devolverLidas()
 {
     const QPointer<DevolucaoBase> self(this);
-    if (!m_api)
-        throw std::runtime_error("no REST client");
     qCInfo(lcDevolucao).noquote() << "NF:" << m_nf.item.id << "- Motivo:" << m_motivo << "- Units:" << m_lidas;
     QStringList novas;
     for (const QString &codigo : std::as_const(m_lidas))
@@ -182,7 +178,7 @@ QCoro::Task<> DevolucaoBase::devolverLidas()
             novas.append(codigo);
     const GuardaResposta guarda(this, &m_escolha);
     const QString usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
-    const QString resposta = co_await devolver(*m_api, m_nf.item.id, m_motivo, usuario, novas);
+    const QString resposta = co_await devolver(m_api, m_nf.item.id, m_motivo, usuario, novas);
     if (!self)
         co_return;
     if (resposta != u"OK") {

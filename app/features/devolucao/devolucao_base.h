@@ -95,7 +95,7 @@ private:
     void contar();
     void limpar(bool esquecerNF);
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     DropdownDe<Nfmanual> m_nfs;

@@ -25,10 +25,8 @@ namespace {
 constexpr int duracaoToastMs = 2000;
 
 // Asked with the cargo line's product of the moment the list opens.
-QCoro::Task<QList<Bloco>> vaosDoProduto(QPointer<Api> api, qint64 idProduto)
+QCoro::Task<QList<Bloco>> vaosDoProduto(Api *api, qint64 idProduto)
 {
-    if (!api)
-        co_return {};
     co_return co_await api->cadastro().GetVaoExcetoAvariaByFiltro(idProduto);
 }
 
@@ -61,7 +59,7 @@ DevolucaoCargaSoltaModel::DevolucaoCargaSoltaModel(QObject *parent)
 
 DevolucaoCargaSoltaModel::DevolucaoCargaSoltaModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_envio(new AcaoOcupada(this))
@@ -89,7 +87,7 @@ DevolucaoCargaSoltaModel::DevolucaoCargaSoltaModel(const Servicos &servicos, QOb
     });
 
     m_vaos.setCarregador([this](QString, qsizetype) {
-        return vaosDoProduto(m_api, m_cargaSelecionada ? m_cargaSelecionada->idproduto : 0);
+        return vaosDoProduto(&m_api, m_cargaSelecionada ? m_cargaSelecionada->idproduto : 0);
     });
     m_vaos.setAoEscolher([this](const std::optional<Bloco> &vao) {
         if (!vao)
@@ -186,10 +184,8 @@ void DevolucaoCargaSoltaModel::setVao(qint64 id, const Bloco &vao)
 QCoro::Task<> DevolucaoCargaSoltaModel::getSubvaos()
 {
     const GuardaResposta guarda(this, &m_escolhaVao);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    QList<SubVaoModel> subVaos = co_await api->cadastro().GetSubVaoByBlocoByProduto(
+    Api &api = m_api;
+    QList<SubVaoModel> subVaos = co_await api.cadastro().GetSubVaoByBlocoByProduto(
         m_idVao, m_cargaSelecionada ? m_cargaSelecionada->idproduto : 0);
     if (!guarda)
         co_return; // the clerk has left the bay or the line it was asked for
@@ -240,10 +236,8 @@ QCoro::Task<> DevolucaoCargaSoltaModel::confirmarEAguardar()
 QCoro::Task<> DevolucaoCargaSoltaModel::DevolverCargaSolta()
 {
     const QPointer<DevolucaoCargaSoltaModel> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
-    const QString resposta = co_await api->recebimento().ColetarCargaSoltaDevolucao(
+    Api &api = m_api;
+    const QString resposta = co_await api.recebimento().ColetarCargaSoltaDevolucao(
         m_cargaSelecionada ? m_cargaSelecionada->id : 0, inteiroOuZero(m_quantidade), m_idVao, m_subVaoSelecionado.id,
         m_sessao ? m_sessao->dados().usuario.username : QString());
     if (!self)

@@ -100,7 +100,7 @@ private:
     // A new list of sub-bays is on its way or none is: the chosen one and the list shown go.
     void esquecerSubVaos();
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     AcaoOcupada *m_envio;

@@ -32,10 +32,8 @@ QString tituloFalhaGateIn()
 
 QCoro::Task<> EmbarqueCargaSoltaModel::getAgendamentoEntradaSaida()
 {
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     UiPort *ui = m_ui;
-    if (!api)
-        co_return;
     const GuardaResposta guarda(this, &m_escolhaPlaca);
     const qint64 idAgendamento = m_selectedPlaca.id;
     m_gateInRealizado = false;
@@ -44,7 +42,7 @@ QCoro::Task<> EmbarqueCargaSoltaModel::getAgendamentoEntradaSaida()
     m_selectedGateOut = {};
     notificar();
 
-    const EventosGateResumo evento = co_await api->agendamento().entradaSaidaGetUltimoEventoGate(idAgendamento);
+    const EventosGateResumo evento = co_await api.agendamento().entradaSaidaGetUltimoEventoGate(idAgendamento);
     if (!guarda)
         co_return;
     m_idGateInEvento = evento.idgeorreferenciamentogatein;
@@ -52,7 +50,7 @@ QCoro::Task<> EmbarqueCargaSoltaModel::getAgendamentoEntradaSaida()
 
     std::optional<EntradaSaida> passagem;
     try {
-        passagem = co_await api->agendamento().entradaSaidaGetLastByIdAgendamento(idAgendamento);
+        passagem = co_await api.agendamento().entradaSaidaGetLastByIdAgendamento(idAgendamento);
     } catch (const std::exception &e) {
         qCWarning(lcEmbarqueCargaSolta) << "last gate passage of schedule" << idAgendamento << "failed:" << e.what();
     }
@@ -71,7 +69,7 @@ QCoro::Task<> EmbarqueCargaSoltaModel::getAgendamentoEntradaSaida()
     m_veiculoNoTerminal = passagem->id != 0 && passagem->horasaida.value_or(QString()).isEmpty();
 
     const QList<EntradaSaidaGeorreferenciamento> gates
-        = co_await api->agendamento().getEntradaSaidaGeorreferenciamento();
+        = co_await api.agendamento().getEntradaSaidaGeorreferenciamento();
     if (!guarda)
         co_return;
     const auto buscaGate = [&gates](qint64 id) {
@@ -134,9 +132,9 @@ void EmbarqueCargaSoltaModel::realizarGateIn()
 QCoro::Task<> EmbarqueCargaSoltaModel::realizarGateInWithLoading()
 {
     const QPointer<EmbarqueCargaSoltaModel> self(this);
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     UiPort *ui = m_ui;
-    if (!api || !ui)
+    if (!ui)
         co_return;
     if (m_selectedGateIn.id == 0) {
         co_await ui->alertarEEsperar(tituloFalhaGateIn(),
@@ -153,7 +151,7 @@ QCoro::Task<> EmbarqueCargaSoltaModel::realizarGateInWithLoading()
     agendamento.idgeorreferenciamentogatein = m_selectedGateIn.id;
     agendamento.remessa = m_selectedUsCargo->remessa;
 
-    const QString resposta = co_await api->embarqueEscrita().GateInCargaSolta(agendamento);
+    const QString resposta = co_await api.embarqueEscrita().GateInCargaSolta(agendamento);
     if (!self)
         co_return;
     qCInfo(lcEmbarqueCargaSolta).noquote() << "GateIn" << resposta;

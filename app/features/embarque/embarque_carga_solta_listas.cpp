@@ -8,6 +8,8 @@
 #include "embarque_carga_solta_model.h"
 #include "localization/tr3.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
+#include "utils/logging.h"
 
 #include <QScopedValueRollback>
 
@@ -48,7 +50,7 @@ template<class R> std::optional<R> seNaoVazio(const R &registro)
 
 void EmbarqueCargaSoltaModel::ligarDropdowns()
 {
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
 
     m_viagens.setDescricao([](const EmbarqueOperacao &v) { return entrada(v.toJson(), v.numeroviagem, v.id == 0); });
     m_viagens.setCarregador(carregadorDe(api, &Api::embarque, &ApiEmbarque::CarregarEmbarqueOperacaoCargaSolta));
@@ -72,10 +74,8 @@ void EmbarqueCargaSoltaModel::ligarDropdowns()
     });
 
     // The product of the cargo line chosen when the list opens.
-    m_quadras.setCarregador([this, api](QString, qsizetype) -> QCoro::Task<QList<Bloco>> {
+    m_quadras.setCarregador([this, api = &api](QString, qsizetype) -> QCoro::Task<QList<Bloco>> {
         const qint64 idproduto = m_idproduto;
-        if (!api)
-            co_return {};
         co_return co_await api->cadastro().getVaoExcetoAvariaByFiltro(idproduto);
     });
     m_quadras.setAoEscolher([this](const std::optional<Bloco> &quadra) {
@@ -127,30 +127,27 @@ void EmbarqueCargaSoltaModel::ligarGates(DropdownDe<EntradaSaidaGeorreferenciame
 
 QCoro::Task<QList<EntradaSaidaGeorreferenciamento>> EmbarqueCargaSoltaModel::carregarGates(bool paraGateIn)
 {
-    const QPointer<EmbarqueCargaSoltaModel> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    const QList<EntradaSaidaGeorreferenciamento> gates
-        = co_await api->agendamento().getEntradaSaidaGeorreferenciamento();
-    if (!self)
+    const EntregaAoDono entrega(this, lcEmbarqueCargaSolta, u"gates"_s);
+    const std::optional<QList<EntradaSaidaGeorreferenciamento>> gates
+        = co_await entrega(m_api.agendamento().getEntradaSaidaGeorreferenciamento());
+    if (!gates)
         co_return {};
     if (paraGateIn)
-        co_return gates_georreferenciados::ordenarGates(gates, [this](const auto &g) { return gateInSelecionavel(g); });
-    co_return gates_georreferenciados::ordenarGates(gates, [this](const auto &g) { return gateOutSelecionavel(g); });
+        co_return gates_georreferenciados::ordenarGates(*gates,
+                                                        [this](const auto &g) { return gateInSelecionavel(g); });
+    co_return gates_georreferenciados::ordenarGates(*gates, [this](const auto &g) { return gateOutSelecionavel(g); });
 }
 
 QCoro::Task<> EmbarqueCargaSoltaModel::carregarPortos()
 {
-    const QPointer<EmbarqueCargaSoltaModel> self(this);
-    const QPointer<Api> api = m_api;
     // Without a login there is nobody to ask (a screen loaded on its own): the registry stays empty.
-    if (!api || !m_sessao || !m_sessao->token())
+    if (!m_sessao || !m_sessao->token())
         co_return;
-    QList<Porto> portos = co_await api->embarque().getAllPortos();
-    if (!self)
+    const EntregaAoDono entrega(this, lcEmbarqueCargaSolta, u"ports"_s);
+    std::optional<QList<Porto>> portos = co_await entrega(m_api.embarque().getAllPortos());
+    if (!portos)
         co_return;
-    m_registroPortos = std::move(portos);
+    m_registroPortos = std::move(*portos);
     notificar();
 }
 

@@ -54,7 +54,7 @@ EmbarqueCargaSoltaModel::EmbarqueCargaSoltaModel(QObject *parent)
 
 EmbarqueCargaSoltaModel::EmbarqueCargaSoltaModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_viagens(this)
@@ -255,10 +255,8 @@ void EmbarqueCargaSoltaModel::setIdbloco(qint64 idbloco)
 
 QCoro::Task<> EmbarqueCargaSoltaModel::getSubQuadras()
 {
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     UiPort *ui = m_ui;
-    if (!api)
-        co_return;
     const GuardaResposta guarda(this, &m_escolhaQuadra);
     if (ui)
         ui->abrirCarregando();
@@ -266,7 +264,7 @@ QCoro::Task<> EmbarqueCargaSoltaModel::getSubQuadras()
         if (ui)
             ui->fecharCarregando();
     });
-    QList<Bloco> subQuadras = co_await api->cadastro().CarregarSubVaoByBlocoByProdutos(m_idbloco, m_idproduto);
+    QList<Bloco> subQuadras = co_await api.cadastro().CarregarSubVaoByBlocoByProdutos(m_idbloco, m_idproduto);
     if (!guarda)
         co_return;
     subQuadras.removeIf([](const Bloco &b) { return b.qtdunits == 0; });
@@ -336,10 +334,8 @@ void EmbarqueCargaSoltaModel::confirmar()
 
 QCoro::Task<> EmbarqueCargaSoltaModel::registraEmbarqueCargaSolta()
 {
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     UiPort *ui = m_ui;
-    if (!api)
-        co_return;
     if (!m_selectedUsCargo) {
         // Without a cargo line nothing is sent; the clerk is told what is missing.
         if (ui)
@@ -358,7 +354,7 @@ QCoro::Task<> EmbarqueCargaSoltaModel::registraEmbarqueCargaSolta()
     embarque.idviagem = m_selectedViagem.id;
     const GuardaResposta guarda(this, &m_escolhaCarga);
 
-    const QString resposta = co_await api->embarqueEscrita().postEmbarqueCargaSolta(embarque);
+    const QString resposta = co_await api.embarqueEscrita().postEmbarqueCargaSolta(embarque);
     if (!guarda.vivo())
         co_return;
     if (resposta == u"OK"_s) {

@@ -19,10 +19,8 @@ EntradaDropdown entradaSequenciaComRemessa(const ItemEmbarque &item, const QStri
     return entrada;
 }
 
-QCoro::Task<QList<PlacasSemirreboqueEmbarque>> carregarPlacas(QPointer<Api> api, QString busca)
+QCoro::Task<QList<PlacasSemirreboqueEmbarque>> carregarPlacas(Api *api, QString busca)
 {
-    if (!api)
-        co_return {};
     const QList<PlacasSemirreboqueEmbarque> todas = co_await api->embarque().GetPlacasSemirreboqueByData();
     QList<PlacasSemirreboqueEmbarque> placas;
     const QString procurada = busca.toUpper();

@@ -26,6 +26,6 @@ using sequencia_navio::entradaSequencia;
 // extras "tituloEscolhido" and "subtituloEscolhido"). `palavraRemessa` is the screen's word for a shipment.
 [[nodiscard]] EntradaDropdown entradaSequenciaComRemessa(const ItemEmbarque &item, const QString &palavraRemessa);
 // The plate list searches on the server's answer: part of a plate in any letter case finds it; by id.
-[[nodiscard]] QCoro::Task<QList<PlacasSemirreboqueEmbarque>> carregarPlacas(QPointer<Api> api, QString busca);
+[[nodiscard]] QCoro::Task<QList<PlacasSemirreboqueEmbarque>> carregarPlacas(Api *api, QString busca);
 
 } // namespace dromik::embarque

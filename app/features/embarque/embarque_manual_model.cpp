@@ -34,10 +34,8 @@ namespace {
 const QString ok = u"OK"_s;
 
 // Only ITVs carry units to the ship.
-QCoro::Task<QList<Equipamento>> carregarItvs(QPointer<Api> api)
+QCoro::Task<QList<Equipamento>> carregarItvs(Api *api)
 {
-    if (!api)
-        co_return {};
     const QList<Equipamento> equipamentos = co_await api->embarque().CarregarEquipamentos();
     QList<Equipamento> itvs;
     for (const Equipamento &e : equipamentos)
@@ -78,7 +76,7 @@ void EmbarqueManualModel::ligarListas()
         iniciarAcao(this, u"sequence choice"_s, [this, i = *item] { return setSelectedItemEmbarque(i); });
     });
 
-    m_itvs.setCarregador([this](QString, qsizetype) { return carregarItvs(m_api); });
+    m_itvs.setCarregador([this](QString, qsizetype) { return carregarItvs(&m_api); });
     m_itvs.controlador()->setFiltroLocal(true);
     m_itvs.setAoEscolher([this](const std::optional<Equipamento> &itv) {
         if (!m_mostrandoEscolha && itv)
@@ -103,15 +101,13 @@ void EmbarqueManualModel::mostrarOutrasEscolhas()
 QCoro::Task<> EmbarqueManualModel::carregarPoroesOuTiers(qint64 idEmbarque, std::optional<qint64> porao,
                                                          GuardaResposta guarda)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     QList<qint64> numeros;
     if (porao) {
         const qint64 numeroPorao = *porao;
-        numeros = co_await api->embarque().GetEmbarqueItemTiers(idEmbarque, numeroPorao);
+        numeros = co_await api.embarque().GetEmbarqueItemTiers(idEmbarque, numeroPorao);
     } else {
-        numeros = co_await api->embarque().GetEmbarqueItemPoroes(idEmbarque);
+        numeros = co_await api.embarque().GetEmbarqueItemPoroes(idEmbarque);
     }
     if (!guarda)
         co_return;
@@ -190,15 +186,13 @@ QCoro::Task<> EmbarqueManualModel::confirmarNaLeitura(GuardaResposta escolha)
 QCoro::Task<QString> EmbarqueManualModel::ConfirmarCarregamento()
 {
     const QPointer<EmbarqueManualModel> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return embarque::texto::erro();
+    Api &api = m_api;
     const ItemEmbarque item = m_itemSelecionado;
     // Everything up to the load belongs to this sequence: another choice meanwhile stops it.
     const GuardaResposta guarda(this, &m_escolhaSequencia);
     QList<SeqPlanner> planejador;
     try {
-        planejador = co_await api->embarque().GetSequenciaPlanner(item.iditem);
+        planejador = co_await api.embarque().GetSequenciaPlanner(item.iditem);
     } catch (const ApiException &e) {
         co_return u"Exception: "_s + e.message();
     } catch (const std::exception &e) {
@@ -235,13 +229,13 @@ QCoro::Task<QString> EmbarqueManualModel::ConfirmarCarregamento()
     dados.usuario = nomeUsuario();
     dados.placa = std::nullopt;
     dados.embarqueduasetapas = m_embarqueDuasEtapas;
-    const QString resposta = co_await api->embarqueEscrita().RealizarEmbarque(std::move(dados));
+    const QString resposta = co_await api.embarqueEscrita().RealizarEmbarque(std::move(dados));
     if (resposta != ok)
         co_return embarque::texto::erroConfirmacao(resposta);
     if (!m_embarqueDuasEtapas) {
         // Not waited for: the load is done whatever the planner answers.
         iniciarAcao(this, u"planner confirmation"_s,
-                    [api, iditem = item.iditem] { return confirmarNoPlanejador(api, iditem); });
+                    [api = &api, iditem = item.iditem] { return confirmarNoPlanejador(api, iditem); });
     }
     co_return ok;
 }

@@ -98,14 +98,12 @@ void EmbarqueModel::setSelectedEmbarque(const EmbarqueOperacao &embarque)
 QCoro::Task<> EmbarqueModel::carregarPoroesOuTiers(qint64 idEmbarque, std::optional<qint64> porao,
                                                    GuardaResposta guarda)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     try {
         QList<qint64> numeros;
         if (!porao) {
             const qint64 id = idEmbarque;
-            ResumosOuNumeros<PoraoInfo> resposta = co_await api->embarque().GetEmbarqueItemPoroesInfo(id);
+            ResumosOuNumeros<PoraoInfo> resposta = co_await api.embarque().GetEmbarqueItemPoroesInfo(id);
             if (!guarda)
                 co_return;
             if (const auto *resumos = std::get_if<QList<PoraoInfo>>(&resposta)) {
@@ -120,7 +118,7 @@ QCoro::Task<> EmbarqueModel::carregarPoroesOuTiers(qint64 idEmbarque, std::optio
         } else {
             const qint64 numeroPorao = *porao;
             ResumosOuNumeros<TierInfo> resposta
-                = co_await api->embarque().GetEmbarqueItemTiersInfo(idEmbarque, numeroPorao);
+                = co_await api.embarque().GetEmbarqueItemTiersInfo(idEmbarque, numeroPorao);
             if (!guarda)
                 co_return;
             if (const auto *resumos = std::get_if<QList<TierInfo>>(&resposta)) {
@@ -207,10 +205,8 @@ void EmbarqueModel::setSelectedPlacaSemirreboque(const PlacasSemirreboqueEmbarqu
 
 QCoro::Task<> EmbarqueModel::recontarSequencia(qint64 idItem, GuardaResposta guarda)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const QList<Unit> units = co_await api->embarque().UnitsItemEmbarque(idItem);
+    Api &api = m_api;
+    const QList<Unit> units = co_await api.embarque().UnitsItemEmbarque(idItem);
     if (guarda)
         aplicarRecarga(units);
 }
@@ -221,9 +217,7 @@ QCoro::Task<> EmbarqueModel::setSelectedItemEmbarque(std::optional<ItemEmbarque>
         co_return;
     const ItemEmbarque item = *escolhido;
     const QPointer<EmbarqueModel> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
 
     if (temRecurso(u"func-embarque-ordenado-sequencia"_s)) {
         const GuardaResposta pedido(this, &m_escolhaSequencia);
@@ -231,7 +225,7 @@ QCoro::Task<> EmbarqueModel::setSelectedItemEmbarque(std::optional<ItemEmbarque>
         try {
             const qint64 idEmbarque = m_embarqueSelecionado.id;
             const qint64 porao = m_poraoSelecionado;
-            lidos = co_await api->embarque().GetItemsEmbarqueLidosPorao(idEmbarque, porao);
+            lidos = co_await api.embarque().GetItemsEmbarqueLidosPorao(idEmbarque, porao);
         } catch (const std::exception &e) {
             // An unreadable answer lets the choice through, as an empty one does.
             qCWarning(lcEmbarque) << "open sequences of the hold unreadable:" << e.what();
@@ -349,10 +343,8 @@ QCoro::Task<> EmbarqueModel::atualizarUnitsLidas()
 
 QCoro::Task<> EmbarqueModel::recarregarLidas(qint64 idItem, GuardaResposta guarda)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const QList<Unit> units = co_await api->embarque().UnitsItemEmbarque(idItem);
+    Api &api = m_api;
+    const QList<Unit> units = co_await api.embarque().UnitsItemEmbarque(idItem);
     if (!guarda)
         co_return;
     m_estado->unitsItemEmbarque = units;
@@ -361,12 +353,10 @@ QCoro::Task<> EmbarqueModel::recarregarLidas(qint64 idItem, GuardaResposta guard
 
 QCoro::Task<QString> EmbarqueModel::limparSelecionadas()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return QString();
+    Api &api = m_api;
     QStringList codigos = m_estado->unitsSelecionadas;
     QString quem = usuario();
-    co_return co_await api->embarqueEscrita().LimparSelecionadas(std::move(codigos), std::move(quem));
+    co_return co_await api.embarqueEscrita().LimparSelecionadas(std::move(codigos), std::move(quem));
 }
 
 void EmbarqueModel::removerUnitsLimpas(const QStringList &codigos)

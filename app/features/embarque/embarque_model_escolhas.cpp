@@ -43,7 +43,7 @@ void EmbarqueModel::ligarListas()
     connect(this, &EmbarqueModel::escolhaSequenciaLimpa, this, [this] { m_sequencias.limparEscolha(); });
 
     m_placas.setCarregador(
-        [this](QString busca, qsizetype) { return embarque::carregarPlacas(m_api, std::move(busca)); });
+        [this](QString busca, qsizetype) { return embarque::carregarPlacas(&m_api, std::move(busca)); });
     m_placas.setAoEscolher([this](const std::optional<PlacasSemirreboqueEmbarque> &placa) {
         if (!m_mostrandoEscolha && placa)
             setSelectedPlacaSemirreboque(*placa);

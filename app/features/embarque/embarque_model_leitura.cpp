@@ -13,6 +13,7 @@
 #include "localization/tr3.h"
 #include "theme/app_theme.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
 #include <algorithm>
@@ -46,19 +47,17 @@ LeituraUnits::Envio EmbarqueModel::validacao(const QString &codigo, bool digitad
 
 QCoro::Task<QString> EmbarqueModel::validarLeitura(QString codigo, ItemEmbarque item, QString quem, qint64 coletada)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
-    co_return co_await api->embarqueEscrita().ValidarUnitPermissoesLeitura(std::move(codigo), item.idcarga, item.id,
-                                                                           std::move(quem), coletada);
+    Api &api = m_api;
+    co_return co_await api.embarqueEscrita().ValidarUnitPermissoesLeitura(std::move(codigo), item.idcarga, item.id,
+                                                                          std::move(quem), coletada);
 }
 
 QCoro::Task<std::optional<QString>> EmbarqueModel::removerLeituraAntiga(QString resposta, QString codigo,
                                                                         std::function<QCoro::Task<QString>()> validar)
 {
     const QPointer<EmbarqueModel> self(this);
-    const QPointer<Api> api = m_api;
-    if (!embarque::pedeRemoverLeituraAntiga(resposta) || !m_ui || !api)
+    Api &api = m_api;
+    if (!embarque::pedeRemoverLeituraAntiga(resposta) || !m_ui)
         co_return resposta;
     QString titulo = texto::atencao();
     QString pergunta = embarque::perguntaRemoverLeituraAntiga(idiomaAtual(), resposta);
@@ -66,13 +65,13 @@ QCoro::Task<std::optional<QString>> EmbarqueModel::removerLeituraAntiga(QString 
     QString botaoNao = textoNao();
     const bool sim
         = co_await m_ui->confirmar(std::move(titulo), std::move(pergunta), std::move(botaoSim), std::move(botaoNao));
-    if (!sim || !self || !api)
+    if (!sim || !self)
         co_return resposta;
     // In a local: g++ 12 mishandles temporaries inside a co_await expression.
     QStringList codigos{codigo};
     QString quem = usuario();
-    const QString limpeza = co_await api->embarqueEscrita().LimparSelecionadas(std::move(codigos), std::move(quem));
-    if (!self || limpeza != ok || !api)
+    const QString limpeza = co_await api.embarqueEscrita().LimparSelecionadas(std::move(codigos), std::move(quem));
+    if (!self || limpeza != ok)
         co_return resposta;
     co_return co_await validar();
 }
@@ -88,27 +87,27 @@ QCoro::Task<bool> EmbarqueModel::leituraRecusada(QString resposta)
 
 QCoro::Task<> EmbarqueModel::confirmarNaLeitura(GuardaResposta guarda)
 {
-    const QPointer<EmbarqueModel> self(this);
+    const EntregaAoDono entrega(this, lcEmbarque, u"answer to the confirmation"_s);
     UiPort *ui = m_ui;
     const ItemEmbarque enviada = m_itemSelecionado;
-    const QString resultado = co_await ConfirmarCarregamento();
-    if (!self)
+    const std::optional<QString> resultado = co_await entrega(ConfirmarCarregamento());
+    if (!resultado)
         co_return;
-    if (resultado == ok) {
+    if (*resultado == ok) {
         avisarConfirmado();
         if (m_itemSelecionado.quantidade == m_estado->units.size())
             marcarCarregado(enviada, guarda);
-    } else if (resultado == concorrenciaLeitura) {
+    } else if (*resultado == concorrenciaLeitura) {
         // The clerk has seen the other readings already.
     } else if (!guarda) {
         // The form now belongs to the newer choice: not reset under it.
-        avisarEscolhaAlterada(resultado);
+        avisarEscolhaAlterada(*resultado);
     } else {
         ui->tocarAlerta();
         resetCampos();
         QString titulo = texto::erro();
         QString semBotao; // a tap outside closes it
-        co_await ui->mensagemEmCaixa(std::move(titulo), resultado, std::move(semBotao));
+        co_await ui->mensagemEmCaixa(std::move(titulo), *resultado, std::move(semBotao));
     }
 }
 
@@ -126,9 +125,7 @@ QCoro::Task<bool> EmbarqueModel::pucomexErrorDueDialog(QString pergunta)
 QCoro::Task<QString> EmbarqueModel::ConfirmarCarregamento()
 {
     const QPointer<EmbarqueModel> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return texto::erro();
+    Api &api = m_api;
     UiPort *ui = m_ui;
     const ItemEmbarque item = m_itemSelecionado;
     const QString placa = m_placaSelecionada.placaveiculo;
@@ -149,7 +146,7 @@ QCoro::Task<QString> EmbarqueModel::ConfirmarCarregamento()
 
     QList<SeqPlanner> planejador;
     try {
-        planejador = co_await api->embarque().GetSequenciaPlanner(item.iditem);
+        planejador = co_await api.embarque().GetSequenciaPlanner(item.iditem);
     } catch (const ApiException &e) {
         co_return e.message();
     } catch (const std::exception &e) {
@@ -168,7 +165,7 @@ QCoro::Task<QString> EmbarqueModel::ConfirmarCarregamento()
 
     QList<Unit> noServidor;
     try {
-        noServidor = co_await api->embarque().UnitsItemEmbarque(item.id);
+        noServidor = co_await api.embarque().UnitsItemEmbarque(item.id);
     } catch (const std::exception &e) {
         co_return QString::fromUtf8(e.what());
     }
@@ -192,7 +189,7 @@ QCoro::Task<QString> EmbarqueModel::ConfirmarCarregamento()
 
     if (m_validaDue) {
         qCInfo(lcEmbarque).noquote() << "export declaration check of" << item.toString();
-        const std::optional<RespostaHttp> due = co_await api->embarqueEscrita().ValidarDueEmbarque(item.iditem);
+        const std::optional<RespostaHttp> due = co_await api.embarqueEscrita().ValidarDueEmbarque(item.iditem);
         if (!self)
             co_return texto::canceladaPeloUsuario();
         const int status = due ? due->status : 0;
@@ -213,10 +210,8 @@ QCoro::Task<QString> EmbarqueModel::carregar(ItemEmbarque item, QStringList codi
                                              qint64 porao)
 {
     const QPointer<EmbarqueModel> self(this);
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     m_tierFinalizado = false;
-    if (!api)
-        co_return texto::erro();
     DromikDadosEmbarque dados;
     dados.iditemembarque = item.id;
     dados.codigobarraunits = codigos;
@@ -226,7 +221,7 @@ QCoro::Task<QString> EmbarqueModel::carregar(ItemEmbarque item, QStringList codi
     dados.embarqueduasetapas = m_embarqueDuasEtapas;
     const bool duasEtapas = m_embarqueDuasEtapas;
 
-    const QString resposta = co_await api->embarqueEscrita().RealizarEmbarque(dados);
+    const QString resposta = co_await api.embarqueEscrita().RealizarEmbarque(dados);
     if (resposta != ok) {
         if (embarque::ehConcorrencia(resposta))
             co_return embarque::textoDeConcorrencia(resposta);
@@ -235,11 +230,11 @@ QCoro::Task<QString> EmbarqueModel::carregar(ItemEmbarque item, QStringList codi
 
     // Loaded: nothing below can undo it, and nothing below turns it into a failure.
     if (!duasEtapas)
-        iniciarAcao(api, u"planner confirmation"_s,
-                    [api, iditem = item.iditem] { return confirmarNoPlanejador(api, iditem); });
+        iniciarAcao(&api, u"planner confirmation"_s,
+                    [api = &api, iditem = item.iditem] { return confirmarNoPlanejador(api, iditem); });
     QList<ItemEmbarque> pendentes;
     try {
-        pendentes = co_await api->embarque().GetItemsEmbarquePendentesPorao(idEmbarque, porao);
+        pendentes = co_await api.embarque().GetItemsEmbarquePendentesPorao(idEmbarque, porao);
     } catch (const std::exception &e) {
         qCWarning(lcEmbarque) << "pending items of the hold unreadable:" << e.what();
         co_return ok;

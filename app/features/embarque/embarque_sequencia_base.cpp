@@ -41,7 +41,7 @@ template<class T> QCoro::Task<QList<T>> prontos(QList<T> lista)
 
 EmbarqueSequenciaBase::EmbarqueSequenciaBase(const Servicos &servicos, EstadoEmbarque *estado, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_estado(estado ? estado : new EstadoEmbarque(servicos.sessao, this))
@@ -100,7 +100,7 @@ const QStringList &EmbarqueSequenciaBase::unitsSelecionadas() const
 
 void EmbarqueSequenciaBase::ligarListasDeEscolha()
 {
-    m_embarques.setCarregador([this](QString, qsizetype) { return embarque::carregarEmbarques(m_api); });
+    m_embarques.setCarregador([this](QString, qsizetype) { return embarque::carregarEmbarques(&m_api); });
     m_embarques.controlador()->setFiltroLocal(true);
     // The operation field keeps its own last choice: the model never sets it.
     m_embarques.setAoEscolher([this](const std::optional<EmbarqueOperacao> &embarque) {
@@ -163,7 +163,7 @@ QString EmbarqueSequenciaBase::nomeUsuario() const
 
 bool EmbarqueSequenciaBase::temRecurso(const QString &chave) const
 {
-    return m_api && m_api->verificarRecursoUsuario(chave);
+    return m_api.verificarRecursoUsuario(chave);
 }
 
 bool EmbarqueSequenciaBase::carregandoDados() const
@@ -237,10 +237,8 @@ QCoro::Task<bool> EmbarqueSequenciaBase::emConfirmacao(std::function<QCoro::Task
     co_return co_await m_confirmacao->aguardar(std::move(nome), std::move(passo));
 }
 
-QCoro::Task<> EmbarqueSequenciaBase::confirmarNoPlanejador(QPointer<Api> api, qint64 iditem)
+QCoro::Task<> EmbarqueSequenciaBase::confirmarNoPlanejador(Api *api, qint64 iditem)
 {
-    if (!api)
-        co_return;
     const QString resposta = co_await api->embarqueEscrita().ConfirmarCarregamentoItemEmbarque(iditem);
     qCInfo(lcEmbarque).noquote() << "planner confirmation of sequence" << iditem << ":" << resposta;
 }
@@ -294,16 +292,14 @@ QCoro::Task<> EmbarqueSequenciaBase::getItensEmbarque()
 
 QCoro::Task<> EmbarqueSequenciaBase::carregarItens(GuardaResposta guarda)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     novaSequencia();
     m_itemSelecionado = ItemEmbarque{};
     notificar();
     const qint64 idEmbarque = m_embarqueSelecionado.id;
     const qint64 porao = m_poraoSelecionado;
     const qint64 tier = m_tierSelecionado;
-    QList<ItemEmbarque> itens = co_await api->embarque().GetItemsEmbarquePoraoTier(idEmbarque, porao, tier);
+    QList<ItemEmbarque> itens = co_await api.embarque().GetItemsEmbarquePoraoTier(idEmbarque, porao, tier);
     if (!guarda)
         co_return;
     std::stable_sort(itens.begin(), itens.end(),
@@ -331,13 +327,11 @@ QCoro::Task<bool> EmbarqueSequenciaBase::escolherSequencia(ItemEmbarque item)
 
 QCoro::Task<> EmbarqueSequenciaBase::carregarSequencia(ItemEmbarque item, GuardaResposta guarda)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
 
     // A sequence without a shipment summary or a cargo line is still read: its texts stay empty.
     try {
-        const QList<RemessaSimplificada> remessas = co_await api->embarque().CarregarRemessaDromik(item.iditem);
+        const QList<RemessaSimplificada> remessas = co_await api.embarque().CarregarRemessaDromik(item.iditem);
         if (!guarda)
             co_return;
         if (!remessas.isEmpty()) {
@@ -367,7 +361,7 @@ QCoro::Task<> EmbarqueSequenciaBase::carregarSequencia(ItemEmbarque item, Guarda
     } else {
         try {
             const qint64 idProduto = carga->idproduto;
-            const QList<Produto> produtos = co_await api->produto().getProdutoById(idProduto);
+            const QList<Produto> produtos = co_await api.produto().getProdutoById(idProduto);
             if (!guarda)
                 co_return;
             if (!produtos.isEmpty()) {
@@ -382,7 +376,7 @@ QCoro::Task<> EmbarqueSequenciaBase::carregarSequencia(ItemEmbarque item, Guarda
     }
 
     try {
-        const QList<Unit> units = co_await api->embarque().UnitsItemEmbarque(item.id);
+        const QList<Unit> units = co_await api.embarque().UnitsItemEmbarque(item.id);
         if (!guarda)
             co_return;
         m_estado->unitsItemEmbarque = units;

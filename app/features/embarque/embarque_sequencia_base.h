@@ -222,9 +222,9 @@ protected:
     // A read or a confirmation that outlived the choice it began under: the clerk is told, nothing changes.
     void avisarEscolhaAlterada(const QString &texto);
     // The planner's confirmation of a loaded sequence: nobody waits for it and its answer is not used.
-    [[nodiscard]] static QCoro::Task<> confirmarNoPlanejador(QPointer<Api> api, qint64 iditem);
+    [[nodiscard]] static QCoro::Task<> confirmarNoPlanejador(Api *api, qint64 iditem);
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     EstadoEmbarque *m_estado;

@@ -12,6 +12,7 @@
 #include "localization/tr3.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
 #include <QSet>
@@ -91,8 +92,6 @@ QCoro::Task<> EmbarqueSequenciaBase::lerUnit(QString codigo)
 
 LeituraUnits::Envio EmbarqueSequenciaBase::envioDaLeitura(const LeituraUnits::Leitura &leitura)
 {
-    if (!m_api)
-        return {};
     const ItemEmbarque item = m_itemSelecionado;
     LeituraUnits::Envio envio = validacao(leitura.codigo, leitura.digitada, item);
     envio.aposSucesso
@@ -113,10 +112,8 @@ LeituraUnits::Envio EmbarqueSequenciaBase::validacao(const QString &codigo, bool
 
 QCoro::Task<QString> EmbarqueSequenciaBase::validarPermissoes(QString codigo, qint64 idcarga, QString quem)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
-    co_return co_await api->embarqueEscrita().ValidarUnitPermissoes(std::move(codigo), idcarga, std::move(quem));
+    Api &api = m_api;
+    co_return co_await api.embarqueEscrita().ValidarUnitPermissoes(std::move(codigo), idcarga, std::move(quem));
 }
 
 QCoro::Task<> EmbarqueSequenciaBase::lida(QString codigo, ItemEmbarque item, GuardaResposta escolha)
@@ -130,11 +127,11 @@ QCoro::Task<> EmbarqueSequenciaBase::lida(QString codigo, ItemEmbarque item, Gua
 
 QCoro::Task<> EmbarqueSequenciaBase::recusada(QString resposta, ItemEmbarque item, GuardaResposta escolha)
 {
-    const QPointer<EmbarqueSequenciaBase> self(this);
-    const bool segue = co_await leituraRecusada(std::move(resposta));
-    if (!self)
+    const EntregaAoDono entrega(this, lcEmbarque, u"answer to the refused read"_s);
+    const std::optional<bool> segue = co_await entrega(leituraRecusada(std::move(resposta)));
+    if (!segue)
         co_return;
-    if (!segue) {
+    if (!*segue) {
         m_prontoAposLeitura = false;
         co_return;
     }
@@ -205,13 +202,13 @@ void EmbarqueSequenciaBase::removerLidas()
 
 QCoro::Task<> EmbarqueSequenciaBase::removerMarcadas()
 {
-    const QPointer<EmbarqueSequenciaBase> self(this);
+    const EntregaAoDono entrega(this, lcEmbarque, u"removal of the marked units"_s);
     const QStringList marcadas = m_estado->unitsSelecionadas;
-    const QString resposta = co_await pedirRemocao();
-    if (!self)
+    const std::optional<QString> resposta = co_await entrega(pedirRemocao());
+    if (!resposta)
         co_return;
-    if (resposta != u"OK"_s) {
-        co_await mostrarErro(resposta);
+    if (*resposta != u"OK"_s) {
+        co_await mostrarErro(*resposta);
         co_return;
     }
     for (const QString &codigo : marcadas)

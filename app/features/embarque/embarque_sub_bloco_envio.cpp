@@ -82,7 +82,7 @@ QCoro::Task<bool> EmbarqueSubBlocoModel::perguntarEmbarque()
 QCoro::Task<bool> EmbarqueSubBlocoModel::placaEDueConferidas(ItemEmbarque item)
 {
     UiPort *ui = m_ui;
-    if (!m_api || !ui)
+    if (!ui)
         co_return false;
     if (m_placaSelecionada.placaveiculo.isEmpty()) {
         QString titulo = embarque::texto::atencao();
@@ -101,17 +101,16 @@ QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarSubbloco(request::EmbarqueSubBloco 
 {
     const qint64 iditem = item.iditem;
     const QPointer<EmbarqueSubBlocoModel> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const QString resposta = co_await api->embarqueEscrita().PostEmbarqueSubBloco(std::move(pedido));
+    Api &api = m_api;
+    const QString resposta = co_await api.embarqueEscrita().PostEmbarqueSubBloco(std::move(pedido));
     if (!self || !m_ui)
         co_return;
     UiPort *ui = m_ui;
     const auto desfecho = embarque::DesfechoEmbarqueSubBloco::daResposta(resposta, m_multiSubVao, *m_pares);
     if (desfecho.sucesso) {
         if (!m_embarqueDuasEtapas)
-            iniciarAcao(this, u"planner confirmation"_s, [api, iditem] { return confirmarNoPlanejador(api, iditem); });
+            iniciarAcao(this, u"planner confirmation"_s,
+                        [api = &api, iditem] { return confirmarNoPlanejador(api, iditem); });
         embarcado();
         recarregarOcupacoes(desfecho.paresParaRecarregar);
         if (desfecho.janelaPorSubVao())
@@ -138,10 +137,8 @@ QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarColetaUnits(request::EmbarqueSubBlo
 {
     Q_UNUSED(item)
     const QPointer<EmbarqueSubBlocoModel> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const QString resposta = co_await api->embarqueEscrita().EmbarcarUnitsColeta(std::move(pedido));
+    Api &api = m_api;
+    const QString resposta = co_await api.embarqueEscrita().EmbarcarUnitsColeta(std::move(pedido));
     if (!self || !m_ui)
         co_return;
     UiPort *ui = m_ui;

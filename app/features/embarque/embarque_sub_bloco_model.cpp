@@ -89,7 +89,7 @@ void EmbarqueSubBlocoModel::ligarListas()
         iniciarAcao(this, u"sequence choice"_s, [this, i = *item] { return setSelectedItemEmbarque(i); });
     });
     m_placas.setCarregador(
-        [this](QString busca, qsizetype) { return embarque::carregarPlacas(m_api, std::move(busca)); });
+        [this](QString busca, qsizetype) { return embarque::carregarPlacas(&m_api, std::move(busca)); });
     m_placas.setAoEscolher([this](const std::optional<PlacasSemirreboqueEmbarque> &placa) {
         if (!m_mostrandoEscolha && placa)
             setSelectedPlacaSemirreboque(*placa);
@@ -124,14 +124,12 @@ void EmbarqueSubBlocoModel::setSelectedEmbarque(const EmbarqueOperacao &embarque
 QCoro::Task<> EmbarqueSubBlocoModel::carregarPoroesOuTiers(qint64 idEmbarque, std::optional<qint64> porao,
                                                            GuardaResposta guarda)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     try {
         if (porao && !m_temEmbarque)
             throw std::runtime_error("no vessel loading operation chosen yet");
-        QList<qint64> numeros = porao ? co_await api->embarque().GetEmbarqueItemTiers(idEmbarque, *porao)
-                                      : co_await api->embarque().GetEmbarqueItemPoroes(idEmbarque);
+        QList<qint64> numeros = porao ? co_await api.embarque().GetEmbarqueItemTiers(idEmbarque, *porao)
+                                      : co_await api.embarque().GetEmbarqueItemPoroes(idEmbarque);
         if (!guarda)
             co_return;
         std::sort(numeros.begin(), numeros.end());

@@ -11,6 +11,7 @@
 #include "textos_sub_vao.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
 #include <algorithm>
@@ -29,19 +30,12 @@ namespace {
 const QUrl dialogoUnitsLidas(u"qrc:/Dromik/Embarque/EmbarqueSubBlocoUnitsLidasDialog.qml"_s);
 
 // With the occupancy-aware right a refusal is a structured error: the clerk reads its text.
-QCoro::Task<QString> validarNoSubBloco(QPointer<Api> api, QString codigo, qint64 idcarga, bool estruturada)
+QCoro::Task<QString> validarNoSubBloco(Api *api, QString codigo, qint64 idcarga, bool estruturada)
 {
-    if (!api)
-        throw std::runtime_error("no REST client");
     QString resposta = co_await api->embarqueEscrita().ValidarUnitSubBlocoPermissoes(std::move(codigo), idcarga);
     if (estruturada && resposta != u"OK"_s)
         resposta = embarque::texto::erroEmbarque(ErroEmbarque::fromResposta(resposta));
     co_return resposta;
-}
-
-template<class T> QCoro::Task<QList<T>> prontos(QList<T> lista)
-{
-    co_return lista;
 }
 
 } // namespace
@@ -171,9 +165,7 @@ ListasParSubVao *EmbarqueSubVaoBase::listasDoPar(ParSubVao *par)
     const QPointer<ParSubVao> dono(par);
     auto indice = [this, dono] { return dono ? int(m_pares->lista().indexOf(dono.data())) : -1; };
     ListasParSubVao::Acoes acoes{
-        .carregarBlocos = [this]() -> QCoro::Task<QList<Bloco>> {
-            return m_api ? m_api->cadastro().CarregarBlocos() : prontos(QList<Bloco>{});
-        },
+        .carregarBlocos = [this] { return m_api.cadastro().CarregarBlocos(); },
         .aoEscolherBloco =
             [this, indice](qint64 idBloco) {
                 const int i = indice();
@@ -210,11 +202,11 @@ void EmbarqueSubVaoBase::setBloco(qint64 idBloco, int indice)
 QCoro::Task<> EmbarqueSubVaoBase::getSubvaos(int indice)
 {
     const QPointer<ParSubVao> p = par(indice);
-    const QPointer<Api> api = m_api;
-    if (!p || !api)
+    Api &api = m_api;
+    if (!p)
         co_return;
     const GuardaResposta guarda(listasDoPar(p), &listasDoPar(p)->escolhaVao);
-    QList<Bloco> subvaos = co_await api->cadastro().CarregarSubBlocosByBloco(p->idBloco());
+    QList<Bloco> subvaos = co_await api.cadastro().CarregarSubBlocosByBloco(p->idBloco());
     if (!guarda || !p)
         co_return;
     p->setSubvaos(std::move(subvaos));
@@ -242,13 +234,13 @@ void EmbarqueSubVaoBase::setSubBloco(qint64 idSubBloco, bool isFirstSubBloco, co
 QCoro::Task<> EmbarqueSubVaoBase::getSubvaosByIdSubBloco(int indice)
 {
     const QPointer<ParSubVao> p = par(indice);
-    const QPointer<Api> api = m_api;
-    if (!p || !api)
+    Api &api = m_api;
+    if (!p)
         co_return;
     const GuardaResposta guarda(listasDoPar(p), &listasDoPar(p)->escolhaSubVao);
     // Filed under the sub-bay that asked, whatever the pair holds by the time they come.
     const qint64 idPai = p->idSubBloco();
-    QList<Bloco> filhos = co_await api->cadastro().CarregarSubBlocosBySubBloco(idPai);
+    QList<Bloco> filhos = co_await api.cadastro().CarregarSubBlocosBySubBloco(idPai);
     if (!guarda || !p || filhos.isEmpty())
         co_return;
     const auto &existentes = p->subvaosFilhos();
@@ -260,11 +252,11 @@ QCoro::Task<> EmbarqueSubVaoBase::getSubvaosByIdSubBloco(int indice)
 
 QCoro::Task<> EmbarqueSubVaoBase::carregarOcupacao(QPointer<ParSubVao> p)
 {
-    const QPointer<Api> api = m_api;
-    if (!p || !api)
+    Api &api = m_api;
+    if (!p)
         co_return;
     const GuardaResposta guarda(listasDoPar(p), &listasDoPar(p)->escolhaVao);
-    const QList<OcupacaoSubVao> ocupacoes = co_await api->cadastro().CarregarOcupacaoSubBlocos(p->idBloco());
+    const QList<OcupacaoSubVao> ocupacoes = co_await api.cadastro().CarregarOcupacaoSubBlocos(p->idBloco());
     if (!guarda || !p)
         co_return;
     QHash<qint64, OcupacaoSubVao> mapa;
@@ -285,7 +277,7 @@ void EmbarqueSubVaoBase::recarregarOcupacoes(const QList<QPointer<ParSubVao>> &p
 LeituraUnits::Envio EmbarqueSubVaoBase::validacao(const QString &codigo, bool digitada, const ItemEmbarque &item)
 {
     Q_UNUSED(digitada)
-    return {.enviar = [api = m_api, codigo, idcarga = item.idcarga, estruturada = m_multiSubVao] {
+    return {.enviar = [api = &m_api, codigo, idcarga = item.idcarga, estruturada = m_multiSubVao] {
         return validarNoSubBloco(api, codigo, idcarga, estruturada);
     }};
 }
@@ -301,10 +293,10 @@ QCoro::Task<> EmbarqueSubVaoBase::atualizarUnitsLidas()
 
 QCoro::Task<> EmbarqueSubVaoBase::doAtualizarUnitsLidas(qint64 idItem, GuardaResposta guarda)
 {
-    const QPointer<Api> api = m_api;
-    if (!api || idItem == 0)
+    Api &api = m_api;
+    if (idItem == 0)
         co_return;
-    const QList<Unit> units = co_await api->embarque().UnitsItemEmbarque(idItem);
+    const QList<Unit> units = co_await api.embarque().UnitsItemEmbarque(idItem);
     if (!guarda)
         co_return;
     m_estado->unitsItemEmbarque = units;
@@ -356,11 +348,11 @@ void EmbarqueSubVaoBase::confirmar()
 
 QCoro::Task<> EmbarqueSubVaoBase::perguntarEEmbarcar()
 {
-    const QPointer<EmbarqueSubVaoBase> self(this);
     if (!m_ui)
         co_return;
-    const bool embarcar = co_await perguntarEmbarque();
-    if (self && embarcar)
+    const EntregaAoDono entrega(this, lcEmbarque, u"answer to the loading question"_s);
+    const std::optional<bool> embarcar = co_await entrega(perguntarEmbarque());
+    if (embarcar && *embarcar)
         iniciarAcao(this, u"loading by sub-bay"_s, [this] { return Embarcar(); });
 }
 
@@ -376,9 +368,7 @@ QCoro::Task<> EmbarqueSubVaoBase::Embarcar()
 QCoro::Task<> EmbarqueSubVaoBase::doEmbarcar()
 {
     const QPointer<EmbarqueSubVaoBase> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const ItemEmbarque item = m_itemSelecionado;
     if (m_exigePlaca && !co_await placaEDueConferidas(item))
         co_return;
@@ -386,7 +376,7 @@ QCoro::Task<> EmbarqueSubVaoBase::doEmbarcar()
         co_return;
 
     // Only the codes read on this screen travel: the server's own for the item are dropped.
-    const QList<Unit> doServidor = co_await api->embarque().UnitsItemEmbarque(item.id);
+    const QList<Unit> doServidor = co_await api.embarque().UnitsItemEmbarque(item.id);
     if (!self)
         co_return;
     for (const Unit &unit : doServidor)
@@ -401,11 +391,11 @@ QCoro::Task<> EmbarqueSubVaoBase::doEmbarcar()
 QCoro::Task<bool> EmbarqueSubVaoBase::dueConferida(ItemEmbarque item, TextosDue textos)
 {
     const QPointer<EmbarqueSubVaoBase> self(this);
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     UiPort *ui = m_ui;
-    if (!api || !ui)
+    if (!ui)
         co_return false;
-    const std::optional<RespostaHttp> due = co_await api->embarqueEscrita().ValidarDueEmbarque(item.iditem);
+    const std::optional<RespostaHttp> due = co_await api.embarqueEscrita().ValidarDueEmbarque(item.iditem);
     if (!self)
         co_return false;
     const int status = due ? due->status : 0;
@@ -449,12 +439,10 @@ void EmbarqueSubVaoBase::limparCache()
 
 QCoro::Task<QString> EmbarqueSubVaoBase::pedirRemocao()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return QString();
+    Api &api = m_api;
     QStringList codigos = unitsSelecionadas();
     QString quem = usuario();
-    co_return co_await api->embarqueEscrita().LimparSelecionadas(std::move(codigos), std::move(quem));
+    co_return co_await api.embarqueEscrita().LimparSelecionadas(std::move(codigos), std::move(quem));
 }
 
 } // namespace dromik

@@ -71,7 +71,7 @@ QCoro::Task<bool> EmbarqueTernoModel::perguntarEmbarque()
 QCoro::Task<bool> EmbarqueTernoModel::placaEDueConferidas(ItemEmbarque item)
 {
     UiPort *ui = m_ui;
-    if (!m_api || !ui)
+    if (!ui)
         co_return false;
     // The plate is the task's transport vehicle: no task, no plate.
     if (!m_tarefa || m_tarefa->equipamentoitv.isEmpty()) {
@@ -102,10 +102,8 @@ QCoro::Task<> EmbarqueTernoModel::EmbarcarSubbloco(request::EmbarqueSubBloco ped
 {
     Q_UNUSED(item)
     const QPointer<EmbarqueTernoModel> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const QString resposta = co_await api->embarqueEscrita().PostEmbarqueTernoSubBloco(std::move(pedido));
+    Api &api = m_api;
+    const QString resposta = co_await api.embarqueEscrita().PostEmbarqueTernoSubBloco(std::move(pedido));
     if (!self || !m_ui)
         co_return;
     UiPort *ui = m_ui;
@@ -141,10 +139,8 @@ QCoro::Task<> EmbarqueTernoModel::EmbarcarSubbloco(request::EmbarqueSubBloco ped
 QCoro::Task<> EmbarqueTernoModel::EmbarcarColetaUnits(request::EmbarqueSubBloco pedido, ItemEmbarque item)
 {
     const QPointer<EmbarqueTernoModel> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const QString resposta = co_await api->embarqueEscrita().EmbarcarUnitsColeta(std::move(pedido));
+    Api &api = m_api;
+    const QString resposta = co_await api.embarqueEscrita().EmbarcarUnitsColeta(std::move(pedido));
     if (!self || !m_ui)
         co_return;
     UiPort *ui = m_ui;
@@ -165,7 +161,7 @@ QCoro::Task<> EmbarqueTernoModel::EmbarcarColetaUnits(request::EmbarqueSubBloco 
 void EmbarqueTernoModel::embarcadoPorUnits(ItemEmbarque item)
 {
     iniciarAcao(this, u"planner confirmation"_s,
-                [api = m_api, iditem = item.iditem] { return confirmarNoPlanejador(api, iditem); });
+                [api = &m_api, iditem = item.iditem] { return confirmarNoPlanejador(api, iditem); });
     if (!m_itemCombinado) {
         limparDadosEmbarque();
         iniciarAcao(this, u"gang task lookup"_s, [this] { return carregarTarefas(); });

@@ -55,10 +55,8 @@ int numeroDoTerno(const Terno &terno)
 }
 
 // Fetched at every opening of the list.
-QCoro::Task<QList<Terno>> carregarTernos(QPointer<Api> api)
+QCoro::Task<QList<Terno>> carregarTernos(Api *api)
 {
-    if (!api)
-        co_return {};
     QList<Terno> ternos = co_await api->embarque().CarregarTernos();
     co_return EmbarqueTernoModel::ordenarTernos(std::move(ternos));
 }
@@ -106,7 +104,7 @@ QList<Terno> EmbarqueTernoModel::ordenarTernos(QList<Terno> ternos)
 void EmbarqueTernoModel::ligarListas()
 {
     m_ternos.setDescricao(&entradaTerno);
-    m_ternos.setCarregador([this](QString, qsizetype) { return carregarTernos(m_api); });
+    m_ternos.setCarregador([this](QString, qsizetype) { return carregarTernos(&m_api); });
     m_ternos.controlador()->setFiltroLocal(true);
     m_ternos.setAoEscolher([this](const std::optional<Terno> &terno) {
         if (!m_mostrandoEscolha && terno)
@@ -140,11 +138,9 @@ QCoro::Task<> EmbarqueTernoModel::carregarTarefas()
 
 QCoro::Task<> EmbarqueTernoModel::buscarTarefas(GuardaResposta gangue)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const qint64 idTerno = m_terno ? m_terno->id : 0;
-    const QList<TarefaTerno> tarefas = co_await api->embarque().getTarefasAtivasTernoByIdTerno(idTerno);
+    const QList<TarefaTerno> tarefas = co_await api.embarque().getTarefasAtivasTernoByIdTerno(idTerno);
     if (!gangue)
         co_return;
     if (tarefas.isEmpty()) {
@@ -169,10 +165,8 @@ QCoro::Task<> EmbarqueTernoModel::buscarTarefas(GuardaResposta gangue)
 
 QCoro::Task<> EmbarqueTernoModel::aplicarTarefa(TarefaTerno tarefa, GuardaResposta escolha)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    QList<ItemEmbarque> sequencias = co_await api->embarque().getSequenciasByIdEmbarque(tarefa.idembarque);
+    Api &api = m_api;
+    QList<ItemEmbarque> sequencias = co_await api.embarque().getSequenciasByIdEmbarque(tarefa.idembarque);
     if (!escolha)
         co_return;
     qCInfo(lcEmbarque) << "gang task" << tarefa.id << ":" << sequencias.size() << "sequences of loading"

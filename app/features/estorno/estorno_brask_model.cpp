@@ -116,10 +116,8 @@ QString EstornoBraskModel::nomeDoUsuario() const
 
 QCoro::Task<QString> EstornoBraskModel::enviar(EstornoUnit estorno)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return u"Erro."_s;
-    co_return co_await api->recebimento().RealizarEstornoBrask(std::move(estorno));
+    Api &api = m_api;
+    co_return co_await api.recebimento().RealizarEstornoBrask(std::move(estorno));
 }
 
 void EstornoBraskModel::confirmar()
@@ -156,10 +154,8 @@ QCoro::Task<> EstornoBraskModel::setEstorno()
 
 QCoro::Task<QList<Lote>> EstornoBraskModel::carregarLotes()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    co_return co_await api->cadastro().CarregarLoteByIdBloco(m_bloco ? m_bloco->id : 0);
+    Api &api = m_api;
+    co_return co_await api.cadastro().CarregarLoteByIdBloco(m_bloco ? m_bloco->id : 0);
 }
 
 } // namespace dromik

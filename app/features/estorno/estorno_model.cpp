@@ -32,7 +32,7 @@ EstornoModel::EstornoModel(QObject *parent)
 
 EstornoModel::EstornoModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_acao(new AcaoOcupada(this))
@@ -110,10 +110,8 @@ EstornoUnit EstornoModel::pedido() const
 QCoro::Task<> EstornoModel::setEstorno()
 {
     const QPointer<EstornoModel> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
-    const QString resposta = co_await api->recebimento().RealizarEstorno(pedido());
+    Api &api = m_api;
+    const QString resposta = co_await api.recebimento().RealizarEstorno(pedido());
     if (!self)
         co_return;
     if (resposta == u"OK") {
@@ -128,10 +126,8 @@ QCoro::Task<> EstornoModel::setEstorno()
 
 QCoro::Task<QList<Lote>> EstornoModel::carregarLotes()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    co_return co_await api->cadastro().CarregarLoteByIdBloco(m_bloco.id);
+    Api &api = m_api;
+    co_return co_await api.cadastro().CarregarLoteByIdBloco(m_bloco.id);
 }
 
 } // namespace dromik

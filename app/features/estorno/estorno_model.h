@@ -69,7 +69,7 @@ private:
     [[nodiscard]] QCoro::Task<QList<Lote>> carregarLotes();
     [[nodiscard]] EstornoUnit pedido() const;
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     AcaoOcupada *m_acao;

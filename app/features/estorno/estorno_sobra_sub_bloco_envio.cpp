@@ -113,12 +113,10 @@ QCoro::Task<> EstornoSobraSubBlocoModel::enviar()
 {
     const ESTORNOCOLETAMODO modo = m_modo;
     const QPointer<EstornoSobraSubBlocoModel> self(this);
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     QString resposta;
     try {
-        if (!api)
-            throw std::runtime_error("no REST client");
-        ApiRecebimentoSubBloco &servico = api->recebimentoSubBloco();
+        ApiRecebimentoSubBloco &servico = api.recebimentoSubBloco();
         // The records in locals: g++ 12 mishandles temporaries inside a co_await expression.
         switch (modo) {
         case COLETA_SOBRA: {
@@ -171,12 +169,10 @@ QCoro::Task<> EstornoSobraSubBlocoModel::updateDataBlocoSubBloco()
 
 QCoro::Task<> EstornoSobraSubBlocoModel::doUpdateDataBlocoSubBloco(GuardaResposta guarda)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     if (m_subBloco) {
         const qint64 id = m_subBloco->id;
-        const QList<Bloco> lista = co_await api->cadastro().getSubBlocoById(id);
+        const QList<Bloco> lista = co_await api.cadastro().getSubBlocoById(id);
         // A refresh for a sub-bay the clerk has left since changes nothing.
         if (!guarda || !m_subBloco)
             co_return;
@@ -188,7 +184,7 @@ QCoro::Task<> EstornoSobraSubBlocoModel::doUpdateDataBlocoSubBloco(GuardaRespost
         }
     } else if (m_bloco) {
         const qint64 id = m_bloco->id;
-        const QList<Bloco> lista = co_await api->cadastro().getBlocoById(id);
+        const QList<Bloco> lista = co_await api.cadastro().getBlocoById(id);
         if (!guarda || !m_bloco)
             co_return;
         if (!lista.isEmpty())

@@ -64,7 +64,7 @@ void EstornoSobraSubBlocoModel::ligarEmbarque()
     m_timerEmbarque.setInterval(500ms);
     connect(&m_timerEmbarque, &QTimer::timeout, this, &EstornoSobraSubBlocoModel::embarqueConfirmado);
 
-    m_embarques.setCarregador([api = m_api](QString, qsizetype) { return sequencia_navio::carregarEmbarques(api); });
+    m_embarques.setCarregador([api = &m_api](QString, qsizetype) { return sequencia_navio::carregarEmbarques(api); });
     m_embarques.controlador()->setFiltroLocal(true);
     m_embarques.setAoEscolher([this](const std::optional<EmbarqueOperacao> &embarque) {
         if (!embarque)
@@ -145,11 +145,9 @@ QCoro::Task<> EstornoSobraSubBlocoModel::getPoroes(EmbarqueOperacao embarque)
     estado().poroes.clear();
     m_porao = 0;
     m_poroes.limparEscolha();
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const Carga carga(this);
-    QList<qint64> poroes = co_await api->embarque().GetEmbarqueItemPoroes(embarque.id);
+    QList<qint64> poroes = co_await api.embarque().GetEmbarqueItemPoroes(embarque.id);
     if (!guarda)
         co_return;
     std::sort(poroes.begin(), poroes.end());
@@ -175,9 +173,7 @@ QCoro::Task<> EstornoSobraSubBlocoModel::getTiers(qint64 porao)
     m_tier = 0;
     m_tiers.limparEscolha();
     const qint64 idEmbarque = idEmbarqueEscolhido();
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     if (idEmbarque == 0) {
         // A hold of the last screen's list, before any vessel was picked here: no vessel to ask.
         qCInfo(lcEstornoSobra) << "hold" << porao << "picked without a vessel: no tiers";
@@ -185,7 +181,7 @@ QCoro::Task<> EstornoSobraSubBlocoModel::getTiers(qint64 porao)
         co_return;
     }
     const Carga carga(this);
-    QList<qint64> tiers = co_await api->embarque().GetEmbarqueItemTiers(idEmbarque, porao);
+    QList<qint64> tiers = co_await api.embarque().GetEmbarqueItemTiers(idEmbarque, porao);
     if (!guarda)
         co_return;
     std::sort(tiers.begin(), tiers.end());
@@ -202,9 +198,7 @@ QCoro::Task<> EstornoSobraSubBlocoModel::getItensEmbarque()
 {
     m_escolhaTier.avancar();
     const GuardaResposta guarda(this, &m_escolhaTier);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const Carga carga(this);
     limparItemEmbarque();
     m_itensEmbarque.clear();
@@ -212,7 +206,7 @@ QCoro::Task<> EstornoSobraSubBlocoModel::getItensEmbarque()
     const qint64 idEmbarque = idEmbarqueEscolhido();
     if (idEmbarque == 0)
         co_return;
-    QList<ItemEmbarque> itens = co_await api->embarque().GetItemsEmbarquePoraoTier(idEmbarque, m_porao, m_tier);
+    QList<ItemEmbarque> itens = co_await api.embarque().GetItemsEmbarquePoraoTier(idEmbarque, m_porao, m_tier);
     if (!guarda)
         co_return;
     std::stable_sort(itens.begin(), itens.end(),

@@ -26,11 +26,11 @@ EstornoSobraSubBlocoModel::EstornoSobraSubBlocoModel(QObject *parent)
 
 EstornoSobraSubBlocoModel::EstornoSobraSubBlocoModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_estados(servicos.estados)
-    , m_cadeia(new CadeiaSubBlocos(servicos.api, this))
+    , m_cadeia(new CadeiaSubBlocos(servicos.cliente(), this))
     , m_tela(new TelaDeLeitura(servicos, LeituraUnits::Politica::Fila, this))
     , m_envio(new AcaoOcupada(this))
     , m_embarques(this)
@@ -58,9 +58,9 @@ QString EstornoSobraSubBlocoModel::texto(ESTORNOCOLETAMODO modo)
 QList<int> EstornoSobraSubBlocoModel::cartoes() const
 {
     QList<int> cartoes;
-    if (m_api && m_api->verificarRecursoUsuario(recursoMassa))
+    if (m_api.verificarRecursoUsuario(recursoMassa))
         cartoes << COLETA_SOBRA << ESTORNO << ESTORNO_SEQUENCIA;
-    if (m_api && m_api->verificarRecursoUsuario(recursoUnitario))
+    if (m_api.verificarRecursoUsuario(recursoUnitario))
         cartoes << ESTORNO_UNITARIO;
     return cartoes;
 }

@@ -176,7 +176,7 @@ private:
     [[nodiscard]] QCoro::Task<> doUpdateDataBlocoSubBloco(GuardaResposta guarda);
     [[nodiscard]] QString usuario() const;
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     QPointer<EstadosDeTela> m_estados;

@@ -94,7 +94,7 @@ EstufagemModel::EstufagemModel(QObject *parent)
 
 EstufagemModel::EstufagemModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_bookings(this)
@@ -128,10 +128,10 @@ EstufagemModel::EstufagemModel(const Servicos &servicos, QObject *parent)
         const ContainerPorNomeBooking container = *m_container;
         return LeituraUnits::Envio{
             .enviar = [self, codigo = l.codigo, container]() -> QCoro::Task<QString> {
-                if (!self || !self->m_api)
-                    throw std::runtime_error("no REST client");
-                co_return co_await self->m_api->estufagem().GetValidarUnitEstufagem(codigo, container.idbooking,
-                                                                                    container.id);
+                if (!self)
+                    throw std::runtime_error("the screen is gone");
+                co_return co_await self->m_api.estufagem().GetValidarUnitEstufagem(codigo, container.idbooking,
+                                                                                   container.id);
             },
             // A refusal shows in a red toast, and the read ends there; one for a container left says nothing.
             .reenviar = [self, guarda = l.guarda](QString resposta) -> QCoro::Task<std::optional<QString>> {
@@ -242,10 +242,8 @@ QList<ContainerPorNomeBooking> EstufagemModel::filtrarContainers(const QList<Con
 
 QCoro::Task<QList<BookingAgrupado>> EstufagemModel::carregarBookings(QString busca)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    QList<BookingAgrupado> bookings = co_await api->estufagem().GetBookingsAgrupadosPorNome();
+    Api &api = m_api;
+    QList<BookingAgrupado> bookings = co_await api.estufagem().GetBookingsAgrupadosPorNome();
     // Letter case counts here, unlike the container list.
     bookings.removeIf([&busca](const BookingAgrupado &b) { return !b.booking.contains(busca); });
     co_return bookings;
@@ -253,11 +251,11 @@ QCoro::Task<QList<BookingAgrupado>> EstufagemModel::carregarBookings(QString bus
 
 QCoro::Task<QList<ContainerPorNomeBooking>> EstufagemModel::carregarContainers(QString busca)
 {
-    const QPointer<Api> api = m_api;
-    if (!api || !m_booking)
+    Api &api = m_api;
+    if (!m_booking)
         co_return {};
     const QList<ContainerPorNomeBooking> containers
-        = co_await api->estufagem().GetContainersPorNomeBooking(m_booking->booking);
+        = co_await api.estufagem().GetContainersPorNomeBooking(m_booking->booking);
     co_return filtrarContainers(containers, busca);
 }
 
@@ -319,12 +317,10 @@ QCoro::Task<> EstufagemModel::setContainer(std::optional<ContainerPorNomeBooking
 
 QCoro::Task<> EstufagemModel::carregarUnits(qint64 idBookingItem, GuardaResposta guarda)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     QStringList stuffed;
     try {
-        stuffed = co_await api->estufagem().GetUnitsByBookingItem(idBookingItem);
+        stuffed = co_await api.estufagem().GetUnitsByBookingItem(idBookingItem);
     } catch (const std::exception &e) {
         qCWarning(lcEstufagem) << "stuffed units of booking item" << idBookingItem << "not loaded:" << e.what();
     }

@@ -183,7 +183,7 @@ private:
     void novaEscolha();
     [[nodiscard]] QString usuario() const;
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     DropdownDe<BookingAgrupado> m_bookings;

@@ -8,6 +8,7 @@
 #include "localization/tr3.h"
 #include "theme/app_theme.h"
 #include "utils/acao_ocupada.h"
+#include "utils/entrega_ao_dono.h"
 
 #include <QPointer>
 
@@ -67,12 +68,9 @@ QCoro::Task<> EstufagemModel::confirmarEstufagem()
                                      .retiradavazio = indiceRetiradaVazio(),
                                      .lacreExportacao = m_lacre,
                                      .unitsCodigoBarra = m_units};
-    const QPointer<Api> api = m_api;
     const QString usuario = this->usuario();
     co_await operar(
-        [api, estufagem, usuario]() -> QCoro::Task<QString> {
-            if (!api)
-                throw std::runtime_error("no REST client");
+        [api = &m_api, estufagem, usuario]() -> QCoro::Task<QString> {
             co_return co_await api->estufagem().PostEfetuarEstufagem(estufagem, usuario);
         },
         [](const QString &resposta) {
@@ -90,14 +88,11 @@ QCoro::Task<> EstufagemModel::desestufarContainer()
     if (processando() || !m_container)
         co_return;
     qCInfo(lcEstufagem) << "Confirmar Desestufagem";
-    const QPointer<Api> api = m_api;
     const qint64 idBooking = m_container->idbooking;
     const qint64 idContainer = m_container->idcontainer;
     const QString usuario = this->usuario();
     co_await operar(
-        [api, idBooking, idContainer, usuario]() -> QCoro::Task<QString> {
-            if (!api)
-                throw std::runtime_error("no REST client");
+        [api = &m_api, idBooking, idContainer, usuario]() -> QCoro::Task<QString> {
             co_return co_await api->estufagem().PutEfetuarDesestufagem(idBooking, idContainer, usuario);
         },
         [](const QString &resposta) { return resposta; },
@@ -128,10 +123,9 @@ QCoro::Task<> EstufagemModel::operar(std::function<QCoro::Task<QString>()> chama
 
 QCoro::Task<> EstufagemModel::concluirOperacao(QString texto)
 {
-    const QPointer<EstufagemModel> self(this);
+    const EntregaAoDono entrega(this, lcEstufagem, u"clearing after the success"_s);
     toast(m_ui, AppTheme::successColor(), texto, duracaoToastMs, Toast::Posicao::Centro);
-    co_await m_pausa(esperaAposSucesso);
-    if (!self)
+    if (!co_await entrega(m_pausa(esperaAposSucesso)))
         co_return;
     m_desestufagemPendente = false;
     m_bookings.limparEscolha();

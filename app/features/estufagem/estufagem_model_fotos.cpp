@@ -57,15 +57,15 @@ QVariantList EstufagemModel::fotosTiles() const
 
 QCoro::Task<> EstufagemModel::carregarFotosDoBookingItem(bool limparAntes)
 {
-    const QPointer<Api> api = m_api;
-    if (!m_container || !api)
+    Api &api = m_api;
+    if (!m_container)
         co_return;
     const auto operacao = m_operacoesFotos->passo();
     const GuardaResposta guarda(this, &m_escolha);
     const qint64 id = m_container->id;
     Json resposta;
     try {
-        resposta = co_await api->estufagem().GetFotosContainerByIdBooking(id);
+        resposta = co_await api.estufagem().GetFotosContainerByIdBooking(id);
     } catch (const std::exception &e) {
         qCWarning(lcEstufagem) << "photos of booking item" << id << "not loaded:" << e.what();
         co_return;
@@ -98,8 +98,8 @@ QCoro::Task<> EstufagemModel::carregarFotosDoBookingItem(bool limparAntes)
 
 QCoro::Task<> EstufagemModel::updBookingItem()
 {
-    const QPointer<Api> api = m_api;
-    if (!m_container || !m_fotosAlteradas || !api) {
+    Api &api = m_api;
+    if (!m_container || !m_fotosAlteradas) {
         Q_EMIT changed();
         co_return;
     }
@@ -111,7 +111,7 @@ QCoro::Task<> EstufagemModel::updBookingItem()
         if (m_fotos[i])
             textos[i] = QString::fromLatin1(m_fotos[i]->toBase64());
     }
-    const QString resposta = co_await api->estufagem().AtualizarFotosContainer(id, std::move(textos), usuario());
+    const QString resposta = co_await api.estufagem().AtualizarFotosContainer(id, std::move(textos), usuario());
     if (!guarda) {
         qCInfo(lcEstufagem) << "photo save of booking item" << id << "dropped: the container changed";
         co_return;

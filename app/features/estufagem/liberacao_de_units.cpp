@@ -11,6 +11,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 
 #include <stdexcept>
 
@@ -22,7 +23,7 @@ using estufagem::lcEstufagem;
 
 LiberacaoDeUnits::LiberacaoDeUnits(const Servicos &servicos, Envio envio, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_envio(envio)
     , m_ui(servicos.ui)
@@ -150,19 +151,16 @@ QCoro::Task<> LiberacaoDeUnits::enviarLista()
     }
     const LiberarEstufagem request = requisicao();
     qCInfo(lcEstufagem).noquote() << request.toString();
-    const QPointer<LiberacaoDeUnits> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
-    const QString resposta = co_await (api->estufagem().*m_envio)(request);
-    if (!self)
+    const EntregaAoDono entrega(this, lcEstufagem, u"answer to the release"_s);
+    const std::optional<QString> resposta = co_await entrega((m_api.estufagem().*m_envio)(request));
+    if (!resposta)
         co_return;
-    if (resposta == u"OK") {
+    if (*resposta == u"OK") {
         avisar(textosDoDromik().successLabel(), textoSucesso());
         // The codes sent leave the list; one read while the request was on its way stays for the next.
         retirar(request.codigosbarraunits);
     } else {
-        avisar(textosDoDromik().errorLabel(), textosDoDromik().errorLabel() + u": "_s + resposta);
+        avisar(textosDoDromik().errorLabel(), textosDoDromik().errorLabel() + u": "_s + *resposta);
     }
 }
 

@@ -88,7 +88,7 @@ protected:
     // A dialog titled `titulo` with "Ok", not waited for.
     void avisar(const QString &titulo, const QString &texto);
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
 
 private:

@@ -56,14 +56,12 @@ bool TransferenciaModel::produtoServe(const Lote &lote, qint64 idproduto)
 QCoro::Task<std::optional<QString>> TransferenciaModel::verificar(QString code)
 {
     const QPointer<TransferenciaModel> self(this);
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     qint64 idproduto = 0;
-    if (api) {
-        try {
-            idproduto = (co_await api->recebimento().getDadosUnitByCodigobarra(code)).idproduto;
-        } catch (const std::exception &e) {
-            qCWarning(lcEstufagem) << "product of" << code << "not read:" << e.what();
-        }
+    try {
+        idproduto = (co_await api.recebimento().getDadosUnitByCodigobarra(code)).idproduto;
+    } catch (const std::exception &e) {
+        qCWarning(lcEstufagem) << "product of" << code << "not read:" << e.what();
     }
     if (!self)
         co_return std::nullopt;

@@ -40,12 +40,12 @@ ControleGateModel::ControleGateModel(QObject *parent)
 
 ControleGateModel::ControleGateModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_ui(servicos.ui)
     , m_acao(new AcaoOcupada(this))
     , m_viagens(this)
     , m_gates(this)
-    , m_podeEscolherGate(servicos.api && servicos.api->verificarRecursoUsuario(recursoGate))
+    , m_podeEscolherGate(servicos.cliente().verificarRecursoUsuario(recursoGate))
 {
     connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &ControleGateModel::changed);
 
@@ -111,19 +111,15 @@ QColor ControleGateModel::corPlacas() const
 
 QCoro::Task<QList<Viagem>> ControleGateModel::listaViagens()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    co_return GateModel::ordenarViagens(co_await api->viagem().ViagemGetNaoPossuiDataFinalSemNF());
+    Api &api = m_api;
+    co_return GateModel::ordenarViagens(co_await api.viagem().ViagemGetNaoPossuiDataFinalSemNF());
 }
 
 QCoro::Task<QList<ControleGateModel::Gate>> ControleGateModel::listaGates()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
+    Api &api = m_api;
     const GuardaResposta guarda(this, &m_escolha);
-    const QList<Gate> gates = co_await api->agendamento().getEntradaSaidaGeorreferenciamento();
+    const QList<Gate> gates = co_await api.agendamento().getEntradaSaidaGeorreferenciamento();
     // Another trip's gate-in says nothing of this one's.
     if (!guarda)
         co_return {};
@@ -260,10 +256,8 @@ void ControleGateModel::setSelectedGate(const std::optional<Gate> &gate)
 QCoro::Task<> ControleGateModel::carregarViagem(Viagem viagem)
 {
     const GuardaResposta guarda(this, &m_escolha);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
-    QList<Nfxml> nfs = co_await api->viagem().nfxmlGetByViagem(viagem.id);
+    Api &api = m_api;
+    QList<Nfxml> nfs = co_await api.viagem().nfxmlGetByViagem(viagem.id);
     if (!guarda)
         co_return;
     m_nfs = std::move(nfs);
@@ -287,15 +281,13 @@ QCoro::Task<> ControleGateModel::changeVeiculo()
             Q_EMIT changed();
         co_return;
     }
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
-    DadosVeiculo dados = co_await buscarVeiculo(api, guarda);
+    Api &api = m_api;
+    DadosVeiculo dados = co_await buscarVeiculo(&api, guarda);
     if (guarda)
         aplicar(std::move(dados));
 }
 
-QCoro::Task<ControleGateModel::DadosVeiculo> ControleGateModel::buscarVeiculo(QPointer<Api> api, GuardaResposta guarda)
+QCoro::Task<ControleGateModel::DadosVeiculo> ControleGateModel::buscarVeiculo(Api *api, GuardaResposta guarda)
 {
     // Copies: nothing of the model is read after a wait without the guard saying it is still this trip's.
     const Nfxml primeira = m_nfs.first();

@@ -149,7 +149,7 @@ private:
     [[nodiscard]] const Nfxml &primeiraNota() const;
     [[nodiscard]] QCoro::Task<> carregarViagem(Viagem viagem);
     [[nodiscard]] QCoro::Task<> changeVeiculo();
-    [[nodiscard]] QCoro::Task<DadosVeiculo> buscarVeiculo(QPointer<Api> api, GuardaResposta guarda);
+    [[nodiscard]] QCoro::Task<DadosVeiculo> buscarVeiculo(Api *api, GuardaResposta guarda);
     void aplicar(DadosVeiculo dados);
     void limparViagem();
     void falhaDeCarga();
@@ -163,7 +163,7 @@ private:
     [[nodiscard]] QCoro::Task<> registrarPorNota(bool entrada);
     [[nodiscard]] QString horaAgora() const;
 
-    QPointer<Api> m_api;
+    Api &m_api;
     UiPort *m_ui;
     AcaoOcupada *m_acao;
     DropdownDe<Viagem> m_viagens;

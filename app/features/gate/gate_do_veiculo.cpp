@@ -20,7 +20,7 @@ namespace dromik {
 
 GateDoVeiculo::GateDoVeiculo(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_acao(new AcaoOcupada(this))
@@ -43,10 +43,8 @@ bool GateDoVeiculo::processando() const
 
 QCoro::Task<QList<Nfxml>> GateDoVeiculo::listaVeiculos()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    co_return ordenarVeiculos(co_await api->viagem().nfxmlGetByViagemSimp(m_viagem.id));
+    Api &api = m_api;
+    co_return ordenarVeiculos(co_await api.viagem().nfxmlGetByViagemSimp(m_viagem.id));
 }
 
 QList<Nfxml> GateDoVeiculo::ordenarVeiculos(QList<Nfxml> nfs)
@@ -105,12 +103,10 @@ QCoro::Task<> GateDoVeiculo::changeVeiculo(std::optional<Nfxml> nf)
 
 QCoro::Task<GateDoVeiculo::Agenda> GateDoVeiculo::buscarAgenda(Nfxml nf, GuardaResposta guarda)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    Api &api = m_api;
     Agenda agenda;
     if (nf.idmodal != 1) {
-        const QList<Agendamento> agendamentos = co_await api->agendamento().getAgendamento(nf.placaValida(), nf.danfe);
+        const QList<Agendamento> agendamentos = co_await api.agendamento().getAgendamento(nf.placaValida(), nf.danfe);
         if (!guarda)
             co_return agenda;
         if (!agendamentos.isEmpty())
@@ -123,12 +119,10 @@ QCoro::Task<GateDoVeiculo::Agenda> GateDoVeiculo::buscarAgenda(Nfxml nf, GuardaR
 
 QCoro::Task<> GateDoVeiculo::buscarEntradaSaida(Agenda &agenda, GuardaResposta guarda)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    Api &api = m_api;
     if (agenda.agendamento.id == 0)
         co_return;
-    const PassagensDoAgendamento passagens = co_await api->agendamento().getEntradaSaidaByTicket(agenda.agendamento.id);
+    const PassagensDoAgendamento passagens = co_await api.agendamento().getEntradaSaidaByTicket(agenda.agendamento.id);
     if (!guarda)
         co_return;
     agenda.entradaSaida = gate::primeiraPassagem(passagens);
@@ -182,9 +176,7 @@ QCoro::Task<> GateDoVeiculo::doGateIn()
     if (!m_entrada.isEmpty() || m_nfxml.id == 0)
         co_return;
     const GuardaResposta guarda(this, &m_escolha);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    Api &api = m_api;
     const QString agora = m_relogio().toIsoString();
     QString resposta;
     QString servico;
@@ -194,11 +186,11 @@ QCoro::Task<> GateDoVeiculo::doGateIn()
         passagem.horaentrada = agora;
         passagem.usuario = usuario();
         servico = u"apiagendamento "_s;
-        resposta = co_await gate::respostaDe(api->agendamento().postEntradaSaida(passagem));
+        resposta = co_await gate::respostaDe(api.agendamento().postEntradaSaida(passagem));
     } else {
         servico = u"apirecebimentocrud "_s;
         resposta = co_await gate::respostaDe(
-            api->viagem().RegistrarDataEntradaPortariaNfxml(agora, m_nfxml.placaValida(), m_nfxml.idviagem));
+            api.viagem().RegistrarDataEntradaPortariaNfxml(agora, m_nfxml.placaValida(), m_nfxml.idviagem));
     }
     // The pickers wait for the answer, so it is still the same vehicle's unless the screen is gone.
     if (!guarda)
@@ -235,17 +227,15 @@ QCoro::Task<> GateDoVeiculo::doGateOut()
     if (!podeSair() || !temPassagemParaSair() || m_nfxml.id == 0)
         co_return;
     const GuardaResposta guarda(this, &m_escolha);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    Api &api = m_api;
     const QString agora = m_relogio().toIsoString();
     QString resposta;
     if (saidaPelaAgenda()) {
         m_entradaSaida.horasaida = agora;
-        resposta = co_await gate::respostaDe(api->agendamento().putEntradaSaida(m_entradaSaida));
+        resposta = co_await gate::respostaDe(api.agendamento().putEntradaSaida(m_entradaSaida));
     } else {
         resposta = co_await gate::respostaDe(
-            api->viagem().RegistrarDataSaidaPortariaNfxml(agora, m_nfxml.placaValida(), m_nfxml.idviagem));
+            api.viagem().RegistrarDataSaidaPortariaNfxml(agora, m_nfxml.placaValida(), m_nfxml.idviagem));
     }
     if (guarda)
         registrar(resposta, m_saida, QString());

@@ -117,7 +117,7 @@ protected:
     void setNfxml(Nfxml nf);
     void setAgenda(Agenda agenda);
     void setViagemAtual(Viagem viagem) { m_viagem = std::move(viagem); }
-    [[nodiscard]] QPointer<Api> api() const { return m_api; }
+    [[nodiscard]] Api &api() const { return m_api; }
     [[nodiscard]] UiPort *ui() const { return m_ui; }
     [[nodiscard]] GeracaoEscolha &escolha() { return m_escolha; }
     [[nodiscard]] DropdownDe<Nfxml> &veiculos() { return m_veiculos; }
@@ -134,7 +134,7 @@ private:
     [[nodiscard]] QString horaAgora() const;
     [[nodiscard]] QString usuario() const;
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     AcaoOcupada *m_acao;

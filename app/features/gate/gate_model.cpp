@@ -46,10 +46,8 @@ bool GateModel::gateOutPronto() const
 
 QCoro::Task<QList<Viagem>> GateModel::listaViagens()
 {
-    const QPointer<Api> api = this->api();
-    if (!api)
-        co_return {};
-    co_return ordenarViagens(co_await api->viagem().ViagemGetNaoPossuiDataFinalSemNF());
+    Api &api = this->api();
+    co_return ordenarViagens(co_await api.viagem().ViagemGetNaoPossuiDataFinalSemNF());
 }
 
 QList<Viagem> GateModel::ordenarViagens(QList<Viagem> viagens)
@@ -111,9 +109,7 @@ void GateModel::limparVeiculo()
 QCoro::Task<> GateModel::carregarVeiculo(Nfxml nf)
 {
     const GuardaResposta guarda(this, &escolha());
-    const QPointer<Api> api = this->api();
-    if (!api)
-        throw std::runtime_error("no REST client");
+    Api &api = this->api();
     Agenda agenda = co_await buscarAgenda(nf, guarda);
     if (!guarda)
         co_return;
@@ -122,7 +118,7 @@ QCoro::Task<> GateModel::carregarVeiculo(Nfxml nf)
         // The driver's name is only shown: a failed lookup says so in its place and the load goes on.
         QList<Motorista> motoristas;
         try {
-            motoristas = co_await api->tally().getMotoristaById(nf.idmotorista);
+            motoristas = co_await api.tally().getMotoristaById(nf.idmotorista);
         } catch (const std::exception &) {
             motoristas.clear();
         }
@@ -131,7 +127,7 @@ QCoro::Task<> GateModel::carregarVeiculo(Nfxml nf)
         motorista = motoristas.isEmpty() ? gate::textoErroMotorista() : motoristas.first().nome;
     }
 
-    const QList<UnitsNF> units = co_await api->recebimento().UnitNotaByNfxml(nf.id);
+    const QList<UnitsNF> units = co_await api.recebimento().UnitNotaByNfxml(nf.id);
     if (!guarda)
         co_return;
     const TemposOperacao tempos = temposOperacao(nf, units);

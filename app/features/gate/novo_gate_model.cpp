@@ -69,17 +69,15 @@ bool NovoGateModel::podeSair() const
 
 QCoro::Task<QList<ModalModel>> NovoGateModel::listaTiposViagem()
 {
-    return modaisSemMaritimo(api());
+    return modaisSemMaritimo(&api());
 }
 
 QCoro::Task<QList<Viagem>> NovoGateModel::listaViagens()
 {
-    const QPointer<Api> api = this->api();
-    if (!api)
-        co_return {};
+    Api &api = this->api();
     if (m_tipoViagem.id == 1)
-        co_return co_await api->viagem().ViagemGetByModalNaoPossuiDataFinalsemNF(1);
-    co_return co_await api->viagem().ViagemGetComAgendamentoRodo();
+        co_return co_await api.viagem().ViagemGetByModalNaoPossuiDataFinalsemNF(1);
+    co_return co_await api.viagem().ViagemGetComAgendamentoRodo();
 }
 
 void NovoGateModel::setSelectedTipoViagem(const ModalModel &modal)

@@ -5,15 +5,13 @@
 
 namespace dromik {
 
-FonteInterrupcaoEmbarqueApi::FonteInterrupcaoEmbarqueApi(Api *api)
+FonteInterrupcaoEmbarqueApi::FonteInterrupcaoEmbarqueApi(Api &api)
     : m_api(api)
 { }
 
 Api &FonteInterrupcaoEmbarqueApi::api() const
 {
-    if (!m_api)
-        throw FalhaApiInterrupcao();
-    return *m_api;
+    return m_api;
 }
 
 QCoro::Task<QList<CausaInterrupcao>> FonteInterrupcaoEmbarqueApi::carregarCausas()

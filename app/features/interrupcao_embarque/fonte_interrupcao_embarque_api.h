@@ -15,11 +15,11 @@ namespace dromik {
 class Api;
 
 // Where the interruption model gets its data: the interruption calls of the planner service, their
-// failures passed on as they are. Without a client (a screen loaded on its own) every call fails.
+// failures passed on as they are.
 class FonteInterrupcaoEmbarqueApi
 {
 public:
-    explicit FonteInterrupcaoEmbarqueApi(Api *api);
+    explicit FonteInterrupcaoEmbarqueApi(Api &api);
 
     [[nodiscard]] QCoro::Task<QList<CausaInterrupcao>> carregarCausas();
     [[nodiscard]] QCoro::Task<QList<ViagemOperacaoSimplificada>> carregarViagens();
@@ -32,7 +32,7 @@ public:
 private:
     [[nodiscard]] Api &api() const;
 
-    QPointer<Api> m_api;
+    Api &m_api;
 };
 
 } // namespace dromik

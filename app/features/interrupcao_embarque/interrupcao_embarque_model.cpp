@@ -39,7 +39,7 @@ InterrupcaoEmbarqueModel::InterrupcaoEmbarqueModel(QObject *parent)
 
 InterrupcaoEmbarqueModel::InterrupcaoEmbarqueModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_fonte(servicos.api)
+    , m_fonte(servicos.cliente())
     , m_agora([] { return QDateTime::currentDateTime(); })
     , m_usuario(servicos.sessao ? servicos.sessao->dados().usuario.username : QString())
     , m_ui(servicos.ui)

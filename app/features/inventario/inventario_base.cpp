@@ -48,7 +48,7 @@ EntradaDropdown entradaSku(const InventarioProduto &sku)
 
 InventarioBase::InventarioBase(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_acao(new AcaoOcupada(this))
@@ -67,9 +67,7 @@ InventarioBase::InventarioBase(const Servicos &servicos, QObject *parent)
     m_skus.setDescricao(&entradaSku);
     m_skus.setCarregador([this](QString, qsizetype) -> QCoro::Task<QList<InventarioProduto>> {
         // Asked with the choices of the moment the list opens.
-        if (!m_api)
-            return detalhe::listaVazia<InventarioProduto>();
-        return carregarSkus(*m_api);
+        return carregarSkus(m_api);
     });
     m_skus.controlador()->setFiltroLocal(true);
     // Before the handler: the field shows that no product is chosen, and the quantities stay empty.
@@ -168,10 +166,8 @@ QCoro::Task<> InventarioBase::setInventario()
         co_return;
     }
     const QPointer<InventarioBase> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
-    const QString resposta = co_await enviar(*api, pedido());
+    Api &api = m_api;
+    const QString resposta = co_await enviar(api, pedido());
     if (!self)
         co_return;
     if (resposta == u"OK")

@@ -86,7 +86,7 @@ private:
     [[nodiscard]] Inventario pedido() const;
     void recusar(const QString &texto);
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     AcaoOcupada *m_acao;

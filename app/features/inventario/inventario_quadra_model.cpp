@@ -23,10 +23,9 @@ InventarioQuadraModel::InventarioQuadraModel(const Servicos &servicos, QObject *
 {
     m_quadras.setDescricao(&InventarioQuadraModel::entradaQuadra);
     // Always open: without a block it asks for block 0.
-    m_quadras.setCarregador(
-        [this, api = QPointer<Api>(servicos.api)](QString, qsizetype) -> QCoro::Task<QList<QuadraByBloco>> {
-            return api ? api->cadastro().QuadraGetByBloco(selectedBloco().id) : detalhe::listaVazia<QuadraByBloco>();
-        });
+    m_quadras.setCarregador([this, api = &servicos.cliente()](QString, qsizetype) {
+        return api->cadastro().QuadraGetByBloco(selectedBloco().id);
+    });
     m_quadras.controlador()->setFiltroLocal(true);
     m_quadras.setAoEscolher(
         [this](const std::optional<QuadraByBloco> &quadra) { setSelectedQuadra(quadra.value_or(QuadraByBloco{})); });

@@ -37,7 +37,7 @@ LoginModel::LoginModel(QObject *parent)
 
 LoginModel::LoginModel(const Servicos &servicos, bool ldap, bool offline, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_settings(servicos.settings)
@@ -152,7 +152,7 @@ bool LoginModel::temSistema() const
 
 std::optional<QUrl> LoginModel::paginaDoMenu() const
 {
-    for (const Rota &rota : m_api->getRotas(m_idSistema)) {
+    for (const Rota &rota : m_api.getRotas(m_idSistema)) {
         if (rota.code == u"tela-menu")
             return rota.tela;
     }
@@ -179,7 +179,7 @@ std::function<void()> LoginModel::falhaDeAcesso()
 
 QCoro::Task<> LoginModel::tentativa(bool ldap)
 {
-    if (!m_api || !m_sessao)
+    if (!m_sessao)
         co_return;
     QPointer<LoginModel> self(this);
     const AppLocalizations &textos = textosDoDromik();
@@ -197,7 +197,7 @@ QCoro::Task<> LoginModel::tentativa(bool ldap)
         co_await ExecuteLoginLDAP();
     else
         co_await ExecuteLogin();
-    if (!self || !m_api || !m_sessao)
+    if (!self || !m_sessao)
         co_return;
 
     // 3.-4. The session inside the token: language and theme follow it.
@@ -252,15 +252,15 @@ QCoro::Task<> LoginModel::ExecuteLogin()
     const QString u = m_usuario.toLower().trimmed();
     // Built before the co_await: g++ 12 miscompiles temporaries with string literals inside one.
     UserLoginV3 verificacao{.usuarioLogin = UsuarioLogin{.usuario = u, .senha = p}};
-    const RespostaVerificaLoginV3 resposta = co_await m_api->login().VerificaLoginV3(std::move(verificacao));
-    if (!self || !m_api || !m_sessao)
+    const RespostaVerificaLoginV3 resposta = co_await m_api.login().VerificaLoginV3(std::move(verificacao));
+    if (!self || !m_sessao)
         co_return;
     if (!resposta.isCredentialsValid) {
         m_sessao->recusar();
         co_return;
     }
     UserLogin sessao{.chave = QString(), .usuario = u, .senha = p, .sistemaid = m_idSistema, .idsistema = m_idSistema};
-    const TokenV3 token = co_await m_api->login().LoginRequestV3(std::move(sessao));
+    const TokenV3 token = co_await m_api.login().LoginRequestV3(std::move(sessao));
     if (self && m_sessao)
         m_sessao->receberToken(token);
 }
@@ -269,10 +269,10 @@ QCoro::Task<> LoginModel::ExecuteLoginLDAP()
 {
     QPointer<LoginModel> self(this);
     const QString senha = base64(m_senhaLdap);
-    const ldap::Session session = co_await m_api->login().LoginRequestLDAP(m_usuarioLdap, senha);
-    if (!self || !m_api)
+    const ldap::Session session = co_await m_api.login().LoginRequestLDAP(m_usuarioLdap, senha);
+    if (!self)
         co_return;
-    const TokenV3 token = co_await m_api->login().SystemRequest(session.sessao, m_idSistema);
+    const TokenV3 token = co_await m_api.login().SystemRequest(session.sessao, m_idSistema);
     if (self && m_sessao)
         m_sessao->receberToken(token);
 }

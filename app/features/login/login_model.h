@@ -106,7 +106,7 @@ private:
     [[nodiscard]] bool temSistema() const;
     [[nodiscard]] std::optional<QUrl> paginaDoMenu() const;
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     QPointer<SettingsController> m_settings;

@@ -21,7 +21,7 @@ HistoricoMaoDeObraModel::HistoricoMaoDeObraModel(QObject *parent)
 
 HistoricoMaoDeObraModel::HistoricoMaoDeObraModel(const Servicos &servicos, MaoDeObraModel *maoDeObra, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_ui(servicos.ui)
     , m_maoDeObra(maoDeObra)
     , m_acao(new AcaoOcupada(this))
@@ -69,10 +69,8 @@ QCoro::Task<> HistoricoMaoDeObraModel::searchOnTap()
             m_ui->toastFalha(*falha, MaoDeObraModel::duracaoToast);
         co_return;
     }
-    if (!m_api)
-        co_return;
     const GuardaResposta guarda(this, &m_intervalo);
-    QList<ColaboradorMaoDeObra> achados = co_await m_api->relatorios().listMaoDeObraByData(m_dataInicio, m_dataFim);
+    QList<ColaboradorMaoDeObra> achados = co_await m_api.relatorios().listMaoDeObraByData(m_dataInicio, m_dataFim);
     if (!guarda)
         co_return;
     m_resultados = std::move(achados);

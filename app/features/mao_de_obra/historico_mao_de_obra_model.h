@@ -54,7 +54,7 @@ Q_SIGNALS:
 private:
     [[nodiscard]] QCoro::Task<> escolherData(bool inicio);
 
-    QPointer<Api> m_api;
+    Api &m_api;
     UiPort *m_ui;
     QPointer<MaoDeObraModel> m_maoDeObra;
     AcaoOcupada *m_acao;

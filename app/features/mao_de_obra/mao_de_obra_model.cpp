@@ -40,7 +40,7 @@ QString textoCancelar()
 
 MaoDeObraModel::MaoDeObraModel(const Servicos &servicos, std::unique_ptr<Temporizador> pausa, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_usuario(servicos.sessao)
     , m_ui(servicos.ui)
     , m_acao(new AcaoOcupada(this))
@@ -191,10 +191,8 @@ void MaoDeObraModel::textoBuscaMudou(const QString &texto)
 
 QCoro::Task<> MaoDeObraModel::buscar(QString texto)
 {
-    if (!m_api)
-        co_return;
     const GuardaResposta guarda(this, &m_sessao);
-    QList<ColaboradorMaoDeObra> achados = co_await m_api->relatorios().GetAllMaoDeObraBtCPFRE(texto);
+    QList<ColaboradorMaoDeObra> achados = co_await m_api.relatorios().GetAllMaoDeObraBtCPFRE(texto);
     // Only the answer to the text still in the field is kept.
     if (!guarda || m_textoBusca != texto)
         co_return;
@@ -214,10 +212,8 @@ void MaoDeObraModel::escolherOpcao(int indice)
 
 QCoro::Task<QList<UaMaoDeObraModel>> MaoDeObraModel::carregarUas(QString busca, bool doColaborador)
 {
-    if (!m_api)
-        co_return {};
     const GuardaResposta guarda(this);
-    const QList<UaMaoDeObraModel> todas = co_await m_api->relatorios().GetAllUAMaoDeObra();
+    const QList<UaMaoDeObraModel> todas = co_await m_api.relatorios().GetAllUAMaoDeObra();
     if (!guarda)
         co_return {};
     // The provider is the worker's own UA, the requester any other; neither offers the other's choice.
@@ -237,9 +233,7 @@ QCoro::Task<QList<UaMaoDeObraModel>> MaoDeObraModel::carregarUas(QString busca, 
 
 QCoro::Task<QList<EquipeModel>> MaoDeObraModel::carregarEquipes(QString busca)
 {
-    if (!m_api)
-        co_return {};
-    const QList<EquipeModel> todas = co_await m_api->pessoas().GetAllEquipes();
+    const QList<EquipeModel> todas = co_await m_api.pessoas().GetAllEquipes();
     const QString procurado = busca.toUpper();
     QList<EquipeModel> mostradas;
     for (const EquipeModel &equipe : todas) {
@@ -251,10 +245,8 @@ QCoro::Task<QList<EquipeModel>> MaoDeObraModel::carregarEquipes(QString busca)
 
 QCoro::Task<> MaoDeObraModel::getListaMaoDeObraUso()
 {
-    if (!m_api)
-        co_return;
     const GuardaResposta guarda(this, &m_sessao);
-    QList<ColaboradorMaoDeObra> lista = co_await m_api->relatorios().listaMaoDeObra();
+    QList<ColaboradorMaoDeObra> lista = co_await m_api.relatorios().listaMaoDeObra();
     if (!guarda)
         co_return;
     m_emUso = std::move(lista);
@@ -389,11 +381,9 @@ QCoro::Task<> MaoDeObraModel::confirmOnTap()
     if (m_horaInicio.isEmpty())
         co_return recusar(
             tr3(u"Selecione um horário inicial."_s, u"Seleccione una hora de inicio."_s, u"Select a start time."_s));
-    if (!m_api)
-        co_return;
 
     const GuardaResposta guarda(this, &m_sessao);
-    const Corpo resposta = co_await m_api->relatorios().solicitarMaoDeObra(
+    const Corpo resposta = co_await m_api.relatorios().solicitarMaoDeObra(
         m_re, horario(m_dataInicio, m_horaInicio), uaSolicitante()->id, uaCedente()->id, idEquipe());
     if (!guarda)
         co_return;

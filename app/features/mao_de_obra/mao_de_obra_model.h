@@ -220,7 +220,7 @@ private:
     void setEditado(std::optional<QString> ColaboradorMaoDeObraEditInterface::*campo, QString CamposEdicao::*texto,
                     const QString &valor);
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_usuario;
     UiPort *m_ui;
     AcaoOcupada *m_acao;

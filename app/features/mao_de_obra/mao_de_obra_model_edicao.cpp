@@ -286,8 +286,6 @@ QCoro::Task<> MaoDeObraModel::getConfirmOnTap()
 
 QCoro::Task<> MaoDeObraModel::atualizar(ColaboradorMaoDeObraEditInterface enviado)
 {
-    if (!m_api)
-        co_return;
     const GuardaResposta guarda(this, &m_sessao);
     Json campos = Json::object();
     campos["startAt"] = (*enviado.dataInicio + u"T"_s + *enviado.horaInicio).toStdString();
@@ -296,7 +294,7 @@ QCoro::Task<> MaoDeObraModel::atualizar(ColaboradorMaoDeObraEditInterface enviad
         campos["endAt"] = nullptr;
     else
         campos["endAt"] = (*enviado.dataFim + u"T"_s + *enviado.horaFim).toStdString();
-    const Corpo resposta = co_await m_api->relatorios().atualizarMaoDeObra(enviado.id, std::move(campos));
+    const Corpo resposta = co_await m_api.relatorios().atualizarMaoDeObra(enviado.id, std::move(campos));
     if (!guarda)
         co_return;
     // The list behind the page is current whatever the answer.
@@ -335,10 +333,8 @@ QCoro::Task<> MaoDeObraModel::getDeleteOnTap()
 
 QCoro::Task<> MaoDeObraModel::deletar(qint64 id, QString re)
 {
-    if (!m_api)
-        co_return;
     const GuardaResposta guarda(this, &m_sessao);
-    const QString resposta = co_await m_api->relatorios().deletarMaoDeObra(id);
+    const QString resposta = co_await m_api.relatorios().deletarMaoDeObra(id);
     if (!guarda)
         co_return;
     co_await getListaMaoDeObraUso();

@@ -31,7 +31,7 @@ RelatoriosMaoDeObraModel::RelatoriosMaoDeObraModel(QObject *parent)
 RelatoriosMaoDeObraModel::RelatoriosMaoDeObraModel(const Servicos &servicos, MaoDeObraModel *maoDeObraModel,
                                                    QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_ui(servicos.ui)
     , m_maoDeObra(maoDeObraModel)
     , m_solicitantes(this)
@@ -131,8 +131,6 @@ QCoro::Task<ResultadoAcao> RelatoriosMaoDeObraModel::buscarPorData(bool umDia)
 
 QCoro::Task<> RelatoriosMaoDeObraModel::pesquisar(Pedido pedido)
 {
-    if (!m_api)
-        co_return;
     const GuardaResposta guarda(this, &m_busca);
     QList<RelatorioMaoDeObraInterface> lista;
     try {
@@ -153,7 +151,7 @@ QCoro::Task<> RelatoriosMaoDeObraModel::pesquisar(Pedido pedido)
 QCoro::Task<> RelatoriosMaoDeObraModel::searchOnTapInicio()
 {
     const QString dia = m_dataInicio.value_or(QString());
-    co_await pesquisar([api = m_api, dia] { return api->relatorios().reportMaoDeObraByData(dia); });
+    co_await pesquisar([api = &m_api, dia] { return api->relatorios().reportMaoDeObraByData(dia); });
 }
 
 QCoro::Task<> RelatoriosMaoDeObraModel::searchOnTap()
@@ -161,21 +159,21 @@ QCoro::Task<> RelatoriosMaoDeObraModel::searchOnTap()
     if (const std::optional<QString> falha
         = mao_de_obra::recusaDoIntervalo(m_dataInicio.value_or(QString()), m_dataFim.value_or(QString())))
         co_return recusar(*falha);
-    co_await pesquisar([api = m_api, inicio = *m_dataInicio, fim = *m_dataFim] {
+    co_await pesquisar([api = &m_api, inicio = *m_dataInicio, fim = *m_dataFim] {
         return api->relatorios().reportMaoDeObraByIntervalo(inicio, fim);
     });
 }
 
 QCoro::Task<> RelatoriosMaoDeObraModel::searchTodosPendentes()
 {
-    co_await pesquisar([api = m_api, idua = m_idua, iduamaodeobra = m_iduamaodeobra] {
+    co_await pesquisar([api = &m_api, idua = m_idua, iduamaodeobra = m_iduamaodeobra] {
         return api->relatorios().listaMaoDeObraPendentes(idua, iduamaodeobra);
     });
 }
 
 QCoro::Task<> RelatoriosMaoDeObraModel::searchTodosFinalizado()
 {
-    co_await pesquisar([api = m_api, idua = m_idua, iduamaodeobra = m_iduamaodeobra] {
+    co_await pesquisar([api = &m_api, idua = m_idua, iduamaodeobra = m_iduamaodeobra] {
         return api->relatorios().listaMaoDeObraFinalizados(idua, iduamaodeobra);
     });
 }
@@ -198,10 +196,8 @@ void RelatoriosMaoDeObraModel::buscar()
 
 QCoro::Task<QList<UaMaoDeObraModel>> RelatoriosMaoDeObraModel::carregarUas(QString busca, bool cedente)
 {
-    if (!m_api)
-        co_return {};
     const GuardaResposta guarda(this);
-    const QList<UaMaoDeObraModel> todas = co_await m_api->relatorios().GetAllUAMaoDeObra();
+    const QList<UaMaoDeObraModel> todas = co_await m_api.relatorios().GetAllUAMaoDeObra();
     if (!guarda)
         co_return {};
     // Neither list offers the unit chosen in the other.

@@ -95,7 +95,7 @@ private:
     [[nodiscard]] QCoro::Task<QList<UaMaoDeObraModel>> carregarUas(QString busca, bool cedente);
     void recusar(const QString &texto);
 
-    QPointer<Api> m_api;
+    Api &m_api;
     UiPort *m_ui;
     QPointer<MaoDeObraModel> m_maoDeObra;
 

@@ -28,29 +28,23 @@ template<class R> void ordenarPorId(QList<R> &lista)
     std::ranges::stable_sort(lista, {}, &R::id);
 }
 
-QCoro::Task<QList<ViagemOperacaoSimplificada>> viagens(QPointer<Api> api, QString busca, qsizetype inicio)
+QCoro::Task<QList<ViagemOperacaoSimplificada>> viagens(Api *api, QString busca, qsizetype inicio)
 {
-    if (!api)
-        co_return {};
     QList<ViagemOperacaoSimplificada> lista = co_await api->importacao().CadastroViagemImportacaoGetLazyLoad(
         busca, paginaDoInicio(inicio), DesembarqueCargaSoltaModel::tamanhoPagina);
     ordenarPorId(lista);
     co_return lista;
 }
 
-QCoro::Task<QList<RemessaImportacao>> remessas(QPointer<Api> api, qint64 idViagem, QString busca, qsizetype inicio)
+QCoro::Task<QList<RemessaImportacao>> remessas(Api *api, qint64 idViagem, QString busca, qsizetype inicio)
 {
-    if (!api)
-        co_return {};
     co_return co_await api->importacao().CadastroRemessaImportacaoGetByFiltro(
         idViagem, busca, DesembarqueCargaSoltaModel::tamanhoPagina, paginaDoInicio(inicio));
 }
 
 // The truck plate alone is searched, in capitals; the trailer's is not.
-QCoro::Task<QList<PlacasSemirreboqueEmbarque>> placas(QPointer<Api> api, QString busca)
+QCoro::Task<QList<PlacasSemirreboqueEmbarque>> placas(Api *api, QString busca)
 {
-    if (!api)
-        co_return {};
     QList<PlacasSemirreboqueEmbarque> lista = co_await api->embarque().GetPlacasSemirreboqueByData();
     const QString procurada = busca.toUpper();
     if (!procurada.isEmpty())
@@ -105,7 +99,7 @@ EntradaDropdown entradaPlaca(const PlacasSemirreboqueEmbarque &placa)
 
 void DesembarqueCargaSoltaModel::ligarDropdowns()
 {
-    const QPointer<Api> api = m_api;
+    Api *const api = &m_api;
 
     m_viagens.setDescricao(&entradaViagem);
     m_viagens.setCarregador([api](QString busca, qsizetype inicio) { return viagens(api, std::move(busca), inicio); });
@@ -124,7 +118,7 @@ void DesembarqueCargaSoltaModel::ligarDropdowns()
     });
 
     m_vaos.setDescricao(&entradaBloco);
-    m_vaos.setCarregador(carregadorDe(api, &Api::cadastro, &ApiCadastro::CarregarBlocos));
+    m_vaos.setCarregador(carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocos));
     m_vaos.setAoEscolher([this](const std::optional<Bloco> &vao) {
         if (!vao)
             return;

@@ -32,10 +32,8 @@ constexpr int duracaoFalhaMs = 5000;
 constexpr int duracaoSucessoMs = 3000;
 
 // The discharge record's post; the answer goes where the caller reads it once the busy flag is down.
-QCoro::Task<> postar(QPointer<Api> api, DesembarqueImportacao pedido, std::shared_ptr<QString> resposta)
+QCoro::Task<> postar(Api *api, DesembarqueImportacao pedido, std::shared_ptr<QString> resposta)
 {
-    if (!api)
-        throw std::runtime_error("no REST client");
     *resposta = co_await api->importacao().DesembarcarCargaSolta(std::move(pedido));
 }
 
@@ -47,7 +45,7 @@ DesembarqueCargaSoltaModel::DesembarqueCargaSoltaModel(QObject *parent)
 
 DesembarqueCargaSoltaModel::DesembarqueCargaSoltaModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_envio(new AcaoOcupada(this))
@@ -119,13 +117,11 @@ QCoro::Task<> DesembarqueCargaSoltaModel::setSelectedRemessa(std::optional<Remes
     Q_EMIT changed();
 
     const QPointer<DesembarqueCargaSoltaModel> self(this);
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     std::optional<NfxmlComUnits> nf;
     std::optional<QString> erro;
     try {
-        if (!api)
-            throw std::runtime_error("no REST client");
-        nf = co_await api->recebimento().GetNfxmlByDANFEComUnits(QString::number(remessa->id));
+        nf = co_await api.recebimento().GetNfxmlByDANFEComUnits(QString::number(remessa->id));
     } catch (const std::exception &e) {
         erro = QString::fromUtf8(e.what());
     } catch (...) {
@@ -163,10 +159,8 @@ void DesembarqueCargaSoltaModel::setBloco(const Bloco &bloco)
 QCoro::Task<> DesembarqueCargaSoltaModel::getSubvaos(qint64 idBloco)
 {
     const GuardaResposta guarda(this, &m_escolhaVao);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    QList<Bloco> subvaos = co_await api->cadastro().CarregarSubBlocosByBloco(idBloco);
+    Api &api = m_api;
+    QList<Bloco> subvaos = co_await api.cadastro().CarregarSubBlocosByBloco(idBloco);
     if (!guarda)
         co_return; // the clerk has left the bay it was asked for
     m_subvaos = std::move(subvaos);
@@ -243,7 +237,7 @@ QCoro::Task<> DesembarqueCargaSoltaModel::Confirmar()
     const qint64 idRemessa = m_selectedRemessa ? m_selectedRemessa->id : 0;
     // Only the post runs under the busy flag; an exception leaves the answer empty.
     const auto resposta = std::make_shared<QString>();
-    co_await m_envio->aguardar(u"import discharge post"_s, [api = m_api, pedido = desembarque(), resposta] {
+    co_await m_envio->aguardar(u"import discharge post"_s, [api = &m_api, pedido = desembarque(), resposta] {
         return postar(api, pedido, resposta);
     });
     if (!self)
@@ -268,10 +262,8 @@ QCoro::Task<> DesembarqueCargaSoltaModel::Confirmar()
 QCoro::Task<> DesembarqueCargaSoltaModel::registrarDescarga(qint64 idRemessa)
 {
     const GuardaResposta guarda(this, &m_escolhaRemessa);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
-    const QString resposta = co_await api->importacao().RegistraDescargaImportacao(idRemessa);
+    Api &api = m_api;
+    const QString resposta = co_await api.importacao().RegistraDescargaImportacao(idRemessa);
     if (!guarda.vivo())
         co_return;
     if (resposta != u"OK") {

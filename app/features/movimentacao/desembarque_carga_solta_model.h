@@ -108,7 +108,7 @@ private:
     void esquecerRemessa();
     void esquecerSubVaos();
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     AcaoOcupada *m_envio;

@@ -24,7 +24,7 @@ constexpr int duracaoToastsMs = 2000;
 
 MovimentacaoBase::MovimentacaoBase(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_blocos(this)
     , m_lotes(this)
     , m_produtos(this)
@@ -49,9 +49,9 @@ MovimentacaoBase::MovimentacaoBase(const Servicos &servicos, QObject *parent)
         // The lot (and block) are read as the move leaves, not when the code was read.
         return LeituraUnits::Envio{.enviar =
                                        [self, codigo = l.codigo] {
-                                           if (!self || !self->m_api)
-                                               throw std::runtime_error("no REST client");
-                                           return self->mover(*self->m_api, codigo);
+                                           if (!self)
+                                               throw std::runtime_error("the screen is gone");
+                                           return self->mover(self->m_api, codigo);
                                        },
                                    .aposSucesso = [self]() -> QCoro::Task<> {
                                        if (self)
@@ -110,20 +110,16 @@ void MovimentacaoBase::setProduto(const std::optional<Produto> &produto)
 
 QCoro::Task<QList<Lote>> MovimentacaoBase::carregarLotes()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    co_return co_await api->cadastro().CarregarLoteByIdBloco(m_bloco.id);
+    Api &api = m_api;
+    co_return co_await api.cadastro().CarregarLoteByIdBloco(m_bloco.id);
 }
 
 QCoro::Task<std::optional<QString>> MovimentacaoBase::consultar(QString codigo)
 {
     const QPointer<MovimentacaoBase> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    Api &api = m_api;
     // Every read is looked up, with a product chosen or not.
-    const QList<ConsultaUnit> consulta = co_await api->recebimento().getConsultaUnit(codigo);
+    const QList<ConsultaUnit> consulta = co_await api.recebimento().getConsultaUnit(codigo);
     if (!self || !self->m_produto)
         co_return std::nullopt;
     if (consulta.isEmpty())

@@ -79,7 +79,7 @@ private:
     [[nodiscard]] QCoro::Task<std::optional<QString>> consultar(QString codigo);
     [[nodiscard]] QCoro::Task<QList<Lote>> carregarLotes();
 
-    QPointer<Api> m_api;
+    Api &m_api;
     DropdownDe<Bloco> m_blocos;
     DropdownDe<Lote> m_lotes;
     DropdownDe<Produto> m_produtos;

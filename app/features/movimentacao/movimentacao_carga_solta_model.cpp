@@ -32,10 +32,8 @@ Q_LOGGING_CATEGORY(lcMovimentacaoCargaSolta, "dromik.movimentacao.cargasolta")
 constexpr int duracaoToastMs = 2000;
 
 // Asked with the origin sub-bay's product of the moment the list opens.
-QCoro::Task<QList<Bloco>> vaosDoProduto(QPointer<Api> api, qint64 idProduto)
+QCoro::Task<QList<Bloco>> vaosDoProduto(Api *api, qint64 idProduto)
 {
-    if (!api)
-        co_return {};
     co_return co_await api->cadastro().GetVaoExcetoAvariaByFiltro(idProduto);
 }
 
@@ -47,7 +45,7 @@ MovimentacaoCargaSoltaModel::MovimentacaoCargaSoltaModel(QObject *parent)
 
 MovimentacaoCargaSoltaModel::MovimentacaoCargaSoltaModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_envio(new AcaoOcupada(this))
@@ -75,7 +73,7 @@ MovimentacaoCargaSoltaModel::MovimentacaoCargaSoltaModel(const Servicos &servico
         setSubVao(*subVao);
     });
 
-    m_vaosDestino.setCarregador([this](QString, qsizetype) { return vaosDoProduto(m_api, m_subVao.produto.id); });
+    m_vaosDestino.setCarregador([this](QString, qsizetype) { return vaosDoProduto(&m_api, m_subVao.produto.id); });
     m_vaosDestino.setAoEscolher([this](const std::optional<Bloco> &vao) {
         if (!vao)
             return;
@@ -134,10 +132,8 @@ void MovimentacaoCargaSoltaModel::setVao(qint64 id, const Bloco &vao)
 QCoro::Task<> MovimentacaoCargaSoltaModel::getSubvaos()
 {
     const GuardaResposta guarda(this, &m_escolhaOrigem);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    QList<SubVaoModel> subVaos = co_await api->cadastro().GetSubVaoPossuiCargaByVao(m_idVao);
+    Api &api = m_api;
+    QList<SubVaoModel> subVaos = co_await api.cadastro().GetSubVaoPossuiCargaByVao(m_idVao);
     if (!guarda)
         co_return; // the clerk has left the bay it was asked for
     m_subVaos = std::move(subVaos);
@@ -181,12 +177,9 @@ void MovimentacaoCargaSoltaModel::setVaoDestino(qint64 id, const Bloco &vao)
 QCoro::Task<> MovimentacaoCargaSoltaModel::getSubvaosDestino()
 {
     const GuardaResposta guarda(this, &m_escolhaDestino);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const qint64 origem = m_subVao.id;
-    QList<SubVaoModel> subVaos
-        = co_await api->cadastro().GetSubVaoByBlocoByProduto(m_idVaoDestino, m_subVao.produto.id);
+    QList<SubVaoModel> subVaos = co_await api.cadastro().GetSubVaoByBlocoByProduto(m_idVaoDestino, m_subVao.produto.id);
     if (!guarda)
         co_return;
     subVaos.removeIf([origem](const SubVaoModel &subVao) { return subVao.id == origem; });
@@ -270,12 +263,10 @@ void MovimentacaoCargaSoltaModel::falhaDoEnvio(const QString &texto)
 QCoro::Task<> MovimentacaoCargaSoltaModel::MovimentarCargaSolta()
 {
     const QPointer<MovimentacaoCargaSoltaModel> self(this);
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     QList<RetornoMovimentacao> resposta;
     try {
-        if (!api)
-            throw std::runtime_error("no REST client");
-        resposta = co_await api->recebimento().MovimentacaoCargaSolta(movimentacao());
+        resposta = co_await api.recebimento().MovimentacaoCargaSolta(movimentacao());
     } catch (...) {
         // No reply to read: the clerk sees why, and the form stays for another try.
         const QString texto = ResultadoAcao::falhaDe(std::current_exception(), lcMovimentacaoCargaSolta)

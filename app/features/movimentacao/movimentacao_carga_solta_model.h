@@ -103,7 +103,7 @@ private:
     [[nodiscard]] QCoro::Task<> MovimentarCargaSolta();
     void falhaDoEnvio(const QString &texto);
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     AcaoOcupada *m_envio;

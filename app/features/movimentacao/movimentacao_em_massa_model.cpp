@@ -62,7 +62,7 @@ MovimentacaoEmMassaModel::MovimentacaoEmMassaModel(QObject *parent)
 
 MovimentacaoEmMassaModel::MovimentacaoEmMassaModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_ui(servicos.ui)
     // 30 free characters, no ten-character confirmation; codes are taken one at a time, in read order.
     , m_tela(new TelaDeLeitura(servicos, false, LeituraUnits::Politica::Fila, this))
@@ -135,10 +135,8 @@ QCoro::Task<> MovimentacaoEmMassaModel::onEnterUnit(QString codigo)
                 true);
             co_return;
         }
-        const QPointer<Api> api = m_api;
-        if (!api)
-            throw std::runtime_error("no REST client");
-        const std::optional<ProdutoSimplesUnit> produto = co_await api->recebimento().ProdutoByCodigoBarraUnit(codigo);
+        Api &api = m_api;
+        const std::optional<ProdutoSimplesUnit> produto = co_await api.recebimento().ProdutoByCodigoBarraUnit(codigo);
         if (!self)
             co_return;
         if (!produto) {
@@ -176,10 +174,8 @@ QCoro::Task<> MovimentacaoEmMassaModel::processarMovimentacao()
     const QStringList enviados = m_lista;
     QList<Resultado> resultados;
     try {
-        const QPointer<Api> api = m_api;
-        if (!api)
-            throw std::runtime_error("no REST client");
-        const Json resposta = co_await api->recebimento().RealizarMovimentacaoEmMassa(enviados, m_lote.id);
+        Api &api = m_api;
+        const Json resposta = co_await api.recebimento().RealizarMovimentacaoEmMassa(enviados, m_lote.id);
         resultados = lerResultados(resposta);
     } catch (const std::exception &erro) {
         if (!self)
@@ -251,10 +247,10 @@ QCoro::Task<> MovimentacaoEmMassaModel::processarMovimentacao()
 
 QCoro::Task<QList<Lote>> MovimentacaoEmMassaModel::carregarLotes()
 {
-    const QPointer<Api> api = m_api;
-    if (!api || !m_produto)
+    Api &api = m_api;
+    if (!m_produto)
         co_return {};
-    co_return co_await api->cadastro().getLoteByIdProduto(m_produto->idproduto);
+    co_return co_await api.cadastro().getLoteByIdProduto(m_produto->idproduto);
 }
 
 } // namespace dromik

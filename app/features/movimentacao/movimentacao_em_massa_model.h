@@ -74,7 +74,7 @@ private:
     void addUnitLista(const QString &codigo);
     [[nodiscard]] QCoro::Task<QList<Lote>> carregarLotes();
 
-    QPointer<Api> m_api;
+    Api &m_api;
     UiPort *m_ui;
     TelaDeLeitura *m_tela;
     AcaoOcupada *m_acao;

@@ -88,10 +88,10 @@ MovimentacaoSubBlocoModel::MovimentacaoSubBlocoModel(QObject *parent)
 
 MovimentacaoSubBlocoModel::MovimentacaoSubBlocoModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
-    , m_origem(new CadeiaSubBlocos(servicos.api, this))
+    , m_origem(new CadeiaSubBlocos(servicos.cliente(), this))
     , m_nfs(this)
     , m_blocos(this)
     , m_subvaos(this)
@@ -110,10 +110,8 @@ MovimentacaoSubBlocoModel::MovimentacaoSubBlocoModel(const Servicos &servicos, Q
 
     m_nfs.setDescricao(descreverNF);
     m_nfs.setCarregador([this](QString, qsizetype) -> QCoro::Task<QList<Nfxml>> {
-        const QPointer<Api> api = m_api;
-        if (!api)
-            return listaPronta(QList<Nfxml>{});
-        return api->cadastro().BlocosSubBlocosGetNotasByIdSubbloco(idSubBlocoOrigem());
+        Api &api = m_api;
+        return api.cadastro().BlocosSubBlocosGetNotasByIdSubbloco(idSubBlocoOrigem());
     });
     m_nfs.controlador()->setFiltroLocal(true);
     m_nfs.setAoEscolher([this](const std::optional<Nfxml> &nf) {
@@ -156,8 +154,8 @@ MovimentacaoSubBlocoModel::~MovimentacaoSubBlocoModel() = default;
 QList<int> MovimentacaoSubBlocoModel::cartoes() const
 {
     // Only the unit right restricts: a user with neither key sees every card.
-    const bool unitario = m_api && m_api->verificarRecursoUsuario(recursoUnitario);
-    const bool massa = m_api && m_api->verificarRecursoUsuario(recursoMassa);
+    const bool unitario = m_api.verificarRecursoUsuario(recursoUnitario);
+    const bool massa = m_api.verificarRecursoUsuario(recursoMassa);
     if (unitario && !massa)
         return {TRANSFERIR_UNIT};
     return {TRANSFERIR_NF, TRANSFERIR_UNIT, TRANSFERIR_UNITS};
@@ -214,11 +212,9 @@ void MovimentacaoSubBlocoModel::setBloco(qint64 id)
 
 QCoro::Task<> MovimentacaoSubBlocoModel::getSubvaos()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const GuardaResposta guarda(this, &m_escolhaBloco);
-    QList<Bloco> subvaos = co_await api->cadastro().CarregarSubBlocosByBloco(m_idBloco);
+    QList<Bloco> subvaos = co_await api.cadastro().CarregarSubBlocosByBloco(m_idBloco);
     if (!guarda)
         co_return;
     m_listaSubvaos = std::move(subvaos);
@@ -227,13 +223,11 @@ QCoro::Task<> MovimentacaoSubBlocoModel::getSubvaos()
 
 QCoro::Task<> MovimentacaoSubBlocoModel::getSubvaosDestino()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const GuardaResposta guarda(this, &m_escolhaBloco);
     // For the invoice chosen now; another one chosen later does not ask again.
     QList<SubBlocoDestino> destinos
-        = co_await api->cadastro().GetSubBlocosDestinoNF(m_idBloco, m_nfxml ? m_nfxml->id : 0);
+        = co_await api.cadastro().GetSubBlocosDestinoNF(m_idBloco, m_nfxml ? m_nfxml->id : 0);
     if (!guarda)
         co_return;
     m_listaSubvaosDestino = std::move(destinos);
@@ -328,12 +322,10 @@ QCoro::Task<> MovimentacaoSubBlocoModel::Movimentar()
     qCInfo(lcMovimentacaoSubBloco).noquote() << QString::fromStdString(registro.toJson().dump());
 
     const QPointer<MovimentacaoSubBlocoModel> self(this);
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     QString resposta;
     try {
-        if (!api)
-            throw std::runtime_error("no REST client");
-        resposta = co_await std::invoke(transferencia->enviar, api->recebimentoSubBloco(), registro);
+        resposta = co_await std::invoke(transferencia->enviar, api.recebimentoSubBloco(), registro);
     } catch (const std::exception &erro) {
         resposta = QString::fromUtf8(erro.what());
         qCWarning(lcMovimentacaoSubBloco).noquote() << "the transfer failed:" << resposta;

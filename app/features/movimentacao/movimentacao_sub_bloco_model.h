@@ -110,7 +110,7 @@ private:
     void setUnit();
     void esquecerNF();
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     CadeiaSubBlocos *m_origem;

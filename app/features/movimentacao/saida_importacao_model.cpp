@@ -12,6 +12,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/resultado_acao.h"
 
 #include <QLoggingCategory>
@@ -42,11 +43,11 @@ SaidaImportacaoModel::SaidaImportacaoModel(QObject *parent)
 
 SaidaImportacaoModel::SaidaImportacaoModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_nfs(this)
-    , m_cadeia(new CadeiaSubBlocos(servicos.api, this))
+    , m_cadeia(new CadeiaSubBlocos(servicos.cliente(), this))
     , m_confirmando(new AcaoOcupada(this))
 {
     connect(m_confirmando, &AcaoOcupada::ocupadaChanged, this, &SaidaImportacaoModel::changed);
@@ -79,10 +80,8 @@ EntradaDropdown SaidaImportacaoModel::entradaNF(const Nfmanual &nf)
 
 QCoro::Task<QList<Nfmanual>> SaidaImportacaoModel::listarNFs()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    QList<Nfmanual> nfs = co_await api->notaFiscalManual().CarregarNFSManuais();
+    Api &api = m_api;
+    QList<Nfmanual> nfs = co_await api.notaFiscalManual().CarregarNFSManuais();
     // Import invoices whose vehicle is inside the gate.
     nfs.removeIf([](const Nfmanual &nf) {
         return nf.item.idtiponotafiscal != 3 || nf.item.dtentradaportaria.isEmpty()
@@ -102,18 +101,15 @@ QCoro::Task<> SaidaImportacaoModel::setSelectedNF(Nfmanual nf)
     m_nf = std::move(nf);
     // The counters of the invoice left go at once, not when the new one's units come.
     limparCampos();
-    const QPointer<Api> api = m_api;
     const qint64 id = m_nf.item.id;
-    if (id == 0 || !api)
+    if (id == 0)
         co_return;
-    const GuardaResposta guarda(this, &m_escolhaNF);
-    const QList<Unit> units = co_await api->notaFiscalManual().CarregarUnitsNFManual(id);
-    if (!guarda) {
-        if (guarda.vivo())
-            qCDebug(lcSaidaImportacao) << "units of invoice" << id << "dropped: another invoice is chosen";
+    const EntregaAoDono entrega(this, lcSaidaImportacao, u"units of invoice %1"_s.arg(id), m_escolhaNF,
+                                u"another invoice is chosen"_s);
+    const std::optional<QList<Unit>> units = co_await entrega(m_api.notaFiscalManual().CarregarUnitsNFManual(id));
+    if (!units)
         co_return;
-    }
-    for (const Unit &unit : units)
+    for (const Unit &unit : *units)
         m_unitsLidas.append(unit.codigobarra);
     m_qt = QString::number(m_nf.item.quantidade);
     m_lida = QString::number(m_unitsLidas.size());
@@ -123,29 +119,23 @@ QCoro::Task<> SaidaImportacaoModel::setSelectedNF(Nfmanual nf)
 
 QCoro::Task<QList<Bloco>> SaidaImportacaoModel::carregarBlocos(qint64 idProduto)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    co_return co_await api->cadastro().BlocosPossuiProdutoEstoque(idProduto);
+    Api &api = m_api;
+    co_return co_await api.cadastro().BlocosPossuiProdutoEstoque(idProduto);
 }
 
 QCoro::Task<QList<Bloco>> SaidaImportacaoModel::getSubvaos(qint64 idBloco)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
+    Api &api = m_api;
     const Nfmanual nf = m_nf;
     if (nf.item.id != 0) {
-        const QList<Produto> produtos = co_await api->produto().CarregarProdutoArmazem();
+        const QList<Produto> produtos = co_await api.produto().CarregarProdutoArmazem();
         const auto produto = std::find_if(produtos.begin(), produtos.end(),
                                           [&nf](const Produto &p) { return p.codigo == nf.item.codigoproduto; });
-        if (!api)
-            co_return {};
         // Only the sub-bays holding the product, when the product is known by its code.
         if (produto != produtos.end())
-            co_return co_await api->cadastro().CarregarSubBlocosByBlocoByProduto(idBloco, produto->id);
+            co_return co_await api.cadastro().CarregarSubBlocosByBlocoByProduto(idBloco, produto->id);
     }
-    co_return co_await api->cadastro().CarregarSubBlocosByBloco(idBloco);
+    co_return co_await api.cadastro().CarregarSubBlocosByBloco(idBloco);
 }
 
 void SaidaImportacaoModel::confirmar()
@@ -189,14 +179,12 @@ QCoro::Task<> SaidaImportacaoModel::enviarSaida()
                         semBotao);
         co_return;
     }
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    Api &api = m_api;
     const QString usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
     qCInfo(lcSaidaImportacao) << "NF:" << m_nf.item.id << "- Vão:" << idBloco() << "- SubVão:" << idSubBloco();
     const GuardaResposta guarda(this, &m_escolhaNF);
     const QString resposta
-        = co_await api->importacao().SaidaImportacaoPut(m_nf.item.id, idSubBloco(), idBloco(), usuario);
+        = co_await api.importacao().SaidaImportacaoPut(m_nf.item.id, idSubBloco(), idBloco(), usuario);
     if (!self)
         co_return;
     if (resposta == u"OK") {

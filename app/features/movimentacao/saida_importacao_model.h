@@ -71,7 +71,7 @@ private:
     [[nodiscard]] QCoro::Task<QList<Bloco>> getSubvaos(qint64 idBloco);
     [[nodiscard]] QCoro::Task<> enviarSaida();
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     DropdownDe<Nfmanual> m_nfs;

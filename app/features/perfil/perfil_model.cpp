@@ -57,7 +57,7 @@ PerfilModel::PerfilModel(QObject *parent)
 
 PerfilModel::PerfilModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_settings(servicos.settings)
@@ -230,9 +230,7 @@ QCoro::Task<> PerfilModel::enviarPerfil(Json corpo)
 {
     const QPointer<PerfilModel> self(this);
     UiPort *ui = m_ui;
-    bool ok = false;
-    if (m_api)
-        ok = co_await m_api->login().AtualizarPerfilPreferencias(std::move(corpo));
+    const bool ok = co_await m_api.login().AtualizarPerfilPreferencias(std::move(corpo));
     if (!self || !ui)
         co_return; // the page closed meanwhile
     if (!ok) {

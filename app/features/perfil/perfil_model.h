@@ -98,7 +98,7 @@ private:
     [[nodiscard]] QCoro::Task<> enviarPerfil(Json corpo);
     void mostrarErroAoSalvar();
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     QPointer<SettingsController> m_settings;

@@ -46,7 +46,7 @@ ProdutividadeModel::ProdutividadeModel(QObject *parent)
 ProdutividadeModel::ProdutividadeModel(const Servicos &servicos, std::unique_ptr<Temporizador> temporizador,
                                        QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_registro(new AcaoOcupada(this))
@@ -195,11 +195,10 @@ QCoro::Task<> ProdutividadeModel::changeViagem(Viagem viagem)
     Q_EMIT changed();
 
     const GuardaResposta guarda(this, &m_escolhaViagem);
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     bool ilegivel = false;
     try {
-        const std::optional<Produtividade> figuras
-            = api ? co_await api->relatorios().getProdutividade(viagem.id) : std::nullopt;
+        const std::optional<Produtividade> figuras = co_await api.relatorios().getProdutividade(viagem.id);
         if (guarda && figuras)
             aplicar(*figuras, Preenchimento::Escolha);
     } catch (const std::exception &e) {
@@ -218,14 +217,14 @@ QCoro::Task<> ProdutividadeModel::changeViagem(Viagem viagem)
 
 QCoro::Task<> ProdutividadeModel::chamaProdutividade()
 {
-    const QPointer<Api> api = m_api;
-    if (m_viagem.id == 0 || !api) {
+    Api &api = m_api;
+    if (m_viagem.id == 0) {
         Q_EMIT changed();
         co_return;
     }
     const GuardaResposta guarda(this, &m_escolhaViagem);
     try {
-        const std::optional<Produtividade> figuras = co_await api->relatorios().getProdutividade(m_viagem.id);
+        const std::optional<Produtividade> figuras = co_await api.relatorios().getProdutividade(m_viagem.id);
         // Figures of a trip the clerk has left would show under the new one.
         if (guarda && figuras)
             aplicar(*figuras, Preenchimento::Atualizacao);
@@ -238,13 +237,11 @@ QCoro::Task<> ProdutividadeModel::chamaProdutividade()
 
 QCoro::Task<> ProdutividadeModel::atualizaPorticos()
 {
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     // The cranes of a trip the clerk has left do not choose this trip's crane.
     const GuardaResposta guarda(this, &m_escolhaViagem);
     try {
-        if (!api)
-            throw std::runtime_error("no REST client");
-        const QList<Equipamento> porticos = co_await api->pessoas().EquipamentoGetPorticosByIdViagem(m_viagem.id);
+        const QList<Equipamento> porticos = co_await api.pessoas().EquipamentoGetPorticosByIdViagem(m_viagem.id);
         if (!guarda)
             co_return;
         const qint64 id = m_equipamentoPortico.id;
@@ -276,19 +273,17 @@ void ProdutividadeModel::atualizacaoPeriodica()
 
 QCoro::Task<QList<Viagem>> ProdutividadeModel::carregarViagens()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    co_return viagensComMeta(co_await api->viagem().ViagemGetNaoPossuiDataFinalSemNF());
+    Api &api = m_api;
+    co_return viagensComMeta(co_await api.viagem().ViagemGetNaoPossuiDataFinalSemNF());
 }
 
 QCoro::Task<QList<Equipamento>> ProdutividadeModel::carregarPorticos(QString busca)
 {
-    const QPointer<Api> api = m_api;
-    if (!api || m_viagem.id == 0)
+    Api &api = m_api;
+    if (m_viagem.id == 0)
         co_return {};
     const GuardaResposta guarda(this);
-    QList<Equipamento> porticos = co_await api->pessoas().EquipamentoGetPorticosByIdViagem(m_viagem.id);
+    QList<Equipamento> porticos = co_await api.pessoas().EquipamentoGetPorticosByIdViagem(m_viagem.id);
     if (!guarda)
         co_return {};
     co_return porticosOferecidos(std::move(porticos), m_equipamentoPortico.id, busca);
@@ -308,9 +303,7 @@ void ProdutividadeModel::registrar()
 
 QCoro::Task<> ProdutividadeModel::enviarMovimento()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    Api &api = m_api;
     const GuardaResposta guarda(this);
     const QString inicio = m_agora().toIsoString();
     const QString fim = m_agora().toIsoString();
@@ -319,7 +312,7 @@ QCoro::Task<> ProdutividadeModel::enviarMovimento()
                                       .dtfim = fim,
                                       .usuario = nomeUsuario(),
                                       .idequipamento = m_equipamentoPortico.id};
-    const QString resposta = co_await api->tally().postDescargaProdutividade(movimento);
+    const QString resposta = co_await api.tally().postDescargaProdutividade(movimento);
     if (!guarda)
         co_return;
     if (resposta == u"OK"_s) {

@@ -160,7 +160,7 @@ private:
     [[nodiscard]] QCoro::Task<> enviarMovimento();
     [[nodiscard]] QString nomeUsuario() const;
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     AcaoOcupada *m_registro;

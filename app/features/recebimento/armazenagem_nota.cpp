@@ -11,6 +11,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
 #include <algorithm>
@@ -32,10 +33,10 @@ QString tituloFalhaArmazenar()
 
 ArmazenagemNota::ArmazenagemNota(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
-    , m_cadeia(new CadeiaSubBlocos(servicos.api, this))
+    , m_cadeia(new CadeiaSubBlocos(servicos.cliente(), this))
     , m_viagens(this)
     , m_nfs(this)
     , m_confirmacao(new AcaoOcupada(this))
@@ -83,10 +84,8 @@ EntradaDropdown ArmazenagemNota::entradaNF(const Nfxml &nf) const
 
 QCoro::Task<QList<Viagem>> ArmazenagemNota::carregarViagens()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    QList<Viagem> viagens = co_await api->viagem().ViagemGetNaoPossuiDataFinalSemNF();
+    Api &api = m_api;
+    QList<Viagem> viagens = co_await api.viagem().ViagemGetNaoPossuiDataFinalSemNF();
     // Trips in operation: through the gate and not yet finished.
     viagens.removeIf([](const Viagem &viagem) {
         return !viagem.dtfinaloperacao.isEmpty() || viagem.dtentradaportaria.value_or(QString()).isEmpty();
@@ -98,17 +97,13 @@ QCoro::Task<> ArmazenagemNota::setViagem(Viagem viagem)
 {
     limparNota();
     Q_EMIT changed();
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
     m_escolhaViagem.avancar();
-    const GuardaResposta guarda(this, &m_escolhaViagem);
-    viagem.nfs = co_await api->viagem().nfxmlGetByViagem(viagem.id);
-    if (!guarda) {
-        if (guarda.vivo())
-            qCDebug(lcRecebimento) << "invoices of trip" << viagem.id << "dropped: another trip is chosen";
+    const EntregaAoDono entrega(this, lcRecebimento, u"invoices of trip %1"_s.arg(viagem.id), m_escolhaViagem,
+                                u"another trip is chosen"_s);
+    std::optional<QList<Nfxml>> nfs = co_await entrega(m_api.viagem().nfxmlGetByViagem(viagem.id));
+    if (!nfs)
         co_return;
-    }
+    viagem.nfs = std::move(*nfs);
     m_viagem = std::move(viagem);
     Q_EMIT changed();
 }
@@ -204,7 +199,7 @@ QCoro::Task<> ArmazenagemNota::confirmacao()
 QCoro::Task<> ArmazenagemNota::ArmazenarNota()
 {
     const QPointer<ArmazenagemNota> self(this);
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     UiPort *ui = m_ui;
     RecebimentoSubBloco registro;
     registro.idblocorecebimento = idBloco();
@@ -213,9 +208,7 @@ QCoro::Task<> ArmazenagemNota::ArmazenarNota()
     registro.idnfxml = m_nfxm ? m_nfxm->id : 0;
     registro.usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
     try {
-        if (!api)
-            throw std::runtime_error("no REST client");
-        const QString resposta = co_await api->recebimentoSubBloco().ReceberNota(registro);
+        const QString resposta = co_await api.recebimentoSubBloco().ReceberNota(registro);
         if (!self)
             co_return;
         if (resposta == u"OK") {

@@ -100,7 +100,7 @@ protected:
     [[nodiscard]] EntradaDropdown entradaNF(const Nfxml &nf) const;
     void setModo(bool selecionarNota);
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
 

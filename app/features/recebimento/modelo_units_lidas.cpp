@@ -9,6 +9,8 @@
 #include "environment/flavor_config.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
+#include "utils/entrega_ao_dono.h"
+#include "utils/logging.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -30,7 +32,7 @@ const QUrl dialogoUnitsLidas(u"qrc:/Dromik/Recebimento/UnitsLidasDialog.qml"_s);
 
 ModeloUnitsLidas::ModeloUnitsLidas(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_unitsNFModel(new UnitsNFModel(this))
@@ -133,9 +135,8 @@ void ModeloUnitsLidas::abrirUnitsLidas()
 
 QCoro::Task<> ModeloUnitsLidas::doAbrirUnitsLidas()
 {
-    const QPointer<ModeloUnitsLidas> self(this);
-    co_await CarregarUnitsNF();
-    if (!self)
+    const EntregaAoDono entrega(this, lcRecebimento, u"units dialog"_s);
+    if (!co_await entrega(CarregarUnitsNF()))
         co_return;
     UiPort *ui = m_ui;
     if (!ui)
@@ -154,9 +155,7 @@ void ModeloUnitsLidas::limparSelecionadas()
 
 QCoro::Task<> ModeloUnitsLidas::limparUnitsSelecionadas()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const QPointer<ModeloUnitsLidas> self(this);
     UiPort *ui = m_ui;
     const std::function<QCoro::Task<>()> recarga = recargaAposLimpeza();
@@ -167,7 +166,7 @@ QCoro::Task<> ModeloUnitsLidas::limparUnitsSelecionadas()
     for (const QString &codigo : codigos) {
         QString resposta;
         try {
-            resposta = co_await api->recebimento().LimparUnitArmazenada(codigo, quemLimpa);
+            resposta = co_await api.recebimento().LimparUnitArmazenada(codigo, quemLimpa);
         } catch (const std::exception &e) {
             // A reply of an unexpected shape is this unit's refusal, not the end of the others.
             resposta = QString::fromUtf8(e.what());
@@ -197,17 +196,15 @@ QCoro::Task<> ModeloUnitsLidas::limparUnitsSelecionadas()
 QCoro::Task<> ModeloUnitsLidas::recarregarNotaELote(qint64 idNf, GuardaResposta guardaNf, DropdownDe<Lote> *lotes,
                                                     qint64 idLote, std::optional<GuardaResposta> guardaLote)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLById(idNf);
+    Api &api = m_api;
+    const QList<Nfxml> nfs = co_await api.recebimento().getNFXMLById(idNf);
     if (!guardaNf.vivo())
         co_return;
     if (guardaNf.atual() && !nfs.isEmpty())
         aplicarNF(nfs.first());
 
     if (lotes && guardaLote) {
-        const QList<Lote> lotesLidos = co_await api->cadastro().getLoteById(idLote);
+        const QList<Lote> lotesLidos = co_await api.cadastro().getLoteById(idLote);
         if (!guardaLote->vivo())
             co_return;
         if (guardaLote->atual() && !lotesLidos.isEmpty())

@@ -99,7 +99,7 @@ protected:
     // The clerk of the session, who reads and clears the units.
     [[nodiscard]] QString usuario() const;
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     UnitsNFModel *const m_unitsNFModel;

@@ -9,11 +9,9 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-QCoro::Task<NotasDaUnit> buscarNotasDaUnit(QPointer<Api> api, QString codigo)
+QCoro::Task<NotasDaUnit> buscarNotasDaUnit(Api *api, QString codigo)
 {
     NotasDaUnit busca;
-    if (!api)
-        co_return busca;
     try {
         busca.notas = co_await api->recebimento().getNfXmlByCodigoBarra(codigo);
     } catch (const std::exception &e) {

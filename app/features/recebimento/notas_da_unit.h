@@ -18,6 +18,6 @@ struct NotasDaUnit {
 };
 
 // The receiving forms that find the invoice by the unit read look it up here; a null client finds nothing.
-[[nodiscard]] QCoro::Task<NotasDaUnit> buscarNotasDaUnit(QPointer<Api> api, QString codigo);
+[[nodiscard]] QCoro::Task<NotasDaUnit> buscarNotasDaUnit(Api *api, QString codigo);
 
 } // namespace dromik

@@ -97,11 +97,7 @@ LeituraUnits::Envio NovoRecebimentoModel::prepararEnvio(const LeituraUnits::Leit
     const GuardaResposta guardaLote = guardaDoLote();
 
     LeituraUnits::Envio envio;
-    envio.enviar = [api = m_api, registro, coletada] {
-        if (!api)
-            throw std::runtime_error("no REST client");
-        return api->recebimento().ColetarUnit(registro, coletada);
-    };
+    envio.enviar = [api = &m_api, registro, coletada] { return api->recebimento().ColetarUnit(registro, coletada); };
     envio.aposSucesso = [this, registro, guardaNf = leitura.guarda, guardaLote] {
         return registrarColeta(registro, guardaNf, guardaLote);
     };
@@ -111,18 +107,16 @@ LeituraUnits::Envio NovoRecebimentoModel::prepararEnvio(const LeituraUnits::Leit
 QCoro::Task<> NovoRecebimentoModel::registrarColeta(DromikRecebimento registro, GuardaResposta guardaNf,
                                                     GuardaResposta guardaLote)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    Api &api = m_api;
     m_unitsLidas.append(registro.codigobarraunit);
-    const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLByIdLight(registro.idnfxml);
+    const QList<Nfxml> nfs = co_await api.recebimento().getNFXMLByIdLight(registro.idnfxml);
     if (!guardaNf.vivo())
         co_return;
     // The figures of a vehicle the clerk has left must not show under the new one.
     if (guardaNf.atual() && !nfs.isEmpty())
         aplicarNF(nfs.first());
 
-    const QList<Lote> lotes = co_await api->cadastro().getLoteById(registro.idloterecebimento);
+    const QList<Lote> lotes = co_await api.cadastro().getLoteById(registro.idloterecebimento);
     if (!guardaLote.vivo())
         co_return;
     if (guardaLote.atual() && !lotes.isEmpty())

@@ -50,10 +50,8 @@ void RecebimentoAutomaticoModel::ligarLeitura()
 
 QCoro::Task<QString> RecebimentoAutomaticoModel::enviarColeta(ColetarUnitBuffer coleta)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return tr3(u"Erro ao coletar unit"_s, u"Error al recolectar la unit"_s, u"Error collecting unit"_s);
-    co_return co_await api->recebimentoAutomatico().coletarUnitBufferIn(std::move(coleta));
+    Api &api = m_api;
+    co_return co_await api.recebimentoAutomatico().coletarUnitBufferIn(std::move(coleta));
 }
 
 QCoro::Task<> RecebimentoAutomaticoModel::onEnterUnit(QString codigo)
@@ -108,14 +106,12 @@ QCoro::Task<> RecebimentoAutomaticoModel::coletada(qsizetype indice, GuardaRespo
         co_await recarregarPosicoes();
     if (!vivo || !mostrarNota)
         co_return;
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     QList<Nfxml> nfs;
-    if (api) {
-        try {
-            nfs = co_await api->recebimento().getNfXmlByCodigoBarra(codigo);
-        } catch (const std::exception &e) {
-            qCWarning(lcRecebimento) << "invoice of unit" << codigo << "failed:" << e.what();
-        }
+    try {
+        nfs = co_await api.recebimento().getNfXmlByCodigoBarra(codigo);
+    } catch (const std::exception &e) {
+        qCWarning(lcRecebimento) << "invoice of unit" << codigo << "failed:" << e.what();
     }
     if (!vivo)
         co_return;

@@ -26,10 +26,8 @@ RecebimentoAutomaticoModel::RecebimentoAutomaticoModel(const Servicos &servicos,
                                .subtitulo = b.descricaostatusoperacao,
                                .vazia = b.id == 0};
     });
-    m_blocos.setCarregador([api = m_api](QString, qsizetype) -> QCoro::Task<QList<Bloco>> {
-        return [](QPointer<Api> api) -> QCoro::Task<QList<Bloco>> {
-            if (!api)
-                co_return {};
+    m_blocos.setCarregador([api = &m_api](QString, qsizetype) -> QCoro::Task<QList<Bloco>> {
+        return [](Api *api) -> QCoro::Task<QList<Bloco>> {
             QList<Bloco> blocos = co_await api->cadastro().CarregarBlocoByTipoOperacaoExceptEmbarque();
             blocos.removeIf([](const Bloco &b) { return b.operavelporponte != 1; });
             co_return blocos;

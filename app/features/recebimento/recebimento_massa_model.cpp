@@ -73,9 +73,9 @@ void RecebimentoMassaModel::falhaAoColetarNota(const QString &texto)
 QCoro::Task<> RecebimentoMassaModel::processarNota()
 {
     const QPointer<RecebimentoMassaModel> self(this);
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     // A grey button: the tap checks again and does nothing.
-    if (!api || m_nfSelecionada.id == 0 || m_saldo < 1)
+    if (m_nfSelecionada.id == 0 || m_saldo < 1)
         co_return;
     if (!viagemPronta()) {
         co_return;
@@ -98,7 +98,7 @@ QCoro::Task<> RecebimentoMassaModel::processarNota()
     const GuardaResposta guardaNf = guardaDoVeiculo();
     const GuardaResposta guardaLote = guardaDoLote();
     UiPort *ui = m_ui;
-    const QString resposta = co_await api->recebimento().ColetarUnitsMassa(pedido);
+    const QString resposta = co_await api.recebimento().ColetarUnitsMassa(pedido);
     if (!self)
         co_return;
 
@@ -115,13 +115,13 @@ QCoro::Task<> RecebimentoMassaModel::processarNota()
         co_return;
     }
 
-    const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLByIdLight(pedido.idnfxml);
+    const QList<Nfxml> nfs = co_await api.recebimento().getNFXMLByIdLight(pedido.idnfxml);
     if (!self)
         co_return;
     // The figures of a vehicle the clerk has left must not show under the new one.
     if (guardaNf.atual() && !nfs.isEmpty())
         aplicarNF(nfs.first());
-    const QList<Lote> lotes = co_await api->cadastro().getLoteById(pedido.idloterecebimento);
+    const QList<Lote> lotes = co_await api.cadastro().getLoteById(pedido.idloterecebimento);
     if (!self)
         co_return;
     if (guardaLote.atual() && !lotes.isEmpty())

@@ -10,6 +10,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
 #include <algorithm>
@@ -74,12 +75,10 @@ RecebimentoModel::RecebimentoModel(const Servicos &servicos, QObject *parent)
 
 QCoro::Task<QList<Nfxml>> RecebimentoModel::carregarNFs(QString placa)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    if (api->verificarRecursoUsuario(u"func-filtro-nota-fiscal-recebimento"_s))
-        co_return co_await api->recebimento().PesquisarNFs(placa);
-    QList<Nfxml> nfs = co_await api->recebimento().PesquisarNFsEmOperacao(placa);
+    Api &api = m_api;
+    if (api.verificarRecursoUsuario(u"func-filtro-nota-fiscal-recebimento"_s))
+        co_return co_await api.recebimento().PesquisarNFs(placa);
+    QList<Nfxml> nfs = co_await api.recebimento().PesquisarNFsEmOperacao(placa);
     // Without the right, only vehicles inside the terminal: through the gate in and not yet out.
     nfs.removeIf([](const Nfxml &nf) { return nf.dtentradaportaria.isEmpty() || !nf.dtsaidaportaria.isEmpty(); });
     co_return nfs;
@@ -87,12 +86,10 @@ QCoro::Task<QList<Nfxml>> RecebimentoModel::carregarNFs(QString placa)
 
 QCoro::Task<QList<Lote>> RecebimentoModel::carregarLotes()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
+    Api &api = m_api;
     // The invoice chosen when the list opened decides, whatever is chosen by the time the lots arrive.
     const qint64 idproduto = m_nf.idproduto;
-    QList<Lote> lotes = co_await api->cadastro().CarregarLotes();
+    QList<Lote> lotes = co_await api.cadastro().CarregarLotes();
     lotes.removeIf([idproduto](const Lote &lote) { return lote.idproduto != idproduto && lote.generico != 1; });
     co_return lotes;
 }
@@ -129,11 +126,7 @@ LeituraUnits::Envio RecebimentoModel::prepararEnvio(const LeituraUnits::Leitura 
     const GuardaResposta guardaLote(this, &m_escolhaLote);
 
     LeituraUnits::Envio envio;
-    envio.enviar = [api = m_api, registro, coletada] {
-        if (!api)
-            throw std::runtime_error("no REST client");
-        return api->recebimento().ColetarUnit(registro, coletada);
-    };
+    envio.enviar = [api = &m_api, registro, coletada] { return api->recebimento().ColetarUnit(registro, coletada); };
     envio.aposSucesso = [this, registro, guardaNf = leitura.guarda, guardaLote] {
         return registrarColeta(registro, guardaNf, guardaLote);
     };
@@ -143,11 +136,9 @@ LeituraUnits::Envio RecebimentoModel::prepararEnvio(const LeituraUnits::Leitura 
 QCoro::Task<> RecebimentoModel::registrarColeta(DromikRecebimento registro, GuardaResposta guardaNf,
                                                 GuardaResposta guardaLote)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    Api &api = m_api;
     m_unitsLidas.append(registro.codigobarraunit);
-    const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLByIdLight(registro.idnfxml);
+    const QList<Nfxml> nfs = co_await api.recebimento().getNFXMLByIdLight(registro.idnfxml);
     if (!guardaNf.vivo())
         co_return;
     // The balance of an invoice the clerk has left must not show under the new one.
@@ -156,7 +147,7 @@ QCoro::Task<> RecebimentoModel::registrarColeta(DromikRecebimento registro, Guar
     else if (!guardaNf.atual())
         qCDebug(lcRecebimento) << "balance of invoice" << registro.idnfxml << "dropped: another invoice is chosen";
 
-    const QList<Lote> lotes = co_await api->cadastro().getLoteById(registro.idloterecebimento);
+    const QList<Lote> lotes = co_await api.cadastro().getLoteById(registro.idloterecebimento);
     if (!guardaLote.vivo())
         co_return;
     if (guardaLote.atual() && !lotes.isEmpty())
@@ -199,18 +190,13 @@ void RecebimentoModel::trocarNF(const Nfxml &nf)
 
 QCoro::Task<> RecebimentoModel::CarregarUnitsNF()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const GuardaResposta guarda = m_leitura->guarda();
     const qint64 id = m_nf.id;
-    QList<UnitsNF> units = co_await api->recebimento().UnitNotaByNfxml(id);
-    if (!guarda) {
-        if (guarda.vivo())
-            qCDebug(lcRecebimento) << "units of invoice" << id << "dropped: another invoice is chosen";
+    const EntregaAoDono entrega(m_leitura->guarda(), lcRecebimento, u"units of invoice %1"_s.arg(id),
+                                u"another invoice is chosen"_s);
+    std::optional<QList<UnitsNF>> units = co_await entrega(m_api.recebimento().UnitNotaByNfxml(id));
+    if (!units)
         co_return;
-    }
-    mostrarUnitsNF(std::move(units));
+    mostrarUnitsNF(std::move(*units));
     Q_EMIT changed();
 }
 

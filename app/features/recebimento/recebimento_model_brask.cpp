@@ -8,6 +8,8 @@
 #include "localization/tr3.h"
 #include "notas_da_unit.h"
 #include "servicos.h"
+#include "utils/entrega_ao_dono.h"
+#include "utils/logging.h"
 
 #include <algorithm>
 
@@ -58,12 +60,10 @@ RecebimentoModelBrask::RecebimentoModelBrask(const Servicos &servicos, QObject *
 
 QCoro::Task<QList<Lote>> RecebimentoModelBrask::carregarLotes()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
+    Api &api = m_api;
     // The block chosen when the list opened decides.
     const qint64 idbloco = m_bloco.id;
-    QList<Lote> lotes = co_await api->cadastro().CarregarLotes();
+    QList<Lote> lotes = co_await api.cadastro().CarregarLotes();
     lotes.removeIf([idbloco](const Lote &lote) { return lote.idbloco != idbloco; });
     co_return lotes;
 }
@@ -90,34 +90,29 @@ void RecebimentoModelBrask::showErrorDialogCustom(const QString &texto)
 
 QCoro::Task<> RecebimentoModelBrask::onEnterUnit(QString codigo)
 {
-    const QPointer<RecebimentoModelBrask> self(this);
+    const EntregaAoDono entrega(this, lcRecebimento, u"read of unit %1"_s.arg(codigo));
     if (m_nf.id == 0) {
-        const QPointer<Api> api = m_api;
-        if (!api)
+        const std::optional<NotasDaUnit> busca = co_await entrega(buscarNotasDaUnit(&m_api, codigo));
+        if (!busca)
             co_return;
-        const NotasDaUnit busca = co_await buscarNotasDaUnit(api, codigo);
-        if (!self)
-            co_return;
-        if (!busca.erro.isEmpty() || busca.notas.isEmpty()) {
+        if (!busca->erro.isEmpty() || busca->notas.isEmpty()) {
             m_leitura->descartar(codigo);
-            showErrorDialogCustom(busca.erro.isEmpty()
+            showErrorDialogCustom(busca->erro.isEmpty()
                                       ? tr3(u"NF não encontrada"_s, u"GD no encontrada"_s, u"NF not found"_s)
-                                      : busca.erro);
+                                      : busca->erro);
             Q_EMIT focoNaUnit();
             Q_EMIT changed();
             co_return;
         }
-        const Nfxml encontrada = busca.notas.first();
-        co_await definirNF(encontrada);
-        if (!self)
+        const Nfxml encontrada = busca->notas.first();
+        if (!co_await entrega(definirNF(encontrada)))
             co_return;
         setLeituraIniciada();
         setSaldo(encontrada.quantidadeunit - encontrada.quantidadeunitrecebida);
         setRecebida(encontrada.quantidadeunitrecebida);
     }
 
-    co_await m_leitura->ler(codigo);
-    if (!self)
+    if (!co_await entrega(m_leitura->ler(codigo)))
         co_return;
     // A balance of exactly 0 lets the invoice and the lot go; a negative one does not.
     if (m_saldo == 0)

@@ -39,11 +39,9 @@ QCoro::Task<> RecebimentoModelV58::setNF(Nfxml nf)
 QCoro::Task<> RecebimentoModelV58::onEnterUnit(QString codigo)
 {
     const QPointer<RecebimentoModelV58> self(this);
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     UiPort *ui = m_ui;
-    if (!api)
-        co_return;
-    const NotasDaUnit busca = co_await buscarNotasDaUnit(api, codigo);
+    const NotasDaUnit busca = co_await buscarNotasDaUnit(&api, codigo);
     if (!self)
         co_return;
     if (!busca.erro.isEmpty()) {

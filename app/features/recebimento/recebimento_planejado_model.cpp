@@ -65,7 +65,7 @@ RecebimentoPlanejadoModel::RecebimentoPlanejadoModel(QObject *parent)
 
 RecebimentoPlanejadoModel::RecebimentoPlanejadoModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_ui(servicos.ui)
     , m_clientes(this)
     , m_placas(this)
@@ -85,10 +85,10 @@ RecebimentoPlanejadoModel::RecebimentoPlanejadoModel(const Servicos &servicos, Q
 
     m_placas.setCarregador(
         [this](QString busca, qsizetype inicio) -> QCoro::Task<QList<PlacaNotaPendente>> {
-            if (!m_api || !m_cliente)
+            if (!m_cliente)
                 return []() -> QCoro::Task<QList<PlacaNotaPendente>> { co_return {}; }();
-            return m_api->planejamentoControle().CarregarPlacasNotasPendentes(m_cliente->id, busca, inicio,
-                                                                              tamanhoPagina);
+            return m_api.planejamentoControle().CarregarPlacasNotasPendentes(m_cliente->id, busca, inicio,
+                                                                             tamanhoPagina);
         },
         tamanhoPagina);
     m_placas.setAoEscolher([this](const std::optional<PlacaNotaPendente> &p) { setPlaca(p); });
@@ -96,10 +96,10 @@ RecebimentoPlanejadoModel::RecebimentoPlanejadoModel(const Servicos &servicos, Q
     m_nfs.setDescricao(&RecebimentoPlanejadoModel::entradaNf);
     m_nfs.setCarregador(
         [this](QString busca, qsizetype inicio) -> QCoro::Task<QList<NfPlanejadaGateIn>> {
-            if (!m_api || !m_cliente || !m_placa)
+            if (!m_cliente || !m_placa)
                 return []() -> QCoro::Task<QList<NfPlanejadaGateIn>> { co_return {}; }();
-            return m_api->planejamentoControle().CarregarNfPlanejadasGateIn(m_cliente->id, m_placa->placa, busca,
-                                                                            inicio, tamanhoPagina);
+            return m_api.planejamentoControle().CarregarNfPlanejadasGateIn(m_cliente->id, m_placa->placa, busca, inicio,
+                                                                           tamanhoPagina);
         },
         tamanhoPagina);
     m_nfs.setAoEscolher([this](const std::optional<NfPlanejadaGateIn> &nf) { setNfSelecionada(nf); });
@@ -260,14 +260,12 @@ void RecebimentoPlanejadoModel::setNfSelecionada(const std::optional<NfPlanejada
 
 QCoro::Task<ResultadoAcao> RecebimentoPlanejadoModel::carregarVaos(qint64 idnfxml, GuardaResposta guarda)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return ResultadoAcao::feita();
+    Api &api = m_api;
     // Both asked at once, then awaited together.
     QCoro::Task<QList<Bloco>> blocos
-        = listaOuVaziaSeFalhar(api->cadastro().CarregarBlocoByTipoOperacaoExceptEmbarque(), "bays");
+        = listaOuVaziaSeFalhar(api.cadastro().CarregarBlocoByTipoOperacaoExceptEmbarque(), "bays");
     QCoro::Task<QList<SugestaoSubVao>> sugestoes
-        = listaOuVaziaSeFalhar(api->planejamentoControle().CarregarSugestaoSubVao(idnfxml), "sub-bay suggestions");
+        = listaOuVaziaSeFalhar(api.planejamentoControle().CarregarSugestaoSubVao(idnfxml), "sub-bay suggestions");
     QList<Bloco> recebidos = co_await std::move(blocos);
     QList<SugestaoSubVao> sugeridas = co_await std::move(sugestoes);
     if (!guarda.atual()) {
@@ -375,10 +373,8 @@ QCoro::Task<ConfirmacaoRecebimentoPlanejado> RecebimentoPlanejadoModel::confirma
     if (idSubVao <= 0)
         co_return recusa(
             tr3(u"Selecione o Vão e o SubVão"_s, u"Seleccione la Bodega y el Vano"_s, u"Select the Bay and Sub-Bay"_s));
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return recusa(erroGeral());
-    co_return co_await api->planejamentoControle().ConfirmarRecebimentoPlanejado(m_nf->id, idSubVao, quantidade);
+    Api &api = m_api;
+    co_return co_await api.planejamentoControle().ConfirmarRecebimentoPlanejado(m_nf->id, idSubVao, quantidade);
 }
 
 } // namespace dromik

@@ -116,7 +116,7 @@ private:
     [[nodiscard]] QCoro::Task<ResultadoAcao> carregarVaos(qint64 idnfxml, GuardaResposta guarda);
     void limparCampos();
 
-    QPointer<Api> m_api;
+    Api &m_api;
     UiPort *m_ui;
     DropdownDe<ClienteNotaPendente> m_clientes;
     DropdownDe<PlacaNotaPendente> m_placas;

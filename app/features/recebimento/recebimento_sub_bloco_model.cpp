@@ -27,14 +27,12 @@ RecebimentoSubBlocoModel::RecebimentoSubBlocoModel(const Servicos &servicos, QOb
 QStringList RecebimentoSubBlocoModel::checkRecursoRecebimento() const
 {
     QStringList cartoes;
-    if (!m_api)
-        return cartoes;
     // Each right adds its own cards, so the same card may come twice.
-    if (m_api->verificarRecursoUsuario(u"func-recebimento-em-massa"_s))
+    if (m_api.verificarRecursoUsuario(u"func-recebimento-em-massa"_s))
         cartoes << cartaoSelecionarNota << cartaoColetarUnit << cartaoUnitario;
-    if (m_api->verificarRecursoUsuario(u"func-recebimento-unitario-automatico"_s))
+    if (m_api.verificarRecursoUsuario(u"func-recebimento-unitario-automatico"_s))
         cartoes << cartaoUnitario;
-    if (m_api->verificarRecursoUsuario(u"func-recebimento-unitario-manual"_s))
+    if (m_api.verificarRecursoUsuario(u"func-recebimento-unitario-manual"_s))
         cartoes << cartaoV58;
     return cartoes;
 }

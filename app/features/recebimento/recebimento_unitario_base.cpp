@@ -11,6 +11,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 #include "utils/propriedade.h"
 
@@ -108,11 +109,9 @@ void RecebimentoUnitarioBase::setBloco(qint64 id)
 
 QCoro::Task<> RecebimentoUnitarioBase::getSubvaos()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const GuardaResposta guarda(this, &m_escolhaBloco);
-    QList<Bloco> subBlocos = co_await api->cadastro().CarregarSubBlocosByBloco(m_idBloco);
+    QList<Bloco> subBlocos = co_await api.cadastro().CarregarSubBlocosByBloco(m_idBloco);
     if (!guarda)
         co_return;
     *m_listaSubBlocos = std::move(subBlocos);
@@ -141,18 +140,13 @@ void RecebimentoUnitarioBase::definirNF(std::optional<Nfxml> nf)
 
 QCoro::Task<> RecebimentoUnitarioBase::CarregarUnitsNF()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const GuardaResposta guarda = m_leitura->guarda();
     const qint64 id = m_nfSelecionada ? m_nfSelecionada->id : 0;
-    QList<UnitsNF> units = co_await api->recebimento().UnitNotaByNfxml(id);
-    if (!guarda) {
-        if (guarda.vivo())
-            qCDebug(lcRecebimento) << "units of invoice" << id << "dropped: another invoice is current";
+    const EntregaAoDono entrega(m_leitura->guarda(), lcRecebimento, u"units of invoice %1"_s.arg(id),
+                                u"another invoice is current"_s);
+    std::optional<QList<UnitsNF>> units = co_await entrega(m_api.recebimento().UnitNotaByNfxml(id));
+    if (!units)
         co_return;
-    }
-    mostrarUnitsNF(std::move(units));
+    mostrarUnitsNF(std::move(*units));
     Q_EMIT changed();
 }
 
@@ -173,22 +167,16 @@ LeituraUnits::Envio RecebimentoUnitarioBase::prepararEnvio(const LeituraUnits::L
     registro.usuario = usuario();
 
     LeituraUnits::Envio envio;
-    envio.enviar = [api = m_api, registro] {
-        if (!api)
-            throw std::runtime_error("no REST client");
-        return api->recebimentoSubBloco().ColetarRecebimentoUnitario(registro);
-    };
+    envio.enviar = [api = &m_api, registro] { return api->recebimentoSubBloco().ColetarRecebimentoUnitario(registro); };
     envio.aposSucesso = [this, registro, guarda = leitura.guarda] { return registrarColeta(registro, guarda); };
     return envio;
 }
 
 QCoro::Task<> RecebimentoUnitarioBase::registrarColeta(RecebimentoUnitarioDTO registro, GuardaResposta guarda)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    Api &api = m_api;
     m_unitsLidas.append(registro.codigobarraunit);
-    const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLByIdLight(registro.idnfxml);
+    const QList<Nfxml> nfs = co_await api.recebimento().getNFXMLByIdLight(registro.idnfxml);
     // The balance of an invoice the clerk has left must not show under the new one.
     if (guarda.atual() && !nfs.isEmpty())
         aplicarNF(nfs.first());

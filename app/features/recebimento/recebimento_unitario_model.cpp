@@ -77,10 +77,8 @@ QString RecebimentoUnitarioModel::textoSemSaldo() const
 
 QCoro::Task<QList<Viagem>> RecebimentoUnitarioModel::carregarViagens()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    QList<Viagem> viagens = co_await api->viagem().ViagemGetNaoPossuiDataFinalSemNF();
+    Api &api = m_api;
+    QList<Viagem> viagens = co_await api.viagem().ViagemGetNaoPossuiDataFinalSemNF();
     viagens.removeIf([](const Viagem &viagem) {
         return !viagem.dtfinaloperacao.isEmpty() || viagem.dtentradaportaria.value_or(QString()).isEmpty();
     });
@@ -93,12 +91,10 @@ QCoro::Task<> RecebimentoUnitarioModel::setViagem(Viagem viagem)
     m_escolhaNota.avancar();
     definirNF(std::nullopt);
     m_nfs.limparEscolha();
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     m_escolhaViagem.avancar();
     const GuardaResposta guarda(this, &m_escolhaViagem);
-    QList<Nfxml> nfs = co_await api->viagem().nfxmlGetByViagem(viagem.id);
+    QList<Nfxml> nfs = co_await api.viagem().nfxmlGetByViagem(viagem.id);
     if (!guarda)
         co_return;
     m_notasFiscais = std::move(nfs);
@@ -111,11 +107,9 @@ void RecebimentoUnitarioModel::escolherNF(const Nfxml &nf)
     m_escolhaNota.avancar();
     definirNF(nf);
     iniciarAcao(this, "balance of the invoice", [this, id = nf.id]() -> QCoro::Task<> {
-        const QPointer<Api> api = m_api;
-        if (!api)
-            co_return;
+        Api &api = m_api;
         const GuardaResposta guarda(this, &m_escolhaNota);
-        const QList<Nfxml> nfs = co_await api->recebimento().getNFXMLByIdLight(id);
+        const QList<Nfxml> nfs = co_await api.recebimento().getNFXMLByIdLight(id);
         if (guarda && !nfs.isEmpty())
             aplicarNF(nfs.first());
     });

@@ -14,6 +14,7 @@
 #include "localization/app_localizations.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/iso_date_time.h"
 #include "utils/logging.h"
 #include "utils/propriedade.h"
@@ -139,23 +140,21 @@ EntradaDropdown RecebimentoVeiculoBase::entradaVeiculo(const Nfxml &nf)
 // Vessels are not received by vehicle.
 QCoro::Task<QList<ModalModel>> RecebimentoVeiculoBase::carregarTiposViagem()
 {
-    return modaisSemMaritimo(m_api);
+    return modaisSemMaritimo(&m_api);
 }
 
 QCoro::Task<QList<Nfxml>> RecebimentoVeiculoBase::carregarVeiculos(QString placa)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
+    Api &api = m_api;
     // The trip type and the vehicle chosen when the list asked decide, whatever is chosen by the answer.
     const qint64 tipo = m_selectedTipoViagem.id;
     const qint64 escolhida = m_nfSelecionada.id;
     QList<Nfxml> nfs;
     // Not one conditional expression: g++ 12 mishandles co_await inside one.
     if (tipo == 1)
-        nfs = co_await api->recebimento().PesquisarNFsEmOperacaoFerro(placa);
+        nfs = co_await api.recebimento().PesquisarNFsEmOperacaoFerro(placa);
     else
-        nfs = co_await api->recebimento().PesquisarNFsEmOperacao(placa);
+        nfs = co_await api.recebimento().PesquisarNFsEmOperacao(placa);
     const QString busca = placa.toUpper();
     // Inside the terminal (through the gate in, not yet out), of the chosen trip type, not the one chosen.
     nfs.removeIf([&](const Nfxml &nf) {
@@ -167,11 +166,9 @@ QCoro::Task<QList<Nfxml>> RecebimentoVeiculoBase::carregarVeiculos(QString placa
 
 QCoro::Task<QList<Lote>> RecebimentoVeiculoBase::carregarLotes()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
+    Api &api = m_api;
     const qint64 idproduto = m_nfSelecionada.idproduto;
-    QList<Lote> lotes = co_await api->cadastro().CarregarLotesByTipoOperacaoExceptEmbarque();
+    QList<Lote> lotes = co_await api.cadastro().CarregarLotesByTipoOperacaoExceptEmbarque();
     lotes.removeIf([idproduto](const Lote &lote) { return lote.idproduto != idproduto && lote.generico != 1; });
     co_return lotes;
 }
@@ -224,19 +221,13 @@ QCoro::Task<> RecebimentoVeiculoBase::changeVeiculo(Nfxml nf)
 
     if (nf.idmodal != 2)
         co_return;
-    const QPointer<Api> api = m_api;
-    if (!api)
+    const EntregaAoDono entrega(guardaDoVeiculo(), lcRecebimento, u"schedule of invoice %1"_s.arg(nf.id),
+                                u"another vehicle is chosen"_s);
+    const std::optional<QList<Agendamento>> agendamentos
+        = co_await entrega(m_api.agendamento().getAgendamento(nf.placaValida(), nf.danfe));
+    if (!agendamentos || agendamentos->isEmpty())
         co_return;
-    const GuardaResposta guarda = guardaDoVeiculo();
-    const QList<Agendamento> agendamentos = co_await api->agendamento().getAgendamento(nf.placaValida(), nf.danfe);
-    if (!guarda) {
-        if (guarda.vivo())
-            qCDebug(lcRecebimento) << "schedule of invoice" << nf.id << "dropped: another vehicle is chosen";
-        co_return;
-    }
-    if (agendamentos.isEmpty())
-        co_return;
-    m_agendamento = agendamentos.first();
+    m_agendamento = agendamentos->first();
     m_agendamentoTexto = formatado(m_agendamento.datahoraagenda);
     Q_EMIT changed();
 }
@@ -262,20 +253,17 @@ void RecebimentoVeiculoBase::setNF(const Nfxml &nf)
 
 QCoro::Task<> RecebimentoVeiculoBase::CarregarUnitsNF()
 {
-    const QPointer<Api> api = m_api;
     const qint64 id = m_nfSelecionada.id;
     // The empty invoice has no units to ask for.
-    if (!api || id == 0)
+    if (id == 0)
         co_return;
-    const GuardaResposta guarda = guardaDoVeiculo();
-    QList<UnitsNF> units = co_await api->recebimento().UnitNotaByNfxml(id);
-    if (!guarda) {
-        if (guarda.vivo())
-            qCDebug(lcRecebimento) << "units of invoice" << id << "dropped: another vehicle is chosen";
+    const EntregaAoDono entrega(guardaDoVeiculo(), lcRecebimento, u"units of invoice %1"_s.arg(id),
+                                u"another vehicle is chosen"_s);
+    std::optional<QList<UnitsNF>> units = co_await entrega(m_api.recebimento().UnitNotaByNfxml(id));
+    if (!units)
         co_return;
-    }
-    m_leitura = units.isEmpty() ? QString() : formatado(units.first().dtdescarga);
-    mostrarUnitsNF(std::move(units));
+    m_leitura = units->isEmpty() ? QString() : formatado(units->first().dtdescarga);
+    mostrarUnitsNF(std::move(*units));
     Q_EMIT changed();
 }
 
@@ -336,13 +324,13 @@ void RecebimentoVeiculoBase::concluirBotao(const GuardaResposta &guarda, const Q
 
 QCoro::Task<> RecebimentoVeiculoBase::preDescarga()
 {
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     // A grey button: the tap checks again and does nothing.
-    if (!api || !preDescargaPronta())
+    if (!preDescargaPronta())
         co_return;
     const GuardaResposta guarda = guardaDoVeiculo();
     const QString resposta
-        = co_await api->tally().ViagemPortariaUpdPreDescarga(m_nfSelecionada.idviagem, agoraIso(), usuario());
+        = co_await api.tally().ViagemPortariaUpdPreDescarga(m_nfSelecionada.idviagem, agoraIso(), usuario());
     if (!guarda.vivo())
         co_return;
     concluirBotao(guarda, resposta, m_preDescarga);
@@ -350,15 +338,15 @@ QCoro::Task<> RecebimentoVeiculoBase::preDescarga()
 
 QCoro::Task<> RecebimentoVeiculoBase::inicioDescarga()
 {
-    const QPointer<Api> api = m_api;
-    if (!api || !inicioDescargaPronta())
+    Api &api = m_api;
+    if (!inicioDescargaPronta())
         co_return;
     const GuardaResposta guarda = guardaDoVeiculo();
     DescargaModelPost descarga;
     descarga.idviagem = m_nfSelecionada.idviagem;
     descarga.dtinicio = agoraIso();
     descarga.usuario = usuario();
-    const RespostaHttp r = co_await api->tally().postDescarga(descarga);
+    const RespostaHttp r = co_await api.tally().postDescarga(descarga);
     if (!guarda.vivo())
         co_return;
     const QString resposta = ApiTally::textoDaRespostaCompleta(r).value_or(QString());
@@ -367,11 +355,11 @@ QCoro::Task<> RecebimentoVeiculoBase::inicioDescarga()
 
 QCoro::Task<> RecebimentoVeiculoBase::fimDescarga()
 {
-    const QPointer<Api> api = m_api;
-    if (!api || !fimDescargaPronta())
+    Api &api = m_api;
+    if (!fimDescargaPronta())
         co_return;
     const GuardaResposta guarda = guardaDoVeiculo();
-    const std::optional<DescargaModel> recente = co_await api->tally().getRecentDescarga(m_nfSelecionada.idviagem);
+    const std::optional<DescargaModel> recente = co_await api.tally().getRecentDescarga(m_nfSelecionada.idviagem);
     // Without a discharge on record there is nothing to end.
     if (!guarda || !recente)
         co_return;
@@ -381,7 +369,7 @@ QCoro::Task<> RecebimentoVeiculoBase::fimDescarga()
     descarga.dtinicio = recente->dtinicio;
     descarga.dtfim = agoraIso();
     descarga.usuario = usuario();
-    const RespostaHttp r = co_await api->tally().updDescarga(descarga);
+    const RespostaHttp r = co_await api.tally().updDescarga(descarga);
     if (!guarda.vivo())
         co_return;
     const QString resposta = ApiTally::textoDaRespostaCompleta(r).value_or(QString());

@@ -12,6 +12,7 @@
 #include "utils/acao_ocupada.h"
 #include "utils/agora_local.h"
 #include "utils/propriedade.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/resultado_acao.h"
 
 #include <QLoggingCategory>
@@ -90,15 +91,12 @@ void EncosteMultiencosteTela::abrir()
 
 QCoro::Task<> EncosteMultiencosteTela::getEncostes()
 {
-    const QPointer<EncosteMultiencosteTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
+    const EntregaAoDono entrega(this, lcEncosteMultiencoste, u"berthings of the trip"_s);
+    std::optional<QList<EncosteMultiencosteModel>> encostes
+        = co_await entrega(m_api.tallyMultiencoste().getEncostesMultiencoste(m_viagem.id.value_or(0)));
+    if (!encostes)
         co_return;
-    QList<EncosteMultiencosteModel> encostes
-        = co_await api->tallyMultiencoste().getEncostesMultiencoste(m_viagem.id.value_or(0));
-    if (!self)
-        co_return;
-    m_encostes = std::move(encostes);
+    m_encostes = std::move(*encostes);
     Q_EMIT changed();
 }
 
@@ -116,9 +114,10 @@ void EncosteMultiencosteTela::novoEncoste()
 
 QCoro::Task<> EncosteMultiencosteTela::abrirFormulario(std::optional<EncosteMultiencosteModel> encoste)
 {
-    const QPointer<EncosteMultiencosteTela> self(this);
-    co_await getVagoes(encoste && encoste->vagoes ? *encoste->vagoes : QList<VagaoEncosteMultiencoste>());
-    if (!self)
+    const EntregaAoDono entrega(this, lcEncosteMultiencoste, u"berthing form"_s);
+    QList<VagaoEncosteMultiencoste> seus
+        = encoste && encoste->vagoes ? *encoste->vagoes : QList<VagaoEncosteMultiencoste>();
+    if (!co_await entrega(getVagoes(std::move(seus))))
         co_return;
     QList<int> escolhidos;
     if (encoste && encoste->vagoes) {
@@ -136,15 +135,13 @@ QCoro::Task<> EncosteMultiencosteTela::abrirFormulario(std::optional<EncosteMult
 
 QCoro::Task<> EncosteMultiencosteTela::getVagoes(QList<VagaoEncosteMultiencoste> extras)
 {
-    const QPointer<EncosteMultiencosteTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const QList<NfxmlTallyViagemModel> livres = co_await api->tally().getVagoes(m_viagem.id.value_or(0));
-    if (!self)
+    const EntregaAoDono entrega(this, lcEncosteMultiencoste, u"free wagons of the trip"_s);
+    const std::optional<QList<NfxmlTallyViagemModel>> livres
+        = co_await entrega(m_api.tally().getVagoes(m_viagem.id.value_or(0)));
+    if (!livres)
         co_return;
     QList<OpcaoVagao> opcoes;
-    for (const NfxmlTallyViagemModel &nota : livres)
+    for (const NfxmlTallyViagemModel &nota : *livres)
         opcoes.append(OpcaoVagao{nota.placavagao, nota.id.value_or(0)});
     // The opened berthing's own wagons are in no free list: they are offered after the free ones.
     for (const VagaoEncosteMultiencoste &vagao : extras) {
@@ -206,13 +203,11 @@ Json EncosteMultiencosteTela::corpo() const
 QCoro::Task<> EncosteMultiencosteTela::enviar()
 {
     const QPointer<EncosteMultiencosteTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    Api &api = m_api;
     Json corpo = this->corpo();
     const qint64 idViagem = m_viagem.id.value_or(0);
-    const QList<ViagemTallyModel> viagens = co_await api->tally().getViagembyID(idViagem);
-    if (!self || !api)
+    const QList<ViagemTallyModel> viagens = co_await api.tally().getViagembyID(idViagem);
+    if (!self)
         co_return;
     if (viagens.isEmpty()) {
         mostrarErro(textoFalhaGeral());
@@ -224,8 +219,8 @@ QCoro::Task<> EncosteMultiencosteTela::enviar()
         co_return;
     }
     const std::optional<PosicionamentoMultiencosteModel> posicionamento
-        = co_await api->tallyMultiencoste().getPosicionamentoMultiencosteByViagem(QString::number(idViagem));
-    if (!self || !api)
+        = co_await api.tallyMultiencoste().getPosicionamentoMultiencosteByViagem(QString::number(idViagem));
+    if (!self)
         co_return;
     if (!posicionamento || posicionamento->id.value_or(0) == 0) {
         mostrarErro(tr3(u"Viagem não possui data de posicionamento"_s, u"El viaje no tiene fecha de posicionamiento"_s,
@@ -233,7 +228,7 @@ QCoro::Task<> EncosteMultiencosteTela::enviar()
         co_return;
     }
     const bool novo = !m_editado;
-    ApiTallyMultiencoste &tally = api->tallyMultiencoste();
+    ApiTallyMultiencoste &tally = api.tallyMultiencoste();
     const RespostaHttp resposta = novo ? co_await tally.postAddEncosteMultiencoste(std::move(corpo))
                                        : co_await tally.putUpdateEncosteMultiencoste(std::move(corpo));
     if (!self)

@@ -12,6 +12,7 @@
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/propriedade.h"
+#include "utils/entrega_ao_dono.h"
 
 #include <QLoggingCategory>
 
@@ -42,7 +43,7 @@ EncosteTela::EncosteTela(QObject *parent)
 EncosteTela::EncosteTela(const Servicos &servicos, QObject *parent)
     : EscolhaTally(servicos, parent)
     , m_acao(new AcaoOcupada(this))
-    , m_auxiliaresResponsaveis(servicos.api && servicos.api->verificarRecursoUsuario(chaveAuxiliares))
+    , m_auxiliaresResponsaveis(servicos.cliente().verificarRecursoUsuario(chaveAuxiliares))
     , m_vagoes(new ListaMultipla(this))
     , m_quadro(this)
 {
@@ -93,13 +94,11 @@ void EncosteTela::recarregar()
 QCoro::Task<> EncosteTela::getEncostesAndVagoes()
 {
     const GuardaResposta guarda(this, &m_carga);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const qint64 idViagem = m_viagem.id.value_or(0);
     // Both asked at once; the choices are composed once both are in, whichever comes first.
-    QCoro::Task<QList<NfxmlTallyViagemModel>> pedidoVagoes = api->tally().getVagoes(idViagem);
-    QCoro::Task<EncostesDaViagem> pedidoEncostes = api->tally().getEncostes(idViagem);
+    QCoro::Task<QList<NfxmlTallyViagemModel>> pedidoVagoes = api.tally().getVagoes(idViagem);
+    QCoro::Task<EncostesDaViagem> pedidoEncostes = api.tally().getEncostes(idViagem);
     QList<NfxmlTallyViagemModel> livres = co_await std::move(pedidoVagoes);
     EncostesDaViagem encostes = co_await std::move(pedidoEncostes);
     if (!guarda)
@@ -159,11 +158,9 @@ void EncosteTela::verifyAllCampos()
 QCoro::Task<> EncosteTela::validateIfViagemHasPosicionamento()
 {
     const QPointer<EncosteTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    Api &api = m_api;
     const std::optional<PosicionamentoModel> posicionamento
-        = co_await api->tally().getRecentDataPosicionamento(QString::number(m_viagem.id.value_or(0)));
+        = co_await api.tally().getRecentDataPosicionamento(QString::number(m_viagem.id.value_or(0)));
     if (!self)
         co_return;
     if (!posicionamento) {
@@ -176,18 +173,16 @@ QCoro::Task<> EncosteTela::validateIfViagemHasPosicionamento()
 
 QCoro::Task<> EncosteTela::updateEncoste()
 {
-    const QPointer<EncosteTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
-    const QList<ViagemTallyModel> viagens = co_await api->tally().getViagembyID(m_viagem.id.value_or(0));
-    if (!self || !api)
+    const EntregaAoDono entrega(this, lcEncoste, u"berthing update"_s);
+    const std::optional<QList<ViagemTallyModel>> viagens
+        = co_await entrega(m_api.tally().getViagembyID(m_viagem.id.value_or(0)));
+    if (!viagens)
         co_return;
-    if (viagens.isEmpty()) {
+    if (viagens->isEmpty()) {
         mostrarErro(textoErroGeral());
         co_return;
     }
-    if (viagens.constLast().dtiniciooperacao.value_or(QString()).isEmpty()) {
+    if (viagens->constLast().dtiniciooperacao.value_or(QString()).isEmpty()) {
         [[maybe_unused]] auto dialogo = m_ui->resultado(
             tr3(u"Viagem ainda não inicializada"_s, u"Viaje aún no inicializado"_s, u"Trip not yet initialized"_s),
             EstiloResultado::BotaoElevado);
@@ -201,13 +196,13 @@ QCoro::Task<> EncosteTela::updateEncoste()
     }
     const EncosteModel encoste = encosteDoFormulario(m_encostes.constLast());
     m_acao->passarA(AcaoOcupada::Fase::enviando);
-    const RespostaHttp resposta = co_await api->tally().putUpdateEncoste(encoste);
-    if (!self)
+    const std::optional<RespostaHttp> resposta = co_await entrega(m_api.tally().putUpdateEncoste(encoste));
+    if (!resposta)
         co_return;
-    if (!resposta.sucesso()) {
+    if (!resposta->sucesso()) {
         // A refusal keeps the form for another try.
-        qCWarning(lcEncoste) << "berthing update refused, status" << resposta.status;
-        mostrarErro(Api::textoDaResposta(resposta).value_or(textoErroGeral()));
+        qCWarning(lcEncoste) << "berthing update refused, status" << resposta->status;
+        mostrarErro(Api::textoDaResposta(*resposta).value_or(textoErroGeral()));
         co_return;
     }
     mostrarSucesso(tr3(u"Encoste atualizado com sucesso"_s, u"Atraque actualizado con éxito"_s,

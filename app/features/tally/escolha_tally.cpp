@@ -16,7 +16,7 @@ namespace dromik {
 
 EscolhaTally::EscolhaTally(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
 { }
@@ -96,10 +96,8 @@ void EscolhaTally::carregarPessoas(const QString &nome, ConsultaPessoas consulta
 QCoro::Task<> EscolhaTally::lerPessoas(ConsultaPessoas consulta, QList<ItemDropdown> *destino)
 {
     const QPointer<EscolhaTally> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    QList<ItemDropdown> itens = co_await std::invoke(consulta, api->pessoas());
+    Api &api = m_api;
+    QList<ItemDropdown> itens = co_await std::invoke(consulta, api.pessoas());
     if (!self)
         co_return;
     *destino = std::move(itens);

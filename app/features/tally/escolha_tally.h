@@ -72,10 +72,10 @@ protected:
 
     using ConsultaPessoas = QCoro::Task<QList<ItemDropdown>> (ApiPessoas::*)();
     // Fills `destino`, a list of the screen, with people (crews, responsibles) once they come: a lookup started
-    // and not waited for, logged under `nome` if it fails; nothing without a client.
+    // and not waited for, logged under `nome` if it fails.
     void carregarPessoas(const QString &nome, ConsultaPessoas consulta, QList<ItemDropdown> &destino);
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     ModalModel m_modal;

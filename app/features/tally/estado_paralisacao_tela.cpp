@@ -61,7 +61,7 @@ EstadoParalisacaoTela::EstadoParalisacaoTela(QObject *parent)
 
 EstadoParalisacaoTela::EstadoParalisacaoTela(const Servicos &servicos, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_model(new ParalisacaoModel(servicos.ui, this))
@@ -182,15 +182,13 @@ bool EstadoParalisacaoTela::fimPronto() const
 
 QCoro::Task<QList<ModalModel>> EstadoParalisacaoTela::listaModais()
 {
-    return modaisSemMaritimo(m_api);
+    return modaisSemMaritimo(&m_api);
 }
 
 QCoro::Task<QList<Viagem>> EstadoParalisacaoTela::listaViagens()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    co_return co_await api->viagem().ViagemGetByModalNaoPossuiDataFinalsemNFGatein(m_model->selectedTipoViagem().id);
+    Api &api = m_api;
+    co_return co_await api.viagem().ViagemGetByModalNaoPossuiDataFinalsemNFGatein(m_model->selectedTipoViagem().id);
 }
 
 QList<Nfxml> EstadoParalisacaoTela::veiculosNoTerminal(QList<Nfxml> nfs)
@@ -202,10 +200,8 @@ QList<Nfxml> EstadoParalisacaoTela::veiculosNoTerminal(QList<Nfxml> nfs)
 QCoro::Task<QList<Nfxml>> EstadoParalisacaoTela::listaVeiculos(QString busca)
 {
     const QPointer<EstadoParalisacaoTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    QList<Nfxml> nfs = veiculosNoTerminal(co_await api->viagem().nfxmlGetByViagemSimp(m_model->viagem().id));
+    Api &api = m_api;
+    QList<Nfxml> nfs = veiculosNoTerminal(co_await api.viagem().nfxmlGetByViagemSimp(m_model->viagem().id));
     if (!self)
         co_return {};
     const std::optional<Nfxml> escolhido = m_model->veiculos().escolhido();
@@ -217,12 +213,10 @@ QCoro::Task<QList<Nfxml>> EstadoParalisacaoTela::listaVeiculos(QString busca)
 QCoro::Task<QList<ParalisacaoEmAberto>> EstadoParalisacaoTela::listaEmAberto(QString busca)
 {
     const QPointer<EstadoParalisacaoTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
+    Api &api = m_api;
     const qint64 viagem = m_model->viagem().id;
     const qint64 nf = m_model->nf().id;
-    const QList<ParalisacaoGetModel> abertas = co_await api->tally().getRecentParalisacaoByOperacional(viagem, nf);
+    const QList<ParalisacaoGetModel> abertas = co_await api.tally().getRecentParalisacaoByOperacional(viagem, nf);
     if (!self)
         co_return {};
     QList<ParalisacaoEmAberto> lista;
@@ -244,10 +238,8 @@ QCoro::Task<QList<ParalisacaoEmAberto>> EstadoParalisacaoTela::listaEmAberto(QSt
 QCoro::Task<QList<MotivoParalisacaoModel>> EstadoParalisacaoTela::listaTipos(QString busca)
 {
     const QPointer<EstadoParalisacaoTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    QList<MotivoParalisacaoModel> tipos = co_await api->tally().getParalisacaoByOperacional();
+    Api &api = m_api;
+    QList<MotivoParalisacaoModel> tipos = co_await api.tally().getParalisacaoByOperacional();
     if (!self)
         co_return {};
     tipos.append(m_model->defaultTipoParalisacao());
@@ -262,10 +254,8 @@ QCoro::Task<QList<MotivoParalisacaoModel>> EstadoParalisacaoTela::listaTipos(QSt
 QCoro::Task<QList<Responsavel>> EstadoParalisacaoTela::listaResponsaveis(QString busca)
 {
     const QPointer<EstadoParalisacaoTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
-    QList<Responsavel> responsaveis = co_await api->pessoas().getResponsavel();
+    Api &api = m_api;
+    QList<Responsavel> responsaveis = co_await api.pessoas().getResponsavel();
     if (!self)
         co_return {};
     const std::optional<Responsavel> escolhido = m_model->responsaveis().escolhido();

@@ -105,7 +105,7 @@ private:
     void falhaAoCarregar();
     [[nodiscard]] QString nomeUsuario() const;
 
-    QPointer<Api> m_api;
+    Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     ParalisacaoModel *m_model;

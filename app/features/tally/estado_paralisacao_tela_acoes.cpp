@@ -123,14 +123,12 @@ QCoro::Task<std::optional<ParalisacaoGetModel>> EstadoParalisacaoTela::iniciadaA
 {
     // A stoppage the clerk has left since is neither stored nor told about.
     const GuardaResposta guarda(this, &m_model->escolha());
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return std::nullopt;
+    Api &api = m_api;
     // The vehicle's own: the trip's latest stoppage may be another vehicle's, started on another device. A
     // reply that does not read raises, and the press tells that the data failed to load.
     const Nfxml nf = m_model->nf();
     const QList<ParalisacaoGetModel> abertas
-        = co_await api->tally().getRecentParalisacaoByOperacional(m_model->viagem().id, nf.id);
+        = co_await api.tally().getRecentParalisacaoByOperacional(m_model->viagem().id, nf.id);
     if (!guarda)
         co_return std::nullopt;
     const std::optional<ParalisacaoGetModel> iniciada = iniciadaEntre(abertas, m_model->paralisacaoRecente());
@@ -150,9 +148,7 @@ QCoro::Task<std::optional<ParalisacaoGetModel>> EstadoParalisacaoTela::iniciadaA
 QCoro::Task<> EstadoParalisacaoTela::enviarInicio(IsoDateTime agora)
 {
     const GuardaResposta guarda(this, &m_model->escolha());
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    Api &api = m_api;
     const bool edicao = m_model->putOrPost() || m_model->emAbertoEscolhida();
     RespostaHttp resposta;
     ParalisacaoGetModel iniciada;
@@ -173,7 +169,7 @@ QCoro::Task<> EstadoParalisacaoTela::enviarInicio(IsoDateTime agora)
             = escolhida ? aberta.idmotivoparalisacao : (recente ? recente->idmotivoparalisacao : std::nullopt);
         corpo.dtinicio = !vazio(aberta.dtinicio) ? aberta.dtinicio : (recente ? recente->dtinicio : std::nullopt);
         corpo.usuario = nomeUsuario();
-        resposta = co_await api->tally().putParalisacaoModelGet(corpo);
+        resposta = co_await api.tally().putParalisacaoModelGet(corpo);
     } else {
         const ParalisacaoGetModel &aberta = m_model->paralisacaoEmAbertoSelected();
         ParalisacaoPostModel corpo;
@@ -188,7 +184,7 @@ QCoro::Task<> EstadoParalisacaoTela::enviarInicio(IsoDateTime agora)
         iniciada.idmotivoparalisacao = corpo.idmotivoparalisacao;
         iniciada.dtinicio = corpo.dtinicio;
         iniciada.idnfxml = corpo.idnfxml;
-        resposta = co_await api->tally().postParalisacaoSimultaneaModel(corpo);
+        resposta = co_await api.tally().postParalisacaoSimultaneaModel(corpo);
     }
     if (!guarda.vivo())
         co_return;
@@ -212,9 +208,7 @@ QCoro::Task<> EstadoParalisacaoTela::enviarInicio(IsoDateTime agora)
 QCoro::Task<> EstadoParalisacaoTela::enviarFim(IsoDateTime agora)
 {
     const GuardaResposta guarda(this, &m_model->escolha());
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    Api &api = m_api;
     const bool escolhida = m_model->emAbertoEscolhida();
     std::optional<ParalisacaoGetModel> recente;
     if (!escolhida) {
@@ -231,7 +225,7 @@ QCoro::Task<> EstadoParalisacaoTela::enviarFim(IsoDateTime agora)
     corpo.dtinicio = vazio(aberta.dtinicio) && m_model->putOrPost() && recente ? recente->dtinicio : aberta.dtinicio;
     corpo.dtfim = fimMostrado ? aberta.dtfim : agora.toIsoString();
     corpo.usuario = nomeUsuario();
-    const RespostaHttp resposta = co_await api->tally().putParalisacaoModelGet(corpo);
+    const RespostaHttp resposta = co_await api.tally().putParalisacaoModelGet(corpo);
     if (!guarda.vivo())
         co_return;
     if (guarda && textoDaResposta(resposta) == u"OK") {

@@ -66,10 +66,8 @@ bool FormularioMultiencoste::carregar(QString nome, std::function<QCoro::Task<>(
 
 QCoro::Task<QString> FormularioMultiencoste::falhaDaViagem()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
-    const QList<ViagemTallyModel> viagens = co_await api->tally().getViagembyID(m_viagem.id.value_or(0));
+    Api &api = m_api;
+    const QList<ViagemTallyModel> viagens = co_await api.tally().getViagembyID(m_viagem.id.value_or(0));
     if (viagens.isEmpty())
         co_return textoFalhaGeral();
     if (viagens.constLast().dtiniciooperacao.value_or(QString()).isEmpty())

@@ -89,12 +89,10 @@ void OcorrenciaMultiencosteTela::abrir()
 QCoro::Task<> OcorrenciaMultiencosteTela::getTipoOcorrencias()
 {
     const QPointer<OcorrenciaMultiencosteTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     QList<TipoOcorrenciaEscolha> tipos;
     try {
-        const QList<Json> objetos = co_await api->pessoas().getTipoOcorrencia();
+        const QList<Json> objetos = co_await api.pessoas().getTipoOcorrencia();
         for (const Json &objeto : objetos)
             tipos.append(tipoDe(objeto));
     } catch (const std::exception &e) {
@@ -134,13 +132,11 @@ QCoro::Task<> OcorrenciaMultiencosteTela::registrar()
         showAlertError(falhaViagem);
         co_return;
     }
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    Api &api = m_api;
     const std::optional<PosicionamentoMultiencosteModel> posicionamento
-        = co_await api->tallyMultiencoste().getPosicionamentoMultiencosteByViagem(
+        = co_await api.tallyMultiencoste().getPosicionamentoMultiencosteByViagem(
             QString::number(m_viagem.id.value_or(0)));
-    if (!self || !api)
+    if (!self)
         co_return;
     if (!posicionamento || posicionamento->id.value_or(0) == 0) {
         showAlertError(tr3(u"Viagem não possui data de posicionamento"_s, u"Viaje no tiene fecha de posicionamiento"_s,
@@ -149,7 +145,7 @@ QCoro::Task<> OcorrenciaMultiencosteTela::registrar()
     }
     m_prefixoFalha = tr3(u"Erro ao registrar Ocorrência: "_s, u"Error al registrar Ocurrencia: "_s,
                          u"Error registering Occurrence: "_s);
-    const RespostaHttp resposta = co_await api->tallyMultiencoste().postAddOcorrenciaMultiencoste(ocorrencia);
+    const RespostaHttp resposta = co_await api.tallyMultiencoste().postAddOcorrenciaMultiencoste(ocorrencia);
     if (!self)
         co_return;
     const QString texto = Api::textoDaResposta(resposta).value_or(QString());

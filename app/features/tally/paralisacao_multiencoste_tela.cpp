@@ -8,6 +8,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/propriedade.h"
+#include "utils/entrega_ao_dono.h"
 
 #include <QLoggingCategory>
 
@@ -98,13 +99,11 @@ void ParalisacaoMultiencosteTela::abrir()
 
 QCoro::Task<> ParalisacaoMultiencosteTela::getMotivosParalisacao()
 {
-    const QPointer<ParalisacaoMultiencosteTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    QList<ItemDropdown> motivos = co_await api->tallyMultiencoste().getMotivosParalisacaoMultiencoste();
-    if (self)
-        m_motivos = std::move(motivos);
+    const EntregaAoDono entrega(this, lcParalisacaoMultiencoste, u"stoppage reasons"_s);
+    std::optional<QList<ItemDropdown>> motivos
+        = co_await entrega(m_api.tallyMultiencoste().getMotivosParalisacaoMultiencoste());
+    if (motivos)
+        m_motivos = std::move(*motivos);
 }
 
 void ParalisacaoMultiencosteTela::getParalisacaoByMotivo(const MotivoParalisacaoModel &motivo)
@@ -116,13 +115,11 @@ void ParalisacaoMultiencosteTela::getParalisacaoByMotivo(const MotivoParalisacao
 QCoro::Task<> ParalisacaoMultiencosteTela::buscarAberta(MotivoParalisacaoModel motivo)
 {
     const GuardaResposta guarda(this, &m_escolha);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     std::optional<ParalisacaoMultiencosteGetModel> aberta;
     try {
-        aberta = co_await api->tallyMultiencoste().getParalisacaMultiencosteAbertaByViagemMotivo(
-            m_viagem.id.value_or(0), motivo.id.value_or(0));
+        aberta = co_await api.tallyMultiencoste().getParalisacaMultiencosteAbertaByViagemMotivo(m_viagem.id.value_or(0),
+                                                                                                motivo.id.value_or(0));
     } catch (const std::exception &e) {
         // An answer that is no stoppage counts as none: the registration creates a new one.
         qCWarning(lcParalisacaoMultiencoste) << "open stoppage unreadable:" << e.what();
@@ -165,8 +162,8 @@ QCoro::Task<> ParalisacaoMultiencosteTela::registrar()
 {
     const QPointer<ParalisacaoMultiencosteTela> self(this);
     const QString falhaViagem = co_await falhaDaViagem();
-    const QPointer<Api> api = m_api;
-    if (!self || !api)
+    Api &api = m_api;
+    if (!self)
         co_return;
     if (!falhaViagem.isEmpty()) {
         showAlertError(falhaViagem);
@@ -187,7 +184,7 @@ QCoro::Task<> ParalisacaoMultiencosteTela::registrar()
                                        u"Error updating Stoppage: "_s)
                                  : tr3(u"Erro ao registrar Paralisação: "_s, u"Error al registrar Interrupción: "_s,
                                        u"Error registering Stoppage: "_s);
-    ApiTallyMultiencoste &tally = api->tallyMultiencoste();
+    ApiTallyMultiencoste &tally = api.tallyMultiencoste();
     RespostaHttp resposta;
     if (atualizacao) {
         ParalisacaoMultiencostePutModel existente{*m_aberta->id, nova.idviagem, nova.idmotivoparalisacao,

@@ -11,6 +11,7 @@
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/propriedade.h"
+#include "utils/entrega_ao_dono.h"
 
 #include <QCoroTimer>
 #include <QLoggingCategory>
@@ -161,14 +162,12 @@ void ParalisacaoTally::abrir()
 
 QCoro::Task<> ParalisacaoTally::carregarMotivos()
 {
-    const QPointer<ParalisacaoTally> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
+    const EntregaAoDono entrega(this, lcParalisacaoTally, u"stoppage reasons"_s);
+    std::optional<QList<ItemDropdown>> itens
+        = co_await entrega(m_api.tally().getMotivosParalisacao(lookupAppLocalizations(idiomaAtual())));
+    if (!itens)
         co_return;
-    QList<ItemDropdown> itens = co_await api->tally().getMotivosParalisacao(lookupAppLocalizations(idiomaAtual()));
-    if (!self)
-        co_return;
-    m_itensMotivo = std::move(itens);
+    m_itensMotivo = std::move(*itens);
     m_motivo.reset();
     Q_EMIT changed();
     // An action of its own: a reply that is no stoppage means none open, not reasons that failed to load.
@@ -177,47 +176,38 @@ QCoro::Task<> ParalisacaoTally::carregarMotivos()
 
 QCoro::Task<> ParalisacaoTally::carregarVagoes()
 {
-    const QPointer<ParalisacaoTally> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    QList<NfxmlTallyViagemModel> vagoes = co_await api->tally().getVagoes(m_viagem.id.value_or(0));
-    if (self)
-        m_vagoes = std::move(vagoes);
+    const EntregaAoDono entrega(this, lcParalisacaoTally, u"wagons of the trip"_s);
+    std::optional<QList<NfxmlTallyViagemModel>> vagoes
+        = co_await entrega(m_api.tally().getVagoes(m_viagem.id.value_or(0)));
+    if (vagoes)
+        m_vagoes = std::move(*vagoes);
 }
 
 QCoro::Task<> ParalisacaoTally::carregarEncostes()
 {
-    const QPointer<ParalisacaoTally> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
+    const EntregaAoDono entrega(this, lcParalisacaoTally, u"berthings of the trip"_s);
+    std::optional<EncostesDaViagem> lidos = co_await entrega(m_api.tally().getEncostes(m_viagem.id.value_or(0)));
+    if (!lidos)
         co_return;
-    EncostesDaViagem lidos = co_await api->tally().getEncostes(m_viagem.id.value_or(0));
-    if (!self)
-        co_return;
-    m_encostes = std::move(lidos.encostes);
+    m_encostes = std::move(lidos->encostes);
     Q_EMIT changed();
 }
 
 QCoro::Task<> ParalisacaoTally::carregarViagemAtual()
 {
-    const QPointer<ParalisacaoTally> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const QList<ViagemTallyModel> viagens = co_await api->tally().getViagembyID(m_viagem.id.value_or(0));
-    if (self && !viagens.isEmpty())
-        m_viagemAtual = viagens.constFirst();
+    const EntregaAoDono entrega(this, lcParalisacaoTally, u"current trip"_s);
+    const std::optional<QList<ViagemTallyModel>> viagens
+        = co_await entrega(m_api.tally().getViagembyID(m_viagem.id.value_or(0)));
+    if (viagens && !viagens->isEmpty())
+        m_viagemAtual = viagens->constFirst();
 }
 
 QCoro::Task<> ParalisacaoTally::carregarParalisacaoRecente()
 {
     const QPointer<ParalisacaoTally> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const std::optional<ParalisacaoGetModel> recente
-        = co_await api->tally().getRecentParalisacao(QString::number(m_viagem.id.value_or(0)));
+        = co_await api.tally().getRecentParalisacao(QString::number(m_viagem.id.value_or(0)));
     if (!self || !recente || !recente->dtfim.value_or(QString()).isEmpty())
         co_return;
     m_aberta = abertaDe(*recente);
@@ -301,17 +291,15 @@ void ParalisacaoTally::iniciar()
 
 QCoro::Task<> ParalisacaoTally::enviarInicio(ParalisacaoPostModel registro, Efeito efeito)
 {
-    const QPointer<ParalisacaoTally> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    const EntregaAoDono entrega(this, lcParalisacaoTally, u"stoppage start"_s);
     if (efeito == Efeito::fechamentoVagao) {
         // Closing the wagons needs the berthing's auxiliaries, recorded in the berthing screen meanwhile.
-        const EncostesDaViagem lidos = co_await api->tally().getEncostes(m_viagem.id.value_or(0));
-        if (!self)
+        const std::optional<EncostesDaViagem> lidos
+            = co_await entrega(m_api.tally().getEncostes(m_viagem.id.value_or(0)));
+        if (!lidos)
             co_return;
-        if (lidos.encostes.isEmpty() || lidos.encostes.constLast().qtdauxiliar == 0) {
-            if (!lidos.encostes.isEmpty()) {
+        if (lidos->encostes.isEmpty() || lidos->encostes.constLast().qtdauxiliar == 0) {
+            if (!lidos->encostes.isEmpty()) {
                 [[maybe_unused]] auto dialogo
                     = m_ui->mensagem(textosDoDromik().errorLabel(),
                                      tr3(u"Atualize as informações do encoste"_s,
@@ -322,26 +310,24 @@ QCoro::Task<> ParalisacaoTally::enviarInicio(ParalisacaoPostModel registro, Efei
             co_return;
         }
     }
-    const RespostaHttp resposta = co_await api->tally().postParalisacaoModel(registro);
-    if (!self || !api)
+    const std::optional<RespostaHttp> resposta = co_await entrega(m_api.tally().postParalisacaoModel(registro));
+    if (!resposta)
         co_return;
-    co_await adotarIniciada(registro.dtinicio.value_or(QString()));
-    if (!self)
+    QString inicio = registro.dtinicio.value_or(QString());
+    if (!co_await entrega(adotarIniciada(std::move(inicio))))
         co_return;
-    if (aceito(resposta))
+    if (aceito(*resposta))
         efeitoDoInicio(efeito, registro.dtinicio.value_or(QString()));
-    [[maybe_unused]] auto dialogo = m_ui->resultado(textoDaResposta(resposta), EstiloResultado::BotaoElevado);
+    [[maybe_unused]] auto dialogo = m_ui->resultado(textoDaResposta(*resposta), EstiloResultado::BotaoElevado);
     m_pronto = true;
 }
 
 QCoro::Task<> ParalisacaoTally::adotarIniciada(QString inicio)
 {
     const QPointer<ParalisacaoTally> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const std::optional<ParalisacaoGetModel> recente
-        = co_await api->tally().getRecentParalisacao(QString::number(m_viagem.id.value_or(0)));
+        = co_await api.tally().getRecentParalisacao(QString::number(m_viagem.id.value_or(0)));
     if (!self)
         co_return;
     m_fim = tally::semData.toString();
@@ -406,17 +392,14 @@ void ParalisacaoTally::finalizar()
 
 QCoro::Task<> ParalisacaoTally::enviarFim(ParalisacaoGetModel registro, Efeito efeito)
 {
-    const QPointer<ParalisacaoTally> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
-    const RespostaHttp resposta = co_await api->tally().putParalisacaoModelGet(registro);
-    if (!self)
+    const EntregaAoDono entrega(this, lcParalisacaoTally, u"answer to the stoppage end"_s);
+    const std::optional<RespostaHttp> resposta = co_await entrega(m_api.tally().putParalisacaoModelGet(registro));
+    if (!resposta)
         co_return;
-    if (aceito(resposta)) {
+    if (aceito(*resposta)) {
         efeitoDoFim(efeito, registro);
     } else {
-        [[maybe_unused]] auto dialogo = m_ui->resultado(textoDaResposta(resposta), EstiloResultado::BotaoElevado);
+        [[maybe_unused]] auto dialogo = m_ui->resultado(textoDaResposta(*resposta), EstiloResultado::BotaoElevado);
     }
     m_pronto = true;
     iniciarAcao(this, u"reinício após o fim"_s, [this] { return reiniciar(); });
@@ -424,9 +407,8 @@ QCoro::Task<> ParalisacaoTally::enviarFim(ParalisacaoGetModel registro, Efeito e
 
 QCoro::Task<> ParalisacaoTally::reiniciar()
 {
-    const QPointer<ParalisacaoTally> self(this);
-    co_await m_pausa(esperaReinicio);
-    if (!self)
+    const EntregaAoDono entrega(this, lcParalisacaoTally, u"restart after the stoppage end"_s);
+    if (!co_await entrega(m_pausa(esperaReinicio)))
         co_return;
     m_aberta.reset();
     m_inicio = tally::semData.toString();

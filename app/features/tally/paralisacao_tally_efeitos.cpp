@@ -37,11 +37,9 @@ void ParalisacaoTally::efeitoDoFim(Efeito efeito, const ParalisacaoGetModel &fim
 
 QCoro::Task<> ParalisacaoTally::finalizaEncosteAnterior(QString momento)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const EncostesDaViagem lidos = co_await api->tally().getEncostes(m_viagem.id.value_or(0));
-    if (!api || lidos.encostes.isEmpty())
+    Api &api = m_api;
+    const EncostesDaViagem lidos = co_await api.tally().getEncostes(m_viagem.id.value_or(0));
+    if (lidos.encostes.isEmpty())
         co_return;
     EncosteModel encoste = lidos.encostes.constLast();
     encoste.dtfim = momento;
@@ -50,35 +48,31 @@ QCoro::Task<> ParalisacaoTally::finalizaEncosteAnterior(QString momento)
     for (const NfxmlTallyViagemModel &nota : encoste.notasvagoes.value_or(QList<NfxmlTallyViagemModel>()))
         encoste.idnotaplacavagao << nota.id;
     encoste.notasvagoes = QList<NfxmlTallyViagemModel>();
-    const RespostaHttp resposta = co_await api->tally().putUpdateEncoste(encoste);
+    const RespostaHttp resposta = co_await api.tally().putUpdateEncoste(encoste);
     qCInfo(lcParalisacaoTally) << "berthing closed:" << Api::textoDaResposta(resposta).value_or(QString());
 }
 
 QCoro::Task<> ParalisacaoTally::registraFimDescarga(QString momento)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const qint64 idViagem = m_viagem.id.value_or(0);
-    const EncostesDaViagem lidos = co_await api->tally().getEncostes(idViagem);
-    if (!api || lidos.encostes.isEmpty() || lidos.encostes.constLast().ultimoencoste != 1)
+    const EncostesDaViagem lidos = co_await api.tally().getEncostes(idViagem);
+    if (lidos.encostes.isEmpty() || lidos.encostes.constLast().ultimoencoste != 1)
         co_return;
-    std::optional<DescargaModel> descarga = co_await api->tally().getRecentDescarga(idViagem);
-    if (!api || !descarga)
+    std::optional<DescargaModel> descarga = co_await api.tally().getRecentDescarga(idViagem);
+    if (!descarga)
         co_return;
     descarga->dtfim = momento;
     descarga->usuario = nomeUsuario();
-    const RespostaHttp resposta = co_await api->tally().updDescarga(*descarga);
+    const RespostaHttp resposta = co_await api.tally().updDescarga(*descarga);
     qCInfo(lcParalisacaoTally) << "discharge ended:" << Api::textoDaResposta(resposta).value_or(QString());
 }
 
 QCoro::Task<> ParalisacaoTally::registraFimOperacao(ParalisacaoGetModel fim)
 {
     const QPointer<ParalisacaoTally> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    const EncostesDaViagem lidos = co_await api->tally().getEncostes(m_viagem.id.value_or(0));
+    Api &api = m_api;
+    const EncostesDaViagem lidos = co_await api.tally().getEncostes(m_viagem.id.value_or(0));
     if (!self || lidos.encostes.isEmpty() || lidos.encostes.constLast().ultimoencoste != 1 || m_encostes.isEmpty())
         co_return;
     if (m_encostes.constLast().ultimoencoste == 1) {
@@ -86,7 +80,7 @@ QCoro::Task<> ParalisacaoTally::registraFimOperacao(ParalisacaoGetModel fim)
         if (!self)
             co_return;
     }
-    const QList<ViagemTallyModel> viagens = co_await api->tally().getViagembyID(m_viagem.id.value_or(0));
+    const QList<ViagemTallyModel> viagens = co_await api.tally().getViagembyID(m_viagem.id.value_or(0));
     const std::optional<IsoDateTime> termino = IsoDateTime::parse(fim.dtfim.value_or(QString()));
     if (!self || viagens.isEmpty() || !termino)
         co_return;
@@ -96,7 +90,7 @@ QCoro::Task<> ParalisacaoTally::registraFimOperacao(ParalisacaoGetModel fim)
     operacao.dtiniciooperacao = viagens.constLast().dtiniciooperacao;
     operacao.dtfinaloperacao = termino->toQDateTime().toString(u"yyyy-MM-ddTHH:mm:ss"_s);
     operacao.numviagem = m_viagem.numviagem;
-    const QString resposta = co_await api->tally().setDataOperacao(operacao);
+    const QString resposta = co_await api.tally().setDataOperacao(operacao);
     qCInfo(lcParalisacaoTally) << "operation ended:" << resposta;
     if (self)
         co_await registraInicioParalisacaoAguardandoSaida(lidos.encostes);
@@ -104,30 +98,30 @@ QCoro::Task<> ParalisacaoTally::registraFimOperacao(ParalisacaoGetModel fim)
 
 QCoro::Task<> ParalisacaoTally::registraInicioDescarga(QString momento)
 {
-    const QPointer<Api> api = m_api;
-    if (!api || m_encostes.size() != 1)
+    Api &api = m_api;
+    if (m_encostes.size() != 1)
         co_return;
     DescargaModelPost descarga;
     descarga.idviagem = m_viagem.id.value_or(0);
     descarga.dtinicio = momento;
     descarga.usuario = nomeUsuario();
-    [[maybe_unused]] const QList<DescargaModelPost> respostas = co_await api->tally().addDescarga(descarga);
+    [[maybe_unused]] const QList<DescargaModelPost> respostas = co_await api.tally().addDescarga(descarga);
 }
 
 QCoro::Task<> ParalisacaoTally::criarProximoEncoste(QString momento)
 {
     const QPointer<ParalisacaoTally> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api || m_vagoes.isEmpty())
+    Api &api = m_api;
+    if (m_vagoes.isEmpty())
         co_return;
     const qint64 idNota = m_vagoes.constFirst().id.value_or(0);
-    const EncostesDaViagem lidos = co_await api->tally().getEncostes(m_viagem.id.value_or(0));
+    const EncostesDaViagem lidos = co_await api.tally().getEncostes(m_viagem.id.value_or(0));
     if (!self || lidos.encostes.isEmpty())
         co_return;
     const CreateEncosteModel encoste
         = tally::novoEncoste(momento, nomeUsuario(), lidos.encostes.constLast().seqencoste + 1, idNota);
     m_pronto = true;
-    const RespostaHttp resposta = co_await api->tally().postAddEncoste(encoste);
+    const RespostaHttp resposta = co_await api.tally().postAddEncoste(encoste);
     if (!self)
         co_return;
     qCInfo(lcParalisacaoTally) << "next berthing:" << Api::textoDaResposta(resposta).value_or(QString());
@@ -142,7 +136,7 @@ QCoro::Task<> ParalisacaoTally::criarProximoEncoste(QString momento)
 QCoro::Task<> ParalisacaoTally::registraInicioParalisacaoAguardandoSaida(QList<EncosteModel> encostes)
 {
     const QPointer<ParalisacaoTally> self(this);
-    const QPointer<Api> api = m_api;
+    Api &api = m_api;
     std::optional<MotivoParalisacaoModel> aguardaSaida;
     for (const ItemDropdown &item : std::as_const(m_itensMotivo)) {
         const std::optional<MotivoParalisacaoModel> motivo = item.valorComo<MotivoParalisacaoModel>();
@@ -151,7 +145,7 @@ QCoro::Task<> ParalisacaoTally::registraInicioParalisacaoAguardandoSaida(QList<E
             break;
         }
     }
-    if (!api || !aguardaSaida || encostes.isEmpty())
+    if (!aguardaSaida || encostes.isEmpty())
         co_return;
     ParalisacaoPostModel registro;
     registro.idviagem = m_viagem.id.value_or(0);
@@ -161,7 +155,7 @@ QCoro::Task<> ParalisacaoTally::registraInicioParalisacaoAguardandoSaida(QList<E
     registro.observacao = m_observacao;
     registro.idencoste = encostes.constLast().id;
     registro.seqencoste = m_encostes.size();
-    const RespostaHttp resposta = co_await api->tally().postParalisacaoModel(registro);
+    const RespostaHttp resposta = co_await api.tally().postParalisacaoModel(registro);
     if (!self)
         co_return;
     co_await adotarIniciada(registro.dtinicio.value_or(QString()));

@@ -12,6 +12,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/resultado_acao.h"
 
 #include <QLoggingCategory>
@@ -115,11 +116,9 @@ void PosicionamentoMultiencosteTela::getPosicionamentoMultiencosteByViagem()
 QCoro::Task<> PosicionamentoMultiencosteTela::carregarPosicionamento()
 {
     const GuardaResposta guarda(this, &m_carga);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const std::optional<PosicionamentoMultiencosteModel> posicionamento
-        = co_await api->tallyMultiencoste().getPosicionamentoMultiencosteByViagem(
+        = co_await api.tallyMultiencoste().getPosicionamentoMultiencosteByViagem(
             QString::number(m_viagem.id.value_or(0)));
     // None found: the form keeps what it holds.
     if (guarda && posicionamento)
@@ -187,18 +186,16 @@ void PosicionamentoMultiencosteTela::verifyAllCampos()
 
 QCoro::Task<> PosicionamentoMultiencosteTela::confirmar()
 {
-    const QPointer<PosicionamentoMultiencosteTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
-    const QList<ViagemTallyModel> viagens = co_await api->tally().getViagembyID(m_viagem.id.value_or(0));
-    if (!self || !api)
+    const EntregaAoDono entrega(this, lcPosicionamentoMultiencoste, u"positioning"_s);
+    const std::optional<QList<ViagemTallyModel>> viagens
+        = co_await entrega(m_api.tally().getViagembyID(m_viagem.id.value_or(0)));
+    if (!viagens)
         co_return;
-    if (viagens.isEmpty()) {
+    if (viagens->isEmpty()) {
         mostrarErro(textoFalhaGeral());
         co_return;
     }
-    if (viagens.constLast().dtentradaportaria.value_or(QString()).isEmpty()) {
+    if (viagens->constLast().dtentradaportaria.value_or(QString()).isEmpty()) {
         mostrarErro(tr3(u"Viagem não possui Data Entrada Portaria"_s,
                         u"El viaje no tiene Fecha de Entrada en Portería"_s, u"Trip has no Gate Entry Date"_s));
         co_return;
@@ -206,14 +203,15 @@ QCoro::Task<> PosicionamentoMultiencosteTela::confirmar()
     // A positioning loaded without an id, or with id 0, is not on the server yet.
     const bool atualizacao = m_posicionamento && m_posicionamento->id.value_or(0) != 0;
     const PosicionamentoMultiencosteModel posicionamento = posicionamentoDoFormulario();
-    ApiTallyMultiencoste &tally = api->tallyMultiencoste();
-    const QString resposta = atualizacao ? co_await tally.updPosicionamentMultiEncoste(posicionamento)
-                                         : co_await tally.postPosicionamentMultiEncoste(posicionamento);
-    if (!self)
+    ApiTallyMultiencoste &tally = m_api.tallyMultiencoste();
+    QCoro::Task<QString> envio = atualizacao ? tally.updPosicionamentMultiEncoste(posicionamento)
+                                             : tally.postPosicionamentMultiEncoste(posicionamento);
+    const std::optional<QString> resposta = co_await entrega(std::move(envio));
+    if (!resposta)
         co_return;
-    if (resposta != u"OK") {
-        qCWarning(lcPosicionamentoMultiencoste) << "positioning refused:" << resposta;
-        mostrarErro(resposta);
+    if (*resposta != u"OK") {
+        qCWarning(lcPosicionamentoMultiencoste) << "positioning refused:" << *resposta;
+        mostrarErro(*resposta);
         co_return;
     }
     mostrarSucesso(atualizacao

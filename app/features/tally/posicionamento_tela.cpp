@@ -8,6 +8,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/iso_date_time.h"
 
 #include <QLoggingCategory>
@@ -63,11 +64,9 @@ void PosicionamentoTela::abrir()
 QCoro::Task<> PosicionamentoTela::carregarPosicionamento()
 {
     const QPointer<PosicionamentoTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const std::optional<PosicionamentoModel> recente
-        = co_await api->tally().getRecentDataPosicionamento(QString::number(m_viagem.id.value_or(0)));
+        = co_await api.tally().getRecentDataPosicionamento(QString::number(m_viagem.id.value_or(0)));
     if (!self)
         co_return;
     if (recente) {
@@ -80,13 +79,11 @@ QCoro::Task<> PosicionamentoTela::carregarPosicionamento()
 
 QCoro::Task<> PosicionamentoTela::carregarVagoes()
 {
-    const QPointer<PosicionamentoTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
-    QList<NfxmlTallyViagemModel> vagoes = co_await api->tally().getVagoes(m_viagem.id.value_or(0));
-    if (self)
-        m_vagoes = std::move(vagoes);
+    const EntregaAoDono entrega(this, lcPosicionamento, u"wagons of the trip"_s);
+    std::optional<QList<NfxmlTallyViagemModel>> vagoes
+        = co_await entrega(m_api.tally().getVagoes(m_viagem.id.value_or(0)));
+    if (vagoes)
+        m_vagoes = std::move(*vagoes);
 }
 
 void PosicionamentoTela::posicionar()
@@ -109,43 +106,38 @@ void PosicionamentoTela::posicionar()
 
 QCoro::Task<> PosicionamentoTela::enviar(QString momento)
 {
-    const QPointer<PosicionamentoTela> self(this);
-    const QPointer<Api> api = m_api;
-    if (!api)
-        throw std::runtime_error("no REST client");
+    const EntregaAoDono entrega(this, lcPosicionamento, u"positioning"_s);
     const PosicionamentoModel posicionamento{
         .idviagem = m_viagem.id.value_or(0), .dtposicionamento = momento, .usuario = nomeUsuario()};
-    const QString resposta = co_await api->tally().postPosicionamentoModel(posicionamento);
-    if (!self || !api)
+    const std::optional<QString> resposta = co_await entrega(m_api.tally().postPosicionamentoModel(posicionamento));
+    if (!resposta)
         co_return;
     bool esperaEncoste = false;
-    if (!m_posicionamento && resposta == u"OK") {
+    if (!m_posicionamento && *resposta == u"OK") {
         // The trip is positioned now: a later tap must not start its operation or its first berthing again.
         m_posicionamento = posicionamento;
         ViagemTallyModel operacao;
         operacao.id = m_viagem.id;
         operacao.dtiniciooperacao = momento;
-        [[maybe_unused]] const QString inicio = co_await api->tally().setDataOperacao(operacao);
-        if (!self)
+        // What the start of the operation answers is not shown: the positioning's answer is.
+        if (!co_await entrega(m_api.tally().setDataOperacao(operacao)))
             co_return;
         esperaEncoste = !m_vagoes.isEmpty();
         if (esperaEncoste)
             iniciarAcao(this, u"primeiro encoste"_s, [this, momento] { return criacaoPrimeiroEncoste(momento); });
     }
-    [[maybe_unused]] auto dialogo = m_ui->resultado(resposta, EstiloResultado::BotaoElevado);
+    [[maybe_unused]] auto dialogo = m_ui->resultado(*resposta, EstiloResultado::BotaoElevado);
     // While the first berthing is under way, and after it, a tap sends nothing more.
     m_pronto = !esperaEncoste;
 }
 
 QCoro::Task<> PosicionamentoTela::criacaoPrimeiroEncoste(QString momento)
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return;
+    Api &api = m_api;
     const CreateEncosteModel encoste
         = tally::novoEncoste(momento, nomeUsuario(), 1, m_vagoes.constFirst().id.value_or(0));
     // The clerk is not told: the berthing screen shows what was opened.
-    const RespostaHttp resposta = co_await api->tally().postAddEncoste(encoste);
+    const RespostaHttp resposta = co_await api.tally().postAddEncoste(encoste);
     qCInfo(lcPosicionamento) << "first berthing:" << Api::textoDaResposta(resposta).value_or(QString());
 }
 

@@ -62,7 +62,7 @@ TallyModel::TallyModel(QObject *parent)
 
 TallyModel::TallyModel(const Servicos &servicos, Hub hub, QObject *parent)
     : QObject(parent)
-    , m_api(servicos.api)
+    , m_api(servicos.cliente())
     , m_ui(servicos.ui)
     , m_tiposViagem(this)
     , m_viagens(this)
@@ -221,11 +221,9 @@ void TallyModel::abrirMenu(int indice)
 
 QCoro::Task<QList<ViagemTallyModel>> TallyModel::carregarViagens()
 {
-    const QPointer<Api> api = m_api;
-    if (!api)
-        co_return {};
+    Api &api = m_api;
     // The type chosen when the list opens; the trips already gone out through the gate are done.
-    QList<ViagemTallyModel> viagens = co_await api->tally().getViagens(m_tipoViagem.id);
+    QList<ViagemTallyModel> viagens = co_await api.tally().getViagens(m_tipoViagem.id);
     viagens.removeIf([](const ViagemTallyModel &viagem) { return viagem.dtsaidaportaria.has_value(); });
     co_return viagens;
 }

@@ -80,7 +80,7 @@ private:
     void aplicarHub(Hub hub);
     [[nodiscard]] QCoro::Task<QList<ViagemTallyModel>> carregarViagens();
 
-    QPointer<Api> m_api;
+    Api &m_api;
     UiPort *m_ui;
     Hub m_hub = Hub::Tally;
     Menus m_menus;

@@ -157,7 +157,7 @@ private Q_SLOTS:
         srv.setReply("GET", "/embarquecrud/api/Despacho/LotesVano", jsonReply(R"([{"lote":"L-7","qtdunit":9}])"));
         srv.setReply("GET", "/embarquecrud/api/Despacho/ValidarUnit", jsonReply(R"({"idunit":77,"lote":"L-7"})"));
         srv.setReply("POST", "/embarquecrud/api/Despacho/Units", jsonReply(R"({"iddespacho":501})"));
-        DespachoModel model(std::make_shared<FonteDespachoApi>(&amb.cliente.api), u"ana"_s);
+        DespachoModel model(std::make_shared<FonteDespachoApi>(amb.cliente.api), u"ana"_s);
 
         aguardar(model.iniciar());
         QCOMPARE(model.caminhoes().size(), 1);

@@ -177,7 +177,7 @@ private Q_SLOTS:
         AmbienteDeModelo amb;
         const std::string caminho = alvo.left(alvo.indexOf('?') < 0 ? alvo.size() : alvo.indexOf('?')).toStdString();
         amb.servidor.setReply(verbo.toStdString(), caminho, jsonReply(resposta.toStdString()));
-        FonteDespachoApi fonte(&amb.cliente.api);
+        FonteDespachoApi fonte(amb.cliente.api);
 
         QCOMPARE(aguardar(chamada(fonte)), lida);
         const auto pedido = amb.servidor.lastRequest();
@@ -190,20 +190,20 @@ private Q_SLOTS:
 
     void falhasChegamComoVieram_data()
     {
-        QTest::addColumn<bool>("comCliente");
+        QTest::addColumn<bool>("alcancavel");
         QTest::addColumn<QString>("falha");
         QTest::newRow("the server's refusal") << true << u"FalhaApiDespacho(Unit de outro embarque)"_s;
-        QTest::newRow("no client") << false << u"FalhaApiDespacho()"_s;
+        QTest::newRow("no answer") << false << u"FalhaApiDespacho()"_s;
     }
     void falhasChegamComoVieram()
     {
-        QFETCH(bool, comCliente);
+        QFETCH(bool, alcancavel);
         QFETCH(QString, falha);
-        AmbienteDeModelo amb;
+        AmbienteDeModelo amb(AmbienteDeModelo::Opcoes{.servidorAlcancavel = alcancavel});
         amb.servidor.setReply(
             "GET", "/embarquecrud/api/Despacho/ValidarUnit",
             fake::ScriptedReply{.status = 400, .contentType = "text/plain", .body = "Unit de outro embarque"});
-        FonteDespachoApi fonte(comCliente ? &amb.cliente.api : nullptr);
+        FonteDespachoApi fonte(amb.cliente.api);
         try {
             (void)aguardar(fonte.validarUnit(u"SBX1"_s, 907, u"Ana"_s));
             QFAIL("the call went through");

@@ -181,9 +181,9 @@ private Q_SLOTS:
     // A post that throws is told like a refusal, and the button works again.
     void aThrowingPostIsARefusal()
     {
-        Servicos servicos = m_amb->servicos();
-        servicos.api = nullptr;
-        InventarioModel model(servicos);
+        // A reply that is not a text cannot be read: the post raises.
+        m_amb->servidor.setReply("POST", postBloco, jsonReply(R"({"ok":true})"));
+        InventarioModel model(m_amb->servicos());
         model.setSelectedBloco(bloco(3));
         model.setSku(produto(8, 10));
         model.setQtdFisica(u"1"_s);

@@ -130,6 +130,8 @@ class TestLeituraOffline : public QObject
 
 private:
     std::unique_ptr<FakeUiPort> m_fakeUi;
+    // The screens' client; nothing answers at its addresses.
+    ApiDeTeste m_cliente{closedBase(), false};
     FakeSeletorDeArquivos m_arquivos;
     std::unique_ptr<QTemporaryDir> m_pasta;
     std::unique_ptr<LeituraOfflineModel> m_model;
@@ -158,6 +160,7 @@ private Q_SLOTS:
         m_arquivos.pedidos.clear();
         m_pasta = std::make_unique<QTemporaryDir>();
         Servicos servicos;
+        servicos.api = &m_cliente.api;
         servicos.ui = m_fakeUi.get();
         servicos.arquivos = &m_arquivos;
         m_model = std::make_unique<LeituraOfflineModel>(servicos);

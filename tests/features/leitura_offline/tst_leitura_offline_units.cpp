@@ -3,6 +3,7 @@
 #include "components/unit_input_controller.h"
 #include "leitura_offline_model.h"
 #include "servicos.h"
+#include "support/api_de_teste.h"
 #include "support/fake_seletor_de_arquivos.h"
 #include "support/fake_ui_port.h"
 #include "support/programa_de_testes.h"
@@ -39,6 +40,8 @@ class TestLeituraOfflineUnits : public QObject
     Q_OBJECT
 
 private:
+    // The screens' client; nothing answers at its addresses.
+    ApiDeTeste m_cliente{closedBase(), false};
     std::unique_ptr<FakeUiPort> m_ui;
     FakeSeletorDeArquivos m_arquivos;
     std::unique_ptr<LeituraOfflineModel> m_model;
@@ -57,6 +60,7 @@ private Q_SLOTS:
     {
         m_ui = std::make_unique<FakeUiPort>();
         Servicos servicos;
+        servicos.api = &m_cliente.api;
         servicos.ui = m_ui.get();
         servicos.arquivos = &m_arquivos;
         m_model = std::make_unique<LeituraOfflineModel>(servicos);
