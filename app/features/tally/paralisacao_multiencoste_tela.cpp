@@ -7,8 +7,8 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
-#include "utils/propriedade.h"
 #include "utils/entrega_ao_dono.h"
+#include "utils/propriedade.h"
 
 #include <QLoggingCategory>
 

@@ -10,8 +10,8 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
-#include "utils/propriedade.h"
 #include "utils/entrega_ao_dono.h"
+#include "utils/propriedade.h"
 
 #include <QCoroTimer>
 #include <QLoggingCategory>
