@@ -59,34 +59,11 @@ TelaFeature {
             Layout.fillWidth: true
             spacing: 12
 
-            SearchableDropdown {
-                objectName: "sequencia"
-                Layout.fillWidth: true
+            SequenciaEmbarqueDropdown {
                 Layout.preferredWidth: 1
-                label: L.t("Sequência", "Secuencia", "Sequence")
+                formaEscolhida: true
                 controller: screen.model.sequenciaDropdown
                 enabled: !screen.model.loading
-                delegateEntrada: Component {
-                    SequenciaEmbarqueDelegate {
-                        required titulo
-                        required subtitulo
-                        required habilitado
-                        required selecionado
-                        required destacada
-                        required index
-                    }
-                }
-                delegateEscolhido: Component {
-                    SequenciaEmbarqueEscolhida {
-                        required titulo
-                        required subtitulo
-                        required habilitado
-                        required selecionado
-                        required destacada
-                        required index
-                        required extras
-                    }
-                }
             }
             SearchableDropdown {
                 objectName: "placa"
@@ -97,50 +74,10 @@ TelaFeature {
             }
         }
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            Figura {
-                objectName: "remessa"
-                Layout.preferredWidth: 2
-                label: L.t("Remessa", "Entrega", "Shipment")
-                text: screen.model.textoRemessa
-            }
-            Figura { objectName: "progRemessa"; label: "Prog"; text: screen.model.textoProgRemessa }
-            Figura { objectName: "saldoRemessa"; label: L.t("Saldo", "Saldo", "Balance"); text: screen.model.textoSaldoRemessa }
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            Figura { objectName: "carga"; label: L.t("Carga", "Carga", "Cargo"); text: screen.model.textoCarga }
-            Figura { objectName: "descricao"; label: screen.model.rotuloDescricao; text: screen.model.textoDescricao }
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            Figura { objectName: "lingada"; label: L.t("Lingada", "Eslingada", "Sling"); text: screen.model.textoLingada }
-            // Read-only but enabled: a tap opens the sequence's readings.
-            Figura {
-                objectName: "lido"
-                enabled: true
-                label: L.t("Lido", "Leído", "Read")
-                text: screen.model.textoLido
-                suffixIcon: "list"
-                onTapped: screen.model.abrirUnitsLidas()
-                Accessible.role: Accessible.Button
-                Accessible.name: label
-                Accessible.onPressAction: screen.model.abrirUnitsLidas()
-            }
-            Figura {
-                objectName: "saldoSequencia"
-                label: L.t("Saldo", "Saldo", "Balance")
-                text: screen.model.textoSaldoSequencia
-            }
+        FigurasSequencia {
+            modelo: screen.model
+            rotuloDescricao: screen.model.rotuloDescricao
+            remessaLarga: true
         }
 
         // With the occupancy right: the pairs, the help of the first pair's sub-bay, then the cards.

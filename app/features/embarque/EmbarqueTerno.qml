@@ -47,23 +47,10 @@ TelaFeature {
         }
 
         // Shows the task's sequence; it never opens.
-        SearchableDropdown {
-            objectName: "sequencia"
-            Layout.fillWidth: true
-            label: L.t("Sequência", "Secuencia", "Sequence")
+        SequenciaEmbarqueDropdown {
+            formaEscolhida: true
             controller: screen.model.sequenciaDropdown
             enabled: false
-            delegateEscolhido: Component {
-                SequenciaEmbarqueEscolhida {
-                    required titulo
-                    required subtitulo
-                    required habilitado
-                    required selecionado
-                    required destacada
-                    required index
-                    required extras
-                }
-            }
         }
 
         RowLayout {
@@ -74,50 +61,11 @@ TelaFeature {
             Figura { objectName: "combinada"; label: "Combinada"; text: screen.model.textoCombinada }
         }
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            Figura {
-                objectName: "remessa"
-                Layout.preferredWidth: 2
-                label: L.t("Remessa", "Entrega", "Consignment")
-                text: screen.model.textoRemessa
-            }
-            Figura { objectName: "progRemessa"; label: "Prog"; text: screen.model.textoProgRemessa }
-            Figura { objectName: "saldoRemessa"; label: L.t("Saldo", "Saldo", "Balance"); text: screen.model.textoSaldoRemessa }
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            Figura { objectName: "carga"; label: L.t("Carga", "Carga", "Cargo"); text: screen.model.textoCarga }
-            Figura { objectName: "descricao"; label: screen.model.rotuloDescricao; text: screen.model.textoDescricao }
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            Figura { objectName: "lingada"; label: L.t("Lingada", "Eslingada", "Sling"); text: screen.model.textoLingada }
-            // Read-only but enabled: a tap opens the sequence's readings.
-            Figura {
-                objectName: "lido"
-                enabled: true
-                label: L.t("Lido", "Leído", "Read")
-                text: screen.model.textoLido
-                suffixIcon: "list"
-                onTapped: screen.model.abrirUnitsLidas()
-                Accessible.role: Accessible.Button
-                Accessible.name: label
-                Accessible.onPressAction: screen.model.abrirUnitsLidas()
-            }
-            Figura {
-                objectName: "saldoSequencia"
-                label: L.t("Saldo", "Saldo", "Balance")
-                text: screen.model.textoSaldoSequencia
-            }
+        FigurasSequencia {
+            modelo: screen.model
+            rotuloDescricao: screen.model.rotuloDescricao
+            rotuloRemessa: L.t("Remessa", "Entrega", "Consignment")
+            remessaLarga: true
         }
 
         // The bay lists: always with the occupancy right, else while loading by bay.
