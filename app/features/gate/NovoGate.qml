@@ -17,18 +17,6 @@ TelaFeature {
     readonly property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",
                                               "No item selected")
 
-    Component {
-        id: veiculoNaLista
-        VeiculoNaLista {
-            required titulo
-            required subtitulo
-            required habilitado
-            required selecionado
-            required index
-            required extras
-        }
-    }
-
     FormCard {
         anchors.fill: parent
         anchors.margins: 12
@@ -51,14 +39,10 @@ TelaFeature {
             controller: screen.model.viagemDropdown
         }
 
-        SearchableDropdown {
-            objectName: "veiculo"
-            Layout.fillWidth: true
+        VeiculoDropdown {
             enabled: screen.model.veiculoHabilitado
-            label: L.t("Veículo", "Vehículo", "Vehicle")
             textoNenhum: screen.textoNenhum
             controller: screen.model.veiculoDropdown
-            delegateEntrada: veiculoNaLista
         }
 
         // A train keeps no schedule: its row is gone, not blank.
