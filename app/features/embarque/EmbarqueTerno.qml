@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
 import Dromik.Embarque
@@ -15,7 +13,7 @@ TelaFeature {
     titulo: L.t("EMBARQUE", "EMBARQUE", "SHIPMENT")
 
     readonly property EmbarqueTernoModel model: EmbarqueTernoModel {
-        onFocoNaUnit: unitField.forceActiveFocus()
+        onFocoNaUnit: modos.focarUnit()
     }
     readonly property bool multi: model.multiSubVao
     readonly property int modo: model.embarqueModo
@@ -84,34 +82,11 @@ TelaFeature {
             remessa: screen.model.remessaOcupante
         }
 
-        CartoesModoEmbarque {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignHCenter
-            visible: screen.multi || screen.modo === EmbarqueTernoModel.ESCOLHA
+        ModoEmbarqueSubVao {
+            id: modos
             modelo: screen.model
             larguraTela: screen.width
             alturaTela: screen.height
-        }
-
-        UnitStandardInput {
-            id: unitField
-            objectName: "unit"
-            Layout.fillWidth: true
-            visible: screen.modo === EmbarqueTernoModel.COLETA
-            controller: screen.model.unitController
-            maximumLength: screen.model.validacaoMascara ? 10 : 30
-            onVisibleChanged: if (visible) forceActiveFocus()
-        }
-
-        // Without the occupancy right, the way back to the cards: the bay and the codes read start afresh.
-        RoundButton {
-            objectName: "voltar"
-            visible: !screen.multi && screen.modo !== EmbarqueTernoModel.ESCOLHA
-            focusPolicy: Qt.NoFocus
-            Material.background: Material.color(Material.Red, Material.Shade700)
-            contentItem: Icon { name: "arrow_back"; size: 22; color: "white" }
-            Accessible.name: L.t("Voltar", "Volver", "Back")
-            onClicked: screen.model.setEmbarqueModo(EmbarqueTernoModel.ESCOLHA)
         }
 
         BotaoConfirmar {
