@@ -59,7 +59,6 @@ TelaFeature {
 
             SequenciaEmbarqueDropdown {
                 Layout.preferredWidth: 1
-                formaEscolhida: true
                 controller: screen.model.sequenciaDropdown
                 enabled: !screen.model.loading
             }

@@ -46,7 +46,6 @@ TelaFeature {
 
         // Shows the task's sequence; it never opens.
         SequenciaEmbarqueDropdown {
-            formaEscolhida: true
             controller: screen.model.sequenciaDropdown
             enabled: false
         }
