@@ -15,7 +15,7 @@ TelaFeature {
     objectName: "ConsolidacaoScreen"
     titulo: L.t("CONSOLIDADO", "CONSOLIDADO", "CONSOLIDATED")
     consultaUnitAtiva: false
-    // The priority badge and the sub-bay's colour.
+    // The plan's purple, as on a line's priority badge (CartaoLinhaPlano).
     readonly property color roxo: ScreenColors.priority
 
     readonly property ConsolidacaoModel model: ConsolidacaoModel {}
@@ -113,47 +113,18 @@ TelaFeature {
 
     // A delivery line of the plan: priority, booking, sub-bay and bay; containers, units and lot; delivery
     // and balance; client and product; vessel and destination.
-    component CartaoLinha: ColumnLayout {
+    component CartaoLinha: CartaoLinhaPlano {
         id: linha
 
-        required property string titulo
-        required property string subtitulo
-        required property bool habilitado
-        required property bool selecionado
-        required property int index
-        required property var extras
-        readonly property string prioridade: extras.prioridade ?? ""
+        required titulo
+        required subtitulo
+        required habilitado
+        required selecionado
+        required index
+        required extras
 
-        width: parent ? parent.width : 0
-        spacing: 3
+        mostrarVaos: true
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 6
-            Rectangle {
-                visible: linha.prioridade.length > 0
-                implicitWidth: textoPrioridade.implicitWidth + 10
-                implicitHeight: 20
-                radius: 4
-                color: screen.roxo
-                Label {
-                    id: textoPrioridade
-                    anchors.centerIn: parent
-                    text: "P" + linha.prioridade
-                    color: "white"
-                    font.bold: true
-                }
-            }
-            Label {
-                Layout.fillWidth: true
-                text: linha.titulo
-                font.bold: true
-                font.pixelSize: 16
-                elide: Text.ElideRight
-            }
-            Chip { texto: linha.extras.subvao ?? ""; cor: screen.roxo }
-            Chip { texto: linha.extras.vao ?? ""; cor: AppTheme.successColor }
-        }
         RowLayout {
             Layout.fillWidth: true
             spacing: 4
@@ -184,25 +155,6 @@ TelaFeature {
             spacing: 4
             Icon { name: "directions_boat"; size: 16; color: ScreenColors.neutral }
             Label { Layout.fillWidth: true; text: linha.extras.navio ?? ""; elide: Text.ElideRight }
-        }
-    }
-
-    component Chip: Rectangle {
-        id: chip
-
-        property string texto
-        property color cor
-
-        visible: texto.length > 0
-        implicitWidth: rotuloChip.implicitWidth + 12
-        implicitHeight: 20
-        radius: 10
-        color: Qt.rgba(cor.r, cor.g, cor.b, 0.18)
-        Label {
-            id: rotuloChip
-            anchors.centerIn: parent
-            text: chip.texto
-            font.pixelSize: 11
         }
     }
 }

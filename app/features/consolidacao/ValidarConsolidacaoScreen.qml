@@ -15,8 +15,6 @@ TelaFeature {
     objectName: "ValidarConsolidacaoScreen"
     titulo: L.t("VALIDAR CONSOLIDAÇÃO", "VALIDAR CONSOLIDADO", "VALIDATE CONSOLIDATION")
     consultaUnitAtiva: false
-    // The priority badge and the sub-bay's colour.
-    readonly property color roxo: ScreenColors.priority
     iconeConsulta: "check_circle_outline"
 
     readonly property ValidarConsolidacaoModel model: ValidarConsolidacaoModel {}
@@ -180,45 +178,18 @@ TelaFeature {
     }
 
     // A delivery line: its priority and booking over its client and product.
-    component CartaoLinha: ColumnLayout {
+    component CartaoLinha: CartaoLinhaPlano {
         id: linha
 
-        required property string titulo
-        required property string subtitulo
-        required property bool habilitado
-        required property bool selecionado
-        required property int index
-        required property var extras
-        readonly property string prioridade: extras.prioridade ?? ""
+        required titulo
+        required subtitulo
+        required habilitado
+        required selecionado
+        required index
+        required extras
 
-        width: parent ? parent.width : 0
         spacing: 2
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 6
-            Rectangle {
-                visible: linha.prioridade.length > 0
-                implicitWidth: textoPrioridade.implicitWidth + 10
-                implicitHeight: 20
-                radius: 4
-                color: screen.roxo
-                Label {
-                    id: textoPrioridade
-                    anchors.centerIn: parent
-                    text: "P" + linha.prioridade
-                    color: "white"
-                    font.bold: true
-                }
-            }
-            Label {
-                Layout.fillWidth: true
-                text: linha.titulo
-                font.bold: true
-                font.pixelSize: 16
-                elide: Text.ElideRight
-            }
-        }
         Label { Layout.fillWidth: true; text: linha.subtitulo; elide: Text.ElideRight; opacity: 0.8 }
     }
 

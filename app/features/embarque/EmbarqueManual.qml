@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Dromik
 import Dromik.Embarque
@@ -56,73 +55,12 @@ TelaFeature {
             }
         }
 
-        SearchableDropdown {
-            objectName: "sequencia"
-            Layout.fillWidth: true
-            label: L.t("Sequência", "Secuencia", "Sequence")
+        SequenciaEmbarqueDropdown {
             controller: screen.model.sequenciaDropdown
-            delegateEntrada: Component {
-                SequenciaEmbarqueDelegate {
-                    required titulo
-                    required subtitulo
-                    required habilitado
-                    required selecionado
-                    required destacada
-                    required index
-                }
-            }
-            delegateEscolhido: Component {
-                SequenciaEmbarqueEscolhida {
-                    required titulo
-                    required subtitulo
-                    required habilitado
-                    required selecionado
-                    required destacada
-                    required index
-                }
-            }
         }
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            Figura { objectName: "remessa"; label: L.t("Remessa", "Entrega", "Shipment"); text: screen.model.textoRemessa }
-            Figura { objectName: "progRemessa"; label: "Prog"; text: screen.model.textoProgRemessa }
-            Figura { objectName: "saldoRemessa"; label: L.t("Saldo", "Saldo", "Balance"); text: screen.model.textoSaldoRemessa }
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            Figura { objectName: "carga"; label: L.t("Carga", "Carga", "Cargo"); text: screen.model.textoCarga }
-            Figura {
-                objectName: "descricao"
-                Layout.preferredWidth: 2
-                label: L.t("Descrição", "Descripción", "Description")
-                text: screen.model.textoDescricao
-            }
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            Figura { objectName: "lingada"; label: L.t("Lingada", "Eslingada", "Sling"); text: screen.model.textoLingada }
-            // Read-only but enabled: a tap opens the sequence's readings.
-            Figura {
-                objectName: "lido"
-                enabled: true
-                label: L.t("Lido", "Leído", "Read")
-                text: screen.model.textoLido
-                suffixIcon: "list"
-                onTapped: screen.model.abrirUnitsLidas()
-                Accessible.role: Accessible.Button
-                Accessible.name: label
-                Accessible.onPressAction: screen.model.abrirUnitsLidas()
-            }
-            Figura { objectName: "saldoSequencia"; label: L.t("Saldo", "Saldo", "Balance"); text: screen.model.textoSaldoSequencia }
+        FigurasSequencia {
+            modelo: screen.model
         }
 
         SearchableDropdown {

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
 import Dromik.Embarque
@@ -15,7 +13,7 @@ TelaFeature {
     titulo: L.t("EMBARQUE", "EMBARQUE", "SHIPMENT")
 
     readonly property EmbarqueSubBlocoModel model: EmbarqueSubBlocoModel {
-        onFocoNaUnit: unitField.forceActiveFocus()
+        onFocoNaUnit: modos.focarUnit()
     }
     readonly property bool multi: model.multiSubVao
     readonly property int modo: model.embarqueModo
@@ -59,34 +57,10 @@ TelaFeature {
             Layout.fillWidth: true
             spacing: 12
 
-            SearchableDropdown {
-                objectName: "sequencia"
-                Layout.fillWidth: true
+            SequenciaEmbarqueDropdown {
                 Layout.preferredWidth: 1
-                label: L.t("Sequência", "Secuencia", "Sequence")
                 controller: screen.model.sequenciaDropdown
                 enabled: !screen.model.loading
-                delegateEntrada: Component {
-                    SequenciaEmbarqueDelegate {
-                        required titulo
-                        required subtitulo
-                        required habilitado
-                        required selecionado
-                        required destacada
-                        required index
-                    }
-                }
-                delegateEscolhido: Component {
-                    SequenciaEmbarqueEscolhida {
-                        required titulo
-                        required subtitulo
-                        required habilitado
-                        required selecionado
-                        required destacada
-                        required index
-                        required extras
-                    }
-                }
             }
             SearchableDropdown {
                 objectName: "placa"
@@ -97,50 +71,10 @@ TelaFeature {
             }
         }
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            Figura {
-                objectName: "remessa"
-                Layout.preferredWidth: 2
-                label: L.t("Remessa", "Entrega", "Shipment")
-                text: screen.model.textoRemessa
-            }
-            Figura { objectName: "progRemessa"; label: "Prog"; text: screen.model.textoProgRemessa }
-            Figura { objectName: "saldoRemessa"; label: L.t("Saldo", "Saldo", "Balance"); text: screen.model.textoSaldoRemessa }
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            Figura { objectName: "carga"; label: L.t("Carga", "Carga", "Cargo"); text: screen.model.textoCarga }
-            Figura { objectName: "descricao"; label: screen.model.rotuloDescricao; text: screen.model.textoDescricao }
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            Figura { objectName: "lingada"; label: L.t("Lingada", "Eslingada", "Sling"); text: screen.model.textoLingada }
-            // Read-only but enabled: a tap opens the sequence's readings.
-            Figura {
-                objectName: "lido"
-                enabled: true
-                label: L.t("Lido", "Leído", "Read")
-                text: screen.model.textoLido
-                suffixIcon: "list"
-                onTapped: screen.model.abrirUnitsLidas()
-                Accessible.role: Accessible.Button
-                Accessible.name: label
-                Accessible.onPressAction: screen.model.abrirUnitsLidas()
-            }
-            Figura {
-                objectName: "saldoSequencia"
-                label: L.t("Saldo", "Saldo", "Balance")
-                text: screen.model.textoSaldoSequencia
-            }
+        FigurasSequencia {
+            modelo: screen.model
+            rotuloDescricao: screen.model.rotuloDescricao
+            remessaLarga: true
         }
 
         // With the occupancy right: the pairs, the help of the first pair's sub-bay, then the cards.
@@ -177,56 +111,21 @@ TelaFeature {
             par: screen.model.primeiroPar
         }
 
-        CartoesModoEmbarque {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignHCenter
-            visible: screen.multi || screen.modo === EmbarqueSubBlocoModel.ESCOLHA
+        ModoEmbarqueSubVao {
+            id: modos
             modelo: screen.model
             larguraTela: screen.width
             alturaTela: screen.height
         }
 
-        UnitStandardInput {
-            id: unitField
-            objectName: "unit"
-            Layout.fillWidth: true
-            visible: screen.modo === EmbarqueSubBlocoModel.COLETA
-            controller: screen.model.unitController
-            maximumLength: screen.model.validacaoMascara ? 10 : 30
-            onVisibleChanged: if (visible) forceActiveFocus()
-        }
-
-        // The plain variant's way back to the cards: the first pair and the read codes start afresh.
-        RoundButton {
-            objectName: "voltar"
-            visible: !screen.multi && screen.modo !== EmbarqueSubBlocoModel.ESCOLHA
-            focusPolicy: Qt.NoFocus
-            Material.background: Material.color(Material.Red, Material.Shade700)
-            contentItem: Icon { name: "arrow_back"; size: 22; color: "white" }
-            Accessible.name: L.t("Voltar", "Volver", "Back")
-            onClicked: screen.model.setEmbarqueModo(EmbarqueSubBlocoModel.ESCOLHA)
-        }
-
-        RaisedButton {
-            objectName: "confirmar"
+        BotaoConfirmar {
             Layout.alignment: Qt.AlignRight
-            implicitWidth: 160
-            text: screen.model.loading ? "" : L.t("CONFIRMAR", "CONFIRMAR", "CONFIRM")
+            carregando: screen.model.loading
             // Qt 6.4's type information has no Qt.application.font.
             // qmllint disable
             font.pixelSize: Qt.application.font.pixelSize * 1.2
             // qmllint enable
             onClicked: screen.model.confirmar()
-            Accessible.name: L.t("CONFIRMAR", "CONFIRMAR", "CONFIRM")
-
-            BusyIndicator {
-                anchors.centerIn: parent
-                width: 28
-                height: 28
-                running: screen.model.loading
-                visible: running
-                Material.accent: "white"
-            }
         }
     }
 }

@@ -10,7 +10,7 @@ import Dromik.Embarque
 // "Units Lidas" of the sub-bay loading screen: the codes counted for the chosen sequence. A long press on a
 // row copies its code and marks or unmarks it; "Remover" (only with codes, on a sequence not loaded yet)
 // clears the marked ones and the dialog stays open. A tap outside closes it; the marks never outlive it.
-FocoNaTelaDialog {
+DialogoUnitsLidas {
     id: dialog
 
     objectName: "embarqueSubBlocoUnitsLidasDialog"
@@ -18,48 +18,16 @@ FocoNaTelaDialog {
     property DialogRequest request: null
     property EmbarqueSubVaoBase modelo: null
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: parent ? parent.width * 0.7 + leftPadding + rightPadding : 400
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    title: L.t("Units Lidas", "Units Leídas", "Read Units")
-    // On white, as every dialog of the feature screens.
-    Material.theme: Material.Light
-    Material.accent: AppTheme.color
-
-    contentItem: ListView {
-        objectName: "unitsLidas"
-        implicitHeight: dialog.parent ? dialog.parent.height * 0.7 : 400
-        clip: true
-        model: dialog.modelo ? dialog.modelo.unitsLidas : []
-        ScrollBar.vertical: ScrollBar {}
-
-        delegate: ItemDelegate {
-            id: row
-
+    unidades: dialog.modelo ? dialog.modelo.unitsLidas : []
+    linha: Component {
+        LinhaUnitMarcavel {
             required property string modelData
+
+            text: modelData
             // Read through the list, so that every change of the marks redraws the row.
-            readonly property bool marcada: dialog.modelo !== null && dialog.modelo.unitsSelecionadas.length > 0
-                                            && dialog.modelo.estaMarcada(modelData)
-
-            width: ListView.view.width
-            focusPolicy: Qt.NoFocus
-            highlighted: marcada
-            onPressAndHold: dialog.modelo.pressionarUnit(modelData)
-            Accessible.name: modelData
-            Accessible.checkable: true
-            Accessible.checked: marcada
-
-            background: Rectangle {
-                color: row.marcada ? ScreenColors.selectedRow : row.hovered ? ScreenColors.hoveredRow : "transparent"
-            }
-
-            contentItem: Label {
-                text: row.modelData
-                horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: 16
-                color: Qt.rgba(0, 0, 0, 0.87)
-            }
+            marcada: dialog.modelo !== null && dialog.modelo.unitsSelecionadas.length > 0
+                     && dialog.modelo.estaMarcada(modelData)
+            onPressionada: dialog.modelo.pressionarUnit(modelData)
         }
     }
 

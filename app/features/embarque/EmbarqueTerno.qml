@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
 import Dromik.Embarque
@@ -15,7 +13,7 @@ TelaFeature {
     titulo: L.t("EMBARQUE", "EMBARQUE", "SHIPMENT")
 
     readonly property EmbarqueTernoModel model: EmbarqueTernoModel {
-        onFocoNaUnit: unitField.forceActiveFocus()
+        onFocoNaUnit: modos.focarUnit()
     }
     readonly property bool multi: model.multiSubVao
     readonly property int modo: model.embarqueModo
@@ -47,23 +45,9 @@ TelaFeature {
         }
 
         // Shows the task's sequence; it never opens.
-        SearchableDropdown {
-            objectName: "sequencia"
-            Layout.fillWidth: true
-            label: L.t("Sequência", "Secuencia", "Sequence")
+        SequenciaEmbarqueDropdown {
             controller: screen.model.sequenciaDropdown
             enabled: false
-            delegateEscolhido: Component {
-                SequenciaEmbarqueEscolhida {
-                    required titulo
-                    required subtitulo
-                    required habilitado
-                    required selecionado
-                    required destacada
-                    required index
-                    required extras
-                }
-            }
         }
 
         RowLayout {
@@ -74,50 +58,11 @@ TelaFeature {
             Figura { objectName: "combinada"; label: "Combinada"; text: screen.model.textoCombinada }
         }
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            Figura {
-                objectName: "remessa"
-                Layout.preferredWidth: 2
-                label: L.t("Remessa", "Entrega", "Consignment")
-                text: screen.model.textoRemessa
-            }
-            Figura { objectName: "progRemessa"; label: "Prog"; text: screen.model.textoProgRemessa }
-            Figura { objectName: "saldoRemessa"; label: L.t("Saldo", "Saldo", "Balance"); text: screen.model.textoSaldoRemessa }
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            Figura { objectName: "carga"; label: L.t("Carga", "Carga", "Cargo"); text: screen.model.textoCarga }
-            Figura { objectName: "descricao"; label: screen.model.rotuloDescricao; text: screen.model.textoDescricao }
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            Figura { objectName: "lingada"; label: L.t("Lingada", "Eslingada", "Sling"); text: screen.model.textoLingada }
-            // Read-only but enabled: a tap opens the sequence's readings.
-            Figura {
-                objectName: "lido"
-                enabled: true
-                label: L.t("Lido", "Leído", "Read")
-                text: screen.model.textoLido
-                suffixIcon: "list"
-                onTapped: screen.model.abrirUnitsLidas()
-                Accessible.role: Accessible.Button
-                Accessible.name: label
-                Accessible.onPressAction: screen.model.abrirUnitsLidas()
-            }
-            Figura {
-                objectName: "saldoSequencia"
-                label: L.t("Saldo", "Saldo", "Balance")
-                text: screen.model.textoSaldoSequencia
-            }
+        FigurasSequencia {
+            modelo: screen.model
+            rotuloDescricao: screen.model.rotuloDescricao
+            rotuloRemessa: L.t("Remessa", "Entrega", "Consignment")
+            remessaLarga: true
         }
 
         // The bay lists: always with the occupancy right, else while loading by bay.
@@ -136,34 +81,11 @@ TelaFeature {
             remessa: screen.model.remessaOcupante
         }
 
-        CartoesModoEmbarque {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignHCenter
-            visible: screen.multi || screen.modo === EmbarqueTernoModel.ESCOLHA
+        ModoEmbarqueSubVao {
+            id: modos
             modelo: screen.model
             larguraTela: screen.width
             alturaTela: screen.height
-        }
-
-        UnitStandardInput {
-            id: unitField
-            objectName: "unit"
-            Layout.fillWidth: true
-            visible: screen.modo === EmbarqueTernoModel.COLETA
-            controller: screen.model.unitController
-            maximumLength: screen.model.validacaoMascara ? 10 : 30
-            onVisibleChanged: if (visible) forceActiveFocus()
-        }
-
-        // Without the occupancy right, the way back to the cards: the bay and the codes read start afresh.
-        RoundButton {
-            objectName: "voltar"
-            visible: !screen.multi && screen.modo !== EmbarqueTernoModel.ESCOLHA
-            focusPolicy: Qt.NoFocus
-            Material.background: Material.color(Material.Red, Material.Shade700)
-            contentItem: Icon { name: "arrow_back"; size: 22; color: "white" }
-            Accessible.name: L.t("Voltar", "Volver", "Back")
-            onClicked: screen.model.setEmbarqueModo(EmbarqueTernoModel.ESCOLHA)
         }
 
         BotaoConfirmar {

@@ -141,33 +141,10 @@ TelaFeature {
                 visible: screen.comNavio
                 spacing: 12
 
-                SearchableDropdown {
-                    objectName: "sequencia"
-                    Layout.fillWidth: true
+                SequenciaEmbarqueDropdown {
                     Layout.preferredWidth: 1
                     enabled: !screen.model.carregando
-                    label: L.t("Sequência", "Secuencia", "Sequence")
                     controller: screen.model.sequenciaDropdown
-                    delegateEntrada: Component {
-                        SequenciaEmbarqueDelegate {
-                            required titulo
-                            required subtitulo
-                            required habilitado
-                            required selecionado
-                            required destacada
-                            required index
-                        }
-                    }
-                    delegateEscolhido: Component {
-                        SequenciaEmbarqueEscolhida {
-                            required titulo
-                            required subtitulo
-                            required habilitado
-                            required selecionado
-                            required destacada
-                            required index
-                        }
-                    }
                 }
                 SearchableDropdown {
                     objectName: "quantidade"

@@ -124,42 +124,16 @@ TelaFeature {
             }
         }
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 16
-
-            ReadOnlyField {
-                objectName: "inicioOperacao"
-                Layout.fillWidth: true
-                label: L.t("Inicio Operação", "Inicio Operación", "Operation Start")
-                text: screen.model.inicioOperacao
-            }
-
-            ReadOnlyField {
-                objectName: "fimOperacao"
-                Layout.fillWidth: true
-                label: L.t("Fim Operação", "Fin Operación", "Operation End")
-                text: screen.model.fimOperacao
-            }
+        OperacaoGate {
+            rotuloInicio: L.t("Inicio Operação", "Inicio Operación", "Operation Start")
+            inicio: screen.model.inicioOperacao
+            fim: screen.model.fimOperacao
         }
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 16
-
-            ReadOnlyField {
-                objectName: "entrada"
-                Layout.fillWidth: true
-                label: L.t("Entrada", "Entrada", "Entry")
-                text: screen.model.entrada
-            }
-
-            ReadOnlyField {
-                objectName: "saida"
-                Layout.fillWidth: true
-                label: L.t("Saida", "Salida", "Exit")
-                text: screen.model.saida
-            }
+        EntradaSaidaGate {
+            rotuloSaida: L.t("Saida", "Salida", "Exit")
+            entrada: screen.model.entrada
+            saida: screen.model.saida
         }
 
         SearchableDropdown {
@@ -179,32 +153,14 @@ TelaFeature {
             implicitHeight: 8
         }
 
-        // GATE IN at the left, GATE OUT at the right, each 40 % of the row: under the form while it fits, at
-        // the card's foot once it scrolls, so they are in view however short the window.
-        rodape: Item {
-            Layout.fillWidth: true
-            implicitHeight: gateIn.implicitHeight
-
-            BotaoPronto {
-                id: gateIn
-                objectName: "gateIn"
-                anchors.left: parent.left
-                width: parent.width * 0.4
-                rotulo: L.t("GATE IN", "ENTRADA PUERTA", "GATE IN")
-                pronto: screen.model.gateInPronto
-                processando: screen.model.processando
-                onClicked: screen.model.gateIn()
-            }
-
-            BotaoPronto {
-                objectName: "gateOut"
-                anchors.right: parent.right
-                width: parent.width * 0.4
-                rotulo: L.t("GATE OUT", "SALIDA PUERTA", "GATE OUT")
-                pronto: screen.model.gateOutPronto
-                processando: screen.model.processando
-                onClicked: screen.model.gateOut()
-            }
+        // Under the form while it fits, at the card's foot once it scrolls, so they are in view however short
+        // the window.
+        rodape: BotoesGate {
+            gateInPronto: screen.model.gateInPronto
+            gateOutPronto: screen.model.gateOutPronto
+            processando: screen.model.processando
+            onGateIn: screen.model.gateIn()
+            onGateOut: screen.model.gateOut()
         }
     }
 }

@@ -17,18 +17,6 @@ TelaFeature {
     readonly property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",
                                               "No item selected")
 
-    Component {
-        id: veiculoNaLista
-        VeiculoNaLista {
-            required titulo
-            required subtitulo
-            required habilitado
-            required selecionado
-            required index
-            required extras
-        }
-    }
-
     FormCard {
         anchors.fill: parent
         anchors.margins: 12
@@ -42,14 +30,10 @@ TelaFeature {
             controller: screen.model.viagemDropdown
         }
 
-        SearchableDropdown {
-            objectName: "veiculo"
-            Layout.fillWidth: true
+        VeiculoDropdown {
             enabled: screen.model.veiculoHabilitado
-            label: L.t("Veículo", "Vehículo", "Vehicle")
             textoNenhum: screen.textoNenhum
             controller: screen.model.veiculoDropdown
-            delegateEntrada: veiculoNaLista
         }
 
         ReadOnlyField {
@@ -68,42 +52,14 @@ TelaFeature {
             text: screen.model.placas
         }
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 16
-
-            ReadOnlyField {
-                objectName: "inicioOperacao"
-                Layout.fillWidth: true
-                label: L.t("Início Operação", "Inicio Operación", "Operation Start")
-                text: screen.model.inicioOperacao
-            }
-
-            ReadOnlyField {
-                objectName: "fimOperacao"
-                Layout.fillWidth: true
-                label: L.t("Fim Operação", "Fin Operación", "Operation End")
-                text: screen.model.fimOperacao
-            }
+        OperacaoGate {
+            inicio: screen.model.inicioOperacao
+            fim: screen.model.fimOperacao
         }
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 16
-
-            ReadOnlyField {
-                objectName: "entrada"
-                Layout.fillWidth: true
-                label: L.t("Entrada", "Entrada", "Entry")
-                text: screen.model.entrada
-            }
-
-            ReadOnlyField {
-                objectName: "saida"
-                Layout.fillWidth: true
-                label: L.t("Saída", "Salida", "Exit")
-                text: screen.model.saida
-            }
+        EntradaSaidaGate {
+            entrada: screen.model.entrada
+            saida: screen.model.saida
         }
 
         Item {
@@ -111,31 +67,12 @@ TelaFeature {
             implicitHeight: 8
         }
 
-        // GATE IN at the left, GATE OUT at the right, each 40 % of the row.
-        Item {
-            Layout.fillWidth: true
-            implicitHeight: gateIn.implicitHeight
-
-            BotaoPronto {
-                id: gateIn
-                objectName: "gateIn"
-                anchors.left: parent.left
-                width: parent.width * 0.4
-                rotulo: L.t("GATE IN", "ENTRADA PUERTA", "GATE IN")
-                pronto: screen.model.gateInPronto
-                processando: screen.model.processando
-                onClicked: screen.model.gateIn()
-            }
-
-            BotaoPronto {
-                objectName: "gateOut"
-                anchors.right: parent.right
-                width: parent.width * 0.4
-                rotulo: L.t("GATE OUT", "SALIDA PUERTA", "GATE OUT")
-                pronto: screen.model.gateOutPronto
-                processando: screen.model.processando
-                onClicked: screen.model.gateOut()
-            }
+        BotoesGate {
+            gateInPronto: screen.model.gateInPronto
+            gateOutPronto: screen.model.gateOutPronto
+            processando: screen.model.processando
+            onGateIn: screen.model.gateIn()
+            onGateOut: screen.model.gateOut()
         }
     }
 }

@@ -17,18 +17,6 @@ TelaFeature {
     readonly property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",
                                               "No item selected")
 
-    Component {
-        id: veiculoNaLista
-        VeiculoNaLista {
-            required titulo
-            required subtitulo
-            required habilitado
-            required selecionado
-            required index
-            required extras
-        }
-    }
-
     FormCard {
         anchors.fill: parent
         anchors.margins: 12
@@ -51,14 +39,10 @@ TelaFeature {
             controller: screen.model.viagemDropdown
         }
 
-        SearchableDropdown {
-            objectName: "veiculo"
-            Layout.fillWidth: true
+        VeiculoDropdown {
             enabled: screen.model.veiculoHabilitado
-            label: L.t("Veículo", "Vehículo", "Vehicle")
             textoNenhum: screen.textoNenhum
             controller: screen.model.veiculoDropdown
-            delegateEntrada: veiculoNaLista
         }
 
         // A train keeps no schedule: its row is gone, not blank.
@@ -70,23 +54,9 @@ TelaFeature {
             text: screen.model.dataHoraAgenda
         }
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 16
-
-            ReadOnlyField {
-                objectName: "entrada"
-                Layout.fillWidth: true
-                label: L.t("Entrada", "Entrada", "Entry")
-                text: screen.model.entrada
-            }
-
-            ReadOnlyField {
-                objectName: "saida"
-                Layout.fillWidth: true
-                label: L.t("Saída", "Salida", "Exit")
-                text: screen.model.saida
-            }
+        EntradaSaidaGate {
+            entrada: screen.model.entrada
+            saida: screen.model.saida
         }
 
         Item {
@@ -94,31 +64,14 @@ TelaFeature {
             implicitHeight: 8
         }
 
-        // GATE IN at the left, GATE OUT at the right, each 40 % of the row.
-        Item {
-            Layout.fillWidth: true
-            implicitHeight: gateIn.implicitHeight
-
-            BotaoPronto {
-                id: gateIn
-                objectName: "gateIn"
-                anchors.left: parent.left
-                width: parent.width * 0.4
-                rotulo: L.t("ENTRADA PORTÃO", "ENTRADA PUERTA", "GATE IN")
-                pronto: screen.model.gateInPronto
-                processando: screen.model.processando
-                onClicked: screen.model.gateIn()
-            }
-
-            BotaoPronto {
-                objectName: "gateOut"
-                anchors.right: parent.right
-                width: parent.width * 0.4
-                rotulo: L.t("SAÍDA PORTÃO", "SALIDA PUERTA", "GATE OUT")
-                pronto: screen.model.gateOutPronto
-                processando: screen.model.processando
-                onClicked: screen.model.gateOut()
-            }
+        BotoesGate {
+            rotuloGateIn: L.t("ENTRADA PORTÃO", "ENTRADA PUERTA", "GATE IN")
+            rotuloGateOut: L.t("SAÍDA PORTÃO", "SALIDA PUERTA", "GATE OUT")
+            gateInPronto: screen.model.gateInPronto
+            gateOutPronto: screen.model.gateOutPronto
+            processando: screen.model.processando
+            onGateIn: screen.model.gateIn()
+            onGateOut: screen.model.gateOut()
         }
     }
 }

@@ -33,32 +33,10 @@ ColumnLayout {
         controller: campos.model ? campos.model.subBlocoDropdown : null
     }
 
-    RowLayout {
-        Layout.fillWidth: true
-        spacing: 12
-
-        ReadOnlyField {
-            objectName: "saldo"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            label: L.t("Saldo a Rec.", "Saldo a Rec.", "Bal. to Rec.")
-            text: campos.model ? campos.model.saldoController : ""
-        }
-
-        // Read-only but enabled: a tap opens the units of the invoice.
-        ReadOnlyField {
-            objectName: "recebida"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            enabled: true
-            label: L.t("Qtde Rec", "Cant. Rec", "Qty Rec")
-            text: campos.model ? campos.model.recebidaController : ""
-            suffixIcon: "list"
-            onTapped: campos.model.abrirUnitsLidas()
-            Accessible.role: Accessible.Button
-            Accessible.name: label
-            Accessible.onPressAction: campos.model.abrirUnitsLidas()
-        }
+    SaldoRecebida {
+        saldo: campos.model ? campos.model.saldoController : ""
+        recebida: campos.model ? campos.model.recebidaController : ""
+        onAbrirUnits: campos.model.abrirUnitsLidas()
     }
 
     UnitStandardInput {

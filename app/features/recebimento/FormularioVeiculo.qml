@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
 import Dromik.Recebimento
@@ -118,32 +117,12 @@ ColumnLayout {
         enabled: !(form.model?.leituraIniciada ?? false)
     }
 
-    RowLayout {
-        Layout.fillWidth: true
-        spacing: 12
-
-        ReadOnlyField {
-            objectName: "saldo"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            label: form.rotuloSaldo
-            text: form.model?.saldoController ?? ""
-        }
-
-        // Read-only but enabled: a tap opens the units of the invoice.
-        ReadOnlyField {
-            objectName: "recebida"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            enabled: true
-            label: form.rotuloRecebida
-            text: form.model?.recebidaController ?? ""
-            suffixIcon: "list"
-            onTapped: form.model.abrirUnitsLidas()
-            Accessible.role: Accessible.Button
-            Accessible.name: label
-            Accessible.onPressAction: form.model.abrirUnitsLidas()
-        }
+    SaldoRecebida {
+        rotuloSaldo: form.rotuloSaldo
+        rotuloRecebida: form.rotuloRecebida
+        saldo: form.model?.saldoController ?? ""
+        recebida: form.model?.recebidaController ?? ""
+        onAbrirUnits: form.model.abrirUnitsLidas()
     }
 
     ColumnLayout {

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
 import Dromik.Recebimento
@@ -52,32 +50,10 @@ TelaFeature {
             enabled: !screen.model.leituraIniciada
         }
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            ReadOnlyField {
-                objectName: "saldo"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                label: L.t("Saldo a Rec.", "Saldo a Rec.", "Bal. to Rec.")
-                text: screen.model.saldoController
-            }
-
-            // Read-only but enabled: a tap opens the units of the invoice.
-            ReadOnlyField {
-                objectName: "recebida"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                enabled: true
-                label: L.t("Qtde Rec", "Cant. Rec", "Qty Rec")
-                text: screen.model.recebidaController
-                suffixIcon: "list"
-                onTapped: screen.model.abrirUnitsLidas()
-                Accessible.role: Accessible.Button
-                Accessible.name: label
-                Accessible.onPressAction: screen.model.abrirUnitsLidas()
-            }
+        SaldoRecebida {
+            saldo: screen.model.saldoController
+            recebida: screen.model.recebidaController
+            onAbrirUnits: screen.model.abrirUnitsLidas()
         }
 
         UnitStandardInput {

@@ -25,14 +25,6 @@ TelaFeature {
 
     Component.onCompleted: tela.abrir()
 
-    component Titulo: Label {
-        Layout.fillWidth: true
-        Layout.topMargin: 4
-        font.bold: true
-        font.pixelSize: 16
-        color: AppTheme.accentText
-    }
-
     BusyIndicator {
         objectName: "carregandoEncostes"
         anchors.centerIn: parent
@@ -72,7 +64,7 @@ TelaFeature {
                 lista: tela.vagoes
             }
 
-            Titulo {
+            TituloMultiencoste {
                 text: L.t("Auxiliares", "Auxiliares", "Auxiliaries")
             }
 
@@ -83,7 +75,7 @@ TelaFeature {
                 lista: tela.auxiliares
             }
 
-            Titulo {
+            TituloMultiencoste {
                 text: L.t("Máquinas", "Máquinas", "Machines")
             }
 
@@ -126,7 +118,7 @@ TelaFeature {
                 }
             }
 
-            Titulo {
+            TituloMultiencoste {
                 text: L.t("Equipe", "Equipo", "Team")
             }
 
@@ -139,7 +131,7 @@ TelaFeature {
                 controller: tela.equipeDropdown
             }
 
-            Titulo {
+            TituloMultiencoste {
                 text: L.t("Responsável Vagões", "Responsable Vagones", "Wagons Responsible")
             }
 
@@ -153,7 +145,7 @@ TelaFeature {
                 controller: tela.responsavelDropdown
             }
 
-            Titulo {
+            TituloMultiencoste {
                 text: L.t("Último Encoste", "Último Atraque", "Last Docking")
             }
 

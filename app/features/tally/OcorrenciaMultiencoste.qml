@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
 import Dromik.Tally
@@ -22,90 +20,62 @@ TelaFeature {
 
     Component.onCompleted: tela.abrir()
 
-    Item {
-        id: formulario
+    MolduraMultiencoste {
         anchors.fill: parent
+        nomeCartao: "formOcorrencia"
+        ocupado: tela.ocupado
 
-        // The blur of the busy layer needs a ground of its own.
-        Rectangle {
-            anchors.fill: parent
-            color: AppTheme.background
+        TituloMultiencoste {
+            text: L.t("Tipo de Ocorrência", "Tipo de Ocurrencia", "Occurrence Type")
         }
 
-        FormCard {
-            objectName: "formOcorrencia"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: parent.top
-            anchors.topMargin: 16
-            width: Math.min(520, parent.width - 32)
-            height: Math.min(implicitHeight, parent.height - 32)
-            implicitHeight: campos.implicitHeight + 32
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
 
-            ColumnLayout {
-                id: campos
+            IconeMultiencoste {
+                name: "pie_chart"
+            }
+
+            SearchableDropdown {
+                objectName: "tipo"
                 Layout.fillWidth: true
-                spacing: 10
-
-                TituloMultiencoste {
-                    text: L.t("Tipo de Ocorrência", "Tipo de Ocurrencia", "Occurrence Type")
-                }
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 8
-
-                    IconeMultiencoste {
-                        name: "pie_chart"
-                    }
-
-                    SearchableDropdown {
-                        objectName: "tipo"
-                        Layout.fillWidth: true
-                        label: L.t("Tipo Ocorrência", "Tipo Ocurrencia", "Occurrence Type")
-                        placeholder: L.t("Tipo Ocorrência", "Tipo Ocurrencia", "Occurrence Type")
-                        controller: tela.tipoDropdown
-                    }
-                }
-
-                TituloMultiencoste {
-                    text: L.t("Observação", "Observación", "Observation")
-                }
-
-                ObservacaoMultiencoste {
-                    objectName: "observacao"
-                    Layout.fillWidth: true
-                    label: L.t("Descreva a ocorrência aqui...", "Describa la ocurrencia aquí...",
-                               "Describe the occurrence here...")
-                    text: tela.observacao
-                    onTextChanged: tela.observacao = text
-                }
-
-                CustomDateTimePicker {
-                    objectName: "dataOcorrencia"
-                    Layout.fillWidth: true
-                    labelDate: L.t("Data Ocorrência", "Fecha Ocurrencia", "Occurrence Date")
-                    iconPosition: DateTimePickerModel.Left
-                    selectedDateTime: tela.dataOcorrencia
-                    onEdited: moment => tela.dataOcorrencia = moment
-                }
-
-                BotoesMultiencoste {
-                    Layout.fillWidth: true
-                    Layout.topMargin: 8
-                    text: L.t("Registrar Ocorrência", "Registrar Ocurrencia", "Register Occurrence")
-                    ocupado: tela.ocupado
-                    onRegistrar: tela.verifyAllCampos()
-                    onVoltar: screen.voltar()
-                }
+                label: L.t("Tipo Ocorrência", "Tipo Ocurrencia", "Occurrence Type")
+                placeholder: L.t("Tipo Ocorrência", "Tipo Ocurrencia", "Occurrence Type")
+                controller: tela.tipoDropdown
             }
         }
-    }
 
-    CamadaOcupada {
-        objectName: "ocupado"
-        anchors.fill: formulario
-        origem: formulario
-        ativa: tela.ocupado
+        TituloMultiencoste {
+            text: L.t("Observação", "Observación", "Observation")
+        }
+
+        ObservacaoMultiencoste {
+            objectName: "observacao"
+            Layout.fillWidth: true
+            label: L.t("Descreva a ocorrência aqui...", "Describa la ocurrencia aquí...",
+                       "Describe the occurrence here...")
+            text: tela.observacao
+            onTextChanged: tela.observacao = text
+        }
+
+        CustomDateTimePicker {
+            objectName: "dataOcorrencia"
+            Layout.fillWidth: true
+            labelDate: L.t("Data Ocorrência", "Fecha Ocurrencia", "Occurrence Date")
+            iconPosition: DateTimePickerModel.Left
+            selectedDateTime: tela.dataOcorrencia
+            onEdited: moment => tela.dataOcorrencia = moment
+        }
+
+        BotoesMultiencoste {
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            text: L.t("Registrar Ocorrência", "Registrar Ocurrencia", "Register Occurrence")
+            ocupado: tela.ocupado
+            onRegistrar: tela.verifyAllCampos()
+            onVoltar: screen.voltar()
+        }
     }
 
     AvisoMultiencoste {

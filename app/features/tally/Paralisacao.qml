@@ -100,29 +100,10 @@ TelaFeature {
         }
     }
 
-    Pane {
-        objectName: "incluindo"
-        visible: tela.incluindo
+    BarraIncluindo {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        Material.elevation: 6
-        Material.background: AppTheme.cardDark
-
-        RowLayout {
-            anchors.fill: parent
-
-            BusyIndicator {
-                implicitWidth: 28
-                implicitHeight: 28
-                running: tela.incluindo
-            }
-
-            Label {
-                Layout.fillWidth: true
-                text: L.t("  Incluindo", "  Incluyendo", "  Including")
-                color: "white"
-            }
-        }
+        ativa: tela.incluindo
     }
 }

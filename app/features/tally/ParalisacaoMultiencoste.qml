@@ -22,117 +22,89 @@ TelaFeature {
 
     Component.onCompleted: tela.abrir()
 
-    Item {
-        id: formulario
+    MolduraMultiencoste {
         anchors.fill: parent
+        nomeCartao: "formParalisacao"
+        ocupado: tela.ocupado
 
-        // The blur of the busy layer needs a ground of its own.
-        Rectangle {
-            anchors.fill: parent
-            color: AppTheme.background
+        TituloMultiencoste {
+            text: L.t("Tipo de Paralisação", "Tipo de Interrupción", "Stoppage Type")
         }
 
-        FormCard {
-            objectName: "formParalisacao"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: parent.top
-            anchors.topMargin: 16
-            width: Math.min(520, parent.width - 32)
-            height: Math.min(implicitHeight, parent.height - 32)
-            implicitHeight: campos.implicitHeight + 32
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
 
-            ColumnLayout {
-                id: campos
+            IconeMultiencoste {
+                name: "warning"
+            }
+
+            SearchableDropdown {
+                objectName: "motivo"
                 Layout.fillWidth: true
-                spacing: 10
-
-                TituloMultiencoste {
-                    text: L.t("Tipo de Paralisação", "Tipo de Interrupción", "Stoppage Type")
-                }
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 8
-
-                    IconeMultiencoste {
-                        name: "warning"
-                    }
-
-                    SearchableDropdown {
-                        objectName: "motivo"
-                        Layout.fillWidth: true
-                        label: L.t("Tipo Paralisação", "Tipo de Interrupción", "Stoppage Type")
-                        placeholder: L.t("Tipo Paralisação", "Tipo de Interrupción", "Stoppage Type")
-                        controller: tela.motivoDropdown
-                    }
-                }
-
-                Rectangle {
-                    Layout.fillWidth: true
-                    implicitHeight: viagem.implicitHeight + 16
-                    radius: 4
-                    color: screen.cor
-
-                    Label {
-                        id: viagem
-                        objectName: "viagem"
-                        anchors.centerIn: parent
-                        text: L.t("Viagem ", "Viaje ", "Voyage ") + tela.numviagem
-                        color: "white"
-                        font.bold: true
-                    }
-                }
-
-                TituloMultiencoste {
-                    text: L.t("Observação", "Observación", "Observation")
-                }
-
-                ObservacaoMultiencoste {
-                    objectName: "observacao"
-                    Layout.fillWidth: true
-                    label: L.t("Observações da Paralisação", "Observaciones de la Interrupción",
-                               "Stoppage Observations")
-                    text: tela.observacao
-                    onTextChanged: tela.observacao = text
-                }
-
-                CustomDateTimePicker {
-                    objectName: "inicio"
-                    Layout.fillWidth: true
-                    labelDate: L.t("Data Inicio Paralisação", "Fecha Inicio Interrupción", "Stoppage Start Date")
-                    placeHolder: L.t("Selecione uma Data Inicial", "Seleccione una Fecha Inicial", "Select Start Date")
-                    iconPosition: DateTimePickerModel.Left
-                    selectedDateTime: tela.inicio
-                    onEdited: moment => tela.inicio = moment
-                }
-
-                CustomDateTimePicker {
-                    objectName: "fim"
-                    Layout.fillWidth: true
-                    labelDate: L.t("Data Fim Paralisação", "Fecha Fin Interrupción", "Stoppage End Date")
-                    placeHolder: L.t("Selecione uma Data Final", "Seleccione una Fecha Final", "Select End Date")
-                    iconPosition: DateTimePickerModel.Left
-                    selectedDateTime: tela.fim
-                    onEdited: moment => tela.fim = moment
-                }
-
-                BotoesMultiencoste {
-                    Layout.fillWidth: true
-                    Layout.topMargin: 8
-                    text: L.t("Registrar Paralisação", "Registrar Interrupción", "Register Stoppage")
-                    ocupado: tela.ocupado
-                    onRegistrar: tela.verifyAllCampos()
-                    onVoltar: screen.voltar()
-                }
+                label: L.t("Tipo Paralisação", "Tipo de Interrupción", "Stoppage Type")
+                placeholder: L.t("Tipo Paralisação", "Tipo de Interrupción", "Stoppage Type")
+                controller: tela.motivoDropdown
             }
         }
-    }
 
-    CamadaOcupada {
-        objectName: "ocupado"
-        anchors.fill: formulario
-        origem: formulario
-        ativa: tela.ocupado
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: viagem.implicitHeight + 16
+            radius: 4
+            color: screen.cor
+
+            Label {
+                id: viagem
+                objectName: "viagem"
+                anchors.centerIn: parent
+                text: L.t("Viagem ", "Viaje ", "Voyage ") + tela.numviagem
+                color: "white"
+                font.bold: true
+            }
+        }
+
+        TituloMultiencoste {
+            text: L.t("Observação", "Observación", "Observation")
+        }
+
+        ObservacaoMultiencoste {
+            objectName: "observacao"
+            Layout.fillWidth: true
+            label: L.t("Observações da Paralisação", "Observaciones de la Interrupción",
+                       "Stoppage Observations")
+            text: tela.observacao
+            onTextChanged: tela.observacao = text
+        }
+
+        CustomDateTimePicker {
+            objectName: "inicio"
+            Layout.fillWidth: true
+            labelDate: L.t("Data Inicio Paralisação", "Fecha Inicio Interrupción", "Stoppage Start Date")
+            placeHolder: L.t("Selecione uma Data Inicial", "Seleccione una Fecha Inicial", "Select Start Date")
+            iconPosition: DateTimePickerModel.Left
+            selectedDateTime: tela.inicio
+            onEdited: moment => tela.inicio = moment
+        }
+
+        CustomDateTimePicker {
+            objectName: "fim"
+            Layout.fillWidth: true
+            labelDate: L.t("Data Fim Paralisação", "Fecha Fin Interrupción", "Stoppage End Date")
+            placeHolder: L.t("Selecione uma Data Final", "Seleccione una Fecha Final", "Select End Date")
+            iconPosition: DateTimePickerModel.Left
+            selectedDateTime: tela.fim
+            onEdited: moment => tela.fim = moment
+        }
+
+        BotoesMultiencoste {
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            text: L.t("Registrar Paralisação", "Registrar Interrupción", "Register Stoppage")
+            ocupado: tela.ocupado
+            onRegistrar: tela.verifyAllCampos()
+            onVoltar: screen.voltar()
+        }
     }
 
     AvisoMultiencoste {

@@ -19,18 +19,6 @@ TelaFeature {
     readonly property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",
                                               "No item selected")
 
-    Component {
-        id: veiculoNaLista
-        VeiculoNaLista {
-            required titulo
-            required subtitulo
-            required habilitado
-            required selecionado
-            required index
-            required extras
-        }
-    }
-
     FormCard {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
@@ -61,14 +49,11 @@ TelaFeature {
                 controller: screen.model.viagemKey
             }
 
-            SearchableDropdown {
-                objectName: "veiculo"
-                Layout.fillWidth: true
+            VeiculoDropdown {
                 enabled: screen.estado.veiculoHabilitado
                 label: L.t("Veiculo", "Vehículo", "Vehicle")
                 textoNenhum: screen.textoNenhum
                 controller: screen.model.nfKey
-                delegateEntrada: veiculoNaLista
             }
 
             SearchableDropdown {

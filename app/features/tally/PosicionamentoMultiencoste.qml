@@ -22,179 +22,137 @@ TelaFeature {
 
     Component.onCompleted: tela.abrir()
 
-    component Titulo: Label {
-        Layout.fillWidth: true
-        Layout.topMargin: 4
-        font.bold: true
-        font.pixelSize: 16
-        color: AppTheme.accentText
-    }
-
-    component IconeCampo: Icon {
-        Layout.alignment: Qt.AlignVCenter
-        size: 28
-        color: AppTheme.accentText
-    }
-
-    Item {
-        id: formulario
+    MolduraMultiencoste {
         anchors.fill: parent
+        nomeCartao: "formPosicionamento"
+        ocupado: tela.ocupado
 
-        // The blur of the busy layer needs a ground of its own.
-        Rectangle {
-            anchors.fill: parent
-            color: AppTheme.background
+        TituloMultiencoste {
+            text: L.t("Auxiliares", "Auxiliares", "Auxiliaries")
         }
 
-        FormCard {
-            objectName: "formPosicionamento"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: parent.top
-            anchors.topMargin: 16
-            width: Math.min(520, parent.width - 32)
-            height: Math.min(implicitHeight, parent.height - 32)
-            implicitHeight: campos.implicitHeight + 32
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
 
-            ColumnLayout {
-                id: campos
+            IconeMultiencoste {
+                name: "group"
+            }
+
+            Selecao {
+                objectName: "auxiliares"
                 Layout.fillWidth: true
-                spacing: 10
-
-                Titulo {
-                    text: L.t("Auxiliares", "Auxiliares", "Auxiliaries")
-                }
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 8
-
-                    IconeCampo {
-                        name: "group"
-                    }
-
-                    Selecao {
-                        objectName: "auxiliares"
-                        Layout.fillWidth: true
-                        label: L.t("QTDE Auxiliar", "CANT Auxiliar", "Auxiliary Qty")
-                        lista: tela.auxiliares
-                    }
-                }
-
-                Titulo {
-                    text: L.t("Máquinas", "Máquinas", "Machines")
-                }
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 8
-
-                    IconeCampo {
-                        name: "precision_manufacturing"
-                    }
-
-                    Selecao {
-                        objectName: "maquinas09T"
-                        Layout.fillWidth: true
-                        label: "09T"
-                        lista: tela.maquinas09T
-                    }
-
-                    Label {
-                        text: "09T"
-                        font.bold: true
-                    }
-                }
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 8
-
-                    IconeCampo {
-                        name: "precision_manufacturing"
-                    }
-
-                    Selecao {
-                        objectName: "maquinas16T"
-                        Layout.fillWidth: true
-                        label: "16T"
-                        lista: tela.maquinas16T
-                    }
-
-                    Label {
-                        text: "16T"
-                        font.bold: true
-                    }
-                }
-
-                Titulo {
-                    text: L.t("Equipe", "Equipo", "Team")
-                }
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 8
-
-                    IconeCampo {
-                        name: "group"
-                    }
-
-                    SearchableDropdown {
-                        objectName: "equipe"
-                        Layout.fillWidth: true
-                        label: L.t("Equipe", "Equipo", "Team")
-                        placeholder: L.t("Equipe", "Equipo", "Team")
-                        controller: tela.equipeDropdown
-                    }
-                }
-
-                Titulo {
-                    text: L.t("Responsável Vagões", "Responsable Vagones", "Responsible for Wagons")
-                }
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 8
-
-                    IconeCampo {
-                        name: "person"
-                    }
-
-                    SearchableDropdown {
-                        objectName: "responsavel"
-                        Layout.fillWidth: true
-                        label: L.t("Responsável fechamento vagões", "Responsable cierre de vagones",
-                                   "Responsible for closing wagons")
-                        placeholder: L.t("Responsável fechamento vagões", "Responsable cierre de vagones",
-                                         "Responsible for closing wagons")
-                        controller: tela.responsavelDropdown
-                    }
-                }
-
-                CustomDateTimePicker {
-                    objectName: "dataPosicionamento"
-                    Layout.fillWidth: true
-                    Layout.topMargin: 8
-                    labelDate: L.t("DATA DE POSICIONAMENTO:", "FECHA DE POSICIONAMIENTO:", "POSITIONING DATE:")
-                    selectedDateTime: tela.dataPosicionamento
-                    onEdited: moment => tela.dataPosicionamento = moment
-                }
-
-                RaisedButton {
-                    objectName: "confirmar"
-                    Layout.fillWidth: true
-                    Layout.topMargin: 8
-                    text: L.t("Confirmar", "Confirmar", "Confirm")
-                    Accessible.name: text
-                    onClicked: tela.verifyAllCampos()
-                }
+                label: L.t("QTDE Auxiliar", "CANT Auxiliar", "Auxiliary Qty")
+                lista: tela.auxiliares
             }
         }
-    }
 
-    CamadaOcupada {
-        objectName: "ocupado"
-        anchors.fill: formulario
-        origem: formulario
-        ativa: tela.ocupado
+        TituloMultiencoste {
+            text: L.t("Máquinas", "Máquinas", "Machines")
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            IconeMultiencoste {
+                name: "precision_manufacturing"
+            }
+
+            Selecao {
+                objectName: "maquinas09T"
+                Layout.fillWidth: true
+                label: "09T"
+                lista: tela.maquinas09T
+            }
+
+            Label {
+                text: "09T"
+                font.bold: true
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            IconeMultiencoste {
+                name: "precision_manufacturing"
+            }
+
+            Selecao {
+                objectName: "maquinas16T"
+                Layout.fillWidth: true
+                label: "16T"
+                lista: tela.maquinas16T
+            }
+
+            Label {
+                text: "16T"
+                font.bold: true
+            }
+        }
+
+        TituloMultiencoste {
+            text: L.t("Equipe", "Equipo", "Team")
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            IconeMultiencoste {
+                name: "group"
+            }
+
+            SearchableDropdown {
+                objectName: "equipe"
+                Layout.fillWidth: true
+                label: L.t("Equipe", "Equipo", "Team")
+                placeholder: L.t("Equipe", "Equipo", "Team")
+                controller: tela.equipeDropdown
+            }
+        }
+
+        TituloMultiencoste {
+            text: L.t("Responsável Vagões", "Responsable Vagones", "Responsible for Wagons")
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            IconeMultiencoste {
+                name: "person"
+            }
+
+            SearchableDropdown {
+                objectName: "responsavel"
+                Layout.fillWidth: true
+                label: L.t("Responsável fechamento vagões", "Responsable cierre de vagones",
+                           "Responsible for closing wagons")
+                placeholder: L.t("Responsável fechamento vagões", "Responsable cierre de vagones",
+                                 "Responsible for closing wagons")
+                controller: tela.responsavelDropdown
+            }
+        }
+
+        CustomDateTimePicker {
+            objectName: "dataPosicionamento"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            labelDate: L.t("DATA DE POSICIONAMENTO:", "FECHA DE POSICIONAMIENTO:", "POSITIONING DATE:")
+            selectedDateTime: tela.dataPosicionamento
+            onEdited: moment => tela.dataPosicionamento = moment
+        }
+
+        RaisedButton {
+            objectName: "confirmar"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            text: L.t("Confirmar", "Confirmar", "Confirm")
+            Accessible.name: text
+            onClicked: tela.verifyAllCampos()
+        }
     }
 }

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Dromik
 
-// A section title of a multi-berth form.
+// A section title of a tally form.
 Label {
     Layout.fillWidth: true
     Layout.topMargin: 4
