@@ -169,7 +169,7 @@ QCoro::Task<> BufferDeQuadra::carregarBloco(std::optional<Bloco> bloco, bool car
 
 void BufferDeQuadra::setSelectedQuadra(const std::optional<qint64> &quadra)
 {
-    iniciarAcao(this, u"section choice"_s, [this, quadra] { return escolherQuadra(quadra); });
+    lancarEmSegundoPlano(this, u"section choice"_s, [this, quadra] { return escolherQuadra(quadra); });
 }
 
 QCoro::Task<> BufferDeQuadra::escolherQuadra(std::optional<qint64> quadra)

@@ -37,9 +37,9 @@ BufferDeQuadra::TextosFinalizar BufferDeQuadra::textosFinalizar() const
 void BufferDeQuadra::pressionarFinalizar()
 {
     if (botaoFinalizar() == 1)
-        iniciarAcao(this, u"buffer finalization"_s, [this] { return finalizarBuffer(); });
+        lancarEmSegundoPlano(this, u"buffer finalization"_s, [this] { return finalizarBuffer(); });
     else
-        iniciarAcao(this, u"buffer reset question"_s, [this] { return resetarBuffer(); });
+        lancarEmSegundoPlano(this, u"buffer reset question"_s, [this] { return resetarBuffer(); });
 }
 
 QCoro::Task<> BufferDeQuadra::finalizarBuffer()
@@ -99,7 +99,7 @@ QCoro::Task<> BufferDeQuadra::resetarBuffer()
     if (!resetar)
         co_return;
     if (*resetar)
-        iniciarAcao(this, u"buffer reset"_s, [this] { return resetarBufferIn(); });
+        lancarEmSegundoPlano(this, u"buffer reset"_s, [this] { return resetarBufferIn(); });
     Q_EMIT changed();
 }
 
@@ -124,7 +124,7 @@ void BufferDeQuadra::pedirLimpeza()
 {
     if (m_bufferFinalizado)
         return;
-    iniciarAcao(this, u"clear side question"_s, [this] { return dropdownLimparBuffer(); });
+    lancarEmSegundoPlano(this, u"clear side question"_s, [this] { return dropdownLimparBuffer(); });
 }
 
 QCoro::Task<> BufferDeQuadra::dropdownLimparBuffer()
@@ -139,7 +139,7 @@ QCoro::Task<> BufferDeQuadra::dropdownLimparBuffer()
     if (!self)
         co_return;
     if (limpar)
-        iniciarAcao(this, u"clear side"_s, [this] { return limparBuffer(); });
+        lancarEmSegundoPlano(this, u"clear side"_s, [this] { return limparBuffer(); });
     Q_EMIT changed();
 }
 

@@ -33,7 +33,7 @@ CadeiaSubBlocos::CadeiaSubBlocos(Api &api, QObject *parent)
             return;
         setBloco(bloco->id);
         Q_EMIT blocoEscolhido(bloco->id);
-        iniciarAcao(this, "sub-bays of the bay", [this] { return getSubvaos(); });
+        lancarEmSegundoPlano(this, "sub-bays of the bay", [this] { return getSubvaos(); });
     });
     m_carregadorSubBlocos = [api = &m_api](qint64 idBloco) { return subBlocosDoBloco(api, idBloco); };
     criarNivel(0, {});
@@ -133,7 +133,7 @@ void CadeiaSubBlocos::setSubBloco(qint64 id, bool isFirstSubBloco)
     if (isFirstSubBloco)
         m_escolhaNivel.avancar();
     Q_EMIT changed();
-    iniciarAcao(this, "sub-bays of the sub-bay", [this, id] { return getSubvaosByIdSubBloco(id); });
+    lancarEmSegundoPlano(this, "sub-bays of the sub-bay", [this, id] { return getSubvaosByIdSubBloco(id); });
 }
 
 QCoro::Task<> CadeiaSubBlocos::getSubvaosByIdSubBloco(qint64 id)

@@ -115,7 +115,7 @@ void DeviceInfoModel::iniciar()
     // The task checks the model is still there after every wait. However the latest round ends, its end
     // clears the flag; a round replaced by a newer one leaves it to that one.
     const quint64 rodada = ++m_rodada;
-    iniciarAcao(
+    lancarEmSegundoPlano(
         this, u"service checks"_s, [this, rodada] { return doIniciar(rodada); },
         [this, rodada] {
             if (m_rodada == rodada && m_checking) {

@@ -105,7 +105,7 @@ void MenuModel::abrir(int row)
 
 void MenuModel::sair()
 {
-    iniciarAcao(this, u"logout"_s, [this] { return logout(); });
+    lancarEmSegundoPlano(this, u"logout"_s, [this] { return logout(); });
 }
 
 QCoro::Task<> MenuModel::logout()
@@ -135,7 +135,7 @@ QCoro::Task<bool> MenuModel::confirmarSaida()
 
 void MenuModel::pedirSaida()
 {
-    iniciarAcao(this, u"exit question"_s, [this] { return doPedirSaida(); });
+    lancarEmSegundoPlano(this, u"exit question"_s, [this] { return doPedirSaida(); });
 }
 
 QCoro::Task<> MenuModel::doPedirSaida()

@@ -29,8 +29,8 @@ QCoro::Task<> executarAcao(QObject *dono, QString nome, std::function<QCoro::Tas
         fim();
 }
 
-void iniciarAcao(QObject *dono, QString nome, std::function<QCoro::Task<>()> acao, std::function<void()> fim,
-                 std::function<void()> aoFalhar)
+void lancarEmSegundoPlano(QObject *dono, QString nome, std::function<QCoro::Task<>()> acao, std::function<void()> fim,
+                          std::function<void()> aoFalhar)
 {
     [[maybe_unused]] auto tarefa
         = executarAcao(dono, std::move(nome), std::move(acao), std::move(fim), std::move(aoFalhar));

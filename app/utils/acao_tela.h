@@ -8,12 +8,12 @@
 
 namespace dromik {
 
-// Runs an action a clerk started on a screen to its end without the caller waiting: whatever it raises is
-// logged under `nome`, never passed on, and then `aoFalhar` runs (the owner tells the clerk, say); `fim`
-// (which clears the busy flag the action set) always runs last. Both run only while `dono` lives. A
-// failing step never ends the program nor leaves a screen locked.
-void iniciarAcao(QObject *dono, QString nome, std::function<QCoro::Task<>()> acao, std::function<void()> fim = {},
-                 std::function<void()> aoFalhar = {});
+// Runs a step in the background, with no busy flag of its own (a refresh, the answer of a picker, a choice's
+// follow-up; what the clerk starts and waits for runs on an AcaoOcupada): whatever it raises is logged under
+// `nome`, never passed on, and then `aoFalhar` runs (the owner tells the clerk, say); `fim` always runs last.
+// Both run only while `dono` lives. A failing step never ends the program.
+void lancarEmSegundoPlano(QObject *dono, QString nome, std::function<QCoro::Task<>()> acao,
+                          std::function<void()> fim = {}, std::function<void()> aoFalhar = {});
 
 // The same, for a caller that waits: completes when the action and `fim` have run.
 [[nodiscard]] QCoro::Task<> executarAcao(QObject *dono, QString nome, std::function<QCoro::Task<>()> acao,

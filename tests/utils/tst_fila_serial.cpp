@@ -118,7 +118,7 @@ private Q_SLOTS:
         // An owner gone during the action: the end step is not run on it.
         auto vivo = std::make_unique<QObject>();
         bool acabou = false;
-        iniciarAcao(
+        lancarEmSegundoPlano(
             vivo.get(), "slow",
             [&]() -> QCoro::Task<> {
                 co_await esperar(20ms);

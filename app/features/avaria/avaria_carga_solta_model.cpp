@@ -70,7 +70,7 @@ AvariaCargaSoltaModel::AvariaCargaSoltaModel(const Servicos &servicos, QObject *
         m_produto.clear();
         m_saldo.clear();
         setBloco(bloco->id, *bloco);
-        iniciarAcao(this, u"origin sub-bays"_s, [this] { return getSubvaos(); });
+        lancarEmSegundoPlano(this, u"origin sub-bays"_s, [this] { return getSubvaos(); });
     });
 
     m_subBlocos.setDescricao(&entradaSubBloco);
@@ -86,7 +86,7 @@ AvariaCargaSoltaModel::AvariaCargaSoltaModel(const Servicos &servicos, QObject *
             return;
         setSelectedVaoDestino(*bloco);
         setBlocoDestino(bloco->id);
-        iniciarAcao(this, u"damage sub-bays"_s, [this] { return getSubvaosDestino(); });
+        lancarEmSegundoPlano(this, u"damage sub-bays"_s, [this] { return getSubvaosDestino(); });
     });
 
     m_subBlocosDestino.setDescricao(&entradaSubBlocoDestino);
@@ -172,7 +172,7 @@ void AvariaCargaSoltaModel::setSubBloco(qint64 id)
     esvaziarDestino();
     m_idProduto = 0;
     Q_EMIT changed();
-    iniciarAcao(this, u"origin sub-bays"_s, [this] { return getSubvaos(); });
+    lancarEmSegundoPlano(this, u"origin sub-bays"_s, [this] { return getSubvaos(); });
 }
 
 void AvariaCargaSoltaModel::setProduto(qint64 id)

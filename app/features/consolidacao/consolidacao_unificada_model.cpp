@@ -217,7 +217,7 @@ double ConsolidacaoUnificadaModel::lerPeso(const QString &texto)
 
 void ConsolidacaoUnificadaModel::setBooking(std::optional<BookingConsolidado> linha)
 {
-    iniciarAcao(this, u"consolidacao.setBooking"_s, [this, linha] { return escolherBooking(linha); });
+    lancarEmSegundoPlano(this, u"consolidacao.setBooking"_s, [this, linha] { return escolherBooking(linha); });
 }
 
 QCoro::Task<> ConsolidacaoUnificadaModel::escolherBooking(std::optional<BookingConsolidado> linha)
@@ -297,7 +297,7 @@ QCoro::Task<> ConsolidacaoUnificadaModel::recarregarDoServidor()
 void ConsolidacaoUnificadaModel::iniciarRefresh()
 {
     m_temporizador->iniciar(periodoRefresh, [this] {
-        iniciarAcao(this, u"consolidacao.refresh"_s, [this] { return atualizarDadosServidor(); });
+        lancarEmSegundoPlano(this, u"consolidacao.refresh"_s, [this] { return atualizarDadosServidor(); });
     });
 }
 

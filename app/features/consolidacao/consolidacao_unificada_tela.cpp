@@ -81,7 +81,7 @@ ConsolidacaoUnificadaTela::ConsolidacaoUnificadaTela(const Servicos &servicos, Q
     m_linhas.setDescricao(&ConsolidacaoUnificadaTela::entradaLinha);
     m_linhas.setCarregador([api = &m_api](QString busca, qsizetype) { return carregarLinhas(api, std::move(busca)); });
     m_linhas.setAoEscolher([this](const std::optional<BookingConsolidado> &linha) {
-        iniciarAcao(this, u"consolidacao.linha"_s, [this, linha] { return selecionarBooking(linha); });
+        lancarEmSegundoPlano(this, u"consolidacao.linha"_s, [this, linha] { return selecionarBooking(linha); });
     });
 
     m_containers.setDescricao([this](const BookingItemConsolidadoModel &item) { return entradaContainer(item); });
@@ -97,7 +97,7 @@ ConsolidacaoUnificadaTela::ConsolidacaoUnificadaTela(const Servicos &servicos, Q
         const auto &atual = m_modelo->itemSelecionado();
         if (!item || (atual && atual->id == item->id))
             return; // clearing does nothing; the model's own choice shown again is no new choice
-        iniciarAcao(this, u"consolidacao.container"_s, [this, item] { return m_modelo->setItem(item); });
+        lancarEmSegundoPlano(this, u"consolidacao.container"_s, [this, item] { return m_modelo->setItem(item); });
     });
 
     connect(m_modelo, &ConsolidacaoUnificadaModel::changed, this, &ConsolidacaoUnificadaTela::acompanharModelo);
@@ -287,8 +287,8 @@ int ConsolidacaoUnificadaTela::camposPorLinha(qreal largura)
 
 void ConsolidacaoUnificadaTela::digitarContainer(const QString &texto)
 {
-    iniciarAcao(this, u"consolidacao.containerDigitado"_s,
-                [this, texto] { return m_modelo->atualizarContainerDigitado(texto); });
+    lancarEmSegundoPlano(this, u"consolidacao.containerDigitado"_s,
+                         [this, texto] { return m_modelo->atualizarContainerDigitado(texto); });
 }
 
 // --- step 6
@@ -306,7 +306,7 @@ QVariantList ConsolidacaoUnificadaTela::resumoRemessa() const
 
 void ConsolidacaoUnificadaTela::confirmarRemessa()
 {
-    iniciarAcao(this, u"consolidacao.remessa"_s, [this] { return doConfirmarRemessa(); });
+    lancarEmSegundoPlano(this, u"consolidacao.remessa"_s, [this] { return doConfirmarRemessa(); });
 }
 
 QCoro::Task<> ConsolidacaoUnificadaTela::doConfirmarRemessa()
@@ -372,14 +372,14 @@ bool ConsolidacaoUnificadaTela::botaoEtapaAtivo(int n) const
 
 void ConsolidacaoUnificadaTela::confirmarEtapa(int n)
 {
-    iniciarAcao(this, u"consolidacao.etapa"_s, [this, n] { return m_modelo->confirmarEtapa(n); });
+    lancarEmSegundoPlano(this, u"consolidacao.etapa"_s, [this, n] { return m_modelo->confirmarEtapa(n); });
 }
 
 // --- leaving
 
 void ConsolidacaoUnificadaTela::pedirSaida()
 {
-    iniciarAcao(this, u"consolidacao.saida"_s, [this] { return doPedirSaida(); });
+    lancarEmSegundoPlano(this, u"consolidacao.saida"_s, [this] { return doPedirSaida(); });
 }
 
 QCoro::Task<> ConsolidacaoUnificadaTela::doPedirSaida()

@@ -27,7 +27,7 @@ TelaFeature {
 
         Carregamento {
             Layout.fillWidth: true
-            outrosCarregando: screen.model.ocupado
+            outrosCarregando: screen.model.processando
         }
 
         FalhaCarregar {
@@ -37,7 +37,7 @@ TelaFeature {
             texto: screen.model.textoFalha
             textoBotao: L.t("Tentar de novo", "Intentar de nuevo", "Try again")
             enfatico: true
-            ocupado: screen.model.ocupado
+            ocupado: screen.model.processando
             onTentar: screen.model.tentarDeNovo()
         }
 

@@ -192,7 +192,7 @@ void DespachoTela::atualizarListas()
 
 void DespachoTela::iniciarFluxo(const QString &nome, std::function<QCoro::Task<>()> fluxo)
 {
-    iniciarAcao(this, nome, std::move(fluxo));
+    lancarEmSegundoPlano(this, nome, std::move(fluxo));
 }
 
 void DespachoTela::iniciar()

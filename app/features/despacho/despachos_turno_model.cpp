@@ -92,12 +92,12 @@ QString DespachosTurnoModel::textoTotalUnits() const
 void DespachosTurnoModel::iniciar(std::optional<qint64> idEmbarque)
 {
     m_idEmbarque = idEmbarque;
-    iniciarAcao(this, nomeAcao, [this] { return doIniciar(); });
+    lancarEmSegundoPlano(this, nomeAcao, [this] { return doIniciar(); });
 }
 
 void DespachosTurnoModel::recarregar()
 {
-    iniciarAcao(this, nomeAcao, [this] { return doRecarregar(); });
+    lancarEmSegundoPlano(this, nomeAcao, [this] { return doRecarregar(); });
 }
 
 void DespachosTurnoModel::trocarDia(const QDateTime &dia)

@@ -19,13 +19,13 @@ namespace dromik {
 
 // The dispatches of one shift day, narrowed by shift, day and vessel operation; it only reads. The first
 // load brings the shifts, the vessel operations, the current shift and its day; every filter change then
-// reloads the list. Reloads may overlap: only the newest stores its list or failure and ends `ocupado`,
+// reloads the list. Reloads may overlap: only the newest stores its list or failure and ends `processando`,
 // and the list shown stays until it does.
 class DespachosTurnoModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool ocupado READ ocupado NOTIFY changed)
+    Q_PROPERTY(bool processando READ processando NOTIFY changed)
     Q_PROPERTY(bool falhou READ falhou NOTIFY changed)
     // The server's text, or the generic one when it gave none.
     Q_PROPERTY(QString textoFalha READ textoFalha NOTIFY changed)
@@ -59,7 +59,7 @@ public:
     explicit DespachosTurnoModel(QObject *parent = nullptr);
     explicit DespachosTurnoModel(std::shared_ptr<FonteDespacho> fonte, QObject *parent = nullptr);
 
-    [[nodiscard]] bool ocupado() const { return m_ocupado; }
+    [[nodiscard]] bool processando() const { return m_ocupado; }
     [[nodiscard]] bool falhou() const { return m_falha.has_value(); }
     [[nodiscard]] QString textoFalha() const;
     [[nodiscard]] bool temDia() const { return m_dia.has_value(); }

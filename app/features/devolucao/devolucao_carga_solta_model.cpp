@@ -93,7 +93,7 @@ DevolucaoCargaSoltaModel::DevolucaoCargaSoltaModel(const Servicos &servicos, QOb
         if (!vao)
             return;
         setVao(vao->id, *vao);
-        iniciarAcao(this, u"return sub-bays"_s, [this] { return getSubvaos(); });
+        lancarEmSegundoPlano(this, u"return sub-bays"_s, [this] { return getSubvaos(); });
     });
 
     m_subVaosDropdown.setCarregador([this](QString, qsizetype) { return listaPronta(m_subVaos); });
@@ -215,7 +215,7 @@ void DevolucaoCargaSoltaModel::sucessfulClean()
 
 void DevolucaoCargaSoltaModel::confirmar()
 {
-    iniciarAcao(this, u"break-bulk return"_s, [this] { return confirmarEAguardar(); });
+    lancarEmSegundoPlano(this, u"break-bulk return"_s, [this] { return confirmarEAguardar(); });
 }
 
 QCoro::Task<> DevolucaoCargaSoltaModel::confirmarEAguardar()

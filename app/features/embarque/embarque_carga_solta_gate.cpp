@@ -126,7 +126,7 @@ bool EmbarqueCargaSoltaModel::isInvalidgateIn(const AgendamentoCargaSolta &agend
 
 void EmbarqueCargaSoltaModel::realizarGateIn()
 {
-    iniciarAcao(this, u"gate-in"_s, [this] { return realizarGateInWithLoading(); });
+    lancarEmSegundoPlano(this, u"gate-in"_s, [this] { return realizarGateInWithLoading(); });
 }
 
 QCoro::Task<> EmbarqueCargaSoltaModel::realizarGateInWithLoading()
@@ -159,7 +159,7 @@ QCoro::Task<> EmbarqueCargaSoltaModel::realizarGateInWithLoading()
     fechar.dismiss();
     ui->fecharCarregando();
     if (resposta == u"OK"_s) {
-        iniciarAcao(this, u"gate state after the gate-in"_s, [this] { return getAgendamentoEntradaSaida(); });
+        lancarEmSegundoPlano(this, u"gate state after the gate-in"_s, [this] { return getAgendamentoEntradaSaida(); });
         ui->toastSucesso(tr3(u"Gate In realizado com sucesso"_s, u"Gate In realizado con éxito"_s,
                              u"Gate In performed successfully"_s),
                          s_duracaoToast);

@@ -80,7 +80,7 @@ void EmbarqueCargaSoltaModel::ligarDropdowns()
     });
     m_quadras.setAoEscolher([this](const std::optional<Bloco> &quadra) {
         if (!m_mostrando && quadra)
-            iniciarAcao(this, u"sub-blocks of the block"_s, [this, q = *quadra] { return escolherQuadra(q); });
+            lancarEmSegundoPlano(this, u"sub-blocks of the block"_s, [this, q = *quadra] { return escolherQuadra(q); });
     });
 
     m_subQuadrasDropdown.setCarregador(
@@ -96,7 +96,7 @@ void EmbarqueCargaSoltaModel::ligarDropdowns()
     m_placas.setAoEscolher([this](const std::optional<PlacasSemirreboqueEmbarque> &placa) {
         if (m_mostrando || !placa)
             return;
-        iniciarAcao(this, u"gate state of the truck"_s, [this, p = *placa] { return setSelectedPlaca(p); });
+        lancarEmSegundoPlano(this, u"gate state of the truck"_s, [this, p = *placa] { return setSelectedPlaca(p); });
     });
 
     ligarGates(m_gatesIn, true);

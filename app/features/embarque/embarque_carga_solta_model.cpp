@@ -69,7 +69,7 @@ EmbarqueCargaSoltaModel::EmbarqueCargaSoltaModel(const Servicos &servicos, QObje
 {
     connect(m_envio, &AcaoOcupada::ocupadaChanged, this, &EmbarqueCargaSoltaModel::changed);
     ligarDropdowns();
-    iniciarAcao(this, u"port registry"_s, [this] { return carregarPortos(); });
+    lancarEmSegundoPlano(this, u"port registry"_s, [this] { return carregarPortos(); });
 }
 
 bool EmbarqueCargaSoltaModel::gateInHabilitado() const

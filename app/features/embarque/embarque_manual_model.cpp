@@ -73,7 +73,7 @@ void EmbarqueManualModel::ligarListas()
     m_sequencias.setAoEscolher([this](const std::optional<ItemEmbarque> &item) {
         if (m_mostrandoEscolha || !item)
             return;
-        iniciarAcao(this, u"sequence choice"_s, [this, i = *item] { return setSelectedItemEmbarque(i); });
+        lancarEmSegundoPlano(this, u"sequence choice"_s, [this, i = *item] { return setSelectedItemEmbarque(i); });
     });
 
     m_itvs.setCarregador([this](QString, qsizetype) { return carregarItvs(&m_api); });
@@ -234,8 +234,8 @@ QCoro::Task<QString> EmbarqueManualModel::ConfirmarCarregamento()
         co_return embarque::texto::erroConfirmacao(resposta);
     if (!m_embarqueDuasEtapas) {
         // Not waited for: the load is done whatever the planner answers.
-        iniciarAcao(this, u"planner confirmation"_s,
-                    [api = &api, iditem = item.iditem] { return confirmarNoPlanejador(api, iditem); });
+        lancarEmSegundoPlano(this, u"planner confirmation"_s,
+                             [api = &api, iditem = item.iditem] { return confirmarNoPlanejador(api, iditem); });
     }
     co_return ok;
 }

@@ -196,7 +196,7 @@ void EmbarqueModel::setSelectedPlacaSemirreboque(const PlacasSemirreboqueEmbarqu
     // What the server holds for the sequence goes aboard with the next load all the same: it stays counted,
     // or a read past the sequence's quantity would be taken. The reads wait for the count.
     const GuardaResposta guarda(this, &m_escolhaSequencia);
-    iniciarAcao(this, u"readings of the sequence"_s, [this, guarda, id = m_itemSelecionado.id] {
+    lancarEmSegundoPlano(this, u"readings of the sequence"_s, [this, guarda, id = m_itemSelecionado.id] {
         return naVez([this, guarda, id] {
             return ocupado(u"readings of the sequence"_s, [this, guarda, id] { return recontarSequencia(id, guarda); });
         });

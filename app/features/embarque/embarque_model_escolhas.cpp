@@ -38,7 +38,7 @@ void EmbarqueModel::ligarListas()
     m_sequencias.setAoEscolher([this](const std::optional<ItemEmbarque> &item) {
         if (m_mostrandoEscolha)
             return;
-        iniciarAcao(this, u"sequence choice"_s, [this, item] { return setSelectedItemEmbarque(item); });
+        lancarEmSegundoPlano(this, u"sequence choice"_s, [this, item] { return setSelectedItemEmbarque(item); });
     });
     connect(this, &EmbarqueModel::escolhaSequenciaLimpa, this, [this] { m_sequencias.limparEscolha(); });
 
@@ -93,8 +93,8 @@ QCoro::Task<> EmbarqueModel::doAbrirUnitsLidas()
 void EmbarqueModel::pressionarUnit(const QString &codigo)
 {
     if (m_ui)
-        iniciarAcao(this, u"copy of a unit"_s,
-                    [ui = m_ui, codigo] { return ui->copiarParaAreaDeTransferencia(codigo); });
+        lancarEmSegundoPlano(this, u"copy of a unit"_s,
+                             [ui = m_ui, codigo] { return ui->copiarParaAreaDeTransferencia(codigo); });
     if (podeMarcar(codigo))
         selecionarUnits(codigo);
 }

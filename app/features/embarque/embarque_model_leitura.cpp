@@ -230,8 +230,8 @@ QCoro::Task<QString> EmbarqueModel::carregar(ItemEmbarque item, QStringList codi
 
     // Loaded: nothing below can undo it, and nothing below turns it into a failure.
     if (!duasEtapas)
-        iniciarAcao(&api, u"planner confirmation"_s,
-                    [api = &api, iditem = item.iditem] { return confirmarNoPlanejador(api, iditem); });
+        lancarEmSegundoPlano(&api, u"planner confirmation"_s,
+                             [api = &api, iditem = item.iditem] { return confirmarNoPlanejador(api, iditem); });
     QList<ItemEmbarque> pendentes;
     try {
         pendentes = co_await api.embarque().GetItemsEmbarquePendentesPorao(idEmbarque, porao);

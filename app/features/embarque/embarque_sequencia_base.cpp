@@ -107,7 +107,7 @@ void EmbarqueSequenciaBase::ligarListasDeEscolha()
         if (!embarque)
             return;
         setSelectedEmbarque(*embarque);
-        iniciarAcao(this, u"holds of the loading"_s, [this, e = *embarque] { return getPoroes(e); });
+        lancarEmSegundoPlano(this, u"holds of the loading"_s, [this, e = *embarque] { return getPoroes(e); });
     });
 
     m_poroesLista.setDescricao(&embarque::entradaNumero);
@@ -117,7 +117,7 @@ void EmbarqueSequenciaBase::ligarListasDeEscolha()
         if (m_mostrandoEscolha || !porao)
             return;
         setSelectedPorao(*porao);
-        iniciarAcao(this, u"tiers of the hold"_s, [this, p = *porao] { return getTiers(p); });
+        lancarEmSegundoPlano(this, u"tiers of the hold"_s, [this, p = *porao] { return getTiers(p); });
     });
 
     m_tiersLista.setDescricao(&embarque::entradaNumero);
@@ -127,7 +127,7 @@ void EmbarqueSequenciaBase::ligarListasDeEscolha()
         if (m_mostrandoEscolha || !tier)
             return;
         setSelectedTier(*tier);
-        iniciarAcao(this, u"sequences of the tier"_s, [this] { return getItensEmbarque(); });
+        lancarEmSegundoPlano(this, u"sequences of the tier"_s, [this] { return getItensEmbarque(); });
     });
 
     m_sequencias.setCarregador([this](QString, qsizetype) { return prontos(m_itensSequencia); });

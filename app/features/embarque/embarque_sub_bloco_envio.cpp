@@ -109,12 +109,12 @@ QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarSubbloco(request::EmbarqueSubBloco 
     const auto desfecho = embarque::DesfechoEmbarqueSubBloco::daResposta(resposta, m_multiSubVao, *m_pares);
     if (desfecho.sucesso) {
         if (!m_embarqueDuasEtapas)
-            iniciarAcao(this, u"planner confirmation"_s,
-                        [api = &api, iditem] { return confirmarNoPlanejador(api, iditem); });
+            lancarEmSegundoPlano(this, u"planner confirmation"_s,
+                                 [api = &api, iditem] { return confirmarNoPlanejador(api, iditem); });
         embarcado();
         recarregarOcupacoes(desfecho.paresParaRecarregar);
         if (desfecho.janelaPorSubVao())
-            iniciarAcao(this, u"quantity of each sub-bay"_s, [ui, subvaos = desfecho.subvaosEmbarcados] {
+            lancarEmSegundoPlano(this, u"quantity of each sub-bay"_s, [ui, subvaos = desfecho.subvaosEmbarcados] {
                 return embarque::mostrarSucessoPorSubVao(ui, subvaos);
             });
         else
@@ -158,7 +158,7 @@ QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarColetaUnits(request::EmbarqueSubBlo
 
 void EmbarqueSubBlocoModel::embarcado()
 {
-    iniciarAcao(this, u"sequences of the tier"_s, [this] { return getItensEmbarque(); });
+    lancarEmSegundoPlano(this, u"sequences of the tier"_s, [this] { return getItensEmbarque(); });
     for (QString *texto :
          {&m_textoProgRemessa, &m_textoCarga, &m_textoDescricao, &m_textoSaldoRemessa, &m_textoRemessa})
         texto->clear();

@@ -86,7 +86,7 @@ void EmbarqueSubBlocoModel::ligarListas()
     m_sequencias.setAoEscolher([this](const std::optional<ItemEmbarque> &item) {
         if (m_mostrandoEscolha || !item)
             return;
-        iniciarAcao(this, u"sequence choice"_s, [this, i = *item] { return setSelectedItemEmbarque(i); });
+        lancarEmSegundoPlano(this, u"sequence choice"_s, [this, i = *item] { return setSelectedItemEmbarque(i); });
     });
     m_placas.setCarregador(
         [this](QString busca, qsizetype) { return embarque::carregarPlacas(&m_api, std::move(busca)); });
@@ -174,7 +174,7 @@ QCoro::Task<> EmbarqueSubBlocoModel::setSelectedItemEmbarque(ItemEmbarque item)
         preSelecionarModo();
     if (!co_await escolherSequencia(item) || !self)
         co_return;
-    iniciarAcao(this, u"readings of the sequence"_s, [this] { return atualizarUnitsLidas(); });
+    lancarEmSegundoPlano(this, u"readings of the sequence"_s, [this] { return atualizarUnitsLidas(); });
 }
 
 void EmbarqueSubBlocoModel::setSelectedPlacaSemirreboque(const PlacasSemirreboqueEmbarque &placa)

@@ -65,7 +65,7 @@ EmbarqueSubVaoBase::EmbarqueSubVaoBase(const Servicos &servicos, EstadoEmbarque 
     // Another device may have read for the sequence meanwhile: its codes count too.
     m_tela->leitura()->setAoTerminar([this] {
         if (m_itemSelecionado.id != 0)
-            iniciarAcao(this, u"readings of the sequence"_s, [this] { return atualizarUnitsLidas(); });
+            lancarEmSegundoPlano(this, u"readings of the sequence"_s, [this] { return atualizarUnitsLidas(); });
     });
     connect(m_pares, &embarque::ParesSubVao::quantidadeChanged, this, &EmbarqueSubVaoBase::changed);
     connect(m_embarque, &AcaoOcupada::ocupadaChanged, this, &EmbarqueSubVaoBase::notificar);
@@ -170,7 +170,7 @@ ListasParSubVao *EmbarqueSubVaoBase::listasDoPar(ParSubVao *par)
             [this, indice](qint64 idBloco) {
                 const int i = indice();
                 setBloco(idBloco, i);
-                iniciarAcao(this, u"sub-bays of the bay"_s, [this, i] { return getSubvaos(i); });
+                lancarEmSegundoPlano(this, u"sub-bays of the bay"_s, [this, i] { return getSubvaos(i); });
             },
         .aoEscolherSubBloco = [this, indice](qint64 id, bool primeiroNivel,
                                              const QString &nome) { setSubBloco(id, primeiroNivel, nome, indice()); },
@@ -193,8 +193,8 @@ void EmbarqueSubVaoBase::setBloco(qint64 idBloco, int indice)
         p->setIdSubBloco(0);
         p->setNomeSubVao(QString());
         p->setOcupacoes({});
-        iniciarAcao(this, u"occupancy of the bay"_s,
-                    [this, p = QPointer<ParSubVao>(p)] { return carregarOcupacao(p); });
+        lancarEmSegundoPlano(this, u"occupancy of the bay"_s,
+                             [this, p = QPointer<ParSubVao>(p)] { return carregarOcupacao(p); });
     }
     notificar();
 }
@@ -228,7 +228,7 @@ void EmbarqueSubVaoBase::setSubBloco(qint64 idSubBloco, bool isFirstSubBloco, co
     if (isFirstSubBloco)
         p->limparSubvaosFilhos();
     notificar();
-    iniciarAcao(this, u"child sub-bays"_s, [this, indice] { return getSubvaosByIdSubBloco(indice); });
+    lancarEmSegundoPlano(this, u"child sub-bays"_s, [this, indice] { return getSubvaosByIdSubBloco(indice); });
 }
 
 QCoro::Task<> EmbarqueSubVaoBase::getSubvaosByIdSubBloco(int indice)
@@ -269,7 +269,7 @@ QCoro::Task<> EmbarqueSubVaoBase::carregarOcupacao(QPointer<ParSubVao> p)
 void EmbarqueSubVaoBase::recarregarOcupacoes(const QList<QPointer<ParSubVao>> &pares)
 {
     for (const QPointer<ParSubVao> &p : pares)
-        iniciarAcao(this, u"occupancy of the bay"_s, [this, p] { return carregarOcupacao(p); });
+        lancarEmSegundoPlano(this, u"occupancy of the bay"_s, [this, p] { return carregarOcupacao(p); });
 }
 
 // --- Reads ---------------------------------------------------------------------------------------------
@@ -343,7 +343,7 @@ void EmbarqueSubVaoBase::confirmar()
     }
     if (loading())
         return;
-    iniciarAcao(this, u"loading question"_s, [this] { return perguntarEEmbarcar(); });
+    lancarEmSegundoPlano(this, u"loading question"_s, [this] { return perguntarEEmbarcar(); });
 }
 
 QCoro::Task<> EmbarqueSubVaoBase::perguntarEEmbarcar()
@@ -353,7 +353,7 @@ QCoro::Task<> EmbarqueSubVaoBase::perguntarEEmbarcar()
     const EntregaAoDono entrega(this, lcEmbarque, u"answer to the loading question"_s);
     const std::optional<bool> embarcar = co_await entrega(perguntarEmbarque());
     if (embarcar && *embarcar)
-        iniciarAcao(this, u"loading by sub-bay"_s, [this] { return Embarcar(); });
+        lancarEmSegundoPlano(this, u"loading by sub-bay"_s, [this] { return Embarcar(); });
 }
 
 QCoro::Task<> EmbarqueSubVaoBase::Embarcar()
@@ -426,8 +426,8 @@ QCoro::Task<> EmbarqueSubVaoBase::doAbrirUnitsLidas()
 void EmbarqueSubVaoBase::pressionarUnit(const QString &codigo)
 {
     if (m_ui)
-        iniciarAcao(this, u"copy of a unit"_s,
-                    [ui = m_ui, codigo] { return ui->copiarParaAreaDeTransferencia(codigo); });
+        lancarEmSegundoPlano(this, u"copy of a unit"_s,
+                             [ui = m_ui, codigo] { return ui->copiarParaAreaDeTransferencia(codigo); });
     selecionarUnits(codigo);
 }
 

@@ -110,10 +110,11 @@ QCoro::Task<> EmbarqueTernoModel::EmbarcarSubbloco(request::EmbarqueSubBloco ped
     if (resposta == u"OK"_s) {
         if (!m_itemCombinado) {
             // The data shown stay until the lookup changes them.
-            iniciarAcao(this, u"gang task lookup"_s, [this] { return carregarTarefas(); });
+            lancarEmSegundoPlano(this, u"gang task lookup"_s, [this] { return carregarTarefas(); });
         } else {
             const ItemEmbarque parceiro = *std::exchange(m_itemCombinado, std::nullopt);
-            iniciarAcao(this, u"combined sequence"_s, [this, parceiro] { return setSelectedItemEmbarque(parceiro); });
+            lancarEmSegundoPlano(this, u"combined sequence"_s,
+                                 [this, parceiro] { return setSelectedItemEmbarque(parceiro); });
             co_await mostrarAvisoSequenciaCombinada();
             if (!self)
                 co_return;
@@ -128,8 +129,8 @@ QCoro::Task<> EmbarqueTernoModel::EmbarcarSubbloco(request::EmbarqueSubBloco ped
             if (self)
                 self->setEmbarqueModo(COLETA);
         };
-        iniciarAcao(this, u"refused gang loading"_s,
-                    [ui, erro, paraUnits] { return embarque::mostrarErroEmbarque(ui, erro, paraUnits); });
+        lancarEmSegundoPlano(this, u"refused gang loading"_s,
+                             [ui, erro, paraUnits] { return embarque::mostrarErroEmbarque(ui, erro, paraUnits); });
     } else {
         ui->alertar(embarque::texto::falhaAoRealizarEmbarque(),
                     embarque::texto::falhaAoRealizarEmbarque() + u": "_s + resposta);
@@ -149,7 +150,7 @@ QCoro::Task<> EmbarqueTernoModel::EmbarcarColetaUnits(request::EmbarqueSubBloco 
         ui->toastSucesso(embarqueRealizado());
     } else if (m_multiSubVao) {
         ui->tocarAlerta();
-        iniciarAcao(this, u"refused gang loading"_s, [ui, erro = ErroEmbarque::fromResposta(resposta)] {
+        lancarEmSegundoPlano(this, u"refused gang loading"_s, [ui, erro = ErroEmbarque::fromResposta(resposta)] {
             return embarque::mostrarErroEmbarque(ui, erro);
         });
     } else {
@@ -160,15 +161,15 @@ QCoro::Task<> EmbarqueTernoModel::EmbarcarColetaUnits(request::EmbarqueSubBloco 
 
 void EmbarqueTernoModel::embarcadoPorUnits(ItemEmbarque item)
 {
-    iniciarAcao(this, u"planner confirmation"_s,
-                [api = &m_api, iditem = item.iditem] { return confirmarNoPlanejador(api, iditem); });
+    lancarEmSegundoPlano(this, u"planner confirmation"_s,
+                         [api = &m_api, iditem = item.iditem] { return confirmarNoPlanejador(api, iditem); });
     if (!m_itemCombinado) {
         limparDadosEmbarque();
-        iniciarAcao(this, u"gang task lookup"_s, [this] { return carregarTarefas(); });
+        lancarEmSegundoPlano(this, u"gang task lookup"_s, [this] { return carregarTarefas(); });
     } else {
         // The partner is worked next, without a notice: the clerk goes on reading.
-        iniciarAcao(this, u"combined sequence"_s,
-                    [this, parceiro = *m_itemCombinado] { return setSelectedItemEmbarque(parceiro); });
+        lancarEmSegundoPlano(this, u"combined sequence"_s,
+                             [this, parceiro = *m_itemCombinado] { return setSelectedItemEmbarque(parceiro); });
     }
     m_estado->units.clear();
     notificar();

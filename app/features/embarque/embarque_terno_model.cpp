@@ -108,7 +108,7 @@ void EmbarqueTernoModel::ligarListas()
     m_ternos.controlador()->setFiltroLocal(true);
     m_ternos.setAoEscolher([this](const std::optional<Terno> &terno) {
         if (!m_mostrandoEscolha && terno)
-            iniciarAcao(this, u"gang choice"_s, [this, t = *terno] { return setSelectedTerno(t); });
+            lancarEmSegundoPlano(this, u"gang choice"_s, [this, t = *terno] { return setSelectedTerno(t); });
     });
     m_sequencias.setDescricao(&entradaSequencia);
     connect(this, &EmbarqueTernoModel::changed, this, &EmbarqueTernoModel::mostrarEscolhas);
@@ -218,7 +218,7 @@ QCoro::Task<> EmbarqueTernoModel::setSelectedItemEmbarque(ItemEmbarque item)
         preSelecionarModo();
     if (!co_await escolherSequencia(std::move(item)) || !self)
         co_return;
-    iniciarAcao(this, u"readings of the sequence"_s, [this] { return atualizarUnitsLidas(); });
+    lancarEmSegundoPlano(this, u"readings of the sequence"_s, [this] { return atualizarUnitsLidas(); });
 }
 
 void EmbarqueTernoModel::limparDadosEmbarque()

@@ -42,7 +42,7 @@ EstornoBraskModel::EstornoBraskModel(const Servicos &servicos, QObject *parent)
     m_blocos.setCarregador(carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocos));
     m_blocos.controlador()->setFiltroLocal(true);
     m_blocos.setAoEscolher([this](const std::optional<Bloco> &bloco) {
-        iniciarAcao(this, u"block choice"_s, [this, bloco] { return setSelectedBloco(bloco); });
+        lancarEmSegundoPlano(this, u"block choice"_s, [this, bloco] { return setSelectedBloco(bloco); });
     });
 
     m_lotes.setDescricao(&EstornoModel::entradaLote);
@@ -124,7 +124,7 @@ void EstornoBraskModel::confirmar()
 {
     if (processando())
         return;
-    iniciarAcao(this, u"reversal"_s, [this] { return setEstorno(); });
+    lancarEmSegundoPlano(this, u"reversal"_s, [this] { return setEstorno(); });
 }
 
 QCoro::Task<> EstornoBraskModel::setEstorno()

@@ -93,7 +93,7 @@ EstornoUnitario EstornoSobraSubBlocoModel::estornoUnitario() const
 
 void EstornoSobraSubBlocoModel::confirmar()
 {
-    iniciarAcao(this, u"sub-block reversal"_s, [this] { return confirmacao(); });
+    lancarEmSegundoPlano(this, u"sub-block reversal"_s, [this] { return confirmacao(); });
 }
 
 QCoro::Task<> EstornoSobraSubBlocoModel::confirmacao()
@@ -152,7 +152,7 @@ QCoro::Task<> EstornoSobraSubBlocoModel::enviar()
         if (m_ui)
             m_ui->toastSucesso(textoSucesso(modo), 4000);
         if (modo == COLETA_SOBRA)
-            iniciarAcao(this, u"leftover refresh"_s, [this] { return updateDataBlocoSubBloco(); });
+            lancarEmSegundoPlano(this, u"leftover refresh"_s, [this] { return updateDataBlocoSubBloco(); });
         m_tela->unit()->reescrever(QString());
         m_unitLida = false;
     } else if (m_ui) {

@@ -70,7 +70,8 @@ void EstornoSobraSubBlocoModel::ligarEmbarque()
         if (!embarque)
             return;
         setSelectedEmbarque(*embarque);
-        iniciarAcao(this, u"holds of the vessel"_s, [this, escolhido = *embarque] { return getPoroes(escolhido); });
+        lancarEmSegundoPlano(this, u"holds of the vessel"_s,
+                             [this, escolhido = *embarque] { return getPoroes(escolhido); });
     });
 
     m_poroes.setDescricao(&sequencia_navio::entradaNumero);
@@ -80,7 +81,7 @@ void EstornoSobraSubBlocoModel::ligarEmbarque()
         if (!porao)
             return;
         setSelectedPorao(*porao);
-        iniciarAcao(this, u"tiers of the hold"_s, [this, escolhido = *porao] { return getTiers(escolhido); });
+        lancarEmSegundoPlano(this, u"tiers of the hold"_s, [this, escolhido = *porao] { return getTiers(escolhido); });
     });
 
     m_tiers.setDescricao(&sequencia_navio::entradaNumero);
@@ -90,7 +91,7 @@ void EstornoSobraSubBlocoModel::ligarEmbarque()
         if (!tier)
             return;
         setSelectedTier(*tier);
-        iniciarAcao(this, u"loading items of the tier"_s, [this] { return getItensEmbarque(); });
+        lancarEmSegundoPlano(this, u"loading items of the tier"_s, [this] { return getItensEmbarque(); });
     });
 
     m_sequencias.setDescricao([](const ItemEmbarque &item) { return entradaSequenciaComRemessa(item); });

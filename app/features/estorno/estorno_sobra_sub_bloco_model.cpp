@@ -230,7 +230,7 @@ void EstornoSobraSubBlocoModel::limparUnit(const QString &codigo)
 
 void EstornoSobraSubBlocoModel::perguntarRemocao(const QString &codigo)
 {
-    iniciarAcao(this, u"removal of a read unit"_s, [this, codigo] { return doPerguntarRemocao(codigo); });
+    lancarEmSegundoPlano(this, u"removal of a read unit"_s, [this, codigo] { return doPerguntarRemocao(codigo); });
 }
 
 QCoro::Task<> EstornoSobraSubBlocoModel::doPerguntarRemocao(QString codigo)

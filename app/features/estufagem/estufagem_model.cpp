@@ -166,7 +166,8 @@ EstufagemModel::EstufagemModel(const Servicos &servicos, QObject *parent)
     m_containers.setCarregador([this](QString busca, qsizetype) { return carregarContainers(std::move(busca)); });
     m_containers.setAoEscolher([this](const std::optional<ContainerPorNomeBooking> &container) {
         m_desestufagemPendente = false;
-        iniciarAcao(this, u"stuffing: container choice"_s, [this, container] { return setContainer(container); });
+        lancarEmSegundoPlano(this, u"stuffing: container choice"_s,
+                             [this, container] { return setContainer(container); });
     });
 
     m_retiradas.setItens(valoresRetiradaVazio());

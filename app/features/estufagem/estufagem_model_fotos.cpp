@@ -155,7 +155,7 @@ void EstufagemModel::removeImageFoto(int slot, int indice)
 
 void EstufagemModel::abrirFotos()
 {
-    iniciarAcao(this, u"estufagem.abrirFotos"_s, [this] { return doAbrirFotos(); });
+    lancarEmSegundoPlano(this, u"estufagem.abrirFotos"_s, [this] { return doAbrirFotos(); });
 }
 
 QCoro::Task<> EstufagemModel::doAbrirFotos()
@@ -172,7 +172,7 @@ QCoro::Task<> EstufagemModel::doAbrirFotos()
 
 void EstufagemModel::fotosFechadas()
 {
-    iniciarAcao(this, u"estufagem.gravarFotos"_s, [this] { return updBookingItem(); });
+    lancarEmSegundoPlano(this, u"estufagem.gravarFotos"_s, [this] { return updBookingItem(); });
 }
 
 void EstufagemModel::adicionarFoto(int slot)

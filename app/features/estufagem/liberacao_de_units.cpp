@@ -116,7 +116,7 @@ void LiberacaoDeUnits::retirar(const QStringList &codes)
 
 void LiberacaoDeUnits::perguntarRemocao(const QString &code)
 {
-    iniciarAcao(this, u"removeUnit"_s, [this, code]() -> QCoro::Task<> { return removerSeConfirmado(code); });
+    lancarEmSegundoPlano(this, u"removeUnit"_s, [this, code]() -> QCoro::Task<> { return removerSeConfirmado(code); });
 }
 
 QCoro::Task<> LiberacaoDeUnits::removerSeConfirmado(QString code)

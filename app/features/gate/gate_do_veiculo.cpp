@@ -32,7 +32,7 @@ GateDoVeiculo::GateDoVeiculo(const Servicos &servicos, QObject *parent)
     m_veiculos.setCarregador([this](QString, qsizetype) { return listaVeiculos(); });
     m_veiculos.controlador()->setFiltroLocal(true);
     m_veiculos.setAoEscolher([this](const std::optional<Nfxml> &nf) {
-        iniciarAcao(this, u"gate: vehicle choice"_s, [this, nf] { return changeVeiculo(nf); });
+        lancarEmSegundoPlano(this, u"gate: vehicle choice"_s, [this, nf] { return changeVeiculo(nf); });
     });
 }
 

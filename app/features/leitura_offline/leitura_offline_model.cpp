@@ -101,7 +101,7 @@ void LeituraOfflineModel::removeUnit(const QString &code)
 void LeituraOfflineModel::perguntarRemocao(const QString &code)
 {
     // Not under the busy flag: a file dialog left open must not keep the list from being edited.
-    iniciarAcao(this, u"removeUnit"_s, [this, code]() -> QCoro::Task<> { return removerSeConfirmado(code); });
+    lancarEmSegundoPlano(this, u"removeUnit"_s, [this, code]() -> QCoro::Task<> { return removerSeConfirmado(code); });
 }
 
 QCoro::Task<> LeituraOfflineModel::removerSeConfirmado(QString code)

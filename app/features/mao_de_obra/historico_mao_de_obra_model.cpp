@@ -31,12 +31,12 @@ HistoricoMaoDeObraModel::~HistoricoMaoDeObraModel() = default;
 
 void HistoricoMaoDeObraModel::escolherDataInicio()
 {
-    iniciarAcao(this, u"showDatePickerCustom"_s, [this] { return escolherData(true); });
+    lancarEmSegundoPlano(this, u"showDatePickerCustom"_s, [this] { return escolherData(true); });
 }
 
 void HistoricoMaoDeObraModel::escolherDataFim()
 {
-    iniciarAcao(this, u"showDatePickerCustom"_s, [this] { return escolherData(false); });
+    lancarEmSegundoPlano(this, u"showDatePickerCustom"_s, [this] { return escolherData(false); });
 }
 
 QCoro::Task<> HistoricoMaoDeObraModel::escolherData(bool inicio)

@@ -183,7 +183,7 @@ void MaoDeObraModel::textoBuscaMudou(const QString &texto)
     setOpcoes(anteriores);
     m_pausa->iniciar(pausaDaBusca, [this, texto] {
         if (m_textoBusca == texto)
-            iniciarAcao(this, u"GetAllMaoDeObraBtCPFRE"_s, [this, texto] { return buscar(texto); });
+            lancarEmSegundoPlano(this, u"GetAllMaoDeObraBtCPFRE"_s, [this, texto] { return buscar(texto); });
         // Once, after the pause; last, as the timer may drop this very handler.
         m_pausa->parar();
     });
@@ -309,12 +309,12 @@ QCoro::Task<std::optional<QTime>> MaoDeObraModel::showTimePickerCustom(QString c
 
 void MaoDeObraModel::escolherDataInicio()
 {
-    iniciarAcao(this, u"showDatePickerCustom"_s, [this] { return escolherData(); });
+    lancarEmSegundoPlano(this, u"showDatePickerCustom"_s, [this] { return escolherData(); });
 }
 
 void MaoDeObraModel::escolherHoraInicio()
 {
-    iniciarAcao(this, u"showTimePickerCustom"_s, [this] { return escolherHora(); });
+    lancarEmSegundoPlano(this, u"showTimePickerCustom"_s, [this] { return escolherHora(); });
 }
 
 QCoro::Task<> MaoDeObraModel::escolherData()

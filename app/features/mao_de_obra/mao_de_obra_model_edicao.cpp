@@ -64,7 +64,7 @@ void MaoDeObraModel::recarregarColaboradores()
     // Without a login there is nobody to ask (the list loaded on its own).
     if (!m_usuario || !m_usuario->token())
         return;
-    iniciarAcao(this, u"getListaMaoDeObraUso"_s, [this] { return getListaMaoDeObraUso(); });
+    lancarEmSegundoPlano(this, u"getListaMaoDeObraUso"_s, [this] { return getListaMaoDeObraUso(); });
 }
 
 void MaoDeObraModel::setColaboradorEditar(const ColaboradorMaoDeObra &colaborador)
@@ -184,22 +184,22 @@ void MaoDeObraModel::fecharEdicao()
 
 void MaoDeObraModel::escolherDataInicioEditada()
 {
-    iniciarAcao(this, u"showDatePickerCustom"_s, [this] { return escolherEditado(CampoEditado::DataInicio); });
+    lancarEmSegundoPlano(this, u"showDatePickerCustom"_s, [this] { return escolherEditado(CampoEditado::DataInicio); });
 }
 
 void MaoDeObraModel::escolherHoraInicioEditada()
 {
-    iniciarAcao(this, u"showTimePickerCustom"_s, [this] { return escolherEditado(CampoEditado::HoraInicio); });
+    lancarEmSegundoPlano(this, u"showTimePickerCustom"_s, [this] { return escolherEditado(CampoEditado::HoraInicio); });
 }
 
 void MaoDeObraModel::escolherDataFimEditada()
 {
-    iniciarAcao(this, u"showDatePickerCustom"_s, [this] { return escolherEditado(CampoEditado::DataFim); });
+    lancarEmSegundoPlano(this, u"showDatePickerCustom"_s, [this] { return escolherEditado(CampoEditado::DataFim); });
 }
 
 void MaoDeObraModel::escolherHoraFimEditada()
 {
-    iniciarAcao(this, u"showTimePickerCustom"_s, [this] { return escolherEditado(CampoEditado::HoraFim); });
+    lancarEmSegundoPlano(this, u"showTimePickerCustom"_s, [this] { return escolherEditado(CampoEditado::HoraFim); });
 }
 
 QCoro::Task<> MaoDeObraModel::escolherEditado(CampoEditado campo)
@@ -240,14 +240,14 @@ void MaoDeObraModel::confirmarEdicao()
 {
     if (processando())
         return;
-    iniciarAcao(this, u"getConfirmOnTap"_s, [this] { return getConfirmOnTap(); });
+    lancarEmSegundoPlano(this, u"getConfirmOnTap"_s, [this] { return getConfirmOnTap(); });
 }
 
 void MaoDeObraModel::deletarEdicao()
 {
     if (processando())
         return;
-    iniciarAcao(this, u"getDeleteOnTap"_s, [this] { return getDeleteOnTap(); });
+    lancarEmSegundoPlano(this, u"getDeleteOnTap"_s, [this] { return getDeleteOnTap(); });
 }
 
 QCoro::Task<> MaoDeObraModel::getConfirmOnTap()

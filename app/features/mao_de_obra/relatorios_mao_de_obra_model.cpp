@@ -80,17 +80,17 @@ void RelatoriosMaoDeObraModel::recusar(const QString &texto)
 
 void RelatoriosMaoDeObraModel::escolherDia()
 {
-    iniciarAcao(this, u"reportMaoDeObraByData"_s, [this] { return escolherData(false, true); });
+    lancarEmSegundoPlano(this, u"reportMaoDeObraByData"_s, [this] { return escolherData(false, true); });
 }
 
 void RelatoriosMaoDeObraModel::escolherInicio()
 {
-    iniciarAcao(this, u"showDatePickerCustom"_s, [this] { return escolherData(true, false); });
+    lancarEmSegundoPlano(this, u"showDatePickerCustom"_s, [this] { return escolherData(true, false); });
 }
 
 void RelatoriosMaoDeObraModel::escolherFim()
 {
-    iniciarAcao(this, u"reportMaoDeObraByIntervalo"_s, [this] { return escolherData(false, true); });
+    lancarEmSegundoPlano(this, u"reportMaoDeObraByIntervalo"_s, [this] { return escolherData(false, true); });
 }
 
 QCoro::Task<> RelatoriosMaoDeObraModel::escolherData(bool primeira, bool pesquisa)

@@ -114,7 +114,8 @@ void DesembarqueCargaSoltaModel::ligarDropdowns()
     });
     m_remessas.setAoEscolher([this](const std::optional<RemessaImportacao> &remessa) {
         if (remessa)
-            iniciarAcao(this, u"consignment invoice"_s, [this, r = *remessa] { return setSelectedRemessa(r); });
+            lancarEmSegundoPlano(this, u"consignment invoice"_s,
+                                 [this, r = *remessa] { return setSelectedRemessa(r); });
     });
 
     m_vaos.setDescricao(&entradaBloco);
@@ -123,7 +124,7 @@ void DesembarqueCargaSoltaModel::ligarDropdowns()
         if (!vao)
             return;
         setBloco(*vao);
-        iniciarAcao(this, u"sub-bays of the bay"_s, [this, id = vao->id] { return getSubvaos(id); });
+        lancarEmSegundoPlano(this, u"sub-bays of the bay"_s, [this, id = vao->id] { return getSubvaos(id); });
     });
 
     m_subVaosDropdown.setDescricao(&entradaBloco);

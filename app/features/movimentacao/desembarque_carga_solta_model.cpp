@@ -196,7 +196,7 @@ DesembarqueImportacao DesembarqueCargaSoltaModel::desembarque() const
 
 void DesembarqueCargaSoltaModel::confirmar()
 {
-    iniciarAcao(this, u"import discharge"_s, [this] { return confirmarEAguardar(); });
+    lancarEmSegundoPlano(this, u"import discharge"_s, [this] { return confirmarEAguardar(); });
 }
 
 QCoro::Task<> DesembarqueCargaSoltaModel::confirmarEAguardar()

@@ -62,7 +62,7 @@ MovimentacaoCargaSoltaModel::MovimentacaoCargaSoltaModel(const Servicos &servico
             return;
         resetValoresByVaoOrigem();
         setVao(vao->id, *vao);
-        iniciarAcao(this, u"origin sub-bays"_s, [this] { return getSubvaos(); });
+        lancarEmSegundoPlano(this, u"origin sub-bays"_s, [this] { return getSubvaos(); });
     });
 
     m_subVaosOrigem.setCarregador([this](QString, qsizetype) { return listaPronta(m_subVaos); });
@@ -79,7 +79,7 @@ MovimentacaoCargaSoltaModel::MovimentacaoCargaSoltaModel(const Servicos &servico
             return;
         limparSubVaoDestino();
         setVaoDestino(vao->id, *vao);
-        iniciarAcao(this, u"destination sub-bays"_s, [this] { return getSubvaosDestino(); });
+        lancarEmSegundoPlano(this, u"destination sub-bays"_s, [this] { return getSubvaosDestino(); });
     });
 
     m_subVaosDestinoDropdown.setCarregador([this](QString, qsizetype) { return listaPronta(m_subVaosDestino); });
@@ -235,7 +235,7 @@ QString MovimentacaoCargaSoltaModel::textoFalha(const QList<RetornoMovimentacao>
 
 void MovimentacaoCargaSoltaModel::confirmar()
 {
-    iniciarAcao(this, u"break-bulk movement"_s, [this] { return confirmarEAguardar(); });
+    lancarEmSegundoPlano(this, u"break-bulk movement"_s, [this] { return confirmarEAguardar(); });
 }
 
 QCoro::Task<> MovimentacaoCargaSoltaModel::confirmarEAguardar()

@@ -126,9 +126,9 @@ MovimentacaoSubBlocoModel::MovimentacaoSubBlocoModel(const Servicos &servicos, Q
             return;
         setBloco(bloco->id);
         if (m_modo == TRANSFERIR_NF)
-            iniciarAcao(this, "destination sub-bays of the invoice", [this] { return getSubvaosDestino(); });
+            lancarEmSegundoPlano(this, "destination sub-bays of the invoice", [this] { return getSubvaosDestino(); });
         else
-            iniciarAcao(this, "sub-bays of the destination bay", [this] { return getSubvaos(); });
+            lancarEmSegundoPlano(this, "sub-bays of the destination bay", [this] { return getSubvaos(); });
     });
 
     m_subvaos.setCarregador([this](QString, qsizetype) { return listaPronta(m_listaSubvaos); });

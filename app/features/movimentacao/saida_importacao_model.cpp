@@ -57,8 +57,8 @@ SaidaImportacaoModel::SaidaImportacaoModel(const Servicos &servicos, QObject *pa
     m_nfs.setCarregador([this](QString, qsizetype) { return listarNFs(); });
     m_nfs.controlador()->setFiltroLocal(true);
     m_nfs.setAoEscolher([this](const std::optional<Nfmanual> &nf) {
-        iniciarAcao(this, u"units of the invoice"_s,
-                    [this, escolhida = nf.value_or(Nfmanual::empty)] { return setSelectedNF(escolhida); });
+        lancarEmSegundoPlano(this, u"units of the invoice"_s,
+                             [this, escolhida = nf.value_or(Nfmanual::empty)] { return setSelectedNF(escolhida); });
     });
     m_nfs.escolher(Nfmanual::empty); // the field shows that no invoice is chosen
 

@@ -187,7 +187,7 @@ void PerfilModel::salvar()
 {
     // Not while a save is being sent: no refusal toasts over it either.
     if (!isLoading())
-        iniciarAcao(this, nomeDoSalvamento, [this] { return saveProfile(); });
+        lancarEmSegundoPlano(this, nomeDoSalvamento, [this] { return saveProfile(); });
 }
 
 QCoro::Task<> PerfilModel::saveProfile()

@@ -67,7 +67,7 @@ ProdutividadeModel::ProdutividadeModel(const Servicos &servicos, std::unique_ptr
     m_viagens.controlador()->setFiltroLocal(true);
     m_viagens.setAoEscolher([this](const std::optional<Viagem> &viagem) {
         if (viagem)
-            iniciarAcao(this, u"escolha da viagem"_s, [this, v = *viagem] { return changeViagem(v); });
+            lancarEmSegundoPlano(this, u"escolha da viagem"_s, [this, v = *viagem] { return changeViagem(v); });
     });
 
     m_equipamentos.setDescricao([](const Equipamento &equipamento) {
@@ -266,7 +266,7 @@ void ProdutividadeModel::atualizacaoPeriodica()
 {
     // One shot at a time: the next minute counts from the end of this refresh, so two never overlap.
     m_temporizador->parar();
-    iniciarAcao(
+    lancarEmSegundoPlano(
         this, u"atualização da produtividade"_s, [this] { return chamaProdutividade(); },
         [this] { agendarAtualizacao(); });
 }
@@ -316,9 +316,9 @@ QCoro::Task<> ProdutividadeModel::enviarMovimento()
     if (!guarda)
         co_return;
     if (resposta == u"OK"_s) {
-        iniciarAcao(this, u"produtividade após a descarga"_s, [this] { return chamaProdutividade(); });
+        lancarEmSegundoPlano(this, u"produtividade após a descarga"_s, [this] { return chamaProdutividade(); });
         if (m_equipamentoPortico.dtultimoportico.isEmpty())
-            iniciarAcao(this, u"pórtico após a descarga"_s, [this] { return atualizaPorticos(); });
+            lancarEmSegundoPlano(this, u"pórtico após a descarga"_s, [this] { return atualizaPorticos(); });
         m_ui->toastSucesso(tr3(u"Descarga Registrada com Sucesso"_s, u"Descarga Registrada con Éxito"_s,
                                u"Unloading Registered Successfully"_s));
     } else {

@@ -52,7 +52,7 @@ ArmazenagemNota::ArmazenagemNota(const Servicos &servicos, QObject *parent)
     // A cleared field keeps the trip: only a choice changes it.
     m_viagens.setAoEscolher([this](const std::optional<Viagem> &viagem) {
         if (viagem)
-            iniciarAcao(this, "invoices of the trip", [this, v = *viagem] { return setViagem(v); });
+            lancarEmSegundoPlano(this, "invoices of the trip", [this, v = *viagem] { return setViagem(v); });
     });
 
     m_nfs.setDescricao([this](const Nfxml &nf) { return entradaNF(nf); });
@@ -124,7 +124,7 @@ void ArmazenagemNota::limparNota()
 void ArmazenagemNota::relerViagem()
 {
     if (m_viagem)
-        iniciarAcao(this, "invoices of the trip", [this, v = *m_viagem] { return setViagem(v); });
+        lancarEmSegundoPlano(this, "invoices of the trip", [this, v = *m_viagem] { return setViagem(v); });
 }
 
 void ArmazenagemNota::setModo(bool selecionarNota)

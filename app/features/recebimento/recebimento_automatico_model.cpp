@@ -34,7 +34,7 @@ RecebimentoAutomaticoModel::RecebimentoAutomaticoModel(const Servicos &servicos,
         }(api);
     });
     m_blocos.setAoEscolher([this](const std::optional<Bloco> &bloco) {
-        iniciarAcao(this, u"block choice"_s, [this, bloco] { return setSelectedBloco(bloco); });
+        lancarEmSegundoPlano(this, u"block choice"_s, [this, bloco] { return setSelectedBloco(bloco); });
     });
 
     ligarLeitura();

@@ -176,7 +176,7 @@ void RecebimentoModel::escolherNF(const Nfxml &nf)
 void RecebimentoModel::setNF(const Nfxml &nf)
 {
     trocarNF(nf);
-    iniciarAcao(this, "units of the invoice", [this] { return CarregarUnitsNF(); });
+    lancarEmSegundoPlano(this, "units of the invoice", [this] { return CarregarUnitsNF(); });
 }
 
 void RecebimentoModel::trocarNF(const Nfxml &nf)

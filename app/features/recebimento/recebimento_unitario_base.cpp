@@ -104,7 +104,7 @@ void RecebimentoUnitarioBase::setBloco(qint64 id)
     m_listaSubBlocos->clear();
     m_subBlocos.limparEscolha();
     Q_EMIT changed();
-    iniciarAcao(this, "sub-bays of the bay", [this] { return getSubvaos(); });
+    lancarEmSegundoPlano(this, "sub-bays of the bay", [this] { return getSubvaos(); });
 }
 
 QCoro::Task<> RecebimentoUnitarioBase::getSubvaos()

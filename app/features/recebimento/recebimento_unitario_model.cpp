@@ -41,7 +41,7 @@ RecebimentoUnitarioModel::RecebimentoUnitarioModel(const Servicos &servicos, QOb
     m_viagens.controlador()->setFiltroLocal(true);
     m_viagens.setAoEscolher([this](const std::optional<Viagem> &viagem) {
         if (viagem)
-            iniciarAcao(this, "invoices of the trip", [this, v = *viagem] { return setViagem(v); });
+            lancarEmSegundoPlano(this, "invoices of the trip", [this, v = *viagem] { return setViagem(v); });
     });
 
     m_nfs.setDescricao(&RecebimentoUnitarioModel::entradaNF);
@@ -106,14 +106,14 @@ void RecebimentoUnitarioModel::escolherNF(const Nfxml &nf)
     setProduto(nf.descricaoproduto);
     m_escolhaNota.avancar();
     definirNF(nf);
-    iniciarAcao(this, "balance of the invoice", [this, id = nf.id]() -> QCoro::Task<> {
+    lancarEmSegundoPlano(this, "balance of the invoice", [this, id = nf.id]() -> QCoro::Task<> {
         Api &api = m_api;
         const GuardaResposta guarda(this, &m_escolhaNota);
         const QList<Nfxml> nfs = co_await api.recebimento().getNFXMLByIdLight(id);
         if (guarda && !nfs.isEmpty())
             aplicarNF(nfs.first());
     });
-    iniciarAcao(this, "units of the invoice", [this] { return CarregarUnitsNF(); });
+    lancarEmSegundoPlano(this, "units of the invoice", [this] { return CarregarUnitsNF(); });
 }
 
 QCoro::Task<> RecebimentoUnitarioModel::onEnterUnit(QString codigo)

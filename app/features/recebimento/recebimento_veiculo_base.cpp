@@ -200,7 +200,7 @@ void RecebimentoVeiculoBase::escolherVeiculo(const Nfxml &nf)
     definirLeituraIniciada(false);
     m_nfe = nf.numserie;
     m_gateIn = formatado(nf.dtentradaportaria);
-    iniciarAcao(
+    lancarEmSegundoPlano(
         this, "data of the vehicle", [this, nf] { return changeVeiculo(nf); }, {},
         // A failed lookup leaves the clerk where the reading goes on.
         [this] { pedirFoco(); });
@@ -246,7 +246,7 @@ void RecebimentoVeiculoBase::setNF(const Nfxml &nf)
     // Until the new vehicle's units arrive no read may pass against the previous vehicle's.
     mostrarUnitsNF({});
     m_leitura.clear();
-    iniciarAcao(
+    lancarEmSegundoPlano(
         this, "units of the vehicle", [this] { return CarregarUnitsNF(); }, {}, [this] { pedirFoco(); });
     Q_EMIT changed();
 }

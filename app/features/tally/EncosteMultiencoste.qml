@@ -252,6 +252,6 @@ TelaFeature {
         objectName: "ocupado"
         anchors.fill: pagina
         origem: pagina
-        ativa: tela.ocupado
+        ativa: tela.processando
     }
 }

@@ -23,7 +23,7 @@ TelaFeature {
     MolduraMultiencoste {
         anchors.fill: parent
         nomeCartao: "formOcorrencia"
-        ocupado: tela.ocupado
+        ocupado: tela.processando
 
         TituloMultiencoste {
             text: L.t("Tipo de Ocorrência", "Tipo de Ocurrencia", "Occurrence Type")
@@ -72,7 +72,7 @@ TelaFeature {
             Layout.fillWidth: true
             Layout.topMargin: 8
             text: L.t("Registrar Ocorrência", "Registrar Ocurrencia", "Register Occurrence")
-            ocupado: tela.ocupado
+            ocupado: tela.processando
             onRegistrar: tela.verifyAllCampos()
             onVoltar: screen.voltar()
         }

@@ -25,7 +25,7 @@ TelaFeature {
     MolduraMultiencoste {
         anchors.fill: parent
         nomeCartao: "formParalisacao"
-        ocupado: tela.ocupado
+        ocupado: tela.processando
 
         TituloMultiencoste {
             text: L.t("Tipo de Paralisação", "Tipo de Interrupción", "Stoppage Type")
@@ -101,7 +101,7 @@ TelaFeature {
             Layout.fillWidth: true
             Layout.topMargin: 8
             text: L.t("Registrar Paralisação", "Registrar Interrupción", "Register Stoppage")
-            ocupado: tela.ocupado
+            ocupado: tela.processando
             onRegistrar: tela.verifyAllCampos()
             onVoltar: screen.voltar()
         }

@@ -25,7 +25,7 @@ TelaFeature {
     MolduraMultiencoste {
         anchors.fill: parent
         nomeCartao: "formPosicionamento"
-        ocupado: tela.ocupado
+        ocupado: tela.processando
 
         TituloMultiencoste {
             text: L.t("Auxiliares", "Auxiliares", "Auxiliaries")

@@ -66,7 +66,7 @@ QList<CartaoEncoste> EncosteMultiencosteTela::cartoes() const
     return cartoes;
 }
 
-bool EncosteMultiencosteTela::ocupado() const
+bool EncosteMultiencosteTela::processando() const
 {
     return m_acao->ocupada();
 }

@@ -58,7 +58,7 @@ class EncosteMultiencosteTela : public dromik::EscolhaTally
     Q_PROPERTY(QList<dromik::CartaoEncoste> cartoes READ cartoes NOTIFY changed)
     // The form is shown instead of the list.
     Q_PROPERTY(bool modoFormulario READ modoFormulario NOTIFY changed)
-    Q_PROPERTY(bool ocupado READ ocupado NOTIFY changed)
+    Q_PROPERTY(bool processando READ processando NOTIFY changed)
     // The number the form's title shows: the opened berthing's, or the next one's.
     Q_PROPERTY(int seqFormulario READ seqFormulario NOTIFY changed)
     // A berthing already on the server is being changed.
@@ -77,7 +77,7 @@ public:
 
     [[nodiscard]] QList<CartaoEncoste> cartoes() const;
     [[nodiscard]] bool modoFormulario() const { return m_modoFormulario; }
-    [[nodiscard]] bool ocupado() const;
+    [[nodiscard]] bool processando() const;
     [[nodiscard]] int seqFormulario() const;
     [[nodiscard]] bool atualizacao() const { return m_editado && m_editado->id != 0; }
     [[nodiscard]] ListaMultipla *vagoes() const { return m_vagoes; }

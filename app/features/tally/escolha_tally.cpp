@@ -90,7 +90,7 @@ bool EscolhaTally::aEspera() const
 
 void EscolhaTally::carregarPessoas(const QString &nome, ConsultaPessoas consulta, QList<ItemDropdown> &destino)
 {
-    iniciarAcao(this, nome, [this, consulta, &destino] { return lerPessoas(consulta, &destino); });
+    lancarEmSegundoPlano(this, nome, [this, consulta, &destino] { return lerPessoas(consulta, &destino); });
 }
 
 QCoro::Task<> EscolhaTally::lerPessoas(ConsultaPessoas consulta, QList<ItemDropdown> *destino)

@@ -67,12 +67,12 @@ std::optional<ParalisacaoGetModel> iniciadaEntre(const QList<ParalisacaoGetModel
 
 void EstadoParalisacaoTela::escolherInicio()
 {
-    iniciarAcao(this, u"horário de início"_s, [this] { return escolherHorario(true); });
+    lancarEmSegundoPlano(this, u"horário de início"_s, [this] { return escolherHorario(true); });
 }
 
 void EstadoParalisacaoTela::escolherFim()
 {
-    iniciarAcao(this, u"horário de fim"_s, [this] { return escolherHorario(false); });
+    lancarEmSegundoPlano(this, u"horário de fim"_s, [this] { return escolherHorario(false); });
 }
 
 QCoro::Task<> EstadoParalisacaoTela::escolherHorario(bool inicio)

@@ -21,7 +21,7 @@ FormularioMultiencoste::FormularioMultiencoste(const Servicos &servicos, std::un
     , m_acao(new AcaoOcupada(this))
     , m_temporizador(std::move(temporizador))
 {
-    connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &FormularioMultiencoste::ocupadoChanged);
+    connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &FormularioMultiencoste::processandoChanged);
 }
 
 FormularioMultiencoste::~FormularioMultiencoste()
@@ -29,7 +29,7 @@ FormularioMultiencoste::~FormularioMultiencoste()
     m_temporizador->parar();
 }
 
-bool FormularioMultiencoste::ocupado() const
+bool FormularioMultiencoste::processando() const
 {
     return m_acao->ocupada();
 }
@@ -37,7 +37,7 @@ bool FormularioMultiencoste::ocupado() const
 void FormularioMultiencoste::verifyAllCampos()
 {
     // Under the overlay: a second tap must not send the record twice.
-    if (ocupado())
+    if (processando())
         return;
     if (const QString falha = primeiraFalha(); !falha.isEmpty()) {
         showAlertError(falha);

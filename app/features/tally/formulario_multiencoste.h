@@ -30,7 +30,7 @@ class FormularioMultiencoste : public dromik::EscolhaTally
     QML_ELEMENT
     QML_UNCREATABLE("the base of the multi-berth forms")
     Q_PROPERTY(QString numviagem READ numviagem NOTIFY escolhaChanged)
-    Q_PROPERTY(bool ocupado READ ocupado NOTIFY ocupadoChanged)
+    Q_PROPERTY(bool processando READ processando NOTIFY processandoChanged)
     Q_PROPERTY(bool dialogoAberto READ dialogoAberto NOTIFY dialogoChanged)
     Q_PROPERTY(QString tituloDialogo READ tituloDialogo NOTIFY dialogoChanged)
     Q_PROPERTY(QString textoDialogo READ textoDialogo NOTIFY dialogoChanged)
@@ -45,7 +45,7 @@ public:
     ~FormularioMultiencoste() override;
 
     [[nodiscard]] QString numviagem() const { return m_viagem.numviagem.value_or(QString()); }
-    [[nodiscard]] bool ocupado() const;
+    [[nodiscard]] bool processando() const;
     [[nodiscard]] bool dialogoAberto() const { return m_dialogoAberto; }
     [[nodiscard]] QString tituloDialogo() const { return m_titulo; }
     [[nodiscard]] QString textoDialogo() const { return m_texto; }
@@ -57,7 +57,7 @@ public:
     Q_INVOKABLE void verifyAllCampos();
 
 Q_SIGNALS:
-    void ocupadoChanged();
+    void processandoChanged();
     void dialogoChanged();
 
 protected:

@@ -246,7 +246,7 @@ void ParalisacaoModel::mudar(QString nome, std::function<void()> passo)
 {
     if (m_ui)
         m_ui->abrirCarregando();
-    iniciarAcao(
+    lancarEmSegundoPlano(
         this, std::move(nome),
         [passo = std::move(passo), this] {
             return executarPasso([passo, this] {

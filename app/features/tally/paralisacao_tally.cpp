@@ -152,11 +152,11 @@ void ParalisacaoTally::abrir()
     // However the reasons' lookup ends, the list stops waiting for it.
     m_cargaMotivos->executar(
         u"motivos de paralisação"_s, [this] { return carregarMotivos(); }, avisar);
-    iniciarAcao(
+    lancarEmSegundoPlano(
         this, u"vagões sem encoste"_s, [this] { return carregarVagoes(); }, {}, avisar);
-    iniciarAcao(
+    lancarEmSegundoPlano(
         this, u"encostes"_s, [this] { return carregarEncostes(); }, {}, avisar);
-    iniciarAcao(
+    lancarEmSegundoPlano(
         this, u"viagem atual"_s, [this] { return carregarViagemAtual(); }, {}, avisar);
 }
 
@@ -171,7 +171,7 @@ QCoro::Task<> ParalisacaoTally::carregarMotivos()
     m_motivo.reset();
     Q_EMIT changed();
     // An action of its own: a reply that is no stoppage means none open, not reasons that failed to load.
-    iniciarAcao(this, u"paralisação recente"_s, [this] { return carregarParalisacaoRecente(); });
+    lancarEmSegundoPlano(this, u"paralisação recente"_s, [this] { return carregarParalisacaoRecente(); });
 }
 
 QCoro::Task<> ParalisacaoTally::carregarVagoes()
@@ -402,7 +402,7 @@ QCoro::Task<> ParalisacaoTally::enviarFim(ParalisacaoGetModel registro, Efeito e
         [[maybe_unused]] auto dialogo = m_ui->resultado(textoDaResposta(*resposta), EstiloResultado::BotaoElevado);
     }
     m_pronto = true;
-    iniciarAcao(this, u"reinício após o fim"_s, [this] { return reiniciar(); });
+    lancarEmSegundoPlano(this, u"reinício após o fim"_s, [this] { return reiniciar(); });
 }
 
 QCoro::Task<> ParalisacaoTally::reiniciar()

@@ -18,21 +18,22 @@ Q_DECLARE_LOGGING_CATEGORY(lcParalisacaoTally)
 void ParalisacaoTally::efeitoDoInicio(Efeito efeito, const QString &inicio)
 {
     if (efeito == Efeito::manobraEntreEncostes)
-        iniciarAcao(this, u"fim do encoste"_s, [this, inicio] { return finalizaEncosteAnterior(inicio); });
+        lancarEmSegundoPlano(this, u"fim do encoste"_s, [this, inicio] { return finalizaEncosteAnterior(inicio); });
     else if (efeito == Efeito::fechamentoVagao)
-        iniciarAcao(this, u"fim da descarga"_s, [this, inicio] { return registraFimDescarga(inicio); });
+        lancarEmSegundoPlano(this, u"fim da descarga"_s, [this, inicio] { return registraFimDescarga(inicio); });
 }
 
 void ParalisacaoTally::efeitoDoFim(Efeito efeito, const ParalisacaoGetModel &fim)
 {
     if (efeito == Efeito::fechamentoVagao)
-        iniciarAcao(this, u"fim da operação"_s, [this, fim] { return registraFimOperacao(fim); });
+        lancarEmSegundoPlano(this, u"fim da operação"_s, [this, fim] { return registraFimOperacao(fim); });
     else if (efeito == Efeito::aberturaVagao)
-        iniciarAcao(this, u"início da descarga"_s,
-                    [this, momento = fim.dtfim.value_or(QString())] { return registraInicioDescarga(momento); });
+        lancarEmSegundoPlano(this, u"início da descarga"_s, [this, momento = fim.dtfim.value_or(QString())] {
+            return registraInicioDescarga(momento);
+        });
     else if (efeito == Efeito::manobraEntreEncostes)
-        iniciarAcao(this, u"próximo encoste"_s,
-                    [this, momento = fim.dtfim.value_or(QString())] { return criarProximoEncoste(momento); });
+        lancarEmSegundoPlano(this, u"próximo encoste"_s,
+                             [this, momento = fim.dtfim.value_or(QString())] { return criarProximoEncoste(momento); });
 }
 
 QCoro::Task<> ParalisacaoTally::finalizaEncosteAnterior(QString momento)
@@ -127,7 +128,7 @@ QCoro::Task<> ParalisacaoTally::criarProximoEncoste(QString momento)
     qCInfo(lcParalisacaoTally) << "next berthing:" << Api::textoDaResposta(resposta).value_or(QString());
     // The trip moved on to the next berthing: this screen is done with it.
     m_pronto = false;
-    iniciarAcao(this, u"encostes"_s, [this] { return carregarEncostes(); });
+    lancarEmSegundoPlano(this, u"encostes"_s, [this] { return carregarEncostes(); });
     co_await m_pausa(esperaFechar);
     if (self && m_noTopo)
         m_ui->voltar();

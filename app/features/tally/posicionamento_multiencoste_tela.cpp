@@ -67,7 +67,7 @@ void PosicionamentoMultiencosteTela::setDataPosicionamento(const QDateTime &data
     Q_EMIT changed();
 }
 
-bool PosicionamentoMultiencosteTela::ocupado() const
+bool PosicionamentoMultiencosteTela::processando() const
 {
     return aEspera() || m_confirmacao->ocupada();
 }
@@ -173,7 +173,7 @@ QString PosicionamentoMultiencosteTela::primeiraFalha() const
 void PosicionamentoMultiencosteTela::verifyAllCampos()
 {
     // Under the overlay: a second tap must not send the positioning twice.
-    if (ocupado())
+    if (processando())
         return;
     if (const QString falha = primeiraFalha(); !falha.isEmpty()) {
         mostrarErro(falha);

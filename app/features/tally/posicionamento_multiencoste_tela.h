@@ -44,7 +44,7 @@ class PosicionamentoMultiencosteTela : public dromik::EscolhaTally
     // Invalid: none.
     Q_PROPERTY(QDateTime dataPosicionamento READ dataPosicionamento WRITE setDataPosicionamento NOTIFY changed)
     // The positioning is being loaded or a confirmation is under way: the form takes no input.
-    Q_PROPERTY(bool ocupado READ ocupado NOTIFY changed)
+    Q_PROPERTY(bool processando READ processando NOTIFY changed)
 
 public:
     explicit PosicionamentoMultiencosteTela(QObject *parent = nullptr);
@@ -57,7 +57,7 @@ public:
     [[nodiscard]] DropdownBusca *responsavelDropdown() const { return m_quadro.responsavel.controlador(); }
     [[nodiscard]] QDateTime dataPosicionamento() const { return m_data; }
     void setDataPosicionamento(const QDateTime &data);
-    [[nodiscard]] bool ocupado() const;
+    [[nodiscard]] bool processando() const;
     [[nodiscard]] bool carregando() const { return aEspera(); }
 
     [[nodiscard]] const std::optional<PosicionamentoMultiencosteModel> &posicionamentoCarregado() const

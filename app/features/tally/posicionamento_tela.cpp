@@ -52,13 +52,13 @@ void PosicionamentoTela::abrir()
     if (!logado())
         return;
     // Answered, failed or unreadable: the lookup is over, and a tap may send.
-    iniciarAcao(
+    lancarEmSegundoPlano(
         this, u"posicionamento recente"_s, [this] { return carregarPosicionamento(); },
         [this] {
             m_carregado = true;
             Q_EMIT changed();
         });
-    iniciarAcao(this, u"vagões sem encoste"_s, [this] { return carregarVagoes(); });
+    lancarEmSegundoPlano(this, u"vagões sem encoste"_s, [this] { return carregarVagoes(); });
 }
 
 QCoro::Task<> PosicionamentoTela::carregarPosicionamento()
@@ -124,7 +124,8 @@ QCoro::Task<> PosicionamentoTela::enviar(QString momento)
             co_return;
         esperaEncoste = !m_vagoes.isEmpty();
         if (esperaEncoste)
-            iniciarAcao(this, u"primeiro encoste"_s, [this, momento] { return criacaoPrimeiroEncoste(momento); });
+            lancarEmSegundoPlano(this, u"primeiro encoste"_s,
+                                 [this, momento] { return criacaoPrimeiroEncoste(momento); });
     }
     [[maybe_unused]] auto dialogo = m_ui->resultado(*resposta, EstiloResultado::BotaoElevado);
     // While the first berthing is under way, and after it, a tap sends nothing more.

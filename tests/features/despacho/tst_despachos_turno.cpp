@@ -84,7 +84,7 @@ private:
     void abrir(std::optional<qint64> idEmbarque, const TurnosDespacho &primeira)
     {
         m_model->iniciar(idEmbarque);
-        QVERIFY(m_model->ocupado());
+        QVERIFY(m_model->processando());
         m_fonte->responder("carregarEmbarques", embarques());
         m_fonte->responder("carregarTurnos", primeira);
     }
@@ -165,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(m_model->navesLista()->textos(),
                  (QStringList{u"Todos os navios"_s, u"MV Atlântico Sul - V-600/26"_s, u"MV Costa Verde - V-601/26"_s}));
         QCOMPARE(m_model->navesLista()->indiceEscolhido(), naveMostrada);
-        QVERIFY(!m_model->ocupado());
+        QVERIFY(!m_model->processando());
     }
 
     // Two quick changes: whichever answers first, the second's list stays and the bar stays until it ends.
@@ -187,17 +187,17 @@ private Q_SLOTS:
         QCOMPARE(m_model->lista()->totaldespachos, 7); // kept under the bar
         if (segundaPrimeiro) {
             m_fonte->responder("carregarListaTurno", lista(2), 1);
-            QVERIFY(!m_model->ocupado());
+            QVERIFY(!m_model->processando());
             m_fonte->responder("carregarListaTurno", lista(1));
         } else {
             m_fonte->falhar("carregarListaTurno", FalhaApiDespacho(u"tarde demais"_s));
-            QVERIFY(m_model->ocupado());
+            QVERIFY(m_model->processando());
             QCOMPARE(m_model->lista()->totaldespachos, 7);
             QVERIFY(!m_model->falhou());
             m_fonte->responder("carregarListaTurno", lista(2));
         }
         QCOMPARE(m_model->lista()->totaldespachos, 2);
-        QVERIFY(!m_model->ocupado());
+        QVERIFY(!m_model->processando());
         QVERIFY(!m_model->falhou());
     }
 
@@ -229,7 +229,7 @@ private Q_SLOTS:
         QVERIFY(!m_model->temLista());
         QCOMPARE(m_model->linhas()->rowCount(), 0);
         QCOMPARE(m_model->textoFalha(), texto);
-        QVERIFY(!m_model->ocupado());
+        QVERIFY(!m_model->processando());
         QVERIFY2(captura.linhas().contains(log), qPrintable(captura.linhas().join(u'\n')));
 
         // With a day known the retry reloads the same filters.
@@ -247,14 +247,14 @@ private Q_SLOTS:
         QVERIFY(m_model->falhou());
         QVERIFY(!m_model->falha()->mensagem());
         QCOMPARE(m_model->textoFalha(), u"Não foi possível concluir. Tente de novo."_s);
-        QVERIFY(!m_model->ocupado());
+        QVERIFY(!m_model->processando());
         QVERIFY(!m_model->temDia());
         QVERIFY(m_fonte->chamadas("carregarListaTurno").isEmpty());
         m_model->trocarTurno(3, false); // inert without a day
         QVERIFY(m_fonte->chamadas("carregarListaTurno").isEmpty());
 
         m_model->tentarDeNovo();
-        QVERIFY(m_model->ocupado());
+        QVERIFY(m_model->processando());
         m_model->tentarDeNovo(); // ignored while busy
         QCOMPARE(m_fonte->chamadas("carregarTurnos").size(), 2);
         m_fonte->responder("carregarEmbarques", embarques());
@@ -263,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(ultimoPedido().at(1), QVariant(qint64(601)));
         m_fonte->responder("carregarListaTurno", lista(0));
         QVERIFY(!m_model->falhou());
-        QVERIFY(!m_model->ocupado());
+        QVERIFY(!m_model->processando());
     }
 
     // Either first request failing fails the load; the other is still awaited.
@@ -271,10 +271,10 @@ private Q_SLOTS:
     {
         m_model->iniciar(std::nullopt);
         m_fonte->falhar("carregarTurnos", FalhaApiDespacho(u"Sem turnos"_s));
-        QVERIFY(m_model->ocupado());
+        QVERIFY(m_model->processando());
         m_fonte->responder("carregarEmbarques", embarques());
         QCOMPARE(m_model->textoFalha(), u"Sem turnos"_s);
-        QVERIFY(!m_model->ocupado());
+        QVERIFY(!m_model->processando());
         QVERIFY(m_model->navesLista()->textos().isEmpty());
     }
 

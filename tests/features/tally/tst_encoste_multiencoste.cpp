@@ -104,7 +104,7 @@ private:
     // Every action raises the overlay as it starts: once it is down, the action and what it reloads are over.
     static void esperar(const EncosteMultiencosteTela &tela)
     {
-        QVERIFY2(QTest::qWaitFor([&] { return !tela.ocupado(); }, 5000), "the screen stayed busy");
+        QVERIFY2(QTest::qWaitFor([&] { return !tela.processando(); }, 5000), "the screen stayed busy");
     }
 
     // The form of a new berthing, or of the berthing at `posicao` of the list.
@@ -114,7 +114,7 @@ private:
             tela.novoEncoste();
         else
             tela.abrirEncoste(posicao);
-        QVERIFY(tela.ocupado());
+        QVERIFY(tela.processando());
         esperar(tela);
         QVERIFY(tela.modoFormulario());
     }
@@ -324,7 +324,7 @@ private Q_SLOTS:
 
         QCOMPARE(dialogos(), QStringList{dialogo});
         QVERIFY(escritas().isEmpty());
-        QVERIFY(!tela->ocupado());
+        QVERIFY(!tela->processando());
         QVERIFY(tela->modoFormulario());
     }
 

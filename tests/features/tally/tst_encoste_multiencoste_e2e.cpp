@@ -34,13 +34,13 @@ private:
         clicar(window, campo(window, u"menu2"_s));
         if (!esperarPagina(window, u"EncosteMultiencoste"_s) || !tela(window))
             return false;
-        if (!QTest::qWaitFor([&] { return tela(window)->ocupado(); }, kEsperaMs))
+        if (!QTest::qWaitFor([&] { return tela(window)->processando(); }, kEsperaMs))
             return false;
         // The blurred layer drawn before its picture is taken.
         if (!esperarQuadro(window))
             return false;
         fotografar(window, foto);
-        return QTest::qWaitFor([&] { return !tela(window)->ocupado(); }, kEsperaMs);
+        return QTest::qWaitFor([&] { return !tela(window)->processando(); }, kEsperaMs);
     }
 
     // Presses the form's button and closes the dialog that tells the outcome.
@@ -56,7 +56,7 @@ private:
             return false;
         // Back on the list, the dialog gone with its closing: a tap now reaches the cards.
         return QTest::qWaitFor(
-            [&] { return semPopups(window) && !tela(window)->ocupado() && !tela(window)->modoFormulario(); },
+            [&] { return semPopups(window) && !tela(window)->processando() && !tela(window)->modoFormulario(); },
             kEsperaMs);
     }
 
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QPointer<QQuickItem> inserir = campo(window, u"inserirEncoste"_s);
         trazerParaATela(inserir);
         clicar(window, inserir);
-        QTRY_VERIFY_WITH_TIMEOUT(model->modoFormulario() && !model->ocupado(), kEsperaMs);
+        QTRY_VERIFY_WITH_TIMEOUT(model->modoFormulario() && !model->processando(), kEsperaMs);
         QCOMPARE(texto(window, u"tituloEncoste"_s), titulo);
         QCOMPARE(model->vagoes()->textos(), (QStringList{u"VAG-6133"_s, u"VAG-6134"_s, u"VAG-6135"_s}));
         clicar(window, campo(window, u"vagoes"_s));
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QPointer<QQuickItem> cartao = campo(window, u"encoste2"_s);
         trazerParaATela(cartao);
         clicar(window, cartao);
-        QTRY_VERIFY_WITH_TIMEOUT(model->modoFormulario() && !model->ocupado(), kEsperaMs);
+        QTRY_VERIFY_WITH_TIMEOUT(model->modoFormulario() && !model->processando(), kEsperaMs);
         QVERIFY(model->atualizacao());
         QCOMPARE(texto(window, u"escolhidos"_s), u"VAG-6134, VAG-6133"_s);
         QCOMPARE(campo(window, u"enviarEncoste"_s)->property("text").toString(), atualizar);

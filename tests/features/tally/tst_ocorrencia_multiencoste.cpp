@@ -56,7 +56,7 @@ private:
             = std::make_unique<OcorrenciaMultiencosteTela>(m_amb->servicos(), std::make_unique<TemporizadorManual>());
         tela->setViagemJson(viagem613().toJson());
         tela->abrir();
-        [[maybe_unused]] const bool carregou = QTest::qWaitFor([&] { return !tela->ocupado(); }, 5000);
+        [[maybe_unused]] const bool carregou = QTest::qWaitFor([&] { return !tela->processando(); }, 5000);
         return tela;
     }
 
@@ -121,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(
             QString::fromStdString(pedidos.front().body),
             uR"({"idviagem":613,"idtipoocorrencia":0,"observacao":"","dtocorrencia":"2026-03-06T09:15:30.000","usuario":"ana.souza"})"_s);
-        QTRY_VERIFY(!tela->ocupado());
+        QTRY_VERIFY(!tela->processando());
         QVERIFY(!tela->tipo());
         QVERIFY(!tela->dataOcorrencia().isValid());
         tela->fecharDialogo();
@@ -186,7 +186,7 @@ private Q_SLOTS:
             tela->setDataOcorrencia(quando);
         tela->verifyAllCampos();
         QTRY_COMPARE(dialogo(*tela), u"Erro: "_s + mensagem);
-        QTRY_VERIFY(!tela->ocupado());
+        QTRY_VERIFY(!tela->processando());
         QCOMPARE(m_amb->pedidos(posicionamentoDaViagem).size(), size_t(pedidosPosicionamento));
         QCOMPARE(m_amb->pedidos(ocorrencia).size(), size_t(escrita.isEmpty() ? 0 : 1));
         QCOMPARE(tela->observacao(), u"Vagão 3 com porta emperrada"_s);

@@ -61,14 +61,14 @@ private:
         auto tela = std::make_unique<ParalisacaoMultiencosteTela>(m_amb->servicos(), std::move(temporizador));
         tela->setViagemJson(viagem613().toJson());
         tela->abrir();
-        [[maybe_unused]] const bool carregou = QTest::qWaitFor([&] { return !tela->ocupado(); }, 5000);
+        [[maybe_unused]] const bool carregou = QTest::qWaitFor([&] { return !tela->processando(); }, 5000);
         return tela;
     }
 
     static void escolher(ParalisacaoMultiencosteTela &tela, const MotivoParalisacaoModel &m)
     {
         tela.escolherMotivo(m);
-        [[maybe_unused]] const bool respondeu = QTest::qWaitFor([&] { return !tela.ocupado(); }, 5000);
+        [[maybe_unused]] const bool respondeu = QTest::qWaitFor([&] { return !tela.processando(); }, 5000);
     }
 
     [[nodiscard]] static QString dialogo(const ParalisacaoMultiencosteTela &tela)
@@ -220,7 +220,7 @@ private Q_SLOTS:
             tela->setFim(as(7));
         tela->verifyAllCampos();
         QTRY_COMPARE(dialogo(*tela), u"Erro: "_s + mensagem);
-        QTRY_VERIFY(!tela->ocupado());
+        QTRY_VERIFY(!tela->processando());
         QCOMPARE(tela->botaoDialogo(), u"Ok"_s);
         QCOMPARE(m_amb->pedidos(viagemPorId).size(), size_t(perguntaViagem ? 1 : 0));
         QVERIFY(m_amb->pedidos(paralisacao).empty());
@@ -244,7 +244,7 @@ private Q_SLOTS:
         QCOMPARE(tela->observacao(), QString());
         QVERIFY(!tela->inicio().isValid());
         QVERIFY(!tela->fim().isValid());
-        QTRY_VERIFY(!tela->ocupado());
+        QTRY_VERIFY(!tela->processando());
 
         m_temporizador->disparar();
         QVERIFY(!tela->dialogoAberto());
@@ -287,7 +287,7 @@ private Q_SLOTS:
         tela->setFim(as(7));
         tela->verifyAllCampos();
         QTRY_COMPARE(dialogo(*tela), u"Erro: "_s + mensagem);
-        QTRY_VERIFY(!tela->ocupado());
+        QTRY_VERIFY(!tela->processando());
         QCOMPARE(tela->motivo()->id, qint64(5));
         QCOMPARE(tela->observacao(), u"Chuva forte"_s);
         QCOMPARE(tela->inicio(), as(6));

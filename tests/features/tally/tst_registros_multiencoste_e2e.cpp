@@ -115,12 +115,12 @@ private Q_SLOTS:
         QVERIFY(esperarPagina(window, u"ParalisacaoMultiencoste"_s));
         auto *model = tela<ParalisacaoMultiencosteTela>(window, u"ParalisacaoMultiencoste"_s);
         QVERIFY(model);
-        QTRY_VERIFY_WITH_TIMEOUT(!model->motivos().isEmpty() && !model->ocupado(), kEsperaMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!model->motivos().isEmpty() && !model->processando(), kEsperaMs);
         QVERIFY(mostra(window, viagem));
         fotografar(window, fotos + u"-aberta"_s);
 
         QVERIFY(escolherNoFormulario(window, u"motivo"_s, motivo, fotos + u"-motivos"_s));
-        QTRY_VERIFY_WITH_TIMEOUT(model->motivo() && !model->ocupado(), kEsperaMs);
+        QTRY_VERIFY_WITH_TIMEOUT(model->motivo() && !model->processando(), kEsperaMs);
         QCOMPARE(model->aberta().has_value(), aberta);
         if (aberta) {
             QCOMPARE(model->observacao(), u"Chuva forte sobre o pátio"_s);
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QVERIFY(esperarPagina(window, u"OcorrenciaMultiencoste"_s));
         auto *model = tela<OcorrenciaMultiencosteTela>(window, u"OcorrenciaMultiencoste"_s);
         QVERIFY(model);
-        QTRY_VERIFY_WITH_TIMEOUT(!model->tipos().isEmpty() && !model->ocupado(), kEsperaMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!model->tipos().isEmpty() && !model->processando(), kEsperaMs);
         fotografar(window, fotos + u"-aberta"_s);
 
         QVERIFY(escolherNoFormulario(window, u"tipo"_s, u"FALTA DE ENERGIA"_s));

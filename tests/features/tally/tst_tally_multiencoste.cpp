@@ -75,7 +75,7 @@ private:
         auto tela = std::make_unique<PosicionamentoMultiencosteTela>(m_amb->servicos());
         tela->setViagemJson(viagem611().toJson());
         tela->abrir();
-        [[maybe_unused]] const bool carregou = QTest::qWaitFor([&] { return !tela->ocupado(); }, 5000);
+        [[maybe_unused]] const bool carregou = QTest::qWaitFor([&] { return !tela->processando(); }, 5000);
         return tela;
     }
 
@@ -257,7 +257,7 @@ private Q_SLOTS:
         tela->verifyAllCampos();
         QTRY_COMPARE(mensagens(), QStringList{u"Erro: "_s + mensagem});
         // The confirmation awaits each of its requests: once it is over, any of them would be logged.
-        QTRY_VERIFY(!tela->ocupado());
+        QTRY_VERIFY(!tela->processando());
         QCOMPARE(m_amb->pedidos(viagemPorId).size(), size_t(perguntaViagem ? 1 : 0));
         QVERIFY(m_amb->pedidos(posicionamento).empty());
     }
@@ -371,13 +371,13 @@ private Q_SLOTS:
 
         tela->verifyAllCampos();
         QTRY_COMPARE(m_amb->pedidos(posicionamento).size(), size_t(1));
-        QVERIFY(tela->ocupado());
+        QVERIFY(tela->processando());
         tela->verifyAllCampos();
         // Refused at once: the first positioning alone is on its way.
         QCOMPARE(m_amb->pedidosNoAr(), QStringList{QLatin1String(posicionamento)});
         hold->release();
         QTRY_COMPARE(mensagens(), QStringList{u"Sucesso: Posicionamento registrado com sucesso"_s});
-        QTRY_VERIFY(!tela->ocupado());
+        QTRY_VERIFY(!tela->processando());
         QCOMPARE(m_amb->pedidos(posicionamento).size(), size_t(1));
         QCOMPARE(m_amb->pedidos(viagemPorId).size(), size_t(1));
     }
@@ -401,7 +401,7 @@ private Q_SLOTS:
         tela->verifyAllCampos();
         QTRY_COMPARE(m_amb->pedidos(posicionamentoDaViagem).size(), size_t(2));
         QCOMPARE(mensagens(), QStringList{u"Sucesso: Posicionamento registrado com sucesso"_s});
-        QVERIFY(tela->ocupado());
+        QVERIFY(tela->processando());
         QCOMPARE(tela->quantidadeAuxiliares(), std::nullopt);
         QCOMPARE(tela->quantidade09T(), std::nullopt);
         QVERIFY(!tela->equipe());
@@ -409,7 +409,7 @@ private Q_SLOTS:
         QVERIFY(!tela->dataPosicionamento().isValid());
 
         hold->release();
-        QTRY_VERIFY(!tela->ocupado());
+        QTRY_VERIFY(!tela->processando());
         QCOMPARE(tela->quantidadeAuxiliares(), std::optional<int>(2));
         QCOMPARE(tela->quantidade16T(), std::optional<int>(0));
         QCOMPARE(tela->responsavel()->responsavel, std::optional<QString>(u"MARCOS TEIXEIRA"_s));
@@ -449,7 +449,7 @@ private Q_SLOTS:
 
         tela->verifyAllCampos();
         QTRY_COMPARE(mensagens(), QStringList{u"Erro: "_s + mostrado});
-        QTRY_VERIFY(!tela->ocupado());
+        QTRY_VERIFY(!tela->processando());
         QCOMPARE(tela->quantidadeAuxiliares(), std::optional<int>(2));
         QCOMPARE(tela->equipe()->id, std::optional<qint64>(22));
         QVERIFY(tela->dataPosicionamento().isValid());

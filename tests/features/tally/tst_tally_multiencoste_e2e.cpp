@@ -46,13 +46,13 @@ private:
         clicar(window, campo(window, u"menu0"_s));
         if (!esperarPagina(window, u"PosicionamentoMultiencoste"_s) || !tela(window))
             return false;
-        if (!QTest::qWaitFor([&] { return tela(window)->ocupado(); }, kEsperaMs))
+        if (!QTest::qWaitFor([&] { return tela(window)->processando(); }, kEsperaMs))
             return false;
         // The blurred layer drawn before its picture is taken.
         if (!esperarQuadro(window))
             return false;
         fotografar(window, foto);
-        return QTest::qWaitFor([&] { return !tela(window)->ocupado(); }, kEsperaMs);
+        return QTest::qWaitFor([&] { return !tela(window)->processando(); }, kEsperaMs);
     }
 
 private Q_SLOTS:
@@ -134,7 +134,7 @@ private Q_SLOTS:
         fotografar(window, fotos + u"-sucesso"_s);
         QVERIFY(tocarTexto(window, u"Ok"_s));
         // Escape below goes to the page once the dialog has gone, its closing included.
-        QTRY_VERIFY_WITH_TIMEOUT(!model->ocupado() && semPopups(window), kEsperaMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!model->processando() && semPopups(window), kEsperaMs);
 
         const auto enviados
             = corposEnviados(m_sandbox->server, metodo.toStdString(), "/TallyMultiencoste/Posicionamento");
