@@ -74,7 +74,7 @@ TelaFeature {
         ItemDelegate {
             id: botaoFotos
             objectName: "fotosContainer"
-            readonly property bool ocupado: screen.model.operacoesFotos > 0 || screen.model.salvando
+            readonly property bool ocupado: screen.model.operacoesFotos > 0 || screen.model.enviando
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 8
             Layout.preferredWidth: Math.max(screen.width * 0.4, implicitContentWidth + 24)
@@ -157,7 +157,7 @@ TelaFeature {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 enabled: screen.model.podeConfirmar
-                carregando: screen.model.salvando || screen.model.carregandoContainer
+                carregando: screen.model.enviando || screen.model.carregandoContainer
                 onClicked: screen.model.confirmar()
             }
         }

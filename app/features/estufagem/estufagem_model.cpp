@@ -103,7 +103,7 @@ EstufagemModel::EstufagemModel(const Servicos &servicos, QObject *parent)
     , m_tela(new TelaDeLeitura(servicos, LeituraUnits::Politica::Fila, this))
     , m_processando(new AcaoOcupada(this))
     , m_carregando(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
-    , m_salvando(new AcaoOcupada(this))
+    , m_envio(new AcaoOcupada(this))
     , m_operacoesFotos(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
     , m_obtencaoFoto(new AcaoOcupada(this))
     , m_pausa([](std::chrono::milliseconds duracao) { return QCoro::sleepFor(duracao); })
@@ -155,7 +155,7 @@ EstufagemModel::EstufagemModel(const Servicos &servicos, QObject *parent)
     });
     m_tela->setLer([this](QString codigo) { return ler(std::move(codigo)); });
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &EstufagemModel::focoNaUnit);
-    for (AcaoOcupada *acao : {m_processando, m_carregando, m_salvando, m_operacoesFotos, m_obtencaoFoto})
+    for (AcaoOcupada *acao : {m_processando, m_carregando, m_envio, m_operacoesFotos, m_obtencaoFoto})
         connect(acao, &AcaoOcupada::ocupadaChanged, this, &EstufagemModel::changed);
 
     m_bookings.setDescricao(&entradaBooking);
@@ -186,14 +186,14 @@ bool EstufagemModel::carregandoContainer() const
     return m_carregando->ocupada();
 }
 
-bool EstufagemModel::salvando() const
+bool EstufagemModel::enviando() const
 {
-    return m_salvando->ocupada();
+    return m_envio->ocupada();
 }
 
 bool EstufagemModel::podeConfirmar() const
 {
-    return temContainer() && !processando() && !salvando() && operacoesFotos() == 0;
+    return temContainer() && !processando() && !enviando() && operacoesFotos() == 0;
 }
 
 bool EstufagemModel::copiaHabilitada()

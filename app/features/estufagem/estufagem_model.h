@@ -53,7 +53,7 @@ class EstufagemModel : public QObject
     // The chosen container's stuffed units are loading.
     Q_PROPERTY(bool carregandoContainer READ carregandoContainer NOTIFY changed)
     // The CONFIRMAR flow runs, its question included.
-    Q_PROPERTY(bool salvando READ salvando NOTIFY changed)
+    Q_PROPERTY(bool enviando READ enviando NOTIFY changed)
     Q_PROPERTY(bool podeConfirmar READ podeConfirmar NOTIFY changed)
     Q_PROPERTY(QStringList units READ units NOTIFY changed)
     Q_PROPERTY(QStringList unitsSelecionadas READ unitsSelecionadas NOTIFY changed)
@@ -87,7 +87,7 @@ public:
     [[nodiscard]] bool temContainer() const { return m_container.has_value(); }
     [[nodiscard]] bool processando() const;
     [[nodiscard]] bool carregandoContainer() const;
-    [[nodiscard]] bool salvando() const;
+    [[nodiscard]] bool enviando() const;
     [[nodiscard]] bool podeConfirmar() const;
     [[nodiscard]] QStringList units() const { return m_units; }
     [[nodiscard]] QStringList unitsSelecionadas() const { return m_unitsSelecionadas; }
@@ -192,7 +192,7 @@ private:
     TelaDeLeitura *m_tela;
     AcaoOcupada *m_processando;
     AcaoOcupada *m_carregando;
-    AcaoOcupada *m_salvando;
+    AcaoOcupada *m_envio;
     AcaoOcupada *m_operacoesFotos;
     AcaoOcupada *m_obtencaoFoto; // one picture asked of the camera at a time
     GeracaoEscolha m_escolha;

@@ -31,7 +31,7 @@ constexpr std::chrono::milliseconds esperaAposSucesso = 3s;
 
 void EstufagemModel::confirmar()
 {
-    m_salvando->executar(u"stuffing confirmation"_s, [this] { return doConfirmar(); });
+    m_envio->executar(u"stuffing confirmation"_s, [this] { return doConfirmar(); });
 }
 
 QCoro::Task<> EstufagemModel::doConfirmar()

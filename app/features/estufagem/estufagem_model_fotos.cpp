@@ -37,7 +37,7 @@ int EstufagemModel::operacoesFotos() const
 
 bool EstufagemModel::podeAbrirFotos() const
 {
-    return temContainer() && !salvando() && operacoesFotos() == 0 && !m_obtencaoFoto->ocupada();
+    return temContainer() && !enviando() && operacoesFotos() == 0 && !m_obtencaoFoto->ocupada();
 }
 
 QVariantList EstufagemModel::fotosTiles() const

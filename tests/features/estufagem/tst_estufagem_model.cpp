@@ -297,7 +297,7 @@ private Q_SLOTS:
             QCOMPARE(m_model->indiceRetiradaVazio(), qint64(0));
             QVERIFY(!m_model->bookingDropdown()->temEscolha());
         } else {
-            QTRY_VERIFY(!m_model->salvando());
+            QTRY_VERIFY(!m_model->enviando());
             QVERIFY(!m_model->processando());
             QVERIFY(m_pausas.isEmpty());
             QCOMPARE(m_model->units(), (QStringList{codigo(1), codigo(2)}));
@@ -316,7 +316,7 @@ private Q_SLOTS:
         m_amb->servidor.setReply("POST", estufar, jsonReply(R"({"ok":true})", 201));
         m_amb->ui.respostas = {true};
         m_model->confirmar();
-        QTRY_VERIFY(!m_model->salvando());
+        QTRY_VERIFY(!m_model->enviando());
         QVERIFY(!m_model->processando());
         QCOMPARE(m_amb->ui.toasts.size(), 1);
         QVERIFY(m_amb->ui.toastsPorCor().at(0).startsWith(u"vermelho 3000: "_s));
@@ -362,7 +362,7 @@ private Q_SLOTS:
 
         m_amb->ui.respostas = {sim};
         m_model->confirmar();
-        QTRY_VERIFY(!m_model->salvando());
+        QTRY_VERIFY(!m_model->enviando());
         QCOMPARE(m_amb->ui.dialogos.size(), 1);
         QCOMPARE(m_amb->ui.dialogos.at(0).titulo, pergunta);
         QStringList enviados;
@@ -379,7 +379,7 @@ private Q_SLOTS:
     {
         escolher(container(901), 0);
         m_model->confirmar();
-        QTRY_VERIFY(!m_model->salvando());
+        QTRY_VERIFY(!m_model->enviando());
         QVERIFY(m_amb->ui.dialogos.isEmpty());
         QCOMPARE(m_amb->servidor.requests().size(), size_t(1)); // the container's units alone
     }
