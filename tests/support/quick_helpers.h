@@ -178,6 +178,17 @@ inline bool semPopups(QQuickWindow *window)
     return !acharEntreTodos(raiz, [](QQuickItem *i) { return i->inherits("QQuickPopupItem") && i->isVisible(); });
 }
 
+// Every popup that shows has finished opening: a picture taken now shows it whole, its background included.
+inline bool popupsAbertos(QQuickWindow *window)
+{
+    QQuickItem *raiz = window->contentItem();
+    while (raiz->parentItem())
+        raiz = raiz->parentItem();
+    return !acharEntreTodos(raiz, [](QQuickItem *i) {
+        return i->inherits("QQuickPopupItem") && i->isVisible() && !i->parent()->property("opened").toBool();
+    });
+}
+
 // A QML scene whose root is a window, made from text in an engine of its own that sees the app's module.
 struct CenaQml {
     explicit CenaQml(const QByteArray &qml)
@@ -260,7 +271,9 @@ inline void fotografar(QQuickWindow *window, const QString &nome)
     const QString pasta = qEnvironmentVariable("DROMIK_SHOTS_DIR");
     if (pasta.isEmpty())
         return;
-    QTest::qWait(400); // animations and popups settle
+    // A popup still opening would be drawn half-made; the pause lets the other animations settle.
+    [[maybe_unused]] const bool abertos = QTest::qWaitFor([window] { return popupsAbertos(window); }, 5000);
+    QTest::qWait(400);
     window->grabWindow().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
 }
 
