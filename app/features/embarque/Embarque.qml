@@ -25,26 +25,12 @@ TelaFeature {
         width: parent.width * 0.9
         height: parent.height * 0.9
 
-        SearchableDropdown {
-            objectName: "navio"
-            Layout.fillWidth: true
-            label: L.t("Navio", "Nave", "Vessel")
-            controller: screen.model.embarqueDropdown
-            enabled: !screen.model.carregandoDados
-        }
+        NavioPorao {
+            navio: screen.model.embarqueDropdown
+            porao: screen.model.poraoDropdown
+            bloqueado: screen.model.carregandoDados
+            pesoPorao: 2
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            SearchableDropdown {
-                objectName: "porao"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 2
-                label: L.t("Porão", "Bodega", "Hold")
-                controller: screen.model.poraoDropdown
-                enabled: !screen.model.carregandoDados
-            }
             Figura { objectName: "totalPorao"; label: "Total"; text: screen.model.textoTotalPorao }
             Figura { objectName: "saldoPorao"; label: L.t("Saldo", "Saldo", "Balance"); text: screen.model.textoSaldoPorao }
         }

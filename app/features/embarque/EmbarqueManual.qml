@@ -25,26 +25,12 @@ TelaFeature {
         width: parent.width * 0.9
         height: parent.height * 0.9
 
-        SearchableDropdown {
-            objectName: "navio"
-            Layout.fillWidth: true
-            label: L.t("Navio", "Nave", "Vessel")
-            controller: screen.model.embarqueDropdown
-            enabled: !screen.model.carregandoDados
-        }
+        NavioPorao {
+            navio: screen.model.embarqueDropdown
+            porao: screen.model.poraoDropdown
+            bloqueado: screen.model.carregandoDados
+            pesoPorao: 1
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            SearchableDropdown {
-                objectName: "porao"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                label: L.t("Porão", "Bodega", "Hold")
-                controller: screen.model.poraoDropdown
-                enabled: !screen.model.carregandoDados
-            }
             SearchableDropdown {
                 objectName: "tier"
                 Layout.fillWidth: true

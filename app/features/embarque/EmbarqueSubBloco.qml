@@ -25,25 +25,11 @@ TelaFeature {
         width: parent.width * 0.9
         height: parent.height * 0.9
 
-        SearchableDropdown {
-            objectName: "navio"
-            Layout.fillWidth: true
-            label: L.t("Navio", "Nave", "Vessel")
-            controller: screen.model.embarqueDropdown
-            enabled: !screen.model.loading
-        }
+        NavioPorao {
+            navio: screen.model.embarqueDropdown
+            porao: screen.model.poraoDropdown
+            bloqueado: screen.model.loading
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            SearchableDropdown {
-                objectName: "porao"
-                Layout.fillWidth: true
-                label: L.t("Porão", "Bodega", "Hold")
-                controller: screen.model.poraoDropdown
-                enabled: !screen.model.loading
-            }
             SearchableDropdown {
                 objectName: "tier"
                 Layout.fillWidth: true
