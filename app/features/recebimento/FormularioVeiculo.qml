@@ -88,25 +88,15 @@ ColumnLayout {
         text: form.model?.gateInController ?? ""
     }
 
-    RowLayout {
-        Layout.fillWidth: true
+    MomentoDescarga {
         visible: form.model?.descargaVisivel ?? false
-        spacing: 12
-
-        ReadOnlyField {
-            objectName: "preDescarga"
-            Layout.fillWidth: true
-            label: L.t("Pré Descarga", "Pre Descarga", "Pre Discharge")
-            text: form.model?.preDescargaController ?? ""
-        }
-
-        BotaoDescarga {
-            objectName: "confirmarPreDescarga"
-            Layout.alignment: Qt.AlignBottom
-            pronto: form.model?.preDescargaPronta ?? false
-            ocupado: form.model?.processando ?? false
-            onClicked: form.model.confirmarPreDescarga()
-        }
+        nomeCampo: "preDescarga"
+        nomeBotao: "confirmarPreDescarga"
+        rotulo: L.t("Pré Descarga", "Pre Descarga", "Pre Discharge")
+        texto: form.model?.preDescargaController ?? ""
+        pronto: form.model?.preDescargaPronta ?? false
+        ocupado: form.model?.processando ?? false
+        onConfirmar: form.model.confirmarPreDescarga()
     }
 
     SearchableDropdown {
@@ -138,46 +128,26 @@ ColumnLayout {
         text: form.model?.leituraController ?? ""
     }
 
-    RowLayout {
-        Layout.fillWidth: true
+    MomentoDescarga {
         visible: form.model?.descargaVisivel ?? false
-        spacing: 12
-
-        ReadOnlyField {
-            objectName: "inicioDescarga"
-            Layout.fillWidth: true
-            label: L.t("Inicio Descarga", "Inicio Descarga", "Start Discharge")
-            text: form.model?.inicioDescargaController ?? ""
-        }
-
-        BotaoDescarga {
-            objectName: "confirmarInicioDescarga"
-            Layout.alignment: Qt.AlignBottom
-            pronto: form.model?.inicioDescargaPronta ?? false
-            ocupado: form.model?.processando ?? false
-            onClicked: form.model.confirmarInicioDescarga()
-        }
+        nomeCampo: "inicioDescarga"
+        nomeBotao: "confirmarInicioDescarga"
+        rotulo: L.t("Inicio Descarga", "Inicio Descarga", "Start Discharge")
+        texto: form.model?.inicioDescargaController ?? ""
+        pronto: form.model?.inicioDescargaPronta ?? false
+        ocupado: form.model?.processando ?? false
+        onConfirmar: form.model.confirmarInicioDescarga()
     }
 
-    RowLayout {
-        Layout.fillWidth: true
+    MomentoDescarga {
         visible: form.model?.descargaVisivel ?? false
-        spacing: 12
-
-        ReadOnlyField {
-            objectName: "fimDescarga"
-            Layout.fillWidth: true
-            label: L.t("Fim Descarga", "Fin Descarga", "End Discharge")
-            text: form.model?.fimDescargaController ?? ""
-        }
-
-        BotaoDescarga {
-            objectName: "confirmarFimDescarga"
-            Layout.alignment: Qt.AlignBottom
-            pronto: form.model?.fimDescargaPronta ?? false
-            ocupado: form.model?.processando ?? false
-            onClicked: form.model.confirmarFimDescarga()
-        }
+        nomeCampo: "fimDescarga"
+        nomeBotao: "confirmarFimDescarga"
+        rotulo: L.t("Fim Descarga", "Fin Descarga", "End Discharge")
+        texto: form.model?.fimDescargaController ?? ""
+        pronto: form.model?.fimDescargaPronta ?? false
+        ocupado: form.model?.processando ?? false
+        onConfirmar: form.model.confirmarFimDescarga()
     }
 
     CustomBackButton {
