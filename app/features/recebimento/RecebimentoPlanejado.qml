@@ -162,7 +162,7 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 label: L.t("Selecione o Vão", "Seleccione la Bodega", "Select Bay")
-                controller: screen.model.vaoDropdown
+                controller: screen.model.destino.vaoDropdown
                 delegateEntrada: entradaTile
                 delegateEscolhido: escolhidoTile
             }
@@ -172,9 +172,9 @@ TelaFeature {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
-                enabled: screen.model.temBloco
+                enabled: screen.model.destino.temBloco
                 label: L.t("Selecione o SubVão", "Seleccione el Vano", "Select Sub-Bay")
-                controller: screen.model.subVaoDropdown
+                controller: screen.model.destino.subVaoDropdown
                 delegateEntrada: entradaTile
                 delegateEscolhido: escolhidoTile
             }

@@ -1,7 +1,6 @@
 #include "recebimento_planejado_model.h"
 
 #include "api/api.h"
-#include "api/api_cadastro.h"
 #include "components/carregador_api.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
@@ -9,8 +8,6 @@
 #include "servicos.h"
 #include "styles/colors.h"
 #include "utils/acao_tela.h"
-#include "utils/lista_ou_vazia.h"
-#include "utils/logging.h"
 
 #include <QStringList>
 
@@ -24,37 +21,11 @@ namespace {
 
 const QColor verdePlanejamento = darken(QColor::fromRgba(0xFF4CAF50), 10);
 const QColor vermelhoPlanejamento = QColor::fromRgba(0xFFF44336);
-const QColor laranjaSuperlotacao = QColor::fromRgba(0xFFFF9800);
-
-QString textoOcupacao()
-{
-    return tr3(u"Ocupação"_s, u"Ocupación"_s, u"Occupancy"_s);
-}
-
-QString tituloSuperlotacao()
-{
-    return tr3(u"Superlotação"_s, u"Sobrecarga"_s, u"Overflow"_s);
-}
 
 QString erroGeral()
 {
     return tr3(u"Erro ao confirmar recebimento planejado"_s, u"Error al confirmar la recepción planificada"_s,
                u"Error confirming planned receipt"_s);
-}
-
-// "Ocupação: 25/40".
-QString linhaOcupacao(const JsonNumber &ocupado, const JsonNumber &capacidade)
-{
-    return textoOcupacao() + u": "_s + planejado::textoDeQuantidade(ocupado) + u'/'
-        + planejado::textoDeQuantidade(capacidade);
-}
-
-void porSelo(QVariantMap &extras, const std::optional<planejado::Selo> &selo)
-{
-    if (!selo)
-        return;
-    extras.insert(u"selo"_s, selo->texto);
-    extras.insert(u"corSelo"_s, selo->cor.name(QColor::HexArgb));
 }
 
 } // namespace
@@ -70,12 +41,10 @@ RecebimentoPlanejadoModel::RecebimentoPlanejadoModel(const Servicos &servicos, Q
     , m_clientes(this)
     , m_placas(this)
     , m_nfs(this)
-    , m_vaos(this)
-    , m_subVaos(this)
-    , m_cargaNf(new EstadoCarga(u"bays and suggestions of the invoice"_s, {}, nullptr, this))
+    , m_destino(new DestinoSemPlanejamento(m_api, this))
     , m_confirmacao(new AcaoOcupada(this))
 {
-    connect(m_cargaNf, &EstadoCarga::mudou, this, &RecebimentoPlanejadoModel::changed);
+    connect(m_destino, &DestinoSemPlanejamento::changed, this, &RecebimentoPlanejadoModel::changed);
     connect(m_confirmacao, &AcaoOcupada::faseChanged, this, &RecebimentoPlanejadoModel::changed);
     m_clientes.setCarregador(carregadorPaginadoDe(m_api, &Api::planejamentoControle,
                                                   &ApiPlanejamentoControle::CarregarClientesNotasPendentes,
@@ -103,43 +72,17 @@ RecebimentoPlanejadoModel::RecebimentoPlanejadoModel(const Servicos &servicos, Q
         },
         tamanhoPagina);
     m_nfs.setAoEscolher([this](const std::optional<NfPlanejadaGateIn> &nf) { setNfSelecionada(nf); });
-
-    // The bays and sub-bays came with the invoice: each opening shows them, filtered by the search box.
-    m_vaos.setDescricao([this](const Bloco &vao) { return entradaVao(vao); });
-    m_vaos.setCarregador([this](QString, qsizetype) -> QCoro::Task<QList<Bloco>> {
-        return [](QList<Bloco> blocos) -> QCoro::Task<QList<Bloco>> { co_return blocos; }(m_blocos);
-    });
-    m_vaos.controlador()->setFiltroLocal(true);
-    m_vaos.setAoEscolher([this](const std::optional<Bloco> &vao) { setBloco(vao); });
-
-    m_subVaos.setDescricao([this](const SugestaoSubVao &s) { return entradaSubVao(s); });
-    m_subVaos.setCarregador([this](QString, qsizetype) -> QCoro::Task<QList<SugestaoSubVao>> {
-        return [](QList<SugestaoSubVao> s) -> QCoro::Task<QList<SugestaoSubVao>> { co_return s; }(subVaosDoBloco());
-    });
-    m_subVaos.controlador()->setFiltroLocal(true);
-    m_subVaos.setAoEscolher([this](const std::optional<SugestaoSubVao> &s) { setSubVao(s); });
 }
 
 bool RecebimentoPlanejadoModel::podeConfirmar() const
 {
-    return m_nf && (m_nf->comPlanejamento || m_subVaoEscolhido);
+    return m_nf && (m_nf->comPlanejamento || m_destino->selectedSubVao());
 }
 
 bool RecebimentoPlanejadoModel::selecaoSuperlotada() const
 {
-    return m_nf && !m_nf->comPlanejamento && m_subVaoEscolhido && m_subVaoEscolhido->superlotado;
-}
-
-QList<SugestaoSubVao> RecebimentoPlanejadoModel::subVaosDoBloco() const
-{
-    QList<SugestaoSubVao> doBloco;
-    if (!m_bloco)
-        return doBloco;
-    for (const SugestaoSubVao &s : m_sugestoes) {
-        if (s.idBloco == m_bloco->id)
-            doBloco.append(s);
-    }
-    return doBloco;
+    const std::optional<SugestaoSubVao> &subVao = m_destino->selectedSubVao();
+    return m_nf && !m_nf->comPlanejamento && subVao && subVao->superlotado;
 }
 
 EntradaDropdown RecebimentoPlanejadoModel::entradaNf(const NfPlanejadaGateIn &nf)
@@ -162,52 +105,6 @@ EntradaDropdown RecebimentoPlanejadoModel::entradaNf(const NfPlanejadaGateIn &nf
     return entrada;
 }
 
-EntradaDropdown RecebimentoPlanejadoModel::entradaVao(const Bloco &vao) const
-{
-    EntradaDropdown entrada;
-    entrada.chave = QString::number(vao.id);
-    entrada.titulo = vao.descricao;
-    entrada.textoFiltro = vao.descricao;
-    const QString ocupacao = linhaOcupacao(planejado::ocupacaoDoVao(vao, m_sugestoes), JsonNumber(vao.capacidade));
-    QStringList linhas;
-    if (!vao.descricaoarmazem.isEmpty())
-        linhas << vao.descricaoarmazem.toHtmlEscaped();
-    linhas << ocupacao.toHtmlEscaped();
-    entrada.subtitulo = ocupacao;
-    entrada.extras.insert(u"linhas"_s, linhas);
-    entrada.extras.insert(u"linhaEscolhida"_s, ocupacao.toHtmlEscaped());
-    porSelo(entrada.extras,
-            planejado::seloDeCompatibilidade(planejado::compatibilidadePorVao(m_sugestoes).value(vao.id, 0)));
-    return entrada;
-}
-
-EntradaDropdown RecebimentoPlanejadoModel::entradaSubVao(const SugestaoSubVao &sugestao) const
-{
-    EntradaDropdown entrada;
-    entrada.chave = QString::number(sugestao.idSubVao);
-    entrada.titulo = sugestao.subVao;
-    entrada.textoFiltro = sugestao.subVao;
-    entrada.habilitado = planejado::subVaoEscolhivel(m_bloco, sugestao);
-    const QString ocupacao = linhaOcupacao(sugestao.ocupado, sugestao.capacidade);
-    entrada.subtitulo = ocupacao;
-    QStringList linhas{(sugestao.vao + u" • "_s + ocupacao).toHtmlEscaped()};
-    const QString lotes = planejado::lotesAtuais(sugestao, m_nf ? m_nf->lote : QString());
-    if (!lotes.isEmpty())
-        entrada.extras.insert(u"lotes"_s,
-                              tr3(u"Lote atual"_s, u"Lote actual"_s, u"Current batch"_s) + u": <b>"_s
-                                  + lotes.toHtmlEscaped() + u"</b>"_s);
-    if (sugestao.superlotado) {
-        entrada.extras.insert(u"aviso"_s, tituloSuperlotacao());
-        entrada.extras.insert(u"corAviso"_s, laranjaSuperlotacao.name(QColor::HexArgb));
-    }
-    entrada.extras.insert(u"linhas"_s, linhas);
-    entrada.extras.insert(u"linhaEscolhida"_s, ocupacao.toHtmlEscaped());
-    // A sub-bay that cannot be chosen claims no match.
-    if (entrada.habilitado)
-        porSelo(entrada.extras, planejado::seloDeCompatibilidade(sugestao.codigoCompatibilidade));
-    return entrada;
-}
-
 void RecebimentoPlanejadoModel::setCliente(const std::optional<ClienteNotaPendente> &cliente)
 {
     m_cliente = cliente;
@@ -226,15 +123,13 @@ void RecebimentoPlanejadoModel::setNfSelecionada(const std::optional<NfPlanejada
 {
     const GuardaResposta guarda(this, nullptr);
     m_escolhaNf.avancar();
-    m_blocos.clear();
-    m_sugestoes.clear();
-    m_vaos.limparEscolha(); // runs setBloco(none), which drops the sub-bay
+    m_destino->esvaziar();
     if (!guarda.vivo())
         return;
 
     if (!nf || nf->id == 0) {
         m_nf.reset();
-        m_cargaNf->parar();
+        m_destino->parar();
         limparCampos();
         Q_EMIT changed();
         return;
@@ -249,46 +144,11 @@ void RecebimentoPlanejadoModel::setNfSelecionada(const std::optional<NfPlanejada
     m_vao = nf->vao;
     m_subVao = nf->subvao;
     if (nf->comPlanejamento) {
-        m_cargaNf->parar();
+        m_destino->parar();
         Q_EMIT changed();
         return;
     }
-    const GuardaResposta guardaNf(this, &m_escolhaNf);
-    m_cargaNf->recarregar([this, id = nf->id, guardaNf] { return carregarVaos(id, guardaNf); });
-    Q_EMIT changed();
-}
-
-QCoro::Task<ResultadoAcao> RecebimentoPlanejadoModel::carregarVaos(qint64 idnfxml, GuardaResposta guarda)
-{
-    Api &api = m_api;
-    // Both asked at once, then awaited together.
-    QCoro::Task<QList<Bloco>> blocos
-        = listaOuVaziaSeFalhar(api.cadastro().CarregarBlocoByTipoOperacaoExceptEmbarque(), "bays");
-    QCoro::Task<QList<SugestaoSubVao>> sugestoes
-        = listaOuVaziaSeFalhar(api.planejamentoControle().CarregarSugestaoSubVao(idnfxml), "sub-bay suggestions");
-    QList<Bloco> recebidos = co_await std::move(blocos);
-    QList<SugestaoSubVao> sugeridas = co_await std::move(sugestoes);
-    if (!guarda.atual()) {
-        if (guarda.vivo())
-            qCDebug(lcRecebimento) << "bays of invoice" << idnfxml << "dropped: another invoice is chosen";
-        co_return ResultadoAcao::ignorado();
-    }
-    m_blocos = std::move(recebidos);
-    m_sugestoes = std::move(sugeridas);
-    Q_EMIT changed();
-    co_return ResultadoAcao::feita();
-}
-
-void RecebimentoPlanejadoModel::setBloco(const std::optional<Bloco> &bloco)
-{
-    m_bloco = bloco;
-    Q_EMIT changed();
-    m_subVaos.limparEscolha(); // runs setSubVao(none)
-}
-
-void RecebimentoPlanejadoModel::setSubVao(const std::optional<SugestaoSubVao> &sugestao)
-{
-    m_subVaoEscolhido = sugestao;
+    m_destino->carregar(nf->id, nf->lote, GuardaResposta(this, &m_escolhaNf));
     Q_EMIT changed();
 }
 
@@ -329,7 +189,7 @@ QCoro::Task<> RecebimentoPlanejadoModel::confirmarComPergunta()
         co_return;
     if (selecaoSuperlotada()) {
         // Named values, not temporaries, across the wait.
-        const QString titulo = tituloSuperlotacao();
+        const QString titulo = planejado::tituloSuperlotacao();
         const QString texto = tr3(u"A alocação ultrapassa a capacidade do vão. Deseja confirmar mesmo assim?"_s,
                                   u"La asignación supera la capacidad de la bodega. ¿Confirmar de todos modos?"_s,
                                   u"The allocation exceeds the bay capacity. Confirm anyway?"_s);
@@ -368,8 +228,9 @@ QCoro::Task<ConfirmacaoRecebimentoPlanejado> RecebimentoPlanejadoModel::confirma
     if (!numero || quantidade <= 0)
         co_return recusa(
             tr3(u"Quantidade planejada inválida"_s, u"Cantidad planificada inválida"_s, u"Invalid planned quantity"_s));
-    const qint64 idSubVao
-        = m_nf->comPlanejamento ? m_nf->idsubvao : (m_subVaoEscolhido ? m_subVaoEscolhido->idSubVao : 0);
+    const qint64 idSubVao = m_nf->comPlanejamento
+        ? m_nf->idsubvao
+        : (m_destino->selectedSubVao() ? m_destino->selectedSubVao()->idSubVao : 0);
     if (idSubVao <= 0)
         co_return recusa(
             tr3(u"Selecione o Vão e o SubVão"_s, u"Seleccione la Bodega y el Vano"_s, u"Select the Bay and Sub-Bay"_s));

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "Interfaces/bloco.h"
 #include "Interfaces/nfmanual.h"
-#include "Interfaces/sugestao_sub_vao.h"
 #include "api/api_planejamento_controle.h"
 #include "components/dropdown_de.h"
-#include "components/estado_carga.h"
+#include "destino_sem_planejamento.h"
 #include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 
@@ -34,8 +32,8 @@ class RecebimentoPlanejadoModel : public QObject
     Q_PROPERTY(dromik::DropdownBusca *clienteDropdown READ clienteDropdown CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *placaDropdown READ placaDropdown CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *nfDropdown READ nfDropdown CONSTANT)
-    Q_PROPERTY(dromik::DropdownBusca *vaoDropdown READ vaoDropdown CONSTANT)
-    Q_PROPERTY(dromik::DropdownBusca *subVaoDropdown READ subVaoDropdown CONSTANT)
+    // Where an invoice without planning goes.
+    Q_PROPERTY(dromik::DestinoSemPlanejamento *destino READ destino CONSTANT)
     Q_PROPERTY(QString viagemController READ viagemController NOTIFY changed)
     Q_PROPERTY(QString produtoController READ produtoController NOTIFY changed)
     Q_PROPERTY(QString loteController READ loteController NOTIFY changed)
@@ -48,7 +46,6 @@ class RecebimentoPlanejadoModel : public QObject
     Q_PROPERTY(bool podeConfirmar READ podeConfirmar NOTIFY changed)
     Q_PROPERTY(bool temCliente READ temCliente NOTIFY changed)
     Q_PROPERTY(bool temPlaca READ temPlaca NOTIFY changed)
-    Q_PROPERTY(bool temBloco READ temBloco NOTIFY changed)
     // No invoice, or one with planning: the planned bay and sub-bay show read-only instead of the lists.
     Q_PROPERTY(bool mostrarVaoPlanejado READ mostrarVaoPlanejado NOTIFY changed)
 
@@ -61,8 +58,7 @@ public:
     [[nodiscard]] DropdownBusca *clienteDropdown() const { return m_clientes.controlador(); }
     [[nodiscard]] DropdownBusca *placaDropdown() const { return m_placas.controlador(); }
     [[nodiscard]] DropdownBusca *nfDropdown() const { return m_nfs.controlador(); }
-    [[nodiscard]] DropdownBusca *vaoDropdown() const { return m_vaos.controlador(); }
-    [[nodiscard]] DropdownBusca *subVaoDropdown() const { return m_subVaos.controlador(); }
+    [[nodiscard]] DestinoSemPlanejamento *destino() const { return m_destino; }
 
     [[nodiscard]] QString viagemController() const { return m_viagem; }
     [[nodiscard]] QString produtoController() const { return m_produto; }
@@ -72,30 +68,22 @@ public:
     [[nodiscard]] QString vaoController() const { return m_vao; }
     [[nodiscard]] QString subVaoController() const { return m_subVao; }
     [[nodiscard]] bool enviando() const;
-    [[nodiscard]] bool carregandoNf() const { return m_cargaNf->carregando(); }
+    [[nodiscard]] bool carregandoNf() const { return m_destino->carregando(); }
     [[nodiscard]] bool temCliente() const { return m_cliente.has_value(); }
     [[nodiscard]] bool temPlaca() const { return m_placa.has_value(); }
-    [[nodiscard]] bool temBloco() const { return m_bloco.has_value(); }
     [[nodiscard]] bool mostrarVaoPlanejado() const { return !m_nf || m_nf->comPlanejamento; }
 
     [[nodiscard]] bool podeConfirmar() const;
     [[nodiscard]] bool selecaoSuperlotada() const;
-    [[nodiscard]] QList<SugestaoSubVao> subVaosDoBloco() const;
 
     [[nodiscard]] const std::optional<ClienteNotaPendente> &selectedCliente() const { return m_cliente; }
     [[nodiscard]] const std::optional<PlacaNotaPendente> &selectedPlaca() const { return m_placa; }
     [[nodiscard]] const std::optional<NfPlanejadaGateIn> &selectedNf() const { return m_nf; }
-    [[nodiscard]] const std::optional<Bloco> &selectedBloco() const { return m_bloco; }
-    [[nodiscard]] const std::optional<SugestaoSubVao> &selectedSubVao() const { return m_subVaoEscolhido; }
-    [[nodiscard]] const QList<Bloco> &blocos() const { return m_blocos; }
-    [[nodiscard]] const QList<SugestaoSubVao> &sugestoes() const { return m_sugestoes; }
 
     // Each choice resets the choices below it, through their drop-downs, which then show none.
     void setCliente(const std::optional<ClienteNotaPendente> &cliente);
     void setPlaca(const std::optional<PlacaNotaPendente> &placa);
     void setNfSelecionada(const std::optional<NfPlanejadaGateIn> &nf);
-    void setBloco(const std::optional<Bloco> &bloco);
-    void setSubVao(const std::optional<SugestaoSubVao> &sugestao);
 
     // The confirm button: the overflow question when it applies, then the confirmation and its toast.
     Q_INVOKABLE void confirmar();
@@ -104,16 +92,13 @@ public:
     // Checks the choices and sends them; `confirmado` only when the server took it.
     [[nodiscard]] QCoro::Task<ConfirmacaoRecebimentoPlanejado> confirmarRecebimento();
 
-    // How the lists show their entries.
+    // How the invoice list shows its entries.
     [[nodiscard]] static EntradaDropdown entradaNf(const NfPlanejadaGateIn &nf);
-    [[nodiscard]] EntradaDropdown entradaVao(const Bloco &vao) const;
-    [[nodiscard]] EntradaDropdown entradaSubVao(const SugestaoSubVao &sugestao) const;
 
 Q_SIGNALS:
     void changed();
 
 private:
-    [[nodiscard]] QCoro::Task<ResultadoAcao> carregarVaos(qint64 idnfxml, GuardaResposta guarda);
     void limparCampos();
 
     Api &m_api;
@@ -121,8 +106,6 @@ private:
     DropdownDe<ClienteNotaPendente> m_clientes;
     DropdownDe<PlacaNotaPendente> m_placas;
     DropdownDe<NfPlanejadaGateIn> m_nfs;
-    DropdownDe<Bloco> m_vaos;
-    DropdownDe<SugestaoSubVao> m_subVaos;
 
     QString m_viagem;
     QString m_produto;
@@ -131,15 +114,11 @@ private:
     QString m_modal;
     QString m_vao;
     QString m_subVao;
-    EstadoCarga *m_cargaNf; // the bays and suggestions of an unplanned invoice
+    DestinoSemPlanejamento *m_destino;
     AcaoOcupada *m_confirmacao; // from the tap to the end, the overflow question included
     std::optional<ClienteNotaPendente> m_cliente;
     std::optional<PlacaNotaPendente> m_placa;
     std::optional<NfPlanejadaGateIn> m_nf;
-    QList<Bloco> m_blocos;
-    std::optional<Bloco> m_bloco;
-    QList<SugestaoSubVao> m_sugestoes;
-    std::optional<SugestaoSubVao> m_subVaoEscolhido;
 
     // A new generation at each invoice choice: bays and suggestions asked for another invoice are dropped.
     GeracaoEscolha m_escolhaNf;

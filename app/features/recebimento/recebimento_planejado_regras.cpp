@@ -91,6 +91,11 @@ QString lotesAtuais(const SugestaoSubVao &sugestao, const QString &loteDaNota)
     return lotes.join(u", "_s);
 }
 
+QString tituloSuperlotacao()
+{
+    return tr3(u"Superlotação"_s, u"Sobrecarga"_s, u"Overflow"_s);
+}
+
 QString textoDeQuantidade(const JsonNumber &numero)
 {
     if (!numero.isReal())

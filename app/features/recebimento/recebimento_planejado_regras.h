@@ -47,6 +47,9 @@ struct Selo {
 // A count as the clerk reads it: an integer as it is; a real without its ".0" when whole, else as sent.
 [[nodiscard]] QString textoDeQuantidade(const JsonNumber &numero);
 
+// "Superlotação": the warning on a sub-bay the invoice would overflow, and the title of its question.
+[[nodiscard]] QString tituloSuperlotacao();
+
 // The plate that names an invoice: the wagon's, else the vehicle's, else the access key.
 [[nodiscard]] QString placaDaNota(const NfPlanejadaGateIn &nf);
 

@@ -69,8 +69,8 @@ private:
         m_amb->servidor.setReply("GET", sugestoesPath, jsonReply(sugestoesJson));
         m_model->setNfSelecionada(nota(3301, false));
         QTRY_VERIFY(!m_model->carregandoNf());
-        QCOMPARE(m_model->blocos().size(), 1);
-        m_model->setBloco(m_model->blocos().first());
+        QCOMPARE(m_model->destino()->blocos().size(), 1);
+        m_model->destino()->setBloco(m_model->destino()->blocos().first());
     }
 
 private Q_SLOTS:
@@ -115,7 +115,7 @@ private Q_SLOTS:
         QFETCH(QString, selo);
         QFETCH(QString, cor);
         escolherSemPlanejamento(sugestoesDoVao.toStdString());
-        const EntradaDropdown entrada = m_model->entradaVao(vao(5, 0));
+        const EntradaDropdown entrada = m_model->destino()->entradaVao(vao(5, 0));
         QCOMPARE(entrada.extras.value(u"selo"_s).toString(), selo);
         QCOMPARE(entrada.extras.value(u"corSelo"_s).toString(), cor);
     }
@@ -141,7 +141,7 @@ private Q_SLOTS:
         QFETCH(QString, sugestoesDoVao);
         QFETCH(QString, linha);
         escolherSemPlanejamento(sugestoesDoVao.toStdString());
-        QCOMPARE(m_model->entradaVao(vao(5, 0)).extras.value(u"linhaEscolhida"_s).toString(), linha);
+        QCOMPARE(m_model->destino()->entradaVao(vao(5, 0)).extras.value(u"linhaEscolhida"_s).toString(), linha);
     }
 
     void subBayOccupancyPrintsAsSent_data()
@@ -157,7 +157,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, json);
         QFETCH(QString, linha);
-        const EntradaDropdown entrada = m_model->entradaSubVao(sugestao(json.toUtf8().constData()));
+        const EntradaDropdown entrada = m_model->destino()->entradaSubVao(sugestao(json.toUtf8().constData()));
         QCOMPARE(entrada.extras.value(u"linhaEscolhida"_s).toString(), linha);
     }
 
@@ -181,10 +181,10 @@ private Q_SLOTS:
         QFETCH(std::optional<qint64>, isrestrito);
         QFETCH(bool, seguro);
         QFETCH(bool, habilitado);
-        m_model->setBloco(vao(5, isrestrito));
+        m_model->destino()->setBloco(vao(5, isrestrito));
         SugestaoSubVao s = sugestao(R"({"idSubVao":9,"idBloco":5,"codigoCompatibilidade":5})");
         s.seguroProdutoRestrito = seguro;
-        const EntradaDropdown entrada = m_model->entradaSubVao(s);
+        const EntradaDropdown entrada = m_model->destino()->entradaSubVao(s);
         QCOMPARE(entrada.habilitado, habilitado);
         QCOMPARE(entrada.extras.contains(u"selo"_s), habilitado);
     }
@@ -324,7 +324,7 @@ private Q_SLOTS:
         m_amb->servidor.setReply("POST", confirmarPath, textReply(""));
         escolherSemPlanejamento(superlotado ? R"([{"idSubVao":72,"idBloco":5,"superlotado":true}])"
                                             : R"([{"idSubVao":72,"idBloco":5,"superlotado":false}])");
-        m_model->setSubVao(m_model->subVaosDoBloco().first());
+        m_model->destino()->setSubVao(m_model->destino()->subVaosDoBloco().first());
         if (resposta)
             m_amb->ui.respostas.push_back(*resposta);
 
@@ -347,7 +347,7 @@ private Q_SLOTS:
         m_amb->servidor.setReply("POST", confirmarPath, textReply(""));
         m_model->setNfSelecionada(nota(3301, true));
         // A sub-bay left from nowhere cannot make a planned invoice overfull.
-        m_model->setSubVao(sugestao(R"({"idSubVao":72,"idBloco":5,"superlotado":true})"));
+        m_model->destino()->setSubVao(sugestao(R"({"idSubVao":72,"idBloco":5,"superlotado":true})"));
         QVERIFY(!m_model->selecaoSuperlotada());
         aguardar(m_model->confirmarComPergunta());
         QVERIFY(m_amb->ui.dialogos.isEmpty());
@@ -357,21 +357,21 @@ private Q_SLOTS:
     void choosingResetsTheChoicesBelow()
     {
         escolherSemPlanejamento(R"([{"idSubVao":72,"idBloco":5}])");
-        m_model->setSubVao(m_model->subVaosDoBloco().first());
+        m_model->destino()->setSubVao(m_model->destino()->subVaosDoBloco().first());
         QVERIFY(m_model->podeConfirmar());
 
         // Another bay drops the sub-bay.
-        m_model->setBloco(vao(6, 0));
-        QVERIFY(!m_model->selectedSubVao());
+        m_model->destino()->setBloco(vao(6, 0));
+        QVERIFY(!m_model->destino()->selectedSubVao());
         QVERIFY(!m_model->podeConfirmar());
-        QVERIFY(m_model->subVaosDoBloco().isEmpty());
+        QVERIFY(m_model->destino()->subVaosDoBloco().isEmpty());
 
         // Another customer drops plate, invoice and everything of the invoice.
         m_model->setCliente(ClienteNotaPendente{.id = 9, .nome = u"Outro"_s});
         QVERIFY(!m_model->selectedPlaca());
         QVERIFY(!m_model->selectedNf());
-        QVERIFY(!m_model->selectedBloco());
-        QVERIFY(m_model->sugestoes().isEmpty());
+        QVERIFY(!m_model->destino()->selectedBloco());
+        QVERIFY(m_model->destino()->sugestoes().isEmpty());
         QVERIFY(m_model->viagemController().isEmpty());
     }
 
@@ -387,8 +387,8 @@ private Q_SLOTS:
         QTRY_COMPARE(m_amb->pedidos(blocosPath).size(), size_t(1));
         QTRY_COMPARE(m_amb->pedidos(sugestoesPath).size(), size_t(1));
         QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
-        QVERIFY(m_model->blocos().isEmpty());
-        QVERIFY(m_model->sugestoes().isEmpty());
+        QVERIFY(m_model->destino()->blocos().isEmpty());
+        QVERIFY(m_model->destino()->sugestoes().isEmpty());
         QVERIFY(!m_model->carregandoNf());
         QCOMPARE(m_model->selectedNf()->id, 3302);
     }
