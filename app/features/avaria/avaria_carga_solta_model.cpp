@@ -158,8 +158,7 @@ void AvariaCargaSoltaModel::setBloco(qint64 id, const Bloco &bloco)
 QCoro::Task<> AvariaCargaSoltaModel::getSubvaos()
 {
     const GuardaResposta guarda(this, &m_escolhaOrigem);
-    Api &api = m_api;
-    QList<AvariaCargaSoltas> subvaos = co_await api.cadastro().CarregarSubVaoPossuiCargaByVao(m_idBloco);
+    QList<AvariaCargaSoltas> subvaos = co_await m_api.cadastro().CarregarSubVaoPossuiCargaByVao(m_idBloco);
     if (!guarda)
         co_return;
     m_subvaos = std::move(subvaos);
@@ -196,9 +195,8 @@ void AvariaCargaSoltaModel::setBlocoDestino(qint64 id)
 QCoro::Task<> AvariaCargaSoltaModel::getSubvaosDestino()
 {
     const GuardaResposta guarda(this, &m_escolhaDestino);
-    Api &api = m_api;
     QList<SubBlocoDestinoCargaSolta> subvaos
-        = co_await api.cadastro().CarregarSubVaoByBlocoByProduto(m_idBlocoDestino, m_idProduto);
+        = co_await m_api.cadastro().CarregarSubVaoByBlocoByProduto(m_idBlocoDestino, m_idProduto);
     if (!guarda)
         co_return;
     m_subvaosDestino = std::move(subvaos);

@@ -184,8 +184,7 @@ void DevolucaoCargaSoltaModel::setVao(qint64 id, const Bloco &vao)
 QCoro::Task<> DevolucaoCargaSoltaModel::getSubvaos()
 {
     const GuardaResposta guarda(this, &m_escolhaVao);
-    Api &api = m_api;
-    QList<SubVaoModel> subVaos = co_await api.cadastro().GetSubVaoByBlocoByProduto(
+    QList<SubVaoModel> subVaos = co_await m_api.cadastro().GetSubVaoByBlocoByProduto(
         m_idVao, m_cargaSelecionada ? m_cargaSelecionada->idproduto : 0);
     if (!guarda)
         co_return; // the clerk has left the bay or the line it was asked for
@@ -236,8 +235,7 @@ QCoro::Task<> DevolucaoCargaSoltaModel::confirmarEAguardar()
 QCoro::Task<> DevolucaoCargaSoltaModel::DevolverCargaSolta()
 {
     const QPointer<DevolucaoCargaSoltaModel> self(this);
-    Api &api = m_api;
-    const QString resposta = co_await api.recebimento().ColetarCargaSoltaDevolucao(
+    const QString resposta = co_await m_api.recebimento().ColetarCargaSoltaDevolucao(
         m_cargaSelecionada ? m_cargaSelecionada->id : 0, inteiroOuZero(m_quantidade), m_idVao, m_subVaoSelecionado.id,
         m_sessao ? m_sessao->dados().usuario.username : QString());
     if (!self)

@@ -255,7 +255,6 @@ void EmbarqueCargaSoltaModel::setIdbloco(qint64 idbloco)
 
 QCoro::Task<> EmbarqueCargaSoltaModel::getSubQuadras()
 {
-    Api &api = m_api;
     UiPort *ui = m_ui;
     const GuardaResposta guarda(this, &m_escolhaQuadra);
     if (ui)
@@ -264,7 +263,7 @@ QCoro::Task<> EmbarqueCargaSoltaModel::getSubQuadras()
         if (ui)
             ui->fecharCarregando();
     });
-    QList<Bloco> subQuadras = co_await api.cadastro().CarregarSubVaoByBlocoByProdutos(m_idbloco, m_idproduto);
+    QList<Bloco> subQuadras = co_await m_api.cadastro().CarregarSubVaoByBlocoByProdutos(m_idbloco, m_idproduto);
     if (!guarda)
         co_return;
     subQuadras.removeIf([](const Bloco &b) { return b.qtdunits == 0; });
@@ -334,7 +333,6 @@ void EmbarqueCargaSoltaModel::confirmar()
 
 QCoro::Task<> EmbarqueCargaSoltaModel::registraEmbarqueCargaSolta()
 {
-    Api &api = m_api;
     UiPort *ui = m_ui;
     if (!m_selectedUsCargo) {
         // Without a cargo line nothing is sent; the clerk is told what is missing.
@@ -354,7 +352,7 @@ QCoro::Task<> EmbarqueCargaSoltaModel::registraEmbarqueCargaSolta()
     embarque.idviagem = m_selectedViagem.id;
     const GuardaResposta guarda(this, &m_escolhaCarga);
 
-    const QString resposta = co_await api.embarqueEscrita().postEmbarqueCargaSolta(embarque);
+    const QString resposta = co_await m_api.embarqueEscrita().postEmbarqueCargaSolta(embarque);
     if (!guarda.vivo())
         co_return;
     if (resposta == u"OK"_s) {

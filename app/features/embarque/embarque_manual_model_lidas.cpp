@@ -44,12 +44,11 @@ QCoro::Task<> EmbarqueManualModel::atualizarUnitsLidas()
 QCoro::Task<> EmbarqueManualModel::recarregarUnitsLidas()
 {
     const QPointer<EmbarqueManualModel> self(this);
-    Api &api = m_api;
     m_estado->unitsLidas.clear();
     const qint64 idItem = m_itemSelecionado.id;
     QList<Unit> units;
     try {
-        units = co_await api.embarque().UnitsItemEmbarque(idItem);
+        units = co_await m_api.embarque().UnitsItemEmbarque(idItem);
     } catch (const std::exception &e) {
         qCWarning(lcEmbarque) << "readings of the item unreadable:" << e.what();
     }
@@ -67,10 +66,9 @@ QCoro::Task<QString> EmbarqueManualModel::removerLeitura()
 {
     if (m_estado->unitsSelecionadas.isEmpty())
         co_return texto::nenhumaSelecionada();
-    Api &api = m_api;
     QStringList marcadas = m_estado->unitsSelecionadas;
     QString quem = usuario();
-    co_return co_await api.embarqueEscrita().removerLeituraEmbarqueManual(std::move(marcadas), std::move(quem));
+    co_return co_await m_api.embarqueEscrita().removerLeituraEmbarqueManual(std::move(marcadas), std::move(quem));
 }
 
 QCoro::Task<> EmbarqueManualModel::doAbrirUnitsLidas()

@@ -205,8 +205,7 @@ void EmbarqueModel::setSelectedPlacaSemirreboque(const PlacasSemirreboqueEmbarqu
 
 QCoro::Task<> EmbarqueModel::recontarSequencia(qint64 idItem, GuardaResposta guarda)
 {
-    Api &api = m_api;
-    const QList<Unit> units = co_await api.embarque().UnitsItemEmbarque(idItem);
+    const QList<Unit> units = co_await m_api.embarque().UnitsItemEmbarque(idItem);
     if (guarda)
         aplicarRecarga(units);
 }
@@ -217,7 +216,6 @@ QCoro::Task<> EmbarqueModel::setSelectedItemEmbarque(std::optional<ItemEmbarque>
         co_return;
     const ItemEmbarque item = *escolhido;
     const QPointer<EmbarqueModel> self(this);
-    Api &api = m_api;
 
     if (temRecurso(u"func-embarque-ordenado-sequencia"_s)) {
         const GuardaResposta pedido(this, &m_escolhaSequencia);
@@ -225,7 +223,7 @@ QCoro::Task<> EmbarqueModel::setSelectedItemEmbarque(std::optional<ItemEmbarque>
         try {
             const qint64 idEmbarque = m_embarqueSelecionado.id;
             const qint64 porao = m_poraoSelecionado;
-            lidos = co_await api.embarque().GetItemsEmbarqueLidosPorao(idEmbarque, porao);
+            lidos = co_await m_api.embarque().GetItemsEmbarqueLidosPorao(idEmbarque, porao);
         } catch (const std::exception &e) {
             // An unreadable answer lets the choice through, as an empty one does.
             qCWarning(lcEmbarque) << "open sequences of the hold unreadable:" << e.what();
@@ -343,8 +341,7 @@ QCoro::Task<> EmbarqueModel::atualizarUnitsLidas()
 
 QCoro::Task<> EmbarqueModel::recarregarLidas(qint64 idItem, GuardaResposta guarda)
 {
-    Api &api = m_api;
-    const QList<Unit> units = co_await api.embarque().UnitsItemEmbarque(idItem);
+    const QList<Unit> units = co_await m_api.embarque().UnitsItemEmbarque(idItem);
     if (!guarda)
         co_return;
     m_estado->unitsItemEmbarque = units;
@@ -353,10 +350,9 @@ QCoro::Task<> EmbarqueModel::recarregarLidas(qint64 idItem, GuardaResposta guard
 
 QCoro::Task<QString> EmbarqueModel::limparSelecionadas()
 {
-    Api &api = m_api;
     QStringList codigos = m_estado->unitsSelecionadas;
     QString quem = usuario();
-    co_return co_await api.embarqueEscrita().LimparSelecionadas(std::move(codigos), std::move(quem));
+    co_return co_await m_api.embarqueEscrita().LimparSelecionadas(std::move(codigos), std::move(quem));
 }
 
 void EmbarqueModel::removerUnitsLimpas(const QStringList &codigos)

@@ -137,8 +137,7 @@ QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarColetaUnits(request::EmbarqueSubBlo
 {
     Q_UNUSED(item)
     const QPointer<EmbarqueSubBlocoModel> self(this);
-    Api &api = m_api;
-    const QString resposta = co_await api.embarqueEscrita().EmbarcarUnitsColeta(std::move(pedido));
+    const QString resposta = co_await m_api.embarqueEscrita().EmbarcarUnitsColeta(std::move(pedido));
     if (!self || !m_ui)
         co_return;
     UiPort *ui = m_ui;

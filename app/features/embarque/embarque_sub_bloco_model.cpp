@@ -124,12 +124,11 @@ void EmbarqueSubBlocoModel::setSelectedEmbarque(const EmbarqueOperacao &embarque
 QCoro::Task<> EmbarqueSubBlocoModel::carregarPoroesOuTiers(qint64 idEmbarque, std::optional<qint64> porao,
                                                            GuardaResposta guarda)
 {
-    Api &api = m_api;
     try {
         if (porao && !m_temEmbarque)
             throw std::runtime_error("no vessel loading operation chosen yet");
-        QList<qint64> numeros = porao ? co_await api.embarque().GetEmbarqueItemTiers(idEmbarque, *porao)
-                                      : co_await api.embarque().GetEmbarqueItemPoroes(idEmbarque);
+        QList<qint64> numeros = porao ? co_await m_api.embarque().GetEmbarqueItemTiers(idEmbarque, *porao)
+                                      : co_await m_api.embarque().GetEmbarqueItemPoroes(idEmbarque);
         if (!guarda)
             co_return;
         std::sort(numeros.begin(), numeros.end());

@@ -102,8 +102,7 @@ QCoro::Task<> EmbarqueTernoModel::EmbarcarSubbloco(request::EmbarqueSubBloco ped
 {
     Q_UNUSED(item)
     const QPointer<EmbarqueTernoModel> self(this);
-    Api &api = m_api;
-    const QString resposta = co_await api.embarqueEscrita().PostEmbarqueTernoSubBloco(std::move(pedido));
+    const QString resposta = co_await m_api.embarqueEscrita().PostEmbarqueTernoSubBloco(std::move(pedido));
     if (!self || !m_ui)
         co_return;
     UiPort *ui = m_ui;
@@ -140,8 +139,7 @@ QCoro::Task<> EmbarqueTernoModel::EmbarcarSubbloco(request::EmbarqueSubBloco ped
 QCoro::Task<> EmbarqueTernoModel::EmbarcarColetaUnits(request::EmbarqueSubBloco pedido, ItemEmbarque item)
 {
     const QPointer<EmbarqueTernoModel> self(this);
-    Api &api = m_api;
-    const QString resposta = co_await api.embarqueEscrita().EmbarcarUnitsColeta(std::move(pedido));
+    const QString resposta = co_await m_api.embarqueEscrita().EmbarcarUnitsColeta(std::move(pedido));
     if (!self || !m_ui)
         co_return;
     UiPort *ui = m_ui;

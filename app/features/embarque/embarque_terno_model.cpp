@@ -138,9 +138,8 @@ QCoro::Task<> EmbarqueTernoModel::carregarTarefas()
 
 QCoro::Task<> EmbarqueTernoModel::buscarTarefas(GuardaResposta gangue)
 {
-    Api &api = m_api;
     const qint64 idTerno = m_terno ? m_terno->id : 0;
-    const QList<TarefaTerno> tarefas = co_await api.embarque().getTarefasAtivasTernoByIdTerno(idTerno);
+    const QList<TarefaTerno> tarefas = co_await m_api.embarque().getTarefasAtivasTernoByIdTerno(idTerno);
     if (!gangue)
         co_return;
     if (tarefas.isEmpty()) {
@@ -165,8 +164,7 @@ QCoro::Task<> EmbarqueTernoModel::buscarTarefas(GuardaResposta gangue)
 
 QCoro::Task<> EmbarqueTernoModel::aplicarTarefa(TarefaTerno tarefa, GuardaResposta escolha)
 {
-    Api &api = m_api;
-    QList<ItemEmbarque> sequencias = co_await api.embarque().getSequenciasByIdEmbarque(tarefa.idembarque);
+    QList<ItemEmbarque> sequencias = co_await m_api.embarque().getSequenciasByIdEmbarque(tarefa.idembarque);
     if (!escolha)
         co_return;
     qCInfo(lcEmbarque) << "gang task" << tarefa.id << ":" << sequencias.size() << "sequences of loading"

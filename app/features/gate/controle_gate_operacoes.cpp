@@ -73,13 +73,12 @@ QCoro::Task<> ControleGateModel::doGateOut()
 QCoro::Task<bool> ControleGateModel::eventoRodoviario(qint64 gateInOut, QString tituloFalha)
 {
     const GuardaResposta guarda(this, &m_escolha);
-    Api &api = m_api;
     ControleGateInterface evento;
     evento.placa = m_agendamento.placaveiculo;
     evento.gateInOut = gateInOut;
     evento.dataGateInOut = m_relogio().toIsoString();
     evento.idgeorreferenciamento = m_selectedGate.id;
-    const QString resposta = co_await gate::respostaDe(api.agendamento().putControleGate(evento));
+    const QString resposta = co_await gate::respostaDe(m_api.agendamento().putControleGate(evento));
     // The trip picker is off while a passage is registered, so the answer is this trip's unless the screen is gone.
     if (!guarda)
         co_return false;
@@ -93,7 +92,6 @@ QCoro::Task<bool> ControleGateModel::eventoRodoviario(qint64 gateInOut, QString 
 QCoro::Task<> ControleGateModel::registrarPorNota(bool entrada)
 {
     const GuardaResposta guarda(this, &m_escolha);
-    Api &api = m_api;
     const QList<Nfxml> nfs = m_nfs;
     QSet<qint64> &feitas = entrada ? m_notasComEntrada : m_notasComSaida;
     for (const Nfxml &nf : nfs) {
@@ -101,8 +99,8 @@ QCoro::Task<> ControleGateModel::registrarPorNota(bool entrada)
             continue;
         const QString agora = m_relogio().toIsoString();
         const QString resposta = co_await gate::respostaDe(
-            entrada ? api.viagem().RegistrarDataEntradaPortariaNfxml(agora, nf.placaValida(), nf.idviagem)
-                    : api.viagem().RegistrarDataSaidaPortariaNfxml(agora, nf.placaValida(), nf.idviagem));
+            entrada ? m_api.viagem().RegistrarDataEntradaPortariaNfxml(agora, nf.placaValida(), nf.idviagem)
+                    : m_api.viagem().RegistrarDataSaidaPortariaNfxml(agora, nf.placaValida(), nf.idviagem));
         if (!guarda)
             co_return;
         if (resposta == u"OK")

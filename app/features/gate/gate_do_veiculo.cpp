@@ -43,8 +43,7 @@ bool GateDoVeiculo::processando() const
 
 QCoro::Task<QList<Nfxml>> GateDoVeiculo::listaVeiculos()
 {
-    Api &api = m_api;
-    co_return ordenarVeiculos(co_await api.viagem().nfxmlGetByViagemSimp(m_viagem.id));
+    co_return ordenarVeiculos(co_await m_api.viagem().nfxmlGetByViagemSimp(m_viagem.id));
 }
 
 QList<Nfxml> GateDoVeiculo::ordenarVeiculos(QList<Nfxml> nfs)
@@ -103,10 +102,9 @@ QCoro::Task<> GateDoVeiculo::changeVeiculo(std::optional<Nfxml> nf)
 
 QCoro::Task<GateDoVeiculo::Agenda> GateDoVeiculo::buscarAgenda(Nfxml nf, GuardaResposta guarda)
 {
-    Api &api = m_api;
     Agenda agenda;
     if (nf.idmodal != 1) {
-        const QList<Agendamento> agendamentos = co_await api.agendamento().getAgendamento(nf.placaValida(), nf.danfe);
+        const QList<Agendamento> agendamentos = co_await m_api.agendamento().getAgendamento(nf.placaValida(), nf.danfe);
         if (!guarda)
             co_return agenda;
         if (!agendamentos.isEmpty())
@@ -119,10 +117,10 @@ QCoro::Task<GateDoVeiculo::Agenda> GateDoVeiculo::buscarAgenda(Nfxml nf, GuardaR
 
 QCoro::Task<> GateDoVeiculo::buscarEntradaSaida(Agenda &agenda, GuardaResposta guarda)
 {
-    Api &api = m_api;
     if (agenda.agendamento.id == 0)
         co_return;
-    const PassagensDoAgendamento passagens = co_await api.agendamento().getEntradaSaidaByTicket(agenda.agendamento.id);
+    const PassagensDoAgendamento passagens
+        = co_await m_api.agendamento().getEntradaSaidaByTicket(agenda.agendamento.id);
     if (!guarda)
         co_return;
     agenda.entradaSaida = gate::primeiraPassagem(passagens);

@@ -117,11 +117,10 @@ QCoro::Task<> DesembarqueCargaSoltaModel::setSelectedRemessa(std::optional<Remes
     Q_EMIT changed();
 
     const QPointer<DesembarqueCargaSoltaModel> self(this);
-    Api &api = m_api;
     std::optional<NfxmlComUnits> nf;
     std::optional<QString> erro;
     try {
-        nf = co_await api.recebimento().GetNfxmlByDANFEComUnits(QString::number(remessa->id));
+        nf = co_await m_api.recebimento().GetNfxmlByDANFEComUnits(QString::number(remessa->id));
     } catch (const std::exception &e) {
         erro = QString::fromUtf8(e.what());
     } catch (...) {
@@ -159,8 +158,7 @@ void DesembarqueCargaSoltaModel::setBloco(const Bloco &bloco)
 QCoro::Task<> DesembarqueCargaSoltaModel::getSubvaos(qint64 idBloco)
 {
     const GuardaResposta guarda(this, &m_escolhaVao);
-    Api &api = m_api;
-    QList<Bloco> subvaos = co_await api.cadastro().CarregarSubBlocosByBloco(idBloco);
+    QList<Bloco> subvaos = co_await m_api.cadastro().CarregarSubBlocosByBloco(idBloco);
     if (!guarda)
         co_return; // the clerk has left the bay it was asked for
     m_subvaos = std::move(subvaos);
@@ -262,8 +260,7 @@ QCoro::Task<> DesembarqueCargaSoltaModel::Confirmar()
 QCoro::Task<> DesembarqueCargaSoltaModel::registrarDescarga(qint64 idRemessa)
 {
     const GuardaResposta guarda(this, &m_escolhaRemessa);
-    Api &api = m_api;
-    const QString resposta = co_await api.importacao().RegistraDescargaImportacao(idRemessa);
+    const QString resposta = co_await m_api.importacao().RegistraDescargaImportacao(idRemessa);
     if (!guarda.vivo())
         co_return;
     if (resposta != u"OK") {

@@ -132,8 +132,7 @@ void MovimentacaoCargaSoltaModel::setVao(qint64 id, const Bloco &vao)
 QCoro::Task<> MovimentacaoCargaSoltaModel::getSubvaos()
 {
     const GuardaResposta guarda(this, &m_escolhaOrigem);
-    Api &api = m_api;
-    QList<SubVaoModel> subVaos = co_await api.cadastro().GetSubVaoPossuiCargaByVao(m_idVao);
+    QList<SubVaoModel> subVaos = co_await m_api.cadastro().GetSubVaoPossuiCargaByVao(m_idVao);
     if (!guarda)
         co_return; // the clerk has left the bay it was asked for
     m_subVaos = std::move(subVaos);
@@ -177,9 +176,9 @@ void MovimentacaoCargaSoltaModel::setVaoDestino(qint64 id, const Bloco &vao)
 QCoro::Task<> MovimentacaoCargaSoltaModel::getSubvaosDestino()
 {
     const GuardaResposta guarda(this, &m_escolhaDestino);
-    Api &api = m_api;
     const qint64 origem = m_subVao.id;
-    QList<SubVaoModel> subVaos = co_await api.cadastro().GetSubVaoByBlocoByProduto(m_idVaoDestino, m_subVao.produto.id);
+    QList<SubVaoModel> subVaos
+        = co_await m_api.cadastro().GetSubVaoByBlocoByProduto(m_idVaoDestino, m_subVao.produto.id);
     if (!guarda)
         co_return;
     subVaos.removeIf([origem](const SubVaoModel &subVao) { return subVao.id == origem; });
@@ -263,10 +262,9 @@ void MovimentacaoCargaSoltaModel::falhaDoEnvio(const QString &texto)
 QCoro::Task<> MovimentacaoCargaSoltaModel::MovimentarCargaSolta()
 {
     const QPointer<MovimentacaoCargaSoltaModel> self(this);
-    Api &api = m_api;
     QList<RetornoMovimentacao> resposta;
     try {
-        resposta = co_await api.recebimento().MovimentacaoCargaSolta(movimentacao());
+        resposta = co_await m_api.recebimento().MovimentacaoCargaSolta(movimentacao());
     } catch (...) {
         // No reply to read: the clerk sees why, and the form stays for another try.
         const QString texto = ResultadoAcao::falhaDe(std::current_exception(), lcMovimentacaoCargaSolta)

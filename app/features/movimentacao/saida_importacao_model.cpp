@@ -80,8 +80,7 @@ EntradaDropdown SaidaImportacaoModel::entradaNF(const Nfmanual &nf)
 
 QCoro::Task<QList<Nfmanual>> SaidaImportacaoModel::listarNFs()
 {
-    Api &api = m_api;
-    QList<Nfmanual> nfs = co_await api.notaFiscalManual().CarregarNFSManuais();
+    QList<Nfmanual> nfs = co_await m_api.notaFiscalManual().CarregarNFSManuais();
     // Import invoices whose vehicle is inside the gate.
     nfs.removeIf([](const Nfmanual &nf) {
         return nf.item.idtiponotafiscal != 3 || nf.item.dtentradaportaria.isEmpty()
@@ -119,8 +118,7 @@ QCoro::Task<> SaidaImportacaoModel::setSelectedNF(Nfmanual nf)
 
 QCoro::Task<QList<Bloco>> SaidaImportacaoModel::carregarBlocos(qint64 idProduto)
 {
-    Api &api = m_api;
-    co_return co_await api.cadastro().BlocosPossuiProdutoEstoque(idProduto);
+    co_return co_await m_api.cadastro().BlocosPossuiProdutoEstoque(idProduto);
 }
 
 QCoro::Task<QList<Bloco>> SaidaImportacaoModel::getSubvaos(qint64 idBloco)
@@ -179,12 +177,11 @@ QCoro::Task<> SaidaImportacaoModel::enviarSaida()
                         semBotao);
         co_return;
     }
-    Api &api = m_api;
     const QString usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
     qCInfo(lcSaidaImportacao) << "NF:" << m_nf.item.id << "- Vão:" << idBloco() << "- SubVão:" << idSubBloco();
     const GuardaResposta guarda(this, &m_escolhaNF);
     const QString resposta
-        = co_await api.importacao().SaidaImportacaoPut(m_nf.item.id, idSubBloco(), idBloco(), usuario);
+        = co_await m_api.importacao().SaidaImportacaoPut(m_nf.item.id, idSubBloco(), idBloco(), usuario);
     if (!self)
         co_return;
     if (resposta == u"OK") {

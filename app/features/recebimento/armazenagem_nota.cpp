@@ -84,8 +84,7 @@ EntradaDropdown ArmazenagemNota::entradaNF(const Nfxml &nf) const
 
 QCoro::Task<QList<Viagem>> ArmazenagemNota::carregarViagens()
 {
-    Api &api = m_api;
-    QList<Viagem> viagens = co_await api.viagem().ViagemGetNaoPossuiDataFinalSemNF();
+    QList<Viagem> viagens = co_await m_api.viagem().ViagemGetNaoPossuiDataFinalSemNF();
     // Trips in operation: through the gate and not yet finished.
     viagens.removeIf([](const Viagem &viagem) {
         return !viagem.dtfinaloperacao.isEmpty() || viagem.dtentradaportaria.value_or(QString()).isEmpty();
@@ -199,7 +198,6 @@ QCoro::Task<> ArmazenagemNota::confirmacao()
 QCoro::Task<> ArmazenagemNota::ArmazenarNota()
 {
     const QPointer<ArmazenagemNota> self(this);
-    Api &api = m_api;
     UiPort *ui = m_ui;
     RecebimentoSubBloco registro;
     registro.idblocorecebimento = idBloco();
@@ -208,7 +206,7 @@ QCoro::Task<> ArmazenagemNota::ArmazenarNota()
     registro.idnfxml = m_nfxm ? m_nfxm->id : 0;
     registro.usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
     try {
-        const QString resposta = co_await api.recebimentoSubBloco().ReceberNota(registro);
+        const QString resposta = co_await m_api.recebimentoSubBloco().ReceberNota(registro);
         if (!self)
             co_return;
         if (resposta == u"OK") {

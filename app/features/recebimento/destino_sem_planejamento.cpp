@@ -152,12 +152,11 @@ void DestinoSemPlanejamento::parar()
 
 QCoro::Task<ResultadoAcao> DestinoSemPlanejamento::carregarVaos(qint64 idnfxml, GuardaResposta guarda)
 {
-    Api &api = m_api;
     // Both asked at once, then awaited together.
     QCoro::Task<QList<Bloco>> blocos
-        = listaOuVaziaSeFalhar(api.cadastro().CarregarBlocoByTipoOperacaoExceptEmbarque(), "bays");
+        = listaOuVaziaSeFalhar(m_api.cadastro().CarregarBlocoByTipoOperacaoExceptEmbarque(), "bays");
     QCoro::Task<QList<SugestaoSubVao>> sugestoes
-        = listaOuVaziaSeFalhar(api.planejamentoControle().CarregarSugestaoSubVao(idnfxml), "sub-bay suggestions");
+        = listaOuVaziaSeFalhar(m_api.planejamentoControle().CarregarSugestaoSubVao(idnfxml), "sub-bay suggestions");
     QList<Bloco> recebidos = co_await std::move(blocos);
     QList<SugestaoSubVao> sugeridas = co_await std::move(sugestoes);
     if (!guarda.atual()) {

@@ -155,7 +155,6 @@ void ModeloUnitsLidas::limparSelecionadas()
 
 QCoro::Task<> ModeloUnitsLidas::limparUnitsSelecionadas()
 {
-    Api &api = m_api;
     const QPointer<ModeloUnitsLidas> self(this);
     UiPort *ui = m_ui;
     const std::function<QCoro::Task<>()> recarga = recargaAposLimpeza();
@@ -166,7 +165,7 @@ QCoro::Task<> ModeloUnitsLidas::limparUnitsSelecionadas()
     for (const QString &codigo : codigos) {
         QString resposta;
         try {
-            resposta = co_await api.recebimento().LimparUnitArmazenada(codigo, quemLimpa);
+            resposta = co_await m_api.recebimento().LimparUnitArmazenada(codigo, quemLimpa);
         } catch (const std::exception &e) {
             // A reply of an unexpected shape is this unit's refusal, not the end of the others.
             resposta = QString::fromUtf8(e.what());

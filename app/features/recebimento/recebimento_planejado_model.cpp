@@ -234,8 +234,7 @@ QCoro::Task<ConfirmacaoRecebimentoPlanejado> RecebimentoPlanejadoModel::confirma
     if (idSubVao <= 0)
         co_return recusa(
             tr3(u"Selecione o Vão e o SubVão"_s, u"Seleccione la Bodega y el Vano"_s, u"Select the Bay and Sub-Bay"_s));
-    Api &api = m_api;
-    co_return co_await api.planejamentoControle().ConfirmarRecebimentoPlanejado(m_nf->id, idSubVao, quantidade);
+    co_return co_await m_api.planejamentoControle().ConfirmarRecebimentoPlanejado(m_nf->id, idSubVao, quantidade);
 }
 
 } // namespace dromik

@@ -166,9 +166,8 @@ QCoro::Task<QList<Nfxml>> RecebimentoVeiculoBase::carregarVeiculos(QString placa
 
 QCoro::Task<QList<Lote>> RecebimentoVeiculoBase::carregarLotes()
 {
-    Api &api = m_api;
     const qint64 idproduto = m_nfSelecionada.idproduto;
-    QList<Lote> lotes = co_await api.cadastro().CarregarLotesByTipoOperacaoExceptEmbarque();
+    QList<Lote> lotes = co_await m_api.cadastro().CarregarLotesByTipoOperacaoExceptEmbarque();
     lotes.removeIf([idproduto](const Lote &lote) { return lote.idproduto != idproduto && lote.generico != 1; });
     co_return lotes;
 }
@@ -324,13 +323,12 @@ void RecebimentoVeiculoBase::concluirBotao(const GuardaResposta &guarda, const Q
 
 QCoro::Task<> RecebimentoVeiculoBase::preDescarga()
 {
-    Api &api = m_api;
     // A grey button: the tap checks again and does nothing.
     if (!preDescargaPronta())
         co_return;
     const GuardaResposta guarda = guardaDoVeiculo();
     const QString resposta
-        = co_await api.tally().ViagemPortariaUpdPreDescarga(m_nfSelecionada.idviagem, agoraIso(), usuario());
+        = co_await m_api.tally().ViagemPortariaUpdPreDescarga(m_nfSelecionada.idviagem, agoraIso(), usuario());
     if (!guarda.vivo())
         co_return;
     concluirBotao(guarda, resposta, m_preDescarga);
@@ -338,7 +336,6 @@ QCoro::Task<> RecebimentoVeiculoBase::preDescarga()
 
 QCoro::Task<> RecebimentoVeiculoBase::inicioDescarga()
 {
-    Api &api = m_api;
     if (!inicioDescargaPronta())
         co_return;
     const GuardaResposta guarda = guardaDoVeiculo();
@@ -346,7 +343,7 @@ QCoro::Task<> RecebimentoVeiculoBase::inicioDescarga()
     descarga.idviagem = m_nfSelecionada.idviagem;
     descarga.dtinicio = agoraIso();
     descarga.usuario = usuario();
-    const RespostaHttp r = co_await api.tally().postDescarga(descarga);
+    const RespostaHttp r = co_await m_api.tally().postDescarga(descarga);
     if (!guarda.vivo())
         co_return;
     const QString resposta = ApiTally::textoDaRespostaCompleta(r).value_or(QString());

@@ -94,11 +94,10 @@ void EncosteTela::recarregar()
 QCoro::Task<> EncosteTela::getEncostesAndVagoes()
 {
     const GuardaResposta guarda(this, &m_carga);
-    Api &api = m_api;
     const qint64 idViagem = m_viagem.id.value_or(0);
     // Both asked at once; the choices are composed once both are in, whichever comes first.
-    QCoro::Task<QList<NfxmlTallyViagemModel>> pedidoVagoes = api.tally().getVagoes(idViagem);
-    QCoro::Task<EncostesDaViagem> pedidoEncostes = api.tally().getEncostes(idViagem);
+    QCoro::Task<QList<NfxmlTallyViagemModel>> pedidoVagoes = m_api.tally().getVagoes(idViagem);
+    QCoro::Task<EncostesDaViagem> pedidoEncostes = m_api.tally().getEncostes(idViagem);
     QList<NfxmlTallyViagemModel> livres = co_await std::move(pedidoVagoes);
     EncostesDaViagem encostes = co_await std::move(pedidoEncostes);
     if (!guarda)
@@ -158,9 +157,8 @@ void EncosteTela::verifyAllCampos()
 QCoro::Task<> EncosteTela::validateIfViagemHasPosicionamento()
 {
     const QPointer<EncosteTela> self(this);
-    Api &api = m_api;
     const std::optional<PosicionamentoModel> posicionamento
-        = co_await api.tally().getRecentDataPosicionamento(QString::number(m_viagem.id.value_or(0)));
+        = co_await m_api.tally().getRecentDataPosicionamento(QString::number(m_viagem.id.value_or(0)));
     if (!self)
         co_return;
     if (!posicionamento) {

@@ -96,8 +96,7 @@ void EscolhaTally::carregarPessoas(const QString &nome, ConsultaPessoas consulta
 QCoro::Task<> EscolhaTally::lerPessoas(ConsultaPessoas consulta, QList<ItemDropdown> *destino)
 {
     const QPointer<EscolhaTally> self(this);
-    Api &api = m_api;
-    QList<ItemDropdown> itens = co_await std::invoke(consulta, api.pessoas());
+    QList<ItemDropdown> itens = co_await std::invoke(consulta, m_api.pessoas());
     if (!self)
         co_return;
     *destino = std::move(itens);

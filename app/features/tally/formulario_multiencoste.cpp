@@ -66,8 +66,7 @@ bool FormularioMultiencoste::carregar(QString nome, std::function<QCoro::Task<>(
 
 QCoro::Task<QString> FormularioMultiencoste::falhaDaViagem()
 {
-    Api &api = m_api;
-    const QList<ViagemTallyModel> viagens = co_await api.tally().getViagembyID(m_viagem.id.value_or(0));
+    const QList<ViagemTallyModel> viagens = co_await m_api.tally().getViagembyID(m_viagem.id.value_or(0));
     if (viagens.isEmpty())
         co_return textoFalhaGeral();
     if (viagens.constLast().dtiniciooperacao.value_or(QString()).isEmpty())

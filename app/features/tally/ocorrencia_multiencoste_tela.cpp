@@ -89,10 +89,9 @@ void OcorrenciaMultiencosteTela::abrir()
 QCoro::Task<> OcorrenciaMultiencosteTela::getTipoOcorrencias()
 {
     const QPointer<OcorrenciaMultiencosteTela> self(this);
-    Api &api = m_api;
     QList<TipoOcorrenciaEscolha> tipos;
     try {
-        const QList<Json> objetos = co_await api.pessoas().getTipoOcorrencia();
+        const QList<Json> objetos = co_await m_api.pessoas().getTipoOcorrencia();
         for (const Json &objeto : objetos)
             tipos.append(tipoDe(objeto));
     } catch (const std::exception &e) {

@@ -115,11 +115,10 @@ void ParalisacaoMultiencosteTela::getParalisacaoByMotivo(const MotivoParalisacao
 QCoro::Task<> ParalisacaoMultiencosteTela::buscarAberta(MotivoParalisacaoModel motivo)
 {
     const GuardaResposta guarda(this, &m_escolha);
-    Api &api = m_api;
     std::optional<ParalisacaoMultiencosteGetModel> aberta;
     try {
-        aberta = co_await api.tallyMultiencoste().getParalisacaMultiencosteAbertaByViagemMotivo(m_viagem.id.value_or(0),
-                                                                                                motivo.id.value_or(0));
+        aberta = co_await m_api.tallyMultiencoste().getParalisacaMultiencosteAbertaByViagemMotivo(
+            m_viagem.id.value_or(0), motivo.id.value_or(0));
     } catch (const std::exception &e) {
         // An answer that is no stoppage counts as none: the registration creates a new one.
         qCWarning(lcParalisacaoMultiencoste) << "open stoppage unreadable:" << e.what();
@@ -162,7 +161,6 @@ QCoro::Task<> ParalisacaoMultiencosteTela::registrar()
 {
     const QPointer<ParalisacaoMultiencosteTela> self(this);
     const QString falhaViagem = co_await falhaDaViagem();
-    Api &api = m_api;
     if (!self)
         co_return;
     if (!falhaViagem.isEmpty()) {
@@ -184,7 +182,7 @@ QCoro::Task<> ParalisacaoMultiencosteTela::registrar()
                                        u"Error updating Stoppage: "_s)
                                  : tr3(u"Erro ao registrar Paralisação: "_s, u"Error al registrar Interrupción: "_s,
                                        u"Error registering Stoppage: "_s);
-    ApiTallyMultiencoste &tally = api.tallyMultiencoste();
+    ApiTallyMultiencoste &tally = m_api.tallyMultiencoste();
     RespostaHttp resposta;
     if (atualizacao) {
         ParalisacaoMultiencostePutModel existente{*m_aberta->id, nova.idviagem, nova.idmotivoparalisacao,

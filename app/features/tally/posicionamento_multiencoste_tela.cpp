@@ -116,9 +116,8 @@ void PosicionamentoMultiencosteTela::getPosicionamentoMultiencosteByViagem()
 QCoro::Task<> PosicionamentoMultiencosteTela::carregarPosicionamento()
 {
     const GuardaResposta guarda(this, &m_carga);
-    Api &api = m_api;
     const std::optional<PosicionamentoMultiencosteModel> posicionamento
-        = co_await api.tallyMultiencoste().getPosicionamentoMultiencosteByViagem(
+        = co_await m_api.tallyMultiencoste().getPosicionamentoMultiencosteByViagem(
             QString::number(m_viagem.id.value_or(0)));
     // None found: the form keeps what it holds.
     if (guarda && posicionamento)

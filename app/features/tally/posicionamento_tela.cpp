@@ -64,9 +64,8 @@ void PosicionamentoTela::abrir()
 QCoro::Task<> PosicionamentoTela::carregarPosicionamento()
 {
     const QPointer<PosicionamentoTela> self(this);
-    Api &api = m_api;
     const std::optional<PosicionamentoModel> recente
-        = co_await api.tally().getRecentDataPosicionamento(QString::number(m_viagem.id.value_or(0)));
+        = co_await m_api.tally().getRecentDataPosicionamento(QString::number(m_viagem.id.value_or(0)));
     if (!self)
         co_return;
     if (recente) {
@@ -134,11 +133,10 @@ QCoro::Task<> PosicionamentoTela::enviar(QString momento)
 
 QCoro::Task<> PosicionamentoTela::criacaoPrimeiroEncoste(QString momento)
 {
-    Api &api = m_api;
     const CreateEncosteModel encoste
         = tally::novoEncoste(momento, nomeUsuario(), 1, m_vagoes.constFirst().id.value_or(0));
     // The clerk is not told: the berthing screen shows what was opened.
-    const RespostaHttp resposta = co_await api.tally().postAddEncoste(encoste);
+    const RespostaHttp resposta = co_await m_api.tally().postAddEncoste(encoste);
     qCInfo(lcPosicionamento) << "first berthing:" << Api::textoDaResposta(resposta).value_or(QString());
 }
 

@@ -221,9 +221,8 @@ void TallyModel::abrirMenu(int indice)
 
 QCoro::Task<QList<ViagemTallyModel>> TallyModel::carregarViagens()
 {
-    Api &api = m_api;
     // The type chosen when the list opens; the trips already gone out through the gate are done.
-    QList<ViagemTallyModel> viagens = co_await api.tally().getViagens(m_tipoViagem.id);
+    QList<ViagemTallyModel> viagens = co_await m_api.tally().getViagens(m_tipoViagem.id);
     viagens.removeIf([](const ViagemTallyModel &viagem) { return viagem.dtsaidaportaria.has_value(); });
     co_return viagens;
 }
