@@ -6,7 +6,7 @@
 #         which logs what it raises (a message the UI port shows without the screen waiting for its close
 #         is the port's and passes);
 #   size  a class stays within 500 lines, its header and all its .cpp files added up (a header's family:
-#         x.h, x.cpp and every x_*.cpp without a header of its own).
+#         x.h, x.cpp and every .cpp whose definitions are mostly of a class x.h declares).
 # An exception stands in tools/house-rules.allow, one line each with its reason; a line that no longer
 # matches anything fails too, so the list only shrinks.
 set -euo pipefail
@@ -42,22 +42,30 @@ while IFS= read -r linha; do
     fi
 done < <(grep -rnE '\[\[maybe_unused\]\] auto [A-Za-z_]+\s*$' app/features --include='*.cpp' || true)
 
+# A class's family: its header, the .cpp of the header's name, and every .cpp whose definitions ("X::f(") are
+# mostly of a class the header declares, whatever the file is called.
+declare -A cabecalho total
+while read -r arquivo classe; do
+    cabecalho[$classe]=$arquivo
+done < <(find app -name '*.h' -print0 | xargs -0 grep -HE '^class [A-Z][A-Za-z0-9_]*( [^;]*)?$' \
+    | sed -E 's/^([^:]+):class ([A-Za-z0-9_]+).*/\1 \2/')
 while IFS= read -r -d '' h; do
-    dir=$(dirname "$h")
-    stem=$(basename "$h" .h)
-    total=$(wc -l <"$h")
-    for c in "$dir/$stem.cpp" "$dir/$stem"_*.cpp; do
-        [[ -f $c ]] || continue
-        if [[ $c != "$dir/$stem.cpp" && -f ${c%.cpp}.h ]]; then
-            continue
-        fi
-        total=$((total + $(wc -l <"$c")))
-    done
-    if ((total > limite)); then
-        found+=("size $dir/$stem")
-        echo "note: $dir/$stem is $total lines" >&2
+    total[$h]=$(wc -l <"$h")
+    c=${h%.h}.cpp
+    [[ -f $c ]] && total[$h]=$((total[$h] + $(wc -l <"$c")))
+done < <(find app -name '*.h' -print0)
+while read -r arquivo classe; do
+    h=${cabecalho[$classe]:-}
+    [[ -n $h && $arquivo != "${h%.h}.cpp" ]] && total[$h]=$((total[$h] + $(wc -l <"$arquivo")))
+done < <(find app -name '*.cpp' -print0 | xargs -0 grep -oHE '^[^[:space:]/#].*\b[A-Z][A-Za-z0-9_]*::~?[A-Za-z_][A-Za-z0-9_]*\(' \
+    | sed -E 's/^([^:]+):.*\b([A-Z][A-Za-z0-9_]*)::~?[A-Za-z_][A-Za-z0-9_]*\($/\1 \2/' \
+    | sort | uniq -c | sort -k2,2 -k1,1nr | awk '!visto[$2]++ {print $2, $3}')
+for h in $(printf '%s\n' "${!total[@]}" | sort); do
+    if ((total[$h] > limite)); then
+        found+=("size ${h%.h}")
+        echo "note: ${h%.h} is ${total[$h]} lines" >&2
     fi
-done < <(find app -name '*.h' -print0 | sort -z)
+done
 
 mapfile -t allowed < <(grep -vE '^\s*(#|$)' "$allow" | awk '{print $1 " " $2}')
 
