@@ -77,16 +77,16 @@ TelaFeature {
             Layout.fillWidth: true
             label: L.t("Vão", "Bodega", "Bay")
             placeholder: screen.nenhumItem
-            controller: screen.model.vaoDropdown
+            controller: screen.model.destino.vaoDropdown
         }
 
         SearchableDropdown {
             objectName: "subvao"
             Layout.fillWidth: true
-            visible: screen.model.temSubVaos
+            visible: screen.model.destino.temSubVaos
             label: L.t("SubVão", "Vano", "SubBay")
             placeholder: screen.nenhumItem
-            controller: screen.model.subVaoDropdown
+            controller: screen.model.destino.subVaoDropdown
         }
 
         SearchableDropdown {

@@ -80,11 +80,6 @@ EntradaDropdown entradaRemessa(const RemessaImportacao &remessa)
     return e;
 }
 
-EntradaDropdown entradaBloco(const Bloco &bloco)
-{
-    return entrada(bloco, bloco.nome);
-}
-
 // The same plates by their schedule's id; no local filter, so no filter text.
 EntradaDropdown entradaPlaca(const PlacasSemirreboqueEmbarque &placa)
 {
@@ -118,28 +113,12 @@ void DesembarqueCargaSoltaModel::ligarDropdowns()
                                  [this, r = *remessa] { return setSelectedRemessa(r); });
     });
 
-    m_vaos.setDescricao(&entradaBloco);
-    m_vaos.setCarregador(carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocos));
-    m_vaos.setAoEscolher([this](const std::optional<Bloco> &vao) {
-        if (!vao)
-            return;
-        setBloco(*vao);
-        lancarEmSegundoPlano(this, u"sub-bays of the bay"_s, [this, id = vao->id] { return getSubvaos(id); });
-    });
-
-    m_subVaosDropdown.setDescricao(&entradaBloco);
-    m_subVaosDropdown.setCarregador([this](QString, qsizetype) { return listaPronta(m_subvaos); });
-    m_subVaosDropdown.setAoEscolher([this](const std::optional<Bloco> &subVao) {
-        if (subVao)
-            setSubBloco(*subVao, true);
-    });
-
     m_placas.setDescricao(&entradaPlaca);
     m_placas.setCarregador([api](QString busca, qsizetype) { return placas(api, std::move(busca)); });
     m_placas.setAoEscolher(
         [this](const std::optional<PlacasSemirreboqueEmbarque> &placa) { setSelectedPlacaSemirreboque(placa); });
 
-    for (DropdownBusca *dropdown : {viagemDropdown(), remessaDropdown(), vaoDropdown(), subVaoDropdown()})
+    for (DropdownBusca *dropdown : {viagemDropdown(), remessaDropdown()})
         dropdown->setFiltroLocal(true);
 }
 

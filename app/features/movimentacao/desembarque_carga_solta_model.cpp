@@ -51,11 +51,11 @@ DesembarqueCargaSoltaModel::DesembarqueCargaSoltaModel(const Servicos &servicos,
     , m_envio(new AcaoOcupada(this))
     , m_viagens(this)
     , m_remessas(this)
-    , m_vaos(this)
-    , m_subVaosDropdown(this)
     , m_placas(this)
+    , m_destino(new DestinoDaDescarga(m_api, this))
 {
     connect(m_envio, &AcaoOcupada::ocupadaChanged, this, &DesembarqueCargaSoltaModel::changed);
+    connect(m_destino, &DestinoDaDescarga::changed, this, &DesembarqueCargaSoltaModel::changed);
     ligarDropdowns();
 }
 
@@ -69,15 +69,6 @@ void DesembarqueCargaSoltaModel::setQuantidade(const QString &quantidade)
     definirPropriedade(this, m_quantidade, quantidade, &DesembarqueCargaSoltaModel::changed);
 }
 
-void DesembarqueCargaSoltaModel::esquecerSubVaos()
-{
-    // A list still on its way is for a bay the clerk has left.
-    m_escolhaVao.avancar();
-    m_selectedSubBloco = Bloco::vazio;
-    m_subvaos.clear();
-    m_subVaosDropdown.limparEscolha();
-}
-
 void DesembarqueCargaSoltaModel::esquecerRemessa()
 {
     // An invoice or a registration still on its way is for a consignment the clerk has left.
@@ -88,9 +79,7 @@ void DesembarqueCargaSoltaModel::esquecerRemessa()
     m_selectedRemessa.reset();
     m_nfxmlComUnits.reset();
     m_remessas.limparEscolha();
-    m_selectedBloco = Bloco::vazio;
-    m_vaos.limparEscolha();
-    esquecerSubVaos();
+    m_destino->esquecer();
 }
 
 void DesembarqueCargaSoltaModel::setSelectedEmbarque(const std::optional<ViagemOperacaoSimplificada> &viagem)
@@ -148,42 +137,18 @@ void DesembarqueCargaSoltaModel::setSelectedPlacaSemirreboque(const std::optiona
     Q_EMIT changed();
 }
 
-void DesembarqueCargaSoltaModel::setBloco(const Bloco &bloco)
-{
-    m_selectedBloco = bloco;
-    esquecerSubVaos();
-    Q_EMIT changed();
-}
-
-QCoro::Task<> DesembarqueCargaSoltaModel::getSubvaos(qint64 idBloco)
-{
-    const GuardaResposta guarda(this, &m_escolhaVao);
-    QList<Bloco> subvaos = co_await m_api.cadastro().CarregarSubBlocosByBloco(idBloco);
-    if (!guarda)
-        co_return; // the clerk has left the bay it was asked for
-    m_subvaos = std::move(subvaos);
-    Q_EMIT changed();
-}
-
-void DesembarqueCargaSoltaModel::setSubBloco(const Bloco &subBloco, bool isFirstSubBloco)
-{
-    // One level only: the sub-bays of a sub-bay are not offered here.
-    Q_UNUSED(isFirstSubBloco)
-    m_selectedSubBloco = subBloco;
-    Q_EMIT changed();
-}
-
 bool DesembarqueCargaSoltaModel::faltamDados() const
 {
-    return m_selectedPlacaSemirreboque.id == 0 || !m_selectedEmbarque || !m_selectedRemessa || m_selectedBloco.id == 0
-        || m_selectedSubBloco.id == 0 || m_quantidade.trimmed().isEmpty();
+    return m_selectedPlacaSemirreboque.id == 0 || !m_selectedEmbarque || !m_selectedRemessa
+        || m_destino->selectedBloco().id == 0 || m_destino->selectedSubBloco().id == 0
+        || m_quantidade.trimmed().isEmpty();
 }
 
 DesembarqueImportacao DesembarqueCargaSoltaModel::desembarque() const
 {
     return DesembarqueImportacao{
-        .idvao = m_selectedBloco.id,
-        .idsubvao = m_selectedSubBloco.id,
+        .idvao = m_destino->selectedBloco().id,
+        .idsubvao = m_destino->selectedSubBloco().id,
         .idremessaplanner = m_selectedRemessa ? m_selectedRemessa->id : 0,
         .quantidade = inteiroOuZero(m_quantidade),
         .placaveiculo = m_selectedPlacaSemirreboque.placaveiculo,

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Interfaces/bloco.h"
 #include "Interfaces/desembarque_importacao.h"
 #include "Interfaces/nfxml.h"
 #include "Interfaces/placas_semirreboque_embarque.h"
 #include "Interfaces/viagem_operacao_simplificada.h"
 #include "components/dropdown_de.h"
+#include "destino_da_descarga.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
@@ -35,13 +35,12 @@ class DesembarqueCargaSoltaModel : public QObject
     QML_ELEMENT
     Q_PROPERTY(dromik::DropdownBusca *viagemDropdown READ viagemDropdown CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *remessaDropdown READ remessaDropdown CONSTANT)
-    Q_PROPERTY(dromik::DropdownBusca *vaoDropdown READ vaoDropdown CONSTANT)
-    Q_PROPERTY(dromik::DropdownBusca *subVaoDropdown READ subVaoDropdown CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *placaDropdown READ placaDropdown CONSTANT)
     Q_PROPERTY(QString produto READ produto NOTIFY changed)
     Q_PROPERTY(QString quantidade READ quantidade WRITE setQuantidade NOTIFY changed)
     Q_PROPERTY(QString saldo READ saldo NOTIFY changed)
-    Q_PROPERTY(bool temSubVaos READ temSubVaos NOTIFY changed)
+    // The bay and sub-bay the cargo goes into.
+    Q_PROPERTY(dromik::DestinoDaDescarga *destino READ destino CONSTANT)
     Q_PROPERTY(bool processando READ processando NOTIFY changed)
 
 public:
@@ -53,14 +52,12 @@ public:
 
     [[nodiscard]] DropdownBusca *viagemDropdown() const { return m_viagens.controlador(); }
     [[nodiscard]] DropdownBusca *remessaDropdown() const { return m_remessas.controlador(); }
-    [[nodiscard]] DropdownBusca *vaoDropdown() const { return m_vaos.controlador(); }
-    [[nodiscard]] DropdownBusca *subVaoDropdown() const { return m_subVaosDropdown.controlador(); }
     [[nodiscard]] DropdownBusca *placaDropdown() const { return m_placas.controlador(); }
     [[nodiscard]] QString produto() const { return m_produto; }
     [[nodiscard]] QString quantidade() const { return m_quantidade; }
     Q_INVOKABLE void setQuantidade(const QString &quantidade);
     [[nodiscard]] QString saldo() const { return m_saldo; }
-    [[nodiscard]] bool temSubVaos() const { return !m_subvaos.isEmpty(); }
+    [[nodiscard]] DestinoDaDescarga *destino() const { return m_destino; }
     // Up while the discharge itself is posted, not during the registration that may follow.
     [[nodiscard]] bool processando() const;
 
@@ -74,17 +71,11 @@ public:
     {
         return m_selectedPlacaSemirreboque;
     }
-    [[nodiscard]] const Bloco &selectedBloco() const { return m_selectedBloco; }
-    [[nodiscard]] const Bloco &selectedSubBloco() const { return m_selectedSubBloco; }
-    [[nodiscard]] const QList<Bloco> &subvaos() const { return m_subvaos; }
 
     // The choices, as the drop-downs make them; nothing given changes nothing.
     void setSelectedEmbarque(const std::optional<ViagemOperacaoSimplificada> &viagem);
     [[nodiscard]] QCoro::Task<> setSelectedRemessa(std::optional<RemessaImportacao> remessa);
     void setSelectedPlacaSemirreboque(const std::optional<PlacasSemirreboqueEmbarque> &placa);
-    void setBloco(const Bloco &bloco);
-    [[nodiscard]] QCoro::Task<> getSubvaos(qint64 idBloco);
-    void setSubBloco(const Bloco &subBloco, bool isFirstSubBloco);
 
     // The confirm button.
     Q_INVOKABLE void confirmar();
@@ -106,7 +97,6 @@ private:
     void reiniciarFormulario();
     // The consignment and what hangs on it: invoice, texts, bay, sub-bay and the sub-bay list.
     void esquecerRemessa();
-    void esquecerSubVaos();
 
     Api &m_api;
     QPointer<SessaoUsuario> m_sessao;
@@ -115,22 +105,17 @@ private:
 
     DropdownDe<ViagemOperacaoSimplificada> m_viagens;
     DropdownDe<RemessaImportacao> m_remessas;
-    DropdownDe<Bloco> m_vaos;
-    DropdownDe<Bloco> m_subVaosDropdown;
     DropdownDe<PlacasSemirreboqueEmbarque> m_placas;
+    DestinoDaDescarga *m_destino;
 
     std::optional<ViagemOperacaoSimplificada> m_selectedEmbarque;
     std::optional<RemessaImportacao> m_selectedRemessa;
     std::optional<NfxmlComUnits> m_nfxmlComUnits;
     PlacasSemirreboqueEmbarque m_selectedPlacaSemirreboque;
-    Bloco m_selectedBloco = Bloco::vazio;
-    Bloco m_selectedSubBloco = Bloco::vazio;
-    QList<Bloco> m_subvaos;
     QString m_produto;
     QString m_quantidade;
     QString m_saldo;
     GeracaoEscolha m_escolhaRemessa; // the consignment: its invoice and its registration
-    GeracaoEscolha m_escolhaVao; // the bay: its sub-bays
 };
 
 } // namespace dromik

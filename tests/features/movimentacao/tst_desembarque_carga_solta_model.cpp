@@ -138,10 +138,10 @@ private:
     void escolherVao(qint64 id)
     {
         const size_t antes = m_amb->pedidos(subBlocosPath).size();
-        escolherEm(m_model->vaoDropdown(), vaoDeTeste(id));
+        escolherEm(m_model->destino()->vaoDropdown(), vaoDeTeste(id));
         QTRY_COMPARE(m_amb->pedidos(subBlocosPath).size(), antes + 1);
         if (patio.contains("idBloco=" + std::to_string(id)))
-            QTRY_VERIFY(m_model->temSubVaos());
+            QTRY_VERIFY(m_model->destino()->temSubVaos());
     }
 
     // Plates ABC1D23, voyage 7, the consignment given, bay 10 and sub-bay 101.
@@ -151,7 +151,7 @@ private:
         escolherEm(m_model->viagemDropdown(), viagem(7));
         escolherRemessa(r);
         escolherVao(10);
-        escolherEm(m_model->subVaoDropdown(), subBloco(101));
+        escolherEm(m_model->destino()->subVaoDropdown(), subBloco(101));
     }
 
     void confirmarComSim()
@@ -294,11 +294,11 @@ private Q_SLOTS:
             escolherRemessa(remessa(501, 100));
         if (falta == u"vaoSemSubvaos") {
             escolherVao(12);
-            QVERIFY(!m_model->temSubVaos());
+            QVERIFY(!m_model->destino()->temSubVaos());
         } else if (falta != u"vao") {
             escolherVao(10);
             if (falta != u"subvao")
-                escolherEm(m_model->subVaoDropdown(), subBloco(101));
+                escolherEm(m_model->destino()->subVaoDropdown(), subBloco(101));
         }
         if (falta == u"quantidade")
             m_model->setQuantidade(QString());
@@ -340,14 +340,14 @@ private Q_SLOTS:
         QVERIFY(!m_model->selectedRemessa());
         QVERIFY(!m_model->nfxmlComUnits());
         QCOMPARE(m_model->selectedPlacaSemirreboque().id, 0);
-        QCOMPARE(m_model->selectedBloco().id, 0);
-        QCOMPARE(m_model->selectedSubBloco().id, 0);
-        QVERIFY(!m_model->temSubVaos());
+        QCOMPARE(m_model->destino()->selectedBloco().id, 0);
+        QCOMPARE(m_model->destino()->selectedSubBloco().id, 0);
+        QVERIFY(!m_model->destino()->temSubVaos());
         QCOMPARE(m_model->produto(), QString());
         QCOMPARE(m_model->quantidade(), QString());
         QCOMPARE(m_model->saldo(), QString());
-        for (DropdownBusca *d :
-             {m_model->remessaDropdown(), m_model->vaoDropdown(), m_model->subVaoDropdown(), m_model->placaDropdown()})
+        for (DropdownBusca *d : {m_model->remessaDropdown(), m_model->destino()->vaoDropdown(),
+                                 m_model->destino()->subVaoDropdown(), m_model->placaDropdown()})
             QVERIFY(!d->temEscolha());
         QVERIFY(m_model->viagemDropdown()->temEscolha());
     }
@@ -365,7 +365,7 @@ private Q_SLOTS:
         QCOMPARE(desembarques().size(), size_t(2));
         QVERIFY(registros().empty());
         QCOMPARE(m_model->selectedRemessa()->id, 503);
-        QCOMPARE(m_model->selectedSubBloco().id, 101);
+        QCOMPARE(m_model->destino()->selectedSubBloco().id, 101);
         QCOMPARE(m_amb->ui.toastsPorCor(), (QStringList{toastSucesso, toastSucesso}));
     }
 
@@ -415,7 +415,7 @@ private Q_SLOTS:
         QCOMPARE(m_model->quantidade(), u"60"_s);
         QCOMPARE(m_model->selectedRemessa()->id, 501);
         QCOMPARE(m_model->selectedPlacaSemirreboque().id, 3);
-        QCOMPARE(m_model->selectedSubBloco().id, 101);
+        QCOMPARE(m_model->destino()->selectedSubBloco().id, 101);
         QVERIFY(!m_model->processando());
         if (saldo != u"0")
             return;
@@ -535,9 +535,9 @@ private Q_SLOTS:
         QCOMPARE(m_model->produto(), QString());
         QCOMPARE(m_model->quantidade(), QString());
         QCOMPARE(m_model->saldo(), QString());
-        QCOMPARE(m_model->selectedBloco().id, 0);
-        QCOMPARE(m_model->selectedSubBloco().id, 0);
-        QVERIFY(!m_model->temSubVaos());
+        QCOMPARE(m_model->destino()->selectedBloco().id, 0);
+        QCOMPARE(m_model->destino()->selectedSubBloco().id, 0);
+        QVERIFY(!m_model->destino()->temSubVaos());
         QCOMPARE(m_model->selectedPlacaSemirreboque().id, 3);
         QVERIFY(m_model->placaDropdown()->temEscolha());
     }
@@ -570,14 +570,14 @@ private Q_SLOTS:
             return;
         }
         segurarConsulta("idBloco=10");
-        escolherEm(m_model->vaoDropdown(), vaoDeTeste(10));
+        escolherEm(m_model->destino()->vaoDropdown(), vaoDeTeste(10));
         QTRY_COMPARE(m_amb->pedidos(subBlocosPath).size(), size_t(1));
         escolherVao(11);
         m_soltar->release();
         QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
-        QCOMPARE(m_model->subvaos().size(), 1);
-        QCOMPARE(m_model->subvaos().front().id, 111);
-        QCOMPARE(m_model->selectedBloco().id, 11);
+        QCOMPARE(m_model->destino()->subvaos().size(), 1);
+        QCOMPARE(m_model->destino()->subvaos().front().id, 111);
+        QCOMPARE(m_model->destino()->selectedBloco().id, 11);
     }
 };
 
