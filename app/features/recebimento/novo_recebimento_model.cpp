@@ -53,7 +53,7 @@ NovoRecebimentoModel::NovoRecebimentoModel(const Servicos &servicos, QObject *pa
 bool NovoRecebimentoModel::unitHabilitada() const
 {
     // With the scheduled trip type nothing is read before the pre-discharge is recorded.
-    return m_selectedTipoViagem.id == 1 || (m_selectedTipoViagem.id == 2 && !m_preDescarga.isEmpty());
+    return m_selectedTipoViagem.id == 1 || (m_selectedTipoViagem.id == 2 && !m_descarga->preDescarga().isEmpty());
 }
 
 void NovoRecebimentoModel::setLeituraIniciada()

@@ -33,7 +33,7 @@ bool RecebimentoMassaModel::viagemPronta() const
 {
     // The scheduled trip type sends nothing before the pre-discharge is recorded.
     return (m_selectedTipoViagem.id == 1 && m_nfSelecionada.id != 0)
-        || (m_selectedTipoViagem.id == 2 && !m_preDescarga.isEmpty());
+        || (m_selectedTipoViagem.id == 2 && !m_descarga->preDescarga().isEmpty());
 }
 
 bool RecebimentoMassaModel::processarPronto() const
@@ -45,7 +45,8 @@ bool RecebimentoMassaModel::processarPronto() const
 bool RecebimentoMassaModel::inicioDescargaPronta() const
 {
     // The units arrive in one request, so the reading time, not the balance, tells that they did.
-    return m_nfSelecionada.id != 0 && m_inicioDescarga.isEmpty() && !m_preDescarga.isEmpty() && !m_leitura.isEmpty();
+    return m_nfSelecionada.id != 0 && m_descarga->inicio().isEmpty() && !m_descarga->preDescarga().isEmpty()
+        && !m_leitura.isEmpty();
 }
 
 QString RecebimentoMassaModel::prefixoErroBotao() const

@@ -46,17 +46,6 @@ QString formatado(const QString &iso)
     return data ? StringUtils::formatDateTime(data->toQDateTime()) : iso;
 }
 
-QString formatado(const std::optional<QString> &iso)
-{
-    return formatado(iso.value_or(QString()));
-}
-
-// The times the buttons send: local, ISO 8601 without a zone.
-QString agoraIso()
-{
-    return IsoDateTime::fromQDateTime(QDateTime::currentDateTime()).toIsoString();
-}
-
 } // namespace
 
 RecebimentoVeiculoBase::RecebimentoVeiculoBase(const Servicos &servicos, QObject *parent)
@@ -66,9 +55,11 @@ RecebimentoVeiculoBase::RecebimentoVeiculoBase(const Servicos &servicos, QObject
     , m_posicoes(this)
     , m_lotes(this)
     , m_botoes(new AcaoOcupada(this))
+    , m_descarga(new DescargaDoVeiculo(m_api, this))
     , m_nfSelecionada(notaVazia())
 {
     connect(m_botoes, &AcaoOcupada::ocupadaChanged, this, &RecebimentoVeiculoBase::changed);
+    connect(m_descarga, &DescargaDoVeiculo::changed, this, &RecebimentoVeiculoBase::changed);
 
     m_tiposViagem.setCarregador([this](QString, qsizetype) { return carregarTiposViagem(); });
     m_tiposViagem.controlador()->setFiltroLocal(true);
@@ -114,18 +105,19 @@ QString RecebimentoVeiculoBase::prefixoErroBotao() const
 
 bool RecebimentoVeiculoBase::preDescargaPronta() const
 {
-    return m_nfSelecionada.id != 0 && m_preDescarga.isEmpty();
+    return m_nfSelecionada.id != 0 && m_descarga->preDescarga().isEmpty();
 }
 
 bool RecebimentoVeiculoBase::inicioDescargaPronta() const
 {
     // Every unit of the invoice received: the balance field shows exactly "0".
-    return m_nfSelecionada.id != 0 && m_inicioDescarga.isEmpty() && !m_preDescarga.isEmpty() && m_saldoTexto == u"0";
+    return m_nfSelecionada.id != 0 && m_descarga->inicio().isEmpty() && !m_descarga->preDescarga().isEmpty()
+        && m_saldoTexto == u"0";
 }
 
 bool RecebimentoVeiculoBase::fimDescargaPronta() const
 {
-    return m_nfSelecionada.id != 0 && m_fimDescarga.isEmpty() && !m_inicioDescarga.isEmpty();
+    return m_nfSelecionada.id != 0 && m_descarga->fim().isEmpty() && !m_descarga->inicio().isEmpty();
 }
 
 EntradaDropdown RecebimentoVeiculoBase::entradaVeiculo(const Nfxml &nf)
@@ -181,9 +173,10 @@ void RecebimentoVeiculoBase::setSelectedTipoViagem(const ModalModel &modal)
 
 void RecebimentoVeiculoBase::resetDados()
 {
-    for (QString *texto : {&m_nfe, &m_gateIn, &m_preDescarga, &m_leitura, &m_agendamentoTexto, &m_inicioDescarga,
-                           &m_fimDescarga, &m_recebidaTexto, &m_saldoTexto, &m_produto})
+    for (QString *texto :
+         {&m_nfe, &m_gateIn, &m_leitura, &m_agendamentoTexto, &m_recebidaTexto, &m_saldoTexto, &m_produto})
         texto->clear();
+    m_descarga->limpar();
     m_agendamento = Agendamento{};
     m_nfSelecionada = notaVazia();
     // The vehicle list is always on the form: choosing the empty invoice leaves "0" and "0".
@@ -212,9 +205,7 @@ QCoro::Task<> RecebimentoVeiculoBase::changeVeiculo(Nfxml nf)
     setNF(nf);
     m_gateIn = formatado(m_nfSelecionada.dtentradaportaria);
     m_produto = m_nfSelecionada.descricaoproduto;
-    m_preDescarga = formatado(nf.predescarga);
-    m_inicioDescarga = formatado(nf.dtiniciodescarga);
-    m_fimDescarga = formatado(nf.dtfimdescarga);
+    m_descarga->mostrar(nf);
     resetDadosVeiculoFerro();
     Q_EMIT changed();
 
@@ -280,97 +271,41 @@ void RecebimentoVeiculoBase::setPosicao(qint64 posicao)
     definirPropriedade(this, m_posicao, posicao, &RecebimentoVeiculoBase::changed);
 }
 
-void RecebimentoVeiculoBase::executarBotao(const char *nome, QCoro::Task<> (RecebimentoVeiculoBase::*trabalho)())
-{
-    // A tap while any button of the form works does nothing: a double tap sends one request.
-    m_botoes->executar(QString::fromLatin1(nome), [this, trabalho] { return (this->*trabalho)(); });
-}
-
 void RecebimentoVeiculoBase::confirmarPreDescarga()
 {
-    executarBotao("pre-discharge", &RecebimentoVeiculoBase::preDescarga);
+    confirmarMomento("pre-discharge", DescargaDoVeiculo::Momento::preDescarga);
 }
 
 void RecebimentoVeiculoBase::confirmarInicioDescarga()
 {
-    executarBotao("start of discharge", &RecebimentoVeiculoBase::inicioDescarga);
+    confirmarMomento("start of discharge", DescargaDoVeiculo::Momento::inicio);
 }
 
 void RecebimentoVeiculoBase::confirmarFimDescarga()
 {
-    executarBotao("end of discharge", &RecebimentoVeiculoBase::fimDescarga);
+    confirmarMomento("end of discharge", DescargaDoVeiculo::Momento::fim);
 }
 
-void RecebimentoVeiculoBase::falhaDoBotao(const QString &resposta)
+void RecebimentoVeiculoBase::confirmarMomento(const char *nome, DescargaDoVeiculo::Momento momento)
 {
-    if (!m_ui)
-        return;
-    m_ui->alertar(textosDoDromik().errorLabel(), prefixoErroBotao() + resposta);
+    // A tap while any button of the form works does nothing: a double tap sends one request.
+    m_botoes->executar(QString::fromLatin1(nome), [this, momento] { return registrarMomento(momento); });
 }
 
-void RecebimentoVeiculoBase::concluirBotao(const GuardaResposta &guarda, const QString &resposta, QString &hora)
+QCoro::Task<> RecebimentoVeiculoBase::registrarMomento(DescargaDoVeiculo::Momento momento)
 {
-    if (resposta != u"OK") {
-        falhaDoBotao(resposta);
-        return;
-    }
-    // A vehicle left meanwhile keeps its own times.
-    if (guarda.atual()) {
-        hora = agoraFormatado();
-        Q_EMIT changed();
-    }
-}
-
-QCoro::Task<> RecebimentoVeiculoBase::preDescarga()
-{
+    using Momento = DescargaDoVeiculo::Momento;
+    const bool pronto = momento == Momento::preDescarga ? preDescargaPronta()
+        : momento == Momento::inicio                    ? inicioDescargaPronta()
+                                                        : fimDescargaPronta();
     // A grey button: the tap checks again and does nothing.
-    if (!preDescargaPronta())
+    if (!pronto)
         co_return;
     const GuardaResposta guarda = guardaDoVeiculo();
-    const QString resposta
-        = co_await m_api.tally().ViagemPortariaUpdPreDescarga(m_nfSelecionada.idviagem, agoraIso(), usuario());
-    if (!guarda.vivo())
-        co_return;
-    concluirBotao(guarda, resposta, m_preDescarga);
-}
-
-QCoro::Task<> RecebimentoVeiculoBase::inicioDescarga()
-{
-    if (!inicioDescargaPronta())
-        co_return;
-    const GuardaResposta guarda = guardaDoVeiculo();
-    DescargaModelPost descarga;
-    descarga.idviagem = m_nfSelecionada.idviagem;
-    descarga.dtinicio = agoraIso();
-    descarga.usuario = usuario();
-    const RespostaHttp r = co_await m_api.tally().postDescarga(descarga);
-    if (!guarda.vivo())
-        co_return;
-    const QString resposta = ApiTally::textoDaRespostaCompleta(r).value_or(QString());
-    concluirBotao(guarda, resposta, m_inicioDescarga);
-}
-
-QCoro::Task<> RecebimentoVeiculoBase::fimDescarga()
-{
-    Api &api = m_api;
-    if (!fimDescargaPronta())
-        co_return;
-    const GuardaResposta guarda = guardaDoVeiculo();
-    const std::optional<DescargaModel> recente = co_await api.tally().getRecentDescarga(m_nfSelecionada.idviagem);
-    // Without a discharge on record there is nothing to end.
-    if (!guarda || !recente)
-        co_return;
-    DescargaModel descarga;
-    descarga.id = recente->id;
-    descarga.idviagem = recente->idviagem;
-    descarga.dtinicio = recente->dtinicio;
-    descarga.dtfim = agoraIso();
-    descarga.usuario = usuario();
-    const RespostaHttp r = co_await api.tally().updDescarga(descarga);
-    if (!guarda.vivo())
-        co_return;
-    const QString resposta = ApiTally::textoDaRespostaCompleta(r).value_or(QString());
-    concluirBotao(guarda, resposta, m_fimDescarga);
+    const std::optional<QString> recusa
+        = co_await m_descarga->registrar(momento, m_nfSelecionada.idviagem, usuario(), guarda);
+    if (recusa && guarda.vivo() && m_ui)
+        m_ui->alertar(textosDoDromik().errorLabel(), prefixoErroBotao() + *recusa);
 }
 
 std::function<QCoro::Task<>()> RecebimentoVeiculoBase::recargaAposLimpeza()

@@ -6,6 +6,7 @@
 #include "Interfaces/nfxml.h"
 #include "Interfaces/unit.h"
 #include "components/dropdown_de.h"
+#include "descarga_do_veiculo.h"
 #include "modelo_units_lidas.h"
 #include "units_nf_model.h"
 #include "utils/acao_ocupada.h"
@@ -69,11 +70,11 @@ public:
     [[nodiscard]] QString nfeController() const { return m_nfe; }
     [[nodiscard]] QString gateInController() const { return m_gateIn; }
     [[nodiscard]] QString produtoController() const { return m_produto; }
-    [[nodiscard]] QString preDescargaController() const { return m_preDescarga; }
+    [[nodiscard]] QString preDescargaController() const { return m_descarga->preDescarga(); }
     [[nodiscard]] QString leituraController() const { return m_leitura; }
     [[nodiscard]] QString agendamentoController() const { return m_agendamentoTexto; }
-    [[nodiscard]] QString inicioDescargaController() const { return m_inicioDescarga; }
-    [[nodiscard]] QString fimDescargaController() const { return m_fimDescarga; }
+    [[nodiscard]] QString inicioDescargaController() const { return m_descarga->inicio(); }
+    [[nodiscard]] QString fimDescargaController() const { return m_descarga->fim(); }
     [[nodiscard]] bool leituraIniciada() const { return m_leituraIniciada; }
     [[nodiscard]] bool processando() const { return m_botoes->ocupada(); }
     [[nodiscard]] bool veiculoHabilitado() const { return m_selectedTipoViagem.id != 0; }
@@ -105,9 +106,6 @@ public:
     Q_INVOKABLE void confirmarPreDescarga();
     Q_INVOKABLE void confirmarInicioDescarga();
     Q_INVOKABLE void confirmarFimDescarga();
-    [[nodiscard]] QCoro::Task<> preDescarga();
-    [[nodiscard]] QCoro::Task<> inicioDescarga();
-    [[nodiscard]] QCoro::Task<> fimDescarga();
 
     // Its own: a wagon shows its position in the train.
     [[nodiscard]] static EntradaDropdown entradaVeiculo(const Nfxml &nf);
@@ -121,8 +119,6 @@ protected:
     // Before the reply of a refused discharge button.
     [[nodiscard]] virtual QString prefixoErroBotao() const;
 
-    // Runs a button's work under the shared busy flag.
-    void executarBotao(const char *nome, QCoro::Task<> (RecebimentoVeiculoBase::*trabalho)());
     void definirLeituraIniciada(bool iniciada);
     [[nodiscard]] GuardaResposta guardaDoVeiculo() { return GuardaResposta(this, &m_escolhaVeiculo); }
     [[nodiscard]] GuardaResposta guardaDoLote() { return GuardaResposta(this, &m_escolhaLote); }
@@ -133,6 +129,7 @@ protected:
     DropdownDe<qint64> m_posicoes;
     DropdownDe<Lote> m_lotes;
     AcaoOcupada *m_botoes; // the form's busy flag, shared by its buttons
+    DescargaDoVeiculo *m_descarga; // the times of the three discharge buttons
 
     ModalModel m_selectedTipoViagem;
     Nfxml m_nfSelecionada; // the empty invoice while none is chosen: 0 and "" throughout
@@ -144,11 +141,8 @@ protected:
     QString m_nfe;
     QString m_gateIn;
     QString m_produto;
-    QString m_preDescarga;
     QString m_leitura;
     QString m_agendamentoTexto;
-    QString m_inicioDescarga;
-    QString m_fimDescarga;
 
 private:
     [[nodiscard]] QCoro::Task<QList<ModalModel>> carregarTiposViagem();
@@ -156,9 +150,10 @@ private:
     [[nodiscard]] QCoro::Task<QList<Lote>> carregarLotes();
     [[nodiscard]] QCoro::Task<> changeVeiculo(Nfxml nf);
     void resetDadosVeiculoFerro();
-    void falhaDoBotao(const QString &resposta);
-    // A button's reply: the refusal shown, or the button's time set to now.
-    void concluirBotao(const GuardaResposta &guarda, const QString &resposta, QString &hora);
+    // A discharge button: under the form's busy flag, its moment recorded if its conditions still hold, and a
+    // refusal shown.
+    void confirmarMomento(const char *nome, DescargaDoVeiculo::Momento momento);
+    [[nodiscard]] QCoro::Task<> registrarMomento(DescargaDoVeiculo::Momento momento);
 
     GeracaoEscolha m_escolhaVeiculo;
     GeracaoEscolha m_escolhaLote;
