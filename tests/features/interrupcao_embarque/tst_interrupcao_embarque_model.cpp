@@ -418,7 +418,8 @@ private Q_SLOTS:
             m_model->formulario()->executarFinalizar();
         else
             m_model->formulario()->executarIniciar();
-        const ResultadoAcao resultado = aguardar(finalizando ? m_model->formulario()->finalizar() : m_model->formulario()->iniciar());
+        const ResultadoAcao resultado
+            = aguardar(finalizando ? m_model->formulario()->finalizar() : m_model->formulario()->iniciar());
 
         QVERIFY(resultado.ignorada);
         QVERIFY(!m_model->formulario()->enviando());
