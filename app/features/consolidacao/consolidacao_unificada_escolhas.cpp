@@ -162,7 +162,7 @@ QCoro::Task<> ConsolidacaoUnificadaEscolhas::selecionarBooking(std::optional<Boo
 
 QString ConsolidacaoUnificadaEscolhas::tituloContainer(const BookingItemConsolidadoModel &item) const
 {
-    const QString numero = m_modelo->containerDoItem(item);
+    QString numero = m_modelo->containerDoItem(item);
     if (!numero.trimmed().isEmpty())
         return numero;
     const QList<BookingItemConsolidadoModel> &itens = m_modelo->itens();

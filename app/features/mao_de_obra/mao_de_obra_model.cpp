@@ -97,9 +97,9 @@ void MaoDeObraModel::reiniciar()
 
 void MaoDeObraModel::abrirColaboradores()
 {
-    m_acao->executar(u"getListaMaoDeObraUso"_s, [this]() -> QCoro::Task<> {
+    m_acao->executar(u"getListaMaoDeObraUso"_s, [this, emUso = m_emUso]() -> QCoro::Task<> {
         const GuardaResposta guarda(this, &m_sessao);
-        co_await m_emUso->getListaMaoDeObraUso();
+        co_await emUso->getListaMaoDeObraUso();
         if (!guarda)
             co_return;
         setMaoDeObraModo(COLABORADORES);
