@@ -50,7 +50,7 @@ TelaFeature {
             Layout.fillWidth: true
             label: L.t("Planejamento de Consolidação", "Planimetría de Consolidado", "Consolidation Planning")
             placeholder: L.t("Selecione um booking", "Seleccione una reserva", "Select a booking")
-            controller: screen.tela.linhas
+            controller: screen.tela.escolhas.linhas
             delegateEntrada: cartaoLinha
             delegateEscolhido: cartaoLinha
         }

@@ -49,7 +49,7 @@ ColumnLayout {
                     label: L.t("Selecionar Contêiner", "Seleccionar Contenedor", "Select Container")
                     placeholder: L.t("Selecione o contêiner para operar", "Seleccione el contenedor a operar",
                                      "Select the container to operate")
-                    controller: etapa.tela.containers
+                    controller: etapa.tela.escolhas.containers
                     delegateEntrada: Component { ItemContainer {} }
                     delegateEscolhido: Component { EscolhidoContainer {} }
                 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/dropdown_de.h"
 #include "components/fonte_de_fotos.h"
+#include "consolidacao_unificada_escolhas.h"
 #include "consolidacao_unificada_model.h"
 
 #include <QObject>
@@ -18,16 +18,15 @@ namespace dromik {
 
 class AcaoOcupada;
 
-// What the wizard's screen shows around its model: the delivery line and container drop-downs, the step
-// cards' state and texts, the pending lists, the guard against leaving with containers not yet approved and
-// the pending-change notice of a line.
+// What the wizard's screen shows around its model: the step cards' state and texts, the pending lists and the
+// guard against leaving with containers not yet approved; the delivery line and container drop-downs are its
+// part `escolhas`.
 class ConsolidacaoUnificadaTela : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(dromik::ConsolidacaoUnificadaModel *modelo READ modelo CONSTANT)
-    Q_PROPERTY(dromik::DropdownBusca *linhas READ linhas CONSTANT)
-    Q_PROPERTY(dromik::DropdownBusca *containers READ containers CONSTANT)
+    Q_PROPERTY(dromik::ConsolidacaoUnificadaEscolhas *escolhas READ escolhas CONSTANT)
     Q_PROPERTY(bool temLinha READ temLinha NOTIFY changed)
     Q_PROPERTY(bool temItens READ temItens NOTIFY changed)
     Q_PROPERTY(bool temItemEscolhido READ temItemEscolhido NOTIFY changed)
@@ -47,20 +46,11 @@ public:
     ~ConsolidacaoUnificadaTela() override;
 
     [[nodiscard]] ConsolidacaoUnificadaModel *modelo() const { return m_modelo; }
-    [[nodiscard]] DropdownBusca *linhas() const { return m_linhas.controlador(); }
-    [[nodiscard]] DropdownBusca *containers() const { return m_containers.controlador(); }
+    [[nodiscard]] ConsolidacaoUnificadaEscolhas *escolhas() const { return m_escolhas; }
     [[nodiscard]] bool temLinha() const { return m_modelo->bookingSelecionado().has_value(); }
     [[nodiscard]] bool temItens() const { return !m_modelo->itens().isEmpty(); }
     [[nodiscard]] int revisao() const { return m_revisao; }
     [[nodiscard]] bool temItemEscolhido() const { return m_modelo->itemSelecionado().has_value(); }
-
-    // --- the container entries
-    [[nodiscard]] QString tituloContainer(const BookingItemConsolidadoModel &item) const;
-    [[nodiscard]] QString subtituloContainer(const BookingItemConsolidadoModel &item) const;
-    // "naoVinculado", "pendente" or "concluido".
-    [[nodiscard]] QString statusContainer(const BookingItemConsolidadoModel &item) const;
-    [[nodiscard]] bool containerNaBusca(const BookingItemConsolidadoModel &item, const QString &busca) const;
-    [[nodiscard]] static bool linhaNaBusca(const BookingConsolidado &linha, const QString &busca);
 
     // --- step 1
     [[nodiscard]] QString informacaoContainer() const;
@@ -110,27 +100,19 @@ public:
     Q_INVOKABLE void pedirSaida();
     [[nodiscard]] QCoro::Task<> doPedirSaida();
 
-    // --- the line chosen in the drop-down (also the tests' way in)
-    [[nodiscard]] QCoro::Task<> selecionarBooking(std::optional<BookingConsolidado> linha);
-
 Q_SIGNALS:
     void changed();
     void saidaConfirmada();
 
 private:
     void acompanharModelo();
-    [[nodiscard]] EntradaDropdown entradaContainer(const BookingItemConsolidadoModel &item) const;
-    [[nodiscard]] static EntradaDropdown entradaLinha(const BookingConsolidado &linha);
 
     ConsolidacaoUnificadaModel *m_modelo;
     Api &m_api;
     UiPort *m_ui;
     FonteDeFotos m_fonteDeFotos;
     AcaoOcupada *m_obtencaoFoto; // one picture asked of the camera at a time
-    DropdownDe<BookingConsolidado> m_linhas;
-    DropdownDe<BookingItemConsolidadoModel> m_containers;
-    std::optional<QString> m_chavePendencia; // the last pending-change notice shown
-    int m_tokenReset = 0;
+    ConsolidacaoUnificadaEscolhas *m_escolhas;
     int m_revisao = 0;
 };
 

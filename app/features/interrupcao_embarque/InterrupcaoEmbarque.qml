@@ -17,6 +17,7 @@ TelaFeature {
     titulo: L.t("INTERRUPÇÕES", "INTERRUPCIONES", "INTERRUPTIONS")
 
     readonly property InterrupcaoEmbarqueModel model: InterrupcaoEmbarqueModel {}
+    readonly property InterrupcaoEmbarqueFormulario formulario: model.formulario
 
     Component.onCompleted: model.executarCarregarInicial()
 
@@ -40,7 +41,7 @@ TelaFeature {
             Layout.fillWidth: true
             label: L.t("Viagem", "Viaje", "Voyage")
             controller: screen.model.viagemDropdown
-            enabled: !screen.model.enviando
+            enabled: !screen.formulario.enviando
         }
 
         GridLayout {
@@ -57,7 +58,7 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: L.t("Porão", "Bodega", "Hold")
                 lista: screen.model.listaPoroes
-                enabled: !screen.model.enviando
+                enabled: !screen.formulario.enviando
             }
 
             Selecao {
@@ -66,7 +67,7 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: L.t("Nível", "Nivel", "Level")
                 lista: screen.model.listaNiveis
-                enabled: !screen.model.enviando
+                enabled: !screen.formulario.enviando
             }
 
             Selecao {
@@ -75,7 +76,7 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: L.t("Guindaste", "Grúa", "Crane")
                 lista: screen.model.listaGruas
-                enabled: !screen.model.enviando
+                enabled: !screen.formulario.enviando
             }
         }
 
@@ -111,13 +112,13 @@ TelaFeature {
 
         ListaCausasInterrupcao {
             Layout.fillWidth: true
-            itens: screen.model.itensCausas
-            busca: screen.model.busca
+            itens: screen.formulario.itensCausas
+            busca: screen.formulario.busca
             enabled: screen.model.livre
             mostrarLista: screen.model.livre
-            semResultados: screen.model.semResultados
-            onBuscaAlterada: texto => screen.model.alterarBusca(texto)
-            onCausaEscolhida: linha => screen.model.escolherCausa(linha)
+            semResultados: screen.formulario.semResultados
+            onBuscaAlterada: texto => screen.formulario.alterarBusca(texto)
+            onCausaEscolhida: linha => screen.formulario.escolherCausa(linha)
         }
 
         CustomDateTimePicker {
@@ -126,8 +127,8 @@ TelaFeature {
             labelDate: screen.model.aberta ? L.t("Término", "Término", "End") : L.t("Início", "Inicio", "Start")
             placeHolder: L.t("Agora", "Ahora", "Now")
             iconPosition: DateTimePickerModel.Left
-            selectedDateTime: screen.model.hora
-            onEdited: moment => screen.model.alterarHora(moment)
+            selectedDateTime: screen.formulario.hora
+            onEdited: moment => screen.formulario.alterarHora(moment)
         }
 
         ColumnLayout {
@@ -143,9 +144,9 @@ TelaFeature {
                 hint: label
                 maximumLength: 50
                 // While a stoppage is open this is its remark, read-only.
-                text: screen.model.observacaoExibida
+                text: screen.formulario.observacaoExibida
                 enabled: screen.model.livre
-                onTextEdited: texto => screen.model.alterarObservacao(texto)
+                onTextEdited: texto => screen.formulario.alterarObservacao(texto)
 
                 Rectangle {
                     anchors.fill: parent
@@ -174,8 +175,8 @@ TelaFeature {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: L.t("INICIAR", "INICIAR", "START")
-                enabled: screen.model.podeIniciar
-                onClicked: screen.model.executarIniciar()
+                enabled: screen.formulario.podeIniciar
+                onClicked: screen.formulario.executarIniciar()
                 Accessible.name: text
             }
 
@@ -184,8 +185,8 @@ TelaFeature {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: L.t("FINALIZAR", "FINALIZAR", "FINISH")
-                enabled: screen.model.podeFinalizar
-                onClicked: screen.model.executarFinalizar()
+                enabled: screen.formulario.podeFinalizar
+                onClicked: screen.formulario.executarFinalizar()
                 Accessible.name: text
             }
         }

@@ -40,23 +40,20 @@ InterrupcaoEmbarqueModel::InterrupcaoEmbarqueModel(QObject *parent)
 InterrupcaoEmbarqueModel::InterrupcaoEmbarqueModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
     , m_fonte(servicos.cliente())
-    , m_agora([] { return QDateTime::currentDateTime(); })
-    , m_usuario(servicos.sessao ? servicos.sessao->dados().usuario.username : QString())
     , m_ui(servicos.ui)
     , m_sessao(servicos.sessao)
     , m_viagensDropdown(this)
-    , m_itensCausas(new ItensCausas(this))
     , m_poroes(this, textoPorao)
     , m_niveis(this, textoNivel)
     , m_gruas(this, textoGrua)
     , m_acoes(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
-    , m_envio(new AcaoOcupada(this))
+    , m_formulario(new InterrupcaoEmbarqueFormulario(
+          m_fonte, servicos.sessao ? servicos.sessao->dados().usuario.username : QString(), m_ui, this))
     , m_cargaInicial(new EstadoCarga(
           u"trips and causes"_s, [this] { return carregarInicial(); }, m_ui, this))
     , m_cargaNavio(new EstadoCarga(u"vessel of the trip"_s, {}, m_ui, this))
 {
     connect(m_cargaNavio, &EstadoCarga::mudou, this, &InterrupcaoEmbarqueModel::changed);
-    connect(m_envio, &AcaoOcupada::ocupadaChanged, this, &InterrupcaoEmbarqueModel::changed);
     m_viagensDropdown.setCarregador(
         [this](QString, qsizetype) -> QCoro::Task<QList<ViagemOperacaoSimplificada>> { co_return m_viagens; });
     m_viagensDropdown.controlador()->setFiltroLocal(true);
@@ -106,31 +103,12 @@ QString InterrupcaoEmbarqueModel::textoCausaAberta() const
 
 std::optional<CausaInterrupcao> InterrupcaoEmbarqueModel::causaDoFatoAberto() const
 {
-    if (!m_fatoAberto)
-        return std::nullopt;
-    const auto causa = std::find_if(m_causas.cbegin(), m_causas.cend(),
-                                    [this](const CausaInterrupcao &c) { return c.id == m_fatoAberto->idtipoevento; });
-    return causa == m_causas.cend() ? std::nullopt : std::optional<CausaInterrupcao>(*causa);
-}
-
-QString InterrupcaoEmbarqueModel::observacaoExibida() const
-{
-    return m_fatoAberto ? m_fatoAberto->observacao : m_observacao;
-}
-
-bool InterrupcaoEmbarqueModel::podeIniciar() const
-{
-    return m_situacao == SituacaoBodega::livre && m_causa && !enviando();
-}
-
-bool InterrupcaoEmbarqueModel::podeFinalizar() const
-{
-    return m_situacao == SituacaoBodega::aberta && !enviando();
+    return m_fatoAberto ? m_formulario->causaDoId(m_fatoAberto->idtipoevento) : std::nullopt;
 }
 
 void InterrupcaoEmbarqueModel::notificar()
 {
-    m_itensCausas->definir(gruposCausas(), m_causa ? std::optional<qint64>(m_causa->id) : std::nullopt);
+    m_formulario->atualizarItens();
     Q_EMIT changed();
 }
 
@@ -165,7 +143,7 @@ QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::carregarInicial()
     if (erro)
         co_return falhaDe(erro);
     m_viagens = std::move(viagens);
-    m_causas = std::move(causas);
+    m_formulario->setCausas(std::move(causas));
     notificar();
     co_return ResultadoAcao::feita();
 }
@@ -176,15 +154,7 @@ void InterrupcaoEmbarqueModel::limparBodega()
     m_situacao = SituacaoBodega::semBodega;
     m_idApontamento.reset();
     m_fatoAberto.reset();
-    limparFormulario();
-}
-
-void InterrupcaoEmbarqueModel::limparFormulario()
-{
-    m_causa.reset();
-    m_busca.clear();
-    m_hora = QDateTime();
-    m_observacao.clear();
+    m_formulario->limpar();
 }
 
 QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::selecionarViagem(ViagemOperacaoSimplificada viagem)
@@ -267,65 +237,8 @@ QCoro::Task<> InterrupcaoEmbarqueModel::carregarFatoAberto(GuardaResposta guarda
     m_situacao = m_fatoAberto ? SituacaoBodega::aberta : SituacaoBodega::livre;
 }
 
-QDateTime InterrupcaoEmbarqueModel::momentoDoEnvio() const
+QCoro::Task<> InterrupcaoEmbarqueModel::recarregarAposEnvio(GuardaResposta guarda)
 {
-    return m_hora.isValid() ? m_hora : m_agora();
-}
-
-QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::iniciar()
-{
-    if (m_situacao != SituacaoBodega::livre || !m_causa || enviando())
-        co_return ResultadoAcao::ignorado();
-    // Built now, so that a start without a chosen time carries the moment of the click.
-    const IniciarInterrupcaoRequest pedido{.idapontamento = m_idApontamento.value_or(0),
-                                           .idviagem = m_viagem ? m_viagem->id : 0,
-                                           .idporao = porao() ? porao()->id : 0,
-                                           .idtipoevento = m_causa->id,
-                                           .nivel = nivel(),
-                                           .crane = grua() ? std::optional<qint64>(*grua()) : std::nullopt,
-                                           .de = momentoDoEnvio(),
-                                           .observacao = m_observacao,
-                                           .usuario = m_usuario};
-    // Made before the await: g++ 12 may destroy twice a temporary that lives across one.
-    QCoro::Task<ResultadoAcao> envio = enviar([this, pedido] { return m_fonte.iniciar(pedido); });
-    co_return co_await std::move(envio);
-}
-
-QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::finalizar()
-{
-    if (m_situacao != SituacaoBodega::aberta || !m_fatoAberto || enviando())
-        co_return ResultadoAcao::ignorado();
-    const FinalizarInterrupcaoRequest pedido
-        = FinalizarInterrupcaoRequest::doFato(*m_fatoAberto, momentoDoEnvio(), m_usuario);
-    QCoro::Task<ResultadoAcao> envio = enviar([this, pedido] { return m_fonte.finalizar(pedido); });
-    co_return co_await std::move(envio);
-}
-
-QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::enviar(std::function<QCoro::Task<>()> envio)
-{
-    const std::optional<ResultadoAcao> resultado
-        = co_await m_envio->aguardar(u"stoppage"_s, [this, envio] { return enviarJa(envio); });
-    co_return resultado.value_or(ResultadoAcao::ignorado());
-}
-
-QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::enviarJa(std::function<QCoro::Task<>()> envio)
-{
-    // The current choice, not a new one: the reload after the send belongs to it.
-    const GuardaResposta guarda(this, &m_pedido);
-
-    std::exception_ptr erro;
-    try {
-        QCoro::Task<> tarefa = envio();
-        co_await std::move(tarefa);
-    } catch (...) {
-        erro = std::current_exception();
-    }
-    if (!guarda.vivo())
-        co_return ResultadoAcao::ignorado();
-    if (erro) // everything the clerk entered stays, to try again
-        co_return falhaDe(erro);
-
-    limparFormulario();
     // The stoppage is recorded whatever the reload does: a failed reload only marks the hold.
     bool recarregou = true;
     try {
@@ -336,11 +249,10 @@ QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::enviarJa(std::function<QCor
         (void)falhaDe(std::current_exception());
     }
     if (!guarda.vivo())
-        co_return ResultadoAcao::ignorado();
+        co_return;
     if (!recarregou && guarda)
         m_situacao = SituacaoBodega::falha;
     notificar();
-    co_return ResultadoAcao::feita();
 }
 
 void InterrupcaoEmbarqueModel::selecionarNivel(NivelInterrupcao nivel)
@@ -352,30 +264,6 @@ void InterrupcaoEmbarqueModel::selecionarNivel(NivelInterrupcao nivel)
 void InterrupcaoEmbarqueModel::selecionarGrua(std::optional<int> grua)
 {
     m_gruas.escolher(grua);
-    notificar();
-}
-
-void InterrupcaoEmbarqueModel::selecionarCausa(const CausaInterrupcao &causa)
-{
-    m_causa = causa;
-    notificar();
-}
-
-void InterrupcaoEmbarqueModel::alterarBusca(const QString &busca)
-{
-    m_busca = busca;
-    notificar();
-}
-
-void InterrupcaoEmbarqueModel::alterarHora(const QDateTime &hora)
-{
-    m_hora = hora.isValid() ? hora : QDateTime();
-    notificar();
-}
-
-void InterrupcaoEmbarqueModel::alterarObservacao(const QString &observacao)
-{
-    m_observacao = observacao.left(maximoObservacao);
     notificar();
 }
 
@@ -397,29 +285,6 @@ void InterrupcaoEmbarqueModel::tentarPoraoDeNovo()
 {
     if (porao())
         executar(u"state of the hold"_s, [this, p = *porao()] { return selecionarBodega(p); });
-}
-
-void InterrupcaoEmbarqueModel::escolherCausa(int linha)
-{
-    if (const std::optional<CausaInterrupcao> causa = m_itensCausas->causaDaLinha(linha))
-        selecionarCausa(*causa);
-}
-
-void InterrupcaoEmbarqueModel::executarIniciar()
-{
-    // The hold of the click, whatever is chosen when the answer comes.
-    const QString n = QString::number(numeroPorao());
-    executar(
-        u"start of a stoppage"_s, [this] { return iniciar(); },
-        tr3(u"Interrupção iniciada no porão "_s + n + u"."_s, u"Interrupción iniciada en la bodega "_s + n + u"."_s,
-            u"Interruption started in hold "_s + n + u"."_s));
-}
-
-void InterrupcaoEmbarqueModel::executarFinalizar()
-{
-    executar(
-        u"end of a stoppage"_s, [this] { return finalizar(); },
-        tr3(u"Interrupção finalizada."_s, u"Interrupción finalizada."_s, u"Interruption finished."_s));
 }
 
 } // namespace dromik

@@ -3,12 +3,11 @@
 #include "Interfaces/interrupcao_embarque.h"
 #include "Interfaces/vessel.h"
 #include "Interfaces/viagem_operacao_simplificada.h"
-#include "catalogo_causas.h"
 #include "components/dropdown_de.h"
 #include "components/estado_carga.h"
 #include "components/lista_simples_de.h"
 #include "fonte_interrupcao_embarque_api.h"
-#include "itens_causas.h"
+#include "interrupcao_embarque_formulario.h"
 #include "utils/guarda_resposta.h"
 #include "utils/resultado_acao.h"
 
@@ -42,14 +41,15 @@ enum class SituacaoBodega {
 
 // Stoppages of loading on a hold of a vessel: the clerk picks the trip, the hold, the level, the crane and a
 // cause from the grouped catalogue, and starts a stoppage; or finishes the one open on the hold. Lookups of
-// a trip or hold that the clerk has since left are dropped (one request counter for both choices). Every
-// action ends in a ResultadoAcao; the screen's runs show it as a toast.
+// a trip or hold that the clerk has since left are dropped (one request counter for both choices). The cause,
+// time and remark and their send are the part `formulario`. Every action ends in a ResultadoAcao; the
+// screen's runs show it as a toast.
 class InterrupcaoEmbarqueModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(dromik::DropdownBusca *viagemDropdown READ viagemDropdown CONSTANT)
-    Q_PROPERTY(dromik::ItensCausas *itensCausas READ itensCausas CONSTANT)
+    Q_PROPERTY(dromik::InterrupcaoEmbarqueFormulario *formulario READ formulario CONSTANT)
     // The trips and the cause catalogue, loaded at opening.
     Q_PROPERTY(dromik::EstadoCarga *cargaInicial READ cargaInicial CONSTANT)
     Q_PROPERTY(bool carregandoNavio READ carregandoNavio NOTIFY changed)
@@ -68,28 +68,13 @@ class InterrupcaoEmbarqueModel : public QObject
     // The open stoppage: its start as "dd/MM HH:mm" and its cause as shown ("" when unknown).
     Q_PROPERTY(QString abertaDesde READ abertaDesde NOTIFY changed)
     Q_PROPERTY(QString textoCausaAberta READ textoCausaAberta NOTIFY changed)
-    Q_PROPERTY(bool semResultados READ semResultados NOTIFY changed)
-    Q_PROPERTY(QString busca READ busca NOTIFY changed)
-    Q_PROPERTY(QDateTime hora READ hora NOTIFY changed) // invalid: now, at sending
-    // The open stoppage's remark while one is open, else the one being typed.
-    Q_PROPERTY(QString observacaoExibida READ observacaoExibida NOTIFY changed)
-    Q_PROPERTY(bool enviando READ enviando NOTIFY changed)
-    Q_PROPERTY(bool podeIniciar READ podeIniciar NOTIFY changed)
-    Q_PROPERTY(bool podeFinalizar READ podeFinalizar NOTIFY changed)
 
 public:
-    static constexpr qsizetype maximoObservacao = 50;
-
-    using Relogio = std::function<QDateTime()>;
-
     explicit InterrupcaoEmbarqueModel(QObject *parent = nullptr);
     explicit InterrupcaoEmbarqueModel(const Servicos &servicos, QObject *parent = nullptr);
 
-    // The local time a start or finish without a chosen time carries.
-    void setAgora(Relogio agora) { m_agora = std::move(agora); }
-
     [[nodiscard]] DropdownBusca *viagemDropdown() const { return m_viagensDropdown.controlador(); }
-    [[nodiscard]] ItensCausas *itensCausas() const { return m_itensCausas; }
+    [[nodiscard]] InterrupcaoEmbarqueFormulario *formulario() const { return m_formulario; }
     [[nodiscard]] EstadoCarga *cargaInicial() const { return m_cargaInicial; }
     [[nodiscard]] bool carregandoNavio() const;
     [[nodiscard]] ListaSimples *listaPoroes() const { return m_poroes.controlador(); }
@@ -105,27 +90,16 @@ public:
     [[nodiscard]] bool aberta() const { return m_situacao == SituacaoBodega::aberta; }
     [[nodiscard]] QString abertaDesde() const;
     [[nodiscard]] QString textoCausaAberta() const;
-    [[nodiscard]] bool semResultados() const { return m_itensCausas->rowCount() == 0; }
-    [[nodiscard]] const QString &busca() const { return m_busca; }
-    [[nodiscard]] QDateTime hora() const { return m_hora; }
-    [[nodiscard]] QString observacaoExibida() const;
-    [[nodiscard]] bool enviando() const { return m_envio->ocupada(); }
-    [[nodiscard]] bool podeIniciar() const;
-    [[nodiscard]] bool podeFinalizar() const;
 
     [[nodiscard]] const QList<ViagemOperacaoSimplificada> &viagens() const { return m_viagens; }
-    [[nodiscard]] const QList<CausaInterrupcao> &causas() const { return m_causas; }
     [[nodiscard]] const std::optional<ViagemOperacaoSimplificada> &viagem() const { return m_viagem; }
     [[nodiscard]] const QList<Porao> &poroes() const { return m_poroes.itens(); }
     [[nodiscard]] const std::optional<Porao> &porao() const { return m_poroes.escolhido(); }
     [[nodiscard]] NivelInterrupcao nivel() const { return m_niveis.escolhido().value_or(NivelInterrupcao::bodega); }
     [[nodiscard]] std::optional<int> grua() const { return m_gruas.escolhido().value_or(std::nullopt); }
-    [[nodiscard]] const std::optional<CausaInterrupcao> &causa() const { return m_causa; }
-    [[nodiscard]] const QString &observacao() const { return m_observacao; }
     [[nodiscard]] SituacaoBodega situacao() const { return m_situacao; }
     [[nodiscard]] std::optional<qint64> idApontamento() const { return m_idApontamento; }
     [[nodiscard]] const std::optional<FatoAberto> &fatoAberto() const { return m_fatoAberto; }
-    [[nodiscard]] QList<GrupoCausas> gruposCausas() const { return agruparCausas(m_causas, m_busca); }
     [[nodiscard]] std::optional<CausaInterrupcao> causaDoFatoAberto() const;
 
     // The model's actions, as a test or the screen's runs await them. None of them raises but the initial
@@ -133,23 +107,19 @@ public:
     [[nodiscard]] QCoro::Task<ResultadoAcao> carregarInicial();
     [[nodiscard]] QCoro::Task<ResultadoAcao> selecionarViagem(ViagemOperacaoSimplificada viagem);
     [[nodiscard]] QCoro::Task<ResultadoAcao> selecionarBodega(Porao porao);
-    [[nodiscard]] QCoro::Task<ResultadoAcao> iniciar();
-    [[nodiscard]] QCoro::Task<ResultadoAcao> finalizar();
     void selecionarNivel(NivelInterrupcao nivel);
     void selecionarGrua(std::optional<int> grua);
-    void selecionarCausa(const CausaInterrupcao &causa);
-    Q_INVOKABLE void alterarBusca(const QString &busca);
-    // An invalid moment clears the choice: the time of sending counts.
-    Q_INVOKABLE void alterarHora(const QDateTime &hora);
-    // Cut to its first 50 characters.
-    Q_INVOKABLE void alterarObservacao(const QString &observacao);
 
     // What the screen's controls run; outcomes reach the clerk as toasts.
     Q_INVOKABLE void executarCarregarInicial();
     Q_INVOKABLE void tentarPoraoDeNovo();
-    Q_INVOKABLE void escolherCausa(int linha);
-    Q_INVOKABLE void executarIniciar();
-    Q_INVOKABLE void executarFinalizar();
+
+    // For the form: the guard of the current trip and hold, taken before a send; the hold's open stoppage
+    // read again after it (a failed read marks the hold, the send stands); and every binding told of a
+    // change, the cause list redrawn.
+    [[nodiscard]] GuardaResposta guardaDaEscolha() { return GuardaResposta(this, &m_pedido); }
+    [[nodiscard]] QCoro::Task<> recarregarAposEnvio(GuardaResposta guarda);
+    void notificar();
 
 Q_SIGNALS:
     void changed();
@@ -159,41 +129,28 @@ private:
     // it has a text.
     void executar(QString nome, AcaoOcupada::TarefaComResultado acao,
                   std::optional<QString> textoSucesso = std::nullopt);
-    [[nodiscard]] QCoro::Task<ResultadoAcao> enviar(std::function<QCoro::Task<>()> envio);
-    [[nodiscard]] QCoro::Task<ResultadoAcao> enviarJa(std::function<QCoro::Task<>()> envio);
     // The open stoppage of m_idApontamento into fatoAberto and situacao, while `guarda` holds.
     [[nodiscard]] QCoro::Task<> carregarFatoAberto(GuardaResposta guarda);
     [[nodiscard]] static ResultadoAcao falhaDe(const std::exception_ptr &erro);
-    [[nodiscard]] QDateTime momentoDoEnvio() const;
     void limparBodega();
-    void limparFormulario();
-    void notificar();
 
     FonteInterrupcaoEmbarqueApi m_fonte;
-    Relogio m_agora;
-    QString m_usuario;
     UiPort *m_ui;
     QPointer<SessaoUsuario> m_sessao;
     GeracaoEscolha m_pedido;
 
     DropdownDe<ViagemOperacaoSimplificada> m_viagensDropdown;
-    ItensCausas *m_itensCausas;
 
     QList<ViagemOperacaoSimplificada> m_viagens;
-    QList<CausaInterrupcao> m_causas;
     std::optional<ViagemOperacaoSimplificada> m_viagem;
     ListaSimplesDe<Porao> m_poroes;
     ListaSimplesDe<NivelInterrupcao> m_niveis;
     ListaSimplesDe<std::optional<int>> m_gruas; // nullopt: no crane
-    std::optional<CausaInterrupcao> m_causa;
-    QString m_busca;
-    QDateTime m_hora;
-    QString m_observacao;
     SituacaoBodega m_situacao = SituacaoBodega::semBodega;
     std::optional<qint64> m_idApontamento;
     std::optional<FatoAberto> m_fatoAberto;
     AcaoOcupada *m_acoes; // the screen's runs: they may overlap
-    AcaoOcupada *m_envio; // one start or finish at a time
+    InterrupcaoEmbarqueFormulario *m_formulario;
     EstadoCarga *m_cargaInicial;
     EstadoCarga *m_cargaNavio; // the chosen trip's vessel: a newer trip leaves an older load behind
 };

@@ -13,6 +13,7 @@ ColumnLayout {
 
     // The process's, unless a page hands another.
     property MaoDeObraModel modelo: MaoDeObraModel
+    readonly property MaoDeObraBusca consulta: modelo.busca
     readonly property alias texto: campo.text
 
     function limpar() {
@@ -20,8 +21,8 @@ ColumnLayout {
     }
 
     function escolher(indice: int) {
-        const re = busca.modelo.opcoes[indice]
-        busca.modelo.escolherOpcao(indice)
+        const re = busca.consulta.opcoes[indice]
+        busca.consulta.escolherOpcao(indice)
         campo.substituir(campo.editor, re)
         lista.aberta = false
     }
@@ -40,7 +41,7 @@ ColumnLayout {
         label: "R.E/CPF"
         onTextEdited: text => {
             lista.aberta = true
-            busca.modelo.textoBuscaMudou(text)
+            busca.consulta.textoBuscaMudou(text)
         }
         // The editor leaves these keys to its parents.
         Keys.onDownPressed: opcoes.incrementCurrentIndex()
@@ -63,7 +64,7 @@ ColumnLayout {
             id: opcoes
             anchors.fill: parent
             clip: true
-            model: busca.modelo.opcoes
+            model: busca.consulta.opcoes
             currentIndex: 0
             highlightMoveDuration: 0
 

@@ -13,16 +13,17 @@ ColumnLayout {
 
     // The process's, unless a page hands another.
     property MaoDeObraModel modelo: MaoDeObraModel
+    readonly property MaoDeObraEmUso emUso: modelo.emUso
 
     // The back button left the list: the page takes its general title back.
     signal voltar()
 
     spacing: 14
 
-    Component.onCompleted: modelo.recarregarColaboradores()
+    Component.onCompleted: emUso.recarregarColaboradores()
 
     Repeater {
-        model: colaboradores.modelo.colaboradoresEmUso
+        model: colaboradores.emUso.colaboradoresEmUso
 
         delegate: ColaboradorTileWidget {
             required property colaboradorTile modelData
@@ -31,13 +32,13 @@ ColumnLayout {
             Layout.fillWidth: true
             colaborador: modelData
             comEdicao: true
-            onEditar: colaboradores.modelo.editarColaborador(index)
+            onEditar: colaboradores.modelo.edicao.editarColaborador(index)
         }
     }
 
     ColumnLayout {
         objectName: "semColaboradores"
-        visible: colaboradores.modelo.colaboradoresEmUso.length === 0
+        visible: colaboradores.emUso.colaboradoresEmUso.length === 0
         Layout.fillWidth: true
         Layout.topMargin: 48
         Layout.bottomMargin: 48

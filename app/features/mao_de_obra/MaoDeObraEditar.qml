@@ -10,12 +10,13 @@ TelaFeature {
 
     // The process's, unless a page hands another.
     property MaoDeObraModel modelo: MaoDeObraModel
+    readonly property MaoDeObraEdicao edicao: modelo.edicao
 
     objectName: "MaoDeObraEditar"
     titulo: "EDITAR "
 
-    Component.onCompleted: modelo.initEdicao()
-    Component.onDestruction: modelo.edicaoFechada()
+    Component.onCompleted: edicao.initEdicao()
+    Component.onDestruction: edicao.edicaoFechada()
 
     FormCard {
         anchors.centerIn: parent
@@ -26,8 +27,8 @@ TelaFeature {
             objectName: "reEditado"
             Layout.fillWidth: true
             label: "R.E/CPF"
-            text: tela.modelo.reEditado
-            onTextEdited: texto => tela.modelo.setEditadoRe(texto)
+            text: tela.edicao.reEditado
+            onTextEdited: texto => tela.edicao.setEditadoRe(texto)
         }
 
         Input {
@@ -36,8 +37,8 @@ TelaFeature {
             label: "Data de início"
             readOnly: true
             suffixIcon: "calendar_today"
-            text: tela.modelo.dataInicioEditada
-            onTapped: tela.modelo.escolherDataInicioEditada()
+            text: tela.edicao.dataInicioEditada
+            onTapped: tela.edicao.escolherDataInicioEditada()
         }
 
         Input {
@@ -46,8 +47,8 @@ TelaFeature {
             label: "Tempo Início"
             readOnly: true
             suffixIcon: "schedule"
-            text: tela.modelo.horaInicioEditada
-            onTapped: tela.modelo.escolherHoraInicioEditada()
+            text: tela.edicao.horaInicioEditada
+            onTapped: tela.edicao.escolherHoraInicioEditada()
         }
 
         Input {
@@ -56,8 +57,8 @@ TelaFeature {
             label: "Data Fim"
             readOnly: true
             suffixIcon: "calendar_today"
-            text: tela.modelo.dataFimEditada
-            onTapped: tela.modelo.escolherDataFimEditada()
+            text: tela.edicao.dataFimEditada
+            onTapped: tela.edicao.escolherDataFimEditada()
         }
 
         Input {
@@ -66,8 +67,8 @@ TelaFeature {
             label: "Tempo Fim"
             readOnly: true
             suffixIcon: "schedule"
-            text: tela.modelo.horaFimEditada
-            onTapped: tela.modelo.escolherHoraFimEditada()
+            text: tela.edicao.horaFimEditada
+            onTapped: tela.edicao.escolherHoraFimEditada()
         }
 
         RowLayout {
@@ -77,7 +78,7 @@ TelaFeature {
 
             CustomBackButton {
                 objectName: "voltarDaEdicao"
-                onClicked: tela.modelo.voltarDaEdicao()
+                onClicked: tela.edicao.voltarDaEdicao()
             }
 
             Item {
@@ -92,7 +93,7 @@ TelaFeature {
                 text: carregando ? "" : "CONFIRMAR"
                 Accessible.name: "CONFIRMAR"
                 carregando: tela.modelo.processando
-                onClicked: tela.modelo.confirmarEdicao()
+                onClicked: tela.edicao.confirmarEdicao()
             }
 
             BotaoConfirmar {
@@ -103,7 +104,7 @@ TelaFeature {
                 text: carregando ? "" : "DELETAR"
                 Accessible.name: "DELETAR"
                 carregando: tela.modelo.processando
-                onClicked: tela.modelo.deletarEdicao()
+                onClicked: tela.edicao.deletarEdicao()
             }
         }
     }

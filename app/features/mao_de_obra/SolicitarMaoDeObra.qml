@@ -14,6 +14,7 @@ ColumnLayout {
 
     // The process's, unless a page hands another.
     property MaoDeObraModel modelo: MaoDeObraModel
+    readonly property MaoDeObraSolicitacao solicitacao: modelo.solicitacao
 
     // The back button left the form: the page takes its general title back.
     signal voltar()
@@ -21,7 +22,7 @@ ColumnLayout {
     spacing: 14
 
     Connections {
-        target: form.modelo
+        target: form.solicitacao
         function onFormularioLimpo() {
             reCpf.limpar()
         }
@@ -38,21 +39,21 @@ ColumnLayout {
         objectName: "solicitante"
         Layout.fillWidth: true
         label: L.t("Solicitante", "Solicitante", "Requester")
-        controller: form.modelo.solicitanteDropdown
+        controller: form.solicitacao.solicitanteDropdown
     }
 
     SearchableDropdown {
         objectName: "cedente"
         Layout.fillWidth: true
         label: L.t("Cedente", "Cedente", "Provider")
-        controller: form.modelo.cedenteDropdown
+        controller: form.solicitacao.cedenteDropdown
     }
 
     SearchableDropdown {
         objectName: "equipe"
         Layout.fillWidth: true
         label: L.t("Equipe", "Equipo", "Team")
-        controller: form.modelo.equipeDropdown
+        controller: form.solicitacao.equipeDropdown
     }
 
     Input {
@@ -61,8 +62,8 @@ ColumnLayout {
         label: L.t("Data de início", "Fecha de inicio", "Start Date")
         readOnly: true
         suffixIcon: "calendar_today"
-        text: form.modelo.dataInicioTexto
-        onTapped: form.modelo.escolherDataInicio()
+        text: form.solicitacao.dataInicioTexto
+        onTapped: form.solicitacao.escolherDataInicio()
     }
 
     Input {
@@ -71,8 +72,8 @@ ColumnLayout {
         label: L.t("Horário de início", "Hora de inicio", "Start Time")
         readOnly: true
         suffixIcon: "schedule"
-        text: form.modelo.horaInicioTexto
-        onTapped: form.modelo.escolherHoraInicio()
+        text: form.solicitacao.horaInicioTexto
+        onTapped: form.solicitacao.escolherHoraInicio()
     }
 
     RowLayout {
@@ -94,7 +95,7 @@ ColumnLayout {
         BotaoConfirmar {
             font.pixelSize: 16 * 1.2
             carregando: form.modelo.processando
-            onClicked: form.modelo.confirmar(reCpf.texto)
+            onClicked: form.solicitacao.confirmar(reCpf.texto)
         }
     }
 }

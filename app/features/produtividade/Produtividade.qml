@@ -42,7 +42,7 @@ TelaFeature {
                 Layout.preferredWidth: screen.width * 0.35
                 enabled: screen.model.temViagem
                 label: L.t("Equipamento", "Equipo", "Equipment")
-                controller: screen.model.equipamentoDropdown
+                controller: screen.model.registro.equipamentoDropdown
             }
         }
 
@@ -75,16 +75,16 @@ TelaFeature {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: 48
-                fill: screen.model.podeRegistrar ? AppTheme.metColor : ScreenColors.neutral
-                text: screen.model.processando ? "" : L.t("REGISTRAR", "REGISTRAR", "REGISTER")
+                fill: screen.model.registro.podeRegistrar ? AppTheme.metColor : ScreenColors.neutral
+                text: screen.model.registro.processando ? "" : L.t("REGISTRAR", "REGISTRAR", "REGISTER")
                 Accessible.name: L.t("REGISTRAR", "REGISTRAR", "REGISTER")
-                onClicked: screen.model.registrar()
+                onClicked: screen.model.registro.registrar()
 
                 BusyIndicator {
                     anchors.centerIn: parent
                     width: 28
                     height: 28
-                    running: screen.model.processando
+                    running: screen.model.registro.processando
                     visible: running
                     Material.accent: "white"
                 }

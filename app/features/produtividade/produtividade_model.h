@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Interfaces/equipamento.h"
 #include "Interfaces/produtividade.h"
 #include "Interfaces/viagem.h"
 #include "components/dropdown_de.h"
+#include "produtividade_registro.h"
 #include "utils/guarda_resposta.h"
 #include "utils/iso_date_time.h"
 #include "utils/temporizador.h"
@@ -28,17 +28,15 @@ struct Servicos;
 
 // The productivity panel of a train trip: the figures the reports service computes for it (the balance of
 // moves is worked out here), refreshed a minute after the previous refresh ended, and one unloading move of
-// the chosen gantry crane registered per tap. Not the figures record, which shares the screen's name.
+// the chosen gantry crane registered per tap (its part `registro`). Not the figures record, which shares the
+// screen's name.
 class ProdutividadeModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(dromik::DropdownBusca *viagemDropdown READ viagemDropdown CONSTANT)
-    Q_PROPERTY(dromik::DropdownBusca *equipamentoDropdown READ equipamentoDropdown CONSTANT)
+    Q_PROPERTY(dromik::ProdutividadeRegistro *registro READ registro CONSTANT)
     Q_PROPERTY(bool temViagem READ temViagem NOTIFY changed)
-    Q_PROPERTY(bool processando READ processando NOTIFY changed)
-    // Rule R: a move may be registered (the button is green); the button stays tappable either way.
-    Q_PROPERTY(bool podeRegistrar READ podeRegistrar NOTIFY changed)
     Q_PROPERTY(dromik::ProdutividadeModel::SituacaoMeta situacaoMeta READ situacaoMeta NOTIFY changed)
     Q_PROPERTY(QString vagoesHora READ vagoesHora NOTIFY changed)
     Q_PROPERTY(QString quantidadeVagoes READ quantidadeVagoes NOTIFY changed)
@@ -60,8 +58,6 @@ public:
     // How "VG/H" stands against the goal: no figures yet, reached, below.
     enum class SituacaoMeta { SemDados, Atingida, Abaixo };
     Q_ENUM(SituacaoMeta)
-
-    using Relogio = std::function<IsoDateTime()>;
 
     static constexpr std::chrono::seconds intervaloAtualizacao{60};
 
@@ -91,13 +87,9 @@ public:
     ProdutividadeModel(const Servicos &servicos, std::unique_ptr<Temporizador> temporizador, QObject *parent = nullptr);
     ~ProdutividadeModel() override;
 
-    void setAgora(Relogio agora) { m_agora = std::move(agora); }
-
     [[nodiscard]] DropdownBusca *viagemDropdown() const { return m_viagens.controlador(); }
-    [[nodiscard]] DropdownBusca *equipamentoDropdown() const { return m_equipamentos.controlador(); }
+    [[nodiscard]] ProdutividadeRegistro *registro() const { return m_registro; }
     [[nodiscard]] bool temViagem() const { return m_viagem.id != 0; }
-    [[nodiscard]] bool processando() const;
-    [[nodiscard]] bool podeRegistrar() const;
     [[nodiscard]] SituacaoMeta situacaoMeta() const;
     [[nodiscard]] const Campos &campos() const { return m_campos; }
     [[nodiscard]] QString vagoesHora() const { return m_campos.vagoesHora; }
@@ -117,16 +109,16 @@ public:
     [[nodiscard]] QString fim() const { return m_campos.fim; }
 
     [[nodiscard]] const Viagem &viagem() const { return m_viagem; }
-    [[nodiscard]] const Equipamento &equipamentoPortico() const { return m_equipamentoPortico; }
+    // The generation of the trip chosen: what was asked under another trip is dropped.
+    [[nodiscard]] const GeracaoEscolha &escolhaViagem() const { return m_escolhaViagem; }
     [[nodiscard]] const Produtividade &produtividade() const { return m_produtividade; }
     [[nodiscard]] JsonNumber meta() const { return m_meta; }
     [[nodiscard]] JsonNumber vagoeshora() const { return m_vagoeshora; }
+    // The moves still to make: wagons times moves per wagon, less the moves made.
+    [[nodiscard]] qint64 saldo() const;
 
     // The trips the list offers: train trips with a goal, the latest first.
     [[nodiscard]] static QList<Viagem> viagensComMeta(QList<Viagem> viagens);
-    // The cranes the list offers: all but the chosen one, whose description holds the search in capitals.
-    [[nodiscard]] static QList<Equipamento> porticosOferecidos(QList<Equipamento> porticos, qint64 idEscolhido,
-                                                               const QString &busca);
     // 12, 12.0, 2.3333333333333335: the kind the server sent kept.
     [[nodiscard]] static QString textoDoNumero(const JsonNumber &numero);
 
@@ -134,17 +126,9 @@ public:
     [[nodiscard]] QCoro::Task<> changeViagem(Viagem viagem);
     // Reloads the chosen trip's figures; failures reach the log only.
     [[nodiscard]] QCoro::Task<> chamaProdutividade();
-    // Reloads the chosen crane's record, so the field shows its last move.
-    [[nodiscard]] QCoro::Task<> atualizaPorticos();
     void clearDados();
     void setMeta(JsonNumber meta);
     void setVagoeshora(JsonNumber vagoeshora);
-    void setEquipamentoPortico(const Equipamento &equipamento);
-    // Selects the crane in its list, which stores it.
-    void changeEquipamentoPorticoDropdownValue(const Equipamento &equipamento);
-
-    // "REGISTRAR": one move of the chosen crane.
-    Q_INVOKABLE void registrar();
 
 Q_SIGNALS:
     void changed();
@@ -156,19 +140,12 @@ private:
     void agendarAtualizacao();
     void atualizacaoPeriodica();
     [[nodiscard]] QCoro::Task<QList<Viagem>> carregarViagens();
-    [[nodiscard]] QCoro::Task<QList<Equipamento>> carregarPorticos(QString busca);
-    [[nodiscard]] QCoro::Task<> enviarMovimento();
-    [[nodiscard]] QString nomeUsuario() const;
 
     Api &m_api;
-    QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
-    AcaoOcupada *m_registro;
     std::unique_ptr<Temporizador> m_temporizador;
-    Relogio m_agora;
 
     Viagem m_viagem;
-    Equipamento m_equipamentoPortico;
     Produtividade m_produtividade;
     JsonNumber m_meta;
     JsonNumber m_vagoeshora;
@@ -177,7 +154,7 @@ private:
     GeracaoEscolha m_escolhaViagem;
 
     DropdownDe<Viagem> m_viagens;
-    DropdownDe<Equipamento> m_equipamentos;
+    ProdutividadeRegistro *m_registro;
 };
 
 } // namespace dromik

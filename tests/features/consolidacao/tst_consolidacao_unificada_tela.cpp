@@ -194,7 +194,7 @@ private Q_SLOTS:
         QFETCH(QStringList, titulos);
         escolherLinha(linha(77, 3),
                       lista({item(11, "MSKU1234565", true), item(12, "TGHU7654567", false), item(13, "", false)}));
-        DropdownBusca *dropdown = m_tela->containers();
+        DropdownBusca *dropdown = m_tela->escolhas()->containers();
         dropdown->setBusca(busca);
         dropdown->abrir();
         QTRY_COMPARE(this->titulos(dropdown), titulos);
@@ -219,7 +219,7 @@ private Q_SLOTS:
             "GET", linhasPath,
             jsonReply(R"([{"id":301,"idSubVao":1,"booking":"BK-1","entrega":"ENT-9","cliente":"Celulose Sul"},)"
                       R"({"id":302,"idSubVao":2,"booking":"BK-2","entrega":"ENT-4","cliente":"CELULOSE NORTE"}])"));
-        DropdownBusca *dropdown = m_tela->linhas();
+        DropdownBusca *dropdown = m_tela->escolhas()->linhas();
         dropdown->setBusca(busca);
         dropdown->abrir();
         QTRY_VERIFY(!dropdown->carregando());
@@ -250,7 +250,7 @@ private Q_SLOTS:
             }
             BookingConsolidado l = linha(e == u"B" ? 78 : 77, 0, e == u"B" ? std::nullopt : std::optional(u"QTD"_s));
             l.dtpendencia = IsoDateTime::parse(e == u"A2" ? u"2026-03-02T08:00:00" : u"2026-03-01T08:00:00");
-            aguardar(m_tela->selecionarBooking(l));
+            aguardar(m_tela->escolhas()->selecionarBooking(l));
         }
         // The notice is a dialog of its own (its orange icon by the title), never a plain message.
         int vistos = 0;

@@ -143,8 +143,8 @@ private Q_SLOTS:
         m_amb = std::make_unique<AmbienteDeModelo>();
         m_amb->entrar(u"Operador Sandbox"_s, u"operador.sbx"_s);
         m_model = std::make_unique<InterrupcaoEmbarqueModel>(m_amb->servicos());
-        m_model->setAgora([] { return QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 678)); });
-        m_model->selecionarCausa(chuva());
+        m_model->formulario()->setAgora([] { return QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 678)); });
+        m_model->formulario()->selecionarCausa(chuva());
     }
 
     void cleanup()
@@ -182,7 +182,7 @@ private Q_SLOTS:
         QCOMPARE(m_model->cargaInicial()->falhou(), !sucesso);
         QVERIFY(!m_model->cargaInicial()->carregando());
         QCOMPARE(m_model->viagens().size(), sucesso ? 1 : 0);
-        QCOMPARE(m_model->causas().size(), sucesso ? 2 : 0);
+        QCOMPARE(m_model->formulario()->causas().size(), sucesso ? 2 : 0);
         if (!sucesso)
             QCOMPARE(resultado.mensagem, std::optional<QString>(u"Planejador fora do ar"_s));
     }
@@ -311,7 +311,7 @@ private Q_SLOTS:
         QCOMPARE(m_model->fatoAberto().has_value(), situacao == SituacaoBodega::aberta);
         if (situacao == SituacaoBodega::aberta) {
             QCOMPARE(m_model->abertaDesde(), u"03/03 10:20"_s);
-            QCOMPARE(m_model->observacaoExibida(), u"Chuva forte"_s);
+            QCOMPARE(m_model->formulario()->observacaoExibida(), u"Chuva forte"_s);
         }
     }
 
@@ -412,16 +412,17 @@ private Q_SLOTS:
         QVERIFY(aguardar(m_model->selecionarViagem(viagem(95))).sucesso);
         QVERIFY(aguardar(m_model->selecionarBodega(porao(702, 2))).sucesso);
         if (!semCausa)
-            m_model->selecionarCausa(chuva());
+            m_model->formulario()->selecionarCausa(chuva());
 
         if (finalizando)
-            m_model->executarFinalizar();
+            m_model->formulario()->executarFinalizar();
         else
-            m_model->executarIniciar();
-        const ResultadoAcao resultado = aguardar(finalizando ? m_model->finalizar() : m_model->iniciar());
+            m_model->formulario()->executarIniciar();
+        const ResultadoAcao resultado
+            = aguardar(finalizando ? m_model->formulario()->finalizar() : m_model->formulario()->iniciar());
 
         QVERIFY(resultado.ignorada);
-        QVERIFY(!m_model->enviando());
+        QVERIFY(!m_model->formulario()->enviando());
         QVERIFY(envios().empty());
         QVERIFY(m_amb->ui.toasts.isEmpty()); // an ignored action says nothing
     }
@@ -458,13 +459,13 @@ private Q_SLOTS:
         // Picked as the clerk does: "Convés", then "Guindaste 2" after "Sem guindaste" and 1.
         m_model->listaNiveis()->escolher(1);
         m_model->listaGruas()->escolher(2);
-        m_model->alterarBusca(u"chu"_s);
-        m_model->selecionarCausa(chuva());
-        m_model->alterarHora(hora);
-        m_model->alterarObservacao(QString(60, u'x'));
-        QCOMPARE(m_model->observacao().size(), 50);
+        m_model->formulario()->alterarBusca(u"chu"_s);
+        m_model->formulario()->selecionarCausa(chuva());
+        m_model->formulario()->alterarHora(hora);
+        m_model->formulario()->alterarObservacao(QString(60, u'x'));
+        QCOMPARE(m_model->formulario()->observacao().size(), 50);
 
-        const ResultadoAcao resultado = aguardar(m_model->iniciar());
+        const ResultadoAcao resultado = aguardar(m_model->formulario()->iniciar());
 
         QVERIFY(resultado.sucesso);
         const std::vector<fake::RecordedRequest> enviados = m_amb->pedidos(iniciar);
@@ -478,14 +479,14 @@ private Q_SLOTS:
 
         QCOMPARE(m_model->situacao(), SituacaoBodega::aberta);
         QCOMPARE(m_model->fatoAberto()->idfato, qint64(9));
-        QVERIFY(!m_model->causa());
-        QCOMPARE(m_model->busca(), QString());
-        QVERIFY(!m_model->hora().isValid());
-        QCOMPARE(m_model->observacao(), QString());
+        QVERIFY(!m_model->formulario()->causa());
+        QCOMPARE(m_model->formulario()->busca(), QString());
+        QVERIFY(!m_model->formulario()->hora().isValid());
+        QCOMPARE(m_model->formulario()->observacao(), QString());
         QCOMPARE(codigo(m_model->nivel()), u"CUBIERTA"_s);
         QCOMPARE(m_model->grua(), std::optional<int>(2));
         QCOMPARE(m_model->listaGruas()->textoEscolhido(), u"Guindaste 2"_s);
-        QVERIFY(!m_model->enviando());
+        QVERIFY(!m_model->formulario()->enviando());
     }
 
     // The finish is built from the open stoppage (its remark as loaded), the chosen or current moment and
@@ -507,9 +508,9 @@ private Q_SLOTS:
         QVERIFY(aguardar(m_model->selecionarViagem(viagem(95))).sucesso);
         QVERIFY(aguardar(m_model->selecionarBodega(m_model->poroes().at(1))).sucesso);
         QCOMPARE(m_model->situacao(), SituacaoBodega::aberta);
-        m_model->alterarObservacao(u"não vai"_s);
+        m_model->formulario()->alterarObservacao(u"não vai"_s);
 
-        QVERIFY(aguardar(m_model->finalizar()).sucesso);
+        QVERIFY(aguardar(m_model->formulario()->finalizar()).sucesso);
 
         const std::vector<fake::RecordedRequest> enviados = m_amb->pedidos(finalizar);
         QCOMPARE(enviados.size(), size_t(1));
@@ -555,18 +556,18 @@ private Q_SLOTS:
         m_amb->servidor.setReply("GET", apontamento, jsonReply(R"({"id":500})"));
         QVERIFY(aguardar(m_model->selecionarViagem(viagem(95))).sucesso);
         QVERIFY(aguardar(m_model->selecionarBodega(m_model->poroes().at(1))).sucesso);
-        m_model->selecionarCausa(chuva());
-        m_model->alterarObservacao(u"Chuva na proa"_s);
+        m_model->formulario()->selecionarCausa(chuva());
+        m_model->formulario()->alterarObservacao(u"Chuva na proa"_s);
 
-        const ResultadoAcao resultado = aguardar(m_model->iniciar());
+        const ResultadoAcao resultado = aguardar(m_model->formulario()->iniciar());
 
         QCOMPARE(resultado.sucesso, sucesso);
         QCOMPARE(m_model->situacao(), situacao);
-        QVERIFY(!m_model->enviando());
+        QVERIFY(!m_model->formulario()->enviando());
         if (!sucesso) {
             QCOMPARE(resultado.mensagem, std::optional<QString>(u"Porão bloqueado"_s));
-            QCOMPARE(m_model->causa()->id, qint64(3));
-            QCOMPARE(m_model->observacao(), u"Chuva na proa"_s);
+            QCOMPARE(m_model->formulario()->causa()->id, qint64(3));
+            QCOMPARE(m_model->formulario()->observacao(), u"Chuva na proa"_s);
         }
     }
 
@@ -591,9 +592,9 @@ private Q_SLOTS:
         QFETCH(QString, texto);
         escolherPorao(semConteudo());
         m_amb->servidor.setReply("POST", iniciar, envio);
-        m_model->selecionarCausa(chuva());
+        m_model->formulario()->selecionarCausa(chuva());
 
-        m_model->executarIniciar();
+        m_model->formulario()->executarIniciar();
 
         QTRY_COMPARE(m_amb->ui.toasts.size(), 1);
         QCOMPARE(m_amb->ui.toasts[0].texto, texto);

@@ -54,11 +54,11 @@ private:
     void editar(const std::string &worker)
     {
         m_amb->servidor.setReply("GET", emUsoPath, jsonReply("[" + worker + "]"));
-        aguardar(m_model->getListaMaoDeObraUso());
-        QCOMPARE(m_model->colaboradoresEmUso().size(), 1);
-        m_model->editarColaborador(0);
+        aguardar(m_model->emUso()->getListaMaoDeObraUso());
+        QCOMPARE(m_model->emUso()->colaboradoresEmUso().size(), 1);
+        m_model->edicao()->editarColaborador(0);
         QCOMPARE(m_amb->ui.navegacao, QStringList{paginaEditar});
-        m_model->initEdicao();
+        m_model->edicao()->initEdicao();
     }
 
 private Q_SLOTS:
@@ -136,12 +136,12 @@ private Q_SLOTS:
         QFETCH(QStringList, campos);
 
         editar(trabalhador(u"2024-03-05T07:30:00"_s, fim));
-        QCOMPARE(m_model->reEditado(), u"300120"_s);
-        QCOMPARE((QStringList{m_model->dataInicioEditada(), m_model->horaInicioEditada(), m_model->dataFimEditada(),
-                              m_model->horaFimEditada()}),
+        QCOMPARE(m_model->edicao()->reEditado(), u"300120"_s);
+        QCOMPARE((QStringList{m_model->edicao()->dataInicioEditada(), m_model->edicao()->horaInicioEditada(),
+                              m_model->edicao()->dataFimEditada(), m_model->edicao()->horaFimEditada()}),
                  campos);
-        QCOMPARE(m_model->editado().id, qint64(101));
-        QVERIFY(&m_model->editado() == &m_model->registroEditar());
+        QCOMPARE(m_model->edicao()->editado().id, qint64(101));
+        QVERIFY(&m_model->edicao()->editado() == &m_model->edicao()->registroEditar());
     }
 
     // Confirmed with "Sim": the four fields as startAt and endAt, the list reloaded whatever the answer; "OK"
@@ -187,12 +187,12 @@ private Q_SLOTS:
 
         editar(trabalhador(u"2024-03-05T07:30:00"_s, fim));
         if (!re.isEmpty())
-            m_model->setEditadoRe(re);
+            m_model->edicao()->setEditadoRe(re);
         if (saiuAntes)
-            m_model->edicaoFechada();
+            m_model->edicao()->edicaoFechada();
         m_amb->servidor.setReply("PUT", registroPath, textReply(resposta.toStdString(), status));
         m_amb->ui.respostas.push_back(true);
-        aguardar(m_model->getConfirmOnTap());
+        aguardar(m_model->edicao()->getConfirmOnTap());
 
         QCOMPARE(m_amb->ui.dialogos.size(), 1);
         QCOMPARE(m_amb->ui.dialogos.at(0).titulo, u"Confimar atualização"_s);
@@ -235,15 +235,15 @@ private Q_SLOTS:
 
         editar(trabalhador(u"2024-03-05T07:30:00"_s, fim));
         if (campo == u"dataInicio")
-            m_model->setEditadoDateInicio(valor);
+            m_model->edicao()->setEditadoDateInicio(valor);
         else if (campo == u"horaInicio")
-            m_model->setEditadoTempoInicio(valor);
+            m_model->edicao()->setEditadoTempoInicio(valor);
         else if (campo == u"dataFim")
-            m_model->setEditadoDateFim(valor);
+            m_model->edicao()->setEditadoDateFim(valor);
         else
-            m_model->setEditadoTempoFim(valor);
+            m_model->edicao()->setEditadoTempoFim(valor);
         m_amb->ui.respostas.push_back(true);
-        aguardar(m_model->getConfirmOnTap());
+        aguardar(m_model->edicao()->getConfirmOnTap());
         QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{u"vermelho 4000: "_s + toast});
         QVERIFY(m_amb->ui.dialogos.isEmpty());
         QVERIFY(m_amb->pedidos(registroPath).empty());
@@ -264,7 +264,7 @@ private Q_SLOTS:
 
         editar(trabalhador());
         m_amb->ui.respostas.push_back(false);
-        aguardar(deletar ? m_model->getDeleteOnTap() : m_model->getConfirmOnTap());
+        aguardar(deletar ? m_model->edicao()->getDeleteOnTap() : m_model->edicao()->getConfirmOnTap());
         QCOMPARE(m_amb->ui.dialogos.size(), 1);
         QCOMPARE(m_amb->ui.dialogos.at(0).titulo, u"Confimar atualização"_s);
         QVERIFY(m_amb->pedidos(registroPath).empty());
@@ -293,10 +293,10 @@ private Q_SLOTS:
         QFETCH(bool, fechada);
 
         editar(trabalhador());
-        m_model->setEditadoRe(u"999"_s);
+        m_model->edicao()->setEditadoRe(u"999"_s);
         m_amb->servidor.setReply("DELETE", registroPath, textReply(resposta.toStdString(), status));
         m_amb->ui.respostas.push_back(true);
-        aguardar(m_model->getDeleteOnTap());
+        aguardar(m_model->edicao()->getDeleteOnTap());
 
         QCOMPARE(m_amb->ui.dialogos.at(0).texto, u"Deseja deletar o colaborador atual?"_s);
         const auto pedidos = m_amb->pedidos(registroPath);
@@ -330,11 +330,11 @@ private Q_SLOTS:
         m_amb->servidor.setReply(deletar ? "DELETE" : "PUT", registroPath,
                                  fake::heldUntilReleased(textReply("OK"), segura));
         m_amb->ui.respostas = {true, true, true};
-        deletar ? m_model->deletarEdicao() : m_model->confirmarEdicao();
+        deletar ? m_model->edicao()->deletarEdicao() : m_model->edicao()->confirmarEdicao();
         QTRY_COMPARE(m_amb->pedidos(registroPath).size(), size_t(1));
         QVERIFY(m_model->processando());
-        m_model->confirmarEdicao();
-        m_model->deletarEdicao();
+        m_model->edicao()->confirmarEdicao();
+        m_model->edicao()->deletarEdicao();
         segura->release();
         QTRY_VERIFY(!m_model->processando());
         nadaAconteceEm(50ms); // a second send, had either press gone through, reaches the back end in this time
@@ -354,18 +354,18 @@ private Q_SLOTS:
         outro["id"] = 102;
         outro["re"] = "300121";
         m_amb->servidor.setReply("GET", emUsoPath, jsonReply("[" + trabalhador() + "," + outro.dump() + "]"));
-        aguardar(m_model->getListaMaoDeObraUso());
-        m_model->editarColaborador(0);
-        m_model->initEdicao();
+        aguardar(m_model->emUso()->getListaMaoDeObraUso());
+        m_model->edicao()->editarColaborador(0);
+        m_model->edicao()->initEdicao();
         auto segura = std::make_shared<fake::ReplyHold>();
         m_amb->servidor.setReply(deletar ? "DELETE" : "PUT", registroPath,
                                  fake::heldUntilReleased(textReply("OK"), segura));
         m_amb->ui.respostas = {true};
-        deletar ? m_model->deletarEdicao() : m_model->confirmarEdicao();
+        deletar ? m_model->edicao()->deletarEdicao() : m_model->edicao()->confirmarEdicao();
         QTRY_COMPARE(m_amb->pedidos(registroPath).size(), size_t(1));
         // The clerk leaves by the app bar and opens the other worker.
-        m_model->editarColaborador(1);
-        QCOMPARE(m_model->registroEditar().id, qint64(102));
+        m_model->edicao()->editarColaborador(1);
+        QCOMPARE(m_model->edicao()->registroEditar().id, qint64(102));
         segura->release();
         QTRY_VERIFY(!m_model->processando());
         QTRY_COMPARE(m_amb->ui.toastsPorCor().size(), 1);
@@ -377,13 +377,13 @@ private Q_SLOTS:
     void backClosesThenEmpties()
     {
         editar(trabalhador());
-        m_model->voltarDaEdicao();
+        m_model->edicao()->voltarDaEdicao();
         QCOMPARE(m_amb->ui.navegacao, (QStringList{paginaEditar, u"voltar"_s}));
-        QCOMPARE(m_model->reEditado(), QString());
-        QCOMPARE(m_model->dataFimEditada(), QString());
-        QCOMPARE(m_model->editado().id, qint64(0));
-        QCOMPARE(m_model->editado().re, QString());
-        QCOMPARE(m_model->registroEditar().id, qint64(101));
+        QCOMPARE(m_model->edicao()->reEditado(), QString());
+        QCOMPARE(m_model->edicao()->dataFimEditada(), QString());
+        QCOMPARE(m_model->edicao()->editado().id, qint64(0));
+        QCOMPARE(m_model->edicao()->editado().re, QString());
+        QCOMPARE(m_model->edicao()->registroEditar().id, qint64(101));
     }
 
     // A picker's choice fills its field and the buffer; a cancel keeps both. The time picker starts at
@@ -392,17 +392,17 @@ private Q_SLOTS:
     {
         editar(trabalhador());
         m_amb->ui.valoresDialogo.push_back(u"17:45"_s);
-        m_model->escolherHoraFimEditada();
-        QTRY_COMPARE(m_model->horaFimEditada(), u"17:45"_s);
+        m_model->edicao()->escolherHoraFimEditada();
+        QTRY_COMPARE(m_model->edicao()->horaFimEditada(), u"17:45"_s);
         QCOMPARE(m_amb->ui.propriedadesDialogo.at(0).value(u"hora"_s).toInt(), 16);
         QCOMPARE(m_amb->ui.propriedadesDialogo.at(0).value(u"titulo"_s).toString(), u"Tempo Fim"_s);
-        QCOMPARE(m_model->editado().horaFim.value_or(QString()), u"17:45"_s);
+        QCOMPARE(m_model->edicao()->editado().horaFim.value_or(QString()), u"17:45"_s);
 
-        m_model->escolherDataInicioEditada(); // cancelled
+        m_model->edicao()->escolherDataInicioEditada(); // cancelled
         QTRY_COMPARE(m_amb->ui.propriedadesDialogo.size(), 2);
         QCOMPARE(m_amb->ui.propriedadesDialogo.at(1).value(u"titulo"_s).toString(), u"Data de início"_s);
-        QCOMPARE(m_model->dataInicioEditada(), u"2024-03-05"_s);
-        QCOMPARE(m_model->editado().dataInicio.value_or(QString()), u"2024-03-05"_s);
+        QCOMPARE(m_model->edicao()->dataInicioEditada(), u"2024-03-05"_s);
+        QCOMPARE(m_model->edicao()->editado().dataInicio.value_or(QString()), u"2024-03-05"_s);
     }
 };
 

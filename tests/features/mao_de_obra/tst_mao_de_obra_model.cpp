@@ -77,7 +77,7 @@ private:
     // The lookups answer whatever they are asked, so a last lookup "fim" marks the end of a sequence.
     void terminarBuscas()
     {
-        m_model->textoBuscaMudou(u"fim"_s);
+        m_model->busca()->textoBuscaMudou(u"fim"_s);
         m_pausa->disparar();
         QTRY_VERIFY(buscas().contains(u"fim"_s));
     }
@@ -85,25 +85,25 @@ private:
     void preencher(int campos)
     {
         if (campos > 0)
-            m_model->wrapperFunction(colaborador(u"123"_s));
+            m_model->solicitacao()->wrapperFunction(colaborador(u"123"_s));
         if (campos > 1)
-            m_model->setUa(UaMaoDeObraModel{.id = 2, .nome = u"CAIS"_s});
+            m_model->solicitacao()->setUa(UaMaoDeObraModel{.id = 2, .nome = u"CAIS"_s});
         if (campos > 2)
-            m_model->setUaCedente(UaMaoDeObraModel{.id = 3, .nome = u"PATIO"_s});
+            m_model->solicitacao()->setUaCedente(UaMaoDeObraModel{.id = 3, .nome = u"PATIO"_s});
         if (campos > 3)
-            m_model->setIdEquipe(EquipeModel{.id = 5, .nome = u"EQUIPE ALFA"_s});
+            m_model->solicitacao()->setIdEquipe(EquipeModel{.id = 5, .nome = u"EQUIPE ALFA"_s});
         if (campos > 4)
-            m_model->setDataInicio(u"2024-03-05"_s);
+            m_model->solicitacao()->setDataInicio(u"2024-03-05"_s);
         if (campos > 5)
-            m_model->setHoraInicio(u"07:30"_s);
+            m_model->solicitacao()->setHoraInicio(u"07:30"_s);
     }
 
     void buscarEResponder(const QString &texto)
     {
-        m_model->textoBuscaMudou(texto);
+        m_model->busca()->textoBuscaMudou(texto);
         m_pausa->disparar();
-        QSignalSpy opcoes(m_model.get(), &MaoDeObraModel::opcoesChanged);
-        QTRY_VERIFY(!m_model->resultadosBusca().isEmpty());
+        QSignalSpy opcoes(m_model->busca(), &MaoDeObraBusca::opcoesChanged);
+        QTRY_VERIFY(!m_model->busca()->resultadosBusca().isEmpty());
     }
 
 private Q_SLOTS:
@@ -166,7 +166,7 @@ private Q_SLOTS:
                     QCOMPARE(m_pausa->periodo, std::chrono::milliseconds(500));
                 m_pausa->disparar();
             } else {
-                m_model->textoBuscaMudou(passo);
+                m_model->busca()->textoBuscaMudou(passo);
             }
         }
         terminarBuscas();
@@ -179,9 +179,9 @@ private Q_SLOTS:
             return b;
         };
         QTRY_COMPARE(ordenadas(), esperadas);
-        QTRY_COMPARE(m_model->opcoes(), (QStringList{u"fim"_s, u"fim4"_s}));
-        m_model->textoBuscaMudou(u"   "_s);
-        QCOMPARE(m_model->opcoes(), QStringList());
+        QTRY_COMPARE(m_model->busca()->opcoes(), (QStringList{u"fim"_s, u"fim4"_s}));
+        m_model->busca()->textoBuscaMudou(u"   "_s);
+        QCOMPARE(m_model->busca()->opcoes(), QStringList());
     }
 
     // An answer that comes after the text changed is neither stored nor offered; the earlier results stay.
@@ -194,23 +194,23 @@ private Q_SLOTS:
             return texto == u"12" ? fake::heldUntilReleased(resposta, segura) : resposta;
         });
         buscarEResponder(u"9"_s);
-        m_model->textoBuscaMudou(u"12"_s);
+        m_model->busca()->textoBuscaMudou(u"12"_s);
         m_pausa->disparar();
         QTRY_COMPARE(buscas().size(), 2);
-        m_model->textoBuscaMudou(u"123"_s);
-        QCOMPARE(m_model->opcoes(), (QStringList{u"9"_s, u"94"_s}));
+        m_model->busca()->textoBuscaMudou(u"123"_s);
+        QCOMPARE(m_model->busca()->opcoes(), (QStringList{u"9"_s, u"94"_s}));
         segura->release();
         QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
-        QCOMPARE(m_model->resultadosBusca().size(), 2);
-        QCOMPARE(m_model->resultadosBusca().at(0).re, u"9"_s);
-        QCOMPARE(m_model->opcoes(), (QStringList{u"9"_s, u"94"_s}));
+        QCOMPARE(m_model->busca()->resultadosBusca().size(), 2);
+        QCOMPARE(m_model->busca()->resultadosBusca().at(0).re, u"9"_s);
+        QCOMPARE(m_model->busca()->opcoes(), (QStringList{u"9"_s, u"94"_s}));
 
         // Choosing an option takes the worker and drops both UAs.
         preencher(3);
-        m_model->escolherOpcao(1);
-        QCOMPARE(m_model->reText(), u"94"_s);
-        QVERIFY(!m_model->uaSolicitante());
-        QVERIFY(!m_model->uaCedente());
+        m_model->busca()->escolherOpcao(1);
+        QCOMPARE(m_model->solicitacao()->reText(), u"94"_s);
+        QVERIFY(!m_model->solicitacao()->uaSolicitante());
+        QVERIFY(!m_model->solicitacao()->uaCedente());
     }
 
     // The requester list holds every UA but the worker's, the provider list only the worker's; a search
@@ -238,13 +238,14 @@ private Q_SLOTS:
         QFETCH(QString, busca);
         QFETCH(QStringList, esperados);
 
-        m_model->wrapperFunction(colaborador(u"123"_s));
+        m_model->solicitacao()->wrapperFunction(colaborador(u"123"_s));
         const UaMaoDeObraModel outra{.id = idOutra, .nome = u"OUTRA"_s};
         if (cedente)
-            m_model->setUa(outra);
+            m_model->solicitacao()->setUa(outra);
         else
-            m_model->setUaCedente(outra);
-        DropdownBusca *dropdown = cedente ? m_model->cedenteDropdown() : m_model->solicitanteDropdown();
+            m_model->solicitacao()->setUaCedente(outra);
+        DropdownBusca *dropdown
+            = cedente ? m_model->solicitacao()->cedenteDropdown() : m_model->solicitacao()->solicitanteDropdown();
         dropdown->setAtrasoBusca(std::chrono::milliseconds(0));
         dropdown->abrir();
         if (!busca.isEmpty())
@@ -256,16 +257,16 @@ private Q_SLOTS:
 
     void withoutAWorkerTheProviderListIsEmpty()
     {
-        m_model->cedenteDropdown()->abrir();
+        m_model->solicitacao()->cedenteDropdown()->abrir();
         QTRY_COMPARE(m_amb->pedidos(uasPath).size(), size_t(1));
-        QTRY_VERIFY(!m_model->cedenteDropdown()->carregando());
-        QCOMPARE(titulos(m_model->cedenteDropdown()), QStringList());
+        QTRY_VERIFY(!m_model->solicitacao()->cedenteDropdown()->carregando());
+        QCOMPARE(titulos(m_model->solicitacao()->cedenteDropdown()), QStringList());
     }
 
     // Teams match in capitals; a team without a name is always offered.
     void theTeamSearchKeepsNamelessTeams()
     {
-        DropdownBusca *equipes = m_model->equipeDropdown();
+        DropdownBusca *equipes = m_model->solicitacao()->equipeDropdown();
         equipes->setAtrasoBusca(std::chrono::milliseconds(0));
         equipes->abrir();
         equipes->setBusca(u"alfa"_s);
@@ -292,7 +293,7 @@ private Q_SLOTS:
         QFETCH(QString, esperado);
 
         preencher(campos);
-        aguardar(m_model->confirmOnTap());
+        aguardar(m_model->solicitacao()->confirmOnTap());
         QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{u"vermelho 4000: "_s + esperado});
         QVERIFY(m_amb->pedidos(solicitarPath).empty());
     }
@@ -320,8 +321,8 @@ private Q_SLOTS:
 
         m_amb->servidor.setReply("POST", solicitarPath, textReply(resposta.toStdString(), status));
         preencher(6);
-        QSignalSpy limpou(m_model.get(), &MaoDeObraModel::formularioLimpo);
-        m_model->confirmar(u"123"_s);
+        QSignalSpy limpou(m_model->solicitacao(), &MaoDeObraSolicitacao::formularioLimpo);
+        m_model->solicitacao()->confirmar(u"123"_s);
         QTRY_VERIFY(!m_model->processando());
 
         const auto pedidos = m_amb->pedidos(solicitarPath);
@@ -332,18 +333,18 @@ private Q_SLOTS:
         QCOMPARE(pedidos.at(0).body, "");
         QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{toast});
         QCOMPARE(limpou.size(), limpo ? 1 : 0);
-        QCOMPARE(m_model->reText().isEmpty(), limpo);
-        QCOMPARE(m_model->uaSolicitante().has_value(), !limpo);
-        QCOMPARE(m_model->uaCedente().has_value(), !limpo);
-        QCOMPARE(m_model->idEquipe(), limpo ? 0 : 5);
-        QCOMPARE(m_model->dataInicioTexto().isEmpty(), limpo);
-        QCOMPARE(m_model->horaInicioTexto().isEmpty(), limpo);
+        QCOMPARE(m_model->solicitacao()->reText().isEmpty(), limpo);
+        QCOMPARE(m_model->solicitacao()->uaSolicitante().has_value(), !limpo);
+        QCOMPARE(m_model->solicitacao()->uaCedente().has_value(), !limpo);
+        QCOMPARE(m_model->solicitacao()->idEquipe(), limpo ? 0 : 5);
+        QCOMPARE(m_model->solicitacao()->dataInicioTexto().isEmpty(), limpo);
+        QCOMPARE(m_model->solicitacao()->horaInicioTexto().isEmpty(), limpo);
     }
 
     void theDateTimeIsSentLocalWithMilliseconds()
     {
-        QCOMPARE(MaoDeObraModel::horario(u"2024-03-05"_s, u"07:30"_s), u"2024-03-05T07:30:00.000"_s);
-        QCOMPARE(MaoDeObraModel::horario(u"1999-12-31"_s, u"23:59"_s), u"1999-12-31T23:59:00.000"_s);
+        QCOMPARE(MaoDeObraSolicitacao::horario(u"2024-03-05"_s, u"07:30"_s), u"2024-03-05T07:30:00.000"_s);
+        QCOMPARE(MaoDeObraSolicitacao::horario(u"1999-12-31"_s, u"23:59"_s), u"1999-12-31T23:59:00.000"_s);
     }
 
     // A complete R.E typed without choosing its option counts when the last lookup found it exactly once.
@@ -363,10 +364,10 @@ private Q_SLOTS:
         QFETCH(QString, esperado);
 
         buscarEResponder(u"77"_s); // finds 77 and 774
-        m_model->confirmar(digitado);
+        m_model->solicitacao()->confirmar(digitado);
         QTRY_VERIFY(!m_model->processando());
-        QCOMPARE(m_model->reText(), esperado);
-        QCOMPARE(m_model->colaborador().has_value(), !esperado.isEmpty());
+        QCOMPARE(m_model->solicitacao()->reText(), esperado);
+        QCOMPARE(m_model->solicitacao()->colaborador().has_value(), !esperado.isEmpty());
         const QString toast
             = esperado.isEmpty() ? u"Preencha o campo de R.E./CPF"_s : u"Preencha o campo de Solicitante"_s;
         QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{u"vermelho 4000: "_s + toast});
@@ -377,10 +378,10 @@ private Q_SLOTS:
         auto segura = std::make_shared<fake::ReplyHold>();
         m_amb->servidor.setReply("POST", solicitarPath, fake::heldUntilReleased(textReply("OK"), segura));
         preencher(6);
-        m_model->confirmar(QString());
+        m_model->solicitacao()->confirmar(QString());
         QVERIFY(m_model->processando());
         QTRY_COMPARE(m_amb->pedidos(solicitarPath).size(), size_t(1));
-        m_model->confirmar(QString());
+        m_model->solicitacao()->confirmar(QString());
         segura->release();
         QTRY_VERIFY(!m_model->processando());
         nadaAconteceEm(50ms); // a second request, had the second press gone through, reaches the back end
@@ -399,21 +400,22 @@ private Q_SLOTS:
         preencher(6);
 
         m_model->setMaoDeObraModo(MaoDeObraModel::ESCOLHA);
-        QCOMPARE(m_model->reText(), QString());
-        QVERIFY(!m_model->colaborador());
-        QVERIFY(!m_model->uaSolicitante() && !m_model->uaCedente() && !m_model->equipe());
-        QCOMPARE(m_model->dataInicioTexto(), QString());
-        QCOMPARE(m_model->horaInicioTexto(), QString());
-        QCOMPARE(m_model->resultadosBusca().size(), 2);
+        QCOMPARE(m_model->solicitacao()->reText(), QString());
+        QVERIFY(!m_model->solicitacao()->colaborador());
+        QVERIFY(!m_model->solicitacao()->uaSolicitante() && !m_model->solicitacao()->uaCedente()
+                && !m_model->solicitacao()->equipe());
+        QCOMPARE(m_model->solicitacao()->dataInicioTexto(), QString());
+        QCOMPARE(m_model->solicitacao()->horaInicioTexto(), QString());
+        QCOMPARE(m_model->busca()->resultadosBusca().size(), 2);
 
         m_model->setMaoDeObraModo(MaoDeObraModel::SOLICITAR);
         preencher(6);
         m_amb->cliente.sessao.fechar();
         QCOMPARE(m_model->modo(), MaoDeObraModel::ESCOLHA);
-        QCOMPARE(m_model->reText(), QString());
-        QVERIFY(!m_model->uaSolicitante() && !m_model->equipe());
-        QVERIFY(m_model->resultadosBusca().isEmpty());
-        QCOMPARE(m_model->opcoes(), QStringList());
+        QCOMPARE(m_model->solicitacao()->reText(), QString());
+        QVERIFY(!m_model->solicitacao()->uaSolicitante() && !m_model->solicitacao()->equipe());
+        QVERIFY(m_model->busca()->resultadosBusca().isEmpty());
+        QCOMPARE(m_model->busca()->opcoes(), QStringList());
     }
 
     // The time picker starts at the field's time, or now when it is empty; a cancel keeps the field.
@@ -433,32 +435,32 @@ private Q_SLOTS:
         QFETCH(int, hora);
         QFETCH(int, minuto);
 
-        m_model->setHoraInicio(campo);
-        m_model->escolherHoraInicio();
+        m_model->solicitacao()->setHoraInicio(campo);
+        m_model->solicitacao()->escolherHoraInicio();
         QTRY_COMPARE(m_amb->ui.propriedadesDialogo.size(), 1);
         const QVariantMap propriedades = m_amb->ui.propriedadesDialogo.at(0);
         QCOMPARE(propriedades.value(u"hora"_s).toInt(), hora);
         QCOMPARE(propriedades.value(u"minuto"_s).toInt(), minuto);
         QCOMPARE(propriedades.value(u"textoCancelar"_s).toString(), u"CANCELAR"_s);
-        QCOMPARE(m_model->horaInicioTexto(), campo);
+        QCOMPARE(m_model->solicitacao()->horaInicioTexto(), campo);
 
         m_amb->ui.valoresDialogo.push_back(u"18:09"_s);
-        m_model->escolherHoraInicio();
-        QTRY_COMPARE(m_model->horaInicioTexto(), u"18:09"_s);
+        m_model->solicitacao()->escolherHoraInicio();
+        QTRY_COMPARE(m_model->solicitacao()->horaInicioTexto(), u"18:09"_s);
     }
 
     void theDatePickerOpensOnToday()
     {
         m_amb->ui.valoresDialogo.push_back(u"2024-03-07"_s);
-        m_model->escolherDataInicio();
-        QTRY_COMPARE(m_model->dataInicioTexto(), u"2024-03-07"_s);
+        m_model->solicitacao()->escolherDataInicio();
+        QTRY_COMPARE(m_model->solicitacao()->dataInicioTexto(), u"2024-03-07"_s);
         const QVariantMap propriedades = m_amb->ui.propriedadesDialogo.at(0);
         QCOMPARE(propriedades.value(u"inicial"_s).toDate(), QDate(2024, 3, 5));
         QCOMPARE(propriedades.value(u"anoMaximo"_s).toInt(), 5000);
 
-        m_model->escolherDataInicio(); // cancelled
+        m_model->solicitacao()->escolherDataInicio(); // cancelled
         QTRY_COMPARE(m_amb->ui.propriedadesDialogo.size(), 2);
-        QCOMPARE(m_model->dataInicioTexto(), u"2024-03-07"_s);
+        QCOMPARE(m_model->solicitacao()->dataInicioTexto(), u"2024-03-07"_s);
     }
 };
 

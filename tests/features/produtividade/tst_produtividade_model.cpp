@@ -126,7 +126,7 @@ private:
     void prontoParaRegistrar(const Equipamento &equipamento, qint64 realizados = 12)
     {
         escolherViagem(701, figurasJson(10, 3, realizados));
-        m_model->setEquipamentoPortico(equipamento);
+        m_model->registro()->setEquipamentoPortico(equipamento);
     }
 
 private Q_SLOTS:
@@ -137,7 +137,7 @@ private Q_SLOTS:
         m_timer = std::make_unique<TemporizadorManual>();
         m_model = std::make_unique<ProdutividadeModel>(m_amb->servicos(),
                                                        std::make_unique<TemporizadorEmprestado>(*m_timer));
-        m_model->setAgora([] { return *IsoDateTime::parse(u"2024-05-01T13:45:12.123456"); });
+        m_model->registro()->setAgora([] { return *IsoDateTime::parse(u"2024-05-01T13:45:12.123456"); });
     }
 
     void cleanup()
@@ -203,8 +203,8 @@ private Q_SLOTS:
     void theCraneListLeavesTheChosenOneOut()
     {
         QVERIFY(!m_model->temViagem());
-        m_model->equipamentoDropdown()->abrir();
-        QTRY_VERIFY(!m_model->equipamentoDropdown()->carregando());
+        m_model->registro()->equipamentoDropdown()->abrir();
+        QTRY_VERIFY(!m_model->registro()->equipamentoDropdown()->carregando());
         QCOMPARE(pedidos(porticos), size_t(0));
 
         responder(
@@ -213,21 +213,21 @@ private Q_SLOTS:
                          porticoJson(portico(53, u"PORTICO PM-03"_s))}));
         escolherViagem(701, figurasJson(10, 3, 12));
         QVERIFY(m_model->temViagem());
-        m_model->equipamentoDropdown()->abrir();
-        QTRY_VERIFY(!m_model->equipamentoDropdown()->carregando());
-        QCOMPARE(titulos(m_model->equipamentoDropdown()),
+        m_model->registro()->equipamentoDropdown()->abrir();
+        QTRY_VERIFY(!m_model->registro()->equipamentoDropdown()->carregando());
+        QCOMPARE(titulos(m_model->registro()->equipamentoDropdown()),
                  (QStringList{u"PORTICO GR-01"_s, u"PORTICO GR-02"_s, u"PORTICO PM-03"_s}));
         QCOMPARE(QString::fromStdString(m_amb->pedidos(porticos).back().query()), u"idViagem=701"_s);
 
-        m_model->equipamentoDropdown()->escolherIndice(0);
-        QCOMPARE(m_model->equipamentoPortico().id, qint64(51));
-        m_model->equipamentoDropdown()->abrir();
-        m_model->equipamentoDropdown()->setBusca(u"gr"_s);
-        QTRY_COMPARE(titulos(m_model->equipamentoDropdown()), QStringList{u"PORTICO GR-02"_s});
+        m_model->registro()->equipamentoDropdown()->escolherIndice(0);
+        QCOMPARE(m_model->registro()->equipamentoPortico().id, qint64(51));
+        m_model->registro()->equipamentoDropdown()->abrir();
+        m_model->registro()->equipamentoDropdown()->setBusca(u"gr"_s);
+        QTRY_COMPARE(titulos(m_model->registro()->equipamentoDropdown()), QStringList{u"PORTICO GR-02"_s});
 
         // Another trip keeps the crane.
         escolherViagem(702, figurasJson(10, 3, 12));
-        QCOMPARE(m_model->equipamentoPortico().id, qint64(51));
+        QCOMPARE(m_model->registro()->equipamentoPortico().id, qint64(51));
     }
 
     // The balance is computed (the server's own ignored) and rule R follows it; the frame of "VG/H" follows
@@ -261,18 +261,18 @@ private Q_SLOTS:
         QFETCH(ProdutividadeModel::SituacaoMeta, situacao);
 
         QCOMPARE(m_model->situacaoMeta(), ProdutividadeModel::SituacaoMeta::SemDados);
-        QVERIFY(!m_model->podeRegistrar());
+        QVERIFY(!m_model->registro()->podeRegistrar());
         escolherViagem(701, figurasJson(10, 3, realizados, vagoeshora, meta));
-        QVERIFY(!m_model->podeRegistrar()); // no crane yet
-        m_model->setEquipamentoPortico(portico(51, u"PORTICO GR-01"_s));
+        QVERIFY(!m_model->registro()->podeRegistrar()); // no crane yet
+        m_model->registro()->setEquipamentoPortico(portico(51, u"PORTICO GR-01"_s));
         QCOMPARE(m_model->saldoMovimentos(), saldo);
-        QCOMPARE(m_model->podeRegistrar(), pode);
+        QCOMPARE(m_model->registro()->podeRegistrar(), pode);
         QCOMPARE(m_model->situacaoMeta(), situacao);
 
         // A tap without rule R sends nothing.
-        m_model->registrar();
-        QVERIFY(m_model->processando() == pode);
-        QTRY_VERIFY(!m_model->processando());
+        m_model->registro()->registrar();
+        QVERIFY(m_model->registro()->processando() == pode);
+        QTRY_VERIFY(!m_model->registro()->processando());
         QCOMPARE(pedidos(descarga), size_t(pode ? 1 : 0));
     }
 
@@ -389,12 +389,12 @@ private Q_SLOTS:
         prontoParaRegistrar(portico(51, u"PORTICO GR-01"_s, u"2026-03-04T07:58:00"_s));
         auto segura = std::make_shared<fake::ReplyHold>();
         m_amb->servidor.setReply("POST", descarga, fake::heldUntilReleased(textReply("OK"), segura));
-        m_model->registrar();
-        QVERIFY(m_model->processando());
-        m_model->registrar();
+        m_model->registro()->registrar();
+        QVERIFY(m_model->registro()->processando());
+        m_model->registro()->registrar();
         QTRY_COMPARE(pedidos(descarga), size_t(1));
         segura->release();
-        QTRY_VERIFY(!m_model->processando());
+        QTRY_VERIFY(!m_model->registro()->processando());
         QCOMPARE(pedidos(descarga), size_t(1));
         QCOMPARE(m_amb->pedidos(descarga).front().body,
                  std::string(R"([{"idviagem":701,"dtinicio":"2024-05-01T13:45:12.123456","usuario":"Ana Souza",)")
@@ -441,14 +441,14 @@ private Q_SLOTS:
         responder(figuras, figurasJson(10, 3, 13));
         m_amb->servidor.setReply("POST", descarga, textReply(resposta.toStdString(), status));
 
-        m_model->registrar();
-        QTRY_VERIFY(!m_model->processando());
+        m_model->registro()->registrar();
+        QTRY_VERIFY(!m_model->registro()->processando());
         const bool aceita = resposta == u"OK"_s;
         QTRY_COMPARE(pedidos(figuras), size_t(aceita ? 2 : 1));
         QTRY_COMPARE(pedidos(porticos), releituras);
         QTRY_COMPARE(m_model->saldoMovimentos(), aceita ? u"17"_s : u"18"_s);
-        QTRY_COMPARE(m_model->equipamentoPortico().dtultimoportico, depois);
-        QCOMPARE(m_model->equipamentoDropdown()->subtituloEscolhido(), releituras ? depois : QString());
+        QTRY_COMPARE(m_model->registro()->equipamentoPortico().dtultimoportico, depois);
+        QCOMPARE(m_model->registro()->equipamentoDropdown()->subtituloEscolhido(), releituras ? depois : QString());
         QStringList vistos = m_amb->ui.eventos;
         vistos.removeIf([](const QString &e) {
             return !e.startsWith(u"toast"_s) && !e.startsWith(u"som"_s) && !e.startsWith(u"mensagem"_s);
@@ -471,13 +471,13 @@ private Q_SLOTS:
                 segura));
         responder(figuras, figurasJson(10, 3, 13));
         m_amb->servidor.setReply("POST", descarga, textReply("OK"));
-        m_model->registrar();
+        m_model->registro()->registrar();
         QTRY_COMPARE(pedidos(porticos), size_t(1));
         escolherViagem(702, figurasJson(10, 3, 0));
-        const QString antes = m_model->equipamentoPortico().dtultimoportico;
+        const QString antes = m_model->registro()->equipamentoPortico().dtultimoportico;
         segura->release();
         QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty()); // the cranes' answer has come and been handled
-        QCOMPARE(m_model->equipamentoPortico().dtultimoportico, antes);
+        QCOMPARE(m_model->registro()->equipamentoPortico().dtultimoportico, antes);
     }
 };
 

@@ -1,10 +1,11 @@
-// The active workers and their edit page: a worker's start and end corrected, or the worker removed.
+#include "mao_de_obra_edicao.h"
+
 #include "api/api.h"
 #include "api/api_relatorios.h"
 #include "api/leitura_resposta.h"
-#include "class/sessao_usuario.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
+#include "mao_de_obra_em_uso.h"
 #include "mao_de_obra_model.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
@@ -49,25 +50,32 @@ QCoro::Task<bool> perguntar(UiPort *ui, QString texto)
 
 } // namespace
 
-const ColaboradorMaoDeObraEditInterface &MaoDeObraModel::editado() const
+MaoDeObraEdicao::MaoDeObraEdicao(Api &api, UiPort *ui, MaoDeObraModel *modelo)
+    : QObject(modelo)
+    , m_api(api)
+    , m_ui(ui)
+    , m_modelo(modelo)
+{ }
+
+MaoDeObraEdicao::~MaoDeObraEdicao() = default;
+
+void MaoDeObraEdicao::reiniciar()
+{
+    m_sessao.avancar();
+    fimEdicao();
+}
+
+const ColaboradorMaoDeObraEditInterface &MaoDeObraEdicao::editado() const
 {
     return m_editandoRegistro ? m_registroEditar : m_bufferEditar;
 }
 
-ColaboradorMaoDeObraEditInterface &MaoDeObraModel::editadoAtual()
+ColaboradorMaoDeObraEditInterface &MaoDeObraEdicao::editadoAtual()
 {
     return m_editandoRegistro ? m_registroEditar : m_bufferEditar;
 }
 
-void MaoDeObraModel::recarregarColaboradores()
-{
-    // Without a login there is nobody to ask (the list loaded on its own).
-    if (!m_usuario || !m_usuario->token())
-        return;
-    lancarEmSegundoPlano(this, u"getListaMaoDeObraUso"_s, [this] { return getListaMaoDeObraUso(); });
-}
-
-void MaoDeObraModel::setColaboradorEditar(const ColaboradorMaoDeObra &colaborador)
+void MaoDeObraEdicao::setColaboradorEditar(const ColaboradorMaoDeObra &colaborador)
 {
     m_registroEditar.id = colaborador.id;
     m_registroEditar.re = colaborador.re;
@@ -83,30 +91,30 @@ void MaoDeObraModel::setColaboradorEditar(const ColaboradorMaoDeObra &colaborado
     m_registroEditar.horaFim = semFim ? QString() : hora(*colaborador.dtfim);
 }
 
-ColaboradorMaoDeObraEditInterface MaoDeObraModel::resetEditado()
+ColaboradorMaoDeObraEditInterface MaoDeObraEdicao::resetEditado()
 {
     m_bufferEditar = ColaboradorMaoDeObraEditInterface{};
     m_editandoRegistro = false;
     return m_bufferEditar;
 }
 
-void MaoDeObraModel::initEditado()
+void MaoDeObraEdicao::initEditado()
 {
     m_editandoRegistro = true;
 }
 
-void MaoDeObraModel::editarColaborador(int indice)
+void MaoDeObraEdicao::editarColaborador(int indice)
 {
-    if (indice < 0 || indice >= m_emUso.size())
+    if (indice < 0 || indice >= m_modelo->emUso()->listaMaoDeObraUso().size())
         return;
-    setColaboradorEditar(m_emUso.at(indice));
+    setColaboradorEditar(m_modelo->emUso()->listaMaoDeObraUso().at(indice));
     initEditado();
     m_edicaoAberta = true;
     if (m_ui)
         m_ui->empilhar(paginaEditar);
 }
 
-void MaoDeObraModel::initEdicao()
+void MaoDeObraEdicao::initEdicao()
 {
     m_campos = CamposEdicao{
         .re = m_registroEditar.re,
@@ -118,62 +126,62 @@ void MaoDeObraModel::initEdicao()
     Q_EMIT edicaoChanged();
 }
 
-void MaoDeObraModel::setEditado(std::optional<QString> ColaboradorMaoDeObraEditInterface::*campo,
-                                QString CamposEdicao::*texto, const QString &valor)
+void MaoDeObraEdicao::setEditado(std::optional<QString> ColaboradorMaoDeObraEditInterface::*campo,
+                                 QString CamposEdicao::*texto, const QString &valor)
 {
     editadoAtual().*campo = valor;
     m_campos.*texto = valor;
     Q_EMIT edicaoChanged();
 }
 
-void MaoDeObraModel::setEditadoRe(const QString &re)
+void MaoDeObraEdicao::setEditadoRe(const QString &re)
 {
     editadoAtual().re = re;
     m_campos.re = re;
     Q_EMIT edicaoChanged();
 }
 
-void MaoDeObraModel::setEditadoDateInicio(const QString &data)
+void MaoDeObraEdicao::setEditadoDateInicio(const QString &data)
 {
     setEditado(&ColaboradorMaoDeObraEditInterface::dataInicio, &CamposEdicao::dataInicio, data);
 }
 
-void MaoDeObraModel::setEditadoTempoInicio(const QString &hora)
+void MaoDeObraEdicao::setEditadoTempoInicio(const QString &hora)
 {
     setEditado(&ColaboradorMaoDeObraEditInterface::horaInicio, &CamposEdicao::horaInicio, hora);
 }
 
-void MaoDeObraModel::setEditadoDateFim(const QString &data)
+void MaoDeObraEdicao::setEditadoDateFim(const QString &data)
 {
     setEditado(&ColaboradorMaoDeObraEditInterface::dataFim, &CamposEdicao::dataFim, data);
 }
 
-void MaoDeObraModel::setEditadoTempoFim(const QString &hora)
+void MaoDeObraEdicao::setEditadoTempoFim(const QString &hora)
 {
     setEditado(&ColaboradorMaoDeObraEditInterface::horaFim, &CamposEdicao::horaFim, hora);
 }
 
-void MaoDeObraModel::fimEdicao()
+void MaoDeObraEdicao::fimEdicao()
 {
     m_campos = CamposEdicao{};
     resetEditado();
     Q_EMIT edicaoChanged();
 }
 
-void MaoDeObraModel::voltarDaEdicao()
+void MaoDeObraEdicao::voltarDaEdicao()
 {
     fecharEdicao();
     resetEditado();
     fimEdicao();
 }
 
-void MaoDeObraModel::edicaoFechada()
+void MaoDeObraEdicao::edicaoFechada()
 {
     m_edicaoAberta = false;
 }
 
 // Only the edit page is closed: once the clerk has left it by the app bar, the page beneath stays.
-void MaoDeObraModel::fecharEdicao()
+void MaoDeObraEdicao::fecharEdicao()
 {
     if (!m_edicaoAberta)
         return;
@@ -182,34 +190,35 @@ void MaoDeObraModel::fecharEdicao()
         m_ui->voltar();
 }
 
-void MaoDeObraModel::escolherDataInicioEditada()
+void MaoDeObraEdicao::escolherDataInicioEditada()
 {
     lancarEmSegundoPlano(this, u"showDatePickerCustom"_s, [this] { return escolherEditado(CampoEditado::DataInicio); });
 }
 
-void MaoDeObraModel::escolherHoraInicioEditada()
+void MaoDeObraEdicao::escolherHoraInicioEditada()
 {
     lancarEmSegundoPlano(this, u"showTimePickerCustom"_s, [this] { return escolherEditado(CampoEditado::HoraInicio); });
 }
 
-void MaoDeObraModel::escolherDataFimEditada()
+void MaoDeObraEdicao::escolherDataFimEditada()
 {
     lancarEmSegundoPlano(this, u"showDatePickerCustom"_s, [this] { return escolherEditado(CampoEditado::DataFim); });
 }
 
-void MaoDeObraModel::escolherHoraFimEditada()
+void MaoDeObraEdicao::escolherHoraFimEditada()
 {
     lancarEmSegundoPlano(this, u"showTimePickerCustom"_s, [this] { return escolherEditado(CampoEditado::HoraFim); });
 }
 
-QCoro::Task<> MaoDeObraModel::escolherEditado(CampoEditado campo)
+QCoro::Task<> MaoDeObraEdicao::escolherEditado(CampoEditado campo)
 {
     const GuardaResposta guarda(this, &m_sessao);
     switch (campo) {
     case CampoEditado::DataInicio:
     case CampoEditado::DataFim: {
         const bool inicio = campo == CampoEditado::DataInicio;
-        const std::optional<QDate> data = co_await showDatePickerCustom(inicio ? u"Data de início"_s : u"Data Fim"_s);
+        const std::optional<QDate> data
+            = co_await m_modelo->showDatePickerCustom(inicio ? u"Data de início"_s : u"Data Fim"_s);
         if (!guarda || !data)
             co_return;
         const QString texto = data->toString(u"yyyy-MM-dd"_s);
@@ -222,8 +231,8 @@ QCoro::Task<> MaoDeObraModel::escolherEditado(CampoEditado campo)
     case CampoEditado::HoraInicio:
     case CampoEditado::HoraFim: {
         const bool inicio = campo == CampoEditado::HoraInicio;
-        const std::optional<QTime> hora = co_await showTimePickerCustom(inicio ? m_campos.horaInicio : m_campos.horaFim,
-                                                                        inicio ? u"Tempo Início"_s : u"Tempo Fim"_s);
+        const std::optional<QTime> hora = co_await m_modelo->showTimePickerCustom(
+            inicio ? m_campos.horaInicio : m_campos.horaFim, inicio ? u"Tempo Início"_s : u"Tempo Fim"_s);
         if (!guarda || !hora)
             co_return;
         const QString texto = hora->toString(u"HH:mm"_s);
@@ -236,21 +245,21 @@ QCoro::Task<> MaoDeObraModel::escolherEditado(CampoEditado campo)
     }
 }
 
-void MaoDeObraModel::confirmarEdicao()
+void MaoDeObraEdicao::confirmarEdicao()
 {
-    if (processando())
+    if (m_modelo->processando())
         return;
     lancarEmSegundoPlano(this, u"getConfirmOnTap"_s, [this] { return getConfirmOnTap(); });
 }
 
-void MaoDeObraModel::deletarEdicao()
+void MaoDeObraEdicao::deletarEdicao()
 {
-    if (processando())
+    if (m_modelo->processando())
         return;
     lancarEmSegundoPlano(this, u"getDeleteOnTap"_s, [this] { return getDeleteOnTap(); });
 }
 
-QCoro::Task<> MaoDeObraModel::getConfirmOnTap()
+QCoro::Task<> MaoDeObraEdicao::getConfirmOnTap()
 {
     const ColaboradorMaoDeObraEditInterface &buffer = editado();
     QString falha;
@@ -269,7 +278,7 @@ QCoro::Task<> MaoDeObraModel::getConfirmOnTap()
                     u"Select a valid end time"_s);
     if (!falha.isEmpty()) {
         if (m_ui)
-            m_ui->toastFalha(falha, duracaoToast);
+            m_ui->toastFalha(falha, MaoDeObraModel::duracaoToast);
         co_return;
     }
     const GuardaResposta guarda(this, &m_sessao);
@@ -281,10 +290,11 @@ QCoro::Task<> MaoDeObraModel::getConfirmOnTap()
         co_return;
     // From "Sim" until the answer is handled the buttons spin and another press sends nothing.
     const ColaboradorMaoDeObraEditInterface enviado = editado();
-    (void)co_await m_acao->aguardar(u"atualizarMaoDeObra"_s, [this, enviado] { return atualizar(enviado); });
+    (void)co_await m_modelo->acaoProcessando()->aguardar(u"atualizarMaoDeObra"_s,
+                                                         [this, enviado] { return atualizar(enviado); });
 }
 
-QCoro::Task<> MaoDeObraModel::atualizar(ColaboradorMaoDeObraEditInterface enviado)
+QCoro::Task<> MaoDeObraEdicao::atualizar(ColaboradorMaoDeObraEditInterface enviado)
 {
     const GuardaResposta guarda(this, &m_sessao);
     Json campos = Json::object();
@@ -298,26 +308,26 @@ QCoro::Task<> MaoDeObraModel::atualizar(ColaboradorMaoDeObraEditInterface enviad
     if (!guarda)
         co_return;
     // The list behind the page is current whatever the answer.
-    co_await getListaMaoDeObraUso();
+    co_await m_modelo->emUso()->getListaMaoDeObraUso();
     if (!guarda)
         co_return;
     const QString texto = resposta::formaTexto(resposta);
     if (texto != u"OK") {
         if (m_ui)
-            m_ui->toastFalha(texto, duracaoToast);
+            m_ui->toastFalha(texto, MaoDeObraModel::duracaoToast);
         co_return;
     }
     const QString &re = enviado.re;
     if (m_ui)
         m_ui->toastSucesso(tr3(re + u" atualizado com sucesso!"_s, u"¡"_s + re + u" actualizado con éxito!"_s,
                                re + u" updated successfully!"_s),
-                           duracaoToast);
+                           MaoDeObraModel::duracaoToast);
     // Another worker's page opened meanwhile stays open.
     if (m_registroEditar.id == enviado.id)
         fecharEdicao();
 }
 
-QCoro::Task<> MaoDeObraModel::getDeleteOnTap()
+QCoro::Task<> MaoDeObraEdicao::getDeleteOnTap()
 {
     const GuardaResposta guarda(this, &m_sessao);
     const bool aceito
@@ -328,16 +338,17 @@ QCoro::Task<> MaoDeObraModel::getDeleteOnTap()
         co_return;
     const qint64 id = editado().id;
     const QString re = editado().re;
-    (void)co_await m_acao->aguardar(u"deletarMaoDeObra"_s, [this, id, re] { return deletar(id, re); });
+    (void)co_await m_modelo->acaoProcessando()->aguardar(u"deletarMaoDeObra"_s,
+                                                         [this, id, re] { return deletar(id, re); });
 }
 
-QCoro::Task<> MaoDeObraModel::deletar(qint64 id, QString re)
+QCoro::Task<> MaoDeObraEdicao::deletar(qint64 id, QString re)
 {
     const GuardaResposta guarda(this, &m_sessao);
     const QString resposta = co_await m_api.relatorios().deletarMaoDeObra(id);
     if (!guarda)
         co_return;
-    co_await getListaMaoDeObraUso();
+    co_await m_modelo->emUso()->getListaMaoDeObraUso();
     if (!guarda)
         co_return;
     // The server's own refusal is left to the call's log, which names no worker.
@@ -346,7 +357,7 @@ QCoro::Task<> MaoDeObraModel::deletar(qint64 id, QString re)
             m_ui->toastFalha(tr3(u"Houve um erro ao deletar "_s + re + u"."_s,
                                  u"Hubo un error al eliminar "_s + re + u"."_s,
                                  u"There was an error deleting "_s + re + u"."_s),
-                             duracaoToast);
+                             MaoDeObraModel::duracaoToast);
         co_return;
     }
     if (m_registroEditar.id == id)
@@ -354,7 +365,9 @@ QCoro::Task<> MaoDeObraModel::deletar(qint64 id, QString re)
     if (m_ui)
         m_ui->toastSucesso(tr3(re + u" deletado com sucesso!"_s, u"¡"_s + re + u" eliminado con éxito!"_s,
                                re + u" deleted successfully!"_s),
-                           duracaoToast);
+                           MaoDeObraModel::duracaoToast);
 }
 
 } // namespace dromik
+
+#include "moc_mao_de_obra_edicao.cpp"

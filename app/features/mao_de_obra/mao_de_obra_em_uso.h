@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Interfaces/mao_de_obra.h"
+#include "colaborador_tile.h"
+#include "utils/guarda_resposta.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QtQmlIntegration>
+
+namespace dromik {
+
+class Api;
+class SessaoUsuario;
+
+// The workers in use: their list, loaded when the clerk opens it, again each time its page shows, and after
+// each correction or removal of one of them.
+class MaoDeObraEmUso : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by MaoDeObraModel")
+    Q_PROPERTY(QList<dromik::ColaboradorTile> colaboradoresEmUso READ colaboradoresEmUso NOTIFY changed)
+
+public:
+    MaoDeObraEmUso(Api &api, SessaoUsuario *usuario, QObject *parent);
+    ~MaoDeObraEmUso() override;
+
+    [[nodiscard]] QList<ColaboradorTile> colaboradoresEmUso() const { return ColaboradorTile::deLista(m_emUso); }
+    [[nodiscard]] const QList<ColaboradorMaoDeObra> &listaMaoDeObraUso() const { return m_emUso; }
+
+    // Completes once the list is in (or the call failed, which leaves it as it was).
+    [[nodiscard]] QCoro::Task<> getListaMaoDeObraUso();
+    // The page shown: the list loaded again, not waited for.
+    Q_INVOKABLE void recarregarColaboradores();
+
+    void limpar();
+    // A change of session: the list emptied and the answers asked before it dropped.
+    void reiniciar();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    Api &m_api;
+    QPointer<SessaoUsuario> m_usuario;
+    QList<ColaboradorMaoDeObra> m_emUso;
+    GeracaoEscolha m_sessao; // a change of session drops the answers asked before it
+};
+
+} // namespace dromik
