@@ -69,15 +69,20 @@ done
 
 mapfile -t allowed < <(grep -vE '^\s*(#|$)' "$allow" | awk '{print $1 " " $2}')
 
+# Looked up in sets, not through "printf | grep -q": grep -q leaves at the first match, and the printf still
+# writing then dies of SIGPIPE, which pipefail would turn into a miss.
+declare -A permitido encontrado
+for a in "${allowed[@]}"; do permitido[$a]=1; done
+for f in "${found[@]}"; do encontrado[$f]=1; done
 falhou=0
 for f in "${found[@]}"; do
-    if ! printf '%s\n' "${allowed[@]}" | grep -qxF -- "$f"; then
+    if [[ -z ${permitido[$f]:-} ]]; then
         echo "house rule broken: $f" >&2
         falhou=1
     fi
 done
 for a in "${allowed[@]}"; do
-    if ! printf '%s\n' "${found[@]}" | grep -qxF -- "$a"; then
+    if [[ -z ${encontrado[$a]:-} ]]; then
         echo "allow-list entry matches nothing any more, remove it: $a" >&2
         falhou=1
     fi
