@@ -124,7 +124,7 @@ private Q_SLOTS:
             paralisacao.abrir();
             QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());
             QCOMPARE(paralisacao.tituloEncoste(), u"1º Encoste"_s);
-            paralisacao.escolherMotivo(int(paralisacao.motivos().indexOf(u"MANOBRA ENTRE ENCOSTES"_s)));
+            paralisacao.motivos()->escolher(int(paralisacao.motivos()->rotulos().indexOf(u"MANOBRA ENTRE ENCOSTES"_s)));
             paralisacao.iniciar();
             QTRY_COMPARE(m_amb->corpos("PUT", "/recebimentocrud/api/Encoste").size(), qsizetype(1));
             QTRY_VERIFY(paralisacao.pronto());
