@@ -3,6 +3,7 @@
 #include "api/api.h"
 #include "api/api_agendamento.h"
 #include "api/api_viagem.h"
+#include "components/estado_carga.h"
 #include "components/ui_port.h"
 #include "gate_model.h"
 #include "gate_regras.h"
@@ -11,7 +12,6 @@
 #include "theme/app_theme.h"
 #include "theme/screen_colors.h"
 #include "utils/acao_ocupada.h"
-#include "utils/acao_tela.h"
 #include "utils/string_utils.h"
 
 using namespace Qt::StringLiterals;
@@ -29,12 +29,23 @@ ControleGateModel::ControleGateModel(const Servicos &servicos, QObject *parent)
     , m_api(servicos.cliente())
     , m_ui(servicos.ui)
     , m_acao(new AcaoOcupada(this))
+    // Its failure is told by falhaDeCarga, with the trip dropped.
+    , m_cargaViagem(new EstadoCarga(u"gate control: trip"_s, {}, nullptr, this))
     , m_viagens(this)
     , m_gates(new GatesControleGate(m_api, this))
     , m_podeEscolherGate(servicos.cliente().verificarRecursoUsuario(recursoGate))
 {
     connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &ControleGateModel::changed);
     connect(m_gates, &GatesControleGate::changed, this, &ControleGateModel::changed);
+    // The spinner follows the load of the trip chosen last: an earlier trip's end changes nothing.
+    connect(m_cargaViagem, &EstadoCarga::mudou, this, [this] {
+        if (!m_ui)
+            return;
+        if (m_cargaViagem->carregando())
+            m_ui->abrirCarregando();
+        else
+            m_ui->fecharCarregando();
+    });
 
     m_viagens.setCarregador([this](QString, qsizetype) { return listaViagens(); });
     m_viagens.controlador()->setFiltroLocal(true);
@@ -48,7 +59,8 @@ ControleGateModel::ControleGateModel(const Servicos &servicos, QObject *parent)
 ControleGateModel::~ControleGateModel()
 {
     // A screen left while its trip loads does not leave the window blocked.
-    fecharCarregando();
+    if (m_ui && m_cargaViagem->carregando())
+        m_ui->fecharCarregando();
 }
 
 bool ControleGateModel::processando() const
@@ -93,21 +105,26 @@ QCoro::Task<QList<Viagem>> ControleGateModel::listaViagens()
 QCoro::Task<> ControleGateModel::changeViagem(Viagem viagem)
 {
     limparViagem();
-    if (m_ui && !m_carregando) {
-        m_ui->abrirCarregando();
-        m_carregando = true;
-    }
     const GuardaResposta guarda(this, &m_escolha);
-    co_await executarAcao(
-        this, u"gate control: trip"_s, [this, viagem] { return carregarViagem(viagem); },
-        [this, guarda] {
-            if (guarda)
-                fecharCarregando();
-        },
-        [this, guarda] {
-            if (guarda)
-                falhaDeCarga();
-        });
+    const ResultadoAcao resultado
+        = co_await m_cargaViagem->recarregarEAguardar([this, viagem] { return carregarViagem(viagem); });
+    // Another trip's load took over, or the screen is gone.
+    if (!guarda || resultado.ignorada)
+        co_return;
+    if (!resultado.sucesso) {
+        falhaDeCarga();
+        co_return;
+    }
+    // Told once the spinner closed, and waited for: the trip shows only after.
+    if (m_nfs.isEmpty()) {
+        if (m_ui)
+            co_await m_ui->alertarEEsperar(gate::tituloErro(),
+                                           tr3(u"Esta viagem não possui nota fiscal associada"_s,
+                                               u"Este viaje no tiene guía asociada"_s,
+                                               u"This trip has no invoice associated with it"_s));
+        if (guarda)
+            Q_EMIT changed();
+    }
 }
 
 void ControleGateModel::limparViagem()
@@ -136,39 +153,25 @@ void ControleGateModel::resetDados()
     m_gates->setSelectedGate(std::nullopt);
 }
 
-QCoro::Task<> ControleGateModel::carregarViagem(Viagem viagem)
+QCoro::Task<ResultadoAcao> ControleGateModel::carregarViagem(Viagem viagem)
 {
     const GuardaResposta guarda(this, &m_escolha);
     Api &api = m_api;
     QList<Nfxml> nfs = co_await api.viagem().nfxmlGetByViagem(viagem.id);
     if (!guarda)
-        co_return;
+        co_return ResultadoAcao::ignorado();
     m_nfs = std::move(nfs);
     m_notaFiscal = numeroNotaFiscalGate(m_nfs);
     m_viagem = std::move(viagem);
     Q_EMIT changed();
-    co_await changeVeiculo();
-}
-
-QCoro::Task<> ControleGateModel::changeVeiculo()
-{
-    const GuardaResposta guarda(this, &m_escolha);
-    if (m_nfs.isEmpty()) {
-        fecharCarregando();
-        if (m_ui)
-            co_await m_ui->alertarEEsperar(gate::tituloErro(),
-                                           tr3(u"Esta viagem não possui nota fiscal associada"_s,
-                                               u"Este viaje no tiene guía asociada"_s,
-                                               u"This trip has no invoice associated with it"_s));
-        if (guarda)
-            Q_EMIT changed();
-        co_return;
-    }
-    Api &api = m_api;
+    if (m_nfs.isEmpty())
+        co_return ResultadoAcao::feita();
     // Copies: nothing of the model is read after a wait without the guard saying it is still this trip's.
     controle_gate::DadosVeiculo dados = co_await controle_gate::buscarVeiculo(&api, m_viagem, m_nfs, guarda);
-    if (guarda)
-        aplicar(std::move(dados));
+    if (!guarda)
+        co_return ResultadoAcao::ignorado();
+    aplicar(std::move(dados));
+    co_return ResultadoAcao::feita();
 }
 
 void ControleGateModel::aplicar(controle_gate::DadosVeiculo dados)
@@ -186,22 +189,12 @@ void ControleGateModel::aplicar(controle_gate::DadosVeiculo dados)
     Q_EMIT changed();
 }
 
-void ControleGateModel::fecharCarregando()
-{
-    if (!m_carregando)
-        return;
-    m_carregando = false;
-    if (m_ui)
-        m_ui->fecharCarregando();
-}
-
 void ControleGateModel::falhaDeCarga()
 {
     limparViagem();
     // The trip picker shows the model's trip, which is none now.
     m_viagens.limparEscolha();
     Q_EMIT changed();
-    fecharCarregando();
     if (m_ui)
         m_ui->alertar(gate::tituloErro(),
                       tr3(u"Falha ao carregar os dados"_s, u"Error al cargar datos"_s, u"Failed to load data"_s));

@@ -11,6 +11,7 @@
 #include "utils/agora_local.h"
 #include "utils/guarda_resposta.h"
 #include "utils/iso_date_time.h"
+#include "utils/resultado_acao.h"
 #include "veiculo_controle_gate.h"
 
 #include <QColor>
@@ -28,6 +29,7 @@
 namespace dromik {
 
 class AcaoOcupada;
+class EstadoCarga;
 class Api;
 class UiPort;
 struct Servicos;
@@ -122,12 +124,11 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] const Nfxml &primeiraNota() const;
-    [[nodiscard]] QCoro::Task<> carregarViagem(Viagem viagem);
-    [[nodiscard]] QCoro::Task<> changeVeiculo();
+    // The trip's invoices, then (with any) its vehicle; a trip without invoices ends there.
+    [[nodiscard]] QCoro::Task<ResultadoAcao> carregarViagem(Viagem viagem);
     void aplicar(controle_gate::DadosVeiculo dados);
     void limparViagem();
     void falhaDeCarga();
-    void fecharCarregando();
 
     [[nodiscard]] QCoro::Task<> doGateIn();
     [[nodiscard]] QCoro::Task<> doGateOut();
@@ -140,12 +141,12 @@ private:
     Api &m_api;
     UiPort *m_ui;
     AcaoOcupada *m_acao;
+    EstadoCarga *m_cargaViagem; // the trip chosen last: the blocking spinner is open while it loads
     DropdownDe<Viagem> m_viagens;
     GatesControleGate *m_gates;
     GeracaoEscolha m_escolha; // each trip choice
     Relogio m_relogio = &agoraLocal;
     bool m_podeEscolherGate = false;
-    bool m_carregando = false; // the blocking spinner of a trip's load is open
 
     Viagem m_viagem;
     Agendamento m_agendamento;
