@@ -33,7 +33,7 @@ struct Servicos;
 
 // The single-berth tally's stoppages of one trip: starts and ends a stoppage with a chosen reason. Four
 // reasons drive the tally itself: they close a berthing and open the next, start and end the discharge, end
-// the operation and start the wait for the train's departure (a part of its own, as the reasons are).
+// the operation and start the wait for the train's departure. The reasons and those effects are parts.
 class ParalisacaoTally : public dromik::EscolhaTally
 {
     Q_OBJECT
