@@ -14,6 +14,22 @@ namespace dromik {
 
 Q_DECLARE_LOGGING_CATEGORY(lcParalisacaoTally)
 
+namespace {
+
+// The first entry's reason that meets `criterio`.
+template<class Criterio>
+std::optional<MotivoParalisacaoModel> primeiroQue(const QList<ItemDropdown> &itens, Criterio criterio)
+{
+    for (const ItemDropdown &item : itens) {
+        std::optional<MotivoParalisacaoModel> motivo = item.valorComo<MotivoParalisacaoModel>();
+        if (motivo && criterio(*motivo))
+            return motivo;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 MotivosParalisacaoTally::MotivosParalisacaoTally(Api &api, QObject *parent)
     : QObject(parent)
     , m_api(api)
@@ -50,22 +66,13 @@ int MotivosParalisacaoTally::indice() const
 
 std::optional<MotivoParalisacaoModel> MotivosParalisacaoTally::comId(std::optional<qint64> id) const
 {
-    for (const ItemDropdown &item : m_itens) {
-        const std::optional<MotivoParalisacaoModel> motivo = item.valorComo<MotivoParalisacaoModel>();
-        if (motivo && motivo->id == id)
-            return motivo;
-    }
-    return std::nullopt;
+    return primeiroQue(m_itens, [&id](const MotivoParalisacaoModel &motivo) { return motivo.id == id; });
 }
 
 std::optional<MotivoParalisacaoModel> MotivosParalisacaoTally::comDescricao(const QString &descricao) const
 {
-    for (const ItemDropdown &item : m_itens) {
-        const std::optional<MotivoParalisacaoModel> motivo = item.valorComo<MotivoParalisacaoModel>();
-        if (motivo && motivo->descricao == descricao)
-            return motivo;
-    }
-    return std::nullopt;
+    return primeiroQue(m_itens,
+                       [&descricao](const MotivoParalisacaoModel &motivo) { return motivo.descricao == descricao; });
 }
 
 void MotivosParalisacaoTally::carregar(std::function<void()> aoCarregar, std::function<void()> aoFalhar)
