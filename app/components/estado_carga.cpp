@@ -37,6 +37,13 @@ void EstadoCarga::recarregar(Carga carga)
     [[maybe_unused]] auto tarefa = executar(true);
 }
 
+QCoro::Task<ResultadoAcao> EstadoCarga::recarregarEAguardar(Carga carga)
+{
+    m_carga = std::move(carga);
+    const std::optional<ResultadoAcao> resultado = co_await executar(true);
+    co_return resultado.value_or(ResultadoAcao::ignorado());
+}
+
 void EstadoCarga::parar()
 {
     ++m_geracao;

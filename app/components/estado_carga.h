@@ -43,6 +43,9 @@ public:
     // For the data of a choice: starts `carga` (kept for a retry) at once; a load still running belongs to an
     // earlier choice, and its end changes nothing here any more.
     void recarregar(Carga carga);
+    // The same, for a caller that waits for its choice's load: the result once its outcome was shown, or
+    // ignored when a later choice took over meanwhile (or this object is gone).
+    [[nodiscard]] QCoro::Task<ResultadoAcao> recarregarEAguardar(Carga carga);
     // The choice was cleared: nothing loads, nothing failed, and a load still running changes nothing.
     void parar();
 

@@ -1,6 +1,7 @@
 // The action runner that owns a screen's busy flag: a second start while it runs is refused (or counted, for
 // steps that may overlap), the flag clears on every way an action ends, each change is notified, and nothing
-// runs on a runner that is gone. An action with a result has it shown as told; a load keeps its state.
+// runs on a runner that is gone. An action with a result has it shown as told; a load keeps its state, and a
+// reload waited for gives its choice's result.
 #include "components/estado_carga.h"
 #include "support/fake_ui_port.h"
 #include "support/portao.h"
@@ -72,6 +73,12 @@ QCoro::Task<ResultadoAcao> terminarAvisando(Portao *portao, Saida saida, bool *t
     ResultadoAcao resultado = co_await terminar(portao, saida);
     *terminou = true;
     co_return resultado;
+}
+
+// Keeps what a task with a result gives once it ends.
+QCoro::Task<> guardar(QCoro::Task<ResultadoAcao> tarefa, std::optional<ResultadoAcao> *destino)
+{
+    destino->emplace(co_await std::move(tarefa));
 }
 
 // What the clerk was shown, a toast by its colour ("toast verde: ...", "toast vermelho: ...").
@@ -376,6 +383,38 @@ private Q_SLOTS:
         QVERIFY(!estado->falhou());
         QCOMPARE(cargas, 3);
         QVERIFY(mudou.count() >= 6);
+    }
+
+    // A reload waited for: a later choice's reload takes over, so the earlier one comes back ignored, shows
+    // nothing and leaves the state loading; the later one's end is shown and ends the load.
+    void aReloadWaitedForBelongsToItsChoice()
+    {
+        FakeUiPort ui;
+        QObject dono;
+        Portao primeiro;
+        Portao segundo;
+        auto *estado = new EstadoCarga(u"trip"_s, {}, &ui, &dono);
+
+        std::optional<ResultadoAcao> antiga;
+        std::optional<ResultadoAcao> nova;
+        auto primeira = guardar(
+            estado->recarregarEAguardar([&] { return terminar(&primeiro, Saida::FalhaDoServidor); }), &antiga);
+        QVERIFY(estado->carregando());
+        auto segunda
+            = guardar(estado->recarregarEAguardar([&] { return terminar(&segundo, Saida::FalhaDoServidor); }), &nova);
+        primeiro.abrir();
+        QTRY_VERIFY(antiga);
+        QVERIFY(antiga->ignorada);
+        QVERIFY(estado->carregando());
+        QVERIFY(!estado->falhou());
+        QVERIFY(ui.eventos.isEmpty());
+
+        segundo.abrir();
+        QTRY_VERIFY(nova);
+        QVERIFY(!nova->sucesso && !nova->ignorada);
+        QVERIFY(!estado->carregando());
+        QVERIFY(estado->falhou());
+        QCOMPARE(mostrado(ui), QStringList{u"toast vermelho: Planejador fora do ar"_s});
     }
 
     void aLoadWhoseOwnerIsGoneEndsQuietly()

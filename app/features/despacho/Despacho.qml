@@ -161,14 +161,14 @@ TelaFeature {
         PorVanoDespacho {
             Layout.fillWidth: true
             visible: tela.model.porVano && tela.model.temLinha
-            model: tela.model
+            model: tela.model.vano
             colunas: cartao.colunas
         }
 
         LerUnitsDespacho {
             Layout.fillWidth: true
             visible: !tela.model.porVano
-            model: tela.model
+            model: tela.model.leitura
         }
 
         ColumnLayout {

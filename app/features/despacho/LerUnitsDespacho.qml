@@ -11,7 +11,7 @@ import Dromik.Despacho
 ColumnLayout {
     id: lerUnits
 
-    property DespachoTela model
+    property DespachoLerUnitsTela model
 
     spacing: 8
 

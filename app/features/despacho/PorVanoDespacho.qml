@@ -8,7 +8,7 @@ import Dromik.Despacho
 ColumnLayout {
     id: porVano
 
-    property DespachoTela model
+    property DespachoPorVanoTela model
     property int colunas: 1
 
     spacing: 12

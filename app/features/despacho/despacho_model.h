@@ -1,5 +1,7 @@
 #pragma once
 
+#include "despacho_units_lidas.h"
+#include "despacho_vano.h"
 #include "fonte_despacho.h"
 #include "utils/guarda_resposta.h"
 
@@ -16,33 +18,12 @@
 namespace dromik {
 
 class AcaoOcupada;
+class CargasDespacho;
 
 enum class DespachoModo { porVano, lerUnits };
 
-// What came of one unit read.
-enum class LeituraUnit {
-    ignorada, // no line, no code, or an answer for a choice the clerk has left
-    repetida, // the code was read already
-    aceita,
-    pendenteDeAviso, // of another lot: the clerk decides
-    recusada, // refused by the server
-};
-
-// "DespachoModo.porVano", "LeituraUnit.aceita", ...
+// "DespachoModo.porVano", ...
 [[nodiscard]] QString toString(DespachoModo modo);
-[[nodiscard]] QString toString(LeituraUnit leitura);
-
-struct UnitLida {
-    QString codigo; // as read, trimmed
-    UnitValidadaDespacho validada;
-    bool foraDoLote = false; // of a lot other than the line's
-    bool pendenteDeAviso = false; // out of the lot and not yet kept by the clerk
-};
-
-struct ResultadoLeituraUnit {
-    std::optional<QString> mensagem;
-    LeituraUnit situacao = LeituraUnit::ignorada;
-};
 
 // The next loading item still to load. Without item and without failure: none left, or (descartada) an
 // answer for a hold, tier or item the clerk has since left.
@@ -65,9 +46,10 @@ struct ResultadoDespacho {
 
 // Truck dispatch for a vessel being loaded: the clerk chooses the vessel operation, hold, tier and loading
 // item; the server answers with the dispatch line (lot, bay, sub-bay, counts); the truck then takes the
-// line's lot from a sub-bay, or the units read one by one. Two generations make late answers harmless:
-// `geracao` for the chain of choices, `geracaoVano` for bay, sub-bay and lots. An answer or failure for a
-// generation that moved on is dropped; nothing is cancelled. Lists are replaced, never changed in place.
+// line's lot from a sub-bay (vano()), or the units read one by one (units()). Two generations make late
+// answers harmless: `geracao` for the chain of choices, the bay's own for bay, sub-bay and lots. An answer or
+// failure for a generation that moved on is dropped; nothing is cancelled. Lists are replaced, never changed
+// in place.
 class DespachoModel : public QObject
 {
     Q_OBJECT
@@ -77,8 +59,11 @@ public:
 
     DespachoModel(std::shared_ptr<FonteDespacho> fonte, QString usuario, QObject *parent = nullptr);
 
+    [[nodiscard]] VanoDespacho *vano() const { return m_vano; }
+    [[nodiscard]] UnitsLidasDespacho *units() const { return m_units; }
+
     [[nodiscard]] quint64 geracao() const { return m_geracao.valor(); }
-    [[nodiscard]] quint64 geracaoVano() const { return m_geracaoVano.valor(); }
+    [[nodiscard]] const GeracaoEscolha &geracaoEscolha() const { return m_geracao; }
     [[nodiscard]] int carregamentos() const;
     [[nodiscard]] bool enviando() const;
     [[nodiscard]] const QList<EmbarqueOperacao> &embarques() const { return m_embarques; }
@@ -89,27 +74,13 @@ public:
     [[nodiscard]] std::optional<qint64> camada() const { return m_camada; }
     [[nodiscard]] const QList<ItemEmbarque> &secuencias() const { return m_secuencias; }
     [[nodiscard]] const std::optional<ItemEmbarque> &secuencia() const { return m_secuencia; }
-    [[nodiscard]] const std::optional<FalhaApiDespacho> &falha() const { return m_falha; }
+    // The failure of the last load without a failure of its own to show.
+    [[nodiscard]] const std::optional<FalhaApiDespacho> &falha() const;
     [[nodiscard]] const std::optional<LinhaSequenciaDespacho> &linha() const { return m_linha; }
     [[nodiscard]] const std::optional<FalhaApiDespacho> &falhaLinha() const { return m_falhaLinha; }
-    [[nodiscard]] std::optional<qint64> idBloco() const { return m_idBloco; }
-    [[nodiscard]] std::optional<qint64> idSubBloco() const { return m_idSubBloco; }
-    [[nodiscard]] const QList<Bloco> &blocos() const { return m_blocos; }
-    [[nodiscard]] const QList<Bloco> &subBlocos() const { return m_subBlocos; }
-    [[nodiscard]] const std::optional<QList<LoteVano>> &lotesVano() const { return m_lotesVano; }
-    [[nodiscard]] const std::optional<FalhaApiDespacho> &falhaLotes() const { return m_falhaLotes; }
-    [[nodiscard]] const std::optional<QString> &loteForaDaSequencia() const { return m_loteForaDaSequencia; }
     [[nodiscard]] const QString &numeroCaminhao() const { return m_numeroCaminhao; }
     [[nodiscard]] const QList<CaminhaoDespacho> &caminhoes() const { return m_caminhoes; }
     [[nodiscard]] DespachoModo modo() const { return m_modo; }
-    [[nodiscard]] const QList<UnitLida> &unitsLidas() const { return m_unitsLidas; }
-
-    // The free units of the line's lot in the chosen sub-bay; none without line or without that lot.
-    [[nodiscard]] std::optional<qint64> unitsLivresDoLote() const;
-    // The loaded lots of the chosen sub-bay lack the line's lot.
-    [[nodiscard]] bool foraDaSequencia() const;
-    // The lot a dispatch by sub-bay sends: the line's, or the one accepted in its place.
-    [[nodiscard]] std::optional<QString> loteADespachar() const;
     [[nodiscard]] bool podeConfirmar() const;
 
     [[nodiscard]] QCoro::Task<> iniciar();
@@ -118,18 +89,10 @@ public:
     [[nodiscard]] QCoro::Task<> escolherCamada(qint64 camada);
     // Also reloads the line when given the item already chosen.
     [[nodiscard]] QCoro::Task<> escolherSecuencia(ItemEmbarque item);
-    // Back to the line's own bay and sub-bay.
-    [[nodiscard]] QCoro::Task<> voltarASequencia();
-    [[nodiscard]] QCoro::Task<> trocarBloco(qint64 idBloco);
-    [[nodiscard]] QCoro::Task<> trocarSubBloco(qint64 idSubBloco);
-    void aceitarForaDaSequencia(const QString &lote);
     // The units read stay.
     void trocarModo(DespachoModo modo);
     // Trimmed, cut to 30 characters, in capitals.
     void setNumeroCaminhao(const QString &texto);
-    [[nodiscard]] QCoro::Task<ResultadoLeituraUnit> lerUnit(QString texto);
-    void descartarUnit(const QString &codigo);
-    void manterUnitForaDaSequencia(const QString &codigo);
     [[nodiscard]] QCoro::Task<ProximaLingada> proximaLingadaPendente();
     void reiniciarParaNovoDespacho();
     [[nodiscard]] QCoro::Task<ResultadoDespacho> confirmar();
@@ -138,27 +101,14 @@ Q_SIGNALS:
     void changed();
 
 private:
-    class CargaEmCurso;
     using Envio = std::function<QCoro::Task<DespachoRegistrado>()>;
 
-    // One load, counted in carregamentos: its answer stored by `aplicar` while `atual` holds, its failure
-    // given to `falhar` (or kept in `falha`) while it holds; dropped otherwise.
-    template<class T>
-    [[nodiscard]] QCoro::Task<> carregar(std::function<bool()> atual, std::function<QCoro::Task<T>()> pedir,
-                                         std::function<void(T)> aplicar,
-                                         std::function<void(FalhaApiDespacho)> falhar = {});
     [[nodiscard]] std::function<bool()> daGeracao(quint64 g) const;
-    [[nodiscard]] std::function<bool()> daGeracaoVano(quint64 g) const;
     [[nodiscard]] QCoro::Task<> carregarSugestoes();
-    [[nodiscard]] QCoro::Task<> carregarSubBlocos(quint64 g, qint64 idBloco);
-    [[nodiscard]] QCoro::Task<> carregarLotes(quint64 g);
     [[nodiscard]] QCoro::Task<> enviar(Envio envio, std::shared_ptr<ResultadoDespacho> resultado);
     [[nodiscard]] std::optional<Envio> envio() const;
     [[nodiscard]] std::optional<PedidoDespachoUnits> pedidoUnits() const;
     [[nodiscard]] std::optional<PedidoDespachoVano> pedidoVano() const;
-    [[nodiscard]] bool jaLida(const QString &codigo) const;
-    // Logs the error's type under "despacho" and gives it as a dispatch failure.
-    [[nodiscard]] static FalhaApiDespacho falhaDe(const std::exception_ptr &erro);
     [[nodiscard]] static QList<ItemEmbarque> ordenadas(QList<ItemEmbarque> itens);
 
     void limparBodega();
@@ -166,14 +116,14 @@ private:
     void limparSecuencia();
     void limparLinha();
     quint64 novaGeracao();
-    quint64 novaGeracaoVano();
     void notificar() { Q_EMIT changed(); }
 
     std::shared_ptr<FonteDespacho> m_fonte;
     QString m_usuario;
     GeracaoEscolha m_geracao;
-    GeracaoEscolha m_geracaoVano;
-    AcaoOcupada *m_cargas; // counted: the loads in flight
+    CargasDespacho *m_cargas;
+    VanoDespacho *m_vano;
+    UnitsLidasDespacho *m_units;
     AcaoOcupada *m_envio; // one dispatch at a time
 
     QList<EmbarqueOperacao> m_embarques;
@@ -184,20 +134,11 @@ private:
     std::optional<qint64> m_camada;
     QList<ItemEmbarque> m_secuencias;
     std::optional<ItemEmbarque> m_secuencia;
-    std::optional<FalhaApiDespacho> m_falha;
     std::optional<LinhaSequenciaDespacho> m_linha;
     std::optional<FalhaApiDespacho> m_falhaLinha;
-    std::optional<qint64> m_idBloco;
-    std::optional<qint64> m_idSubBloco;
-    QList<Bloco> m_blocos;
-    QList<Bloco> m_subBlocos;
-    std::optional<QList<LoteVano>> m_lotesVano;
-    std::optional<FalhaApiDespacho> m_falhaLotes;
-    std::optional<QString> m_loteForaDaSequencia;
     QString m_numeroCaminhao;
     QList<CaminhaoDespacho> m_caminhoes;
     DespachoModo m_modo = DespachoModo::porVano;
-    QList<UnitLida> m_unitsLidas;
 };
 
 } // namespace dromik

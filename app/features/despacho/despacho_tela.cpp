@@ -4,6 +4,7 @@
 #include "class/sessao_usuario.h"
 #include "components/carregador_api.h"
 #include "components/ui_port.h"
+#include "dropdowns_despacho.h"
 #include "fonte_despacho_api.h"
 #include "localization/tr3.h"
 #include "rotulos_despacho.h"
@@ -14,9 +15,6 @@
 #include <QCoroSignal>
 #include <QPointer>
 #include <QTimer>
-#include <QUrl>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -24,54 +22,14 @@ namespace dromik {
 
 namespace {
 
-const QUrl dialogoUnitDeOutroLote(u"qrc:/Dromik/Despacho/DialogoUnitDeOutroLote.qml"_s);
-
-EntradaDropdown entrada(QString chave, QString titulo)
-{
-    EntradaDropdown e;
-    e.chave = std::move(chave);
-    e.textoFiltro = titulo;
-    e.titulo = std::move(titulo);
-    return e;
-}
-
-EntradaDropdown entradaNumero(const qint64 &numero)
-{
-    return entrada(QString::number(numero), QString::number(numero));
-}
-
-EntradaDropdown entradaBloco(const Bloco &bloco)
-{
-    return entrada(QString::number(bloco.id), bloco.nome);
-}
-
 QString usuarioDe(const Servicos &servicos)
 {
     return servicos.sessao ? servicos.sessao->dados().usuario.username : QString();
 }
 
-// Shows `valor` in the drop-down without its handler (the caller holds the guard); clears it for none.
-template<class T, class Chave> void mostrar(DropdownDe<T> &dropdown, const std::optional<T> &valor, Chave chave)
-{
-    const std::optional<EntradaDropdown> &atual = dropdown.controlador()->escolhida();
-    if (!valor) {
-        if (atual)
-            dropdown.limparEscolha();
-        return;
-    }
-    if (!atual || atual->chave != chave(*valor))
-        dropdown.escolher(*valor);
-}
-
-template<class T> std::optional<T> comId(const QList<T> &lista, std::optional<qint64> id)
-{
-    if (!id)
-        return std::nullopt;
-    const auto achado = std::find_if(lista.cbegin(), lista.cend(), [&](const T &r) { return r.id == *id; });
-    return achado == lista.cend() ? std::nullopt : std::optional<T>(*achado);
-}
-
 } // namespace
+
+using namespace dropdowns_despacho;
 
 DespachoTela::DespachoTela(QObject *parent)
     : DespachoTela(Servicos::doProcesso(), std::make_shared<FonteDespachoApi>(Servicos::doProcesso().cliente()), parent)
@@ -80,6 +38,8 @@ DespachoTela::DespachoTela(QObject *parent)
 DespachoTela::DespachoTela(const Servicos &servicos, std::shared_ptr<FonteDespacho> fonte, QObject *parent)
     : QObject(parent)
     , m_model(new DespachoModel(std::move(fonte), usuarioDe(servicos), this))
+    , m_vano(new DespachoPorVanoTela(m_model, this))
+    , m_leitura(new DespachoLerUnitsTela(m_model, servicos.ui, this))
     , m_ui(servicos.ui)
     // Read once: the right does not change while the screen is open.
     , m_mostrarDespachosDoTurno(servicos.cliente().verificarRecursoUsuario(u"tela-despachos-turno"_s))
@@ -87,13 +47,11 @@ DespachoTela::DespachoTela(const Servicos &servicos, std::shared_ptr<FonteDespac
     , m_poroes(this)
     , m_tiers(this)
     , m_sequencias(this)
-    , m_blocos(this)
-    , m_subBlocos(this)
 {
     ligarListas();
     connect(m_model, &DespachoModel::changed, this, [this] {
         mostrarEscolhas();
-        atualizarListas();
+        atualizarLinha();
         Q_EMIT changed();
     });
 }
@@ -110,16 +68,12 @@ void DespachoTela::ligarListas()
                        QString::number(item.sequencia) + u" · "_s + tr3(u"Remessa"_s, u"Entrega"_s, u"Shipment"_s)
                            + u' ' + item.remessa);
     });
-    m_blocos.setDescricao(&entradaBloco);
-    m_subBlocos.setDescricao(&entradaBloco);
 
     m_naves.setCarregador([this](QString, qsizetype) { return listaPronta(m_model->embarques()); });
     m_poroes.setCarregador([this](QString, qsizetype) { return listaPronta(m_model->bodegas()); });
     m_tiers.setCarregador([this](QString, qsizetype) { return listaPronta(m_model->camadas()); });
     m_sequencias.setCarregador([this](QString, qsizetype) { return listaPronta(m_model->secuencias()); });
-    m_blocos.setCarregador([this](QString, qsizetype) { return listaPronta(m_model->blocos()); });
-    m_subBlocos.setCarregador([this](QString, qsizetype) { return listaPronta(m_model->subBlocos()); });
-    for (DropdownBusca *d : {naves(), poroes(), tiers(), sequencias(), blocos(), subBlocos()})
+    for (DropdownBusca *d : {naves(), poroes(), tiers(), sequencias()})
         d->setFiltroLocal(true);
 
     // A choice starts its load without waiting; clearing a drop-down chooses nothing.
@@ -134,16 +88,6 @@ void DespachoTela::ligarListas()
     escolha(m_poroes, [this](const qint64 &porao) { return m_model->escolherBodega(porao); });
     escolha(m_tiers, [this](const qint64 &tier) { return m_model->escolherCamada(tier); });
     escolha(m_sequencias, [this](const ItemEmbarque &item) { return m_model->escolherSecuencia(item); });
-    escolha(m_blocos, [this](const Bloco &bloco) {
-        m_loteEscolhido.reset();
-        Q_EMIT changed();
-        return m_model->trocarBloco(bloco.id);
-    });
-    escolha(m_subBlocos, [this](const Bloco &subBloco) {
-        m_loteEscolhido.reset();
-        Q_EMIT changed();
-        return m_model->trocarSubBloco(subBloco.id);
-    });
 }
 
 void DespachoTela::mostrarEscolhas()
@@ -155,38 +99,16 @@ void DespachoTela::mostrarEscolhas()
     mostrar(m_poroes, m_model->bodega(), numero);
     mostrar(m_tiers, m_model->camada(), numero);
     mostrar(m_sequencias, m_model->secuencia(), porId);
-    mostrar(m_blocos, comId(m_model->blocos(), m_model->idBloco()), porId);
-    mostrar(m_subBlocos, comId(m_model->subBlocos(), m_model->idSubBloco()), porId);
     m_mostrando = false;
 }
 
-void DespachoTela::atualizarListas()
+void DespachoTela::atualizarLinha()
 {
     LinhaDespachoVista linha
-        = vistaDaLinha(m_model->linha(), m_model->falhaLinha(), m_model->unitsLivresDoLote(), porVano());
+        = vistaDaLinha(m_model->linha(), m_model->falhaLinha(), m_model->vano()->unitsLivresDoLote(), porVano());
     if (linha != m_linha) {
         m_linha = std::move(linha);
         Q_EMIT linhaChanged();
-    }
-
-    QList<LoteDoVano> lotes;
-    const QString livres
-        = tr3(u"Units livres no SubVão"_s, u"Units libres en el vano"_s, u"Free units in the SubBay"_s);
-    for (const LoteVano &l : m_model->lotesVano().value_or(QList<LoteVano>()))
-        lotes.append({l.lote, livres + u": "_s + QString::number(l.qtdunit)});
-    if (lotes != m_lotesVano) {
-        m_lotesVano = std::move(lotes);
-        Q_EMIT lotesVanoChanged();
-    }
-
-    QList<UnitLidaVista> units;
-    const QString fora = tr3(u"fora"_s, u"fuera"_s, u"out"_s);
-    for (const UnitLida &u : m_model->unitsLidas())
-        units.append({u.codigo, localDoLote(u.validada.lote, u.validada.bloco, u.validada.subbloco),
-                      u.foraDoLote ? fora : QString()});
-    if (units != m_unitsLidas) {
-        m_unitsLidas = std::move(units);
-        Q_EMIT unitsLidasChanged();
     }
 }
 
@@ -203,26 +125,6 @@ void DespachoTela::iniciar()
 QString DespachoTela::textoFalha() const
 {
     return m_model->falha() ? textoDaFalha(*m_model->falha()) : QString();
-}
-
-QString DespachoTela::loteDaLinha() const
-{
-    return m_model->linha() ? m_model->linha()->lote : QString();
-}
-
-QString DespachoTela::loteMostrado() const
-{
-    return m_loteEscolhido.value_or(m_model->loteForaDaSequencia().value_or(QString()));
-}
-
-QString DespachoTela::textoFalhaLotes() const
-{
-    return m_model->falhaLotes() ? textoDaFalha(*m_model->falhaLotes()) : QString();
-}
-
-QString DespachoTela::textoFalhaLeitura() const
-{
-    return m_falhaLeitura ? textoDaFalha(*m_falhaLeitura) : QString();
 }
 
 QString DespachoTela::textoFalhaConfirmacao() const
@@ -244,88 +146,9 @@ void DespachoTela::escolherModo(DespachoModo modo)
         m_model->trocarModo(modo);
 }
 
-void DespachoTela::escolherLote(const QString &lote)
-{
-    m_loteEscolhido = lote;
-    Q_EMIT changed();
-}
-
-void DespachoTela::despacharMesmoAssim(const QString &lote)
-{
-    m_model->aceitarForaDaSequencia(lote);
-}
-
-void DespachoTela::voltarASequencia()
-{
-    m_loteEscolhido.reset();
-    Q_EMIT changed();
-    iniciarFluxo(u"despacho: voltar à sequência"_s, [this] { return m_model->voltarASequencia(); });
-}
-
-void DespachoTela::descartarUnit(const QString &codigo)
-{
-    m_model->descartarUnit(codigo);
-}
-
 void DespachoTela::setNumeroCaminhao(const QString &texto)
 {
     m_model->setNumeroCaminhao(texto);
-}
-
-void DespachoTela::lerUnit(const QString &texto)
-{
-    iniciarFluxo(u"despacho: leitura"_s, [this, texto] { return doLerUnit(texto); });
-}
-
-QCoro::Task<> DespachoTela::doLerUnit(QString texto)
-{
-    const EntregaAoDono entrega(this, lcDespacho, u"read of %1"_s.arg(texto));
-    m_falhaLeitura.reset();
-    Q_EMIT changed();
-    const std::optional<ResultadoLeituraUnit> lida = co_await entrega(m_model->lerUnit(texto));
-    if (!lida)
-        co_return;
-    switch (lida->situacao) {
-    case LeituraUnit::pendenteDeAviso: {
-        QString codigo = texto.trimmed();
-        if (!co_await entrega(avisarUnitDeOutroLote(std::move(codigo))))
-            co_return;
-        break;
-    }
-    case LeituraUnit::repetida:
-        if (m_ui)
-            m_ui->toastAviso(tr3(u"Unit Repetida"_s, u"Unit Repetida"_s, u"Repeated Unit"_s), 3000);
-        break;
-    case LeituraUnit::recusada:
-        m_falhaLeitura = FalhaApiDespacho(lida->mensagem);
-        Q_EMIT changed();
-        break;
-    case LeituraUnit::aceita:
-    case LeituraUnit::ignorada:
-        break;
-    }
-    if (m_ui)
-        m_ui->pedirFoco(campoUnit);
-}
-
-QCoro::Task<> DespachoTela::avisarUnitDeOutroLote(QString codigo)
-{
-    const QList<UnitLida> &lidas = m_model->unitsLidas();
-    const auto unit
-        = std::find_if(lidas.cbegin(), lidas.cend(), [&codigo](const UnitLida &u) { return u.codigo == codigo; });
-    if (unit == lidas.cend() || !m_ui)
-        co_return;
-    const EntregaAoDono entrega(this, lcDespacho, u"answer about unit %1 of another lot"_s.arg(codigo));
-    QVariantMap propriedades{{u"codigo"_s, codigo}, {u"lote"_s, unit->validada.lote}};
-    const std::optional<QVariant> resposta
-        = co_await entrega(m_ui->abrirDialogo(dialogoUnitDeOutroLote, std::move(propriedades)));
-    if (!resposta)
-        co_return;
-    // Only a plain yes keeps it: closed without an answer, the unit is not read.
-    if (resposta->typeId() == QMetaType::Bool && resposta->toBool())
-        m_model->manterUnitForaDaSequencia(codigo);
-    else
-        m_model->descartarUnit(codigo);
 }
 
 void DespachoTela::confirmar()
@@ -382,9 +205,8 @@ void DespachoTela::telaNoTopo()
 QCoro::Task<> DespachoTela::novoDespacho()
 {
     const EntregaAoDono entrega(this, lcDespacho, u"next pending sling"_s);
-    m_falhaLeitura.reset();
-    m_loteEscolhido.reset();
-    Q_EMIT changed();
+    m_leitura->limparFalha();
+    m_vano->esquecerLoteEscolhido();
     m_model->reiniciarParaNovoDespacho();
     const std::optional<ProximaLingada> proxima = co_await entrega(m_model->proximaLingadaPendente());
     // An answer for a hold or tier the clerk has since left starts nothing.

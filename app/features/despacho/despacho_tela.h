@@ -1,7 +1,9 @@
 #pragma once
 
 #include "components/dropdown_de.h"
+#include "despacho_ler_units_tela.h"
 #include "despacho_model.h"
+#include "despacho_por_vano_tela.h"
 #include "servicos.h"
 #include "vista_despacho.h"
 
@@ -19,9 +21,10 @@ namespace dromik {
 class UiPort;
 
 // The dispatch screen over its DespachoModel: the drop-downs and texts the page shows, and the clerk's flows
-// (a unit read and the question on a unit of another lot, the confirmation, the registered-dispatch page and
-// the next dispatch). The page pushes the registered dispatch when asked (abrirRegistro) and tells this screen
-// how it was left: responderRegistro with the page's answer, telaNoTopo once the screen shows again.
+// (the confirmation, the registered-dispatch page and the next dispatch). The dispatch by sub-bay (vano) and
+// the units read (leitura) are parts of their own, each beside its part of the page. The page pushes the
+// registered dispatch when asked (abrirRegistro) and tells this screen how it was left: responderRegistro
+// with the page's answer, telaNoTopo once the screen shows again.
 class DespachoTela : public QObject
 {
     Q_OBJECT
@@ -34,21 +37,12 @@ class DespachoTela : public QObject
     Q_PROPERTY(dromik::DropdownBusca *poroes READ poroes CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *tiers READ tiers CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *sequencias READ sequencias CONSTANT)
-    Q_PROPERTY(dromik::DropdownBusca *blocos READ blocos CONSTANT)
-    Q_PROPERTY(dromik::DropdownBusca *subBlocos READ subBlocos CONSTANT)
+    Q_PROPERTY(dromik::DespachoPorVanoTela *vano READ vano CONSTANT)
+    Q_PROPERTY(dromik::DespachoLerUnitsTela *leitura READ leitura CONSTANT)
     Q_PROPERTY(bool temSecuencia READ temSecuencia NOTIFY changed)
     Q_PROPERTY(bool temLinha READ temLinha NOTIFY changed)
     Q_PROPERTY(dromik::LinhaDespachoVista linha READ linha NOTIFY linhaChanged)
     Q_PROPERTY(bool porVano READ porVano NOTIFY changed)
-    Q_PROPERTY(bool foraDaSequencia READ foraDaSequencia NOTIFY changed)
-    Q_PROPERTY(QString loteDaLinha READ loteDaLinha NOTIFY changed)
-    Q_PROPERTY(QList<dromik::LoteDoVano> lotesVano READ lotesVano NOTIFY lotesVanoChanged)
-    // The lot the notice shows as chosen: the clerk's pick, else the lot accepted; empty for none.
-    Q_PROPERTY(QString loteMostrado READ loteMostrado NOTIFY changed)
-    Q_PROPERTY(QString textoFalhaLotes READ textoFalhaLotes NOTIFY changed)
-    Q_PROPERTY(bool unitHabilitada READ unitHabilitada NOTIFY changed)
-    Q_PROPERTY(QString textoFalhaLeitura READ textoFalhaLeitura NOTIFY changed)
-    Q_PROPERTY(QList<dromik::UnitLidaVista> unitsLidas READ unitsLidas NOTIFY unitsLidasChanged)
     Q_PROPERTY(QString numeroCaminhao READ numeroCaminhao NOTIFY changed)
     Q_PROPERTY(QList<QString> caminhoes READ caminhoes NOTIFY changed)
     Q_PROPERTY(QString textoFalhaConfirmacao READ textoFalhaConfirmacao NOTIFY changed)
@@ -56,14 +50,13 @@ class DespachoTela : public QObject
     Q_PROPERTY(bool mostrarDespachosDoTurno READ mostrarDespachosDoTurno CONSTANT)
 
 public:
-    // The objectName of the unit code field, which gets the focus back after each read.
-    static inline const QString campoUnit = QStringLiteral("codigoUnit");
-
     // Over the process's client and session.
     explicit DespachoTela(QObject *parent = nullptr);
     DespachoTela(const Servicos &servicos, std::shared_ptr<FonteDespacho> fonte, QObject *parent = nullptr);
 
     [[nodiscard]] DespachoModel *model() const { return m_model; }
+    [[nodiscard]] DespachoPorVanoTela *vano() const { return m_vano; }
+    [[nodiscard]] DespachoLerUnitsTela *leitura() const { return m_leitura; }
 
     [[nodiscard]] bool carregando() const { return m_model->carregamentos() > 0 || m_model->enviando(); }
     [[nodiscard]] bool enviando() const { return m_model->enviando(); }
@@ -72,39 +65,21 @@ public:
     [[nodiscard]] DropdownBusca *poroes() const { return m_poroes.controlador(); }
     [[nodiscard]] DropdownBusca *tiers() const { return m_tiers.controlador(); }
     [[nodiscard]] DropdownBusca *sequencias() const { return m_sequencias.controlador(); }
-    [[nodiscard]] DropdownBusca *blocos() const { return m_blocos.controlador(); }
-    [[nodiscard]] DropdownBusca *subBlocos() const { return m_subBlocos.controlador(); }
     [[nodiscard]] bool temSecuencia() const { return m_model->secuencia().has_value(); }
     [[nodiscard]] bool temLinha() const { return m_model->linha().has_value(); }
     [[nodiscard]] const LinhaDespachoVista &linha() const { return m_linha; }
     [[nodiscard]] bool porVano() const { return m_model->modo() == DespachoModo::porVano; }
-    [[nodiscard]] bool foraDaSequencia() const { return m_model->foraDaSequencia(); }
-    [[nodiscard]] QString loteDaLinha() const;
-    [[nodiscard]] const QList<LoteDoVano> &lotesVano() const { return m_lotesVano; }
-    [[nodiscard]] QString loteMostrado() const;
-    [[nodiscard]] QString textoFalhaLotes() const;
-    [[nodiscard]] bool unitHabilitada() const { return temLinha() && !enviando(); }
-    [[nodiscard]] QString textoFalhaLeitura() const;
-    [[nodiscard]] const QList<UnitLidaVista> &unitsLidas() const { return m_unitsLidas; }
     [[nodiscard]] QString numeroCaminhao() const { return m_model->numeroCaminhao(); }
     [[nodiscard]] QStringList caminhoes() const;
     [[nodiscard]] QString textoFalhaConfirmacao() const;
     [[nodiscard]] bool podeConfirmar() const { return m_model->podeConfirmar(); }
     [[nodiscard]] bool mostrarDespachosDoTurno() const { return m_mostrarDespachosDoTurno; }
-    [[nodiscard]] const std::optional<QString> &loteEscolhido() const { return m_loteEscolhido; }
 
     // Starts the model's loads, not waited for.
     Q_INVOKABLE void iniciar();
     // The mode cards; ignored while a dispatch is being sent.
     Q_INVOKABLE void escolherPorVano() { escolherModo(DespachoModo::porVano); }
     Q_INVOKABLE void escolherLerUnits() { escolherModo(DespachoModo::lerUnits); }
-    // The out-of-sequence notice.
-    Q_INVOKABLE void escolherLote(const QString &lote);
-    Q_INVOKABLE void despacharMesmoAssim(const QString &lote);
-    Q_INVOKABLE void voltarASequencia();
-    // The unit field's Enter; the field has already emptied itself.
-    Q_INVOKABLE void lerUnit(const QString &texto);
-    Q_INVOKABLE void descartarUnit(const QString &codigo);
     Q_INVOKABLE void setNumeroCaminhao(const QString &texto);
     Q_INVOKABLE void confirmar();
     // The registered-dispatch page's answer (true for "Novo despacho").
@@ -112,16 +87,13 @@ public:
     // The screen is on top again: a registered-dispatch page left without an answer answered nothing.
     Q_INVOKABLE void telaNoTopo();
 
-    // The flows, for a caller that waits (the tests).
-    [[nodiscard]] QCoro::Task<> doLerUnit(QString texto);
+    // The flow, for a caller that waits (the tests).
     [[nodiscard]] QCoro::Task<> doConfirmar();
 
 Q_SIGNALS:
     void changed();
-    // The lists the page repeats change only when what they show does: the form keeps its place meanwhile.
+    // The line the page shows changes only when what it shows does: the form keeps its place meanwhile.
     void linhaChanged();
-    void lotesVanoChanged();
-    void unitsLidasChanged();
     // Push the registered-dispatch page with these values and report how it was left.
     void abrirRegistro(const QVariant &registrado, const QString &nave, int idEmbarque, bool mostrarDespachosDoTurno);
     void registroRespondido(const QVariant &resposta);
@@ -129,32 +101,27 @@ Q_SIGNALS:
 private:
     void escolherModo(DespachoModo modo);
     void iniciarFluxo(const QString &nome, std::function<QCoro::Task<>()> fluxo);
-    [[nodiscard]] QCoro::Task<> avisarUnitDeOutroLote(QString codigo);
     [[nodiscard]] QCoro::Task<> abrirRegistroEAguardar(DespachoRegistrado registrado);
     [[nodiscard]] QCoro::Task<> novoDespacho();
     [[nodiscard]] QCoro::Task<> recarregarLinha();
     void ligarListas();
     // The drop-downs show what the model holds, without their handlers running.
     void mostrarEscolhas();
-    void atualizarListas();
+    void atualizarLinha();
 
     DespachoModel *m_model;
+    DespachoPorVanoTela *m_vano;
+    DespachoLerUnitsTela *m_leitura;
     UiPort *m_ui;
     bool m_mostrarDespachosDoTurno = false;
     DropdownDe<EmbarqueOperacao> m_naves;
     DropdownDe<qint64> m_poroes;
     DropdownDe<qint64> m_tiers;
     DropdownDe<ItemEmbarque> m_sequencias;
-    DropdownDe<Bloco> m_blocos;
-    DropdownDe<Bloco> m_subBlocos;
     bool m_mostrando = false; // the drop-downs are being set from the model
     bool m_aguardandoRegistro = false;
-    std::optional<QString> m_loteEscolhido;
     std::optional<FalhaApiDespacho> m_falhaConfirmacao;
-    std::optional<FalhaApiDespacho> m_falhaLeitura;
     LinhaDespachoVista m_linha;
-    QList<LoteDoVano> m_lotesVano;
-    QList<UnitLidaVista> m_unitsLidas;
 };
 
 } // namespace dromik

@@ -1,10 +1,10 @@
 #include "despachos_turno_model.h"
 
+#include "components/estado_carga.h"
 #include "fonte_despacho_api.h"
 #include "localization/tr3.h"
 #include "rotulos_despacho.h"
 #include "servicos.h"
-#include "utils/acao_tela.h"
 #include "utils/nome_do_tipo.h"
 
 #include <QLoggingCategory>
@@ -60,9 +60,17 @@ DespachosTurnoModel::DespachosTurnoModel(std::shared_ptr<FonteDespacho> fonte, Q
     , m_naves(this, [](const ItemNave &n) { return n.texto; })
     , m_linhas(new LinhasTabela(this))
     , m_caminhoes(new LinhasTabela(this))
+    // The failure row tells the clerk: the load state shows nothing of its own.
+    , m_carga(new EstadoCarga(nomeAcao, {}, nullptr, this))
 {
+    connect(m_carga, &EstadoCarga::mudou, this, &DespachosTurnoModel::changed);
     m_turnos.setAoEscolher([this](const ItemTurno &t) { trocarTurno(t.id, !t.id); });
     m_naves.setAoEscolher([this](const ItemNave &n) { trocarNave(n.id); });
+}
+
+bool DespachosTurnoModel::processando() const
+{
+    return m_carga->carregando();
 }
 
 QString DespachosTurnoModel::textoFalha() const
@@ -92,12 +100,15 @@ QString DespachosTurnoModel::textoTotalUnits() const
 void DespachosTurnoModel::iniciar(std::optional<qint64> idEmbarque)
 {
     m_idEmbarque = idEmbarque;
-    lancarEmSegundoPlano(this, nomeAcao, [this] { return doIniciar(); });
+    m_carga->recarregar([this] { return doIniciar(); });
 }
 
 void DespachosTurnoModel::recarregar()
 {
-    lancarEmSegundoPlano(this, nomeAcao, [this] { return doRecarregar(); });
+    // Without a day there is nothing to reload: a first load still under way goes on.
+    if (!m_dia)
+        return;
+    m_carga->recarregar([this] { return doRecarregar(); });
 }
 
 void DespachosTurnoModel::trocarDia(const QDateTime &dia)
@@ -128,7 +139,7 @@ void DespachosTurnoModel::abrir(qint64 idEmbarque)
 
 void DespachosTurnoModel::tentarDeNovo()
 {
-    if (m_ocupado)
+    if (m_carga->carregando())
         return;
     if (m_dia)
         recarregar();
@@ -136,10 +147,9 @@ void DespachosTurnoModel::tentarDeNovo()
         iniciar(m_idEmbarque);
 }
 
-QCoro::Task<> DespachosTurnoModel::doIniciar()
+QCoro::Task<ResultadoAcao> DespachosTurnoModel::doIniciar()
 {
     const QPointer<DespachosTurnoModel> self(this);
-    m_ocupado = true;
     m_falha.reset();
     Q_EMIT changed();
 
@@ -161,7 +171,7 @@ QCoro::Task<> DespachosTurnoModel::doIniciar()
             erro = std::current_exception();
     }
     if (!self)
-        co_return;
+        co_return ResultadoAcao::ignorado();
 
     if (erro) {
         m_falha = falhaDe(erro);
@@ -179,23 +189,21 @@ QCoro::Task<> DespachosTurnoModel::doIniciar()
         if (turnos->diaturno)
             m_dia = turnos->diaturno->toQDateTime();
         mostrarFiltros();
+        // The list of that day is the newest load from here on.
         if (m_dia) {
-            co_await doRecarregar();
-            co_return;
+            recarregar();
+            co_return ResultadoAcao::feita();
         }
         m_falha = FalhaApiDespacho();
     }
-    m_ocupado = false;
     Q_EMIT changed();
+    co_return ResultadoAcao::falha(m_falha->mensagem());
 }
 
-QCoro::Task<> DespachosTurnoModel::doRecarregar()
+QCoro::Task<ResultadoAcao> DespachosTurnoModel::doRecarregar()
 {
-    if (!m_dia)
-        co_return;
     m_geracao.avancar();
     const GuardaResposta guarda(this, &m_geracao);
-    m_ocupado = true;
     m_falha.reset();
     Q_EMIT changed();
 
@@ -203,17 +211,17 @@ QCoro::Task<> DespachosTurnoModel::doRecarregar()
         ListaTurnoDespacho lista = co_await m_fonte->carregarListaTurno(
             *m_dia, m_idEmbarque, m_semTurno ? std::nullopt : m_idTurno, m_semTurno);
         if (!guarda)
-            co_return;
+            co_return ResultadoAcao::ignorado();
         m_lista = std::move(lista);
     } catch (...) {
         if (!guarda)
-            co_return;
+            co_return ResultadoAcao::ignorado();
         m_lista.reset();
         m_falha = falhaDe(std::current_exception());
     }
-    m_ocupado = false;
     mostrarLista();
     Q_EMIT changed();
+    co_return m_falha ? ResultadoAcao::falha(m_falha->mensagem()) : ResultadoAcao::feita();
 }
 
 // Logged as information: the failure row already tells the clerk.

@@ -4,6 +4,7 @@
 #include "fonte_despacho.h"
 #include "linhas_tabela.h"
 #include "utils/guarda_resposta.h"
+#include "utils/resultado_acao.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -17,10 +18,12 @@
 
 namespace dromik {
 
+class EstadoCarga;
+
 // The dispatches of one shift day, narrowed by shift, day and vessel operation; it only reads. The first
 // load brings the shifts, the vessel operations, the current shift and its day; every filter change then
-// reloads the list. Reloads may overlap: only the newest stores its list or failure and ends `processando`,
-// and the list shown stays until it does.
+// reloads the list. Reloads may overlap: only the newest stores its list or failure and ends `processando`
+// (a load state: the newest load wins), and the list shown stays until it does.
 class DespachosTurnoModel : public QObject
 {
     Q_OBJECT
@@ -59,7 +62,7 @@ public:
     explicit DespachosTurnoModel(QObject *parent = nullptr);
     explicit DespachosTurnoModel(std::shared_ptr<FonteDespacho> fonte, QObject *parent = nullptr);
 
-    [[nodiscard]] bool processando() const { return m_ocupado; }
+    [[nodiscard]] bool processando() const;
     [[nodiscard]] bool falhou() const { return m_falha.has_value(); }
     [[nodiscard]] QString textoFalha() const;
     [[nodiscard]] bool temDia() const { return m_dia.has_value(); }
@@ -97,8 +100,8 @@ Q_SIGNALS:
     void changed();
 
 private:
-    [[nodiscard]] QCoro::Task<> doIniciar();
-    [[nodiscard]] QCoro::Task<> doRecarregar();
+    [[nodiscard]] QCoro::Task<ResultadoAcao> doIniciar();
+    [[nodiscard]] QCoro::Task<ResultadoAcao> doRecarregar();
     // Logs the error's type under "despachos_turno" and gives it as a dispatch failure.
     [[nodiscard]] static FalhaApiDespacho falhaDe(const std::exception_ptr &erro);
     void mostrarFiltros();
@@ -110,6 +113,7 @@ private:
     ListaSimplesDe<ItemNave> m_naves;
     LinhasTabela *m_linhas;
     LinhasTabela *m_caminhoes;
+    EstadoCarga *m_carga; // the first load, then each reload
 
     QList<EmbarqueOperacao> m_embarques;
     std::optional<qint64> m_idTurno;
@@ -117,7 +121,6 @@ private:
     std::optional<QDateTime> m_dia;
     std::optional<qint64> m_idEmbarque;
     std::optional<ListaTurnoDespacho> m_lista;
-    bool m_ocupado = false;
     std::optional<FalhaApiDespacho> m_falha;
 };
 

@@ -7,9 +7,12 @@
 #include "Interfaces/unit.h"
 #include "Interfaces/viagem.h"
 #include "components/dropdown_de.h"
+#include "gates_controle_gate.h"
 #include "utils/agora_local.h"
 #include "utils/guarda_resposta.h"
 #include "utils/iso_date_time.h"
+#include "utils/resultado_acao.h"
+#include "veiculo_controle_gate.h"
 
 #include <QColor>
 #include <QCoroTask>
@@ -26,6 +29,7 @@
 namespace dromik {
 
 class AcaoOcupada;
+class EstadoCarga;
 class Api;
 class UiPort;
 struct Servicos;
@@ -62,13 +66,6 @@ public:
     // The local time now, to the microsecond.
     using Relogio = std::function<IsoDateTime()>;
 
-    // The cargo operation over all of a trip's invoices; `notasCompletas` only when the invoices' type counts it.
-    struct TemposOperacao {
-        QString inicio;
-        QString fim;
-        std::optional<bool> notasCompletas;
-    };
-
     static inline const QString recursoGate = QStringLiteral("func-georreferenciamento-controle-gate");
 
     explicit ControleGateModel(QObject *parent = nullptr);
@@ -78,7 +75,9 @@ public:
     void setRelogio(Relogio relogio) { m_relogio = std::move(relogio); }
 
     [[nodiscard]] DropdownBusca *viagemDropdown() const { return m_viagens.controlador(); }
-    [[nodiscard]] DropdownBusca *gateDropdown() const { return m_gates.controlador(); }
+    [[nodiscard]] DropdownBusca *gateDropdown() const { return m_gates->dropdown(); }
+    // The gate of the way in and out, and its rule.
+    [[nodiscard]] GatesControleGate *gates() const { return m_gates; }
     [[nodiscard]] bool processando() const;
     [[nodiscard]] bool ferroviaria() const { return m_viagem.idmodal == 1; }
     [[nodiscard]] bool temNotas() const { return !m_nfs.isEmpty(); }
@@ -99,31 +98,19 @@ public:
     [[nodiscard]] const Viagem &viagem() const { return m_viagem; }
     [[nodiscard]] const Agendamento &agendamento() const { return m_agendamento; }
     [[nodiscard]] const EntradaSaida &entradaSaida() const { return m_entradaSaida; }
-    [[nodiscard]] const Gate &selectedGate() const { return m_selectedGate; }
-    [[nodiscard]] std::optional<qint64> areaGateIn() const { return m_areaGateIn; }
     [[nodiscard]] const QList<Nfxml> &nfs() const { return m_nfs; }
     [[nodiscard]] bool notasCompletas() const { return m_notasCompletas; }
     [[nodiscard]] bool unitsCompletas() const;
     [[nodiscard]] bool emModoGateOut() const { return !m_entrada.isEmpty() && m_saida.isEmpty(); }
+    [[nodiscard]] const GeracaoEscolha &escolhaViagem() const { return m_escolha; }
 
     // The trip list: open trips, highest id first.
     [[nodiscard]] QCoro::Task<QList<Viagem>> listaViagens();
-    // The gate list: every gate, those that serve the flow first; sets the gate-in area on the way.
-    [[nodiscard]] QCoro::Task<QList<Gate>> listaGates();
 
     // A trip chosen: everything of the former one goes, the new one loads under the blocking spinner;
     // completes once shown (or refused).
     [[nodiscard]] QCoro::Task<> changeViagem(Viagem viagem);
     void resetDados();
-    void setSelectedGate(const std::optional<Gate> &gate);
-
-    // The gate rule of the vehicle's way out, by the gate it came in through.
-    void resolverAreaGateIn(const QList<Gate> &gates);
-    [[nodiscard]] bool gateOutSelecionavel(const Gate &gate) const;
-    [[nodiscard]] QList<Gate> ordenarGatesOut(const QList<Gate> &gates) const;
-
-    // Start and end over all invoices, their units given in the invoices' order; throws on a date it cannot read.
-    [[nodiscard]] static TemposOperacao temposOperacao(const QList<Nfxml> &nfs, const QList<QList<UnitsNF>> &units);
 
     // The buttons: a tap is ignored while either operation waits for its answers.
     Q_INVOKABLE void gateIn();
@@ -136,24 +123,12 @@ Q_SIGNALS:
     void changed();
 
 private:
-    // What a trip's lookups found, put in place at once when all of them answered.
-    struct DadosVeiculo {
-        Agendamento agendamento;
-        EntradaSaida entradaSaida;
-        QString motorista;
-        TemposOperacao tempos;
-        QString entrada;
-        QString saida;
-    };
-
     [[nodiscard]] const Nfxml &primeiraNota() const;
-    [[nodiscard]] QCoro::Task<> carregarViagem(Viagem viagem);
-    [[nodiscard]] QCoro::Task<> changeVeiculo();
-    [[nodiscard]] QCoro::Task<DadosVeiculo> buscarVeiculo(Api *api, GuardaResposta guarda);
-    void aplicar(DadosVeiculo dados);
+    // The trip's invoices, then (with any) its vehicle; a trip without invoices ends there.
+    [[nodiscard]] QCoro::Task<ResultadoAcao> carregarViagem(Viagem viagem);
+    void aplicar(controle_gate::DadosVeiculo dados);
     void limparViagem();
     void falhaDeCarga();
-    void fecharCarregando();
 
     [[nodiscard]] QCoro::Task<> doGateIn();
     [[nodiscard]] QCoro::Task<> doGateOut();
@@ -166,12 +141,12 @@ private:
     Api &m_api;
     UiPort *m_ui;
     AcaoOcupada *m_acao;
+    EstadoCarga *m_cargaViagem; // the trip chosen last: the blocking spinner is open while it loads
     DropdownDe<Viagem> m_viagens;
-    DropdownDe<Gate> m_gates;
+    GatesControleGate *m_gates;
     GeracaoEscolha m_escolha; // each trip choice
     Relogio m_relogio = &agoraLocal;
     bool m_podeEscolherGate = false;
-    bool m_carregando = false; // the blocking spinner of a trip's load is open
 
     Viagem m_viagem;
     Agendamento m_agendamento;
@@ -182,8 +157,6 @@ private:
     QString m_fimOperacao;
     QString m_entrada;
     QString m_saida;
-    Gate m_selectedGate;
-    std::optional<qint64> m_areaGateIn;
     QList<Nfxml> m_nfs;
     bool m_notasCompletas = false;
     // The invoices the server took the gate-in (gate-out) of, so that a second tap sends only the others.

@@ -47,7 +47,7 @@ QCoro::Task<> ControleGateModel::doGateIn()
             = tr3(u"Erro ao realizar Gate In"_s, u"Error al realizar Gate In"_s, u"Error performing Gate In"_s);
         if (co_await eventoRodoviario(0, titulo)) {
             m_entrada = horaAgora();
-            setSelectedGate(std::nullopt);
+            m_gates->setSelectedGate(std::nullopt);
         }
         co_return;
     }
@@ -77,7 +77,7 @@ QCoro::Task<bool> ControleGateModel::eventoRodoviario(qint64 gateInOut, QString 
     evento.placa = m_agendamento.placaveiculo;
     evento.gateInOut = gateInOut;
     evento.dataGateInOut = m_relogio().toIsoString();
-    evento.idgeorreferenciamento = m_selectedGate.id;
+    evento.idgeorreferenciamento = m_gates->selectedGate().id;
     const QString resposta = co_await gate::respostaDe(m_api.agendamento().putControleGate(evento));
     // The trip picker is off while a passage is registered, so the answer is this trip's unless the screen is gone.
     if (!guarda)

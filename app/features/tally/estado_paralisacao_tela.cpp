@@ -1,12 +1,7 @@
 #include "estado_paralisacao_tela.h"
 
 #include "api/api.h"
-#include "api/api_pessoas.h"
-#include "api/api_tally.h"
-#include "api/api_viagem.h"
 #include "class/sessao_usuario.h"
-#include "components/modais_terrestres.h"
-#include "components/veiculo_recebido.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "settings/settings_controller.h"
@@ -14,46 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace dromik {
-
-namespace {
-
-// The lists search as the server writes: the typed text in capitals, within the item's own text.
-bool contem(const std::optional<QString> &texto, const QString &busca)
-{
-    return texto.value_or(QString()).contains(busca.toUpper());
-}
-
-EntradaDropdown entradaEmAberto(const ParalisacaoEmAberto &paralisacao)
-{
-    const ParalisacaoGetModel &p = paralisacao.registro;
-    EntradaDropdown entrada;
-    entrada.chave = u"objeto "_s + QString::number(paralisacao.objeto);
-    entrada.titulo = (p.descricaomotivoparalisacao.value_or(QString()) + u" - "_s + p.responsavel.value_or(QString())
-                      + u" - "_s + p.placavagao.value_or(QString()) + p.placacavalo.value_or(QString()))
-                         .toUpper();
-    entrada.vazia = p.id.value_or(0) == 0;
-    return entrada;
-}
-
-EntradaDropdown entradaTipo(const MotivoParalisacaoModel &tipo)
-{
-    EntradaDropdown entrada;
-    entrada.chave = QString::number(tipo.id.value_or(0));
-    entrada.titulo = tipo.descricao.toUpper();
-    entrada.vazia = tipo.id.value_or(0) == 0;
-    return entrada;
-}
-
-EntradaDropdown entradaResponsavel(const Responsavel &responsavel)
-{
-    EntradaDropdown entrada;
-    entrada.chave = responsavel.toJson();
-    entrada.titulo = responsavel.responsavel.value_or(QString());
-    entrada.vazia = responsavel.id.value_or(0) == 0;
-    return entrada;
-}
-
-} // namespace
 
 EstadoParalisacaoTela::EstadoParalisacaoTela(QObject *parent)
     : EstadoParalisacaoTela(Servicos::doProcesso(), parent)
@@ -65,70 +20,13 @@ EstadoParalisacaoTela::EstadoParalisacaoTela(const Servicos &servicos, QObject *
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_model(new ParalisacaoModel(servicos.ui, this))
-    , m_modais(this)
 {
     connect(m_model, &ParalisacaoModel::changed, this, &EstadoParalisacaoTela::changed);
     m_model->updateDefaults();
     if (servicos.settings)
         connect(servicos.settings, &SettingsController::localeChanged, m_model, &ParalisacaoModel::updateDefaults);
-    configurarListas();
-}
-
-void EstadoParalisacaoTela::configurarListas()
-{
-    m_modais.controlador()->setFiltroLocal(true);
-    m_modais.setCarregador([this](QString, qsizetype) { return listaModais(); });
-    m_modais.setAoEscolher([this](const std::optional<ModalModel> &modal) {
-        if (modal)
-            m_model->setSelectedTipoViagem(*modal);
-    });
-
-    DropdownDe<Viagem> &viagens = m_model->viagens();
-    viagens.controlador()->setFiltroLocal(true);
-    viagens.setCarregador([this](QString, qsizetype) { return listaViagens(); });
-    viagens.setAoEscolher([this](const std::optional<Viagem> &viagem) {
-        if (viagem)
-            m_model->changeViagem(*viagem);
-    });
-
-    DropdownDe<Nfxml> &veiculos = m_model->veiculos();
-    veiculos.setDescricao(&entradaVeiculo);
-    veiculos.setCarregador([this](QString busca, qsizetype) { return listaVeiculos(std::move(busca)); });
-    veiculos.setAoEscolher([this](const std::optional<Nfxml> &nf) {
-        if (nf)
-            m_model->changeVeiculo(nf);
-    });
-
-    // Both lists start on their placeholder, before anyone hears of a choice.
-    DropdownDe<ParalisacaoEmAberto> &emAberto = m_model->emAberto();
-    emAberto.setDescricao(&entradaEmAberto);
-    emAberto.escolher(m_model->defaultParalisacaoEmAberto());
-    emAberto.setCarregador([this](QString busca, qsizetype) { return listaEmAberto(std::move(busca)); });
-    emAberto.setAoEscolher([this](const std::optional<ParalisacaoEmAberto> &paralisacao) {
-        if (!paralisacao)
-            return;
-        m_model->changeParalisacaoAberto(*paralisacao);
-        m_model->resetButtons();
-    });
-
-    DropdownDe<MotivoParalisacaoModel> &tipos = m_model->tipos();
-    tipos.setDescricao(&entradaTipo);
-    tipos.escolher(m_model->defaultTipoParalisacao());
-    tipos.setCarregador([this](QString busca, qsizetype) { return listaTipos(std::move(busca)); });
-    tipos.setAoEscolher([this](const std::optional<MotivoParalisacaoModel> &tipo) {
-        if (!tipo)
-            return;
-        m_model->changeTipoParalisacao(*tipo);
-        m_model->resetButtons();
-    });
-
-    DropdownDe<Responsavel> &responsaveis = m_model->responsaveis();
-    responsaveis.setDescricao(&entradaResponsavel);
-    responsaveis.setCarregador([this](QString busca, qsizetype) { return listaResponsaveis(std::move(busca)); });
-    responsaveis.setAoEscolher([this](const std::optional<Responsavel> &responsavel) {
-        if (responsavel)
-            m_model->setResponsavel(*responsavel);
-    });
+    // After the defaults: two lists start on their placeholder.
+    m_listas = new ListasParalisacaoTela(m_api, m_model, this);
 }
 
 bool EstadoParalisacaoTela::emAbertoHabilitada() const
@@ -178,92 +76,6 @@ bool EstadoParalisacaoTela::inicioPronto() const
 bool EstadoParalisacaoTela::fimPronto() const
 {
     return !m_model->horarioEntrada().isEmpty() && !m_model->inputBotaoFim();
-}
-
-QCoro::Task<QList<ModalModel>> EstadoParalisacaoTela::listaModais()
-{
-    return modaisSemMaritimo(&m_api);
-}
-
-QCoro::Task<QList<Viagem>> EstadoParalisacaoTela::listaViagens()
-{
-    Api &api = m_api;
-    co_return co_await api.viagem().ViagemGetByModalNaoPossuiDataFinalsemNFGatein(m_model->selectedTipoViagem().id);
-}
-
-QList<Nfxml> EstadoParalisacaoTela::veiculosNoTerminal(QList<Nfxml> nfs)
-{
-    nfs.removeIf([](const Nfxml &nf) { return nf.dtentradaportaria.isEmpty() || !nf.dtsaidaportaria.isEmpty(); });
-    return ordenarPorRecebimento(std::move(nfs));
-}
-
-QCoro::Task<QList<Nfxml>> EstadoParalisacaoTela::listaVeiculos(QString busca)
-{
-    const QPointer<EstadoParalisacaoTela> self(this);
-    Api &api = m_api;
-    QList<Nfxml> nfs = veiculosNoTerminal(co_await api.viagem().nfxmlGetByViagemSimp(m_model->viagem().id));
-    if (!self)
-        co_return {};
-    const std::optional<Nfxml> escolhido = m_model->veiculos().escolhido();
-    // The plate the list shows: a road vehicle's is its tractor's, a wagon's its own.
-    nfs.removeIf([&](const Nfxml &nf) { return nf == escolhido || !contem(nf.placaValida(), busca); });
-    co_return nfs;
-}
-
-QCoro::Task<QList<ParalisacaoEmAberto>> EstadoParalisacaoTela::listaEmAberto(QString busca)
-{
-    const QPointer<EstadoParalisacaoTela> self(this);
-    Api &api = m_api;
-    const qint64 viagem = m_model->viagem().id;
-    const qint64 nf = m_model->nf().id;
-    const QList<ParalisacaoGetModel> abertas = co_await api.tally().getRecentParalisacaoByOperacional(viagem, nf);
-    if (!self)
-        co_return {};
-    QList<ParalisacaoEmAberto> lista;
-    for (const ParalisacaoGetModel &aberta : abertas)
-        lista.append(m_model->novoEmAberto(aberta));
-    lista.append(m_model->defaultParalisacaoEmAberto());
-    // The one chosen is not offered; the placeholder undoes a choice, so it is offered only while there is one
-    // (after a reset the drop-down shows nothing, but the model still holds a placeholder).
-    const bool escolhida = m_model->emAbertoEscolhida();
-    const quint64 objetoEscolhido = m_model->paralisacaoEmAberto().objeto;
-    lista.removeIf([&](const ParalisacaoEmAberto &p) {
-        const bool mesma = escolhida ? p.objeto == objetoEscolhido : p.registro.id.value_or(0) == 0;
-        const std::optional<QString> &motivo = p.registro.descricaomotivoparalisacao;
-        return mesma || (!motivo.value_or(QString()).isEmpty() && !contem(motivo, busca));
-    });
-    co_return lista;
-}
-
-QCoro::Task<QList<MotivoParalisacaoModel>> EstadoParalisacaoTela::listaTipos(QString busca)
-{
-    const QPointer<EstadoParalisacaoTela> self(this);
-    Api &api = m_api;
-    QList<MotivoParalisacaoModel> tipos = co_await api.tally().getParalisacaoByOperacional();
-    if (!self)
-        co_return {};
-    tipos.append(m_model->defaultTipoParalisacao());
-    // The type chosen is not offered, and without one neither is the placeholder (id 0).
-    const qint64 escolhido = m_model->tipoParalisacao().id.value_or(0);
-    tipos.removeIf([&](const MotivoParalisacaoModel &tipo) {
-        return tipo.id.value_or(0) == escolhido || !contem(tipo.descricao, busca);
-    });
-    co_return tipos;
-}
-
-QCoro::Task<QList<Responsavel>> EstadoParalisacaoTela::listaResponsaveis(QString busca)
-{
-    const QPointer<EstadoParalisacaoTela> self(this);
-    Api &api = m_api;
-    QList<Responsavel> responsaveis = co_await api.pessoas().getResponsavel();
-    if (!self)
-        co_return {};
-    const std::optional<Responsavel> escolhido = m_model->responsaveis().escolhido();
-    responsaveis.removeIf([&](const Responsavel &r) {
-        const bool semNome = r.responsavel.value_or(QString()).isEmpty();
-        return r == escolhido || (!semNome && !contem(r.responsavel, busca));
-    });
-    co_return responsaveis;
 }
 
 QString EstadoParalisacaoTela::nomeUsuario() const

@@ -3,6 +3,7 @@
 #include "Interfaces/modal_model.h"
 #include "api/http_client.h"
 #include "components/dropdown_de.h"
+#include "listas_paralisacao_tela.h"
 #include "paralisacao_model.h"
 #include "utils/agora_local.h"
 #include "utils/iso_date_time.h"
@@ -26,7 +27,7 @@ struct Servicos;
 
 // The stoppage screen of trips of any mode but the maritime: its six lists (what each offers, in which
 // order, with which search), the enabling of its fields and buttons, the two time fields and the start and
-// finish presses. Its state is the ParalisacaoModel it holds.
+// finish presses. Its state is the ParalisacaoModel it holds; its lists are a part of their own (listas()).
 class EstadoParalisacaoTela : public QObject
 {
     Q_OBJECT
@@ -58,7 +59,8 @@ public:
     void setRelogio(Relogio relogio) { m_relogio = std::move(relogio); }
 
     [[nodiscard]] ParalisacaoModel *model() const { return m_model; }
-    [[nodiscard]] DropdownBusca *modalDropdown() const { return m_modais.controlador(); }
+    [[nodiscard]] ListasParalisacaoTela *listas() const { return m_listas; }
+    [[nodiscard]] DropdownBusca *modalDropdown() const { return m_listas->modalDropdown(); }
     [[nodiscard]] bool viagemHabilitada() const { return m_model->modalEscolhido(); }
     [[nodiscard]] bool veiculoHabilitado() const { return m_model->viagemEscolhida(); }
     [[nodiscard]] bool emAbertoHabilitada() const;
@@ -70,16 +72,6 @@ public:
     [[nodiscard]] QString rotuloInicio() const;
     [[nodiscard]] bool inicioPronto() const;
     [[nodiscard]] bool fimPronto() const;
-
-    // The lists as their drop-downs are given them, for the search text typed.
-    [[nodiscard]] QCoro::Task<QList<ModalModel>> listaModais();
-    [[nodiscard]] QCoro::Task<QList<Viagem>> listaViagens();
-    [[nodiscard]] QCoro::Task<QList<Nfxml>> listaVeiculos(QString busca);
-    [[nodiscard]] QCoro::Task<QList<ParalisacaoEmAberto>> listaEmAberto(QString busca);
-    [[nodiscard]] QCoro::Task<QList<MotivoParalisacaoModel>> listaTipos(QString busca);
-    [[nodiscard]] QCoro::Task<QList<Responsavel>> listaResponsaveis(QString busca);
-    // The vehicles through the gate and not yet out, all received first, then part, then none.
-    [[nodiscard]] static QList<Nfxml> veiculosNoTerminal(QList<Nfxml> nfs);
 
     // The time fields' taps: a day and a time of day for the start or the end.
     Q_INVOKABLE void escolherInicio();
@@ -94,7 +86,6 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void configurarListas();
     [[nodiscard]] QCoro::Task<> enviarInicio(IsoDateTime agora);
     [[nodiscard]] QCoro::Task<> enviarFim(IsoDateTime agora);
     // The stoppage this screen started on the vehicle, as the vehicle's open stoppages give it now, stored in
@@ -109,7 +100,7 @@ private:
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     ParalisacaoModel *m_model;
-    DropdownDe<ModalModel> m_modais;
+    ListasParalisacaoTela *m_listas = nullptr;
     Relogio m_relogio = &agoraLocal;
 };
 

@@ -47,47 +47,26 @@ ParalisacaoTally::ParalisacaoTally(QObject *parent)
 
 bool ParalisacaoTally::carregandoMotivos() const
 {
-    return m_cargaMotivos->ocupada();
+    return m_motivos->carregando();
 }
 
 ParalisacaoTally::ParalisacaoTally(const Servicos &servicos, QObject *parent)
     : EscolhaTally(servicos, parent)
     , m_acao(new AcaoOcupada(this))
-    , m_cargaMotivos(new AcaoOcupada(this))
-    , m_listaMotivos(new ListaSimples(this))
+    , m_motivos(new MotivosParalisacaoTally(m_api, this))
+    , m_efeitos(new EfeitosParalisacaoTally(this))
     , m_pausa([](std::chrono::milliseconds duracao) { return QCoro::sleepFor(duracao); })
     , m_inicio(tally::semData.toString())
     , m_fim(tally::semData.toString())
 {
     connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &ParalisacaoTally::changed);
-    connect(m_cargaMotivos, &AcaoOcupada::ocupadaChanged, this, &ParalisacaoTally::changed);
-    connect(this, &ParalisacaoTally::changed, m_listaMotivos,
-            [this] { m_listaMotivos->mostrar(motivos(), indiceMotivo()); });
-    m_listaMotivos->setAoEscolher([this](qsizetype indice) { escolherMotivo(int(indice)); });
+    connect(m_motivos, &MotivosParalisacaoTally::changed, this, &ParalisacaoTally::changed);
+    connect(this, &ParalisacaoTally::changed, m_motivos, &MotivosParalisacaoTally::mostrarNaLista);
 }
 
 void ParalisacaoTally::setNoTopo(bool noTopo)
 {
     definirPropriedade(this, m_noTopo, noTopo, &ParalisacaoTally::escolhaChanged);
-}
-
-QStringList ParalisacaoTally::motivos() const
-{
-    QStringList rotulos;
-    for (const ItemDropdown &item : m_itensMotivo)
-        rotulos << item.rotulo;
-    return rotulos;
-}
-
-int ParalisacaoTally::indiceMotivo() const
-{
-    if (!m_motivo)
-        return 0;
-    for (qsizetype i = 0; i < m_itensMotivo.size(); ++i) {
-        if (m_itensMotivo.at(i).valorComo<MotivoParalisacaoModel>() == m_motivo)
-            return int(i);
-    }
-    return 0;
 }
 
 bool ParalisacaoTally::motivoHabilitado() const
@@ -102,13 +81,13 @@ bool ParalisacaoTally::iniciada() const
 
 QString ParalisacaoTally::responsavel() const
 {
-    return m_motivo ? m_motivo->responsavel : u" "_s;
+    return m_motivos->motivo() ? m_motivos->motivo()->responsavel : u" "_s;
 }
 
 QString ParalisacaoTally::tituloEncoste() const
 {
     // While a started stoppage shows without its reason, the berthing it belongs to is the one before.
-    const qsizetype n = m_encostes.size() - (!m_motivo && iniciada() ? 1 : 0);
+    const qsizetype n = m_encostes.size() - (!m_motivos->motivo() && iniciada() ? 1 : 0);
     return QString::number(n) + tr3(u"º Encoste"_s, u"º Atraque"_s, u"º Docking"_s);
 }
 
@@ -127,17 +106,6 @@ bool ParalisacaoTally::incluindo() const
     return m_acao->ocupada();
 }
 
-ParalisacaoTally::Efeito ParalisacaoTally::efeitoDe(const MotivoParalisacaoModel &motivo)
-{
-    if (motivo.descricao == u"MANOBRA ENTRE ENCOSTES"_s)
-        return Efeito::manobraEntreEncostes;
-    if (motivo.descricao == u"ABERTURA DE VAGAO"_s)
-        return Efeito::aberturaVagao;
-    if (motivo.descricao == u"FECHAMENTO DE VAGAO"_s)
-        return Efeito::fechamentoVagao;
-    return Efeito::nenhum;
-}
-
 void ParalisacaoTally::abrir()
 {
     // Without a login there is nobody to ask (a screen loaded on its own).
@@ -149,29 +117,19 @@ void ParalisacaoTally::abrir()
         if (!std::exchange(*avisado, true))
             tally::alertarFalhaAoCarregar(m_ui);
     };
-    // However the reasons' lookup ends, the list stops waiting for it.
-    m_cargaMotivos->executar(
-        u"motivos de paralisação"_s, [this] { return carregarMotivos(); }, avisar);
+    // Once the reasons are in, an action of its own: a reply that is no stoppage means none open, not reasons
+    // that failed to load.
+    m_motivos->carregar(
+        [this] {
+            lancarEmSegundoPlano(this, u"paralisação recente"_s, [this] { return carregarParalisacaoRecente(); });
+        },
+        avisar);
     lancarEmSegundoPlano(
         this, u"vagões sem encoste"_s, [this] { return carregarVagoes(); }, {}, avisar);
     lancarEmSegundoPlano(
         this, u"encostes"_s, [this] { return carregarEncostes(); }, {}, avisar);
     lancarEmSegundoPlano(
         this, u"viagem atual"_s, [this] { return carregarViagemAtual(); }, {}, avisar);
-}
-
-QCoro::Task<> ParalisacaoTally::carregarMotivos()
-{
-    const EntregaAoDono entrega(this, lcParalisacaoTally, u"stoppage reasons"_s);
-    std::optional<QList<ItemDropdown>> itens
-        = co_await entrega(m_api.tally().getMotivosParalisacao(lookupAppLocalizations(idiomaAtual())));
-    if (!itens)
-        co_return;
-    m_itensMotivo = std::move(*itens);
-    m_motivo.reset();
-    Q_EMIT changed();
-    // An action of its own: a reply that is no stoppage means none open, not reasons that failed to load.
-    lancarEmSegundoPlano(this, u"paralisação recente"_s, [this] { return carregarParalisacaoRecente(); });
 }
 
 QCoro::Task<> ParalisacaoTally::carregarVagoes()
@@ -213,20 +171,15 @@ QCoro::Task<> ParalisacaoTally::carregarParalisacaoRecente()
     m_aberta = abertaDe(*recente);
     m_aberta->observacao = recente->observacao;
     m_aberta->dtfim = tally::semData.toString();
-    for (const ItemDropdown &item : std::as_const(m_itensMotivo)) {
-        const std::optional<MotivoParalisacaoModel> motivo = item.valorComo<MotivoParalisacaoModel>();
-        if (!motivo || motivo->id != recente->idmotivoparalisacao)
-            continue;
-        // A start the client cannot read shows as not started: an end could not tell whether it comes after.
-        const std::optional<IsoDateTime> inicio = IsoDateTime::parse(recente->dtinicio.value_or(QString()));
-        if (!inicio)
-            break;
-        m_motivo = motivo;
-        m_inicio = inicio->toQDateTime().toString(u"dd/MM/yyyy HH:mm"_s);
-        m_observacao = recente->observacao.value_or(QString());
-        Q_EMIT changed();
-        break;
-    }
+    const std::optional<MotivoParalisacaoModel> motivo = m_motivos->comId(recente->idmotivoparalisacao);
+    // A start the client cannot read shows as not started: an end could not tell whether it comes after.
+    const std::optional<IsoDateTime> inicio = IsoDateTime::parse(recente->dtinicio.value_or(QString()));
+    if (!motivo || !inicio)
+        co_return;
+    m_motivos->definir(motivo);
+    m_inicio = inicio->toQDateTime().toString(u"dd/MM/yyyy HH:mm"_s);
+    m_observacao = recente->observacao.value_or(QString());
+    Q_EMIT changed();
 }
 
 ParalisacaoGetModel ParalisacaoTally::abertaDe(const ParalisacaoGetModel &recente) const
@@ -243,23 +196,13 @@ ParalisacaoGetModel ParalisacaoTally::abertaDe(const ParalisacaoGetModel &recent
     return aberta;
 }
 
-void ParalisacaoTally::escolherMotivo(int indice)
-{
-    if (indice <= 0 || indice >= m_itensMotivo.size())
-        return;
-    if (const std::optional<MotivoParalisacaoModel> motivo
-        = m_itensMotivo.at(indice).valorComo<MotivoParalisacaoModel>())
-        m_motivo = motivo;
-    Q_EMIT changed();
-}
-
 void ParalisacaoTally::iniciar()
 {
     const bool emOperacao = m_viagemAtual && !m_viagemAtual->dtiniciooperacao.value_or(QString()).isEmpty()
         && m_viagemAtual->dtsaidaportaria.value_or(QString()).isEmpty();
     if (!emOperacao)
         return;
-    if (!m_motivo) {
+    if (!m_motivos->motivo()) {
         [[maybe_unused]] auto dialogo
             = m_ui->resultado(tr3(u"Selecione o motivo paralisação"_s, u"Seleccione el motivo de la interrupción"_s,
                                   u"Select stoppage reason"_s),
@@ -277,13 +220,13 @@ void ParalisacaoTally::iniciar()
     m_pronto = false;
     ParalisacaoPostModel registro;
     registro.idviagem = m_viagem.id.value_or(0);
-    registro.idmotivoparalisacao = m_motivo->id;
+    registro.idmotivoparalisacao = m_motivos->motivo()->id;
     registro.dtinicio = m_relogio().toIsoString();
     registro.usuario = nomeUsuario();
     registro.observacao = m_observacao;
     registro.idencoste = m_encostes.constLast().id;
     registro.seqencoste = m_encostes.size();
-    const Efeito efeito = efeitoDe(*m_motivo);
+    const Efeito efeito = EfeitosParalisacaoTally::efeitoDe(*m_motivos->motivo());
     m_acao->executar(
         u"início de paralisação"_s, [this, registro, efeito] { return enviarInicio(registro, efeito); },
         [this] { m_pronto = true; });
@@ -317,7 +260,7 @@ QCoro::Task<> ParalisacaoTally::enviarInicio(ParalisacaoPostModel registro, Efei
     if (!co_await entrega(adotarIniciada(std::move(inicio))))
         co_return;
     if (aceito(*resposta))
-        efeitoDoInicio(efeito, registro.dtinicio.value_or(QString()));
+        m_efeitos->doInicio(efeito, registro.dtinicio.value_or(QString()));
     [[maybe_unused]] auto dialogo = m_ui->resultado(textoDaResposta(*resposta), EstiloResultado::BotaoElevado);
     m_pronto = true;
 }
@@ -352,11 +295,11 @@ void ParalisacaoTally::finalizar()
                                               u"No hay una interrupción iniciada."_s, u"No stoppage started."_s)});
         return;
     }
-    if (!m_motivo || !m_pronto)
+    if (!m_motivos->motivo() || !m_pronto)
         return;
     m_pronto = false;
     // The reason now decides every side effect of this end, whatever is chosen later.
-    const MotivoParalisacaoModel motivo = *m_motivo;
+    const MotivoParalisacaoModel motivo = *m_motivos->motivo();
     const IsoDateTime agora = m_relogio();
     const std::optional<IsoDateTime> inicio
         = m_aberta ? IsoDateTime::parse(m_aberta->dtinicio.value_or(QString())) : std::nullopt;
@@ -384,7 +327,7 @@ void ParalisacaoTally::finalizar()
     m_inicio = tally::textoDataTally(inicio->toQDateTime());
     m_fim = tally::textoDataTally(agora.toQDateTime());
     Q_EMIT changed();
-    const Efeito efeito = efeitoDe(motivo);
+    const Efeito efeito = EfeitosParalisacaoTally::efeitoDe(motivo);
     m_acao->executar(
         u"fim de paralisação"_s, [this, registro, efeito] { return enviarFim(registro, efeito); },
         [this] { m_pronto = true; });
@@ -397,7 +340,7 @@ QCoro::Task<> ParalisacaoTally::enviarFim(ParalisacaoGetModel registro, Efeito e
     if (!resposta)
         co_return;
     if (aceito(*resposta)) {
-        efeitoDoFim(efeito, registro);
+        m_efeitos->doFim(efeito, registro);
     } else {
         [[maybe_unused]] auto dialogo = m_ui->resultado(textoDaResposta(*resposta), EstiloResultado::BotaoElevado);
     }
@@ -413,7 +356,7 @@ QCoro::Task<> ParalisacaoTally::reiniciar()
     m_aberta.reset();
     m_inicio = tally::semData.toString();
     m_fim = tally::semData.toString();
-    m_motivo.reset();
+    m_motivos->definir(std::nullopt);
     Q_EMIT changed();
     co_await carregarParalisacaoRecente();
 }

@@ -4,9 +4,10 @@
 #include "Interfaces/motivo_paralisacao.h"
 #include "Interfaces/nfxml_tally_viagem.h"
 #include "Interfaces/paralisacao.h"
-#include "components/item_dropdown.h"
 #include "components/lista_simples.h"
+#include "efeitos_paralisacao_tally.h"
 #include "escolha_tally.h"
+#include "motivos_paralisacao_tally.h"
 #include "utils/agora_local.h"
 #include "utils/iso_date_time.h"
 
@@ -32,7 +33,7 @@ struct Servicos;
 
 // The single-berth tally's stoppages of one trip: starts and ends a stoppage with a chosen reason. Four
 // reasons drive the tally itself: they close a berthing and open the next, start and end the discharge, end
-// the operation and start the wait for the train's departure.
+// the operation and start the wait for the train's departure. The reasons and those effects are parts.
 class ParalisacaoTally : public dromik::EscolhaTally
 {
     Q_OBJECT
@@ -69,9 +70,8 @@ public:
     [[nodiscard]] bool noTopo() const { return m_noTopo; }
     void setNoTopo(bool noTopo);
 
-    [[nodiscard]] ListaSimples *listaMotivos() const { return m_listaMotivos; }
-    [[nodiscard]] QStringList motivos() const;
-    [[nodiscard]] int indiceMotivo() const;
+    [[nodiscard]] MotivosParalisacaoTally *motivos() const { return m_motivos; }
+    [[nodiscard]] ListaSimples *listaMotivos() const { return m_motivos->lista(); }
     [[nodiscard]] bool carregandoMotivos() const;
     [[nodiscard]] bool motivoHabilitado() const;
     [[nodiscard]] QString responsavel() const;
@@ -86,8 +86,6 @@ public:
 
     // The four lookups of the opening, without waiting for one before the next.
     Q_INVOKABLE void abrir();
-    // The reason entry at `indice`; the first entry, without a reason, changes nothing.
-    Q_INVOKABLE void escolherMotivo(int indice);
     // The timer buttons.
     Q_INVOKABLE void iniciar();
     Q_INVOKABLE void finalizar();
@@ -96,11 +94,10 @@ Q_SIGNALS:
     void changed();
 
 private:
-    // What a reason does besides the stoppage itself, decided by its description.
-    enum class Efeito { nenhum, manobraEntreEncostes, aberturaVagao, fechamentoVagao };
-    [[nodiscard]] static Efeito efeitoDe(const MotivoParalisacaoModel &motivo);
+    // The side effects work on this model's state.
+    friend class EfeitosParalisacaoTally;
+    using Efeito = EfeitosParalisacaoTally::Efeito;
 
-    [[nodiscard]] QCoro::Task<> carregarMotivos();
     [[nodiscard]] QCoro::Task<> carregarVagoes();
     [[nodiscard]] QCoro::Task<> carregarEncostes();
     [[nodiscard]] QCoro::Task<> carregarViagemAtual();
@@ -111,29 +108,17 @@ private:
     [[nodiscard]] QCoro::Task<> enviarFim(ParalisacaoGetModel registro, Efeito efeito);
     [[nodiscard]] QCoro::Task<> reiniciar();
 
-    // The reasons' side effects (paralisacao_tally_efeitos.cpp); their requests go one after another.
-    [[nodiscard]] QCoro::Task<> finalizaEncosteAnterior(QString momento);
-    [[nodiscard]] QCoro::Task<> registraFimDescarga(QString momento);
-    [[nodiscard]] QCoro::Task<> registraFimOperacao(ParalisacaoGetModel fim);
-    [[nodiscard]] QCoro::Task<> registraInicioDescarga(QString momento);
-    [[nodiscard]] QCoro::Task<> criarProximoEncoste(QString momento);
-    [[nodiscard]] QCoro::Task<> registraInicioParalisacaoAguardandoSaida(QList<EncosteModel> encostes);
-    void efeitoDoInicio(Efeito efeito, const QString &inicio);
-    void efeitoDoFim(Efeito efeito, const ParalisacaoGetModel &fim);
-
     // The stoppage as this screen keeps it: the lookup's ids, reason, start and berthing, the user's name.
     [[nodiscard]] ParalisacaoGetModel abertaDe(const ParalisacaoGetModel &recente) const;
     [[nodiscard]] bool iniciada() const;
 
     AcaoOcupada *m_acao;
-    AcaoOcupada *m_cargaMotivos; // the reasons' list, the screen's spinner while it loads
-    ListaSimples *m_listaMotivos;
+    MotivosParalisacaoTally *m_motivos;
+    EfeitosParalisacaoTally *m_efeitos;
     Relogio m_relogio = &agoraLocal;
     Pausa m_pausa;
 
     std::optional<ViagemTallyModel> m_viagemAtual;
-    QList<ItemDropdown> m_itensMotivo;
-    std::optional<MotivoParalisacaoModel> m_motivo;
     std::optional<ParalisacaoGetModel> m_aberta;
     QString m_inicio;
     QString m_fim;

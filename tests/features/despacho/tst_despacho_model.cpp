@@ -72,7 +72,7 @@ private:
 
     ResultadoLeituraUnit ler(const QString &codigo, const UnitValidadaDespacho &resposta)
     {
-        auto leitura = m_model->lerUnit(codigo);
+        auto leitura = m_model->units()->ler(codigo);
         m_fonte->responder("validarUnit", resposta);
         return aguardar(std::move(leitura));
     }
@@ -113,13 +113,13 @@ private Q_SLOTS:
         QCOMPARE(m_model->bodegas(), (QList<qint64>{1, 2}));
         QCOMPARE(m_model->secuencias().at(0).id, 907);
         QCOMPARE(m_fonte->chamadas("carregarLotesVano").at(0)->argumentos, (QVariantList{3, 31, 907}));
-        QCOMPARE(m_model->idSubBloco(), 31);
-        QCOMPARE(m_model->subBlocos().size(), 2);
-        QCOMPARE(m_model->unitsLivresDoLote(), 9);
+        QCOMPARE(m_model->vano()->idSubBloco(), 31);
+        QCOMPARE(m_model->vano()->subBlocos().size(), 2);
+        QCOMPARE(m_model->vano()->unitsLivresDoLote(), 9);
         // The chain keeps the truck, the mode, the operations and the bays.
         QCOMPARE(m_model->numeroCaminhao(), u"ABC1D23"_s);
         QCOMPARE(toString(m_model->modo()), toString(DespachoModo::lerUnits));
-        QCOMPARE(m_model->blocos().size(), 1);
+        QCOMPARE(m_model->vano()->blocos().size(), 1);
         QCOMPARE(m_model->caminhoes().size(), 1);
 
         m_model->trocarModo(DespachoModo::porVano);
@@ -165,10 +165,10 @@ private Q_SLOTS:
         aguardar(model.escolherBodega(model.bodegas().at(0)));
         aguardar(model.escolherCamada(model.camadas().at(0)));
         aguardar(model.escolherSecuencia(model.secuencias().at(0)));
-        QCOMPARE(model.unitsLivresDoLote(), 9);
+        QCOMPARE(model.vano()->unitsLivresDoLote(), 9);
         model.setNumeroCaminhao(u"abc1d23"_s);
         model.trocarModo(DespachoModo::lerUnits);
-        QCOMPARE(toString(aguardar(model.lerUnit(u"SBX1"_s)).situacao), toString(LeituraUnit::aceita));
+        QCOMPARE(toString(aguardar(model.units()->ler(u"SBX1"_s)).situacao), toString(LeituraUnit::aceita));
         QVERIFY(model.podeConfirmar());
         const ResultadoDespacho resultado = aguardar(model.confirmar());
         QCOMPARE(resultado.registrado->iddespacho, 501);
@@ -234,11 +234,11 @@ private Q_SLOTS:
     void unitDeOutraSequenciaIgnorada()
     {
         ateALinha({loteDeTeste(u"L-7"_s, 9)});
-        auto leitura = m_model->lerUnit(u"SBX1"_s);
+        auto leitura = m_model->units()->ler(u"SBX1"_s);
         auto outra = m_model->escolherSecuencia(itemDeTeste(908, 2));
         m_fonte->responder("validarUnit", unitDoLote(u"L-7"_s));
         QCOMPARE(toString(aguardar(std::move(leitura)).situacao), toString(LeituraUnit::ignorada));
-        QVERIFY(m_model->unitsLidas().isEmpty());
+        QVERIFY(m_model->units()->lidas().isEmpty());
         m_fonte->responder("carregarLinhaSequencia", linha907());
         m_fonte->responder("carregarSubBlocos", QList<Bloco>{});
         m_fonte->responder("carregarLotesVano", QList<LoteVano>{});
@@ -249,16 +249,16 @@ private Q_SLOTS:
     void lotesDeOutroSubBlocoDescartados()
     {
         ateALinha({loteDeTeste(u"L-7"_s, 9)});
-        auto antigo = m_model->trocarSubBloco(32);
-        auto novo = m_model->trocarSubBloco(33);
+        auto antigo = m_model->vano()->trocarSubBloco(32);
+        auto novo = m_model->vano()->trocarSubBloco(33);
         m_fonte->responder("carregarLotesVano", QList<LoteVano>{loteDeTeste(u"L-9"_s, 2)}, 1);
         m_fonte->falhar("carregarLotesVano", FalhaApiDespacho(u"vão vazio"_s));
         aguardar(std::move(novo));
         aguardar(std::move(antigo));
-        QCOMPARE(m_model->idSubBloco(), 33);
-        QCOMPARE(m_model->lotesVano()->size(), 1);
-        QCOMPARE(m_model->lotesVano()->at(0).lote, u"L-9"_s);
-        QVERIFY(!m_model->falhaLotes());
+        QCOMPARE(m_model->vano()->idSubBloco(), 33);
+        QCOMPARE(m_model->vano()->lotesVano()->size(), 1);
+        QCOMPARE(m_model->vano()->lotesVano()->at(0).lote, u"L-9"_s);
+        QVERIFY(!m_model->vano()->falhaLotes());
     }
 
     // Any new link of the chain drops the lots still on their way and the lot accepted in the line's place.
@@ -272,13 +272,13 @@ private Q_SLOTS:
     {
         QFETCH(bool, novaNave);
         ateALinha({loteDeTeste(u"L-9"_s, 5)});
-        auto lotes = m_model->trocarSubBloco(32);
-        m_model->aceitarForaDaSequencia(u"L-9"_s);
+        auto lotes = m_model->vano()->trocarSubBloco(32);
+        m_model->vano()->aceitarForaDaSequencia(u"L-9"_s);
         auto escolha = novaNave ? m_model->escolherNave(embarqueDeTeste(13)) : m_model->escolherCamada(2);
-        QVERIFY(!m_model->loteForaDaSequencia());
+        QVERIFY(!m_model->vano()->loteForaDaSequencia());
         m_fonte->responder("carregarLotesVano", QList<LoteVano>{loteDeTeste(u"L-7"_s, 9)});
         aguardar(std::move(lotes));
-        QVERIFY(!m_model->lotesVano());
+        QVERIFY(!m_model->vano()->lotesVano());
         QVERIFY(!m_model->linha());
         if (novaNave)
             m_fonte->responder("carregarPoroes", QList<qint64>{});
@@ -334,17 +334,17 @@ private Q_SLOTS:
     void codigoLidoDuasVezesEntraUmaVez()
     {
         ateALinha({loteDeTeste(u"L-7"_s, 9)});
-        auto primeira = m_model->lerUnit(u" SBX1 "_s);
-        auto segunda = m_model->lerUnit(u"SBX1"_s);
+        auto primeira = m_model->units()->ler(u" SBX1 "_s);
+        auto segunda = m_model->units()->ler(u"SBX1"_s);
         QCOMPARE(m_model->carregamentos(), 2);
         m_fonte->responder("validarUnit", unitDoLote(u"L-7"_s), 1);
         m_fonte->responder("validarUnit", unitDoLote(u"L-7"_s));
         QCOMPARE(toString(aguardar(std::move(segunda)).situacao), toString(LeituraUnit::aceita));
         QCOMPARE(toString(aguardar(std::move(primeira)).situacao), toString(LeituraUnit::repetida));
-        QCOMPARE(toString(aguardar(m_model->lerUnit(u"SBX1"_s)).situacao), toString(LeituraUnit::repetida));
+        QCOMPARE(toString(aguardar(m_model->units()->ler(u"SBX1"_s)).situacao), toString(LeituraUnit::repetida));
         QCOMPARE(m_fonte->chamadas("validarUnit").size(), 2);
         QCOMPARE(m_fonte->chamadas("validarUnit").at(0)->argumentos, (QVariantList{u"SBX1"_s, 907, u"ana"_s}));
-        QCOMPARE(codigos(m_model->unitsLidas()), QStringList{u"SBX1"_s});
+        QCOMPARE(codigos(m_model->units()->lidas()), QStringList{u"SBX1"_s});
         QCOMPARE(m_model->carregamentos(), 0);
     }
 
@@ -371,13 +371,13 @@ private Q_SLOTS:
         QVERIFY(m_fonte->chamadas("despacharUnits").isEmpty());
 
         if (manter)
-            m_model->manterUnitForaDaSequencia(u"SBX2"_s);
+            m_model->units()->manterForaDaSequencia(u"SBX2"_s);
         else
-            m_model->descartarUnit(u"SBX2"_s);
+            m_model->units()->descartar(u"SBX2"_s);
         QVERIFY(m_model->podeConfirmar());
-        QCOMPARE(m_model->unitsLidas().size(), enviados.size());
+        QCOMPARE(m_model->units()->lidas().size(), enviados.size());
         if (manter)
-            QVERIFY(m_model->unitsLidas().at(1).foraDoLote && !m_model->unitsLidas().at(1).pendenteDeAviso);
+            QVERIFY(m_model->units()->lidas().at(1).foraDoLote && !m_model->units()->lidas().at(1).pendenteDeAviso);
 
         auto envio = m_model->confirmar();
         m_fonte->responder("despacharUnits", DespachoRegistrado{});
@@ -392,17 +392,17 @@ private Q_SLOTS:
     {
         ateALinha({loteDeTeste(u"L-9"_s, 5)});
         m_model->setNumeroCaminhao(u"abc1d23"_s);
-        QVERIFY(m_model->foraDaSequencia());
-        QVERIFY(!m_model->loteADespachar());
+        QVERIFY(m_model->vano()->foraDaSequencia());
+        QVERIFY(!m_model->vano()->loteADespachar());
         QVERIFY(!m_model->podeConfirmar());
         QVERIFY(aguardar(m_model->confirmar()).ignorado);
 
-        m_model->aceitarForaDaSequencia(u"L-9"_s);
-        QCOMPARE(m_model->loteADespachar(), u"L-9"_s);
+        m_model->vano()->aceitarForaDaSequencia(u"L-9"_s);
+        QCOMPARE(m_model->vano()->loteADespachar(), u"L-9"_s);
         QVERIFY(m_model->podeConfirmar());
 
-        auto outro = m_model->trocarSubBloco(32);
-        QVERIFY(!m_model->loteForaDaSequencia());
+        auto outro = m_model->vano()->trocarSubBloco(32);
+        QVERIFY(!m_model->vano()->loteForaDaSequencia());
         m_fonte->responder("carregarLotesVano", QList<LoteVano>{loteDeTeste(u"L-9"_s, 5)});
         aguardar(std::move(outro));
         QVERIFY(!m_model->podeConfirmar());
@@ -416,9 +416,9 @@ private Q_SLOTS:
         m_fonte->responder("carregarSubBlocos", QList<Bloco>{});
         m_fonte->falhar("carregarLotesVano", FalhaApiDespacho(u"vão bloqueado"_s));
         aguardar(std::move(nave));
-        QVERIFY(m_model->lotesVano() && m_model->lotesVano()->isEmpty());
-        QCOMPARE(m_model->falhaLotes()->mensagem(), u"vão bloqueado"_s);
-        QVERIFY(m_model->foraDaSequencia());
+        QVERIFY(m_model->vano()->lotesVano() && m_model->vano()->lotesVano()->isEmpty());
+        QCOMPARE(m_model->vano()->falhaLotes()->mensagem(), u"vão bloqueado"_s);
+        QVERIFY(m_model->vano()->foraDaSequencia());
         QVERIFY(!m_model->falha());
     }
 

@@ -80,7 +80,7 @@ private:
     // Reads a unit whose validation answers with a unit of `lote`; the flow is left where it waits.
     QCoro::Task<> lerDoLote(const QString &codigo, const QString &nomeLote)
     {
-        auto leitura = m_tela->doLerUnit(codigo);
+        auto leitura = m_tela->leitura()->doLerUnit(codigo);
         m_fonte->responder("validarUnit", unitDoLote(nomeLote));
         return leitura;
     }
@@ -123,11 +123,11 @@ private Q_SLOTS:
     void enterNoCampoVazio()
     {
         m_tela->escolherLerUnits();
-        aguardar(m_tela->doLerUnit(u"  "_s));
+        aguardar(m_tela->leitura()->doLerUnit(u"  "_s));
         QVERIFY(m_fonte->chamadas(u"validarUnit"_s).isEmpty());
-        QCOMPARE(m_ui->focos, QStringList{DespachoTela::campoUnit});
-        QVERIFY(m_tela->unitsLidas().isEmpty());
-        QVERIFY(m_tela->textoFalhaLeitura().isEmpty());
+        QCOMPARE(m_ui->focos, QStringList{DespachoLerUnitsTela::campoUnit});
+        QVERIFY(m_tela->leitura()->unitsLidas().isEmpty());
+        QVERIFY(m_tela->leitura()->textoFalhaLeitura().isEmpty());
     }
 
     void unitDeOutroLote_data()
@@ -159,7 +159,7 @@ private Q_SLOTS:
         m_ui->soltar(resposta);
         aguardar(std::move(leitura));
         QCOMPARE(m_ui->focos.size(), 2);
-        const QList<UnitLidaVista> lidas = m_tela->unitsLidas();
+        const QList<UnitLidaVista> lidas = m_tela->leitura()->unitsLidas();
         QCOMPARE(lidas.size(), mantida ? 2 : 1);
         if (mantida) {
             QCOMPARE(lidas.at(1).codigo, u"SBX2"_s);
@@ -175,14 +175,14 @@ private Q_SLOTS:
     {
         m_tela->escolherLerUnits();
         aguardar(lerDoLote(u"SBX1"_s, u"L-7"_s));
-        aguardar(m_tela->doLerUnit(u"SBX1"_s));
+        aguardar(m_tela->leitura()->doLerUnit(u"SBX1"_s));
         QCOMPARE(m_ui->toastsPorCor(), QStringList{u"laranja 3000: Unit Repetida"_s});
-        auto recusa = m_tela->doLerUnit(u"SBX3"_s);
+        auto recusa = m_tela->leitura()->doLerUnit(u"SBX3"_s);
         m_fonte->falhar("validarUnit", FalhaApiDespacho());
         aguardar(std::move(recusa));
-        QCOMPARE(m_tela->textoFalhaLeitura(), u"Não foi possível concluir. Tente de novo."_s);
+        QCOMPARE(m_tela->leitura()->textoFalhaLeitura(), u"Não foi possível concluir. Tente de novo."_s);
         aguardar(lerDoLote(u"SBX4"_s, u"L-7"_s));
-        QVERIFY(m_tela->textoFalhaLeitura().isEmpty());
+        QVERIFY(m_tela->leitura()->textoFalhaLeitura().isEmpty());
     }
 
     // The back arrow: the line loaded again, its units gone, the truck and the mode kept.
@@ -199,7 +199,7 @@ private Q_SLOTS:
 
         m_tela->telaNoTopo();
         QTRY_COMPARE(m_fonte->pendentes(u"carregarLinhaSequencia"_s).size(), 1);
-        QVERIFY(m_tela->unitsLidas().isEmpty());
+        QVERIFY(m_tela->leitura()->unitsLidas().isEmpty());
         respondeLinhaPendente();
         QCOMPARE(m_tela->numeroCaminhao(), u"ABC"_s);
         QVERIFY(!m_tela->porVano());
@@ -283,20 +283,20 @@ private Q_SLOTS:
     // The notice's lot: the clerk's pick until accepted; another sub-bay forgets both.
     void loteForaDaSequencia()
     {
-        auto sub = m_tela->model()->trocarSubBloco(32);
+        auto sub = m_tela->model()->vano()->trocarSubBloco(32);
         m_fonte->responder("carregarLotesVano", QList<LoteVano>{loteDeTeste(u"L-8"_s, 3), loteDeTeste(u"L-9"_s, 5)});
         aguardar(std::move(sub));
-        QVERIFY(m_tela->foraDaSequencia());
-        QCOMPARE(m_tela->lotesVano().at(1).detalhe, u"Units livres no SubVão: 5"_s);
-        m_tela->escolherLote(u"L-9"_s);
-        QCOMPARE(m_tela->loteMostrado(), u"L-9"_s);
+        QVERIFY(m_tela->vano()->foraDaSequencia());
+        QCOMPARE(m_tela->vano()->lotesVano().at(1).detalhe, u"Units livres no SubVão: 5"_s);
+        m_tela->vano()->escolherLote(u"L-9"_s);
+        QCOMPARE(m_tela->vano()->loteMostrado(), u"L-9"_s);
         m_tela->setNumeroCaminhao(u"x1"_s);
         QVERIFY(!m_tela->podeConfirmar());
-        m_tela->despacharMesmoAssim(u"L-9"_s);
+        m_tela->vano()->despacharMesmoAssim(u"L-9"_s);
         QVERIFY(m_tela->podeConfirmar());
-        m_tela->voltarASequencia();
-        QVERIFY(!m_tela->loteEscolhido());
-        QVERIFY(m_tela->loteMostrado().isEmpty());
+        m_tela->vano()->voltarASequencia();
+        QVERIFY(!m_tela->vano()->loteEscolhido());
+        QVERIFY(m_tela->vano()->loteMostrado().isEmpty());
     }
 
     // Three following lines show two; a refused line shows its refusal alone.

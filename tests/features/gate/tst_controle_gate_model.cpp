@@ -219,7 +219,7 @@ private Q_SLOTS:
         QFETCH(QString, fim);
         QFETCH(int, completas);
 
-        const ControleGateModel::TemposOperacao tempos = ControleGateModel::temposOperacao(nfs, units);
+        const controle_gate::TemposOperacao tempos = controle_gate::temposOperacao(nfs, units);
         QCOMPARE(tempos.inicio, inicio);
         QCOMPARE(tempos.fim, fim);
         QCOMPARE(tempos.notasCompletas.has_value(), completas >= 0);
@@ -265,14 +265,14 @@ private Q_SLOTS:
 
         QList<qint64> ids;
         QList<qint64> passam;
-        for (const Gate &g : aguardar(m_model->listaGates())) {
+        for (const Gate &g : aguardar(m_model->gates()->listaGates())) {
             ids << g.id;
-            if (m_model->gateOutSelecionavel(g))
+            if (m_model->gates()->gateOutSelecionavel(g))
                 passam << g.id;
         }
         QCOMPARE(ids, ordem);
         QCOMPARE(passam, selecionaveis);
-        QCOMPARE(m_model->areaGateIn().value_or(-1), qint64(area));
+        QCOMPARE(m_model->gates()->areaGateIn().value_or(-1), qint64(area));
     }
 
     // A trip without invoices: told and awaited, nothing shown, and a tap on GATE IN sends nothing.
@@ -342,7 +342,7 @@ private Q_SLOTS:
         carregar(2, Json::array({nota(1, 2, u"ABC1D23"_s)}));
         QCOMPARE(m_model->motorista(), QString());
         QVERIFY(m_model->gateVisivel());
-        m_model->setSelectedGate(gate(31, 3));
+        m_model->gates()->setSelectedGate(gate(31, 3));
 
         aguardar(m_model->executarGateIn());
         const auto eventos = escritas(eventoGate);
@@ -351,7 +351,7 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(eventos.front().query()),
                  u"placa=&gateInOut=0&dataGateInOut=2026-03-02T07%3A45%3A10.250&idgeorreferenciamento=31"_s);
         QCOMPARE(m_model->entrada(), u"02/03/26 07:45:10"_s);
-        QCOMPARE(m_model->selectedGate().id, 0);
+        QCOMPARE(m_model->gates()->selectedGate().id, 0);
 
         QVERIFY(m_model->gateOutPronto());
         aguardar(m_model->executarGateOut());
@@ -375,9 +375,9 @@ private Q_SLOTS:
         QCOMPARE(m_model->fimOperacao(), u"02/03/26 08:00:00"_s);
         QCOMPARE(consulta(m_amb->pedidos(agendamentos).front(), u"documento"_s), u"35261"_s);
 
-        m_model->setSelectedGate(gate(31, 3));
+        m_model->gates()->setSelectedGate(gate(31, 3));
         aguardar(m_model->executarGateIn());
-        QCOMPARE(m_model->selectedGate().id, 0);
+        QCOMPARE(m_model->gates()->selectedGate().id, 0);
         aguardar(m_model->executarGateOut());
         const auto eventos = escritas(eventoGate);
         QCOMPARE(eventos.size(), size_t(2));
@@ -400,15 +400,15 @@ private Q_SLOTS:
         m_amb->servidor.setReply("GET", gates, jsonReply(Json::array({{{"id", 30}, {"areaadensada", 3}}}).dump()));
         carregar(2, Json::array({nota(1, 2, u"ABC1D23"_s)}), 701, passagem(30, "2026-03-02T07:00:00"));
         QCOMPARE(m_model->entrada(), u"2026-03-02T07:00:00"_s);
-        [[maybe_unused]] const auto lista = aguardar(m_model->listaGates());
-        QCOMPARE(m_model->areaGateIn().value_or(-1), qint64(3));
+        [[maybe_unused]] const auto lista = aguardar(m_model->gates()->listaGates());
+        QCOMPARE(m_model->gates()->areaGateIn().value_or(-1), qint64(3));
 
         carregar(1, Json::array({nota(2, 1, u"VAG0001"_s)}));
         QCOMPARE(m_model->entradaSaida().id, 0);
         QCOMPARE(m_model->entradaSaida().idgeorreferenciamentogatein.value_or(0), 0);
-        QVERIFY(!m_model->areaGateIn());
+        QVERIFY(!m_model->gates()->areaGateIn());
         QCOMPARE(m_model->entrada(), QString());
-        QVERIFY(m_model->gateOutSelecionavel(gate(50, 5)));
+        QVERIFY(m_model->gates()->gateOutSelecionavel(gate(50, 5)));
     }
 
     // A passage lookup that fails is a failed load: nothing of the trip stays, and the trip picker is empty.

@@ -129,7 +129,7 @@ protected:
     void escolherAberta(const char *inicio = "2025-03-05T14:30:00")
     {
         m_amb->servidor.setReply("GET", abertas, jsonReply(Json::array({abertaJson(40, inicio)}).dump()));
-        const QList<ParalisacaoEmAberto> lista = aguardar(m_tela->listaEmAberto(QString()));
+        const QList<ParalisacaoEmAberto> lista = aguardar(m_tela->listas()->listaEmAberto(QString()));
         // The stoppage alone: the placeholder is the choice on screen, which the list does not offer again.
         QCOMPARE(lista.size(), 1);
         model().emAberto().escolher(lista.constFirst());

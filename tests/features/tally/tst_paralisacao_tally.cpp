@@ -173,7 +173,7 @@ private:
     // Starts a stoppage of the reason at `indice`; the lookup then finds it open.
     void iniciar(ParalisacaoTally &tela, int indice)
     {
-        tela.escolherMotivo(indice);
+        tela.motivos()->escolher(indice);
         m_amb->servidor.setReply("GET", recente, jsonReply(abertaJson(indice, "2024-05-01T14:32:45.123456")));
         tela.iniciar();
     }
@@ -239,7 +239,7 @@ private Q_SLOTS:
         auto tela = aberta();
 
         if (fim) {
-            QTRY_COMPARE(tela->indiceMotivo(), motivo);
+            QTRY_COMPARE(tela->motivos()->indice(), motivo);
             QCOMPARE(tela->textoInicio(), u"01/05/2024 14:00"_s);
             QVERIFY(!tela->motivoHabilitado());
             tela->finalizar();
@@ -320,7 +320,7 @@ private Q_SLOTS:
             jsonReply(
                 R"([{"id": 601, "dtiniciooperacao": "2024-05-01T07:00:00", "dtsaidaportaria": "2024-05-01T16:00:00"}])"));
         auto saida = aberta();
-        saida->escolherMotivo(5);
+        saida->motivos()->escolher(5);
         saida->iniciar();
         // Refused at once: nothing started, nothing on its way.
         QVERIFY(!saida->incluindo());
@@ -371,7 +371,7 @@ private Q_SLOTS:
         QCOMPARE(m_amb->ui.toasts.size(), 1);
         QCOMPARE(m_amb->ui.toasts.at(0).texto, u"Não há uma paralisação iniciada."_s);
 
-        tela->escolherMotivo(5);
+        tela->motivos()->escolher(5);
         tela->iniciar(); // the lookup still finds none open
         QTRY_COMPARE(resultados(), QStringList{u"resultado: OK"_s});
         QCOMPARE(tela->textoInicio(), tally::semData);
@@ -428,8 +428,8 @@ private Q_SLOTS:
         tela->finalizar();
         QTRY_COMPARE(m_amb->pedidos(recente).size(), size_t(2)); // the reset's lookup
         QTRY_VERIFY(tela->motivoHabilitado());
-        QCOMPARE(tela->indiceMotivo(), 0);
-        tela->escolherMotivo(2);
+        QCOMPARE(tela->motivos()->indice(), 0);
+        tela->motivos()->escolher(2);
         hold->release();
         QTRY_COMPARE(escritas(), (QStringList{u"PUT Paralisacao"_s, u"POST Encoste"_s}));
         QCOMPARE(corpo("POST", encoste)["seqencoste"], 2);
@@ -466,7 +466,7 @@ private Q_SLOTS:
         QCOMPARE(resultados(), QStringList{u"mensagem: Falha ao carregar os dados"_s});
         QCOMPARE(m_amb->ui.sons.size(), qsizetype(1));
         QCOMPARE(tela->tituloEncoste(), u"0º Encoste"_s);
-        tela->escolherMotivo(5);
+        tela->motivos()->escolher(5);
         tela->iniciar();
         QCOMPARE(escritas(), QStringList());
     }
@@ -476,13 +476,13 @@ private Q_SLOTS:
     {
         cenario(u"tres"_s);
         auto tela = aberta();
-        QCOMPARE(tela->motivos().value(0), u"SELECIONE UM MOTIVO"_s);
+        QCOMPARE(tela->motivos()->rotulos().value(0), u"SELECIONE UM MOTIVO"_s);
         QCOMPARE(tela->responsavel(), u" "_s);
-        tela->escolherMotivo(2);
+        tela->motivos()->escolher(2);
         QCOMPARE(tela->tituloEncoste(), u"3º Encoste"_s);
         QCOMPARE(tela->responsavel(), u"Terminal"_s);
-        tela->escolherMotivo(0);
-        QCOMPARE(tela->indiceMotivo(), 2);
+        tela->motivos()->escolher(0);
+        QCOMPARE(tela->motivos()->indice(), 2);
         QCOMPARE(m_amb->pedidos(motivos).size(), size_t(1));
     }
 };

@@ -37,7 +37,7 @@ private Q_SLOTS:
             "GET", modais, jsonReply(R"([{"id": 1, "descricao": "FERROVIARIO"}, {"id": 3, "descricao": "MARITIMO"},
                          {"id": 4, "descricao": "Maritimo"}])"));
         QStringList nomes;
-        for (const ModalModel &modal : aguardar(m_tela->listaModais()))
+        for (const ModalModel &modal : aguardar(m_tela->listas()->listaModais()))
             nomes << modal.descricao;
         QCOMPARE(nomes, (QStringList{u"FERROVIARIO"_s, u"Maritimo"_s}));
     }
@@ -61,7 +61,7 @@ private Q_SLOTS:
                           .dump()));
         const auto placasECores = [&](const QString &busca) {
             QStringList linhas;
-            for (const Nfxml &nf : aguardar(m_tela->listaVeiculos(busca)))
+            for (const Nfxml &nf : aguardar(m_tela->listas()->listaVeiculos(busca)))
                 linhas << nf.placaValida() + u' '
                         + entradaVeiculo(nf).extras.value(u"corBorda"_s).value<QColor>().name();
             return linhas;
@@ -72,7 +72,7 @@ private Q_SLOTS:
         QCOMPARE(placasECores(u"prd3c"_s), QStringList{u"PRD3C33 #f44336"_s});
         escolherEm(m_tela->modalDropdown(), ModalModel{.id = 2, .descricao = u"RODOVIARIO"_s});
         escolherEm(model().viagemKey(), viagem());
-        model().veiculos().escolher(aguardar(m_tela->listaVeiculos(u"PAR"_s)).constFirst());
+        model().veiculos().escolher(aguardar(m_tela->listas()->listaVeiculos(u"PAR"_s)).constFirst());
         QCOMPARE(placasECores(QString()),
                  (QStringList{u"ALL1A11 #4caf50"_s, u"NON1A11 #f44336"_s, u"PRD3C33 #f44336"_s}));
     }
@@ -86,7 +86,7 @@ private Q_SLOTS:
                                               {"id": 9, "descricao": "FALTA DE ENERGIA"}])"));
         const auto ids = [&](const QString &busca) {
             QList<qint64> lista;
-            for (const MotivoParalisacaoModel &t : aguardar(m_tela->listaTipos(busca)))
+            for (const MotivoParalisacaoModel &t : aguardar(m_tela->listas()->listaTipos(busca)))
                 lista << t.id.value_or(-1);
             return lista;
         };
@@ -114,7 +114,7 @@ private Q_SLOTS:
         escolherAberta();
         const auto ids = [&] {
             QList<qint64> lista;
-            for (const ParalisacaoEmAberto &p : aguardar(m_tela->listaEmAberto(QString())))
+            for (const ParalisacaoEmAberto &p : aguardar(m_tela->listas()->listaEmAberto(QString())))
                 lista << p.registro.id.value_or(-1);
             return lista;
         };
@@ -135,12 +135,12 @@ private Q_SLOTS:
                                               {"id": 9, "responsavel": null}])"));
         const auto ids = [&](const QString &busca) {
             QList<qint64> lista;
-            for (const Responsavel &r : aguardar(m_tela->listaResponsaveis(busca)))
+            for (const Responsavel &r : aguardar(m_tela->listas()->listaResponsaveis(busca)))
                 lista << r.id.value_or(-1);
             return lista;
         };
         QCOMPARE(ids(u"term"_s), (QList<qint64>{5, 9}));
-        model().responsaveis().escolher(aguardar(m_tela->listaResponsaveis(QString())).constFirst());
+        model().responsaveis().escolher(aguardar(m_tela->listas()->listaResponsaveis(QString())).constFirst());
         QCOMPARE(ids(QString()), (QList<qint64>{6, 9}));
     }
 

@@ -124,7 +124,7 @@ private Q_SLOTS:
             paralisacao.abrir();
             QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());
             QCOMPARE(paralisacao.tituloEncoste(), u"1º Encoste"_s);
-            paralisacao.escolherMotivo(int(paralisacao.motivos().indexOf(u"MANOBRA ENTRE ENCOSTES"_s)));
+            paralisacao.motivos()->escolher(int(paralisacao.motivos()->rotulos().indexOf(u"MANOBRA ENTRE ENCOSTES"_s)));
             paralisacao.iniciar();
             QTRY_COMPARE(m_amb->corpos("PUT", "/recebimentocrud/api/Encoste").size(), qsizetype(1));
             QTRY_VERIFY(paralisacao.pronto());
@@ -176,20 +176,20 @@ private Q_SLOTS:
         tela.setRelogio([&agora] { return agora; });
         ParalisacaoModel &model = *tela.model();
         escolherEm(tela.modalDropdown(), ModalModel{.id = 2, .descricao = u"RODOVIARIO"_s});
-        const QList<Viagem> viagens = aguardar(tela.listaViagens());
+        const QList<Viagem> viagens = aguardar(tela.listas()->listaViagens());
         const auto r088
             = std::find_if(viagens.begin(), viagens.end(), [](const Viagem &v) { return v.numviagem == u"R-088"; });
         QVERIFY(r088 != viagens.end());
         escolherEm(model.viagemKey(), *r088);
         QTRY_VERIFY(model.viagemEscolhida());
         // Searched by the plate the list shows: a truck's is its tractor's.
-        const QList<Nfxml> achados = aguardar(tela.listaVeiculos(u"prd1"_s));
+        const QList<Nfxml> achados = aguardar(tela.listas()->listaVeiculos(u"prd1"_s));
         QCOMPARE(achados.size(), qsizetype(1));
         QCOMPARE(achados.constFirst().placaValida(), u"PRD1A11"_s);
         escolherEm(model.nfKey(), achados.constFirst());
         QTRY_VERIFY(model.veiculoEscolhido());
-        model.tipos().escolher(aguardar(tela.listaTipos(u"falta"_s)).constFirst());
-        escolherEm(model.responsavelKey(), aguardar(tela.listaResponsaveis(u"terminal"_s)).constFirst());
+        model.tipos().escolher(aguardar(tela.listas()->listaTipos(u"falta"_s)).constFirst());
+        escolherEm(model.responsavelKey(), aguardar(tela.listas()->listaResponsaveis(u"terminal"_s)).constFirst());
         QVERIFY(tela.inicioPronto());
         tela.iniciar();
         QTRY_VERIFY(model.putOrPost());

@@ -1,5 +1,5 @@
-// What the four reasons with a meaning of their own do to the tally besides the stoppage: berthings,
-// discharge and the operation's end. Their answers reach nobody; a failed write does not stop the next.
+#include "efeitos_paralisacao_tally.h"
+
 #include "api/api.h"
 #include "api/api_tally.h"
 #include "components/ui_port.h"
@@ -15,7 +15,23 @@ namespace dromik {
 
 Q_DECLARE_LOGGING_CATEGORY(lcParalisacaoTally)
 
-void ParalisacaoTally::efeitoDoInicio(Efeito efeito, const QString &inicio)
+EfeitosParalisacaoTally::EfeitosParalisacaoTally(ParalisacaoTally *tally)
+    : QObject(tally)
+    , m_tally(tally)
+{ }
+
+EfeitosParalisacaoTally::Efeito EfeitosParalisacaoTally::efeitoDe(const MotivoParalisacaoModel &motivo)
+{
+    if (motivo.descricao == u"MANOBRA ENTRE ENCOSTES"_s)
+        return Efeito::manobraEntreEncostes;
+    if (motivo.descricao == u"ABERTURA DE VAGAO"_s)
+        return Efeito::aberturaVagao;
+    if (motivo.descricao == u"FECHAMENTO DE VAGAO"_s)
+        return Efeito::fechamentoVagao;
+    return Efeito::nenhum;
+}
+
+void EfeitosParalisacaoTally::doInicio(Efeito efeito, const QString &inicio)
 {
     if (efeito == Efeito::manobraEntreEncostes)
         lancarEmSegundoPlano(this, u"fim do encoste"_s, [this, inicio] { return finalizaEncosteAnterior(inicio); });
@@ -23,7 +39,7 @@ void ParalisacaoTally::efeitoDoInicio(Efeito efeito, const QString &inicio)
         lancarEmSegundoPlano(this, u"fim da descarga"_s, [this, inicio] { return registraFimDescarga(inicio); });
 }
 
-void ParalisacaoTally::efeitoDoFim(Efeito efeito, const ParalisacaoGetModel &fim)
+void EfeitosParalisacaoTally::doFim(Efeito efeito, const ParalisacaoGetModel &fim)
 {
     if (efeito == Efeito::fechamentoVagao)
         lancarEmSegundoPlano(this, u"fim da operação"_s, [this, fim] { return registraFimOperacao(fim); });
@@ -36,15 +52,15 @@ void ParalisacaoTally::efeitoDoFim(Efeito efeito, const ParalisacaoGetModel &fim
                              [this, momento = fim.dtfim.value_or(QString())] { return criarProximoEncoste(momento); });
 }
 
-QCoro::Task<> ParalisacaoTally::finalizaEncosteAnterior(QString momento)
+QCoro::Task<> EfeitosParalisacaoTally::finalizaEncosteAnterior(QString momento)
 {
-    Api &api = m_api;
-    const EncostesDaViagem lidos = co_await api.tally().getEncostes(m_viagem.id.value_or(0));
+    Api &api = m_tally->m_api;
+    const EncostesDaViagem lidos = co_await api.tally().getEncostes(m_tally->m_viagem.id.value_or(0));
     if (lidos.encostes.isEmpty())
         co_return;
     EncosteModel encoste = lidos.encostes.constLast();
     encoste.dtfim = momento;
-    encoste.usuario = nomeUsuario();
+    encoste.usuario = m_tally->nomeUsuario();
     encoste.idnotaplacavagao.clear();
     for (const NfxmlTallyViagemModel &nota : encoste.notasvagoes.value_or(QList<NfxmlTallyViagemModel>()))
         encoste.idnotaplacavagao << nota.id;
@@ -53,10 +69,10 @@ QCoro::Task<> ParalisacaoTally::finalizaEncosteAnterior(QString momento)
     qCInfo(lcParalisacaoTally) << "berthing closed:" << Api::textoDaResposta(resposta).value_or(QString());
 }
 
-QCoro::Task<> ParalisacaoTally::registraFimDescarga(QString momento)
+QCoro::Task<> EfeitosParalisacaoTally::registraFimDescarga(QString momento)
 {
-    Api &api = m_api;
-    const qint64 idViagem = m_viagem.id.value_or(0);
+    Api &api = m_tally->m_api;
+    const qint64 idViagem = m_tally->m_viagem.id.value_or(0);
     const EncostesDaViagem lidos = co_await api.tally().getEncostes(idViagem);
     if (lidos.encostes.isEmpty() || lidos.encostes.constLast().ultimoencoste != 1)
         co_return;
@@ -64,110 +80,106 @@ QCoro::Task<> ParalisacaoTally::registraFimDescarga(QString momento)
     if (!descarga)
         co_return;
     descarga->dtfim = momento;
-    descarga->usuario = nomeUsuario();
+    descarga->usuario = m_tally->nomeUsuario();
     const RespostaHttp resposta = co_await api.tally().updDescarga(*descarga);
     qCInfo(lcParalisacaoTally) << "discharge ended:" << Api::textoDaResposta(resposta).value_or(QString());
 }
 
-QCoro::Task<> ParalisacaoTally::registraFimOperacao(ParalisacaoGetModel fim)
+QCoro::Task<> EfeitosParalisacaoTally::registraFimOperacao(ParalisacaoGetModel fim)
 {
-    const QPointer<ParalisacaoTally> self(this);
-    Api &api = m_api;
-    const EncostesDaViagem lidos = co_await api.tally().getEncostes(m_viagem.id.value_or(0));
-    if (!self || lidos.encostes.isEmpty() || lidos.encostes.constLast().ultimoencoste != 1 || m_encostes.isEmpty())
+    const QPointer<EfeitosParalisacaoTally> self(this);
+    Api &api = m_tally->m_api;
+    const EncostesDaViagem lidos = co_await api.tally().getEncostes(m_tally->m_viagem.id.value_or(0));
+    if (!self || lidos.encostes.isEmpty() || lidos.encostes.constLast().ultimoencoste != 1
+        || m_tally->m_encostes.isEmpty())
         co_return;
-    if (m_encostes.constLast().ultimoencoste == 1) {
+    if (m_tally->m_encostes.constLast().ultimoencoste == 1) {
         co_await finalizaEncosteAnterior(fim.dtinicio.value_or(QString()));
         if (!self)
             co_return;
     }
-    const QList<ViagemTallyModel> viagens = co_await api.tally().getViagembyID(m_viagem.id.value_or(0));
+    const QList<ViagemTallyModel> viagens = co_await api.tally().getViagembyID(m_tally->m_viagem.id.value_or(0));
     const std::optional<IsoDateTime> termino = IsoDateTime::parse(fim.dtfim.value_or(QString()));
     if (!self || viagens.isEmpty() || !termino)
         co_return;
     ViagemTallyModel operacao;
-    operacao.id = m_viagem.id;
+    operacao.id = m_tally->m_viagem.id;
     operacao.dtprevchegada = viagens.constLast().dtprevchegada;
     operacao.dtiniciooperacao = viagens.constLast().dtiniciooperacao;
     operacao.dtfinaloperacao = termino->toQDateTime().toString(u"yyyy-MM-ddTHH:mm:ss"_s);
-    operacao.numviagem = m_viagem.numviagem;
+    operacao.numviagem = m_tally->m_viagem.numviagem;
     const QString resposta = co_await api.tally().setDataOperacao(operacao);
     qCInfo(lcParalisacaoTally) << "operation ended:" << resposta;
     if (self)
         co_await registraInicioParalisacaoAguardandoSaida(lidos.encostes);
 }
 
-QCoro::Task<> ParalisacaoTally::registraInicioDescarga(QString momento)
+QCoro::Task<> EfeitosParalisacaoTally::registraInicioDescarga(QString momento)
 {
-    Api &api = m_api;
-    if (m_encostes.size() != 1)
+    Api &api = m_tally->m_api;
+    if (m_tally->m_encostes.size() != 1)
         co_return;
     DescargaModelPost descarga;
-    descarga.idviagem = m_viagem.id.value_or(0);
+    descarga.idviagem = m_tally->m_viagem.id.value_or(0);
     descarga.dtinicio = momento;
-    descarga.usuario = nomeUsuario();
+    descarga.usuario = m_tally->nomeUsuario();
     [[maybe_unused]] const QList<DescargaModelPost> respostas = co_await api.tally().addDescarga(descarga);
 }
 
-QCoro::Task<> ParalisacaoTally::criarProximoEncoste(QString momento)
+QCoro::Task<> EfeitosParalisacaoTally::criarProximoEncoste(QString momento)
 {
-    const QPointer<ParalisacaoTally> self(this);
-    Api &api = m_api;
-    if (m_vagoes.isEmpty())
+    const QPointer<EfeitosParalisacaoTally> self(this);
+    Api &api = m_tally->m_api;
+    if (m_tally->m_vagoes.isEmpty())
         co_return;
-    const qint64 idNota = m_vagoes.constFirst().id.value_or(0);
-    const EncostesDaViagem lidos = co_await api.tally().getEncostes(m_viagem.id.value_or(0));
+    const qint64 idNota = m_tally->m_vagoes.constFirst().id.value_or(0);
+    const EncostesDaViagem lidos = co_await api.tally().getEncostes(m_tally->m_viagem.id.value_or(0));
     if (!self || lidos.encostes.isEmpty())
         co_return;
     const CreateEncosteModel encoste
-        = tally::novoEncoste(momento, nomeUsuario(), lidos.encostes.constLast().seqencoste + 1, idNota);
-    m_pronto = true;
+        = tally::novoEncoste(momento, m_tally->nomeUsuario(), lidos.encostes.constLast().seqencoste + 1, idNota);
+    m_tally->m_pronto = true;
     const RespostaHttp resposta = co_await api.tally().postAddEncoste(encoste);
     if (!self)
         co_return;
     qCInfo(lcParalisacaoTally) << "next berthing:" << Api::textoDaResposta(resposta).value_or(QString());
     // The trip moved on to the next berthing: this screen is done with it.
-    m_pronto = false;
-    lancarEmSegundoPlano(this, u"encostes"_s, [this] { return carregarEncostes(); });
-    co_await m_pausa(esperaFechar);
-    if (self && m_noTopo)
-        m_ui->voltar();
+    m_tally->m_pronto = false;
+    lancarEmSegundoPlano(this, u"encostes"_s, [tally = m_tally] { return tally->carregarEncostes(); });
+    co_await m_tally->m_pausa(ParalisacaoTally::esperaFechar);
+    if (self && m_tally->m_noTopo)
+        m_tally->m_ui->voltar();
 }
 
-QCoro::Task<> ParalisacaoTally::registraInicioParalisacaoAguardandoSaida(QList<EncosteModel> encostes)
+QCoro::Task<> EfeitosParalisacaoTally::registraInicioParalisacaoAguardandoSaida(QList<EncosteModel> encostes)
 {
-    const QPointer<ParalisacaoTally> self(this);
-    Api &api = m_api;
-    std::optional<MotivoParalisacaoModel> aguardaSaida;
-    for (const ItemDropdown &item : std::as_const(m_itensMotivo)) {
-        const std::optional<MotivoParalisacaoModel> motivo = item.valorComo<MotivoParalisacaoModel>();
-        if (motivo && motivo->descricao == u"MANOBRA AGUARD SAIDA"_s) {
-            aguardaSaida = motivo;
-            break;
-        }
-    }
+    const QPointer<EfeitosParalisacaoTally> self(this);
+    Api &api = m_tally->m_api;
+    const std::optional<MotivoParalisacaoModel> aguardaSaida
+        = m_tally->m_motivos->comDescricao(u"MANOBRA AGUARD SAIDA"_s);
     if (!aguardaSaida || encostes.isEmpty())
         co_return;
     ParalisacaoPostModel registro;
-    registro.idviagem = m_viagem.id.value_or(0);
+    registro.idviagem = m_tally->m_viagem.id.value_or(0);
     registro.idmotivoparalisacao = aguardaSaida->id.value_or(0);
-    registro.dtinicio = m_relogio().toIsoString();
-    registro.usuario = nomeUsuario();
-    registro.observacao = m_observacao;
+    registro.dtinicio = m_tally->m_relogio().toIsoString();
+    registro.usuario = m_tally->nomeUsuario();
+    registro.observacao = m_tally->m_observacao;
     registro.idencoste = encostes.constLast().id;
-    registro.seqencoste = m_encostes.size();
+    registro.seqencoste = m_tally->m_encostes.size();
     const RespostaHttp resposta = co_await api.tally().postParalisacaoModel(registro);
     if (!self)
         co_return;
-    co_await adotarIniciada(registro.dtinicio.value_or(QString()));
+    co_await m_tally->adotarIniciada(registro.dtinicio.value_or(QString()));
     if (!self)
         co_return;
-    co_await carregarParalisacaoRecente();
+    co_await m_tally->carregarParalisacaoRecente();
     if (!self)
         co_return;
-    [[maybe_unused]] auto dialogo = m_ui->resultado(ApiTally::textoDaRespostaCompleta(resposta).value_or(QString()),
-                                                    EstiloResultado::BotaoElevado);
-    m_pronto = true;
+    UiPort *ui = m_tally->m_ui;
+    [[maybe_unused]] auto dialogo
+        = ui->resultado(ApiTally::textoDaRespostaCompleta(resposta).value_or(QString()), EstiloResultado::BotaoElevado);
+    m_tally->m_pronto = true;
 }
 
 } // namespace dromik
