@@ -35,7 +35,7 @@ EstornoBraskModel::EstornoBraskModel(const Servicos &servicos, QObject *parent)
     , m_blocos(this)
     , m_lotes(this)
     // 30 free characters in both fields: no ten-character confirmation.
-    , m_tela(new TelaDeLeitura(servicos, false, LeituraUnits::Politica::Fila, this))
+    , m_tela(new TelaDeLeitura(servicos, false, *this, this))
     , m_unitSimples(new UnitInputController(false, servicos.ui, this))
 {
     m_blocos.setDescricao(&EstornoBraskModel::entradaBloco);
@@ -54,7 +54,6 @@ EstornoBraskModel::EstornoBraskModel(const Servicos &servicos, QObject *parent)
     // No confirm handler: Enter only trims the plain form's field.
     m_unitSimples->setAoMudar([this](const QString &texto) { m_unitSimples->reescrever(texto.toUpper()); });
 
-    ligarLeitura();
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &EstornoBraskModel::focoNaUnit);
 }
 

@@ -83,9 +83,9 @@ protected:
     [[nodiscard]] TextosFinalizar textosFinalizar() const override;
 
 private:
-    void ligarLeitura();
     // The send of a read into the cell under the cursor, fixed now; no send when there is none.
-    [[nodiscard]] LeituraUnits::Envio estornarNaCelula(const QString &codigo);
+    [[nodiscard]] Envio prepararLeitura(const Leitura &leitura) override;
+    [[nodiscard]] QCoro::Task<> lerCodigo(TelaDeLeitura &tela, QString codigo) override;
     [[nodiscard]] QCoro::Task<QString> enviar(EstornoUnit estorno);
     [[nodiscard]] QCoro::Task<QList<Lote>> carregarLotes();
     [[nodiscard]] QString nomeDoUsuario() const;
