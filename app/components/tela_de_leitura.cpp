@@ -58,7 +58,8 @@ TelaDeLeitura::TelaDeLeitura(const Servicos &servicos, UnitInputController *unit
 {
     m_unit->setParent(this);
     m_unit->setAoMudar([this](const QString &) { editado(); });
-    m_unit->setAoConfirmar([this](QString codigo) { return ler(std::move(codigo)); });
+    if (!m_variante.politicaDeLeitura().guardarParaFormulario)
+        m_unit->setAoConfirmar([this](QString codigo) { return ler(std::move(codigo)); });
     connect(m_unit, &UnitInputController::textChanged, this,
             [this](const QString &texto) { m_medidor.registrarTexto(texto); });
     connect(m_lendo, &AcaoOcupada::ocupadaChanged, this, &TelaDeLeitura::lendoChanged);

@@ -76,6 +76,10 @@ public:
         // (leituraLargada tells the clerk, and no step of acceptance or refusal follows); otherwise the answer
         // is handled and its steps ask the guard.
         bool largarAoMudarEscolha = false;
+        // Whether the field keeps its code for the form's button instead: Enter only trims it, nothing is read
+        // (the field's text goes with the form). Read once, as the reading screen is made: the variant that
+        // makes it in its own constructor gives its own.
+        bool guardarParaFormulario = false;
     };
 
     virtual ~VarianteDeLeitura() = default;

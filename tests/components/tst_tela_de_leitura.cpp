@@ -266,6 +266,33 @@ private Q_SLOTS:
             m_ui->responder(true);
     }
 
+    // A screen whose form's button sends the field's code: the field keeps the code, in capitals and trimmed,
+    // and Enter reads nothing; a bad code is told and left for the clerk to mend.
+    void aFormKeepsTheCodeInTheField()
+    {
+        m_dono = std::make_unique<QObject>();
+        m_variante = std::make_unique<VarianteDeTeste>();
+        m_variante->politica.guardarParaFormulario = true;
+        QStringList lidas;
+        m_variante->ler = [&](QString codigo) -> QCoro::Task<> {
+            lidas << codigo;
+            co_return;
+        };
+        Servicos servicos = servicosDeTeste(nullptr, m_ui.get());
+        servicos.api = &m_cliente.api;
+        m_tela = new TelaDeLeitura(servicos, false, *m_variante, m_dono.get());
+
+        confirmarNoCampo(u" sbx1 "_s);
+        QCOMPARE(m_tela->unit()->text(), u"SBX1"_s);
+        confirmarNoCampo(u"SBX1\tSBX2"_s);
+        QCOMPARE(m_tela->unit()->text(), u"SBX1\tSBX2"_s);
+        QCOMPARE(m_ui->toasts.size(), 1); // the bad code's
+        nadaAconteceEm(20ms);
+        QVERIFY(lidas.isEmpty());
+        QVERIFY(m_enviadas.isEmpty());
+        QVERIFY(!m_tela->lendo());
+    }
+
     // An exception in the screen's read is logged, and the flag comes down all the same.
     void aFailingReadLowersTheFlag()
     {

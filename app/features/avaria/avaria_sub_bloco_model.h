@@ -2,6 +2,7 @@
 
 #include "avaria_base.h"
 #include "components/cadeia_sub_blocos.h"
+#include "components/tela_de_leitura.h"
 #include "components/unit_input_controller.h"
 
 #include <QtQmlIntegration>
@@ -11,7 +12,7 @@ namespace dromik {
 // The bay damage report: one unit at a time, placed by bay and the sub-bay chosen last at any level. The
 // code stays in its field until the clerk confirms; after an accepted report only the field empties, so the
 // next unit of the same place is read and confirmed at once.
-class AvariaSubBlocoModel : public dromik::AvariaBase
+class AvariaSubBlocoModel : public dromik::AvariaBase, public VarianteDeLeitura
 {
     Q_OBJECT
     QML_ELEMENT
@@ -23,7 +24,7 @@ public:
     explicit AvariaSubBlocoModel(const Servicos &servicos, QObject *parent = nullptr);
 
     [[nodiscard]] CadeiaSubBlocos *cadeia() const { return m_cadeia; }
-    [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
+    [[nodiscard]] UnitInputController *unitController() const { return m_tela->unit(); }
 
     // The non-conformity, the party or the unit code is missing.
     [[nodiscard]] bool isInvalid() const;
@@ -33,12 +34,15 @@ public:
     [[nodiscard]] QCoro::Task<> registrar() override;
 
 private:
+    // The reading screen's variant: no confirmation of its own, Enter only tidies the field, and the code is
+    // read from it at CONFIRMAR.
+    [[nodiscard]] Politica politicaDeLeitura() const override { return {.guardarParaFormulario = true}; }
     // Tells the clerk an incomplete form; true when the report may go.
     bool validar();
     [[nodiscard]] QCoro::Task<> registrarAvaria();
 
     CadeiaSubBlocos *m_cadeia;
-    UnitInputController *m_unit;
+    TelaDeLeitura *m_tela;
 };
 
 } // namespace dromik

@@ -4,6 +4,8 @@
 #include "Interfaces/estorno.h"
 #include "Interfaces/lote.h"
 #include "components/dropdown_de.h"
+#include "components/tela_de_leitura.h"
+#include "components/unit_input_controller.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -17,12 +19,11 @@ class AcaoOcupada;
 class Api;
 class SessaoUsuario;
 class UiPort;
-class UnitInputController;
 struct Servicos;
 
 // Lot reversal: one stored unit back into a lot of a block. The clerk chooses both, types or reads the code
 // (Enter sends nothing) and confirms; the server alone decides, so nothing is checked here.
-class EstornoModel : public QObject
+class EstornoModel : public QObject, public VarianteDeLeitura
 {
     Q_OBJECT
     QML_ELEMENT
@@ -39,7 +40,7 @@ public:
 
     [[nodiscard]] DropdownBusca *blocoDropdown() const { return m_blocos.controlador(); }
     [[nodiscard]] DropdownBusca *loteDropdown() const { return m_lotes.controlador(); }
-    [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
+    [[nodiscard]] UnitInputController *unitController() const { return m_tela->unit(); }
     [[nodiscard]] QString observacao() const { return m_observacao; }
     void setObservacao(const QString &observacao);
     [[nodiscard]] bool unitHabilitada() const { return m_lote.id != 0; }
@@ -66,6 +67,8 @@ Q_SIGNALS:
     void focoNaUnit();
 
 private:
+    // The reading screen's variant: the field keeps its code for the confirm button.
+    [[nodiscard]] Politica politicaDeLeitura() const override { return {.guardarParaFormulario = true}; }
     [[nodiscard]] QCoro::Task<QList<Lote>> carregarLotes();
     [[nodiscard]] EstornoUnit pedido() const;
 
@@ -73,7 +76,7 @@ private:
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     AcaoOcupada *m_acao;
-    UnitInputController *m_unit;
+    TelaDeLeitura *m_tela;
     DropdownDe<Bloco> m_blocos;
     DropdownDe<Lote> m_lotes;
 

@@ -6,6 +6,7 @@
 #include "Interfaces/sub_bloco_destino.h"
 #include "components/cadeia_sub_blocos.h"
 #include "components/dropdown_de.h"
+#include "components/tela_de_leitura.h"
 #include "components/unit_input_controller.h"
 #include "utils/guarda_resposta.h"
 
@@ -29,7 +30,7 @@ struct Servicos;
 // Sub-block transfer: the units stored in a sub-bay (all of them, one by its code, or those of one invoice)
 // moved to another bay and sub-bay. The origin is a bay and its nested sub-bays; the destination a bay and
 // one level of its sub-bays (for an invoice, those the server offers for it).
-class MovimentacaoSubBlocoModel : public QObject
+class MovimentacaoSubBlocoModel : public QObject, public VarianteDeLeitura
 {
     Q_OBJECT
     QML_ELEMENT
@@ -67,7 +68,7 @@ public:
     [[nodiscard]] DropdownBusca *blocoDropdown() const { return m_blocos.controlador(); }
     [[nodiscard]] DropdownBusca *subBlocoDropdown() const { return m_subvaos.controlador(); }
     [[nodiscard]] DropdownBusca *subBlocoDestinoDropdown() const { return m_subvaosDestino.controlador(); }
-    [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
+    [[nodiscard]] UnitInputController *unitController() const { return m_tela->unit(); }
     [[nodiscard]] bool temSubvaos() const { return !m_listaSubvaos.isEmpty(); }
     [[nodiscard]] bool temSubvaosDestino() const { return !m_listaSubvaosDestino.isEmpty(); }
     [[nodiscard]] bool ofereceNF() const;
@@ -107,7 +108,10 @@ Q_SIGNALS:
     void focoNaUnit();
 
 private:
-    void setUnit();
+    // The reading screen's variant: the field keeps its code for CONFIRMAR; each edit, in capitals, redraws
+    // the form.
+    [[nodiscard]] Politica politicaDeLeitura() const override { return {.guardarParaFormulario = true}; }
+    void aoEditarUnit() override { Q_EMIT changed(); }
     void esquecerNF();
 
     Api &m_api;
@@ -118,7 +122,7 @@ private:
     DropdownDe<Bloco> m_blocos;
     DropdownDe<Bloco> m_subvaos;
     DropdownDe<SubBlocoDestino> m_subvaosDestino;
-    UnitInputController *m_unit;
+    TelaDeLeitura *m_tela;
     AcaoOcupada *m_confirmacao;
     AcaoOcupada *m_transferencia; // from the request's departure to its reply
 
