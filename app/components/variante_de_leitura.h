@@ -113,4 +113,12 @@ public:
     virtual void aoRecusarOcupada(const QString &codigo);
 };
 
+// The variant of a field whose code the form's button sends (Politica::guardarParaFormulario), for a model
+// whose own variant is another field's.
+class CodigoDoFormulario : public VarianteDeLeitura
+{
+public:
+    [[nodiscard]] Politica politicaDeLeitura() const override { return {.guardarParaFormulario = true}; }
+};
+
 } // namespace dromik

@@ -266,31 +266,29 @@ private Q_SLOTS:
             m_ui->responder(true);
     }
 
-    // A screen whose form's button sends the field's code: the field keeps the code, in capitals and trimmed,
-    // and Enter reads nothing; a bad code is told and left for the clerk to mend.
+    // A screen whose form's button sends the field's code (the kit's variant for it): the field keeps the
+    // code, in capitals and trimmed, and Enter confirms nothing (a confirmation would empty the field); a bad
+    // code is told and left for the clerk to mend.
     void aFormKeepsTheCodeInTheField()
     {
-        m_dono = std::make_unique<QObject>();
-        m_variante = std::make_unique<VarianteDeTeste>();
-        m_variante->politica.guardarParaFormulario = true;
-        QStringList lidas;
-        m_variante->ler = [&](QString codigo) -> QCoro::Task<> {
-            lidas << codigo;
-            co_return;
-        };
+        CodigoDoFormulario formulario;
         Servicos servicos = servicosDeTeste(nullptr, m_ui.get());
         servicos.api = &m_cliente.api;
-        m_tela = new TelaDeLeitura(servicos, false, *m_variante, m_dono.get());
+        auto *tela = new TelaDeLeitura(servicos, false, formulario, m_dono.get());
+        QSignalSpy foco(tela, &TelaDeLeitura::focoNaUnit);
 
-        confirmarNoCampo(u" sbx1 "_s);
-        QCOMPARE(m_tela->unit()->text(), u"SBX1"_s);
-        confirmarNoCampo(u"SBX1\tSBX2"_s);
-        QCOMPARE(m_tela->unit()->text(), u"SBX1\tSBX2"_s);
+        tela->unit()->editar(u" sbx1 "_s);
+        tela->unit()->terminarEdicao();
+        QCOMPARE(tela->unit()->text(), u"SBX1"_s);
+        tela->unit()->editar(u"SBX1\tsbx2"_s);
+        tela->unit()->terminarEdicao();
+        QCOMPARE(tela->unit()->text(), u"SBX1\tSBX2"_s);
         QCOMPARE(m_ui->toasts.size(), 1); // the bad code's
+        QCOMPARE(foco.size(), 2); // after each edit
         nadaAconteceEm(20ms);
-        QVERIFY(lidas.isEmpty());
-        QVERIFY(m_enviadas.isEmpty());
-        QVERIFY(!m_tela->lendo());
+        QCOMPARE(tela->unit()->text(), u"SBX1\tSBX2"_s);
+        QVERIFY(!tela->lendo());
+        delete tela; // before the variant it was handed
     }
 
     // An exception in the screen's read is logged, and the flag comes down all the same.
