@@ -18,7 +18,7 @@ AvariaSubBlocoModel::AvariaSubBlocoModel(QObject *parent)
 AvariaSubBlocoModel::AvariaSubBlocoModel(const Servicos &servicos, QObject *parent)
     : AvariaBase(servicos, parent)
     , m_cadeia(new CadeiaSubBlocos(servicos.cliente(), this))
-    , m_tela(new TelaDeLeitura(servicos, false, *this, this))
+    , m_tela(new TelaDeLeitura(servicos, false, m_codigo, this))
 {
     m_cadeia->blocos().setCarregador(carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocos));
     connect(m_cadeia, &CadeiaSubBlocos::changed, this, &AvariaBase::changed);

@@ -12,7 +12,7 @@ namespace dromik {
 // The bay damage report: one unit at a time, placed by bay and the sub-bay chosen last at any level. The
 // code stays in its field until the clerk confirms; after an accepted report only the field empties, so the
 // next unit of the same place is read and confirmed at once.
-class AvariaSubBlocoModel : public dromik::AvariaBase, public VarianteDeLeitura
+class AvariaSubBlocoModel : public dromik::AvariaBase
 {
     Q_OBJECT
     QML_ELEMENT
@@ -34,14 +34,13 @@ public:
     [[nodiscard]] QCoro::Task<> registrar() override;
 
 private:
-    // The reading screen's variant: no confirmation of its own, Enter only tidies the field, and the code is
-    // read from it at CONFIRMAR.
-    [[nodiscard]] Politica politicaDeLeitura() const override { return {.guardarParaFormulario = true}; }
     // Tells the clerk an incomplete form; true when the report may go.
     bool validar();
     [[nodiscard]] QCoro::Task<> registrarAvaria();
 
     CadeiaSubBlocos *m_cadeia;
+    CodigoDoFormulario m_codigo; // made before its screen, which reads its policy
+    // No confirmation of its own: Enter only tidies the field, and the code is read from it at CONFIRMAR.
     TelaDeLeitura *m_tela;
 };
 

@@ -38,7 +38,7 @@ EstornoModel::EstornoModel(const Servicos &servicos, QObject *parent)
     , m_acao(new AcaoOcupada(this))
     // 30 free characters: no ten-character confirmation, and the code kept for the button, so Enter only
     // trims.
-    , m_tela(new TelaDeLeitura(servicos, false, *this, this))
+    , m_tela(new TelaDeLeitura(servicos, false, m_codigo, this))
     , m_blocos(this)
     , m_lotes(this)
     , m_bloco(Bloco::vazio)

@@ -23,7 +23,7 @@ struct Servicos;
 
 // Lot reversal: one stored unit back into a lot of a block. The clerk chooses both, types or reads the code
 // (Enter sends nothing) and confirms; the server alone decides, so nothing is checked here.
-class EstornoModel : public QObject, public VarianteDeLeitura
+class EstornoModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -67,8 +67,6 @@ Q_SIGNALS:
     void focoNaUnit();
 
 private:
-    // The reading screen's variant: the field keeps its code for the confirm button.
-    [[nodiscard]] Politica politicaDeLeitura() const override { return {.guardarParaFormulario = true}; }
     [[nodiscard]] QCoro::Task<QList<Lote>> carregarLotes();
     [[nodiscard]] EstornoUnit pedido() const;
 
@@ -76,7 +74,8 @@ private:
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     AcaoOcupada *m_acao;
-    TelaDeLeitura *m_tela;
+    CodigoDoFormulario m_codigo; // made before its screen, which reads its policy
+    TelaDeLeitura *m_tela; // the unit field, its code kept for the confirm button
     DropdownDe<Bloco> m_blocos;
     DropdownDe<Lote> m_lotes;
 

@@ -96,7 +96,7 @@ MovimentacaoSubBlocoModel::MovimentacaoSubBlocoModel(const Servicos &servicos, Q
     , m_blocos(this)
     , m_subvaos(this)
     , m_subvaosDestino(this)
-    , m_tela(new TelaDeLeitura(servicos, *this, this))
+    , m_tela(new TelaDeLeitura(servicos, m_codigo, this))
     , m_confirmacao(new AcaoOcupada(this))
     , m_transferencia(new AcaoOcupada(this))
 {
@@ -146,7 +146,9 @@ MovimentacaoSubBlocoModel::MovimentacaoSubBlocoModel(const Servicos &servicos, Q
             setSubBloco(destino->idsubbloco);
     });
 
+    // Each edit, once in capitals, asks the focus back and redraws the form.
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &MovimentacaoSubBlocoModel::focoNaUnit);
+    connect(m_tela->unit(), &UnitInputController::editado, this, &MovimentacaoSubBlocoModel::changed);
 }
 
 MovimentacaoSubBlocoModel::~MovimentacaoSubBlocoModel() = default;

@@ -30,7 +30,7 @@ struct Servicos;
 // Sub-block transfer: the units stored in a sub-bay (all of them, one by its code, or those of one invoice)
 // moved to another bay and sub-bay. The origin is a bay and its nested sub-bays; the destination a bay and
 // one level of its sub-bays (for an invoice, those the server offers for it).
-class MovimentacaoSubBlocoModel : public QObject, public VarianteDeLeitura
+class MovimentacaoSubBlocoModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -108,10 +108,6 @@ Q_SIGNALS:
     void focoNaUnit();
 
 private:
-    // The reading screen's variant: the field keeps its code for CONFIRMAR; each edit, in capitals, redraws
-    // the form.
-    [[nodiscard]] Politica politicaDeLeitura() const override { return {.guardarParaFormulario = true}; }
-    void aoEditarUnit() override { Q_EMIT changed(); }
     void esquecerNF();
 
     Api &m_api;
@@ -122,7 +118,8 @@ private:
     DropdownDe<Bloco> m_blocos;
     DropdownDe<Bloco> m_subvaos;
     DropdownDe<SubBlocoDestino> m_subvaosDestino;
-    TelaDeLeitura *m_tela;
+    CodigoDoFormulario m_codigo; // made before its screen, which reads its policy
+    TelaDeLeitura *m_tela; // the unit field, its code kept for CONFIRMAR
     AcaoOcupada *m_confirmacao;
     AcaoOcupada *m_transferencia; // from the request's departure to its reply
 
