@@ -4,7 +4,7 @@
 #include "Interfaces/buffer_recebimento.h"
 #include "components/dropdown_de.h"
 #include "components/grade_buffer.h"
-#include "components/leitura_units.h"
+#include "components/variante_de_leitura.h"
 #include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 
@@ -29,8 +29,10 @@ struct Servicos;
 // The buffer of a bridge-crane block, as the screens that read units into it share it: the block's positions,
 // the section, how many tiers and the side the clerk picks (each choice clearing those below it through
 // their drop-downs), the side's grid of tier rows with the cursor and the carousel, the side counts, and
-// finalizing the section into a lot, resetting it and clearing a side. What a read sends is the screen's.
-class BufferDeQuadra : public QObject
+// finalizing the section into a lot, resetting it and clearing a side. What a read sends is the screen's; the
+// policy and texts of a read into the buffer are given here: a server's refusal in the "Falha ao Coletar"
+// dialog, not waited for, and no toast on acceptance.
+class BufferDeQuadra : public QObject, public VarianteDeLeitura
 {
     Q_OBJECT
     QML_ELEMENT
@@ -140,9 +142,8 @@ protected:
     bool registrarColeta(qsizetype indice, const GuardaResposta &guardaBloco, const QString &codigo);
     // The block's positions again, the choices kept.
     [[nodiscard]] QCoro::Task<> recarregarPosicoes();
-    // The reading road of a read into the buffer: a server's refusal in the "Falha ao Coletar" dialog, not
-    // waited for, and no toast on acceptance.
-    static void prepararLeitura(LeituraUnits &leitura);
+    [[nodiscard]] Politica politicaDeLeitura() const override;
+    [[nodiscard]] Textos textosDaLeitura() const override;
     // One read under the busy flag; however it ends, the unit field is free again and takes the focus back.
     [[nodiscard]] QCoro::Task<> lerComProcesso(QString nome, std::function<QCoro::Task<>()> leitura);
     // The logged-in user's username, as the buffer requests carry it.

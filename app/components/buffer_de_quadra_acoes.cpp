@@ -211,14 +211,14 @@ QCoro::Task<> BufferDeQuadra::recarregarPosicoes()
     Q_EMIT changed();
 }
 
-void BufferDeQuadra::prepararLeitura(LeituraUnits &leitura)
+VarianteDeLeitura::Politica BufferDeQuadra::politicaDeLeitura() const
 {
-    leitura.setTextos([] {
-        return LeituraUnits::Textos{.tituloFalha
-                                    = tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s)};
-    });
-    leitura.setEsperarRecusa(false);
-    leitura.setAvisarSucesso(false);
+    return {.esperarRecusa = false, .avisarSucesso = false};
+}
+
+VarianteDeLeitura::Textos BufferDeQuadra::textosDaLeitura() const
+{
+    return {.tituloFalha = tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s)};
 }
 
 QCoro::Task<> BufferDeQuadra::lerComProcesso(QString nome, std::function<QCoro::Task<>()> leitura)

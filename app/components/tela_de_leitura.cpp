@@ -1,5 +1,6 @@
 #include "tela_de_leitura.h"
 
+#include "components/ui_port.h"
 #include "components/unit_input_controller.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
@@ -36,26 +37,31 @@ std::optional<QString> TelaDeLeitura::primeiraRecusa(const QList<Verificacao> &t
     return std::nullopt;
 }
 
-TelaDeLeitura::TelaDeLeitura(const Servicos &servicos, LeituraUnits::Politica politica, QObject *parent)
-    : TelaDeLeitura(servicos, new UnitInputController(servicos), politica, parent)
+TelaDeLeitura::TelaDeLeitura(const Servicos &servicos, VarianteDeLeitura &variante, QObject *parent)
+    : TelaDeLeitura(servicos, new UnitInputController(servicos), variante, parent)
 { }
 
-TelaDeLeitura::TelaDeLeitura(const Servicos &servicos, bool mascara, LeituraUnits::Politica politica, QObject *parent)
-    : TelaDeLeitura(servicos, new UnitInputController(mascara, servicos.ui), politica, parent)
+TelaDeLeitura::TelaDeLeitura(const Servicos &servicos, bool mascara, VarianteDeLeitura &variante, QObject *parent)
+    : TelaDeLeitura(servicos, new UnitInputController(mascara, servicos.ui), variante, parent)
 { }
 
-TelaDeLeitura::TelaDeLeitura(const Servicos &servicos, UnitInputController *unit, LeituraUnits::Politica politica,
+TelaDeLeitura::TelaDeLeitura(const Servicos &servicos, UnitInputController *unit, VarianteDeLeitura &variante,
                              QObject *parent)
     : QObject(parent)
+    , m_variante(variante)
+    , m_ui(servicos.ui)
     , m_unit(unit)
-    , m_leitura(new LeituraUnits(servicos, politica, this))
-    , m_lendo(new AcaoOcupada(this))
-    , m_ler([this](QString codigo) { return m_leitura->ler(std::move(codigo)); })
+    // Counted: a read from the field and the accepted reads of the road each hold it up while they run.
+    , m_lendo(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
+    , m_fila(new FilaSerial(this))
+    , m_medidor(servicos.relogio)
 {
     m_unit->setParent(this);
     m_unit->setAoMudar([this](const QString &) { editado(); });
-    m_unit->setAoConfirmar([this](QString codigo) { return ler(std::move(codigo)); });
-    connect(m_unit, &UnitInputController::textChanged, m_leitura, &LeituraUnits::registrarTexto);
+    if (!m_variante.politicaDeLeitura().guardarParaFormulario)
+        m_unit->setAoConfirmar([this](QString codigo) { return ler(std::move(codigo)); });
+    connect(m_unit, &UnitInputController::textChanged, this,
+            [this](const QString &texto) { m_medidor.registrarTexto(texto); });
     connect(m_lendo, &AcaoOcupada::ocupadaChanged, this, &TelaDeLeitura::lendoChanged);
 }
 
@@ -64,32 +70,163 @@ bool TelaDeLeitura::lendo() const
     return m_lendo->ocupada();
 }
 
-void TelaDeLeitura::setVerificacoes(QList<Verificacao> tabela)
+GuardaResposta TelaDeLeitura::guarda()
 {
-    m_leitura->setVerificar(
-        [tabela = std::move(tabela)](const Leitura &leitura) { return primeiraRecusa(tabela, leitura); });
+    const GeracaoEscolha *escolha = m_variante.escolhaDaLeitura();
+    return GuardaResposta(this, escolha ? escolha : &m_escolha);
 }
 
 void TelaDeLeitura::editado()
 {
     // The field's own rewrite runs no change callback, so it cannot come back here.
     m_unit->reescrever(m_unit->text().toUpper());
-    if (m_aoEditar)
-        m_aoEditar();
+    m_variante.aoEditarUnit();
     Q_EMIT focoNaUnit();
 }
 
 QCoro::Task<> TelaDeLeitura::ler(QString codigo)
 {
     const QPointer<TelaDeLeitura> self(this);
-    // Taken now: the screen may replace it while the read runs.
-    std::function<QCoro::Task<>()> leitura = [ler = m_ler, codigo] { return ler(codigo); };
-    QString nome = u"unit read"_s;
-    const bool lida = co_await m_lendo->aguardar(std::move(nome), std::move(leitura));
-    if (!self || lida)
+    if (lendo()) {
+        m_variante.aoRecusarOcupada(codigo);
         co_return;
-    if (m_aoRecusarOcupada)
-        m_aoRecusarOcupada(codigo);
+    }
+    // The flag comes down before this completes: the field hands its next code only then, so a code it
+    // queued meanwhile is read, never refused as busy.
+    std::function<QCoro::Task<>()> leitura = [this, codigo] { return m_variante.lerCodigo(*this, codigo); };
+    QString nome = u"unit read"_s;
+    co_await m_lendo->aguardar(std::move(nome), std::move(leitura));
+}
+
+QCoro::Task<> TelaDeLeitura::lerPelaEstrada(QString codigo)
+{
+    const QPointer<TelaDeLeitura> self(this);
+    // The meter first: the read's time is used up even when the read is refused below.
+    const bool digitada = m_medidor.foiDigitada(codigo, MedidorLeituraUnit::limitePadraoMs);
+    const VarianteDeLeitura::Politica politica = m_variante.politicaDeLeitura();
+
+    FilaSerial::Trabalho trabalho;
+    if (politica.ordem == VarianteDeLeitura::Ordem::UmaPorVez && m_fila->pendentes() > 0) {
+        recusar(m_variante.textosDaLeitura().ocupada);
+    } else if (politica.prepararNaVez || politica.consultar) {
+        trabalho = [this, codigo, digitada] { return prepararEEnviar(codigo, digitada); };
+    } else {
+        const Leitura leitura{.codigo = codigo, .digitada = digitada, .guarda = guarda()};
+        if (std::optional<Envio> envio = preparar(leitura))
+            trabalho = [this, leitura, envio = std::move(*envio)] { return enviar(leitura, envio); };
+    }
+    if (trabalho) {
+        // Up while the accepted read waits for its turn and is sent.
+        const auto passo = m_lendo->passo();
+        co_await m_fila->executar(std::move(trabalho));
+        if (!self)
+            co_return;
+    }
+    m_variante.aoTerminarLeitura();
+}
+
+std::optional<TelaDeLeitura::Envio> TelaDeLeitura::preparar(const Leitura &leitura)
+{
+    if (const std::optional<QString> recusa = m_variante.verificarLeitura(leitura)) {
+        recusar(*recusa);
+        return std::nullopt;
+    }
+    Envio envio = m_variante.prepararLeitura(leitura);
+    if (!envio.enviar)
+        return std::nullopt;
+    return envio;
+}
+
+QCoro::Task<> TelaDeLeitura::prepararEEnviar(QString codigo, bool digitada)
+{
+    const QPointer<TelaDeLeitura> self(this);
+    const Leitura leitura{.codigo = std::move(codigo), .digitada = digitada, .guarda = guarda()};
+    if (m_variante.politicaDeLeitura().consultar) {
+        // Named: g++ 12 mishandles temporaries inside a co_await expression.
+        QCoro::Task<std::optional<QString>> consulta = m_variante.consultarLeitura(leitura);
+        const std::optional<QString> recusa = co_await std::move(consulta);
+        if (!self)
+            co_return;
+        if (recusa) {
+            recusar(*recusa);
+            co_return;
+        }
+    }
+    if (std::optional<Envio> envio = preparar(leitura))
+        co_await enviar(leitura, std::move(*envio));
+}
+
+void TelaDeLeitura::recusar(const QString &texto)
+{
+    if (!m_ui)
+        return;
+    const VarianteDeLeitura::Politica politica = m_variante.politicaDeLeitura();
+    if (politica.aviso == VarianteDeLeitura::Aviso::ToastComAlerta)
+        m_ui->alertarComToastFalha(texto, politica.duracaoToastsMs);
+    else if (politica.aviso == VarianteDeLeitura::Aviso::Dialogo)
+        m_ui->alertar(m_variante.textosDaLeitura().tituloFalha, texto);
+    else
+        m_ui->toastFalha(texto, politica.duracaoToastsMs);
+}
+
+QCoro::Task<> TelaDeLeitura::mostrarRecusa(QString resposta)
+{
+    if (!m_ui)
+        co_return;
+    const VarianteDeLeitura::Politica politica = m_variante.politicaDeLeitura();
+    const Textos texto = m_variante.textosDaLeitura();
+    if (politica.aviso == VarianteDeLeitura::Aviso::ToastComAlerta)
+        m_ui->alertarComToastFalha(texto.prefixoRecusa + resposta, politica.duracaoToastsMs);
+    else if (politica.aviso == VarianteDeLeitura::Aviso::Toast)
+        m_ui->alertarEmToast(texto.prefixoRecusa + resposta);
+    else if (politica.esperarRecusa)
+        // Waited for: the next read goes only once the clerk has seen this one refused.
+        co_await m_ui->alertarEEsperar(texto.tituloFalha, texto.prefixoRecusa + resposta);
+    else
+        m_ui->alertar(texto.tituloFalha, texto.prefixoRecusa + resposta);
+}
+
+QCoro::Task<> TelaDeLeitura::enviar(Leitura leitura, Envio envio)
+{
+    const QPointer<TelaDeLeitura> self(this);
+    UiPort *ui = m_ui;
+    QString resposta = co_await envio.enviar();
+    if (!self)
+        co_return;
+
+    if (!m_variante.leituraAceita(resposta) && envio.reenviar) {
+        const std::optional<QString> outra = co_await envio.reenviar(resposta);
+        if (!self || !outra)
+            co_return;
+        resposta = *outra;
+    }
+
+    if (m_variante.politicaDeLeitura().largarAoMudarEscolha && !leitura.guarda) {
+        m_variante.leituraLargada(leitura);
+        co_return;
+    }
+
+    if (!m_variante.leituraAceita(resposta)) {
+        co_await mostrarRecusa(resposta);
+        if (!self)
+            co_return;
+        if (envio.aposRecusa) {
+            co_await envio.aposRecusa(resposta);
+            if (!self)
+                co_return;
+        }
+        m_variante.aposRecusaDaLeitura(leitura);
+        co_return;
+    }
+
+    if (envio.aposSucesso) {
+        co_await envio.aposSucesso();
+        if (!self)
+            co_return;
+    }
+    const VarianteDeLeitura::Politica politica = m_variante.politicaDeLeitura();
+    if (ui && politica.avisarSucesso)
+        ui->toastSucesso(m_variante.textosDaLeitura().sucesso, politica.duracaoToastsMs);
 }
 
 } // namespace dromik

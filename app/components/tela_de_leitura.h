@@ -1,6 +1,9 @@
 #pragma once
 
-#include "components/leitura_units.h"
+#include "components/variante_de_leitura.h"
+#include "utils/fila_serial.h"
+#include "utils/guarda_resposta.h"
+#include "utils/medidor_leitura_unit.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -13,21 +16,28 @@
 namespace dromik {
 
 class AcaoOcupada;
+class UiPort;
 class UnitInputController;
 struct Servicos;
 
-// What every unit reading screen does with its unit field, as one piece its model makes a child of: the field
-// itself, each edit in capitals with the focus asked back, every text to the read-time meter and each
-// confirmed code to the screen's read (the reading road, LeituraUnits, unless the screen reads its own way);
-// the checks of a read as a table, in order; and the flag of a read under way, up from its confirmation until
-// its reply has been handled. A read that comes while the flag is up is refused (the field itself queues the
-// codes it confirms, so only a read from elsewhere meets it).
+// The reading screen: what every screen that reads units into an operation (receiving, reversal, movement,
+// loading...) does with its unit field, as one piece its model makes a child of and hands its variant
+// (VarianteDeLeitura) to. It owns the field (each edit in capitals with the focus asked back, every text to
+// the read-time meter, each confirmed code read), the one flag of a read under way, up from a code's
+// confirmation until its reply has been handled (a read that comes while it is up is refused: the field
+// itself queues the codes it confirms, so only a read from elsewhere meets it), and the one queue that runs
+// the sends and the screen's own steps one at a time in order. The road of a read: the meter first, the
+// checks, the send built at acceptance, a server's refusal in a dialog that holds the next read until it is
+// closed (or a toast, as the policy says), an acceptance in a green toast. Each read carries a guard of the
+// choice it was read under; the model advances the choice (the invoice, the sequence...) at each new one.
 class TelaDeLeitura : public QObject
 {
     Q_OBJECT
 
 public:
-    using Leitura = LeituraUnits::Leitura;
+    using Leitura = VarianteDeLeitura::Leitura;
+    using Envio = VarianteDeLeitura::Envio;
+    using Textos = VarianteDeLeitura::Textos;
     using Texto = std::function<QString()>;
 
     // One row of the checks: `recusa` tells the read is refused, `texto` (in the current language) why.
@@ -47,30 +57,30 @@ public:
     [[nodiscard]] static std::optional<QString> primeiraRecusa(const QList<Verificacao> &tabela,
                                                                const Leitura &leitura);
 
-    // The field follows the user's right to the ten-character mask.
-    TelaDeLeitura(const Servicos &servicos, LeituraUnits::Politica politica, QObject *parent);
+    // The field follows the user's right to the ten-character mask. The variant outlives the screen (it is
+    // its parent, or a member of it).
+    TelaDeLeitura(const Servicos &servicos, VarianteDeLeitura &variante, QObject *parent);
     // The field with the mask given.
-    TelaDeLeitura(const Servicos &servicos, bool mascara, LeituraUnits::Politica politica, QObject *parent);
+    TelaDeLeitura(const Servicos &servicos, bool mascara, VarianteDeLeitura &variante, QObject *parent);
 
     [[nodiscard]] UnitInputController *unit() const { return m_unit; }
-    [[nodiscard]] LeituraUnits *leitura() const { return m_leitura; }
     [[nodiscard]] bool lendo() const;
 
-    // The table the reading road checks each read against.
-    void setVerificacoes(QList<Verificacao> tabela);
-    // What reads a confirmed code instead of the reading road.
-    void setLer(std::function<QCoro::Task<>(QString codigo)> ler) { m_ler = std::move(ler); }
-    // After each edit, once the field's text is in capitals, before the focus is asked back.
-    void setAoEditar(std::function<void()> aoEditar) { m_aoEditar = std::move(aoEditar); }
-    // A read refused while another is under way.
-    void setAoRecusarOcupada(std::function<void(const QString &codigo)> aoRecusar)
-    {
-        m_aoRecusarOcupada = std::move(aoRecusar);
-    }
-
-    // One confirmed code, read with the flag up; completes once its reply has been handled, or at once when
-    // refused because another read is under way.
+    // One confirmed code, read with the flag up through the variant's lerCodigo; completes once its reply has
+    // been handled, or at once when refused because another read is under way.
     [[nodiscard]] QCoro::Task<> ler(QString codigo);
+    // The road of one code (meter, checks, queue, send, outcome), without the flag; completes once the read
+    // was refused or its send has run.
+    [[nodiscard]] QCoro::Task<> lerPelaEstrada(QString codigo);
+    // A read that ends before it reaches the road: its time is used up all the same.
+    void descartar(const QString &codigo) { (void)m_medidor.foiDigitada(codigo); }
+
+    // At each new choice the reads belong to; answers asked under an older one can be told apart.
+    void novaEscolha() { m_escolha.avancar(); }
+    [[nodiscard]] GuardaResposta guarda();
+
+    // A step of the screen that takes its turn with the sends; completes once it ran.
+    [[nodiscard]] QCoro::Task<> naVez(FilaSerial::Trabalho passo) { return m_fila->executar(std::move(passo)); }
 
 Q_SIGNALS:
     // The unit field takes the focus back, ready for the next code.
@@ -78,16 +88,22 @@ Q_SIGNALS:
     void lendoChanged();
 
 private:
-    TelaDeLeitura(const Servicos &servicos, UnitInputController *unit, LeituraUnits::Politica politica,
-                  QObject *parent);
+    TelaDeLeitura(const Servicos &servicos, UnitInputController *unit, VarianteDeLeitura &variante, QObject *parent);
     void editado();
+    // The checks and the send: the send, or none when the read was refused or dropped.
+    [[nodiscard]] std::optional<Envio> preparar(const Leitura &leitura);
+    [[nodiscard]] QCoro::Task<> prepararEEnviar(QString codigo, bool digitada);
+    [[nodiscard]] QCoro::Task<> enviar(Leitura leitura, Envio envio);
+    void recusar(const QString &texto);
+    [[nodiscard]] QCoro::Task<> mostrarRecusa(QString resposta);
 
+    VarianteDeLeitura &m_variante;
+    UiPort *m_ui;
     UnitInputController *m_unit;
-    LeituraUnits *m_leitura;
     AcaoOcupada *m_lendo;
-    std::function<QCoro::Task<>(QString)> m_ler;
-    std::function<void()> m_aoEditar;
-    std::function<void(const QString &)> m_aoRecusarOcupada;
+    FilaSerial *m_fila;
+    MedidorLeituraUnit m_medidor;
+    GeracaoEscolha m_escolha;
 };
 
 } // namespace dromik

@@ -8,6 +8,7 @@
 #include "support/portao.h"
 #include "support/programa_de_testes.h"
 #include "support/servicos_de_teste.h"
+#include "support/variante_de_teste.h"
 
 #include <QCoroSignal>
 #include <QSignalSpy>
@@ -29,6 +30,7 @@ private:
     ApiDeTeste m_cliente{closedBase(), false};
     std::unique_ptr<FakeUiPort> m_ui;
     std::unique_ptr<QObject> m_dono;
+    std::unique_ptr<VarianteDeTeste> m_variante;
     TelaDeLeitura *m_tela = nullptr;
     Portao m_portao;
     bool m_segurar = false; // sends wait for the gate
@@ -46,12 +48,11 @@ private:
         Servicos servicos = servicosDeTeste(nullptr, m_ui.get());
         servicos.api = &m_cliente.api;
         servicos.relogio = [this] { return m_agora; };
-        m_tela = new TelaDeLeitura(servicos, false, LeituraUnits::Politica::Fila, m_dono.get());
-        m_tela->leitura()->setTextos([] {
-            return LeituraUnits::Textos{
-                .tituloFalha = u"Falha"_s, .prefixoRecusa = u"Recusada: "_s, .sucesso = u"Lida"_s, .ocupada = {}};
-        });
-        m_tela->setVerificacoes({
+        m_variante = std::make_unique<VarianteDeTeste>();
+        m_tela = new TelaDeLeitura(servicos, false, *m_variante, m_dono.get());
+        m_variante->textos = VarianteDeLeitura::Textos{
+            .tituloFalha = u"Falha"_s, .prefixoRecusa = u"Recusada: "_s, .sucesso = u"Lida"_s, .ocupada = {}};
+        verificarPor({
             TelaDeLeitura::naoPertence([this](const QString &codigo) { return m_daNota.contains(codigo); },
                                        [] { return u"Não é da nota"_s; }),
             TelaDeLeitura::jaLida([this](const QString &codigo) { return m_lidas.contains(codigo); },
@@ -59,8 +60,8 @@ private:
             TelaDeLeitura::semSaldo([this] { return m_saldo < 1; }, [] { return u"Sem saldo"_s; }),
             TelaDeLeitura::semSaldo([this] { return m_lugar < 1; }, [] { return u"Lote cheio"_s; }),
         });
-        m_tela->leitura()->setPreparar([this](const LeituraUnits::Leitura &leitura) {
-            LeituraUnits::Envio envio;
+        m_variante->preparar = [this](const VarianteDeLeitura::Leitura &leitura) {
+            VarianteDeLeitura::Envio envio;
             envio.enviar = [this, codigo = leitura.codigo]() -> QCoro::Task<QString> {
                 m_enviadas << codigo;
                 if (m_segurar)
@@ -72,7 +73,15 @@ private:
                 co_return;
             };
             return envio;
-        });
+        };
+    }
+
+    // The variant's checks as a table of rows, as the screens give them.
+    void verificarPor(QList<TelaDeLeitura::Verificacao> tabela)
+    {
+        m_variante->verificar = [tabela = std::move(tabela)](const VarianteDeLeitura::Leitura &leitura) {
+            return TelaDeLeitura::primeiraRecusa(tabela, leitura);
+        };
     }
 
     void confirmarNoCampo(const QString &texto)
@@ -98,6 +107,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_dono.reset();
+        m_variante.reset();
         m_ui.reset();
     }
 
@@ -151,14 +161,14 @@ private Q_SLOTS:
     {
         QStringList passos;
         QList<bool> digitadas;
-        m_tela->setAoEditar([&] { passos << u"editado "_s + m_tela->unit()->text(); });
+        m_variante->aoEditar = [&] { passos << u"editado "_s + m_tela->unit()->text(); };
         connect(m_tela, &TelaDeLeitura::focoNaUnit, this, [&] { passos << u"foco"_s; });
-        m_tela->setVerificacoes({{.recusa =
-                                      [&](const LeituraUnits::Leitura &leitura) {
-                                          digitadas << leitura.digitada;
-                                          return false;
-                                      },
-                                  .texto = {}}});
+        verificarPor({{.recusa =
+                           [&](const VarianteDeLeitura::Leitura &leitura) {
+                               digitadas << leitura.digitada;
+                               return false;
+                           },
+                       .texto = {}}});
 
         m_tela->unit()->editar(u"a"_s);
         m_agora += 20;
@@ -182,7 +192,7 @@ private Q_SLOTS:
     {
         m_segurar = true;
         QStringList recusadas;
-        m_tela->setAoRecusarOcupada([&](const QString &codigo) { recusadas << codigo; });
+        m_variante->recusadaOcupada = [&](const QString &codigo) { recusadas << codigo; };
         QSignalSpy mudancas(m_tela, &TelaDeLeitura::lendoChanged);
 
         confirmarNoCampo(u"A1"_s);
@@ -205,13 +215,89 @@ private Q_SLOTS:
         QVERIFY(m_ui->dialogos.isEmpty());
     }
 
+    // A code the field confirms while the read before it is being refused waits in the field and is read once
+    // that refusal is over, never refused as busy: with the refusal's dialog held until the clerk closes it,
+    // and with one the next read does not wait for.
+    void aCodeConfirmedDuringARefusalIsReadAfterIt_data()
+    {
+        QTest::addColumn<bool>("esperarRecusa");
+        QTest::newRow("dialog held until closed") << true;
+        QTest::newRow("dialog not waited for") << false;
+    }
+
+    void aCodeConfirmedDuringARefusalIsReadAfterIt()
+    {
+        QFETCH(bool, esperarRecusa);
+        m_variante->politica.esperarRecusa = esperarRecusa;
+        m_ui->segurarDialogos = true;
+        m_segurar = true;
+        QStringList recusadas;
+        m_variante->recusadaOcupada = [&](const QString &codigo) { recusadas << codigo; };
+        const auto prepararDaTela = m_variante->preparar;
+        m_variante->preparar = [&](const VarianteDeLeitura::Leitura &leitura) {
+            VarianteDeLeitura::Envio envio = prepararDaTela(leitura);
+            if (leitura.codigo == u"A1") // the server refuses the first
+                envio.enviar = [this]() -> QCoro::Task<QString> {
+                    m_enviadas << u"A1"_s;
+                    co_await qCoro(&m_portao, &Portao::aberto);
+                    co_return u"Bloqueada"_s;
+                };
+            return envio;
+        };
+
+        confirmarNoCampo(u"A1"_s);
+        QTRY_COMPARE(m_enviadas, QStringList{u"A1"_s});
+        m_portao.abrir();
+        QTRY_COMPARE(m_ui->dialogos.size(), 1); // the refusal shows
+        confirmarNoCampo(u"A3"_s); // as the clerk reads on
+        if (esperarRecusa) {
+            nadaAconteceEm(20ms); // room for the second to leave, were it not held by the dialog
+            QCOMPARE(m_enviadas, QStringList{u"A1"_s});
+            QVERIFY(m_tela->lendo());
+            m_ui->responder(true); // the clerk closes it
+        }
+        QTRY_COMPARE(m_enviadas, (QStringList{u"A1"_s, u"A3"_s}));
+        m_portao.abrir();
+        QTRY_VERIFY(!m_tela->lendo());
+        QCOMPARE(m_lidas, (QStringList{u"A2"_s, u"A3"_s}));
+        QVERIFY(recusadas.isEmpty());
+        QCOMPARE(m_ui->dialogos.at(0).texto, u"Recusada: Bloqueada"_s);
+        if (!esperarRecusa)
+            m_ui->responder(true);
+    }
+
+    // A screen whose form's button sends the field's code (the kit's variant for it): the field keeps the
+    // code, in capitals and trimmed, and Enter confirms nothing (a confirmation would empty the field); a bad
+    // code is told and left for the clerk to mend.
+    void aFormKeepsTheCodeInTheField()
+    {
+        CodigoDoFormulario formulario;
+        Servicos servicos = servicosDeTeste(nullptr, m_ui.get());
+        servicos.api = &m_cliente.api;
+        auto *tela = new TelaDeLeitura(servicos, false, formulario, m_dono.get());
+        QSignalSpy foco(tela, &TelaDeLeitura::focoNaUnit);
+
+        tela->unit()->editar(u" sbx1 "_s);
+        tela->unit()->terminarEdicao();
+        QCOMPARE(tela->unit()->text(), u"SBX1"_s);
+        tela->unit()->editar(u"SBX1\tsbx2"_s);
+        tela->unit()->terminarEdicao();
+        QCOMPARE(tela->unit()->text(), u"SBX1\tSBX2"_s);
+        QCOMPARE(m_ui->toasts.size(), 1); // the bad code's
+        QCOMPARE(foco.size(), 2); // after each edit
+        nadaAconteceEm(20ms);
+        QCOMPARE(tela->unit()->text(), u"SBX1\tSBX2"_s);
+        QVERIFY(!tela->lendo());
+        delete tela; // before the variant it was handed
+    }
+
     // An exception in the screen's read is logged, and the flag comes down all the same.
     void aFailingReadLowersTheFlag()
     {
-        m_tela->setLer([](QString) -> QCoro::Task<> {
+        m_variante->ler = [](QString) -> QCoro::Task<> {
             throw std::runtime_error("no REST client");
             co_return;
-        });
+        };
         aguardar(m_tela->ler(u"A1"_s));
         QVERIFY(!m_tela->lendo());
         aguardar(m_tela->ler(u"A3"_s)); // not refused as busy
@@ -223,7 +309,7 @@ private Q_SLOTS:
     {
         m_segurar = true;
         bool recusada = false;
-        m_tela->setAoRecusarOcupada([&](const QString &) { recusada = true; });
+        m_variante->recusadaOcupada = [&](const QString &) { recusada = true; };
         auto leitura = m_tela->ler(u"A1"_s);
         QTRY_COMPARE(m_enviadas, QStringList{u"A1"_s});
         m_dono.reset();

@@ -33,7 +33,7 @@ AvariaModel::AvariaModel(QObject *parent)
 
 AvariaModel::AvariaModel(const Servicos &servicos, QObject *parent)
     : AvariaBase(servicos, parent)
-    , m_tela(new TelaDeLeitura(servicos, false, LeituraUnits::Politica::Fila, this))
+    , m_tela(new TelaDeLeitura(servicos, false, *this, this))
     , m_avarias(this)
     , m_operacoes(this)
     , m_embarques(this)
@@ -47,9 +47,6 @@ AvariaModel::AvariaModel(const Servicos &servicos, QObject *parent)
     , m_operacao{.id = 0, .descricao = QString(), .useradd = QString(), .dtadd = QString()}
     , m_bloco(Bloco::vazio)
 {
-    // A code is only listed here: the reports go out at the confirmation.
-    m_tela->setLer([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
-
     montarCatalogo(m_avarias, carregadorDe(m_api, &Api::produto, &ApiProduto::CarregarTipoAvaria),
                    [this](const TipoAvaria &a) { setSelectedAvaria(a); });
     m_avarias.escolher(m_avaria); // this field shows the model's choice from the start

@@ -6,17 +6,16 @@
 #include "Interfaces/viagem.h"
 #include "avaria_base.h"
 #include "components/unit_input_controller.h"
+#include "components/variante_de_leitura.h"
 
 #include <QStringList>
 #include <QtQmlIntegration>
 
 namespace dromik {
 
-class TelaDeLeitura;
-
 // The unit damage report: the damage described once with the pickers the user's rights show, the codes read
 // into a list, and on confirmation one report per listed code, one after the other.
-class AvariaModel : public dromik::AvariaBase
+class AvariaModel : public dromik::AvariaBase, public VarianteDeLeitura
 {
     Q_OBJECT
     QML_ELEMENT
@@ -82,6 +81,11 @@ public:
     [[nodiscard]] static EntradaDropdown entradaViagem(const Viagem &viagem);
 
 private:
+    // The reading screen's variant: a code is only listed here, the reports go out at the confirmation.
+    [[nodiscard]] QCoro::Task<> lerCodigo(TelaDeLeitura &, QString codigo) override
+    {
+        return onEnterUnit(std::move(codigo));
+    }
     [[nodiscard]] QCoro::Task<> registrarAvaria();
     [[nodiscard]] QCoro::Task<QList<EmbarqueOperacao>> carregarEmbarques();
     [[nodiscard]] bool recurso(const QString &chave) const;

@@ -18,17 +18,16 @@ AvariaSubBlocoModel::AvariaSubBlocoModel(QObject *parent)
 AvariaSubBlocoModel::AvariaSubBlocoModel(const Servicos &servicos, QObject *parent)
     : AvariaBase(servicos, parent)
     , m_cadeia(new CadeiaSubBlocos(servicos.cliente(), this))
-    , m_unit(new UnitInputController(false, servicos.ui, this))
+    , m_tela(new TelaDeLeitura(servicos, false, m_codigo, this))
 {
     m_cadeia->blocos().setCarregador(carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocos));
     connect(m_cadeia, &CadeiaSubBlocos::changed, this, &AvariaBase::changed);
-    // No confirmation of its own: Enter only tidies the field, and the code is read from it at CONFIRMAR.
-    m_unit->setAoMudar([this](const QString &texto) { m_unit->reescrever(texto.toUpper()); });
 }
 
 bool AvariaSubBlocoModel::isInvalid() const
 {
-    return selectedConformidade().id == 0 || selectedResponsavelAvaria().id == 0 || m_unit->text().trimmed().isEmpty();
+    return selectedConformidade().id == 0 || selectedResponsavelAvaria().id == 0
+        || m_tela->unit()->text().trimmed().isEmpty();
 }
 
 bool AvariaSubBlocoModel::validar()
@@ -55,14 +54,14 @@ QCoro::Task<> AvariaSubBlocoModel::registrar()
 QCoro::Task<> AvariaSubBlocoModel::registrarAvaria()
 {
     const QPointer<AvariaSubBlocoModel> self(this);
-    const QString codigo = m_unit->text();
+    const QString codigo = m_tela->unit()->text();
     AvariaUnit avaria = novaAvaria(codigo);
     avaria.idblocorecebimento = m_cadeia->idBloco();
     avaria.idsubblocorecebimento = m_cadeia->idSubBloco();
     const bool ok = co_await enviar(std::move(avaria));
     // A code scanned while the report went out is the next unit's.
-    if (self && ok && m_unit->text() == codigo)
-        m_unit->reescrever(QString());
+    if (self && ok && m_tela->unit()->text() == codigo)
+        m_tela->unit()->reescrever(QString());
 }
 
 } // namespace dromik

@@ -2,6 +2,7 @@
 
 #include "avaria_base.h"
 #include "components/cadeia_sub_blocos.h"
+#include "components/tela_de_leitura.h"
 #include "components/unit_input_controller.h"
 
 #include <QtQmlIntegration>
@@ -23,7 +24,7 @@ public:
     explicit AvariaSubBlocoModel(const Servicos &servicos, QObject *parent = nullptr);
 
     [[nodiscard]] CadeiaSubBlocos *cadeia() const { return m_cadeia; }
-    [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
+    [[nodiscard]] UnitInputController *unitController() const { return m_tela->unit(); }
 
     // The non-conformity, the party or the unit code is missing.
     [[nodiscard]] bool isInvalid() const;
@@ -38,7 +39,9 @@ private:
     [[nodiscard]] QCoro::Task<> registrarAvaria();
 
     CadeiaSubBlocos *m_cadeia;
-    UnitInputController *m_unit;
+    CodigoDoFormulario m_codigo; // made before its screen, which reads its policy
+    // No confirmation of its own: Enter only tidies the field, and the code is read from it at CONFIRMAR.
+    TelaDeLeitura *m_tela;
 };
 
 } // namespace dromik

@@ -34,28 +34,9 @@ DevolucaoBase::DevolucaoBase(const Servicos &servicos, QObject *parent)
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_nfs(this)
-    , m_tela(new TelaDeLeitura(servicos, LeituraUnits::Politica::Fila, this))
+    , m_tela(new TelaDeLeitura(servicos, *this, this))
     , m_confirmando(new AcaoOcupada(this))
 {
-    LeituraUnits *leitura = m_tela->leitura();
-    // A refusal in a red toast without a sound; a read taken shows nothing.
-    leitura->setAviso(LeituraUnits::Aviso::Toast);
-    leitura->setAvisarSucesso(false);
-    // Checked at its turn: a read behind an invoice's collected codes counts them.
-    leitura->setPrepararNaVez(true);
-    m_tela->setVerificacoes({
-        TelaDeLeitura::jaLida([this](const QString &codigo) { return m_lidas.contains(codigo); },
-                              [] { return tr3(u"Unit Repetida"_s, u"Unit Repetida"_s, u"Repeated Unit"_s); }),
-        TelaDeLeitura::semSaldo([this] { return m_lidas.size() >= m_nf.item.quantidade; },
-                                [] { return tr3(u"Saldo Atingido"_s, u"Saldo Alcanzado"_s, u"Balance Reached"_s); }),
-    });
-    // Nothing goes to the server per read: the code joins the list.
-    leitura->setPreparar([this](const LeituraUnits::Leitura &l) {
-        m_lidas.append(l.codigo);
-        contar();
-        Q_EMIT changed();
-        return LeituraUnits::Envio{};
-    });
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &DevolucaoBase::focoNaUnit);
     connect(m_confirmando, &AcaoOcupada::ocupadaChanged, this, &DevolucaoBase::changed);
 
@@ -104,6 +85,35 @@ bool DevolucaoBase::podeConfirmar() const
     return !processando() && podeConfirmarDevolucao(m_lidas, m_motivo, m_nf.item.quantidade, m_coletadas);
 }
 
+VarianteDeLeitura::Politica DevolucaoBase::politicaDeLeitura() const
+{
+    // A refusal in a red toast without a sound; a read taken shows nothing. Checked at its turn: a read
+    // behind an invoice's collected codes counts them.
+    return {.aviso = Aviso::Toast, .avisarSucesso = false, .prepararNaVez = true};
+}
+
+std::optional<QString> DevolucaoBase::verificarLeitura(const Leitura &leitura)
+{
+    return TelaDeLeitura::primeiraRecusa(
+        {
+            TelaDeLeitura::jaLida([this](const QString &codigo) { return m_lidas.contains(codigo); },
+                                  [] { return tr3(u"Unit Repetida"_s, u"Unit Repetida"_s, u"Repeated Unit"_s); }),
+            TelaDeLeitura::semSaldo(
+                [this] { return m_lidas.size() >= m_nf.item.quantidade; },
+                [] { return tr3(u"Saldo Atingido"_s, u"Saldo Alcanzado"_s, u"Balance Reached"_s); }),
+        },
+        leitura);
+}
+
+VarianteDeLeitura::Envio DevolucaoBase::prepararLeitura(const Leitura &leitura)
+{
+    // Nothing goes to the server per read: the code joins the list.
+    m_lidas.append(leitura.codigo);
+    contar();
+    Q_EMIT changed();
+    return {};
+}
+
 QCoro::Task<> DevolucaoBase::setSelectedNF(Nfmanual nf)
 {
     m_escolha.avancar();
@@ -118,7 +128,7 @@ QCoro::Task<> DevolucaoBase::setSelectedNF(Nfmanual nf)
     // In the reading queue: a code read meanwhile is checked once the collected ones are in.
     const qint64 id = m_nf.item.id;
     const GuardaResposta guarda(this, &m_escolha);
-    co_await m_tela->leitura()->naVez([this, id, guarda] { return carregarColetadas(id, guarda); });
+    co_await m_tela->naVez([this, id, guarda] { return carregarColetadas(id, guarda); });
 }
 
 QCoro::Task<> DevolucaoBase::carregarColetadas(qint64 idNota, GuardaResposta guarda)

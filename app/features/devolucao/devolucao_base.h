@@ -24,7 +24,7 @@ struct Servicos;
 // here up to the invoice's quantity, a reason, and one request that returns the codes read here. Each screen
 // gives its invoice list, its return call, the form of its list and whether the invoice stays chosen after a
 // return.
-class DevolucaoBase : public QObject
+class DevolucaoBase : public QObject, public VarianteDeLeitura
 {
     Q_OBJECT
     QML_ELEMENT
@@ -89,6 +89,11 @@ protected:
     [[nodiscard]] virtual bool manterNFAposDevolucao() const { return false; }
 
 private:
+    // The reading screen's variant: checked at its turn, a refusal in a red toast without a sound, and a read
+    // taken joins the list without a word.
+    [[nodiscard]] Politica politicaDeLeitura() const override;
+    [[nodiscard]] std::optional<QString> verificarLeitura(const Leitura &leitura) override;
+    [[nodiscard]] Envio prepararLeitura(const Leitura &leitura) override;
     [[nodiscard]] QCoro::Task<QList<Nfmanual>> listarNFs();
     [[nodiscard]] QCoro::Task<> carregarColetadas(qint64 idNota, GuardaResposta guarda);
     [[nodiscard]] QCoro::Task<> devolverLidas();

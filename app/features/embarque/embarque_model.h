@@ -114,8 +114,7 @@ protected:
     void mostrarOutrasEscolhas() override;
     // With the right to read units one by one: the validation of the read, which may remove a reading of
     // the code elsewhere, at the clerk's word, and validate it again.
-    [[nodiscard]] LeituraUnits::Envio validacao(const QString &codigo, bool digitada,
-                                                const ItemEmbarque &item) override;
+    [[nodiscard]] Envio validacao(const QString &codigo, bool digitada, const ItemEmbarque &item) override;
     // A sequence another user finished: the list is read again and the clerk chooses anew.
     [[nodiscard]] QCoro::Task<bool> leituraRecusada(QString resposta) override;
     [[nodiscard]] QCoro::Task<> confirmarNaLeitura(GuardaResposta guarda) override;

@@ -32,7 +32,7 @@ const QString ok = u"OK"_s;
 
 } // namespace
 
-LeituraUnits::Envio EmbarqueModel::validacao(const QString &codigo, bool digitada, const ItemEmbarque &item)
+VarianteDeLeitura::Envio EmbarqueModel::validacao(const QString &codigo, bool digitada, const ItemEmbarque &item)
 {
     if (!temRecurso(u"func-embarque-unitario"_s))
         return EmbarqueSequenciaBase::validacao(codigo, digitada, item);

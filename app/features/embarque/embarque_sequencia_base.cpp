@@ -64,8 +64,7 @@ EmbarqueSequenciaBase::EmbarqueSequenciaBase(const Servicos &servicos, EstadoEmb
         m_estado->validacaoMascara = temRecurso(UnitInputController::recursoDezDigitos);
     m_validacaoMascara = *m_estado->validacaoMascara;
 
-    m_tela = new TelaDeLeitura(servicos, m_validacaoMascara, LeituraUnits::Politica::Fila, this);
-    ligarLeitura();
+    m_tela = new TelaDeLeitura(servicos, m_validacaoMascara, *this, this);
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &EmbarqueSequenciaBase::focoNaUnit);
     connect(m_estado, &EstadoEmbarque::alterado, this, &EmbarqueSequenciaBase::changed);
     connect(m_confirmacao, &AcaoOcupada::ocupadaChanged, this, &EmbarqueSequenciaBase::changed);

@@ -36,7 +36,7 @@ struct Servicos;
 // road, checked in their turn with the readings dialog's actions, a full sequence offered for confirmation),
 // and the one confirmation of a sequence at a time. Each screen adds how a choice clears the form, how a code
 // is validated and how a full sequence is loaded.
-class EmbarqueSequenciaBase : public QObject
+class EmbarqueSequenciaBase : public QObject, public VarianteDeLeitura
 {
     Q_OBJECT
     QML_ELEMENT
@@ -169,7 +169,7 @@ protected:
     void setTextosDeLeitura(TextosDeLeitura textos);
     // The request of a read of `codigo` into `item` (the send, and what may send it again); by default the
     // validation of the user's rights on the cargo.
-    [[nodiscard]] virtual LeituraUnits::Envio validacao(const QString &codigo, bool digitada, const ItemEmbarque &item);
+    [[nodiscard]] virtual Envio validacao(const QString &codigo, bool digitada, const ItemEmbarque &item);
     [[nodiscard]] QCoro::Task<QString> validarPermissoes(QString codigo, qint64 idcarga, QString quem);
     // After a refused read was shown: false when it leaves the screen not ready for the next one (and no
     // confirmation is offered).
@@ -206,10 +206,12 @@ protected:
     [[nodiscard]] auto ocupar() { return m_carregamentos->passo(); }
     // Runs a step in its turn with the reads and the readings dialog's actions, one at a time in the order
     // they came; completes once it ran.
-    [[nodiscard]] QCoro::Task<> naVez(FilaSerial::Trabalho passo) { return m_tela->leitura()->naVez(std::move(passo)); }
+    [[nodiscard]] QCoro::Task<> naVez(FilaSerial::Trabalho passo) { return m_tela->naVez(std::move(passo)); }
     // Runs a confirmation of the sequence; false, and nothing run, while another is under way.
     [[nodiscard]] QCoro::Task<bool> emConfirmacao(std::function<QCoro::Task<>()> passo);
     void notificar();
+    // The checks of a read: the sequence's balance, then a code counted already.
+    [[nodiscard]] std::optional<QString> verificarLeitura(const Leitura &leitura) override;
     [[nodiscard]] QString usuario() const; // the session user's login name
     [[nodiscard]] QString nomeUsuario() const; // the session user's name
     [[nodiscard]] bool temRecurso(const QString &chave) const;
@@ -263,11 +265,22 @@ protected:
     bool m_mostrandoEscolha = false; // the fields take the model's choice: their handlers stay out
 
 private:
-    void ligarLeitura();
+    // The reading screen's variant: checked and sent in their turn (a removal or a recount from the readings
+    // dialog before them counts), each read belonging to the sequence (and plate) chosen as its turn came;
+    // refusals in toasts, nothing on acceptance.
+    [[nodiscard]] Politica politicaDeLeitura() const override;
+    [[nodiscard]] const GeracaoEscolha *escolhaDaLeitura() const override { return &m_escolhaSequencia; }
+    void leituraLargada(const Leitura &leitura) override;
+    [[nodiscard]] Envio prepararLeitura(const Leitura &leitura) override;
+    [[nodiscard]] QCoro::Task<> lerCodigo(TelaDeLeitura &, QString codigo) override
+    {
+        return lerUnit(std::move(codigo));
+    }
+    void aoEditarUnit() override { unitEditada(); }
+    void aoRecusarOcupada(const QString &codigo) override { recusarLeitura(codigo); }
     void unitEditada();
     [[nodiscard]] QCoro::Task<> lerUnit(QString codigo);
     void recusarLeitura(const QString &codigo);
-    [[nodiscard]] LeituraUnits::Envio envioDaLeitura(const LeituraUnits::Leitura &leitura);
     [[nodiscard]] QCoro::Task<> lida(QString codigo, ItemEmbarque item, GuardaResposta escolha);
     [[nodiscard]] QCoro::Task<> recusada(QString resposta, ItemEmbarque item, GuardaResposta escolha);
     // A read that filled the sequence: the clerk is asked to confirm it, unless a confirmation is under way.

@@ -23,29 +23,27 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-void EmbarqueSequenciaBase::ligarLeitura()
+VarianteDeLeitura::Politica EmbarqueSequenciaBase::politicaDeLeitura() const
 {
-    m_tela->setAoEditar([this] { unitEditada(); });
-    m_tela->setLer([this](QString codigo) { return lerUnit(std::move(codigo)); });
-    m_tela->setAoRecusarOcupada([this](const QString &codigo) { recusarLeitura(codigo); });
-    m_tela->setVerificacoes({
-        TelaDeLeitura::semSaldo([this] { return m_estado->units.size() >= m_itemSelecionado.quantidade; },
-                                [this] { return m_textosDeLeitura.saldoAtingido(); }),
-        TelaDeLeitura::jaLida([this](const QString &codigo) { return m_estado->units.contains(codigo); },
-                              [this] { return m_textosDeLeitura.unitRepetida(); }),
-    });
+    return {.aviso = Aviso::Toast, .avisarSucesso = false, .prepararNaVez = true, .largarAoMudarEscolha = true};
+}
 
-    LeituraUnits *leitura = m_tela->leitura();
-    // Checked and sent in their turn: a removal or a recount from the readings dialog before them counts.
-    leitura->setPrepararNaVez(true);
-    // The read belongs to the sequence (and plate) chosen as its turn came; a later choice does not take it.
-    leitura->setEscolha(&m_escolhaSequencia);
-    leitura->setAoMudarEscolha([this](const LeituraUnits::Leitura &lida) {
-        avisarEscolhaAlterada(embarque::texto::escolhaAlterada(lida.codigo));
-    });
-    leitura->setAviso(LeituraUnits::Aviso::Toast);
-    leitura->setAvisarSucesso(false);
-    leitura->setPreparar([this](const LeituraUnits::Leitura &lida) { return envioDaLeitura(lida); });
+std::optional<QString> EmbarqueSequenciaBase::verificarLeitura(const Leitura &leitura)
+{
+    return TelaDeLeitura::primeiraRecusa(
+        {
+            TelaDeLeitura::semSaldo([this] { return m_estado->units.size() >= m_itemSelecionado.quantidade; },
+                                    [this] { return m_textosDeLeitura.saldoAtingido(); }),
+            TelaDeLeitura::jaLida([this](const QString &codigo) { return m_estado->units.contains(codigo); },
+                                  [this] { return m_textosDeLeitura.unitRepetida(); }),
+        },
+        leitura);
+}
+
+void EmbarqueSequenciaBase::leituraLargada(const Leitura &leitura)
+{
+    // A later choice does not take the read.
+    avisarEscolhaAlterada(embarque::texto::escolhaAlterada(leitura.codigo));
 }
 
 void EmbarqueSequenciaBase::setTextosDeLeitura(TextosDeLeitura textos)
@@ -63,7 +61,7 @@ void EmbarqueSequenciaBase::unitEditada()
 
 void EmbarqueSequenciaBase::recusarLeitura(const QString &codigo)
 {
-    m_tela->leitura()->descartar(codigo);
+    m_tela->descartar(codigo);
     if (m_ui)
         m_ui->toastFalha(m_textosDeLeitura.processandoAnterior());
     m_prontoParaLeitura = true;
@@ -81,7 +79,7 @@ QCoro::Task<> EmbarqueSequenciaBase::lerUnit(QString codigo)
     m_prontoAposLeitura = true;
     {
         const auto ocupacao = ocupar();
-        co_await m_tela->leitura()->ler(std::move(codigo));
+        co_await m_tela->lerPelaEstrada(std::move(codigo));
         if (!self)
             co_return;
     }
@@ -90,10 +88,10 @@ QCoro::Task<> EmbarqueSequenciaBase::lerUnit(QString codigo)
     Q_EMIT focoNaUnit();
 }
 
-LeituraUnits::Envio EmbarqueSequenciaBase::envioDaLeitura(const LeituraUnits::Leitura &leitura)
+VarianteDeLeitura::Envio EmbarqueSequenciaBase::prepararLeitura(const Leitura &leitura)
 {
     const ItemEmbarque item = m_itemSelecionado;
-    LeituraUnits::Envio envio = validacao(leitura.codigo, leitura.digitada, item);
+    Envio envio = validacao(leitura.codigo, leitura.digitada, item);
     envio.aposSucesso
         = [this, codigo = leitura.codigo, item, escolha = leitura.guarda] { return lida(codigo, item, escolha); };
     envio.aposRecusa = [this, item, escolha = leitura.guarda](QString resposta) {
@@ -102,7 +100,8 @@ LeituraUnits::Envio EmbarqueSequenciaBase::envioDaLeitura(const LeituraUnits::Le
     return envio;
 }
 
-LeituraUnits::Envio EmbarqueSequenciaBase::validacao(const QString &codigo, bool digitada, const ItemEmbarque &item)
+VarianteDeLeitura::Envio EmbarqueSequenciaBase::validacao(const QString &codigo, bool digitada,
+                                                          const ItemEmbarque &item)
 {
     Q_UNUSED(digitada)
     return {.enviar = [this, codigo, idcarga = item.idcarga, quem = usuario()] {

@@ -56,20 +56,27 @@ EmbarqueSubVaoBase::EmbarqueSubVaoBase(const Servicos &servicos, EstadoEmbarque 
                         .processandoAnterior = &embarque::texto::processandoAnterior,
                         .confirmarSequencia = {},
                         .desejaConfirmar = {}});
-    m_tela->setVerificacoes({
+    m_verificacoes = {
         TelaDeLeitura::semSaldo([this] { return m_itemSelecionado.id == 0; }, textos.semSequencia),
         TelaDeLeitura::semSaldo([this] { return units().size() >= m_itemSelecionado.quantidade; },
                                 textos.quantidadeAtingida),
         TelaDeLeitura::jaLida([this](const QString &codigo) { return units().contains(codigo); }, textos.unitRepetida),
-    });
-    // Another device may have read for the sequence meanwhile: its codes count too.
-    m_tela->leitura()->setAoTerminar([this] {
-        if (m_itemSelecionado.id != 0)
-            lancarEmSegundoPlano(this, u"readings of the sequence"_s, [this] { return atualizarUnitsLidas(); });
-    });
+    };
     connect(m_pares, &embarque::ParesSubVao::quantidadeChanged, this, &EmbarqueSubVaoBase::changed);
     connect(m_embarque, &AcaoOcupada::ocupadaChanged, this, &EmbarqueSubVaoBase::notificar);
     ligarPar(m_pares->primeiro());
+}
+
+std::optional<QString> EmbarqueSubVaoBase::verificarLeitura(const Leitura &leitura)
+{
+    return TelaDeLeitura::primeiraRecusa(m_verificacoes, leitura);
+}
+
+void EmbarqueSubVaoBase::aoTerminarLeitura()
+{
+    // Another device may have read for the sequence meanwhile: its codes count too.
+    if (m_itemSelecionado.id != 0)
+        lancarEmSegundoPlano(this, u"readings of the sequence"_s, [this] { return atualizarUnitsLidas(); });
 }
 
 bool EmbarqueSubVaoBase::loading() const
@@ -274,7 +281,7 @@ void EmbarqueSubVaoBase::recarregarOcupacoes(const QList<QPointer<ParSubVao>> &p
 
 // --- Reads ---------------------------------------------------------------------------------------------
 
-LeituraUnits::Envio EmbarqueSubVaoBase::validacao(const QString &codigo, bool digitada, const ItemEmbarque &item)
+VarianteDeLeitura::Envio EmbarqueSubVaoBase::validacao(const QString &codigo, bool digitada, const ItemEmbarque &item)
 {
     Q_UNUSED(digitada)
     return {.enviar = [api = &m_api, codigo, idcarga = item.idcarga, estruturada = m_multiSubVao] {

@@ -123,8 +123,7 @@ protected:
     };
     [[nodiscard]] QCoro::Task<bool> dueConferida(ItemEmbarque item, TextosDue textos);
 
-    [[nodiscard]] LeituraUnits::Envio validacao(const QString &codigo, bool digitada,
-                                                const ItemEmbarque &item) override;
+    [[nodiscard]] Envio validacao(const QString &codigo, bool digitada, const ItemEmbarque &item) override;
     // A full sequence waits for the clerk's confirm button.
     [[nodiscard]] bool confirmaAoCompletar() const override { return false; }
     [[nodiscard]] QCoro::Task<> confirmarNaLeitura(GuardaResposta) override { co_return; }
@@ -132,6 +131,9 @@ protected:
     [[nodiscard]] QCoro::Task<> doAbrirUnitsLidas() override;
     [[nodiscard]] QCoro::Task<> doConfirmarLidas() override { co_return; }
     [[nodiscard]] QCoro::Task<QString> pedirRemocao() override;
+    // The reads: its own checks, and the sequence's readings again after each one.
+    [[nodiscard]] std::optional<QString> verificarLeitura(const Leitura &leitura) override;
+    void aoTerminarLeitura() override;
 
     bool m_multiSubVao = false;
     bool m_exigePlaca = false;
@@ -141,6 +143,8 @@ protected:
     AcaoOcupada *m_embarque; // one loading at a time, from the first question to the reply
 
 private:
+    QList<TelaDeLeitura::Verificacao> m_verificacoes;
+
     [[nodiscard]] QCoro::Task<> perguntarEEmbarcar();
     [[nodiscard]] QCoro::Task<> doEmbarcar();
     [[nodiscard]] QCoro::Task<> doAtualizarUnitsLidas(qint64 idItem, GuardaResposta guarda);

@@ -16,12 +16,9 @@ constexpr int duracaoSemCelulaMs = 2000;
 
 } // namespace
 
-void EstornoBraskModel::ligarLeitura()
+QCoro::Task<> EstornoBraskModel::lerCodigo(TelaDeLeitura &, QString codigo)
 {
-    LeituraUnits *leitura = m_tela->leitura();
-    prepararLeitura(*leitura);
-    leitura->setPreparar([this](const LeituraUnits::Leitura &lida) { return estornarNaCelula(lida.codigo); });
-    m_tela->setLer([this](QString codigo) { return onEnterUnitBuffer(std::move(codigo)); });
+    return onEnterUnitBuffer(std::move(codigo));
 }
 
 QCoro::Task<> EstornoBraskModel::onEnterUnitBuffer(QString codigo)
@@ -29,7 +26,7 @@ QCoro::Task<> EstornoBraskModel::onEnterUnitBuffer(QString codigo)
     std::function<QCoro::Task<>()> leitura = [this, codigo]() -> QCoro::Task<> {
         if (!buffer::celula(m_linhas, m_cursor)) {
             // No side chosen yet, or a cursor beyond the grid: nothing is sent.
-            m_tela->leitura()->descartar(codigo);
+            m_tela->descartar(codigo);
             if (m_ui)
                 m_ui->toastFalha(tr3(u"Nenhuma posição sob o cursor: escolha o lado e uma posição."_s,
                                      u"Ninguna posición bajo el cursor: elija el lado y una posición."_s,
@@ -37,13 +34,14 @@ QCoro::Task<> EstornoBraskModel::onEnterUnitBuffer(QString codigo)
                                  duracaoSemCelulaMs);
             return []() -> QCoro::Task<> { co_return; }();
         }
-        return m_tela->leitura()->ler(codigo);
+        return m_tela->lerPelaEstrada(codigo);
     };
     return lerComProcesso(u"buffer reversal"_s, std::move(leitura));
 }
 
-LeituraUnits::Envio EstornoBraskModel::estornarNaCelula(const QString &codigo)
+VarianteDeLeitura::Envio EstornoBraskModel::prepararLeitura(const Leitura &leitura)
 {
+    const QString &codigo = leitura.codigo;
     // The cell is fixed now: the grid may change while the server answers.
     const std::optional<qsizetype> indice = buffer::celula(m_linhas, m_cursor);
     if (!indice || !m_bloco)
@@ -55,13 +53,13 @@ LeituraUnits::Envio EstornoBraskModel::estornarNaCelula(const QString &codigo)
                         .observacao = m_observacao,
                         .usuario = nomeDoUsuario(),
                         .nomeposicao = m_posicoes.at(*indice).posicao.nomeposicao};
-    return LeituraUnits::Envio{.enviar = [this, estorno] { return enviar(estorno); },
-                               .aposSucesso = [this, indice = *indice, guardaBloco, codigo]() -> QCoro::Task<> {
-                                   // The grid changed under the read: what the server now holds is shown instead.
-                                   if (!registrarColeta(indice, guardaBloco, codigo))
-                                       return recarregarPosicoes();
-                                   return []() -> QCoro::Task<> { co_return; }();
-                               }};
+    return Envio{.enviar = [this, estorno] { return enviar(estorno); },
+                 .aposSucesso = [this, indice = *indice, guardaBloco, codigo]() -> QCoro::Task<> {
+                     // The grid changed under the read: what the server now holds is shown instead.
+                     if (!registrarColeta(indice, guardaBloco, codigo))
+                         return recarregarPosicoes();
+                     return []() -> QCoro::Task<> { co_return; }();
+                 }};
 }
 
 } // namespace dromik

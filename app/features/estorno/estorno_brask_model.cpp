@@ -35,8 +35,8 @@ EstornoBraskModel::EstornoBraskModel(const Servicos &servicos, QObject *parent)
     , m_blocos(this)
     , m_lotes(this)
     // 30 free characters in both fields: no ten-character confirmation.
-    , m_tela(new TelaDeLeitura(servicos, false, LeituraUnits::Politica::Fila, this))
-    , m_unitSimples(new UnitInputController(false, servicos.ui, this))
+    , m_tela(new TelaDeLeitura(servicos, false, *this, this))
+    , m_telaSimples(new TelaDeLeitura(servicos, false, m_codigoSimples, this))
 {
     m_blocos.setDescricao(&EstornoBraskModel::entradaBloco);
     m_blocos.setCarregador(carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocos));
@@ -51,10 +51,6 @@ EstornoBraskModel::EstornoBraskModel(const Servicos &servicos, QObject *parent)
     m_lotes.setAoEscolher([this](const std::optional<Lote> &lote) { setLote(lote.value_or(Lote::empty)); });
     m_lotes.escolher(Lote::empty); // the field shows that no lot is chosen
 
-    // No confirm handler: Enter only trims the plain form's field.
-    m_unitSimples->setAoMudar([this](const QString &texto) { m_unitSimples->reescrever(texto.toUpper()); });
-
-    ligarLeitura();
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &EstornoBraskModel::focoNaUnit);
 }
 
@@ -135,7 +131,7 @@ QCoro::Task<> EstornoBraskModel::setEstorno()
     const auto enviando = m_processo->passo();
     EstornoUnit estorno{.idblocorecebimento = m_bloco ? m_bloco->id : 0,
                         .idloterecebimento = m_lote.id,
-                        .codigobarraunit = m_unitSimples->text().trimmed(),
+                        .codigobarraunit = m_telaSimples->unit()->text().trimmed(),
                         .observacao = m_observacao,
                         .usuario = nomeDoUsuario(),
                         .nomeposicao = QString()};

@@ -50,7 +50,7 @@ public:
     [[nodiscard]] DropdownBusca *loteDropdown() const { return m_lotes.controlador(); }
     [[nodiscard]] Formulario formulario() const;
     [[nodiscard]] UnitInputController *unitController() const { return m_tela->unit(); }
-    [[nodiscard]] UnitInputController *unitSimplesController() const { return m_unitSimples; }
+    [[nodiscard]] UnitInputController *unitSimplesController() const { return m_telaSimples->unit(); }
     [[nodiscard]] bool unitHabilitada() const { return m_lote.id != 0; }
     [[nodiscard]] QString observacao() const { return m_observacao; }
     void setObservacao(const QString &observacao);
@@ -83,9 +83,9 @@ protected:
     [[nodiscard]] TextosFinalizar textosFinalizar() const override;
 
 private:
-    void ligarLeitura();
     // The send of a read into the cell under the cursor, fixed now; no send when there is none.
-    [[nodiscard]] LeituraUnits::Envio estornarNaCelula(const QString &codigo);
+    [[nodiscard]] Envio prepararLeitura(const Leitura &leitura) override;
+    [[nodiscard]] QCoro::Task<> lerCodigo(TelaDeLeitura &tela, QString codigo) override;
     [[nodiscard]] QCoro::Task<QString> enviar(EstornoUnit estorno);
     [[nodiscard]] QCoro::Task<QList<Lote>> carregarLotes();
     [[nodiscard]] QString nomeDoUsuario() const;
@@ -93,7 +93,8 @@ private:
     DropdownDe<Bloco> m_blocos;
     DropdownDe<Lote> m_lotes;
     TelaDeLeitura *m_tela; // the buffer form's unit field and the reading road
-    UnitInputController *m_unitSimples;
+    CodigoDoFormulario m_codigoSimples; // made before its screen, which reads its policy
+    TelaDeLeitura *m_telaSimples; // the plain form's unit field
     Lote m_lote = Lote::empty;
     QString m_observacao;
 };

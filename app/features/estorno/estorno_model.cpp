@@ -36,14 +36,14 @@ EstornoModel::EstornoModel(const Servicos &servicos, QObject *parent)
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_acao(new AcaoOcupada(this))
-    // 30 free characters: no ten-character confirmation, and no confirm handler, so Enter only trims.
-    , m_unit(new UnitInputController(false, servicos.ui, this))
+    // 30 free characters: no ten-character confirmation, and the code kept for the button, so Enter only
+    // trims.
+    , m_tela(new TelaDeLeitura(servicos, false, m_codigo, this))
     , m_blocos(this)
     , m_lotes(this)
     , m_bloco(Bloco::vazio)
 {
     connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &EstornoModel::processandoChanged);
-    m_unit->setAoMudar([this](const QString &texto) { m_unit->reescrever(texto.toUpper()); });
 
     m_blocos.setDescricao(&descreverComStatus);
     m_blocos.setCarregador(carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocos));
@@ -101,7 +101,7 @@ EstornoUnit EstornoModel::pedido() const
 {
     return EstornoUnit{.idblocorecebimento = m_bloco.id,
                        .idloterecebimento = m_lote.id,
-                       .codigobarraunit = m_unit->text(),
+                       .codigobarraunit = m_tela->unit()->text(),
                        .observacao = m_observacao,
                        .usuario = m_sessao ? m_sessao->dados().usuario.nome : QString(),
                        .nomeposicao = QString()};

@@ -4,6 +4,8 @@
 #include "Interfaces/estorno.h"
 #include "Interfaces/lote.h"
 #include "components/dropdown_de.h"
+#include "components/tela_de_leitura.h"
+#include "components/unit_input_controller.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -17,7 +19,6 @@ class AcaoOcupada;
 class Api;
 class SessaoUsuario;
 class UiPort;
-class UnitInputController;
 struct Servicos;
 
 // Lot reversal: one stored unit back into a lot of a block. The clerk chooses both, types or reads the code
@@ -39,7 +40,7 @@ public:
 
     [[nodiscard]] DropdownBusca *blocoDropdown() const { return m_blocos.controlador(); }
     [[nodiscard]] DropdownBusca *loteDropdown() const { return m_lotes.controlador(); }
-    [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
+    [[nodiscard]] UnitInputController *unitController() const { return m_tela->unit(); }
     [[nodiscard]] QString observacao() const { return m_observacao; }
     void setObservacao(const QString &observacao);
     [[nodiscard]] bool unitHabilitada() const { return m_lote.id != 0; }
@@ -73,7 +74,8 @@ private:
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     AcaoOcupada *m_acao;
-    UnitInputController *m_unit;
+    CodigoDoFormulario m_codigo; // made before its screen, which reads its policy
+    TelaDeLeitura *m_tela; // the unit field, its code kept for the confirm button
     DropdownDe<Bloco> m_blocos;
     DropdownDe<Lote> m_lotes;
 

@@ -31,7 +31,7 @@ EstornoSobraSubBlocoModel::EstornoSobraSubBlocoModel(const Servicos &servicos, Q
     , m_ui(servicos.ui)
     , m_estados(servicos.estados)
     , m_cadeia(new CadeiaSubBlocos(servicos.cliente(), this))
-    , m_tela(new TelaDeLeitura(servicos, LeituraUnits::Politica::Fila, this))
+    , m_tela(new TelaDeLeitura(servicos, *this, this))
     , m_envio(new AcaoOcupada(this))
     , m_embarques(this)
     , m_poroes(this)
@@ -41,9 +41,6 @@ EstornoSobraSubBlocoModel::EstornoSobraSubBlocoModel(const Servicos &servicos, Q
 {
     connect(m_envio, &AcaoOcupada::ocupadaChanged, this, &EstornoSobraSubBlocoModel::changed);
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &EstornoSobraSubBlocoModel::focoNaUnit);
-    // Each code is the form's own: nothing goes to the server until the confirm.
-    m_tela->setLer([this](QString codigo) { return ler(std::move(codigo)); });
-    m_tela->setAoEditar([this] { Q_EMIT changed(); });
     ligarVaos();
     ligarEmbarque();
 }

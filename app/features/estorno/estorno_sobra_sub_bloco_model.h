@@ -7,6 +7,7 @@
 #include "Interfaces/item_embarque.h"
 #include "components/cadeia_sub_blocos.h"
 #include "components/dropdown_de.h"
+#include "components/variante_de_leitura.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
@@ -27,7 +28,6 @@ class AcaoOcupada;
 class Api;
 class EstadosDeTela;
 class SessaoUsuario;
-class TelaDeLeitura;
 class UiPort;
 class UnitInputController;
 struct Servicos;
@@ -42,7 +42,7 @@ struct EstadoEstornoSobraSubBloco {
 // with its form. The leftover collection and the reversals into a sub-bay walk a bay's sub-bay levels; the
 // reversals by loading item walk the vessel, hold, tier and sequence (the vessel becomes the current one half
 // a second after its pick); the unit reversal reads a list of codes. Every outcome is shown from here.
-class EstornoSobraSubBlocoModel : public QObject
+class EstornoSobraSubBlocoModel : public QObject, public VarianteDeLeitura
 {
     Q_OBJECT
     QML_ELEMENT
@@ -171,6 +171,10 @@ private:
     [[nodiscard]] qint64 idEmbarqueEscolhido() const;
     [[nodiscard]] QCoro::Task<QList<qint64>> listaQuantidades() const;
     [[nodiscard]] QCoro::Task<> ler(QString codigo);
+    // The reading screen's variant: each code is the form's own, nothing goes to the server until the
+    // confirm; an edit redraws the form.
+    [[nodiscard]] QCoro::Task<> lerCodigo(TelaDeLeitura &, QString codigo) override { return ler(std::move(codigo)); }
+    void aoEditarUnit() override { Q_EMIT changed(); }
     [[nodiscard]] QCoro::Task<> doPerguntarRemocao(QString codigo);
     [[nodiscard]] QCoro::Task<> enviar();
     [[nodiscard]] QCoro::Task<> doUpdateDataBlocoSubBloco(GuardaResposta guarda);

@@ -100,7 +100,7 @@ EstufagemModel::EstufagemModel(const Servicos &servicos, QObject *parent)
     , m_bookings(this)
     , m_containers(this)
     , m_retiradas(this, &textoRetirada)
-    , m_tela(new TelaDeLeitura(servicos, LeituraUnits::Politica::Fila, this))
+    , m_tela(new TelaDeLeitura(servicos, *this, this))
     , m_processando(new AcaoOcupada(this))
     , m_carregando(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
     , m_envio(new AcaoOcupada(this))
@@ -109,51 +109,6 @@ EstufagemModel::EstufagemModel(const Servicos &servicos, QObject *parent)
     , m_pausa([](std::chrono::milliseconds duracao) { return QCoro::sleepFor(duracao); })
     , m_fonteDeFotos(servicos)
 {
-    LeituraUnits *leitura = m_tela->leitura();
-    leitura->setEscolha(&m_escolha);
-    leitura->setDuracaoToasts(duracaoToastMs);
-    leitura->setTextos([] {
-        return LeituraUnits::Textos{
-            .tituloFalha = tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Collection Failure"_s),
-            .prefixoRecusa = {},
-            .sucesso
-            = tr3(u"Unit Coletada com sucesso"_s, u"Unit Recolectada con éxito"_s, u"Unit Collected successfully"_s),
-            .ocupada = {}};
-    });
-    m_tela->setVerificacoes({TelaDeLeitura::jaLida(
-        [this](const QString &codigo) { return m_units.contains(codigo); },
-        [] { return tr3(u"Unit Já Coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s); })});
-    leitura->setPreparar([this](const LeituraUnits::Leitura &l) {
-        const QPointer<EstufagemModel> self(this);
-        const ContainerPorNomeBooking container = *m_container;
-        return LeituraUnits::Envio{
-            .enviar = [self, codigo = l.codigo, container]() -> QCoro::Task<QString> {
-                if (!self)
-                    throw std::runtime_error("the screen is gone");
-                co_return co_await self->m_api.estufagem().GetValidarUnitEstufagem(codigo, container.idbooking,
-                                                                                   container.id);
-            },
-            // A refusal shows in a red toast, and the read ends there; one for a container left says nothing.
-            .reenviar = [self, guarda = l.guarda](QString resposta) -> QCoro::Task<std::optional<QString>> {
-                if (self && guarda)
-                    toast(self->m_ui, corFalha(), resposta, duracaoRecusaServidorMs);
-                co_return std::nullopt;
-            },
-            .aposSucesso = [self, codigo = l.codigo]() -> QCoro::Task<> {
-                if (self) {
-                    self->m_units.append(codigo);
-                    Q_EMIT self->focoNaUnit();
-                    Q_EMIT self->changed();
-                }
-                co_return;
-            },
-        };
-    });
-    // An answer for a container no longer chosen belongs to nothing on screen.
-    leitura->setAoMudarEscolha([](const LeituraUnits::Leitura &l) {
-        qCInfo(lcEstufagem) << "validation of" << l.codigo << "dropped: the container changed";
-    });
-    m_tela->setLer([this](QString codigo) { return ler(std::move(codigo)); });
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &EstufagemModel::focoNaUnit);
     for (AcaoOcupada *acao : {m_processando, m_carregando, m_envio, m_operacoesFotos, m_obtencaoFoto})
         connect(acao, &AcaoOcupada::ocupadaChanged, this, &EstufagemModel::changed);
@@ -341,23 +296,80 @@ void EstufagemModel::setRetiradaVazio(std::optional<RetiradaVazio> valor)
     Q_EMIT changed();
 }
 
+VarianteDeLeitura::Politica EstufagemModel::politicaDeLeitura() const
+{
+    // An answer for a container no longer chosen belongs to nothing on screen.
+    return {.duracaoToastsMs = duracaoToastMs, .largarAoMudarEscolha = true};
+}
+
+VarianteDeLeitura::Textos EstufagemModel::textosDaLeitura() const
+{
+    return Textos{.tituloFalha = tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Collection Failure"_s),
+                  .prefixoRecusa = {},
+                  .sucesso = tr3(u"Unit Coletada com sucesso"_s, u"Unit Recolectada con éxito"_s,
+                                 u"Unit Collected successfully"_s),
+                  .ocupada = {}};
+}
+
+std::optional<QString> EstufagemModel::verificarLeitura(const Leitura &leitura)
+{
+    return TelaDeLeitura::primeiraRecusa(
+        {TelaDeLeitura::jaLida(
+            [this](const QString &codigo) { return m_units.contains(codigo); },
+            [] { return tr3(u"Unit Já Coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s); })},
+        leitura);
+}
+
+VarianteDeLeitura::Envio EstufagemModel::prepararLeitura(const Leitura &leitura)
+{
+    const QPointer<EstufagemModel> self(this);
+    const ContainerPorNomeBooking container = *m_container;
+    return Envio{
+        .enviar = [self, codigo = leitura.codigo, container]() -> QCoro::Task<QString> {
+            if (!self)
+                throw std::runtime_error("the screen is gone");
+            co_return co_await self->m_api.estufagem().GetValidarUnitEstufagem(codigo, container.idbooking,
+                                                                               container.id);
+        },
+        // A refusal shows in a red toast, and the read ends there; one for a container left says nothing.
+        .reenviar = [self, guarda = leitura.guarda](QString resposta) -> QCoro::Task<std::optional<QString>> {
+            if (self && guarda)
+                toast(self->m_ui, corFalha(), resposta, duracaoRecusaServidorMs);
+            co_return std::nullopt;
+        },
+        .aposSucesso = [self, codigo = leitura.codigo]() -> QCoro::Task<> {
+            if (self) {
+                self->m_units.append(codigo);
+                Q_EMIT self->focoNaUnit();
+                Q_EMIT self->changed();
+            }
+            co_return;
+        },
+    };
+}
+
+void EstufagemModel::leituraLargada(const Leitura &leitura)
+{
+    qCInfo(lcEstufagem) << "validation of" << leitura.codigo << "dropped: the container changed";
+}
+
 QCoro::Task<> EstufagemModel::ler(QString codigo)
 {
     const QPointer<EstufagemModel> self(this);
     if (!m_container) {
-        m_tela->leitura()->descartar(codigo);
+        m_tela->descartar(codigo);
         co_return;
     }
     // Without a limit nothing is refused for it.
     const std::optional<double> limite = limiteUnits(*m_container);
     if (limite && static_cast<double>(m_units.size()) >= *limite) {
-        m_tela->leitura()->descartar(codigo);
+        m_tela->descartar(codigo);
         toast(m_ui, corFalha(),
               tr3(u"Quantidade de units excedida"_s, u"Cantidad de units excedida"_s, u"Exceeded unit quantity"_s),
               duracaoToastMs);
         co_return;
     }
-    co_await m_tela->leitura()->ler(std::move(codigo));
+    co_await m_tela->lerPelaEstrada(std::move(codigo));
     if (!self)
         co_return;
     Q_EMIT focoNaUnit();

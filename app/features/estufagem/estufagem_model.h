@@ -37,7 +37,7 @@ struct Servicos;
 // the units read into the container, each checked against its limit and the codes already inside, then
 // validated by the server one at a time; the stuffing of the whole list, or the un-stuffing of a container
 // the clerk emptied.
-class EstufagemModel : public QObject
+class EstufagemModel : public QObject, public VarianteDeLeitura
 {
     Q_OBJECT
     QML_ELEMENT
@@ -171,6 +171,14 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] QCoro::Task<> ler(QString codigo);
+    // The reading screen's variant: each read validated for the container chosen as it came.
+    [[nodiscard]] Politica politicaDeLeitura() const override;
+    [[nodiscard]] Textos textosDaLeitura() const override;
+    [[nodiscard]] std::optional<QString> verificarLeitura(const Leitura &leitura) override;
+    [[nodiscard]] Envio prepararLeitura(const Leitura &leitura) override;
+    void leituraLargada(const Leitura &leitura) override;
+    [[nodiscard]] const GeracaoEscolha *escolhaDaLeitura() const override { return &m_escolha; }
+    [[nodiscard]] QCoro::Task<> lerCodigo(TelaDeLeitura &, QString codigo) override { return ler(std::move(codigo)); }
     [[nodiscard]] QCoro::Task<QList<BookingAgrupado>> carregarBookings(QString busca);
     [[nodiscard]] QCoro::Task<QList<ContainerPorNomeBooking>> carregarContainers(QString busca);
     [[nodiscard]] QCoro::Task<> carregarUnits(qint64 idBookingItem, GuardaResposta guarda);

@@ -27,10 +27,9 @@ LiberacaoDeUnits::LiberacaoDeUnits(const Servicos &servicos, Envio envio, QObjec
     , m_sessao(servicos.sessao)
     , m_envio(envio)
     , m_ui(servicos.ui)
-    , m_tela(new TelaDeLeitura(servicos, LeituraUnits::Politica::Fila, this))
+    , m_tela(new TelaDeLeitura(servicos, *this, this))
     , m_processando(new AcaoOcupada(this))
 {
-    m_tela->setLer([this](QString code) { return addUnit(std::move(code)); });
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &LiberacaoDeUnits::focoNaUnit);
     connect(m_processando, &AcaoOcupada::ocupadaChanged, this, &LiberacaoDeUnits::changed);
 }

@@ -2,6 +2,7 @@
 
 #include "Interfaces/liberar_estufagem.h"
 #include "components/unit_input_controller.h"
+#include "components/variante_de_leitura.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -18,7 +19,6 @@ class AcaoOcupada;
 class Api;
 class ApiEstufagem;
 class SessaoUsuario;
-class TelaDeLeitura;
 class UiPort;
 struct Servicos;
 
@@ -26,7 +26,7 @@ struct Servicos;
 // reading order without repeats (a tap asks before one leaves the list), and CONFIRMAR, which sends every
 // code in one LiberarEstufagem and tells the answer in a dialog; "OK" empties the list, any other answer
 // leaves it for another try. No sound is played on these screens.
-class LiberacaoDeUnits : public QObject
+class LiberacaoDeUnits : public QObject, public VarianteDeLeitura
 {
     Q_OBJECT
     QML_ELEMENT
@@ -92,6 +92,8 @@ protected:
     QPointer<SessaoUsuario> m_sessao;
 
 private:
+    // The reading screen's variant: a confirmed code goes to addUnit.
+    [[nodiscard]] QCoro::Task<> lerCodigo(TelaDeLeitura &, QString code) override { return addUnit(std::move(code)); }
     [[nodiscard]] QCoro::Task<> enviarLista();
     void retirar(const QStringList &codes);
 

@@ -39,9 +39,8 @@ LeituraOfflineModel::LeituraOfflineModel(const Servicos &servicos, QObject *pare
     , m_ui(servicos.ui)
     , m_arquivos(servicos.arquivos)
     , m_acao(new AcaoOcupada(this))
-    , m_tela(new TelaDeLeitura(servicos, false, LeituraUnits::Politica::Fila, this))
+    , m_tela(new TelaDeLeitura(servicos, false, *this, this))
 {
-    m_tela->setLer([this](QString code) { return lerUnit(std::move(code)); });
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &LeituraOfflineModel::focoNaUnit);
     iniciarArquivo();
 }

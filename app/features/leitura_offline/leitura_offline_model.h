@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/unit_input_controller.h"
+#include "components/variante_de_leitura.h"
 #include "xlsx_pasta.h"
 
 #include <QCoroTask>
@@ -14,13 +15,12 @@ namespace dromik {
 
 class AcaoOcupada;
 class SeletorDeArquivos;
-class TelaDeLeitura;
 class UiPort;
 struct Servicos;
 
 // The offline reading: unit codes collected without the server, kept in an XLSX workbook on the computer
 // ("Plan1": codes in column A, the observation in column B, from row 2) and loaded again later to go on.
-class LeituraOfflineModel : public QObject
+class LeituraOfflineModel : public QObject, public VarianteDeLeitura
 {
     Q_OBJECT
     QML_ELEMENT
@@ -83,6 +83,8 @@ Q_SIGNALS:
 private:
     void iniciarArquivo();
     [[nodiscard]] QCoro::Task<> lerUnit(QString code);
+    // The reading screen's variant: a confirmed code goes to lerUnit, no server on the way.
+    [[nodiscard]] QCoro::Task<> lerCodigo(TelaDeLeitura &, QString code) override { return lerUnit(std::move(code)); }
     void falhar(const QString &inicio, const QString &motivo);
 
     UiPort *m_ui;

@@ -28,37 +28,9 @@ MovimentacaoBase::MovimentacaoBase(const Servicos &servicos, QObject *parent)
     , m_blocos(this)
     , m_lotes(this)
     , m_produtos(this)
-    , m_tela(new TelaDeLeitura(servicos, false, LeituraUnits::Politica::Fila, this))
+    , m_tela(new TelaDeLeitura(servicos, false, *this, this))
     , m_bloco(Bloco::vazio)
 {
-    LeituraUnits *leitura = m_tela->leitura();
-    leitura->setAviso(LeituraUnits::Aviso::ToastComAlerta);
-    leitura->setDuracaoToasts(duracaoToastsMs);
-    leitura->setTextos([] {
-        return LeituraUnits::Textos{.tituloFalha = {},
-                                    .prefixoRecusa = {}, // the server's text as it came
-                                    .sucesso = tr3(u"Unit movimentada com sucesso!"_s, u"¡Unit movida con éxito!"_s,
-                                                   u"Unit moved successfully!"_s),
-                                    .ocupada = {}};
-    });
-    leitura->setConsultar([this](LeituraUnits::Leitura l) { return consultar(std::move(l.codigo)); });
-    leitura->setPreparar([this](const LeituraUnits::Leitura &l) {
-        if (l.codigo.isEmpty())
-            return LeituraUnits::Envio{};
-        const QPointer<MovimentacaoBase> self(this);
-        // The lot (and block) are read as the move leaves, not when the code was read.
-        return LeituraUnits::Envio{.enviar =
-                                       [self, codigo = l.codigo] {
-                                           if (!self)
-                                               throw std::runtime_error("the screen is gone");
-                                           return self->mover(self->m_api, codigo);
-                                       },
-                                   .aposSucesso = [self]() -> QCoro::Task<> {
-                                       if (self)
-                                           Q_EMIT self->focoNaUnit();
-                                       co_return;
-                                   }};
-    });
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &MovimentacaoBase::focoNaUnit);
 
     m_blocos.setDescricao(&MovimentacaoBase::entradaBloco);
@@ -75,6 +47,39 @@ MovimentacaoBase::MovimentacaoBase(const Servicos &servicos, QObject *parent)
     m_produtos.setCarregador(carregadorDe(m_api, &Api::produto, &ApiProduto::CarregarProdutoArmazem));
     m_produtos.controlador()->setFiltroLocal(true);
     m_produtos.setAoEscolher([this](const std::optional<Produto> &produto) { setProduto(produto); });
+}
+
+VarianteDeLeitura::Politica MovimentacaoBase::politicaDeLeitura() const
+{
+    return {.aviso = Aviso::ToastComAlerta, .duracaoToastsMs = duracaoToastsMs, .consultar = true};
+}
+
+VarianteDeLeitura::Textos MovimentacaoBase::textosDaLeitura() const
+{
+    return Textos{
+        .tituloFalha = {},
+        .prefixoRecusa = {}, // the server's text as it came
+        .sucesso = tr3(u"Unit movimentada com sucesso!"_s, u"¡Unit movida con éxito!"_s, u"Unit moved successfully!"_s),
+        .ocupada = {}};
+}
+
+VarianteDeLeitura::Envio MovimentacaoBase::prepararLeitura(const Leitura &leitura)
+{
+    if (leitura.codigo.isEmpty())
+        return {};
+    const QPointer<MovimentacaoBase> self(this);
+    // The lot (and block) are read as the move leaves, not when the code was read.
+    return Envio{.enviar =
+                     [self, codigo = leitura.codigo] {
+                         if (!self)
+                             throw std::runtime_error("the screen is gone");
+                         return self->mover(self->m_api, codigo);
+                     },
+                 .aposSucesso = [self]() -> QCoro::Task<> {
+                     if (self)
+                         Q_EMIT self->focoNaUnit();
+                     co_return;
+                 }};
 }
 
 EntradaDropdown MovimentacaoBase::entradaBloco(const Bloco &bloco)
@@ -114,8 +119,9 @@ QCoro::Task<QList<Lote>> MovimentacaoBase::carregarLotes()
     co_return co_await api.cadastro().CarregarLoteByIdBloco(m_bloco.id);
 }
 
-QCoro::Task<std::optional<QString>> MovimentacaoBase::consultar(QString codigo)
+QCoro::Task<std::optional<QString>> MovimentacaoBase::consultarLeitura(Leitura leitura)
 {
+    const QString codigo = leitura.codigo;
     const QPointer<MovimentacaoBase> self(this);
     Api &api = m_api;
     // Every read is looked up, with a product chosen or not.

@@ -24,7 +24,7 @@ struct Servicos;
 // the reads, each looked up and checked against the product at its turn, then moved into the lot chosen at
 // that moment, one request at a time in read order. Each screen gives its move call and whether a block
 // alone lets the clerk read.
-class MovimentacaoBase : public QObject
+class MovimentacaoBase : public QObject, public VarianteDeLeitura
 {
     Q_OBJECT
     QML_ELEMENT
@@ -75,8 +75,12 @@ protected:
     [[nodiscard]] virtual bool lerSemLote() const { return false; }
 
 private:
-    // The product check of a read: a refusal text, or nothing.
-    [[nodiscard]] QCoro::Task<std::optional<QString>> consultar(QString codigo);
+    // The variant of the reading screen: each read looked up and checked against the product at its turn
+    // (a refusal text, or nothing), then moved; refusals with the alert in a failure toast.
+    [[nodiscard]] Politica politicaDeLeitura() const override;
+    [[nodiscard]] Textos textosDaLeitura() const override;
+    [[nodiscard]] QCoro::Task<std::optional<QString>> consultarLeitura(Leitura leitura) override;
+    [[nodiscard]] Envio prepararLeitura(const Leitura &leitura) override;
     [[nodiscard]] QCoro::Task<QList<Lote>> carregarLotes();
 
     Api &m_api;

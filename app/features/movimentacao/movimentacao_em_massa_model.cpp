@@ -65,12 +65,11 @@ MovimentacaoEmMassaModel::MovimentacaoEmMassaModel(const Servicos &servicos, QOb
     , m_api(servicos.cliente())
     , m_ui(servicos.ui)
     // 30 free characters, no ten-character confirmation; codes are taken one at a time, in read order.
-    , m_tela(new TelaDeLeitura(servicos, false, LeituraUnits::Politica::Fila, this))
+    , m_tela(new TelaDeLeitura(servicos, false, *this, this))
     , m_acao(new AcaoOcupada(this))
     , m_lotes(this)
     , m_pausa([](std::chrono::milliseconds duracao) { return QCoro::sleepFor(duracao); })
 {
-    m_tela->setLer([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
     connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &MovimentacaoEmMassaModel::processandoChanged);
 
     m_lotes.setCarregador([this](QString, qsizetype) { return carregarLotes(); });

@@ -4,6 +4,7 @@
 #include "Interfaces/produto.h"
 #include "components/dropdown_de.h"
 #include "components/unit_input_controller.h"
+#include "components/variante_de_leitura.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -27,7 +28,7 @@ struct Servicos;
 // Mass lot movement: units of one product read into a list (the first fixes the product), then moved into a
 // lot of that product in one request. The reply tells per unit; the refused stay listed for another try,
 // with the codes read while the request ran.
-class MovimentacaoEmMassaModel : public QObject
+class MovimentacaoEmMassaModel : public QObject, public VarianteDeLeitura
 {
     Q_OBJECT
     QML_ELEMENT
@@ -70,6 +71,11 @@ Q_SIGNALS:
     void processandoChanged();
 
 private:
+    // The reading screen's variant: a confirmed code goes to onEnterUnit.
+    [[nodiscard]] QCoro::Task<> lerCodigo(TelaDeLeitura &, QString codigo) override
+    {
+        return onEnterUnit(std::move(codigo));
+    }
     void showCustomAlert(const QString &texto, bool isError = false, bool isLong = false);
     void addUnitLista(const QString &codigo);
     [[nodiscard]] QCoro::Task<QList<Lote>> carregarLotes();

@@ -96,7 +96,7 @@ MovimentacaoSubBlocoModel::MovimentacaoSubBlocoModel(const Servicos &servicos, Q
     , m_blocos(this)
     , m_subvaos(this)
     , m_subvaosDestino(this)
-    , m_unit(new UnitInputController(servicos, this))
+    , m_tela(new TelaDeLeitura(servicos, m_codigo, this))
     , m_confirmacao(new AcaoOcupada(this))
     , m_transferencia(new AcaoOcupada(this))
 {
@@ -146,7 +146,9 @@ MovimentacaoSubBlocoModel::MovimentacaoSubBlocoModel(const Servicos &servicos, Q
             setSubBloco(destino->idsubbloco);
     });
 
-    m_unit->setAoMudar([this](const QString &) { setUnit(); });
+    // Each edit, once in capitals, asks the focus back and redraws the form.
+    connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &MovimentacaoSubBlocoModel::focoNaUnit);
+    connect(m_tela->unit(), &UnitInputController::editado, this, &MovimentacaoSubBlocoModel::changed);
 }
 
 MovimentacaoSubBlocoModel::~MovimentacaoSubBlocoModel() = default;
@@ -188,7 +190,7 @@ void MovimentacaoSubBlocoModel::limparCampos()
     m_blocos.limparEscolha();
     m_origem->limpar();
     esquecerNF();
-    m_unit->reescrever(QString());
+    m_tela->unit()->reescrever(QString());
 }
 
 void MovimentacaoSubBlocoModel::esquecerNF()
@@ -245,20 +247,13 @@ void MovimentacaoSubBlocoModel::setNfxm(const Nfxml &nf)
     Q_EMIT changed();
 }
 
-void MovimentacaoSubBlocoModel::setUnit()
-{
-    m_unit->reescrever(m_unit->text().toUpper());
-    Q_EMIT focoNaUnit();
-    Q_EMIT changed();
-}
-
 bool MovimentacaoSubBlocoModel::isInvalid() const
 {
     switch (m_modo) {
     case TRANSFERIR_NF:
         return !m_nfxml || m_idSubBloco == 0;
     case TRANSFERIR_UNIT:
-        return m_unit->text().isEmpty();
+        return m_tela->unit()->text().isEmpty();
     case TRANSFERIR_UNITS:
         return idBlocoOrigem() == 0 || idSubBlocoOrigem() == 0 || m_idBloco == 0 || m_idSubBloco == 0;
     case ESCOLHA:
@@ -275,7 +270,7 @@ request::MovimentacaoSubBloco MovimentacaoSubBlocoModel::movimentacao() const
         .idsubblocorecebimento = m_idSubBloco,
         .idblocooperacao = m_idBloco,
         .idsubblocooperacao = m_idSubBloco,
-        .codigobarraunit = m_unit->text(),
+        .codigobarraunit = m_tela->unit()->text(),
         .idnfxml = m_nfxml ? m_nfxml->id : 0,
         .idblocoorigem = idBlocoOrigem(),
         .idsubblocoorigem = idSubBlocoOrigem(),
@@ -335,7 +330,7 @@ QCoro::Task<> MovimentacaoSubBlocoModel::Movimentar()
     if (resposta == u"OK") {
         // One unit after another go to the same destination: only the code is cleared.
         if (modo == TRANSFERIR_UNIT)
-            m_unit->reescrever(QString());
+            m_tela->unit()->reescrever(QString());
         else
             limparCampos();
         if (m_ui)

@@ -6,6 +6,7 @@
 #include "Interfaces/sub_bloco_destino.h"
 #include "components/cadeia_sub_blocos.h"
 #include "components/dropdown_de.h"
+#include "components/tela_de_leitura.h"
 #include "components/unit_input_controller.h"
 #include "utils/guarda_resposta.h"
 
@@ -67,7 +68,7 @@ public:
     [[nodiscard]] DropdownBusca *blocoDropdown() const { return m_blocos.controlador(); }
     [[nodiscard]] DropdownBusca *subBlocoDropdown() const { return m_subvaos.controlador(); }
     [[nodiscard]] DropdownBusca *subBlocoDestinoDropdown() const { return m_subvaosDestino.controlador(); }
-    [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
+    [[nodiscard]] UnitInputController *unitController() const { return m_tela->unit(); }
     [[nodiscard]] bool temSubvaos() const { return !m_listaSubvaos.isEmpty(); }
     [[nodiscard]] bool temSubvaosDestino() const { return !m_listaSubvaosDestino.isEmpty(); }
     [[nodiscard]] bool ofereceNF() const;
@@ -107,7 +108,6 @@ Q_SIGNALS:
     void focoNaUnit();
 
 private:
-    void setUnit();
     void esquecerNF();
 
     Api &m_api;
@@ -118,7 +118,8 @@ private:
     DropdownDe<Bloco> m_blocos;
     DropdownDe<Bloco> m_subvaos;
     DropdownDe<SubBlocoDestino> m_subvaosDestino;
-    UnitInputController *m_unit;
+    CodigoDoFormulario m_codigo; // made before its screen, which reads its policy
+    TelaDeLeitura *m_tela; // the unit field, its code kept for CONFIRMAR
     AcaoOcupada *m_confirmacao;
     AcaoOcupada *m_transferencia; // from the request's departure to its reply
 

@@ -19,34 +19,8 @@ NovoRecebimentoModel::NovoRecebimentoModel(QObject *parent)
 
 NovoRecebimentoModel::NovoRecebimentoModel(const Servicos &servicos, QObject *parent)
     : RecebimentoVeiculoBase(servicos, parent)
-    , m_tela(new TelaDeLeitura(servicos, LeituraUnits::Politica::Fila, this))
-    , m_leituraUnits(m_tela->leitura())
+    , m_tela(new TelaDeLeitura(servicos, *this, this))
 {
-    m_tela->setVerificacoes({
-        TelaDeLeitura::naoPertence([this](const QString &codigo) { return daNota(codigo); },
-                                   [] {
-                                       return tr3(u"Unit Não Pertence a essa NF"_s, u"Unit no pertenece a esta GD"_s,
-                                                  u"Unit does not belong to this NF"_s);
-                                   }),
-        TelaDeLeitura::jaLida(
-            [this](const QString &codigo) { return m_unitsLidas.contains(codigo); },
-            [] { return tr3(u"Unit Já Coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s); }),
-        TelaDeLeitura::semSaldo([this] { return m_saldo < 1 || m_lote.posicoesLivres() < 1; },
-                                [] {
-                                    return tr3(u"Saldo da NF atingido ou Lote sem Espaço"_s,
-                                               u"Saldo de GD alcanzado o Lote sin Espacio"_s,
-                                               u"NF Balance reached or Batch out of Space"_s);
-                                }),
-    });
-    m_leituraUnits->setPreparar([this](const LeituraUnits::Leitura &leitura) { return prepararEnvio(leitura); });
-    // Refused by the server: the lot may be changed again.
-    m_leituraUnits->setAposRecusa([this](const LeituraUnits::Leitura &) { setLeituraIniciada(); });
-    m_leituraUnits->setAoTerminar([this] {
-        Q_EMIT focoNaUnit();
-        Q_EMIT changed();
-    });
-    m_leituraUnits->setTextos(&NovoRecebimentoModel::textosLeitura);
-    m_tela->setLer([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &NovoRecebimentoModel::focoNaUnit);
 }
 
@@ -63,7 +37,7 @@ void NovoRecebimentoModel::setLeituraIniciada()
 
 void NovoRecebimentoModel::aoEscolherNota()
 {
-    m_leituraUnits->novaEscolha();
+    m_tela->novaEscolha();
 }
 
 void NovoRecebimentoModel::pedirFoco()
@@ -78,10 +52,39 @@ void NovoRecebimentoModel::unitLimpa(const QString &codigo)
 
 QCoro::Task<> NovoRecebimentoModel::onEnterUnit(QString codigo)
 {
-    return m_leituraUnits->ler(std::move(codigo));
+    return m_tela->lerPelaEstrada(std::move(codigo));
 }
 
-LeituraUnits::Envio NovoRecebimentoModel::prepararEnvio(const LeituraUnits::Leitura &leitura)
+void NovoRecebimentoModel::aoTerminarLeitura()
+{
+    Q_EMIT focoNaUnit();
+    Q_EMIT changed();
+}
+
+std::optional<QString> NovoRecebimentoModel::verificarLeitura(const Leitura &leitura)
+{
+    return TelaDeLeitura::primeiraRecusa(
+        {
+            TelaDeLeitura::naoPertence([this](const QString &codigo) { return daNota(codigo); },
+                                       [] {
+                                           return tr3(u"Unit Não Pertence a essa NF"_s,
+                                                      u"Unit no pertenece a esta GD"_s,
+                                                      u"Unit does not belong to this NF"_s);
+                                       }),
+            TelaDeLeitura::jaLida(
+                [this](const QString &codigo) { return m_unitsLidas.contains(codigo); },
+                [] { return tr3(u"Unit Já Coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s); }),
+            TelaDeLeitura::semSaldo([this] { return m_saldo < 1 || m_lote.posicoesLivres() < 1; },
+                                    [] {
+                                        return tr3(u"Saldo da NF atingido ou Lote sem Espaço"_s,
+                                                   u"Saldo de GD alcanzado o Lote sin Espacio"_s,
+                                                   u"NF Balance reached or Batch out of Space"_s);
+                                    }),
+        },
+        leitura);
+}
+
+VarianteDeLeitura::Envio NovoRecebimentoModel::prepararLeitura(const Leitura &leitura)
 {
     m_leituraIniciada = true;
     Q_EMIT changed();
@@ -96,7 +99,7 @@ LeituraUnits::Envio NovoRecebimentoModel::prepararEnvio(const LeituraUnits::Leit
     // Taken now: a read that waits its turn belongs to the lot it was read under.
     const GuardaResposta guardaLote = guardaDoLote();
 
-    LeituraUnits::Envio envio;
+    Envio envio;
     envio.enviar = [api = &m_api, registro, coletada] { return api->recebimento().ColetarUnit(registro, coletada); };
     envio.aposSucesso = [this, registro, guardaNf = leitura.guarda, guardaLote] {
         return registrarColeta(registro, guardaNf, guardaLote);
@@ -128,9 +131,9 @@ QCoro::Task<> NovoRecebimentoModel::registrarColeta(DromikRecebimento registro, 
     }
 }
 
-LeituraUnits::Textos NovoRecebimentoModel::textosLeitura()
+VarianteDeLeitura::Textos NovoRecebimentoModel::textosDaLeitura() const
 {
-    return LeituraUnits::Textos{
+    return Textos{
         .tituloFalha = tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s),
         .prefixoRecusa
         = tr3(u"Falha ao coletar Unit: "_s, u"Fallo al recolectar Unit: "_s, u"Failed to collect Unit: "_s),

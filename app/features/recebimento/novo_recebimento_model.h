@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Interfaces/dromik_recebimento.h"
-#include "components/leitura_units.h"
 #include "components/tela_de_leitura.h"
 #include "components/unit_input_controller.h"
 #include "recebimento_veiculo_base.h"
@@ -17,9 +16,9 @@
 namespace dromik {
 
 // Vehicle unit receiving: on the vehicle header (trip type, vehicle, lot, position, discharge buttons) the
-// clerk reads the vehicle's units one by one into the lot. Reads take the shared reading road
-// (LeituraUnits), as in lot receiving.
-class NovoRecebimentoModel : public dromik::RecebimentoVeiculoBase
+// clerk reads the vehicle's units one by one into the lot. Reads take the reading screen's road
+// (TelaDeLeitura), this model its variant, as in lot receiving.
+class NovoRecebimentoModel : public dromik::RecebimentoVeiculoBase, public VarianteDeLeitura
 {
     Q_OBJECT
     QML_ELEMENT
@@ -50,13 +49,16 @@ protected:
     void unitLimpa(const QString &codigo) override;
 
 private:
-    [[nodiscard]] LeituraUnits::Envio prepararEnvio(const LeituraUnits::Leitura &leitura);
+    [[nodiscard]] std::optional<QString> verificarLeitura(const Leitura &leitura) override;
+    [[nodiscard]] Envio prepararLeitura(const Leitura &leitura) override;
+    [[nodiscard]] Textos textosDaLeitura() const override;
+    // Refused by the server: the lot may be changed again.
+    void aposRecusaDaLeitura(const Leitura &) override { setLeituraIniciada(); }
+    void aoTerminarLeitura() override;
     [[nodiscard]] QCoro::Task<> registrarColeta(DromikRecebimento registro, GuardaResposta guardaNf,
                                                 GuardaResposta guardaLote);
-    [[nodiscard]] static LeituraUnits::Textos textosLeitura();
 
-    TelaDeLeitura *m_tela;
-    LeituraUnits *m_leituraUnits; // the reading road of m_tela; its choice is the vehicle
+    TelaDeLeitura *m_tela; // its choice is the vehicle
     QStringList m_unitsLidas;
 };
 

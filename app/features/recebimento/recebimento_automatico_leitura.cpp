@@ -32,20 +32,18 @@ bool bloqueada(const QString &resposta)
 
 } // namespace
 
-void RecebimentoAutomaticoModel::ligarLeitura()
+std::optional<QString> RecebimentoAutomaticoModel::verificarLeitura(const Leitura &)
 {
-    LeituraUnits *leitura = m_tela->leitura();
-    prepararLeitura(*leitura);
-    m_tela->setVerificacoes(
-        {{.recusa = [this](const LeituraUnits::Leitura &) { return !buffer::celula(m_linhas, m_cursor); },
-          .texto =
-              [] {
-                  return tr3(u"Escolha o lado e uma posição do buffer antes de ler a unit."_s,
-                             u"Elija el lado y una posición del buffer antes de leer la unit."_s,
-                             u"Choose the side and a buffer position before reading the unit."_s);
-              }}});
-    leitura->setPreparar([this](const LeituraUnits::Leitura &lida) { return coletar(lida.codigo); });
-    m_tela->setLer([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
+    if (buffer::celula(m_linhas, m_cursor))
+        return std::nullopt;
+    return tr3(u"Escolha o lado e uma posição do buffer antes de ler a unit."_s,
+               u"Elija el lado y una posición del buffer antes de leer la unit."_s,
+               u"Choose the side and a buffer position before reading the unit."_s);
+}
+
+QCoro::Task<> RecebimentoAutomaticoModel::lerCodigo(TelaDeLeitura &, QString codigo)
+{
+    return onEnterUnit(std::move(codigo));
 }
 
 QCoro::Task<QString> RecebimentoAutomaticoModel::enviarColeta(ColetarUnitBuffer coleta)
@@ -56,11 +54,12 @@ QCoro::Task<QString> RecebimentoAutomaticoModel::enviarColeta(ColetarUnitBuffer 
 
 QCoro::Task<> RecebimentoAutomaticoModel::onEnterUnit(QString codigo)
 {
-    return lerComProcesso(u"buffer read"_s, [this, codigo] { return m_tela->leitura()->ler(codigo); });
+    return lerComProcesso(u"buffer read"_s, [this, codigo] { return m_tela->lerPelaEstrada(codigo); });
 }
 
-LeituraUnits::Envio RecebimentoAutomaticoModel::coletar(const QString &codigo)
+VarianteDeLeitura::Envio RecebimentoAutomaticoModel::prepararLeitura(const Leitura &leitura)
 {
+    const QString &codigo = leitura.codigo;
     // The cell is fixed now (the checks found one): the grid may change while the server answers.
     const qsizetype indice = *buffer::celula(m_linhas, m_cursor);
     const GuardaResposta guardaBloco(this, &m_escolhaBloco);
@@ -70,7 +69,7 @@ LeituraUnits::Envio RecebimentoAutomaticoModel::coletar(const QString &codigo)
                                    .force = false};
     // A forced collection shows the unit in its cell, not its invoice.
     const auto forcada = std::make_shared<bool>(false);
-    return LeituraUnits::Envio{
+    return Envio{
         .enviar = [this, coleta] { return enviarColeta(coleta); },
         .reenviar = [this, coleta, forcada](QString resposta) { return forcarBloqueada(coleta, resposta, forcada); },
         .aposSucesso

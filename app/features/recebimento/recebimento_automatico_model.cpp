@@ -18,7 +18,7 @@ RecebimentoAutomaticoModel::RecebimentoAutomaticoModel(QObject *parent)
 RecebimentoAutomaticoModel::RecebimentoAutomaticoModel(const Servicos &servicos, QObject *parent)
     : BufferDeQuadra(servicos, parent)
     , m_blocos(this)
-    , m_tela(new TelaDeLeitura(servicos, LeituraUnits::Politica::Fila, this))
+    , m_tela(new TelaDeLeitura(servicos, *this, this))
 {
     m_blocos.setDescricao([](const Bloco &b) {
         return EntradaDropdown{.chave = b.toJson(),
@@ -37,7 +37,6 @@ RecebimentoAutomaticoModel::RecebimentoAutomaticoModel(const Servicos &servicos,
         lancarEmSegundoPlano(this, u"block choice"_s, [this, bloco] { return setSelectedBloco(bloco); });
     });
 
-    ligarLeitura();
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &RecebimentoAutomaticoModel::focoNaUnit);
 }
 

@@ -52,11 +52,11 @@ public:
 
 private:
     // The unit field's reads through the reading road: a cell to read into, the send, the blocked-unit
-    // question and what an accepted read shows.
-    void ligarLeitura();
+    // question and what an accepted read shows; each read under the buffer's busy flag.
+    [[nodiscard]] std::optional<QString> verificarLeitura(const Leitura &leitura) override;
+    [[nodiscard]] Envio prepararLeitura(const Leitura &leitura) override;
+    [[nodiscard]] QCoro::Task<> lerCodigo(TelaDeLeitura &tela, QString codigo) override;
     [[nodiscard]] QCoro::Task<QString> enviarColeta(ColetarUnitBuffer coleta);
-    // The send of a read into the cell under the cursor.
-    [[nodiscard]] LeituraUnits::Envio coletar(const QString &codigo);
     // A blocked unit: the clerk may force it, sent again (`forcada` tells the acceptance); none when not.
     [[nodiscard]] QCoro::Task<std::optional<QString>> forcarBloqueada(ColetarUnitBuffer coleta, QString resposta,
                                                                       std::shared_ptr<bool> forcada);

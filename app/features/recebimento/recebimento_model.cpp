@@ -38,28 +38,8 @@ RecebimentoModel::RecebimentoModel(const Servicos &servicos, QObject *parent)
     : ModeloUnitsLidas(servicos, parent)
     , m_nfs(this)
     , m_lotes(this)
-    , m_tela(new TelaDeLeitura(servicos, LeituraUnits::Politica::Fila, this))
-    , m_leitura(m_tela->leitura())
+    , m_tela(new TelaDeLeitura(servicos, *this, this))
 {
-    m_tela->setVerificacoes(verificacoes(
-        [] {
-            return tr3(u"Unit Não Pertence a essa NF"_s, u"Unit no pertenece a esta GD"_s,
-                       u"Unit does not belong to this NF"_s);
-        },
-        [] { return tr3(u"Unit Já Coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s); },
-        [] {
-            return tr3(u"saldo da nota fiscal atingido ou Lote cheio"_s, u"saldo de la guía alcanzado o Lote lleno"_s,
-                       u"invoice balance reached or Batch full"_s);
-        }));
-    m_leitura->setPreparar([this](const LeituraUnits::Leitura &leitura) { return prepararEnvio(leitura); });
-    // Refused by the server: the lot may be changed again.
-    m_leitura->setAposRecusa([this](const LeituraUnits::Leitura &) { setLeituraIniciada(); });
-    m_leitura->setAoTerminar([this] {
-        Q_EMIT focoNaUnit();
-        Q_EMIT changed();
-    });
-    m_leitura->setTextos(&RecebimentoModel::textosLeitura);
-    m_tela->setLer([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &RecebimentoModel::focoNaUnit);
 
     m_nfs.setCarregador([this](QString placa, qsizetype) { return carregarNFs(std::move(placa)); });
@@ -96,22 +76,45 @@ QCoro::Task<QList<Lote>> RecebimentoModel::carregarLotes()
 
 QCoro::Task<> RecebimentoModel::onEnterUnit(QString codigo)
 {
-    return m_leitura->ler(std::move(codigo));
+    return m_tela->lerPelaEstrada(std::move(codigo));
 }
 
-QList<TelaDeLeitura::Verificacao> RecebimentoModel::verificacoes(TelaDeLeitura::Texto naoPertence,
-                                                                 TelaDeLeitura::Texto jaLida,
-                                                                 TelaDeLeitura::Texto semSaldo)
+void RecebimentoModel::aoTerminarLeitura()
 {
-    return {
-        TelaDeLeitura::naoPertence([this](const QString &codigo) { return daNota(codigo); }, std::move(naoPertence)),
-        TelaDeLeitura::jaLida([this](const QString &codigo) { return m_unitsLidas.contains(codigo); },
-                              std::move(jaLida)),
-        TelaDeLeitura::semSaldo([this] { return m_saldo < 1 || m_lote.posicoesLivres() < 1; }, std::move(semSaldo)),
-    };
+    Q_EMIT focoNaUnit();
+    Q_EMIT changed();
 }
 
-LeituraUnits::Envio RecebimentoModel::prepararEnvio(const LeituraUnits::Leitura &leitura)
+std::optional<QString> RecebimentoModel::verificarLeitura(const Leitura &leitura)
+{
+    return verificacoes(
+        leitura,
+        [] {
+            return tr3(u"Unit Não Pertence a essa NF"_s, u"Unit no pertenece a esta GD"_s,
+                       u"Unit does not belong to this NF"_s);
+        },
+        [] { return tr3(u"Unit Já Coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s); },
+        [] {
+            return tr3(u"saldo da nota fiscal atingido ou Lote cheio"_s, u"saldo de la guía alcanzado o Lote lleno"_s,
+                       u"invoice balance reached or Batch full"_s);
+        });
+}
+
+std::optional<QString> RecebimentoModel::verificacoes(const Leitura &leitura, TelaDeLeitura::Texto naoPertence,
+                                                      TelaDeLeitura::Texto jaLida, TelaDeLeitura::Texto semSaldo)
+{
+    return TelaDeLeitura::primeiraRecusa(
+        {
+            TelaDeLeitura::naoPertence([this](const QString &codigo) { return daNota(codigo); },
+                                       std::move(naoPertence)),
+            TelaDeLeitura::jaLida([this](const QString &codigo) { return m_unitsLidas.contains(codigo); },
+                                  std::move(jaLida)),
+            TelaDeLeitura::semSaldo([this] { return m_saldo < 1 || m_lote.posicoesLivres() < 1; }, std::move(semSaldo)),
+        },
+        leitura);
+}
+
+VarianteDeLeitura::Envio RecebimentoModel::prepararLeitura(const Leitura &leitura)
 {
     m_leituraIniciada = true;
     Q_EMIT changed();
@@ -125,7 +128,7 @@ LeituraUnits::Envio RecebimentoModel::prepararEnvio(const LeituraUnits::Leitura 
     // Taken now: a read that waits its turn belongs to the lot it was read under.
     const GuardaResposta guardaLote(this, &m_escolhaLote);
 
-    LeituraUnits::Envio envio;
+    Envio envio;
     envio.enviar = [api = &m_api, registro, coletada] { return api->recebimento().ColetarUnit(registro, coletada); };
     envio.aposSucesso = [this, registro, guardaNf = leitura.guarda, guardaLote] {
         return registrarColeta(registro, guardaNf, guardaLote);
@@ -154,9 +157,9 @@ QCoro::Task<> RecebimentoModel::registrarColeta(DromikRecebimento registro, Guar
         m_lotes.escolher(lotes.first());
 }
 
-LeituraUnits::Textos RecebimentoModel::textosLeitura()
+VarianteDeLeitura::Textos RecebimentoModel::textosDaLeitura() const
 {
-    return LeituraUnits::Textos{
+    return Textos{
         .tituloFalha = tituloFalha(),
         .prefixoRecusa
         = tr3(u"Falha ao coletar unit"_s, u"Fallo al recolectar unit"_s, u"Failed to collect unit"_s) + u": "_s,
@@ -181,7 +184,7 @@ void RecebimentoModel::setNF(const Nfxml &nf)
 
 void RecebimentoModel::trocarNF(const Nfxml &nf)
 {
-    m_leitura->novaEscolha();
+    m_tela->novaEscolha();
     m_nf = nf;
     // Until the new invoice's units arrive no read may pass against the previous invoice's.
     mostrarUnitsNF({});
@@ -191,7 +194,7 @@ void RecebimentoModel::trocarNF(const Nfxml &nf)
 QCoro::Task<> RecebimentoModel::CarregarUnitsNF()
 {
     const qint64 id = m_nf.id;
-    const EntregaAoDono entrega(m_leitura->guarda(), lcRecebimento, u"units of invoice %1"_s.arg(id),
+    const EntregaAoDono entrega(m_tela->guarda(), lcRecebimento, u"units of invoice %1"_s.arg(id),
                                 u"another invoice is chosen"_s);
     std::optional<QList<UnitsNF>> units = co_await entrega(m_api.recebimento().UnitNotaByNfxml(id));
     if (!units)
@@ -222,7 +225,7 @@ void RecebimentoModel::unitLimpa(const QString &codigo)
 
 std::function<QCoro::Task<>()> RecebimentoModel::recargaAposLimpeza()
 {
-    return [this, guardaNf = m_leitura->guarda(), guardaLote = GuardaResposta(this, &m_escolhaLote)] {
+    return [this, guardaNf = m_tela->guarda(), guardaLote = GuardaResposta(this, &m_escolhaLote)] {
         return recarregarNotaELote(m_nf.id, guardaNf, &m_lotes, m_lote.id, guardaLote);
     };
 }

@@ -5,7 +5,6 @@
 #include "Interfaces/nfxml.h"
 #include "Interfaces/unit.h"
 #include "components/dropdown_de.h"
-#include "components/leitura_units.h"
 #include "components/tela_de_leitura.h"
 #include "components/unit_input_controller.h"
 #include "modelo_units_lidas.h"
@@ -26,10 +25,10 @@ namespace dromik {
 struct Servicos;
 
 // Lot receiving: the clerk picks an invoice by its vehicle plate and a storage lot, then reads the invoice's
-// units one by one. Each read takes the shared reading road (LeituraUnits): checked here, sent one at a
-// time, and the balance and the lot's free positions follow the server's answers. Selected units can be
-// taken out of storage again ("Limpar").
-class RecebimentoModel : public dromik::ModeloUnitsLidas
+// units one by one. Each read takes the reading screen's road (TelaDeLeitura), this model its variant: checked
+// here, sent one at a time, and the balance and the lot's free positions follow the server's answers. Selected units
+// can be taken out of storage again ("Limpar").
+class RecebimentoModel : public dromik::ModeloUnitsLidas, public VarianteDeLeitura
 {
     Q_OBJECT
     QML_ELEMENT
@@ -82,13 +81,21 @@ protected:
     [[nodiscard]] virtual QCoro::Task<QList<Lote>> carregarLotes();
     // The checks of a read: a unit of the invoice, not read yet, balance left and room in the lot, each
     // refused with its text.
-    [[nodiscard]] QList<TelaDeLeitura::Verificacao>
-    verificacoes(TelaDeLeitura::Texto naoPertence, TelaDeLeitura::Texto jaLida, TelaDeLeitura::Texto semSaldo);
-    // The reading road's hooks: the send of a read, and what follows an acceptance.
-    [[nodiscard]] virtual LeituraUnits::Envio prepararEnvio(const LeituraUnits::Leitura &leitura);
+    [[nodiscard]] std::optional<QString> verificacoes(const Leitura &leitura, TelaDeLeitura::Texto naoPertence,
+                                                      TelaDeLeitura::Texto jaLida, TelaDeLeitura::Texto semSaldo);
+    // The variant of the reading screen: the checks, the send of a read and what follows its acceptance.
+    [[nodiscard]] std::optional<QString> verificarLeitura(const Leitura &leitura) override;
+    [[nodiscard]] Envio prepararLeitura(const Leitura &leitura) override;
+    [[nodiscard]] Textos textosDaLeitura() const override;
+    // Refused by the server: the lot may be changed again.
+    void aposRecusaDaLeitura(const Leitura &) override { setLeituraIniciada(); }
+    void aoTerminarLeitura() override;
+    [[nodiscard]] QCoro::Task<> lerCodigo(TelaDeLeitura &, QString codigo) override
+    {
+        return onEnterUnit(std::move(codigo));
+    }
     [[nodiscard]] QCoro::Task<> registrarColeta(DromikRecebimento registro, GuardaResposta guardaNf,
                                                 GuardaResposta guardaLote);
-    [[nodiscard]] static LeituraUnits::Textos textosLeitura();
 
 private:
     [[nodiscard]] QCoro::Task<QList<Nfxml>> carregarNFs(QString placa);
@@ -96,8 +103,7 @@ private:
 protected:
     DropdownDe<Nfxml> m_nfs;
     DropdownDe<Lote> m_lotes;
-    TelaDeLeitura *m_tela;
-    LeituraUnits *m_leitura; // the reading road of m_tela; its choice is the invoice
+    TelaDeLeitura *m_tela; // its choice is the invoice
 
     bool m_leituraIniciada = false;
     Lote m_lote = Lote::empty;

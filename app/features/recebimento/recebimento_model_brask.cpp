@@ -26,31 +26,6 @@ RecebimentoModelBrask::RecebimentoModelBrask(const Servicos &servicos, QObject *
     , m_blocos(this)
     , m_bloco(Bloco::vazio)
 {
-    // The dialog of a refused send is not waited for: the next read goes on while it is open.
-    m_leitura->setEsperarRecusa(false);
-    m_leitura->setTextos([] {
-        return LeituraUnits::Textos{
-            .tituloFalha = tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s),
-            .prefixoRecusa
-            = tr3(u"Falha ao coletar Unit: "_s, u"Fallo al recolectar Unit: "_s, u"Failed to collect Unit: "_s),
-            .sucesso
-            = tr3(u"Unit Coletada com sucesso"_s, u"Unit recolectada con éxito"_s, u"Unit Collected successfully"_s),
-            .ocupada = {},
-        };
-    });
-    // Whatever its reply, a send's handling has ended: the lot may change again.
-    m_leitura->setAposRecusa([this](const LeituraUnits::Leitura &) { setLeituraIniciada(); });
-    m_tela->setVerificacoes(verificacoes(
-        [] {
-            return tr3(u"Unit não pertence a esta NF"_s, u"La unit no pertenece a esta GD"_s,
-                       u"Unit does not belong to this NF"_s);
-        },
-        [] { return tr3(u"Unit já coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s); },
-        [] {
-            return tr3(u"Saldo da NF atingido ou Lote sem Espaço"_s, u"Saldo de GD alcanzado o Lote sin Espacio"_s,
-                       u"NF balance reached or Batch without Space"_s);
-        }));
-
     m_blocos.setDescricao(&descreverComStatus);
     m_blocos.setCarregador(carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocos));
     m_blocos.controlador()->setFiltroLocal(true);
@@ -66,6 +41,39 @@ QCoro::Task<QList<Lote>> RecebimentoModelBrask::carregarLotes()
     QList<Lote> lotes = co_await api.cadastro().CarregarLotes();
     lotes.removeIf([idbloco](const Lote &lote) { return lote.idbloco != idbloco; });
     co_return lotes;
+}
+
+VarianteDeLeitura::Politica RecebimentoModelBrask::politicaDeLeitura() const
+{
+    // The dialog of a refused send is not waited for: the next read goes on while it is open.
+    return {.esperarRecusa = false};
+}
+
+VarianteDeLeitura::Textos RecebimentoModelBrask::textosDaLeitura() const
+{
+    return Textos{
+        .tituloFalha = tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s),
+        .prefixoRecusa
+        = tr3(u"Falha ao coletar Unit: "_s, u"Fallo al recolectar Unit: "_s, u"Failed to collect Unit: "_s),
+        .sucesso
+        = tr3(u"Unit Coletada com sucesso"_s, u"Unit recolectada con éxito"_s, u"Unit Collected successfully"_s),
+        .ocupada = {},
+    };
+}
+
+std::optional<QString> RecebimentoModelBrask::verificarLeitura(const Leitura &leitura)
+{
+    return verificacoes(
+        leitura,
+        [] {
+            return tr3(u"Unit não pertence a esta NF"_s, u"La unit no pertenece a esta GD"_s,
+                       u"Unit does not belong to this NF"_s);
+        },
+        [] { return tr3(u"Unit já coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s); },
+        [] {
+            return tr3(u"Saldo da NF atingido ou Lote sem Espaço"_s, u"Saldo de GD alcanzado o Lote sin Espacio"_s,
+                       u"NF balance reached or Batch without Space"_s);
+        });
 }
 
 void RecebimentoModelBrask::setSelectedBloco(const Bloco &bloco)
@@ -96,7 +104,7 @@ QCoro::Task<> RecebimentoModelBrask::onEnterUnit(QString codigo)
         if (!busca)
             co_return;
         if (!busca->erro.isEmpty() || busca->notas.isEmpty()) {
-            m_leitura->descartar(codigo);
+            m_tela->descartar(codigo);
             showErrorDialogCustom(busca->erro.isEmpty()
                                       ? tr3(u"NF não encontrada"_s, u"GD no encontrada"_s, u"NF not found"_s)
                                       : busca->erro);
@@ -112,7 +120,7 @@ QCoro::Task<> RecebimentoModelBrask::onEnterUnit(QString codigo)
         setRecebida(encontrada.quantidadeunitrecebida);
     }
 
-    if (!co_await entrega(m_leitura->ler(codigo)))
+    if (!co_await entrega(m_tela->lerPelaEstrada(codigo)))
         co_return;
     // A balance of exactly 0 lets the invoice and the lot go; a negative one does not.
     if (m_saldo == 0)
@@ -121,7 +129,7 @@ QCoro::Task<> RecebimentoModelBrask::onEnterUnit(QString codigo)
 
 void RecebimentoModelBrask::soltarNota()
 {
-    m_leitura->novaEscolha();
+    m_tela->novaEscolha();
     m_nf = Nfxml{};
     m_lotes.escolher(Lote::empty); // the field shows that a lot must be chosen again
     m_saldo = 0;
@@ -131,11 +139,11 @@ void RecebimentoModelBrask::soltarNota()
     Q_EMIT changed();
 }
 
-LeituraUnits::Envio RecebimentoModelBrask::prepararEnvio(const LeituraUnits::Leitura &leitura)
+VarianteDeLeitura::Envio RecebimentoModelBrask::prepararLeitura(const Leitura &leitura)
 {
     // Unlike lot receiving, the lot stays free until the server's reply arrives.
     const bool antes = m_leituraIniciada;
-    LeituraUnits::Envio envio = RecebimentoModel::prepararEnvio(leitura);
+    Envio envio = RecebimentoModel::prepararLeitura(leitura);
     m_leituraIniciada = antes;
     Q_EMIT changed();
     const QPointer<RecebimentoModelBrask> self(this);

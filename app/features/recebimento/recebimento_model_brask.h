@@ -38,7 +38,11 @@ public:
 
 protected:
     [[nodiscard]] QCoro::Task<QList<Lote>> carregarLotes() override;
-    [[nodiscard]] LeituraUnits::Envio prepararEnvio(const LeituraUnits::Leitura &leitura) override;
+    // Its own texts and checks' texts, a server's refusal not waited for, and the lot free until the reply.
+    [[nodiscard]] Politica politicaDeLeitura() const override;
+    [[nodiscard]] Textos textosDaLeitura() const override;
+    [[nodiscard]] std::optional<QString> verificarLeitura(const Leitura &leitura) override;
+    [[nodiscard]] Envio prepararLeitura(const Leitura &leitura) override;
 
 private:
     void showErrorDialogCustom(const QString &texto);

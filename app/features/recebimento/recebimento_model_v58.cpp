@@ -20,8 +20,12 @@ RecebimentoModelV58::RecebimentoModelV58(const Servicos &servicos, QObject *pare
     // Never without an invoice: id 0 is "none current yet". The bay field starts on the empty bay.
     definirNF(Nfxml{});
     m_blocos.escolher(Bloco{});
+}
+
+VarianteDeLeitura::Politica RecebimentoModelV58::politicaDeLeitura() const
+{
     // The dialog of a refused send is not waited for: the next scan goes on while it is open.
-    setEsperarRecusa(false);
+    return {.esperarRecusa = false};
 }
 
 QString RecebimentoModelV58::textoSemSaldo() const

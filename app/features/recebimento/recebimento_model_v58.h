@@ -33,6 +33,7 @@ protected:
     [[nodiscard]] QString textoSemSaldo() const override;
     // Before any read the dialog lists what the server gives for invoice 0.
     [[nodiscard]] bool abreUnitsSemNota() const override { return true; }
+    [[nodiscard]] Politica politicaDeLeitura() const override;
 
 private:
     QString m_nfe;

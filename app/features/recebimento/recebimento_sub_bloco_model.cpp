@@ -18,10 +18,9 @@ RecebimentoSubBlocoModel::RecebimentoSubBlocoModel(QObject *parent)
 
 RecebimentoSubBlocoModel::RecebimentoSubBlocoModel(const Servicos &servicos, QObject *parent)
     : ArmazenagemNota(servicos, parent)
-    , m_unit(new UnitInputController(servicos, this))
+    , m_tela(new TelaDeLeitura(servicos, *this, this))
 {
-    m_unit->setAoMudar([this](const QString &) { setUnit(); });
-    m_unit->setAoConfirmar([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
+    connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &RecebimentoSubBlocoModel::focoNaUnit);
 }
 
 QStringList RecebimentoSubBlocoModel::checkRecursoRecebimento() const
@@ -55,22 +54,21 @@ void RecebimentoSubBlocoModel::setColetarUnit()
     setModo(false);
 }
 
-void RecebimentoSubBlocoModel::setUnit()
+void RecebimentoSubBlocoModel::aoEditarUnit()
 {
-    QString texto = m_unit->text();
+    QString texto = m_tela->unit()->text();
     // The field keeps the read code for CONFIRMAR, so a scanner types the next code after it.
     if (!m_unitLida.isEmpty() && texto.size() > m_unitLida.size() && texto.startsWith(m_unitLida))
         texto.remove(0, m_unitLida.size());
     m_unitLida.clear();
-    m_unit->reescrever(texto.toUpper());
-    Q_EMIT focoNaUnit();
+    m_tela->unit()->reescrever(texto);
 }
 
 QCoro::Task<> RecebimentoSubBlocoModel::onEnterUnit(QString codigo)
 {
     // Nothing is sent yet: the invoice of the unit is stored on "CONFIRMAR".
     m_unitLida = codigo.toUpper();
-    m_unit->reescrever(m_unitLida);
+    m_tela->unit()->reescrever(m_unitLida);
     if (m_ui)
         m_ui->toastSucesso(
             tr3(u"Unit armazenada com sucesso"_s, u"Unit almacenada con éxito"_s, u"Unit stored successfully"_s));
@@ -96,7 +94,7 @@ QString RecebimentoSubBlocoModel::textoSucesso() const
 
 std::optional<QString> RecebimentoSubBlocoModel::codigoUnit() const
 {
-    const QString codigo = m_unit->text().trimmed();
+    const QString codigo = m_tela->unit()->text().trimmed();
     if (codigo.isEmpty())
         return std::nullopt;
     return codigo;
@@ -105,14 +103,14 @@ std::optional<QString> RecebimentoSubBlocoModel::codigoUnit() const
 bool RecebimentoSubBlocoModel::temUnit() const
 {
     // Blanks alone are no code: nothing empty is ever sent.
-    return !m_unit->text().trimmed().isEmpty();
+    return !m_tela->unit()->text().trimmed().isEmpty();
 }
 
 void RecebimentoSubBlocoModel::aoLimpar()
 {
     m_coletarUnit = false;
     m_unitLida.clear();
-    m_unit->reescrever(QString());
+    m_tela->unit()->reescrever(QString());
 }
 
 } // namespace dromik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "armazenagem_nota.h"
+#include "components/tela_de_leitura.h"
 #include "components/unit_input_controller.h"
 
 #include <QCoroTask>
@@ -14,7 +15,7 @@ namespace dromik {
 // The bay receiving hub: a bay and its sub-bay, then a whole invoice stored into it, chosen by trip
 // ("Selecionar Nota") or found by the server from one of its units ("Coletar Unit"); its cards, by the
 // user's rights, also open the unit-by-unit receiving pages.
-class RecebimentoSubBlocoModel : public dromik::ArmazenagemNota
+class RecebimentoSubBlocoModel : public dromik::ArmazenagemNota, public VarianteDeLeitura
 {
     Q_OBJECT
     QML_ELEMENT
@@ -35,7 +36,7 @@ public:
     explicit RecebimentoSubBlocoModel(QObject *parent = nullptr);
     explicit RecebimentoSubBlocoModel(const Servicos &servicos, QObject *parent = nullptr);
 
-    [[nodiscard]] UnitInputController *unitController() const { return m_unit; }
+    [[nodiscard]] UnitInputController *unitController() const { return m_tela->unit(); }
     [[nodiscard]] bool coletarUnit() const { return m_coletarUnit; }
     [[nodiscard]] QStringList cartoes() const { return checkRecursoRecebimento(); }
     [[nodiscard]] QStringList checkRecursoRecebimento() const;
@@ -43,9 +44,6 @@ public:
     // A tap on a card of `cartoes`.
     Q_INVOKABLE void abrirCartao(const QString &cartao);
     Q_INVOKABLE void setColetarUnit();
-    // At every change of the unit field: its text in capitals and the focus back on it; a new read typed
-    // after the kept code replaces it.
-    void setUnit();
     // A confirmed code: it stays in the field for "CONFIRMAR" to send.
     [[nodiscard]] QCoro::Task<> onEnterUnit(QString codigo);
 
@@ -61,7 +59,15 @@ protected:
     void aoLimpar() override;
 
 private:
-    UnitInputController *m_unit;
+    // The reading screen's variant: each confirmed code to onEnterUnit; at every change of the unit field (in
+    // capitals, the focus asked back) a new read typed after the kept code replaces it.
+    [[nodiscard]] QCoro::Task<> lerCodigo(TelaDeLeitura &, QString codigo) override
+    {
+        return onEnterUnit(std::move(codigo));
+    }
+    void aoEditarUnit() override;
+
+    TelaDeLeitura *m_tela;
     bool m_coletarUnit = false;
     QString m_unitLida; // the confirmed code the field shows, until the next edit
 };

@@ -36,34 +36,8 @@ RecebimentoUnitarioBase::RecebimentoUnitarioBase(const Servicos &servicos, QObje
     : ModeloUnitsLidas(servicos, parent)
     , m_blocos(this)
     , m_subBlocos(this)
-    , m_tela(new TelaDeLeitura(servicos, LeituraUnits::Politica::Fila, this))
-    , m_leitura(m_tela->leitura())
+    , m_tela(new TelaDeLeitura(servicos, *this, this))
 {
-    m_tela->setVerificacoes({
-        // Without an invoice (a trip was just changed) there is nothing the unit could belong to.
-        TelaDeLeitura::naoPertence([this](const QString &codigo) { return m_nfSelecionada && daNota(codigo); },
-                                   &textoNaoPertence),
-        TelaDeLeitura::jaLida(
-            [this](const QString &codigo) { return m_unitsLidas.contains(codigo); },
-            [] { return tr3(u"Unit já coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s); }),
-        TelaDeLeitura::semSaldo([this] { return m_saldo <= 0; }, [this] { return textoSemSaldo(); }),
-    });
-    m_leitura->setPreparar([this](const LeituraUnits::Leitura &leitura) { return prepararEnvio(leitura); });
-    m_leitura->setAoTerminar([this] {
-        Q_EMIT focoNaUnit();
-        Q_EMIT changed();
-    });
-    m_leitura->setTextos([] {
-        return LeituraUnits::Textos{
-            .tituloFalha = tituloFalha(),
-            .prefixoRecusa
-            = tr3(u"Falha ao coletar Unit: "_s, u"Fallo al recolectar Unit: "_s, u"Failed to collect Unit: "_s),
-            .sucesso
-            = tr3(u"Unit Coletada com sucesso"_s, u"Unit recolectada con éxito"_s, u"Unit Collected successfully"_s),
-            .ocupada = {},
-        };
-    });
-    m_tela->setLer([this](QString codigo) { return onEnterUnit(std::move(codigo)); });
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &RecebimentoUnitarioBase::focoNaUnit);
 
     m_blocos.setCarregador(
@@ -131,7 +105,7 @@ void RecebimentoUnitarioBase::setProduto(const QString &produto)
 
 void RecebimentoUnitarioBase::definirNF(std::optional<Nfxml> nf)
 {
-    m_leitura->novaEscolha();
+    m_tela->novaEscolha();
     m_nfSelecionada = std::move(nf);
     // Until the new invoice's units arrive no read may pass against the previous invoice's.
     mostrarUnitsNF({});
@@ -141,7 +115,7 @@ void RecebimentoUnitarioBase::definirNF(std::optional<Nfxml> nf)
 QCoro::Task<> RecebimentoUnitarioBase::CarregarUnitsNF()
 {
     const qint64 id = m_nfSelecionada ? m_nfSelecionada->id : 0;
-    const EntregaAoDono entrega(m_leitura->guarda(), lcRecebimento, u"units of invoice %1"_s.arg(id),
+    const EntregaAoDono entrega(m_tela->guarda(), lcRecebimento, u"units of invoice %1"_s.arg(id),
                                 u"another invoice is current"_s);
     std::optional<QList<UnitsNF>> units = co_await entrega(m_api.recebimento().UnitNotaByNfxml(id));
     if (!units)
@@ -157,7 +131,40 @@ void RecebimentoUnitarioBase::mostrarFalha(const QString &texto)
     m_ui->alertar(tituloFalha(), texto);
 }
 
-LeituraUnits::Envio RecebimentoUnitarioBase::prepararEnvio(const LeituraUnits::Leitura &leitura)
+std::optional<QString> RecebimentoUnitarioBase::verificarLeitura(const Leitura &leitura)
+{
+    return TelaDeLeitura::primeiraRecusa(
+        {
+            // Without an invoice (a trip was just changed) there is nothing the unit could belong to.
+            TelaDeLeitura::naoPertence([this](const QString &codigo) { return m_nfSelecionada && daNota(codigo); },
+                                       &textoNaoPertence),
+            TelaDeLeitura::jaLida(
+                [this](const QString &codigo) { return m_unitsLidas.contains(codigo); },
+                [] { return tr3(u"Unit já coletada"_s, u"Unit ya recolectada"_s, u"Unit already collected"_s); }),
+            TelaDeLeitura::semSaldo([this] { return m_saldo <= 0; }, [this] { return textoSemSaldo(); }),
+        },
+        leitura);
+}
+
+void RecebimentoUnitarioBase::aoTerminarLeitura()
+{
+    Q_EMIT focoNaUnit();
+    Q_EMIT changed();
+}
+
+VarianteDeLeitura::Textos RecebimentoUnitarioBase::textosDaLeitura() const
+{
+    return Textos{
+        .tituloFalha = tituloFalha(),
+        .prefixoRecusa
+        = tr3(u"Falha ao coletar Unit: "_s, u"Fallo al recolectar Unit: "_s, u"Failed to collect Unit: "_s),
+        .sucesso
+        = tr3(u"Unit Coletada com sucesso"_s, u"Unit recolectada con éxito"_s, u"Unit Collected successfully"_s),
+        .ocupada = {},
+    };
+}
+
+VarianteDeLeitura::Envio RecebimentoUnitarioBase::prepararLeitura(const Leitura &leitura)
 {
     RecebimentoUnitarioDTO registro;
     registro.idblocorecebimento = m_idBloco;
@@ -166,7 +173,7 @@ LeituraUnits::Envio RecebimentoUnitarioBase::prepararEnvio(const LeituraUnits::L
     registro.idnfxml = m_nfSelecionada ? m_nfSelecionada->id : 0;
     registro.usuario = usuario();
 
-    LeituraUnits::Envio envio;
+    Envio envio;
     envio.enviar = [api = &m_api, registro] { return api->recebimentoSubBloco().ColetarRecebimentoUnitario(registro); };
     envio.aposSucesso = [this, registro, guarda = leitura.guarda] { return registrarColeta(registro, guarda); };
     return envio;
@@ -194,7 +201,7 @@ void RecebimentoUnitarioBase::unitLimpa(const QString &codigo)
 
 std::function<QCoro::Task<>()> RecebimentoUnitarioBase::recargaAposLimpeza()
 {
-    return [this, guarda = m_leitura->guarda()] {
+    return [this, guarda = m_tela->guarda()] {
         return recarregarNotaELote(m_nfSelecionada ? m_nfSelecionada->id : 0, guarda, nullptr, 0, std::nullopt);
     };
 }

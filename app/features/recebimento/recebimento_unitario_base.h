@@ -4,7 +4,6 @@
 #include "Interfaces/nfxml.h"
 #include "Interfaces/recebimento_sub_bloco.h"
 #include "components/dropdown_de.h"
-#include "components/leitura_units.h"
 #include "components/tela_de_leitura.h"
 #include "components/unit_input_controller.h"
 #include "modelo_units_lidas.h"
@@ -28,7 +27,7 @@ struct Servicos;
 // balance and received count, and the reads of its units, each checked here (a unit of the invoice, not
 // read yet, balance left) and sent one at a time in reading order. The units dialog lists the invoice's
 // units and takes the selected ones out of storage again.
-class RecebimentoUnitarioBase : public dromik::ModeloUnitsLidas
+class RecebimentoUnitarioBase : public dromik::ModeloUnitsLidas, public VarianteDeLeitura
 {
     Q_OBJECT
     QML_ELEMENT
@@ -84,10 +83,17 @@ protected:
     void definirNF(std::optional<Nfxml> nf);
     void setProduto(const QString &produto);
     // The reading road: the checks, the send; a refusal shown without waiting.
-    [[nodiscard]] QCoro::Task<> ler(QString codigo) { return m_leitura->ler(std::move(codigo)); }
+    [[nodiscard]] QCoro::Task<> ler(QString codigo) { return m_tela->lerPelaEstrada(std::move(codigo)); }
     void mostrarFalha(const QString &texto);
-    // Whether the next read waits until the dialog of a server's refusal is closed.
-    void setEsperarRecusa(bool esperar) { m_leitura->setEsperarRecusa(esperar); }
+    // The variant of the reading screen: the checks, the send, the texts; each confirmed code to onEnterUnit.
+    [[nodiscard]] std::optional<QString> verificarLeitura(const Leitura &leitura) override;
+    [[nodiscard]] Envio prepararLeitura(const Leitura &leitura) override;
+    [[nodiscard]] Textos textosDaLeitura() const override;
+    void aoTerminarLeitura() override;
+    [[nodiscard]] QCoro::Task<> lerCodigo(TelaDeLeitura &, QString codigo) override
+    {
+        return onEnterUnit(std::move(codigo));
+    }
     [[nodiscard]] static QString tituloFalha();
     [[nodiscard]] static QString textoNaoPertence();
     // Back to the start: no invoice, no units, no bay.
@@ -96,13 +102,11 @@ protected:
     DropdownDe<Bloco> m_blocos;
 
 private:
-    [[nodiscard]] LeituraUnits::Envio prepararEnvio(const LeituraUnits::Leitura &leitura);
     [[nodiscard]] QCoro::Task<> registrarColeta(RecebimentoUnitarioDTO registro, GuardaResposta guarda);
 
     DropdownDe<Bloco> m_subBlocos;
     std::shared_ptr<QList<Bloco>> m_listaSubBlocos = std::make_shared<QList<Bloco>>();
-    TelaDeLeitura *m_tela;
-    LeituraUnits *m_leitura; // the reading road of m_tela; its choice is the invoice
+    TelaDeLeitura *m_tela; // its choice is the invoice
 
     std::optional<Nfxml> m_nfSelecionada;
     QStringList m_unitsLidas;

@@ -1,15 +1,17 @@
-// The shared road of a unit read, with hooks of a test variant: the order in which it calls them and the UI
+// The road of a unit read on the reading screen, with a test variant: the order in which it calls them and the UI
 // port for each way a read ends, the two policies for a read that comes while another is under way, the
 // guard each read carries of the choice it came in under, and a core gone in the middle of a send. Then the
 // options a screen sets: how refusals and acceptances are shown, a refused answer sent again after a
 // question, a read dropped under a choice left, and checks and a lookup of the server made at the read's turn.
-#include "components/leitura_units.h"
+#include "components/tela_de_leitura.h"
 #include "components/ui_port.h"
+#include "components/unit_input_controller.h"
 #include "support/api_de_teste.h"
 #include "support/fake_ui_port.h"
 #include "support/portao.h"
 #include "support/programa_de_testes.h"
 #include "support/servicos_de_teste.h"
+#include "support/variante_de_teste.h"
 #include "theme/app_theme.h"
 
 #include <QCoroSignal>
@@ -27,7 +29,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Leitura = LeituraUnits::Leitura;
+using Leitura = VarianteDeLeitura::Leitura;
 
 // A send that answers `resposta` once its gate opens (at once without a gate).
 std::function<QCoro::Task<QString>()> respondendo(QStringList *log, const QString &resposta, Portao *portao = nullptr)
@@ -42,10 +44,10 @@ std::function<QCoro::Task<QString>()> respondendo(QStringList *log, const QStrin
 
 } // namespace
 
-Q_DECLARE_METATYPE(dromik::LeituraUnits::Politica)
-Q_DECLARE_METATYPE(dromik::LeituraUnits::Aviso)
+Q_DECLARE_METATYPE(dromik::VarianteDeLeitura::Ordem)
+Q_DECLARE_METATYPE(dromik::VarianteDeLeitura::Aviso)
 
-class TestLeituraUnits : public QObject
+class TestEstradaDeLeitura : public QObject
 {
     Q_OBJECT
 
@@ -54,7 +56,8 @@ private:
     ApiDeTeste m_cliente{closedBase(), false};
     std::unique_ptr<FakeUiPort> m_ui;
     std::unique_ptr<QObject> m_dono;
-    LeituraUnits *m_leitura = nullptr;
+    std::unique_ptr<VarianteDeTeste> m_variante;
+    TelaDeLeitura *m_tela = nullptr;
     qint64 m_agora = 0;
 
     // The test's hooks write to the port's own log, so hooks and what the clerk sees show in one order.
@@ -66,19 +69,17 @@ private:
         return m_ui->confirmar(u"Forçar?"_s, std::move(resposta), u"Sim"_s, u"Não"_s);
     }
 
-    void criar(LeituraUnits::Politica politica)
+    void criar(VarianteDeLeitura::Ordem ordem)
     {
         Servicos servicos = servicosDeTeste(nullptr, m_ui.get());
         servicos.api = &m_cliente.api;
         servicos.relogio = [this] { return m_agora; };
-        m_leitura = new LeituraUnits(servicos, politica, m_dono.get());
-        m_leitura->setAoTerminar([this] { log() << u"fim"_s; });
-        m_leitura->setTextos([] {
-            return LeituraUnits::Textos{.tituloFalha = u"Falha"_s,
-                                        .prefixoRecusa = u"Recusada: "_s,
-                                        .sucesso = u"Lida"_s,
-                                        .ocupada = u"Aguarde"_s};
-        });
+        m_variante = std::make_unique<VarianteDeTeste>();
+        m_variante->politica.ordem = ordem;
+        m_variante->aoTerminar = [this] { log() << u"fim"_s; };
+        m_variante->textos = VarianteDeLeitura::Textos{
+            .tituloFalha = u"Falha"_s, .prefixoRecusa = u"Recusada: "_s, .sucesso = u"Lida"_s, .ocupada = u"Aguarde"_s};
+        m_tela = new TelaDeLeitura(servicos, false, *m_variante, m_dono.get());
     }
 
 private Q_SLOTS:
@@ -87,12 +88,13 @@ private Q_SLOTS:
         m_ui = std::make_unique<FakeUiPort>();
         m_dono = std::make_unique<QObject>();
         m_agora = 1000;
-        criar(LeituraUnits::Politica::Fila);
+        criar(VarianteDeLeitura::Ordem::Fila);
     }
 
     void cleanup()
     {
         m_dono.reset();
+        m_variante.reset();
         m_ui.reset();
     }
 
@@ -137,13 +139,13 @@ private Q_SLOTS:
         QFETCH(QString, resposta);
         QFETCH(QStringList, esperado);
 
-        m_leitura->setVerificar([&](const Leitura &leitura) -> std::optional<QString> {
+        m_variante->verificar = [&](const Leitura &leitura) -> std::optional<QString> {
             log() << u"verificar "_s + leitura.codigo + (leitura.digitada ? u" digitada"_s : u" lida"_s);
             return recusa.isEmpty() ? std::nullopt : std::optional<QString>(recusa);
-        });
-        m_leitura->setPreparar([&](const Leitura &leitura) {
+        };
+        m_variante->preparar = [&](const Leitura &leitura) {
             log() << u"preparar "_s + leitura.codigo;
-            LeituraUnits::Envio envio;
+            VarianteDeLeitura::Envio envio;
             if (descartada)
                 return envio;
             envio.enviar = respondendo(&log(), resposta);
@@ -152,76 +154,76 @@ private Q_SLOTS:
                 co_return;
             };
             return envio;
-        });
-        m_leitura->setAposRecusa([this](const Leitura &leitura) { log() << u"apos recusa "_s + leitura.codigo; });
+        };
+        m_variante->aposRecusa = [this](const Leitura &leitura) { log() << u"apos recusa "_s + leitura.codigo; };
 
-        aguardar(m_leitura->ler(u"SBX1"_s));
+        aguardar(m_tela->lerPelaEstrada(u"SBX1"_s));
         log().replaceInStrings(QRegularExpression(u"^toast #[0-9a-f]+"_s), u"toast"_s); // the colour aside
         QCOMPARE(log(), esperado);
-        QVERIFY(!m_leitura->ocupada());
+        QVERIFY(!m_tela->lendo());
     }
 
     // Scanned or typed comes from the meter, asked before the checks, and a refused read uses its time up.
     void theMeterIsAskedFirstForEveryRead()
     {
         QList<bool> digitadas;
-        m_leitura->setVerificar([&](const Leitura &leitura) -> std::optional<QString> {
+        m_variante->verificar = [&](const Leitura &leitura) -> std::optional<QString> {
             digitadas << leitura.digitada;
             return u"recusada"_s;
-        });
-        m_leitura->registrarTexto(u"S"_s);
+        };
+        m_tela->unit()->editar(u"S"_s);
         m_agora += 20;
-        m_leitura->registrarTexto(u"SBX1"_s);
-        m_leitura->registrarTexto(QString()); // the field clears itself at the confirmation
-        aguardar(m_leitura->ler(u"SBX1"_s));
-        aguardar(m_leitura->ler(u"SBX1"_s)); // no keystrokes of its own
+        m_tela->unit()->editar(u"SBX1"_s);
+        m_tela->unit()->editar(QString()); // the field clears itself at the confirmation
+        aguardar(m_tela->lerPelaEstrada(u"SBX1"_s));
+        aguardar(m_tela->lerPelaEstrada(u"SBX1"_s)); // no keystrokes of its own
         QCOMPARE(digitadas, (QList<bool>{false, true}));
     }
 
     void aReadWhileAnotherIsUnderWay_data()
     {
-        QTest::addColumn<LeituraUnits::Politica>("politica");
+        QTest::addColumn<VarianteDeLeitura::Ordem>("politica");
         QTest::addColumn<QStringList>("esperado");
         QTest::newRow("queued: sent once the first ended")
-            << LeituraUnits::Politica::Fila << QStringList{u"enviar SBX1"_s, u"fim"_s, u"enviar SBX2"_s, u"fim"_s};
+            << VarianteDeLeitura::Ordem::Fila << QStringList{u"enviar SBX1"_s, u"fim"_s, u"enviar SBX2"_s, u"fim"_s};
         QTest::newRow("one at a time: refused at once")
-            << LeituraUnits::Politica::UmaPorVez
+            << VarianteDeLeitura::Ordem::UmaPorVez
             << QStringList{u"enviar SBX1"_s, u"som "_s + UiPort::somAlerta, u"mensagem Falha: Aguarde"_s, u"fim"_s,
                            u"fim"_s};
     }
 
     void aReadWhileAnotherIsUnderWay()
     {
-        QFETCH(LeituraUnits::Politica, politica);
+        QFETCH(VarianteDeLeitura::Ordem, politica);
         QFETCH(QStringList, esperado);
-        delete m_leitura;
+        delete m_tela;
         criar(politica);
         Portao portao;
-        m_leitura->setPreparar([&](const Leitura &leitura) {
-            LeituraUnits::Envio envio;
+        m_variante->preparar = [&](const Leitura &leitura) {
+            VarianteDeLeitura::Envio envio;
             envio.enviar = [this, codigo = leitura.codigo, &portao]() -> QCoro::Task<QString> {
                 log() << u"enviar "_s + codigo;
                 co_await qCoro(&portao, &Portao::aberto);
                 co_return u"OK"_s;
             };
             return envio;
-        });
-        auto primeira = m_leitura->ler(u"SBX1"_s);
-        QVERIFY(m_leitura->ocupada());
-        auto segunda = m_leitura->ler(u"SBX2"_s);
+        };
+        auto primeira = m_tela->lerPelaEstrada(u"SBX1"_s);
+        QVERIFY(m_tela->lendo());
+        auto segunda = m_tela->lerPelaEstrada(u"SBX2"_s);
         // The first send waits at the gate, and the second read has been queued or refused, before it opens.
         QTRY_VERIFY(log().contains(u"enviar SBX1"_s));
-        if (politica == LeituraUnits::Politica::UmaPorVez)
+        if (politica == VarianteDeLeitura::Ordem::UmaPorVez)
             QTRY_VERIFY(log().contains(u"mensagem Falha: Aguarde"_s));
         portao.abrir(); // the first send answers; a second one would wait for the next opening
-        QTRY_COMPARE(log().filter(u"fim"_s).size(), 1 + (politica == LeituraUnits::Politica::UmaPorVez ? 1 : 0));
-        QTRY_COMPARE(log().filter(u"enviar"_s).size(), politica == LeituraUnits::Politica::Fila ? 2 : 1);
+        QTRY_COMPARE(log().filter(u"fim"_s).size(), 1 + (politica == VarianteDeLeitura::Ordem::UmaPorVez ? 1 : 0));
+        QTRY_COMPARE(log().filter(u"enviar"_s).size(), politica == VarianteDeLeitura::Ordem::Fila ? 2 : 1);
         portao.abrir();
         aguardar(std::move(segunda));
         aguardar(std::move(primeira));
         log().removeIf([](const QString &linha) { return linha.startsWith(u"toast"_s); }); // not followed here
         QCOMPARE(log(), esperado);
-        QVERIFY(!m_leitura->ocupada());
+        QVERIFY(!m_tela->lendo());
     }
 
     // Each read carries a guard of the choice it came in under, whether the choice changes while the read
@@ -243,8 +245,8 @@ private Q_SLOTS:
         QFETCH(bool, atual);
         Portao portao;
         std::optional<bool> visto;
-        m_leitura->setPreparar([&](const Leitura &leitura) {
-            LeituraUnits::Envio envio;
+        m_variante->preparar = [&](const Leitura &leitura) {
+            VarianteDeLeitura::Envio envio;
             envio.enviar = respondendo(&log(), u"OK"_s, &portao);
             if (leitura.codigo == u"ULTIMA")
                 envio.aposSucesso = [&visto, guarda = leitura.guarda]() -> QCoro::Task<> {
@@ -252,14 +254,14 @@ private Q_SLOTS:
                     co_return;
                 };
             return envio;
-        });
+        };
 
         std::optional<QCoro::Task<>> antes;
         if (aEsperaDeOutra)
-            antes.emplace(m_leitura->ler(u"ANTES"_s));
-        auto leitura = m_leitura->ler(u"ULTIMA"_s);
+            antes.emplace(m_tela->lerPelaEstrada(u"ANTES"_s));
+        auto leitura = m_tela->lerPelaEstrada(u"ULTIMA"_s);
         if (mudarEscolha)
-            m_leitura->novaEscolha();
+            m_tela->novaEscolha();
         portao.abrir();
         if (aEsperaDeOutra) {
             QTRY_COMPARE(log().filter(u"enviar"_s).size(), 2);
@@ -268,24 +270,24 @@ private Q_SLOTS:
         aguardar(std::move(leitura));
         QCOMPARE(visto, std::optional<bool>(atual));
         // A guard taken now is of the current choice.
-        QVERIFY(m_leitura->guarda().atual());
+        QVERIFY(m_tela->guarda().atual());
     }
 
     void nothingIsCalledOnceTheCoreIsGone()
     {
         Portao portao;
-        m_leitura->setPreparar([&](const Leitura &) {
-            LeituraUnits::Envio envio;
+        m_variante->preparar = [&](const Leitura &) {
+            VarianteDeLeitura::Envio envio;
             envio.enviar = respondendo(&log(), u"OK"_s, &portao);
             envio.aposSucesso = [this]() -> QCoro::Task<> {
                 log() << u"apos sucesso"_s;
                 co_return;
             };
             return envio;
-        });
-        auto primeira = m_leitura->ler(u"SBX1"_s);
-        auto segunda = m_leitura->ler(u"SBX2"_s); // waits its turn
-        delete m_leitura;
+        };
+        auto primeira = m_tela->lerPelaEstrada(u"SBX1"_s);
+        auto segunda = m_tela->lerPelaEstrada(u"SBX2"_s); // waits its turn
+        delete m_tela;
         portao.abrir();
         aguardar(std::move(primeira));
         aguardar(std::move(segunda));
@@ -297,14 +299,14 @@ private Q_SLOTS:
     // failure toast at the bottom; and a screen that shows no toast for an accepted read.
     void refusalsAndAcceptanceShowAsTheScreenAsks_data()
     {
-        QTest::addColumn<LeituraUnits::Aviso>("aviso");
+        QTest::addColumn<VarianteDeLeitura::Aviso>("aviso");
         QTest::addColumn<bool>("avisarSucesso");
         QTest::addColumn<QString>("recusa"); // of the checks
         QTest::addColumn<QString>("resposta");
         QTest::addColumn<QStringList>("esperado");
         QTest::addColumn<bool>("centrado"); // the last toast over the whole window
 
-        using enum LeituraUnits::Aviso;
+        using enum VarianteDeLeitura::Aviso;
         const QString alerta = u"som "_s + UiPort::somAlerta;
         const QString vermelho = u"toast "_s + AppTheme::failureColor().name() + u": "_s;
         QTest::newRow("dialog: by a check") << Dialogo << true << u"Já lida"_s << u"OK"_s
@@ -338,32 +340,32 @@ private Q_SLOTS:
 
     void refusalsAndAcceptanceShowAsTheScreenAsks()
     {
-        QFETCH(LeituraUnits::Aviso, aviso);
+        QFETCH(VarianteDeLeitura::Aviso, aviso);
         QFETCH(bool, avisarSucesso);
         QFETCH(QString, recusa);
         QFETCH(QString, resposta);
         QFETCH(QStringList, esperado);
         QFETCH(bool, centrado);
 
-        m_leitura->setAviso(aviso);
-        m_leitura->setAvisarSucesso(avisarSucesso);
-        m_leitura->setDuracaoToasts(2000);
-        m_leitura->setVerificar([&](const Leitura &) -> std::optional<QString> {
+        m_variante->politica.aviso = aviso;
+        m_variante->politica.avisarSucesso = avisarSucesso;
+        m_variante->politica.duracaoToastsMs = 2000;
+        m_variante->verificar = [&](const Leitura &) -> std::optional<QString> {
             return recusa.isEmpty() ? std::nullopt : std::optional<QString>(recusa);
-        });
-        m_leitura->setPreparar([&](const Leitura &) {
-            return LeituraUnits::Envio{.enviar = respondendo(&log(), resposta),
-                                       .aposSucesso = [this]() -> QCoro::Task<> {
-                                           log() << u"apos sucesso"_s;
-                                           co_return;
-                                       },
-                                       .aposRecusa = [this](QString) -> QCoro::Task<> {
-                                           log() << u"apos recusa"_s;
-                                           co_return;
-                                       }};
-        });
+        };
+        m_variante->preparar = [&](const Leitura &) {
+            return VarianteDeLeitura::Envio{.enviar = respondendo(&log(), resposta),
+                                            .aposSucesso = [this]() -> QCoro::Task<> {
+                                                log() << u"apos sucesso"_s;
+                                                co_return;
+                                            },
+                                            .aposRecusa = [this](QString) -> QCoro::Task<> {
+                                                log() << u"apos recusa"_s;
+                                                co_return;
+                                            }};
+        };
 
-        aguardar(m_leitura->ler(u"SBX1"_s));
+        aguardar(m_tela->lerPelaEstrada(u"SBX1"_s));
         QCOMPARE(log(), esperado);
         if (!m_ui->toasts.isEmpty()) {
             const Toast &toast = m_ui->toasts.last();
@@ -411,24 +413,24 @@ private Q_SLOTS:
         QFETCH(QStringList, esperado);
 
         m_ui->respostas = {sim};
-        m_leitura->setPreparar([&](const Leitura &) {
-            return LeituraUnits::Envio{.enviar = respondendo(&log(), primeira),
-                                       .reenviar = [&](QString resposta) -> QCoro::Task<std::optional<QString>> {
-                                           const bool forcar = co_await perguntar(resposta);
-                                           if (!forcar)
-                                               co_return calarAoNao ? std::nullopt : std::optional<QString>(resposta);
-                                           // Named: g++ 12 mishandles temporaries inside a co_await expression.
-                                           const std::function<QCoro::Task<QString>()> deNovo
-                                               = respondendo(&log(), segunda);
-                                           co_return co_await deNovo();
-                                       },
-                                       .aposSucesso = [this]() -> QCoro::Task<> {
-                                           log() << u"apos sucesso"_s;
-                                           co_return;
-                                       }};
-        });
+        m_variante->preparar = [&](const Leitura &) {
+            return VarianteDeLeitura::Envio{
+                .enviar = respondendo(&log(), primeira),
+                .reenviar = [&](QString resposta) -> QCoro::Task<std::optional<QString>> {
+                    const bool forcar = co_await perguntar(resposta);
+                    if (!forcar)
+                        co_return calarAoNao ? std::nullopt : std::optional<QString>(resposta);
+                    // Named: g++ 12 mishandles temporaries inside a co_await expression.
+                    const std::function<QCoro::Task<QString>()> deNovo = respondendo(&log(), segunda);
+                    co_return co_await deNovo();
+                },
+                .aposSucesso = [this]() -> QCoro::Task<> {
+                    log() << u"apos sucesso"_s;
+                    co_return;
+                }};
+        };
 
-        aguardar(m_leitura->ler(u"SBX1"_s));
+        aguardar(m_tela->lerPelaEstrada(u"SBX1"_s));
         log().replaceInStrings(QRegularExpression(u"^toast #[0-9a-f]+"_s), u"toast"_s);
         QCOMPARE(log(), esperado);
     }
@@ -437,20 +439,21 @@ private Q_SLOTS:
     void nothingFollowsAQuestionOnceTheCoreIsGone()
     {
         m_ui->segurarDialogos = true;
-        m_leitura->setPreparar([this](const Leitura &) {
-            return LeituraUnits::Envio{.enviar = respondendo(&log(), u"Bloqueada"_s),
-                                       .reenviar = [this](QString resposta) -> QCoro::Task<std::optional<QString>> {
-                                           (void)co_await perguntar(resposta);
-                                           co_return u"OK"_s;
-                                       },
-                                       .aposSucesso = [this]() -> QCoro::Task<> {
-                                           log() << u"apos sucesso"_s;
-                                           co_return;
-                                       }};
-        });
-        auto leitura = m_leitura->ler(u"SBX1"_s);
+        m_variante->preparar = [this](const Leitura &) {
+            return VarianteDeLeitura::Envio{.enviar = respondendo(&log(), u"Bloqueada"_s),
+                                            .reenviar
+                                            = [this](QString resposta) -> QCoro::Task<std::optional<QString>> {
+                                                (void)co_await perguntar(resposta);
+                                                co_return u"OK"_s;
+                                            },
+                                            .aposSucesso = [this]() -> QCoro::Task<> {
+                                                log() << u"apos sucesso"_s;
+                                                co_return;
+                                            }};
+        };
+        auto leitura = m_tela->lerPelaEstrada(u"SBX1"_s);
         QTRY_COMPARE(log().size(), 2);
-        delete m_leitura;
+        delete m_tela;
         m_ui->responder(true);
         aguardar(std::move(leitura));
         QCOMPARE(log(), (QStringList{u"enviar"_s, u"confirmar Forçar?: Bloqueada"_s}));
@@ -479,19 +482,19 @@ private Q_SLOTS:
         QFETCH(QStringList, esperado);
 
         GeracaoEscolha daTela;
-        m_leitura->setEscolha(&daTela);
-        m_leitura->setAoMudarEscolha(
-            [this](const Leitura &leitura) { log() << u"escolha deixada "_s + leitura.codigo; });
+        m_variante->escolha = &daTela;
+        m_variante->politica.largarAoMudarEscolha = true;
+        m_variante->largada = [this](const Leitura &leitura) { log() << u"escolha deixada "_s + leitura.codigo; };
         Portao portao;
-        m_leitura->setPreparar([&](const Leitura &) {
-            return LeituraUnits::Envio{.enviar = respondendo(&log(), resposta, &portao),
-                                       .aposSucesso = [this]() -> QCoro::Task<> {
-                                           log() << u"apos sucesso"_s;
-                                           co_return;
-                                       }};
-        });
-        auto leitura = m_leitura->ler(u"SBX1"_s);
-        m_leitura->novaEscolha(); // the core's own choice no longer counts
+        m_variante->preparar = [&](const Leitura &) {
+            return VarianteDeLeitura::Envio{.enviar = respondendo(&log(), resposta, &portao),
+                                            .aposSucesso = [this]() -> QCoro::Task<> {
+                                                log() << u"apos sucesso"_s;
+                                                co_return;
+                                            }};
+        };
+        auto leitura = m_tela->lerPelaEstrada(u"SBX1"_s);
+        m_tela->novaEscolha(); // the core's own choice no longer counts
         if (mudarEscolha)
             daTela.avancar();
         portao.abrir();
@@ -517,22 +520,22 @@ private Q_SLOTS:
         QFETCH(QStringList, esperado);
 
         QStringList lidas{u"SBX1"_s};
-        m_leitura->setAvisarSucesso(false);
-        m_leitura->setPrepararNaVez(naVez);
-        m_leitura->setVerificar([&](const Leitura &leitura) -> std::optional<QString> {
+        m_variante->politica.avisarSucesso = false;
+        m_variante->politica.prepararNaVez = naVez;
+        m_variante->verificar = [&](const Leitura &leitura) -> std::optional<QString> {
             return lidas.contains(leitura.codigo) ? std::optional<QString>(u"Já lida"_s) : std::nullopt;
-        });
-        m_leitura->setPreparar(
-            [&](const Leitura &) { return LeituraUnits::Envio{.enviar = respondendo(&log(), u"OK"_s)}; });
+        };
+        m_variante->preparar
+            = [&](const Leitura &) { return VarianteDeLeitura::Envio{.enviar = respondendo(&log(), u"OK"_s)}; };
 
         Portao portao;
-        auto passo = m_leitura->naVez([&]() -> QCoro::Task<> {
+        auto passo = m_tela->naVez([&]() -> QCoro::Task<> {
             co_await qCoro(&portao, &Portao::aberto);
             lidas.clear(); // the readings dialog removed it
             log() << u"passo"_s;
         });
-        auto leitura = m_leitura->ler(u"SBX1"_s);
-        QCOMPARE(m_leitura->ocupada(), naVez); // waiting for its turn counts only once accepted
+        auto leitura = m_tela->lerPelaEstrada(u"SBX1"_s);
+        QCOMPARE(m_tela->lendo(), naVez); // waiting for its turn counts only once accepted
         portao.abrir();
         aguardar(std::move(leitura));
         aguardar(std::move(passo));
@@ -561,9 +564,10 @@ private Q_SLOTS:
         QFETCH(QString, desfecho);
         QFETCH(QStringList, esperado);
 
-        m_leitura->setAviso(LeituraUnits::Aviso::ToastComAlerta);
-        m_leitura->setAvisarSucesso(false);
-        m_leitura->setConsultar([&](Leitura leitura) -> QCoro::Task<std::optional<QString>> {
+        m_variante->politica.aviso = VarianteDeLeitura::Aviso::ToastComAlerta;
+        m_variante->politica.avisarSucesso = false;
+        m_variante->politica.consultar = true;
+        m_variante->consultar = [&](Leitura leitura) -> QCoro::Task<std::optional<QString>> {
             log() << u"consultar "_s + leitura.codigo;
             co_await QCoro::sleepFor(std::chrono::milliseconds(1)); // an answer that comes later
             if (leitura.codigo == u"SBX1" && desfecho == u"falha")
@@ -571,23 +575,23 @@ private Q_SLOTS:
             if (leitura.codigo == u"SBX1" && desfecho == u"recusa")
                 co_return u"Outro produto"_s;
             co_return std::nullopt;
-        });
-        m_leitura->setPreparar([&](const Leitura &leitura) {
-            return LeituraUnits::Envio{.enviar = [this, codigo = leitura.codigo]() -> QCoro::Task<QString> {
+        };
+        m_variante->preparar = [&](const Leitura &leitura) {
+            return VarianteDeLeitura::Envio{.enviar = [this, codigo = leitura.codigo]() -> QCoro::Task<QString> {
                 log() << u"enviar "_s + codigo;
                 co_return u"OK"_s;
             }};
-        });
+        };
 
         // Both read at once: the second is looked up only once the first has ended.
-        auto primeira = m_leitura->ler(u"SBX1"_s);
-        auto segunda = m_leitura->ler(u"SBX2"_s);
+        auto primeira = m_tela->lerPelaEstrada(u"SBX1"_s);
+        auto segunda = m_tela->lerPelaEstrada(u"SBX2"_s);
         aguardar(std::move(primeira));
         aguardar(std::move(segunda));
         QCOMPARE(log(), esperado);
-        QVERIFY(!m_leitura->ocupada());
+        QVERIFY(!m_tela->lendo());
     }
 };
 
-DROMIK_TEST_GUILESS_MAIN(TestLeituraUnits)
-#include "tst_leitura_units.moc"
+DROMIK_TEST_GUILESS_MAIN(TestEstradaDeLeitura)
+#include "tst_estrada_de_leitura.moc"
