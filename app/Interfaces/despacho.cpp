@@ -2,11 +2,28 @@
 
 #include "record/json.h"
 #include "record/record.h"
+#include "utils/nome_do_tipo.h"
 
 #include <array>
 #include <utility>
 
 namespace dromik {
+
+FalhaApiDespacho FalhaApiDespacho::de(const std::exception_ptr &erro, QMessageLogger::CategoryFunction categoria)
+{
+    using namespace Qt::StringLiterals;
+    try {
+        std::rethrow_exception(erro);
+    } catch (const FalhaApiDespacho &falha) {
+        qCInfo(categoria).noquote() << u"Falha: "_s + nomeDoTipo(falha);
+        return falha;
+    } catch (const std::exception &outro) {
+        qCInfo(categoria).noquote() << u"Falha: "_s + nomeDoTipo(outro);
+    } catch (...) {
+        qCInfo(categoria).noquote() << u"Falha: desconhecida"_s;
+    }
+    return FalhaApiDespacho();
+}
 
 namespace {
 using namespace record::rule;

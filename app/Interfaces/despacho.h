@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <optional>
 
 namespace dromik {
@@ -32,6 +33,11 @@ public:
     {
         return FalhaApiDespacho(mensagemDeResposta(body));
     }
+
+    // The failure an exception stands for: itself when it is one, else one without a message (the screen
+    // shows its own text). Logged as information under `categoria`: the screen already tells the clerk.
+    [[nodiscard]] static FalhaApiDespacho de(const std::exception_ptr &erro,
+                                             QMessageLogger::CategoryFunction categoria);
 };
 
 // The kind of a truck, by the code the server names it with.

@@ -1,7 +1,6 @@
 #include "despacho_cargas.h"
 
 #include "utils/logging.h"
-#include "utils/nome_do_tipo.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,17 +13,7 @@ CargasDespacho::CargasDespacho(QObject *parent)
 
 FalhaApiDespacho CargasDespacho::falhaDe(const std::exception_ptr &erro)
 {
-    try {
-        std::rethrow_exception(erro);
-    } catch (const FalhaApiDespacho &falha) {
-        qCInfo(lcDespacho).noquote() << u"Falha: "_s + nomeDoTipo(falha);
-        return falha;
-    } catch (const std::exception &outro) {
-        qCInfo(lcDespacho).noquote() << u"Falha: "_s + nomeDoTipo(outro);
-    } catch (...) {
-        qCInfo(lcDespacho).noquote() << u"Falha: desconhecida"_s;
-    }
-    return FalhaApiDespacho();
+    return FalhaApiDespacho::de(erro, &lcDespacho);
 }
 
 } // namespace dromik

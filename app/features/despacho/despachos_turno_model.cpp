@@ -5,7 +5,6 @@
 #include "localization/tr3.h"
 #include "rotulos_despacho.h"
 #include "servicos.h"
-#include "utils/nome_do_tipo.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -227,17 +226,7 @@ QCoro::Task<ResultadoAcao> DespachosTurnoModel::doRecarregar()
 // Logged as information: the failure row already tells the clerk.
 FalhaApiDespacho DespachosTurnoModel::falhaDe(const std::exception_ptr &erro)
 {
-    try {
-        std::rethrow_exception(erro);
-    } catch (const FalhaApiDespacho &falha) {
-        qCInfo(lcDespachosTurno).noquote() << u"Falha: "_s + nomeDoTipo(falha);
-        return falha;
-    } catch (const std::exception &outro) {
-        qCInfo(lcDespachosTurno).noquote() << u"Falha: "_s + nomeDoTipo(outro);
-    } catch (...) {
-        qCInfo(lcDespachosTurno).noquote() << u"Falha: desconhecida"_s;
-    }
-    return FalhaApiDespacho();
+    return FalhaApiDespacho::de(erro, &lcDespachosTurno);
 }
 
 void DespachosTurnoModel::mostrarFiltros()
