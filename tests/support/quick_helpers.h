@@ -4,6 +4,8 @@
 
 #include "support/esperas.h"
 
+#include <QElapsedTimer>
+#include <QImage>
 #include <QPointF>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -271,10 +273,24 @@ inline void fotografar(QQuickWindow *window, const QString &nome)
     const QString pasta = qEnvironmentVariable("DROMIK_SHOTS_DIR");
     if (pasta.isEmpty())
         return;
-    // A popup still opening would be drawn half-made; the pause lets the other animations settle.
-    [[maybe_unused]] const bool abertos = QTest::qWaitFor([window] { return popupsAbertos(window); }, 5000);
-    QTest::qWait(400);
-    window->grabWindow().save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
+    // The picture as the clerk reads it: every popup opened, and the screen held still (the same picture for
+    // 100 ms, longer than a frame even when frames are delayed), so no transition is caught half-way.
+    QImage foto;
+    QElapsedTimer parada;
+    parada.start();
+    [[maybe_unused]] const bool assentou = QTest::qWaitFor(
+        [&] {
+            if (!popupsAbertos(window))
+                return false;
+            QImage agora = window->grabWindow();
+            if (agora != foto) {
+                foto = std::move(agora);
+                parada.start();
+            }
+            return parada.elapsed() >= 100;
+        },
+        5000);
+    foto.save(pasta + QLatin1Char('/') + nome + QStringLiteral(".png"));
 }
 
 } // namespace dromik::testing
