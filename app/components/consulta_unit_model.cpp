@@ -78,11 +78,7 @@ QStringList ConsultaUnitModel::valores() const
 
 QString ConsultaUnitModel::dataExibida(const QString &iso)
 {
-    if (iso.isEmpty())
-        return {};
-    const std::optional<IsoDateTime> data = IsoDateTime::parse(iso);
-    // A text the reader refuses is still worth showing rather than hiding what the back end sent.
-    return data ? StringUtils::formatDateTime(data->toQDateTime()) : iso;
+    return StringUtils::formatIsoDateTime(iso);
 }
 
 void ConsultaUnitModel::setUnit(const QString &texto)

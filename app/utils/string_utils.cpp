@@ -1,6 +1,7 @@
 #include "string_utils.h"
 
 #include "inflate.h"
+#include "iso_date_time.h"
 
 #include <QStringDecoder>
 
@@ -75,6 +76,14 @@ QString StringUtils::enumName(const QString &text)
 QString StringUtils::formatDateTime(const QDateTime &dateTime)
 {
     return dateTime.toString(dateTimePattern);
+}
+
+QString StringUtils::formatIsoDateTime(const QString &iso)
+{
+    if (iso.isEmpty())
+        return {};
+    const std::optional<IsoDateTime> data = IsoDateTime::parse(iso);
+    return data ? formatDateTime(data->toQDateTime()) : iso;
 }
 
 } // namespace dromik

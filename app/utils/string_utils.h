@@ -41,6 +41,9 @@ public:
 
     // The date and time in dateTimePattern, as it stands (no zone conversion); "" for an invalid one.
     Q_INVOKABLE [[nodiscard]] static QString formatDateTime(const QDateTime &dateTime);
+    // A server's ISO 8601 time in that pattern; "" for none, and a text that is no date-time as it came
+    // (better shown than hiding what the back end sent).
+    [[nodiscard]] static QString formatIsoDateTime(const QString &iso);
 };
 
 // Standard base64 (RFC 4648) with or without the trailing padding; no blanks, no line breaks, no URL

@@ -104,6 +104,25 @@ private Q_SLOTS:
         QCOMPARE(StringUtils::formatDateTime(dateTime), text);
     }
 
+    // A server's time reads in the screens' pattern; none stays empty; a text that is no date-time is shown
+    // as it came.
+    void formatsServerTimes_data()
+    {
+        QTest::addColumn<QString>("iso");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("date-time") << u"2026-03-05T09:07:03"_s << u"05/03/26 09:07:03"_s;
+        QTest::newRow("none") << QString() << QString();
+        QTest::newRow("no date-time") << u"ontem"_s << u"ontem"_s;
+    }
+
+    void formatsServerTimes()
+    {
+        QFETCH(QString, iso);
+        QFETCH(QString, text);
+        QCOMPARE(StringUtils::formatIsoDateTime(iso), text);
+    }
+
     void qmlFormatsDatesThroughTheSingleton()
     {
         QCOMPARE(StringUtils::dateTimePattern.toString(), u"dd/MM/yy HH:mm:ss"_s);

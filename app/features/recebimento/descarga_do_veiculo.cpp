@@ -14,15 +14,6 @@ namespace dromik {
 
 namespace {
 
-// A server time in the screens' pattern; "" for none, and a text that is no date-time as it came.
-QString formatado(const QString &iso)
-{
-    if (iso.isEmpty())
-        return {};
-    const std::optional<IsoDateTime> data = IsoDateTime::parse(iso);
-    return data ? StringUtils::formatDateTime(data->toQDateTime()) : iso;
-}
-
 // The times the buttons send: local, ISO 8601 without a zone.
 QString agoraIso()
 {
@@ -38,9 +29,9 @@ DescargaDoVeiculo::DescargaDoVeiculo(Api &api, QObject *parent)
 
 void DescargaDoVeiculo::mostrar(const Nfxml &nf)
 {
-    m_preDescarga = formatado(nf.predescarga.value_or(QString()));
-    m_inicio = formatado(nf.dtiniciodescarga.value_or(QString()));
-    m_fim = formatado(nf.dtfimdescarga.value_or(QString()));
+    m_preDescarga = StringUtils::formatIsoDateTime(nf.predescarga.value_or(QString()));
+    m_inicio = StringUtils::formatIsoDateTime(nf.dtiniciodescarga.value_or(QString()));
+    m_fim = StringUtils::formatIsoDateTime(nf.dtfimdescarga.value_or(QString()));
 }
 
 void DescargaDoVeiculo::limpar()

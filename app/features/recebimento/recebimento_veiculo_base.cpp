@@ -15,7 +15,6 @@
 #include "servicos.h"
 #include "utils/acao_tela.h"
 #include "utils/entrega_ao_dono.h"
-#include "utils/iso_date_time.h"
 #include "utils/logging.h"
 #include "utils/propriedade.h"
 #include "utils/string_utils.h"
@@ -35,15 +34,6 @@ namespace {
 Nfxml notaVazia()
 {
     return Nfxml::fromJson("{}");
-}
-
-// A server time in the screens' pattern; "" for none, and a text that is no date-time as it came.
-QString formatado(const QString &iso)
-{
-    if (iso.isEmpty())
-        return {};
-    const std::optional<IsoDateTime> data = IsoDateTime::parse(iso);
-    return data ? StringUtils::formatDateTime(data->toQDateTime()) : iso;
 }
 
 } // namespace
@@ -191,7 +181,7 @@ void RecebimentoVeiculoBase::escolherVeiculo(const Nfxml &nf)
 {
     definirLeituraIniciada(false);
     m_nfe = nf.numserie;
-    m_gateIn = formatado(nf.dtentradaportaria);
+    m_gateIn = StringUtils::formatIsoDateTime(nf.dtentradaportaria);
     lancarEmSegundoPlano(
         this, "data of the vehicle", [this, nf] { return changeVeiculo(nf); }, {},
         // A failed lookup leaves the clerk where the reading goes on.
@@ -203,7 +193,7 @@ void RecebimentoVeiculoBase::escolherVeiculo(const Nfxml &nf)
 QCoro::Task<> RecebimentoVeiculoBase::changeVeiculo(Nfxml nf)
 {
     setNF(nf);
-    m_gateIn = formatado(m_nfSelecionada.dtentradaportaria);
+    m_gateIn = StringUtils::formatIsoDateTime(m_nfSelecionada.dtentradaportaria);
     m_produto = m_nfSelecionada.descricaoproduto;
     m_descarga->mostrar(nf);
     resetDadosVeiculoFerro();
@@ -218,7 +208,7 @@ QCoro::Task<> RecebimentoVeiculoBase::changeVeiculo(Nfxml nf)
     if (!agendamentos || agendamentos->isEmpty())
         co_return;
     m_agendamento = agendamentos->first();
-    m_agendamentoTexto = formatado(m_agendamento.datahoraagenda);
+    m_agendamentoTexto = StringUtils::formatIsoDateTime(m_agendamento.datahoraagenda);
     Q_EMIT changed();
 }
 
@@ -252,7 +242,7 @@ QCoro::Task<> RecebimentoVeiculoBase::CarregarUnitsNF()
     std::optional<QList<UnitsNF>> units = co_await entrega(m_api.recebimento().UnitNotaByNfxml(id));
     if (!units)
         co_return;
-    m_leitura = units->isEmpty() ? QString() : formatado(units->first().dtdescarga);
+    m_leitura = units->isEmpty() ? QString() : StringUtils::formatIsoDateTime(units->first().dtdescarga);
     mostrarUnitsNF(std::move(*units));
     Q_EMIT changed();
 }
