@@ -5,22 +5,32 @@ import QtQuick.Layouts
 import Dromik
 
 // A load the screen waits for: a thin bar while it (or another lookup of the screen) runs, and
-// "Falha ao carregar os dados." with its retry once it failed.
+// "Falha ao carregar os dados." with its retry once it failed. Every list a clerk waits for is drawn by it.
 ColumnLayout {
     id: carregamento
 
     property EstadoCarga estado: null
     // Other lookups of the screen shown by the same bar.
     property bool outrosCarregando: false
+    // The bar's room is kept while nothing loads, so what stands below never moves when a load starts.
+    property bool reservarEspaco: false
+    readonly property bool carregando: (estado !== null && estado.carregando) || outrosCarregando
 
     spacing: 4
 
-    ProgressBar {
+    Item {
         Layout.fillWidth: true
         Layout.preferredHeight: 4
-        visible: (carregamento.estado !== null && carregamento.estado.carregando) || carregamento.outrosCarregando
-        indeterminate: visible
-        Material.accent: AppTheme.color
+        visible: carregamento.carregando || carregamento.reservarEspaco
+
+        ProgressBar {
+            objectName: "barraCarregando"
+            anchors.fill: parent
+            visible: carregamento.carregando
+            indeterminate: visible
+            Material.accent: AppTheme.color
+            Accessible.name: L.t("Carregando", "Cargando", "Loading")
+        }
     }
 
     FalhaCarregar {

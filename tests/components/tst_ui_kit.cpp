@@ -453,6 +453,48 @@ private Q_SLOTS:
         QVERIFY(botao->width() >= icone->width() + legenda->implicitWidth());
     }
 
+    // The load bar shows only while something loads; a screen that asks keeps its room while idle, so the
+    // fields below stay put as loads come and go.
+    void loadBarShowsWhileLoadingAndKeepsItsRoomWhenAsked_data()
+    {
+        QTest::addColumn<bool>("reservar");
+        QTest::newRow("room kept") << true;
+        QTest::newRow("room given back") << false;
+    }
+
+    void loadBarShowsWhileLoadingAndKeepsItsRoomWhenAsked()
+    {
+        QFETCH(bool, reservar);
+        std::unique_ptr<QQuickItem> coluna(load(QByteArrayLiteral("import QtQuick.Layouts\n"
+                                                                  "ColumnLayout { width: 300; spacing: 0\n"
+                                                                  "  Carregamento { objectName: \"carga\"; "
+                                                                  "Layout.fillWidth: true; reservarEspaco: ")
+                                                + (reservar ? "true" : "false")
+                                                + " }\n  Label { objectName: \"abaixo\"; text: \"Vagão\" }\n}"));
+        QVERIFY(coluna);
+        QPointer<QQuickItem> carga = acharPorNome(coluna.get(), u"carga"_s);
+        QPointer<QQuickItem> barra = acharEntreTodos(
+            coluna.get(), [](QQuickItem *item) { return item->objectName() == u"barraCarregando"_s; });
+        QPointer<QQuickItem> abaixo = acharPorNome(coluna.get(), u"abaixo"_s);
+        QVERIFY(carga && barra && abaixo);
+        QTRY_VERIFY(abaixo->height() > 0);
+        const qreal parado = abaixo->y();
+        QVERIFY(!barra->isVisible());
+
+        carga->setProperty("outrosCarregando", true);
+        QTRY_VERIFY(barra->isVisible());
+        QTRY_VERIFY(barra->height() > 0);
+        QCOMPARE(QAccessible::queryAccessibleInterface(barra)->text(QAccessible::Name), u"Carregando"_s);
+        if (reservar)
+            QCOMPARE(abaixo->y(), parado);
+        else
+            QTRY_VERIFY(abaixo->y() >= parado + barra->height());
+
+        carga->setProperty("outrosCarregando", false);
+        QTRY_VERIFY(!barra->isVisible());
+        QTRY_COMPARE(abaixo->y(), parado);
+    }
+
     // The buttons of a page's app bar stand clear of the flavor ribbon across its corner.
     void appBarClearOfTheRibbon_data()
     {

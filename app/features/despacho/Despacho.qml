@@ -50,17 +50,11 @@ TelaFeature {
             Layout.fillWidth: true
             spacing: 4
 
-            ProgressBar {
+            Carregamento {
                 objectName: "carregandoDespacho"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 4
-                visible: tela.model.carregando
-                indeterminate: visible
-                Material.accent: AppTheme.color
-            }
-            Item {
-                Layout.preferredHeight: 4
-                visible: !tela.model.carregando
+                outrosCarregando: tela.model.carregando
+                reservarEspaco: true
             }
             MensagemErroDespacho {
                 objectName: "falhaDespacho"

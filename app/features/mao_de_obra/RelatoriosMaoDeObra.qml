@@ -159,11 +159,11 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: 380
 
-        BusyIndicator {
-            anchors.centerIn: parent
-            running: relatorios.carregando
-            visible: running
-            Material.accent: AppTheme.color
+        Carregamento {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            estado: relatorios.carga
         }
 
         Label {

@@ -3,6 +3,7 @@
 #include "Interfaces/relatorio_mao_de_obra.h"
 #include "Interfaces/ua_mao_de_obra.h"
 #include "components/dropdown_de.h"
+#include "components/estado_carga.h"
 #include "linha_relatorio_mao_de_obra.h"
 #include "servicos.h"
 #include "utils/guarda_resposta.h"
@@ -19,8 +20,6 @@
 
 namespace dromik {
 
-class EstadoCarga;
-
 class MaoDeObraModel;
 
 // The labour reports of one visit: the filter chosen (one day, an interval, pending or finished), its values
@@ -33,6 +32,8 @@ class RelatoriosMaoDeObraModel : public QObject
     QML_ELEMENT
     Q_PROPERTY(int filtro READ filtro WRITE setFiltro NOTIFY changed)
     Q_PROPERTY(bool carregando READ carregando NOTIFY changed)
+    // The search by date the results wait for.
+    Q_PROPERTY(dromik::EstadoCarga *carga READ carga CONSTANT)
     // The interval's start field.
     Q_PROPERTY(QString primeiraData READ primeiraData NOTIFY changed)
     // The one-day field and the interval's end field.
@@ -54,6 +55,7 @@ public:
     [[nodiscard]] int filtro() const { return m_filtro; }
     void setFiltro(int filtro);
     [[nodiscard]] bool carregando() const;
+    [[nodiscard]] EstadoCarga *carga() const { return m_buscaPorData; }
     [[nodiscard]] QString primeiraData() const { return m_primeiraData; }
     [[nodiscard]] QString segundaData() const { return m_segundaData; }
     [[nodiscard]] QList<LinhaRelatorioMaoDeObra> linhas() const { return linhasDosRelatorios(m_relatorios); }

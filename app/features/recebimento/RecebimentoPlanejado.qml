@@ -180,13 +180,12 @@ TelaFeature {
             }
         }
 
-        ProgressBar {
+        Carregamento {
             objectName: "carregandoNf"
             Layout.fillWidth: true
+            // Takes no room while the invoice's data is in.
             visible: screen.model.carregandoNf
-            indeterminate: true
-            Material.accent: AppTheme.accentText
-            Accessible.name: L.t("Carregando", "Cargando", "Loading")
+            estado: screen.model.destino.carga
         }
 
         RowLayout {

@@ -29,6 +29,7 @@ class DestinoSemPlanejamento : public QObject
     Q_PROPERTY(dromik::DropdownBusca *vaoDropdown READ vaoDropdown CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *subVaoDropdown READ subVaoDropdown CONSTANT)
     Q_PROPERTY(bool temBloco READ temBloco NOTIFY changed)
+    Q_PROPERTY(dromik::EstadoCarga *carga READ carga CONSTANT)
 
 public:
     DestinoSemPlanejamento(Api &api, QObject *parent);
@@ -37,6 +38,7 @@ public:
     [[nodiscard]] DropdownBusca *subVaoDropdown() const { return m_subVaos.controlador(); }
     [[nodiscard]] bool temBloco() const { return m_bloco.has_value(); }
     [[nodiscard]] bool carregando() const { return m_carga->carregando(); }
+    [[nodiscard]] EstadoCarga *carga() const { return m_carga; }
 
     [[nodiscard]] const QList<Bloco> &blocos() const { return m_blocos; }
     [[nodiscard]] const QList<SugestaoSubVao> &sugestoes() const { return m_sugestoes; }

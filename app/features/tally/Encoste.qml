@@ -25,11 +25,14 @@ TelaFeature {
 
     Component.onCompleted: tela.abrir()
 
-    BusyIndicator {
+    Carregamento {
         objectName: "carregandoEncostes"
-        anchors.centerIn: parent
-        running: tela.carregando
-        visible: running
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 16
+        visible: tela.carregando
+        outrosCarregando: tela.carregando
     }
 
     FormCard {

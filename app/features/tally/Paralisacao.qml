@@ -34,13 +34,11 @@ TelaFeature {
             Layout.fillWidth: true
             spacing: 14
 
-            ProgressBar {
+            Carregamento {
                 objectName: "carregandoMotivos"
+                Layout.fillWidth: true
                 visible: tela.carregandoMotivos
-                indeterminate: true
-                Layout.preferredWidth: 45
-                Layout.preferredHeight: 5
-                Layout.alignment: Qt.AlignHCenter
+                outrosCarregando: tela.carregandoMotivos
             }
 
             Selecao {
