@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Dromik
 
 // A mode card of the hub screens: its icon, its title and what it does, the whole card one button.
-ItemDelegate {
+CartaoBotao {
     id: cartao
 
     property string iconName
@@ -13,8 +13,6 @@ ItemDelegate {
     property string descricao
 
     text: titulo
-    padding: 16
-    Accessible.name: titulo
     Accessible.description: descricao
 
     background: Rectangle {

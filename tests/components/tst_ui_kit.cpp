@@ -495,6 +495,49 @@ private Q_SLOTS:
         QTRY_COMPARE(abaixo->y(), parado);
     }
 
+    // A card that is one button as a whole is read as a button with its title, whenever assistive technology
+    // starts listening, and a tap on it leaves the focus in the field the clerk scans into.
+    void cardsAreButtonsThatLeaveTheFocusAlone_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("menu") << QByteArray("import Dromik.Menu\nMenuCard { text: \"Despacho\"; iconName: \"receipt\" }")
+                              << u"Despacho"_s;
+        QTest::newRow("hub mode") << QByteArray("CartaoModo { titulo: \"Por Lote\"; descricao: \"Receber por lote\" }")
+                                  << u"Por Lote"_s;
+        QTest::newRow("dispatch mode")
+            << QByteArray("import Dromik.Despacho\nCartaoModoDespacho { titulo: \"Ler Units\"; selecionado: true }")
+            << u"Ler Units"_s;
+    }
+
+    void cardsAreButtonsThatLeaveTheFocusAlone()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(QString, nome);
+        const auto desligar = qScopeGuard([] { QAccessible::setActive(false); });
+        for (const bool ouvindoAntes : {false, true}) {
+            QAccessible::setActive(ouvindoAntes);
+            std::unique_ptr<QQuickItem> campo(load("TextField { width: 200 }"));
+            std::unique_ptr<QQuickItem> cartao(load(qml + "\n"));
+            QVERIFY(campo && cartao);
+            cartao->setPosition(QPointF(0, 100));
+            cartao->setSize(QSizeF(200, 100));
+            // Listening from now on, as a screen reader that starts after the screen was shown.
+            QAccessible::setActive(true);
+            QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(cartao.get());
+            QVERIFY(acessivel);
+            QCOMPARE(acessivel->role(), QAccessible::Button);
+            QCOMPARE(acessivel->text(QAccessible::Name), nome);
+
+            campo->forceActiveFocus();
+            QTRY_VERIFY(campo->hasActiveFocus());
+            QSignalSpy tocado(cartao.get(), SIGNAL(clicked()));
+            clicar(m_window, cartao.get());
+            QCOMPARE(tocado.count(), 1);
+            QVERIFY(campo->hasActiveFocus());
+        }
+    }
+
     // The buttons of a page's app bar stand clear of the flavor ribbon across its corner.
     void appBarClearOfTheRibbon_data()
     {

@@ -6,7 +6,7 @@ import Dromik
 
 // A dispatch mode: its icon, title and what it does, centred; the chosen one framed in the theme's colour.
 // The whole card is one button that says whether it is chosen.
-ItemDelegate {
+CartaoBotao {
     id: cartao
 
     property string iconName
@@ -14,10 +14,7 @@ ItemDelegate {
     property string descricao
     property bool selecionado: false
 
-    padding: 16
-    checkable: false
-    Accessible.role: Accessible.Button
-    Accessible.name: titulo
+    text: titulo
     Accessible.description: descricao
     Accessible.checkable: true
     Accessible.checked: selecionado

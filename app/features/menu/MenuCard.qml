@@ -5,7 +5,7 @@ import Dromik
 import Dromik.Menu
 
 // A menu card: an icon above a name, the whole card one button.
-ItemDelegate {
+CartaoBotao {
     id: card
 
     property string iconName
@@ -40,6 +40,4 @@ ItemDelegate {
             // qmllint enable
         }
     }
-
-    Accessible.name: text
 }
