@@ -501,13 +501,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("qml");
         QTest::addColumn<QString>("nome");
-        QTest::newRow("menu") << QByteArray("import Dromik.Menu\nMenuCard { text: \"Despacho\"; iconName: \"receipt\" }")
+        QTest::newRow("menu") << QByteArray(
+            "import Dromik.Menu\nMenuCard { text: \"Despacho\"; iconName: \"receipt\" }")
                               << u"Despacho"_s;
         QTest::newRow("hub mode") << QByteArray("CartaoModo { titulo: \"Por Lote\"; descricao: \"Receber por lote\" }")
                                   << u"Por Lote"_s;
-        QTest::newRow("dispatch mode")
-            << QByteArray("import Dromik.Despacho\nCartaoModoDespacho { titulo: \"Ler Units\"; selecionado: true }")
-            << u"Ler Units"_s;
+        QTest::newRow("dispatch mode") << QByteArray(
+            "import Dromik.Despacho\nCartaoModoDespacho { titulo: \"Ler Units\"; selecionado: true }")
+                                       << u"Ler Units"_s;
     }
 
     void cardsAreButtonsThatLeaveTheFocusAlone()
