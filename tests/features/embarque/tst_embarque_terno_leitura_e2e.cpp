@@ -78,11 +78,16 @@ private Q_SLOTS:
         else if (quando == u"gone"_s)
             QTRY_VERIFY_WITH_TIMEOUT(!toastQueDiz(window, recusada), kEsperaMs);
 
-        // The clerk taps the field and types the next code by hand.
+        // The clerk taps the field (through the toast, which takes no input) and types the next code by hand,
+        // into whatever has the keyboard.
         QPointer<QQuickItem> unit = campo(window, u"unit"_s);
         QVERIFY(unit);
-        clicar(window, unit);
-        digitarUnit(window, u"SBX0000671"_s);
+        QPointer<QQuickItem> editor = unit->property("editor").value<QQuickItem *>();
+        QVERIFY(editor);
+        clicar(window, editor);
+        QTRY_VERIFY(editor->hasActiveFocus());
+        digitar(window, u"SBX0000671"_s);
+        QTest::keyClick(window, Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(validacoesDe(m_sandbox->server, u"SBX0000671"_s), size_t(1), kEsperaMs);
         QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"lido"_s), u"1"_s, kEsperaMs);
     }
