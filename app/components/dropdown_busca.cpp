@@ -200,7 +200,7 @@ void DropdownBusca::atualizarEscolhida(const Pagina &pagina)
         return;
     // The same choice as the list has it now (a counter gone up meanwhile): shown afresh, not chosen again.
     m_escolhida = *nova;
-    m_escolha->definir(Pagina{*m_escolhida});
+    m_escolha->definir(Pagina{comoEscolhida(*m_escolhida)});
     m_escolha->marcarEscolhida(m_escolhida->chave);
     Q_EMIT escolhaChanged();
 }
@@ -210,7 +210,7 @@ void DropdownBusca::definirEscolha(std::optional<EntradaDropdown> entrada)
     m_escolhida = std::move(entrada);
     const std::optional<QString> chave = m_escolhida ? std::optional(m_escolhida->chave) : std::nullopt;
     m_itens->marcarEscolhida(chave);
-    m_escolha->definir(m_escolhida && !m_escolhida->vazia ? Pagina{*m_escolhida} : Pagina{});
+    m_escolha->definir(m_escolhida && !m_escolhida->vazia ? Pagina{comoEscolhida(*m_escolhida)} : Pagina{});
     m_escolha->marcarEscolhida(chave);
     Q_EMIT escolhaChanged();
     // Copies: the handler may choose again, replace itself or delete this list.

@@ -73,7 +73,10 @@ public:
     [[nodiscard]] bool temMais() const { return m_temMais; }
     [[nodiscard]] bool temEscolha() const { return m_escolhida.has_value(); }
     [[nodiscard]] bool escolhaVazia() const { return m_escolhida && m_escolhida->vazia; }
-    [[nodiscard]] QString tituloEscolhido() const { return m_escolhida ? m_escolhida->titulo : QString(); }
+    [[nodiscard]] QString tituloEscolhido() const
+    {
+        return m_escolhida ? comoEscolhida(*m_escolhida).titulo : QString();
+    }
     [[nodiscard]] QString subtituloEscolhido() const { return m_escolhida ? m_escolhida->subtitulo : QString(); }
     [[nodiscard]] qreal posicaoRolagem() const { return m_posicaoRolagem; }
     void setPosicaoRolagem(qreal posicao);
@@ -99,6 +102,13 @@ Q_SIGNALS:
     void escolhidoPeloUsuario();
 
 private:
+    // The entry as the field shows it once chosen: with its chosen title, when it has one.
+    [[nodiscard]] static EntradaDropdown comoEscolhida(EntradaDropdown entrada)
+    {
+        if (!entrada.tituloEscolhido.isEmpty())
+            entrada.titulo = entrada.tituloEscolhido;
+        return entrada;
+    }
     void recarregar();
     [[nodiscard]] QCoro::Task<> carregar(QString busca, qsizetype inicio);
     void receber(Pagina pagina, qsizetype inicio, bool falhou);

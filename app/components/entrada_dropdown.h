@@ -12,6 +12,9 @@ struct EntradaDropdown {
     std::any valor; // the record the entry stands for (the owner's type)
     QString chave; // entries with the same key are the same choice
     QString titulo;
+    // The title the field shows once the entry is chosen, where it reads otherwise than the row (a container's
+    // number alone, its row adding the shipment); empty: the row's title.
+    QString tituloEscolhido;
     QString subtitulo; // may hold line breaks
     bool habilitado = true;
     bool vazia = false; // the "no record" value (id 0), shown as "no item selected"

@@ -817,6 +817,39 @@ private Q_SLOTS:
         QCOMPARE(dropdown.subtituloEscolhido(), u"3/3"_s);
     }
 
+    // An entry whose chosen title reads otherwise than its row: the list shows the row's, the closed field the
+    // chosen one, also once a new load has shown it afresh.
+    void tituloEscolhidoDiferenteDaLinha()
+    {
+        Servidor servidor;
+        servidor.dados = {entrada(u"TCLU1234561 - REM-8101"_s), entrada(u"MSCU7654321 - REM-8102"_s)};
+        servidor.dados[0].tituloEscolhido = u"TCLU1234561"_s;
+        servidor.dados[0].subtitulo = u"2200 - DRY"_s;
+        DropdownBusca dropdown;
+        dropdown.setCarregador(servidor.carregador());
+        dropdown.abrir();
+        QTRY_COMPARE(servidor.respondidas, 1);
+        const auto titulo = [](const ItensDropdown *itens, int linha) {
+            return itens->data(itens->index(linha), ItensDropdown::TituloRole).toString();
+        };
+        QCOMPARE(titulo(dropdown.itens(), 0), u"TCLU1234561 - REM-8101"_s);
+
+        dropdown.escolherIndice(0);
+        QCOMPARE(dropdown.tituloEscolhido(), u"TCLU1234561"_s);
+        QCOMPARE(dropdown.subtituloEscolhido(), u"2200 - DRY"_s);
+        QCOMPARE(titulo(dropdown.escolha(), 0), u"TCLU1234561"_s);
+        QCOMPARE(titulo(dropdown.itens(), 0), u"TCLU1234561 - REM-8101"_s);
+
+        dropdown.abrir();
+        QTRY_COMPARE(servidor.respondidas, 2);
+        QCOMPARE(titulo(dropdown.escolha(), 0), u"TCLU1234561"_s);
+
+        // An entry without one shows its row's title.
+        dropdown.escolherIndice(1);
+        QCOMPARE(dropdown.tituloEscolhido(), u"MSCU7654321 - REM-8102"_s);
+        QCOMPARE(titulo(dropdown.escolha(), 0), u"MSCU7654321 - REM-8102"_s);
+    }
+
     // A letter taken back searches again: locally, the list widens to what the shorter text finds; on the
     // server, the shorter text is asked for.
     void buscaDeNovoAposApagar_data()
