@@ -33,15 +33,20 @@ Rectangle {
                 required property string modelData
                 Layout.fillWidth: true
                 spacing: 8
-                // Beside the first line of its text, however many lines the text wraps to.
+                // Beside the first line of its text, however many lines the text wraps to: centred on the height
+                // of one line of its font, which is known before the text is laid out.
                 Rectangle {
                     objectName: "marcador"
                     Layout.preferredWidth: 6
                     Layout.preferredHeight: 6
                     Layout.alignment: Qt.AlignTop
-                    Layout.topMargin: Math.max(0, (texto.contentHeight / Math.max(1, texto.lineCount) - 6) / 2)
+                    Layout.topMargin: Math.max(0, (metricas.height - 6) / 2)
                     radius: 3
                     color: ScreenColors.neutral
+                }
+                FontMetrics {
+                    id: metricas
+                    font: texto.font
                 }
                 Label {
                     id: texto
