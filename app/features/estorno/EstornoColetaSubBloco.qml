@@ -9,7 +9,8 @@ import Dromik.Estorno
 
 // Sub-block reversal and leftover collection: the cards of the user's rights, then the form of the chosen
 // operation (bay and sub-bay levels, the vessel's hold, tier, sequence and quantity, the unit field and the
-// codes read) with its way back to the cards, and "CONFIRMAR". Every rule lives in EstornoSobraSubBlocoModel.
+// codes read) with its way back to the cards, and "CONFIRMAR". Every rule lives in EstornoSobraSubBlocoModel and its
+// parts.
 TelaFeature {
     id: screen
 
@@ -92,7 +93,7 @@ TelaFeature {
                 objectName: "vaos"
                 Layout.fillWidth: true
                 visible: screen.comVao
-                enabled: !screen.model.processando
+                enabled: !screen.model.envio.processando
                 cadeia: screen.model.cadeia
             }
 
@@ -108,9 +109,9 @@ TelaFeature {
                 objectName: "navio"
                 Layout.fillWidth: true
                 visible: screen.comNavio
-                enabled: !screen.model.carregando
+                enabled: !screen.model.navio.carregando
                 label: L.t("Navio", "Nave", "Vessel")
-                controller: screen.model.embarqueDropdown
+                controller: screen.model.navio.embarqueDropdown
             }
 
             RowLayout {
@@ -122,17 +123,17 @@ TelaFeature {
                     objectName: "porao"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    enabled: !screen.model.carregando
+                    enabled: !screen.model.navio.carregando
                     label: L.t("Porão", "Bodega", "Hold")
-                    controller: screen.model.poraoDropdown
+                    controller: screen.model.navio.poraoDropdown
                 }
                 SearchableDropdown {
                     objectName: "tier"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    enabled: !screen.model.carregando
+                    enabled: !screen.model.navio.carregando
                     label: L.t("Tier", "Camada", "Tier")
-                    controller: screen.model.tierDropdown
+                    controller: screen.model.navio.tierDropdown
                 }
             }
 
@@ -143,17 +144,17 @@ TelaFeature {
 
                 SequenciaEmbarqueDropdown {
                     Layout.preferredWidth: 1
-                    enabled: !screen.model.carregando
-                    controller: screen.model.sequenciaDropdown
+                    enabled: !screen.model.navio.carregando
+                    controller: screen.model.navio.sequenciaDropdown
                 }
                 SearchableDropdown {
                     objectName: "quantidade"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     visible: screen.modo === EstornoSobraSubBlocoModel.ESTORNO
-                    enabled: !screen.model.carregando
+                    enabled: !screen.model.navio.carregando
                     label: L.t("Quantidade", "Cantidad", "Quantity")
-                    controller: screen.model.quantidadeDropdown
+                    controller: screen.model.navio.quantidadeDropdown
                 }
             }
 
@@ -165,14 +166,14 @@ TelaFeature {
                 Figura {
                     objectName: "total"
                     label: L.t("Total", "Total", "Total")
-                    text: screen.model.textoTotal
+                    text: screen.model.navio.textoTotal
                 }
                 // Read-only but enabled: a tap opens the codes read.
                 Figura {
                     objectName: "saldo"
                     enabled: true
                     label: L.t("Saldo", "Saldo", "Balance")
-                    text: screen.model.textoSaldo
+                    text: screen.model.navio.textoSaldo
                     suffixIcon: "list"
                     onTapped: unitsLidas.open()
                     Accessible.role: Accessible.Button
@@ -186,7 +187,7 @@ TelaFeature {
                 objectName: "unit"
                 Layout.fillWidth: true
                 visible: screen.comUnit
-                enabled: !screen.model.processando
+                enabled: !screen.model.envio.processando
                 controller: screen.model.unitController
             }
 
@@ -209,8 +210,8 @@ TelaFeature {
             Layout.alignment: Qt.AlignRight
             font.pixelSize: Application.font.pixelSize * 1.2
             enabled: !screen.model.isInvalid
-            carregando: screen.model.processando
-            onClicked: screen.model.confirmar()
+            carregando: screen.model.envio.processando
+            onClicked: screen.model.envio.confirmar()
         }
     }
 

@@ -4,21 +4,22 @@
 #include "api/api_cadastro.h"
 #include "class/sessao_usuario.h"
 #include "components/carregador_api.h"
-#include "components/estados_de_tela.h"
 #include "components/tela_de_leitura.h"
 #include "components/ui_port.h"
 #include "components/unit_input_controller.h"
 #include "localization/tr3.h"
 #include "servicos.h"
-#include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 
+#include <QLoggingCategory>
 #include <QMetaEnum>
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace dromik {
+
+Q_LOGGING_CATEGORY(lcEstornoSobra, "dromik.estorno.sobra")
 
 EstornoSobraSubBlocoModel::EstornoSobraSubBlocoModel(QObject *parent)
     : EstornoSobraSubBlocoModel(Servicos::doProcesso(), parent)
@@ -29,20 +30,15 @@ EstornoSobraSubBlocoModel::EstornoSobraSubBlocoModel(const Servicos &servicos, Q
     , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
-    , m_estados(servicos.estados)
     , m_cadeia(new CadeiaSubBlocos(servicos.cliente(), this))
     , m_tela(new TelaDeLeitura(servicos, *this, this))
-    , m_envio(new AcaoOcupada(this))
-    , m_embarques(this)
-    , m_poroes(this)
-    , m_tiers(this)
-    , m_sequencias(this)
-    , m_quantidades(this)
+    , m_navio(new NavioDoEstorno(servicos, this))
+    , m_envio(new EnvioDoEstorno(servicos, this))
 {
-    connect(m_envio, &AcaoOcupada::ocupadaChanged, this, &EstornoSobraSubBlocoModel::changed);
+    connect(m_navio, &NavioDoEstorno::changed, this, &EstornoSobraSubBlocoModel::changed);
+    connect(m_envio, &EnvioDoEstorno::changed, this, &EstornoSobraSubBlocoModel::changed);
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &EstornoSobraSubBlocoModel::focoNaUnit);
     ligarVaos();
-    ligarEmbarque();
 }
 
 EstornoSobraSubBlocoModel::~EstornoSobraSubBlocoModel() = default;
@@ -62,29 +58,9 @@ QList<int> EstornoSobraSubBlocoModel::cartoes() const
     return cartoes;
 }
 
-bool EstornoSobraSubBlocoModel::processando() const
-{
-    return m_envio->ocupada();
-}
-
 UnitInputController *EstornoSobraSubBlocoModel::unitController() const
 {
     return m_tela->unit();
-}
-
-EstadoEstornoSobraSubBloco &EstornoSobraSubBlocoModel::estado() const
-{
-    return m_estados ? m_estados->de<EstadoEstornoSobraSubBloco>() : m_estadoProprio;
-}
-
-const QList<qint64> &EstornoSobraSubBlocoModel::poroes() const
-{
-    return estado().poroes;
-}
-
-const QList<qint64> &EstornoSobraSubBlocoModel::tiers() const
-{
-    return estado().tiers;
 }
 
 QString EstornoSobraSubBlocoModel::nomeSobra() const
@@ -107,7 +83,7 @@ void EstornoSobraSubBlocoModel::setDevolucaoColetaModo(int modo)
     if (m_modo == ESCOLHA) {
         limparCampos();
         // The vessel field opens empty next time; the vessel stays the current one underneath.
-        m_embarques.limparEscolha();
+        m_navio->esvaziarCampoNavio();
     }
     Q_EMIT changed();
 }
@@ -125,15 +101,15 @@ void EstornoSobraSubBlocoModel::limparCampos()
 
 bool EstornoSobraSubBlocoModel::isInvalid() const
 {
-    if (processando())
+    if (m_envio->processando())
         return true;
     switch (m_modo) {
     case COLETA_SOBRA:
         return !m_bloco || !m_unitLida;
     case ESTORNO:
-        return m_itemEmbarque.id == 0;
+        return m_navio->itemEmbarque().id == 0;
     case ESTORNO_SEQUENCIA:
-        return !m_bloco || m_itemEmbarque.id == 0;
+        return !m_bloco || m_navio->itemEmbarque().id == 0;
     case ESTORNO_UNITARIO:
         return !m_bloco || m_units.isEmpty();
     case ESCOLHA:
@@ -221,7 +197,7 @@ void EstornoSobraSubBlocoModel::removeUnit(const QString &codigo)
 void EstornoSobraSubBlocoModel::limparUnit(const QString &codigo)
 {
     m_units.removeAll(codigo);
-    m_textoSaldo = QString::number(m_itemEmbarque.quantidade - m_units.size());
+    m_navio->recontarSaldo(m_units.size());
     Q_EMIT changed();
 }
 
@@ -235,19 +211,59 @@ QCoro::Task<> EstornoSobraSubBlocoModel::doPerguntarRemocao(QString codigo)
     UiPort *ui = m_ui;
     if (!ui)
         co_return;
-    const QPointer<EstornoSobraSubBlocoModel> self(this);
     QString titulo = tr3(u"Remover"_s, u"Eliminar"_s, u"Remove"_s);
     QString pergunta = tr3(u"Deseja remover a unit: %1 da lista?"_s, u"¿Desea eliminar la unit: %1 de la lista?"_s,
                            u"Do you want to remove unit: %1 from the list?"_s)
                            .arg(codigo);
-    const bool sim = co_await ui->confirmar(std::move(titulo), std::move(pergunta), textoSim(), textoNao());
-    if (self && sim)
+    const EntregaAoDono entrega(this, lcEstornoSobra, u"the removal question of %1"_s.arg(codigo));
+    const std::optional<bool> sim
+        = co_await entrega(ui->confirmar(std::move(titulo), std::move(pergunta), textoSim(), textoNao()));
+    if (sim.value_or(false))
         removeUnit(codigo);
 }
 
 QString EstornoSobraSubBlocoModel::usuario() const
 {
     return m_sessao ? m_sessao->dados().usuario.nome : QString();
+}
+
+void EstornoSobraSubBlocoModel::esvaziarCampoUnit()
+{
+    m_tela->unit()->reescrever(QString());
+    m_unitLida = false;
+}
+
+// --- The leftover refresh ------------------------------------------------------------------------------
+
+QCoro::Task<> EstornoSobraSubBlocoModel::updateDataBlocoSubBloco()
+{
+    co_await doUpdateDataBlocoSubBloco(GuardaResposta(this, &m_escolhaVao));
+}
+
+QCoro::Task<> EstornoSobraSubBlocoModel::doUpdateDataBlocoSubBloco(GuardaResposta guarda)
+{
+    Api &api = m_api;
+    if (m_subBloco) {
+        const qint64 id = m_subBloco->id;
+        const QList<Bloco> lista = co_await api.cadastro().getSubBlocoById(id);
+        // A refresh for a sub-bay the clerk has left since changes nothing.
+        if (!guarda || !m_subBloco)
+            co_return;
+        if (!lista.isEmpty()) {
+            // More leftover than the screen knew: the codes read so far no longer stand.
+            if (lista.first().saldosobra > m_subBloco->saldosobra)
+                m_units.clear();
+            m_subBloco = lista.first();
+        }
+    } else if (m_bloco) {
+        const qint64 id = m_bloco->id;
+        const QList<Bloco> lista = co_await api.cadastro().getBlocoById(id);
+        if (!guarda || !m_bloco)
+            co_return;
+        if (!lista.isEmpty())
+            m_bloco = lista.first();
+    }
+    Q_EMIT changed();
 }
 
 } // namespace dromik

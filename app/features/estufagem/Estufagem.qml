@@ -6,7 +6,7 @@ import Dromik
 import Dromik.Estufagem
 
 // Container stuffing: booking, container, shipment, empty pick-up and seal, then the units read into the
-// container, their counter (a tap lists them) and CONFIRMAR. Every rule lives in EstufagemModel.
+// container, their counter (a tap lists them) and CONFIRMAR. Every rule lives in EstufagemModel and its parts.
 TelaFeature {
     id: screen
 
@@ -19,7 +19,7 @@ TelaFeature {
     }
     readonly property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",
                                               "No item selected")
-    readonly property bool livre: !model.processando
+    readonly property bool livre: !model.confirmacao.processando
 
     FormCard {
         anchors.fill: parent
@@ -74,17 +74,17 @@ TelaFeature {
         ItemDelegate {
             id: botaoFotos
             objectName: "fotosContainer"
-            readonly property bool ocupado: screen.model.operacoesFotos > 0 || screen.model.enviando
+            readonly property bool ocupado: screen.model.fotos.operacoesFotos > 0 || screen.model.confirmacao.enviando
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 8
             Layout.preferredWidth: Math.max(screen.width * 0.4, implicitContentWidth + 24)
             Layout.preferredHeight: Math.max(screen.height * 0.07, 44)
-            enabled: screen.model.podeAbrirFotos
+            enabled: screen.model.fotos.podeAbrirFotos
             focusPolicy: Qt.NoFocus
             text: L.t("Fotos Container", "Fotos del Contenedor", "Container Photos")
             Accessible.role: Accessible.Button
             Accessible.name: text
-            onClicked: screen.model.abrirFotos()
+            onClicked: screen.model.fotos.abrirFotos()
             background: Rectangle {
                 radius: 5
                 color: ScreenColors.info
@@ -119,7 +119,7 @@ TelaFeature {
             Layout.fillWidth: true
             enabled: screen.livre && screen.model.temContainer
             uppercase: true
-            controller: screen.model.unitController
+            controller: screen.model.leitura.unitController
         }
 
         RowLayout {
@@ -134,8 +134,8 @@ TelaFeature {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 focusPolicy: Qt.NoFocus
-                text: L.t("Qtde Rec", "Cant Rec", "Rec Qty") + ": " + screen.model.units.length + "/"
-                      + screen.model.limiteUnitsLabel
+                text: L.t("Qtde Rec", "Cant Rec", "Rec Qty") + ": " + screen.model.leitura.units.length + "/"
+                      + screen.model.leitura.limiteUnitsLabel
                 onClicked: unitsDialog.open()
                 Accessible.role: Accessible.Button
                 Accessible.name: text
@@ -157,8 +157,8 @@ TelaFeature {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 enabled: screen.model.podeConfirmar
-                carregando: screen.model.enviando || screen.model.carregandoContainer
-                onClicked: screen.model.confirmar()
+                carregando: screen.model.confirmacao.enviando || screen.model.carregandoContainer
+                onClicked: screen.model.confirmacao.confirmar()
             }
         }
     }
@@ -166,14 +166,14 @@ TelaFeature {
     FolhaDeFotos {
         id: folhaFotos
         objectName: "folhaFotosContainer"
-        tiles: visible ? screen.model.fotosTiles : []
-        onAdicionar: slot => screen.model.adicionarFoto(slot)
-        onRemover: slot => screen.model.removerFoto(slot)
-        onClosed: screen.model.fotosFechadas()
+        tiles: visible ? screen.model.fotos.fotosTiles : []
+        onAdicionar: slot => screen.model.fotos.adicionarFoto(slot)
+        onRemover: slot => screen.model.fotos.removerFoto(slot)
+        onClosed: screen.model.fotos.fotosFechadas()
     }
 
     EstufagemUnitsDialog {
         id: unitsDialog
-        modelo: screen.model
+        modelo: screen.model.leitura
     }
 }

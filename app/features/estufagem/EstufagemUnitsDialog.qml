@@ -11,7 +11,7 @@ DialogoUnitsLidas {
 
     objectName: "unitsEstufagemDialog"
 
-    property EstufagemModel modelo: null
+    property LeituraDoContainer modelo: null
 
     title: L.t("Qtd. Recebida", "Cant. Recibida", "Received Qty")
     nomeLista: "unitsEstufadas"

@@ -97,11 +97,13 @@ private:
     // Vessel 600, hold 1, tier 1 and its first sequence (item 700, 3 units), as the clerk picks them.
     bool escolherSequencia()
     {
-        return escolher(m_model->embarqueDropdown(), 0)
-            && QTest::qWaitFor([&] { return m_model->poroes().size() == 2; }) && escolher(m_model->poraoDropdown(), 0)
-            && QTest::qWaitFor([&] { return !m_model->tiers().isEmpty(); }) && escolher(m_model->tierDropdown(), 0)
-            && QTest::qWaitFor([&] { return m_model->itensEmbarque().size() == 2; })
-            && escolher(m_model->sequenciaDropdown(), 0);
+        return escolher(m_model->navio()->embarqueDropdown(), 0)
+            && QTest::qWaitFor([&] { return m_model->navio()->poroes().size() == 2; })
+            && escolher(m_model->navio()->poraoDropdown(), 0)
+            && QTest::qWaitFor([&] { return !m_model->navio()->tiers().isEmpty(); })
+            && escolher(m_model->navio()->tierDropdown(), 0)
+            && QTest::qWaitFor([&] { return m_model->navio()->itensEmbarque().size() == 2; })
+            && escolher(m_model->navio()->sequenciaDropdown(), 0);
     }
 
     void ler(const QString &codigo)
@@ -132,7 +134,7 @@ private:
         case Modelo::ESTORNO:
             if (!escolherSequencia())
                 return false;
-            return escolher(m_model->quantidadeDropdown(), 2);
+            return escolher(m_model->navio()->quantidadeDropdown(), 2);
         case Modelo::ESTORNO_SEQUENCIA:
             return escolherVao(0, 0) && escolherSequencia();
         case Modelo::ESTORNO_UNITARIO:
@@ -158,7 +160,7 @@ private Q_SLOTS:
             [this](const fake::RecordedRequest &r) { return resposta(r, m_escrita, m_saldoNovo, m_atraso600); });
         m_amb->entrar(u"Operador Sandbox"_s, u"operador"_s);
         m_model = std::make_unique<Modelo>(m_amb->servicos());
-        m_model->setAtrasoEmbarque(10ms);
+        m_model->navio()->setAtrasoEmbarque(10ms);
     }
 
     void cleanup()
@@ -284,14 +286,14 @@ private Q_SLOTS:
         QVERIFY(preencher(static_cast<Modelo::ESTORNOCOLETAMODO>(modo)));
         const QStringList lidas = m_model->units();
         QVERIFY(!m_model->isInvalid());
-        aguardar(m_model->confirmacao());
+        aguardar(m_model->envio()->confirmacao());
 
         const auto enviados = escritas();
         QCOMPARE(enviados.size(), size_t(1));
         QCOMPARE(QString::fromStdString(enviados.front().path()), caminho);
         QCOMPARE(QString::fromStdString(enviados.front().body), corpo);
         QCOMPARE(m_amb->ui.toastsPorCor(), toasts);
-        QVERIFY(!m_model->processando());
+        QVERIFY(!m_model->envio()->processando());
         if (falha.isEmpty()) {
             QVERIFY(m_amb->ui.dialogos.isEmpty());
             QCOMPARE(m_model->unitController()->text(), QString());
@@ -313,14 +315,14 @@ private Q_SLOTS:
         auto segura = std::make_shared<fake::ReplyHold>();
         QVERIFY(preencher(Modelo::ESTORNO_UNITARIO));
         m_amb->servidor.setReply("PUT", estornarUnits, fake::heldUntilReleased(textReply("OK"), segura));
-        m_model->confirmar();
-        QVERIFY(m_model->processando());
+        m_model->envio()->confirmar();
+        QVERIFY(m_model->envio()->processando());
         QVERIFY(m_model->isInvalid());
         QTRY_COMPARE(m_amb->pedidos(estornarUnits).size(), size_t(1));
-        m_model->confirmar();
+        m_model->envio()->confirmar();
         nadaAconteceEm(50ms); // a second send, had the tap gone through, reaches the back end in this time
         segura->release();
-        QTRY_VERIFY(!m_model->processando());
+        QTRY_VERIFY(!m_model->envio()->processando());
         QCOMPARE(m_amb->pedidos(estornarUnits).size(), size_t(1));
     }
 
@@ -339,12 +341,12 @@ private Q_SLOTS:
         QVERIFY(preencher(Modelo::ESTORNO));
         m_model->setDevolucaoColetaModo(Modelo::ESCOLHA);
         m_model->setDevolucaoColetaModo(Modelo::ESTORNO);
-        QVERIFY(!m_model->embarqueDropdown()->temEscolha());
-        QCOMPARE(m_model->poraoDropdown()->tituloEscolhido(), u"1"_s);
-        QCOMPARE(m_model->tierDropdown()->tituloEscolhido(), u"1"_s);
-        QCOMPARE(m_model->itemEmbarque().id, qint64(700));
-        QCOMPARE(m_model->quantidadeEstorno(), qint64(2));
-        QCOMPARE(m_model->quantidadeDropdown()->tituloEscolhido(), u"2"_s);
+        QVERIFY(!m_model->navio()->embarqueDropdown()->temEscolha());
+        QCOMPARE(m_model->navio()->poraoDropdown()->tituloEscolhido(), u"1"_s);
+        QCOMPARE(m_model->navio()->tierDropdown()->tituloEscolhido(), u"1"_s);
+        QCOMPARE(m_model->navio()->itemEmbarque().id, qint64(700));
+        QCOMPARE(m_model->navio()->quantidadeEstorno(), qint64(2));
+        QCOMPARE(m_model->navio()->quantidadeDropdown()->tituloEscolhido(), u"2"_s);
         QVERIFY(!m_model->isInvalid());
         QVERIFY(!m_model->bloco());
     }
@@ -370,7 +372,7 @@ private Q_SLOTS:
         ler(u"sbx0000009"_s);
         QTRY_VERIFY(m_model->unitLida());
         QCOMPARE(m_model->saldoSobra(), qint64(2));
-        aguardar(m_model->confirmacao());
+        aguardar(m_model->envio()->confirmacao());
         QTRY_COMPARE(m_model->saldoSobra(), saldoNovo);
         QTRY_COMPARE(m_amb->pedidos(subBlocoPorId).size(), size_t(1));
         QCOMPARE(m_model->units().isEmpty(), esvazia);
@@ -409,9 +411,9 @@ private Q_SLOTS:
         if (modo == Modelo::ESTORNO_SEQUENCIA)
             QVERIFY(escolherSequencia());
         QTRY_VERIFY(!m_model->isInvalid());
-        aguardar(m_model->confirmacao());
+        aguardar(m_model->envio()->confirmacao());
         QVERIFY(escritas().empty());
-        QVERIFY(!m_model->processando());
+        QVERIFY(!m_model->envio()->processando());
         QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
         QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{u"vermelho 4000: Selecione o SubVão."_s});
     }
@@ -420,9 +422,9 @@ private Q_SLOTS:
     void theQuantityListOfAnItemOfThree()
     {
         QVERIFY(escolherSequencia());
-        QCOMPARE(m_model->textoTotal(), u"3"_s);
-        QCOMPARE(m_model->textoSaldo(), u"3"_s);
-        DropdownBusca *lista = m_model->quantidadeDropdown();
+        QCOMPARE(m_model->navio()->textoTotal(), u"3"_s);
+        QCOMPARE(m_model->navio()->textoSaldo(), u"3"_s);
+        DropdownBusca *lista = m_model->navio()->quantidadeDropdown();
         lista->abrir();
         QTRY_COMPARE(lista->itens()->rowCount(), 4);
         QStringList titulos;
@@ -430,16 +432,17 @@ private Q_SLOTS:
             titulos << lista->itens()->index(i).data(lista->itens()->roleNames().key("titulo")).toString();
         lista->fechar();
         QCOMPARE(titulos, (QStringList{QString(), u"1"_s, u"2"_s, u"3"_s}));
-        QCOMPARE(m_model->sequenciaDropdown()->subtituloEscolhido(), u"Sequência 1 - IDItem 0\nRemessa: R-1"_s);
+        QCOMPARE(m_model->navio()->sequenciaDropdown()->subtituloEscolhido(),
+                 u"Sequência 1 - IDItem 0\nRemessa: R-1"_s);
     }
 
     // The second pick cancels the first one's pending commit, and the first one's holds come too late.
     void twoQuickVesselPicks()
     {
         constexpr qint64 esperaMs = 300; // from a pick to its commit
-        m_model->setAtrasoEmbarque(std::chrono::milliseconds(esperaMs));
+        m_model->navio()->setAtrasoEmbarque(std::chrono::milliseconds(esperaMs));
         m_atraso600 = 400ms; // past the second pick
-        DropdownBusca *navios = m_model->embarqueDropdown();
+        DropdownBusca *navios = m_model->navio()->embarqueDropdown();
         navios->abrir();
         QTRY_COMPARE(navios->itens()->rowCount(), 2);
         // The vessels taken, in order, and when the last one was, on a clock started at the first pick.
@@ -448,7 +451,7 @@ private Q_SLOTS:
         qint64 tomadoEm = -1;
         QObject vigia; // the watch ends with this test, before what it writes to
         connect(m_model.get(), &Modelo::changed, &vigia, [&] {
-            const qint64 id = m_model->embarque() ? m_model->embarque()->id : 0;
+            const qint64 id = m_model->navio()->embarque() ? m_model->navio()->embarque()->id : 0;
             if (id != 0 && (tomados.isEmpty() || tomados.last() != id)) {
                 tomados << id;
                 tomadoEm = relogio.elapsed();
@@ -462,14 +465,14 @@ private Q_SLOTS:
         const qint64 segunda = relogio.elapsed();
         navios->escolherIndice(1); // 601
         navios->fechar();
-        QTRY_VERIFY(m_model->embarque().has_value());
-        QCOMPARE(m_model->embarque()->id, qint64(601));
+        QTRY_VERIFY(m_model->navio()->embarque().has_value());
+        QCOMPARE(m_model->navio()->embarque()->id, qint64(601));
         QCOMPARE(tomados, QList<qint64>{601}); // 600 never
         // A whole wait after the second pick, but for what a coarse timer may fire early.
         QVERIFY2(tomadoEm - segunda >= esperaMs * 9 / 10, qPrintable(QString::number(tomadoEm - segunda)));
         QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty()); // vessel 600's holds have come
-        QCOMPARE(m_model->poroes(), QList<qint64>{5});
-        QVERIFY(!m_model->carregando());
+        QCOMPARE(m_model->navio()->poroes(), QList<qint64>{5});
+        QVERIFY(!m_model->navio()->carregando());
     }
 
     // A tap in the read-units sheet takes the code out and recounts; a tap in the box asks first.
@@ -479,7 +482,7 @@ private Q_SLOTS:
         QVERIFY(escolherSequencia());
         m_model->limparUnit(u"SBX0000001"_s);
         QCOMPARE(m_model->units(), QStringList{u"SBX0000002"_s});
-        QCOMPARE(m_model->textoSaldo(), u"2"_s);
+        QCOMPARE(m_model->navio()->textoSaldo(), u"2"_s);
 
         m_amb->ui.respostas = {false, true};
         m_model->perguntarRemocao(u"SBX0000002"_s);

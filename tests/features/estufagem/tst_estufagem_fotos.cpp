@@ -49,7 +49,7 @@ std::string registro(std::initializer_list<std::pair<const char *, std::string>>
 QString ocupacao(const EstufagemModel &model)
 {
     QStringList partes;
-    for (const auto &foto : model.fotos())
+    for (const auto &foto : model.fotos()->imagens())
         partes << (foto ? QString::fromLatin1(*foto) : u"-"_s);
     return partes.join(u' ');
 }
@@ -72,7 +72,7 @@ private:
     void carregar(const std::string &resposta, bool limparAntes = false)
     {
         m_amb->servidor.setReply("GET", fotosDoItem, jsonReply(resposta));
-        aguardar(m_model->carregarFotosDoBookingItem(limparAntes));
+        aguardar(m_model->fotos()->carregarFotosDoBookingItem(limparAntes));
     }
 
 private Q_SLOTS:
@@ -127,18 +127,18 @@ private Q_SLOTS:
         QFETCH(std::string, resposta);
         QFETCH(QString, esperado);
         for (int slot = 1; slot <= 6; ++slot)
-            m_model->addImageFoto(slot, "L" + QByteArray::number(slot));
+            m_model->fotos()->addImageFoto(slot, "L" + QByteArray::number(slot));
         carregar(resposta);
         QCOMPARE(ocupacao(*m_model), esperado);
-        QCOMPARE(m_model->operacoesFotos(), 0);
+        QCOMPARE(m_model->fotos()->operacoesFotos(), 0);
     }
 
     void clearingFirstEmptiesEverySlot()
     {
-        m_model->addImageFoto(2, "L2");
+        m_model->fotos()->addImageFoto(2, "L2");
         carregar(registro({{"portafechadaB64", b64("S1")}}), true);
         QCOMPARE(ocupacao(*m_model), u"S1 - - - - -"_s);
-        QVERIFY(!m_model->fotosAlteradas());
+        QVERIFY(!m_model->fotos()->fotosAlteradas());
     }
 
     // Closing the sheet sends the six slots only after a change: an empty slot goes as null, the user name
@@ -155,10 +155,10 @@ private Q_SLOTS:
         QFETCH(bool, alterar);
         carregar(registro({{"portafechadaB64", b64("S1")}}));
         if (alterar)
-            m_model->removeImageFoto(1, 0);
+            m_model->fotos()->removeImageFoto(1, 0);
         m_amb->servidor.setReply("PUT", gravarFotos, textReply(""));
         m_amb->servidor.setReply("GET", fotosDoItem, jsonReply(registro({{"foto4B64", b64("N4")}})));
-        aguardar(m_model->updBookingItem());
+        aguardar(m_model->fotos()->updBookingItem());
 
         const auto envios = m_amb->pedidos(gravarFotos);
         if (!alterar) {
@@ -175,16 +175,16 @@ private Q_SLOTS:
         QCOMPARE(enviado.value("userupd").toString(), u"ana.souza"_s);
         QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{u"verde 3000: Fotos gravadas com sucesso"_s});
         QCOMPARE(ocupacao(*m_model), u"- - - N4 - -"_s);
-        QVERIFY(!m_model->fotosAlteradas());
-        QCOMPARE(m_model->operacoesFotos(), 0);
+        QVERIFY(!m_model->fotos()->fotosAlteradas());
+        QCOMPARE(m_model->fotos()->operacoesFotos(), 0);
     }
 
     void aPhotoGoesAsPlainBase64OfItsBytes()
     {
-        m_model->addImageFoto(3, QByteArray("\xff\xd8JPEG", 6));
+        m_model->fotos()->addImageFoto(3, QByteArray("\xff\xd8JPEG", 6));
         m_amb->servidor.setReply("PUT", gravarFotos, textReply(""));
         m_amb->servidor.setReply("GET", fotosDoItem, jsonReply("[]"));
-        aguardar(m_model->updBookingItem());
+        aguardar(m_model->fotos()->updBookingItem());
         const auto envios = m_amb->pedidos(gravarFotos);
         QCOMPARE(envios.size(), size_t(1));
         QCOMPARE(corpoDe(envios[0]).value("meiacargainicialB64").toString(), u"/9hKUEVH"_s);
@@ -194,27 +194,27 @@ private Q_SLOTS:
     // over them, and the next closing sends them again.
     void aRefusedSaveKeepsThePhotos()
     {
-        m_model->addImageFoto(5, "L5");
+        m_model->fotos()->addImageFoto(5, "L5");
         m_amb->servidor.setReply("PUT", gravarFotos, textReply("Booking item bloqueado", 400));
-        aguardar(m_model->updBookingItem());
+        aguardar(m_model->fotos()->updBookingItem());
         QCOMPARE(m_amb->ui.toastsPorCor().size(), 1);
         QVERIFY(m_amb->ui.toastsPorCor().constFirst().startsWith(u"vermelho 3000: "_s));
         QVERIFY(m_amb->ui.toastsPorCor().constFirst().contains(u"Booking item bloqueado"_s));
         QCOMPARE(ocupacao(*m_model), u"- - - - L5 -"_s);
-        QVERIFY(m_model->fotosAlteradas());
+        QVERIFY(m_model->fotos()->fotosAlteradas());
         QCOMPARE(m_amb->pedidos(fotosDoItem).size(), size_t(0));
 
         QSignalSpy abrir(m_model.get(), &EstufagemModel::abrirFolhaFotos);
-        aguardar(m_model->doAbrirFotos());
+        aguardar(m_model->fotos()->doAbrirFotos());
         QCOMPARE(abrir.size(), 1);
         QCOMPARE(m_amb->pedidos(fotosDoItem).size(), size_t(0));
 
         m_amb->servidor.setReply("PUT", gravarFotos, textReply(""));
         m_amb->servidor.setReply("GET", fotosDoItem, jsonReply(registro({{"foto5B64", b64("L5")}})));
-        aguardar(m_model->updBookingItem());
+        aguardar(m_model->fotos()->updBookingItem());
         QCOMPARE(m_amb->pedidos(gravarFotos).size(), size_t(2));
         QCOMPARE(ocupacao(*m_model), u"- - - - L5 -"_s);
-        QVERIFY(!m_model->fotosAlteradas());
+        QVERIFY(!m_model->fotos()->fotosAlteradas());
     }
 
     // The photo button loads first, holding the button and CONFIRMAR, and only then opens the sheet.
@@ -224,17 +224,17 @@ private Q_SLOTS:
         m_amb->servidor.setReply("GET", fotosDoItem,
                                  fake::heldUntilReleased(jsonReply(registro({{"portafechadaB64", b64("S1")}})), hold));
         QSignalSpy abrir(m_model.get(), &EstufagemModel::abrirFolhaFotos);
-        m_model->abrirFotos();
+        m_model->fotos()->abrirFotos();
         QTRY_COMPARE(m_amb->pedidos(fotosDoItem).size(), size_t(1));
-        QCOMPARE(m_model->operacoesFotos(), 1);
-        QVERIFY(!m_model->podeAbrirFotos());
+        QCOMPARE(m_model->fotos()->operacoesFotos(), 1);
+        QVERIFY(!m_model->fotos()->podeAbrirFotos());
         QVERIFY(!m_model->podeConfirmar());
-        m_model->abrirFotos(); // a second tap meanwhile does nothing
+        m_model->fotos()->abrirFotos(); // a second tap meanwhile does nothing
         QCOMPARE(abrir.size(), 0);
         hold->release();
         QTRY_COMPARE(abrir.size(), 1);
         QCOMPARE(ocupacao(*m_model), u"S1 - - - - -"_s);
-        QVERIFY(m_model->podeAbrirFotos());
+        QVERIFY(m_model->fotos()->podeAbrirFotos());
         QCOMPARE(m_amb->pedidos(fotosDoItem).size(), size_t(1));
     }
 
@@ -254,13 +254,13 @@ private Q_SLOTS:
         const auto resposta = jsonReply(registro({{"portafechadaB64", b64("S1")}}));
         QCoro::Task<> tarefa = [&]() -> QCoro::Task<> {
             if (gravando) {
-                m_model->addImageFoto(1, "L1");
+                m_model->fotos()->addImageFoto(1, "L1");
                 m_amb->servidor.setReply("PUT", gravarFotos, fake::heldUntilReleased(textReply(""), hold));
                 m_amb->servidor.setReply("GET", fotosDoItem, resposta);
-                return m_model->updBookingItem();
+                return m_model->fotos()->updBookingItem();
             }
             m_amb->servidor.setReply("GET", fotosDoItem, fake::heldUntilReleased(resposta, hold));
-            return m_model->carregarFotosDoBookingItem(false);
+            return m_model->fotos()->carregarFotosDoBookingItem(false);
         }();
         QTRY_COMPARE(m_amb->pedidos(gravando ? gravarFotos : fotosDoItem).size(), size_t(1));
         aguardar(m_model->setContainer(containerFotos(902)));
@@ -268,10 +268,10 @@ private Q_SLOTS:
         aguardar(std::move(tarefa));
 
         QCOMPARE(ocupacao(*m_model), u"- - - - - -"_s);
-        QVERIFY(!m_model->fotosAlteradas());
+        QVERIFY(!m_model->fotos()->fotosAlteradas());
         QVERIFY(m_amb->ui.toastsPorCor().isEmpty());
         QCOMPARE(m_amb->pedidos(fotosDoItem).size(), size_t(gravando ? 0 : 1));
-        QCOMPARE(m_model->operacoesFotos(), 0);
+        QCOMPARE(m_model->fotos()->operacoesFotos(), 0);
     }
 
     // An empty tile asks camera or gallery; the camera's picture fills that slot and marks the photos
@@ -280,17 +280,17 @@ private Q_SLOTS:
     {
         m_amb->ui.valoresDialogo = {0, 0}; // the camera, the rear one
         m_amb->camera.fotos.push_back(QByteArray("JPEG-2"));
-        aguardar(m_model->doAdicionarFoto(2));
+        aguardar(m_model->fotos()->doAdicionarFoto(2));
         QCOMPARE(m_amb->camera.pedidos, (QStringList{u"permissao"_s, u"fotografar traseira"_s}));
         QCOMPARE(ocupacao(*m_model), u"- JPEG-2 - - - -"_s);
-        QVERIFY(m_model->fotosAlteradas());
-        const QVariantMap tile = m_model->fotosTiles().at(1).toMap();
+        QVERIFY(m_model->fotos()->fotosAlteradas());
+        const QVariantMap tile = m_model->fotos()->fotosTiles().at(1).toMap();
         QCOMPARE(tile.value("estado").toString(), u"local"_s);
         QCOMPARE(tile.value("rotulo").toString(), u"Foto 2"_s);
 
         aguardar(m_model->setContainer(containerFotos(902)));
         QCOMPARE(ocupacao(*m_model), u"- - - - - -"_s);
-        QVERIFY(!m_model->fotosAlteradas());
+        QVERIFY(!m_model->fotos()->fotosAlteradas());
     }
 };
 

@@ -88,10 +88,10 @@ private:
     {
         m_amb->servidor.setReply("GET", unitsDoItem, jsonReply(stuffed(carregadas)));
         aguardar(m_model->setContainer(c));
-        QCOMPARE(m_model->units().size(), carregadas);
+        QCOMPARE(m_model->leitura()->units().size(), carregadas);
     }
 
-    void ler(const QString &codigo) { aguardar(m_model->onEnterUnit(codigo)); }
+    void ler(const QString &codigo) { aguardar(m_model->leitura()->onEnterUnit(codigo)); }
 
 private Q_SLOTS:
     void init()
@@ -105,7 +105,7 @@ private Q_SLOTS:
         m_pausas.clear();
         m_pausaLiberada = true;
         m_pausasFeitas = 0;
-        m_model->setPausa([this](std::chrono::milliseconds duracao) { return pausar(duracao); });
+        m_model->confirmacao()->setPausa([this](std::chrono::milliseconds duracao) { return pausar(duracao); });
         m_amb->servidor.setReply("GET", validar, textReply("OK"));
         m_model->setBooking(BookingAgrupado{.booking = u"BK-001"_s});
     }
@@ -148,15 +148,15 @@ private Q_SLOTS:
         QFETCH(QString, rotulo);
         QFETCH(bool, recusada);
 
-        QCOMPARE(m_model->limiteUnitsLabel(), u"0"_s); // no container yet
+        QCOMPARE(m_model->leitura()->limiteUnitsLabel(), u"0"_s); // no container yet
         escolher(container(901, qntdporcntr, productweight), carregadas);
-        QCOMPARE(m_model->limiteUnitsLabel(), rotulo);
+        QCOMPARE(m_model->leitura()->limiteUnitsLabel(), rotulo);
 
         ler(u"NOVA0001"_s);
         QCOMPARE(m_amb->pedidos(validar).size(), size_t(recusada ? 0 : 1));
         QCOMPARE(m_amb->ui.toastsPorCor(),
                  recusada ? QStringList{excedida} : QStringList{u"verde 3000: Unit Coletada com sucesso"_s});
-        QCOMPARE(m_model->units().size(), carregadas + (recusada ? 0 : 1));
+        QCOMPARE(m_model->leitura()->units().size(), carregadas + (recusada ? 0 : 1));
         QVERIFY(m_amb->ui.sons.isEmpty());
         QVERIFY(m_amb->ui.dialogos.isEmpty());
     }
@@ -185,7 +185,7 @@ private Q_SLOTS:
             QCOMPARE(m_amb->ui.dialogos.at(0).titulo, u"Falha ao Coletar"_s);
             QCOMPARE(m_amb->ui.dialogos.at(0).texto, u"Unit Já Coletada"_s);
         }
-        QCOMPARE(m_model->units().size(), carregadas);
+        QCOMPARE(m_model->leitura()->units().size(), carregadas);
     }
 
     // The server's verdict: "OK" adds the code; any other text shows in red for 5 s and adds nothing.
@@ -197,7 +197,7 @@ private Q_SLOTS:
         m_amb->servidor.setReply("GET", validar, textReply("OK"));
         ler(u"BOA00001"_s);
 
-        QCOMPARE(m_model->units(), (QStringList{codigo(1), codigo(2), u"BOA00001"_s}));
+        QCOMPARE(m_model->leitura()->units(), (QStringList{codigo(1), codigo(2), u"BOA00001"_s}));
         QCOMPARE(m_amb->ui.toastsPorCor(),
                  (QStringList{u"vermelho 5000: Unit de outro booking"_s, u"verde 3000: Unit Coletada com sucesso"_s}));
         const std::vector<fake::RecordedRequest> pedidos = m_amb->pedidos(validar);
@@ -222,7 +222,7 @@ private Q_SLOTS:
         m_amb->servidor.setReply(
             "GET", validar,
             fake::heldUntilReleased(textReply(resposta.toStdString(), resposta == u"OK" ? 200 : 400), hold));
-        QCoro::Task<> leitura = m_model->onEnterUnit(u"NOVA0001"_s);
+        QCoro::Task<> leitura = m_model->leitura()->onEnterUnit(u"NOVA0001"_s);
         QTRY_COMPARE(m_amb->pedidos(validar).size(), size_t(1));
 
         // The second container's list is on its way too when the validation answers.
@@ -238,7 +238,7 @@ private Q_SLOTS:
         aguardar(std::move(carga));
 
         QCOMPARE(m_model->containerSelecionado()->id, qint64(903));
-        QVERIFY(m_model->units().isEmpty());
+        QVERIFY(m_model->leitura()->units().isEmpty());
         QVERIFY(m_amb->ui.toastsPorCor().isEmpty());
     }
 
@@ -270,7 +270,7 @@ private Q_SLOTS:
         m_amb->ui.respostas = {true};
         m_pausaLiberada = false;
 
-        m_model->confirmar();
+        m_model->confirmacao()->confirmar();
         QTRY_COMPARE(m_amb->ui.toastsPorCor(), QStringList{toast});
         QCOMPARE(m_amb->ui.eventos.first(), u"confirmar Confirmar Contêiner: confirmar?"_s);
         const std::vector<fake::RecordedRequest> pedidos = m_amb->pedidos(estufar);
@@ -284,23 +284,23 @@ private Q_SLOTS:
             QCOMPARE(m_amb->ui.toasts.at(0).posicao, Toast::Posicao::Centro);
             QTRY_COMPARE(m_pausas.size(), 1);
             QCOMPARE(m_pausas.at(0), std::chrono::milliseconds(3000));
-            QVERIFY(m_model->processando());
+            QVERIFY(m_model->confirmacao()->processando());
             QVERIFY(!m_model->podeConfirmar());
             QVERIFY(m_model->temContainer()); // nothing reset during the wait
             liberarPausas();
-            QTRY_VERIFY(!m_model->processando());
+            QTRY_VERIFY(!m_model->confirmacao()->processando());
             QVERIFY(!m_model->temBooking());
             QVERIFY(!m_model->temContainer());
-            QVERIFY(m_model->units().isEmpty());
+            QVERIFY(m_model->leitura()->units().isEmpty());
             QVERIFY(m_model->lacre().isEmpty());
             QVERIFY(m_model->remessa().isEmpty());
             QCOMPARE(m_model->indiceRetiradaVazio(), qint64(0));
             QVERIFY(!m_model->bookingDropdown()->temEscolha());
         } else {
-            QTRY_VERIFY(!m_model->enviando());
-            QVERIFY(!m_model->processando());
+            QTRY_VERIFY(!m_model->confirmacao()->enviando());
+            QVERIFY(!m_model->confirmacao()->processando());
             QVERIFY(m_pausas.isEmpty());
-            QCOMPARE(m_model->units(), (QStringList{codigo(1), codigo(2)}));
+            QCOMPARE(m_model->leitura()->units(), (QStringList{codigo(1), codigo(2)}));
             QCOMPARE(m_model->lacre(), u" SL-778812 "_s);
             QCOMPARE(m_model->remessa(), u"REM-9011"_s);
             QCOMPARE(m_model->indiceRetiradaVazio(), qint64(2));
@@ -315,12 +315,12 @@ private Q_SLOTS:
         // A success must answer text: a JSON object raises.
         m_amb->servidor.setReply("POST", estufar, jsonReply(R"({"ok":true})", 201));
         m_amb->ui.respostas = {true};
-        m_model->confirmar();
-        QTRY_VERIFY(!m_model->enviando());
-        QVERIFY(!m_model->processando());
+        m_model->confirmacao()->confirmar();
+        QTRY_VERIFY(!m_model->confirmacao()->enviando());
+        QVERIFY(!m_model->confirmacao()->processando());
         QCOMPARE(m_amb->ui.toasts.size(), 1);
         QVERIFY(m_amb->ui.toastsPorCor().at(0).startsWith(u"vermelho 3000: "_s));
-        QCOMPARE(m_model->units().size(), 1);
+        QCOMPARE(m_model->leitura()->units().size(), 1);
     }
 
     // "Limpar" all: CONFIRMAR asks to un-stuff and sends the container; some: it stuffs what is left. A "no"
@@ -353,16 +353,16 @@ private Q_SLOTS:
         m_amb->servidor.setReply("POST", estufar, textReply("OK"));
         m_amb->servidor.setReply("PUT", desestufar, textReply("OK"));
         for (const QString &c : marcadas)
-            m_model->alternarSelecao(c);
-        m_model->alternarSelecao(u"SBX0000009"_s); // marked and unmarked again
-        m_model->alternarSelecao(u"SBX0000009"_s);
-        QCOMPARE(m_model->unitsSelecionadas(), marcadas);
-        m_model->limparUnits();
-        QCOMPARE(m_model->desestufagemPendente(), marcadas.size() == 3);
+            m_model->leitura()->alternarSelecao(c);
+        m_model->leitura()->alternarSelecao(u"SBX0000009"_s); // marked and unmarked again
+        m_model->leitura()->alternarSelecao(u"SBX0000009"_s);
+        QCOMPARE(m_model->leitura()->unitsSelecionadas(), marcadas);
+        m_model->leitura()->limparUnits();
+        QCOMPARE(m_model->leitura()->desestufagemPendente(), marcadas.size() == 3);
 
         m_amb->ui.respostas = {sim};
-        m_model->confirmar();
-        QTRY_VERIFY(!m_model->enviando());
+        m_model->confirmacao()->confirmar();
+        QTRY_VERIFY(!m_model->confirmacao()->enviando());
         QCOMPARE(m_amb->ui.dialogos.size(), 1);
         QCOMPARE(m_amb->ui.dialogos.at(0).titulo, pergunta);
         QStringList enviados;
@@ -378,8 +378,8 @@ private Q_SLOTS:
     void anEmptyContainerConfirmedAsksNothing()
     {
         escolher(container(901), 0);
-        m_model->confirmar();
-        QTRY_VERIFY(!m_model->enviando());
+        m_model->confirmacao()->confirmar();
+        QTRY_VERIFY(!m_model->confirmacao()->enviando());
         QVERIFY(m_amb->ui.dialogos.isEmpty());
         QCOMPARE(m_amb->servidor.requests().size(), size_t(1)); // the container's units alone
     }
@@ -391,7 +391,7 @@ private Q_SLOTS:
         m_amb->servidor.setReply("POST", estufar, textReply("OK"));
         m_amb->ui.respostas = {true};
         m_pausaLiberada = false;
-        m_model->confirmar();
+        m_model->confirmacao()->confirmar();
         QTRY_COMPARE(m_pausas.size(), 1);
         m_model.reset();
         liberarPausas();

@@ -1,10 +1,12 @@
-// The vessel part of the sub-block reversal: vessel, hold, tier, sequence and quantity.
+#include "navio_do_estorno.h"
+
 #include "api/api.h"
 #include "api/api_embarque.h"
 #include "components/carregador_api.h"
 #include "components/entradas_embarque.h"
-#include "estorno_sobra_sub_bloco_model.h"
+#include "components/estados_de_tela.h"
 #include "localization/tr3.h"
+#include "servicos.h"
 #include "utils/acao_tela.h"
 #include "utils/logging.h"
 #include "utils/propriedade.h"
@@ -18,7 +20,7 @@ using namespace std::chrono_literals;
 
 namespace dromik {
 
-Q_LOGGING_CATEGORY(lcEstornoSobra, "dromik.estorno.sobra")
+Q_DECLARE_LOGGING_CATEGORY(lcEstornoSobra)
 
 namespace {
 
@@ -34,35 +36,43 @@ EntradaDropdown entradaSequenciaComRemessa(const ItemEmbarque &item)
 
 } // namespace
 
-// Raises `carregando` for as long as it lives; the model may go meanwhile.
-class EstornoSobraSubBlocoModel::Carga
+// Raises `carregando` for as long as it lives; the part may go meanwhile.
+class NavioDoEstorno::Carga
 {
 public:
-    explicit Carga(EstornoSobraSubBlocoModel *model)
-        : m_model(model)
+    explicit Carga(NavioDoEstorno *navio)
+        : m_navio(navio)
     {
-        ++model->m_cargas;
-        Q_EMIT model->changed();
+        ++navio->m_cargas;
+        Q_EMIT navio->changed();
     }
     ~Carga()
     {
-        if (!m_model)
+        if (!m_navio)
             return;
-        --m_model->m_cargas;
-        Q_EMIT m_model->changed();
+        --m_navio->m_cargas;
+        Q_EMIT m_navio->changed();
     }
     Carga(const Carga &) = delete;
     Carga &operator=(const Carga &) = delete;
 
 private:
-    QPointer<EstornoSobraSubBlocoModel> m_model;
+    QPointer<NavioDoEstorno> m_navio;
 };
 
-void EstornoSobraSubBlocoModel::ligarEmbarque()
+NavioDoEstorno::NavioDoEstorno(const Servicos &servicos, QObject *parent)
+    : QObject(parent)
+    , m_api(servicos.cliente())
+    , m_estados(servicos.estados)
+    , m_embarques(this)
+    , m_poroes(this)
+    , m_tiers(this)
+    , m_sequencias(this)
+    , m_quantidades(this)
 {
     m_timerEmbarque.setSingleShot(true);
     m_timerEmbarque.setInterval(500ms);
-    connect(&m_timerEmbarque, &QTimer::timeout, this, &EstornoSobraSubBlocoModel::embarqueConfirmado);
+    connect(&m_timerEmbarque, &QTimer::timeout, this, &NavioDoEstorno::embarqueConfirmado);
 
     m_embarques.setCarregador([api = &m_api](QString, qsizetype) { return sequencia_navio::carregarEmbarques(api); });
     m_embarques.controlador()->setFiltroLocal(true);
@@ -110,14 +120,31 @@ void EstornoSobraSubBlocoModel::ligarEmbarque()
     });
 }
 
-qint64 EstornoSobraSubBlocoModel::idEmbarqueEscolhido() const
+NavioDoEstorno::~NavioDoEstorno() = default;
+
+EstadoEstornoSobraSubBloco &NavioDoEstorno::estado() const
+{
+    return m_estados ? m_estados->de<EstadoEstornoSobraSubBloco>() : m_estadoProprio;
+}
+
+const QList<qint64> &NavioDoEstorno::poroes() const
+{
+    return estado().poroes;
+}
+
+const QList<qint64> &NavioDoEstorno::tiers() const
+{
+    return estado().tiers;
+}
+
+qint64 NavioDoEstorno::idEmbarqueEscolhido() const
 {
     if (m_embarquePendente)
         return m_embarquePendente->id;
     return m_embarque ? m_embarque->id : 0;
 }
 
-void EstornoSobraSubBlocoModel::setSelectedEmbarque(const EmbarqueOperacao &embarque)
+void NavioDoEstorno::setSelectedEmbarque(const EmbarqueOperacao &embarque)
 {
     m_embarque.reset();
     limparItemEmbarque();
@@ -132,14 +159,14 @@ void EstornoSobraSubBlocoModel::setSelectedEmbarque(const EmbarqueOperacao &emba
     Q_EMIT changed();
 }
 
-void EstornoSobraSubBlocoModel::embarqueConfirmado()
+void NavioDoEstorno::embarqueConfirmado()
 {
     m_embarque = m_embarquePendente;
     m_embarquePendente.reset();
     Q_EMIT changed();
 }
 
-QCoro::Task<> EstornoSobraSubBlocoModel::getPoroes(EmbarqueOperacao embarque)
+QCoro::Task<> NavioDoEstorno::getPoroes(EmbarqueOperacao embarque)
 {
     m_escolhaEmbarque.avancar();
     const GuardaResposta guarda(this, &m_escolhaEmbarque);
@@ -156,7 +183,7 @@ QCoro::Task<> EstornoSobraSubBlocoModel::getPoroes(EmbarqueOperacao embarque)
     Q_EMIT changed();
 }
 
-void EstornoSobraSubBlocoModel::setSelectedPorao(qint64 porao)
+void NavioDoEstorno::setSelectedPorao(qint64 porao)
 {
     m_porao = porao;
     // The sequences listed were the hold's before: they go with it.
@@ -165,7 +192,7 @@ void EstornoSobraSubBlocoModel::setSelectedPorao(qint64 porao)
     Q_EMIT changed();
 }
 
-QCoro::Task<> EstornoSobraSubBlocoModel::getTiers(qint64 porao)
+QCoro::Task<> NavioDoEstorno::getTiers(qint64 porao)
 {
     m_escolhaPorao.avancar();
     m_escolhaTier.avancar();
@@ -190,12 +217,12 @@ QCoro::Task<> EstornoSobraSubBlocoModel::getTiers(qint64 porao)
     Q_EMIT changed();
 }
 
-void EstornoSobraSubBlocoModel::setSelectedTier(qint64 tier)
+void NavioDoEstorno::setSelectedTier(qint64 tier)
 {
-    definirPropriedade(this, m_tier, tier, &EstornoSobraSubBlocoModel::changed);
+    definirPropriedade(this, m_tier, tier, &NavioDoEstorno::changed);
 }
 
-QCoro::Task<> EstornoSobraSubBlocoModel::getItensEmbarque()
+QCoro::Task<> NavioDoEstorno::getItensEmbarque()
 {
     m_escolhaTier.avancar();
     const GuardaResposta guarda(this, &m_escolhaTier);
@@ -216,13 +243,13 @@ QCoro::Task<> EstornoSobraSubBlocoModel::getItensEmbarque()
     Q_EMIT changed();
 }
 
-void EstornoSobraSubBlocoModel::limparItemEmbarque()
+void NavioDoEstorno::limparItemEmbarque()
 {
     m_itemEmbarque = ItemEmbarque{};
     m_sequencias.limparEscolha();
 }
 
-void EstornoSobraSubBlocoModel::setSelectedItemEmbarque(const ItemEmbarque &item)
+void NavioDoEstorno::setSelectedItemEmbarque(const ItemEmbarque &item)
 {
     m_itemEmbarque = item;
     m_textoSaldo = QString::number(item.quantidade);
@@ -230,12 +257,18 @@ void EstornoSobraSubBlocoModel::setSelectedItemEmbarque(const ItemEmbarque &item
     Q_EMIT changed();
 }
 
-void EstornoSobraSubBlocoModel::setSelectedQuantidadeEstorno(qint64 quantidade)
+void NavioDoEstorno::recontarSaldo(qsizetype lidas)
 {
-    definirPropriedade(this, m_quantidadeEstorno, quantidade, &EstornoSobraSubBlocoModel::changed);
+    m_textoSaldo = QString::number(m_itemEmbarque.quantidade - lidas);
+    Q_EMIT changed();
 }
 
-QCoro::Task<QList<qint64>> EstornoSobraSubBlocoModel::listaQuantidades() const
+void NavioDoEstorno::setSelectedQuantidadeEstorno(qint64 quantidade)
+{
+    definirPropriedade(this, m_quantidadeEstorno, quantidade, &NavioDoEstorno::changed);
+}
+
+QCoro::Task<QList<qint64>> NavioDoEstorno::listaQuantidades() const
 {
     QList<qint64> quantidades;
     for (qint64 quantidade = 0; quantidade <= m_itemEmbarque.quantidade; ++quantidade)
@@ -244,3 +277,5 @@ QCoro::Task<QList<qint64>> EstornoSobraSubBlocoModel::listaQuantidades() const
 }
 
 } // namespace dromik
+
+#include "moc_navio_do_estorno.cpp"

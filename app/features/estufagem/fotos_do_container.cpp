@@ -1,5 +1,5 @@
-// The stuffing screen's container photos: six slots loaded from the server when the clerk opens the sheet,
-// changed there, and sent back when it closes.
+#include "fotos_do_container.h"
+
 #include "api/api.h"
 #include "api/api_estufagem.h"
 #include "components/fotos_em_memoria.h"
@@ -7,11 +7,13 @@
 #include "estufagem_model.h"
 #include "fotos_do_booking_item.h"
 #include "localization/tr3.h"
+#include "servicos.h"
 #include "theme/app_theme.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/guarda_resposta.h"
 
+#include <array>
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -24,23 +26,42 @@ namespace {
 
 bool slotValido(int slot)
 {
-    return slot >= 1 && slot <= EstufagemModel::quantidadeFotos;
+    return slot >= 1 && slot <= FotosDoContainer::quantidadeFotos;
 }
 
 } // namespace
 
-int EstufagemModel::operacoesFotos() const
+FotosDoContainer::FotosDoContainer(const Servicos &servicos, EstufagemModel *model, const AcaoOcupada *cargaDoContainer,
+                                   const AcaoOcupada *confirmacao)
+    : QObject(model)
+    , m_api(servicos.cliente())
+    , m_ui(servicos.ui)
+    , m_model(model)
+    , m_cargaDoContainer(cargaDoContainer)
+    , m_confirmacao(confirmacao)
+    , m_operacoesFotos(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
+    , m_obtencaoFoto(new AcaoOcupada(this))
+    , m_fonteDeFotos(servicos)
+{
+    const std::array<const AcaoOcupada *, 4> acoes{m_cargaDoContainer, m_confirmacao, m_operacoesFotos, m_obtencaoFoto};
+    for (const AcaoOcupada *acao : acoes)
+        connect(acao, &AcaoOcupada::ocupadaChanged, this, &FotosDoContainer::changed);
+}
+
+FotosDoContainer::~FotosDoContainer() = default;
+
+int FotosDoContainer::operacoesFotos() const
 {
     // The chosen container's units load counts too: no photo is taken for a container still arriving.
-    return m_operacoesFotos->emCurso() + m_carregando->emCurso();
+    return m_operacoesFotos->emCurso() + m_cargaDoContainer->emCurso();
 }
 
-bool EstufagemModel::podeAbrirFotos() const
+bool FotosDoContainer::podeAbrirFotos() const
 {
-    return temContainer() && !enviando() && operacoesFotos() == 0 && !m_obtencaoFoto->ocupada();
+    return m_model->temContainer() && !m_confirmacao->ocupada() && operacoesFotos() == 0 && !m_obtencaoFoto->ocupada();
 }
 
-QVariantList EstufagemModel::fotosTiles() const
+QVariantList FotosDoContainer::fotosTiles() const
 {
     QVariantList tiles;
     for (int slot = 1; slot <= quantidadeFotos; ++slot) {
@@ -50,19 +71,19 @@ QVariantList EstufagemModel::fotosTiles() const
                              {u"numero"_s, slot},
                              {u"rotulo"_s, u"Foto %1"_s.arg(slot)},
                              {u"estado"_s, foto ? u"local"_s : u"pendente"_s},
-                             {u"endereco"_s, foto ? enderecoDaFoto(this, *foto) : QString()}};
+                             {u"endereco"_s, foto ? enderecoDaFoto(m_model, *foto) : QString()}};
     }
     return tiles;
 }
 
-QCoro::Task<> EstufagemModel::carregarFotosDoBookingItem(bool limparAntes)
+QCoro::Task<> FotosDoContainer::carregarFotosDoBookingItem(bool limparAntes)
 {
     Api &api = m_api;
-    if (!m_container)
+    if (!m_model->temContainer())
         co_return;
     const auto operacao = m_operacoesFotos->passo();
-    const GuardaResposta guarda(this, &m_escolha);
-    const qint64 id = m_container->id;
+    const GuardaResposta guarda(this, &m_model->escolha());
+    const qint64 id = m_model->containerSelecionado()->id;
     Json resposta;
     try {
         resposta = co_await api.estufagem().GetFotosContainerByIdBooking(id);
@@ -96,22 +117,23 @@ QCoro::Task<> EstufagemModel::carregarFotosDoBookingItem(bool limparAntes)
     Q_EMIT changed();
 }
 
-QCoro::Task<> EstufagemModel::updBookingItem()
+QCoro::Task<> FotosDoContainer::updBookingItem()
 {
     Api &api = m_api;
-    if (!m_container || !m_fotosAlteradas) {
+    if (!m_model->temContainer() || !m_fotosAlteradas) {
         Q_EMIT changed();
         co_return;
     }
     const auto operacao = m_operacoesFotos->passo();
-    const GuardaResposta guarda(this, &m_escolha);
-    const qint64 id = m_container->id;
+    const GuardaResposta guarda(this, &m_model->escolha());
+    const qint64 id = m_model->containerSelecionado()->id;
     FotosContainer textos;
     for (size_t i = 0; i < m_fotos.size(); ++i) {
         if (m_fotos[i])
             textos[i] = QString::fromLatin1(m_fotos[i]->toBase64());
     }
-    const QString resposta = co_await api.estufagem().AtualizarFotosContainer(id, std::move(textos), usuario());
+    const QString resposta
+        = co_await api.estufagem().AtualizarFotosContainer(id, std::move(textos), m_model->usuario());
     if (!guarda) {
         qCInfo(lcEstufagem) << "photo save of booking item" << id << "dropped: the container changed";
         co_return;
@@ -133,7 +155,7 @@ QCoro::Task<> EstufagemModel::updBookingItem()
     Q_EMIT changed();
 }
 
-void EstufagemModel::addImageFoto(int slot, QByteArray foto)
+void FotosDoContainer::addImageFoto(int slot, QByteArray foto)
 {
     if (!slotValido(slot))
         return;
@@ -143,7 +165,7 @@ void EstufagemModel::addImageFoto(int slot, QByteArray foto)
     Q_EMIT changed();
 }
 
-void EstufagemModel::removeImageFoto(int slot, int indice)
+void FotosDoContainer::removeImageFoto(int slot, int indice)
 {
     // A slot holds one photo at the most: index 0 is the only one there is.
     if (!slotValido(slot) || indice != 0 || !m_fotos[size_t(slot - 1)])
@@ -153,16 +175,16 @@ void EstufagemModel::removeImageFoto(int slot, int indice)
     Q_EMIT changed();
 }
 
-void EstufagemModel::abrirFotos()
+void FotosDoContainer::abrirFotos()
 {
     lancarEmSegundoPlano(this, u"estufagem.abrirFotos"_s, [this] { return doAbrirFotos(); });
 }
 
-QCoro::Task<> EstufagemModel::doAbrirFotos()
+QCoro::Task<> FotosDoContainer::doAbrirFotos()
 {
     if (!podeAbrirFotos())
         co_return;
-    const GuardaResposta guarda(this, &m_escolha);
+    const GuardaResposta guarda(this, &m_model->escolha());
     // Changes a refused save kept are the clerk's latest: the server's photos do not replace them.
     if (!m_fotosAlteradas)
         co_await carregarFotosDoBookingItem();
@@ -170,25 +192,34 @@ QCoro::Task<> EstufagemModel::doAbrirFotos()
         Q_EMIT abrirFolhaFotos();
 }
 
-void EstufagemModel::fotosFechadas()
+void FotosDoContainer::fotosFechadas()
 {
     lancarEmSegundoPlano(this, u"estufagem.gravarFotos"_s, [this] { return updBookingItem(); });
 }
 
-void EstufagemModel::adicionarFoto(int slot)
+void FotosDoContainer::adicionarFoto(int slot)
 {
-    if (!temContainer() || !slotValido(slot))
+    if (!m_model->temContainer() || !slotValido(slot))
         return;
     m_obtencaoFoto->executar(u"estufagem.foto"_s, [this, slot] { return doAdicionarFoto(slot); });
 }
 
-QCoro::Task<> EstufagemModel::doAdicionarFoto(int slot)
+QCoro::Task<> FotosDoContainer::doAdicionarFoto(int slot)
 {
     // The picture belongs to the container chosen when it was asked for.
-    const GuardaResposta guarda(this, &m_escolha);
+    const GuardaResposta guarda(this, &m_model->escolha());
     const std::optional<QByteArray> foto = co_await m_fonteDeFotos.obter();
-    if (guarda && foto && temContainer())
+    if (guarda && foto && m_model->temContainer())
         addImageFoto(slot, *foto);
 }
 
+void FotosDoContainer::esquecer()
+{
+    m_fotos.fill(std::nullopt);
+    m_fotosAlteradas = false;
+    Q_EMIT changed();
+}
+
 } // namespace dromik
+
+#include "moc_fotos_do_container.cpp"
