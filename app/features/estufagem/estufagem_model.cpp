@@ -60,6 +60,8 @@ EntradaDropdown entradaContainer(const ContainerPorNomeBooking &container)
     EntradaDropdown entrada;
     entrada.chave = QString::number(container.id);
     entrada.titulo = container.container + u" - "_s + container.remessa;
+    // Once chosen, the number alone: the shipment has a field of its own.
+    entrada.tituloEscolhido = container.container;
     entrada.subtitulo = QString::number(container.tara) + u" - "_s + container.tipo;
     return entrada;
 }

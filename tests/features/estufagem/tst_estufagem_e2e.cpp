@@ -35,18 +35,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("usuario");
         QTest::addColumn<QString>("container");
+        QTest::addColumn<QString>("taraETipo"); // below the number once chosen
         QTest::addColumn<QStringList>("lidas"); // read on the screen, in lower case
         QTest::addColumn<QStringList>("limpas"); // marked and cleared in the units dialog
         QTest::addColumn<QStringList>("textos"); // collected, repeated, the question, yes, done
         QTest::addColumn<QString>("fotos");
 
-        QTest::newRow("stuffed") << u"operador"_s << u"MSCU1234565 - REM-5501"_s
+        QTest::newRow("stuffed") << u"operador"_s << u"MSCU1234565 - REM-5501"_s << u"3750 - DRY"_s
                                  << QStringList{u"est0000004"_s, u"est0000005"_s} << QStringList{}
                                  << QStringList{u"Unit Coletada com sucesso"_s, u"Unit Já Coletada"_s,
                                                 u"Confirmar Contêiner"_s, u"Sim"_s,
                                                 u"Container MSCU1234565 estufado."_s}
                                  << u"estufagem-claro"_s;
-        QTest::newRow("unstuffed") << u"supervisor"_s << u"MSCU7654321 - REM-5502"_s << QStringList{}
+        QTest::newRow("unstuffed") << u"supervisor"_s << u"MSCU7654321 - REM-5502"_s << u"3800 - HC"_s << QStringList{}
                                    << QStringList{u"EST0000001"_s, u"EST0000002"_s, u"EST0000003"_s}
                                    << QStringList{QString(), u"Unit ya recolectada"_s,
                                                   u"Confirmar Desconsolidación del Contenedor"_s, u"Sí"_s,
@@ -58,6 +59,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, usuario);
         QFETCH(QString, container);
+        QFETCH(QString, taraETipo);
         QFETCH(QStringList, lidas);
         QFETCH(QStringList, limpas);
         QFETCH(QStringList, textos);
@@ -73,6 +75,12 @@ private Q_SLOTS:
         QVERIFY(escolherNaLista(window, u"booking"_s, u"BK-2024-001"_s, fotos + u"-bookings"_s));
         QVERIFY(escolherNaLista(window, u"container"_s, container, fotos + u"-containers"_s));
         QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"unit"_s)->isEnabled(), kEsperaMs);
+        // Chosen, the field shows the number alone over its tare and type; the shipment has its own field.
+        const QString numero = container.section(u" - "_s, 0, 0);
+        QTRY_VERIFY(acharPorTexto(campo(window, u"container"_s), numero));
+        QVERIFY(!acharPorTexto(campo(window, u"container"_s), container));
+        QVERIFY(acharPorTexto(campo(window, u"container"_s), taraETipo));
+        QCOMPARE(texto(window, u"remessa"_s), container.section(u" - "_s, 1));
 
         m_sandbox->server.clearRequests();
         for (const QString &codigo : lidas) {
