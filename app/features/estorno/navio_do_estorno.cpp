@@ -7,6 +7,7 @@
 #include "components/estados_de_tela.h"
 #include "localization/tr3.h"
 #include "servicos.h"
+#include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/logging.h"
 #include "utils/propriedade.h"
@@ -37,28 +38,10 @@ EntradaDropdown entradaSequenciaComRemessa(const ItemEmbarque &item)
 } // namespace
 
 // Raises `carregando` for as long as it lives; the part may go meanwhile.
-class NavioDoEstorno::Carga
+bool NavioDoEstorno::carregando() const
 {
-public:
-    explicit Carga(NavioDoEstorno *navio)
-        : m_navio(navio)
-    {
-        ++navio->m_cargas;
-        Q_EMIT navio->changed();
-    }
-    ~Carga()
-    {
-        if (!m_navio)
-            return;
-        --m_navio->m_cargas;
-        Q_EMIT m_navio->changed();
-    }
-    Carga(const Carga &) = delete;
-    Carga &operator=(const Carga &) = delete;
-
-private:
-    QPointer<NavioDoEstorno> m_navio;
-};
+    return m_cargas->ocupada();
+}
 
 NavioDoEstorno::NavioDoEstorno(const Servicos &servicos, QObject *parent)
     : QObject(parent)
@@ -69,7 +52,9 @@ NavioDoEstorno::NavioDoEstorno(const Servicos &servicos, QObject *parent)
     , m_tiers(this)
     , m_sequencias(this)
     , m_quantidades(this)
+    , m_cargas(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
 {
+    connect(m_cargas, &AcaoOcupada::ocupadaChanged, this, &NavioDoEstorno::changed);
     m_timerEmbarque.setSingleShot(true);
     m_timerEmbarque.setInterval(500ms);
     connect(&m_timerEmbarque, &QTimer::timeout, this, &NavioDoEstorno::embarqueConfirmado);
@@ -174,7 +159,7 @@ QCoro::Task<> NavioDoEstorno::getPoroes(EmbarqueOperacao embarque)
     m_porao = 0;
     m_poroes.limparEscolha();
     Api &api = m_api;
-    const Carga carga(this);
+    const auto carga = m_cargas->passo();
     QList<qint64> poroes = co_await api.embarque().GetEmbarqueItemPoroes(embarque.id);
     if (!guarda)
         co_return;
@@ -208,7 +193,7 @@ QCoro::Task<> NavioDoEstorno::getTiers(qint64 porao)
         Q_EMIT changed();
         co_return;
     }
-    const Carga carga(this);
+    const auto carga = m_cargas->passo();
     QList<qint64> tiers = co_await api.embarque().GetEmbarqueItemTiers(idEmbarque, porao);
     if (!guarda)
         co_return;
@@ -227,7 +212,7 @@ QCoro::Task<> NavioDoEstorno::getItensEmbarque()
     m_escolhaTier.avancar();
     const GuardaResposta guarda(this, &m_escolhaTier);
     Api &api = m_api;
-    const Carga carga(this);
+    const auto carga = m_cargas->passo();
     limparItemEmbarque();
     m_itensEmbarque.clear();
     Q_EMIT changed();

@@ -18,6 +18,7 @@
 
 namespace dromik {
 
+class AcaoOcupada;
 class Api;
 class EstadosDeTela;
 struct Servicos;
@@ -49,7 +50,7 @@ public:
     NavioDoEstorno(const Servicos &servicos, QObject *parent);
     ~NavioDoEstorno() override;
 
-    [[nodiscard]] bool carregando() const { return m_cargas > 0; }
+    [[nodiscard]] bool carregando() const;
     [[nodiscard]] DropdownBusca *embarqueDropdown() const { return m_embarques.controlador(); }
     [[nodiscard]] DropdownBusca *poraoDropdown() const { return m_poroes.controlador(); }
     [[nodiscard]] DropdownBusca *tierDropdown() const { return m_tiers.controlador(); }
@@ -88,9 +89,6 @@ Q_SIGNALS:
     void changed();
 
 private:
-    // The loads raise `carregando` while they run.
-    class Carga;
-
     [[nodiscard]] EstadoEstornoSobraSubBloco &estado() const;
     void limparItemEmbarque();
     void embarqueConfirmado();
@@ -108,7 +106,7 @@ private:
     DropdownDe<qint64> m_quantidades;
     QTimer m_timerEmbarque;
 
-    int m_cargas = 0;
+    AcaoOcupada *m_cargas; // counted: the loads raise `carregando` while they run
     std::optional<EmbarqueOperacao> m_embarque;
     std::optional<EmbarqueOperacao> m_embarquePendente; // picked, not yet the current one
     qint64 m_porao = 0;
