@@ -31,15 +31,15 @@ TelaFeature {
             bloqueado: screen.model.carregandoDados
             pesoPorao: 2
 
-            Figura { objectName: "totalPorao"; label: "Total"; text: screen.model.textoTotalPorao }
-            Figura { objectName: "saldoPorao"; label: L.t("Saldo", "Saldo", "Balance"); text: screen.model.textoSaldoPorao }
+            Figura { objectName: "totalPorao"; label: "Total"; text: screen.model.resumo.textoTotalPorao }
+            Figura { objectName: "saldoPorao"; label: L.t("Saldo", "Saldo", "Balance"); text: screen.model.resumo.textoSaldoPorao }
         }
 
         ReadOnlyField {
             objectName: "terno"
             Layout.fillWidth: true
             label: L.t("Terno", "Cuadrilla", "Shift")
-            text: screen.model.textoTerno
+            text: screen.model.resumo.textoTerno
         }
 
         RowLayout {
@@ -54,8 +54,8 @@ TelaFeature {
                 controller: screen.model.tierDropdown
                 enabled: !screen.model.carregandoDados
             }
-            Figura { objectName: "totalTier"; label: "Total"; text: screen.model.textoTotalTier }
-            Figura { objectName: "saldoTier"; label: L.t("Saldo", "Saldo", "Balance"); text: screen.model.textoSaldoTier }
+            Figura { objectName: "totalTier"; label: "Total"; text: screen.model.resumo.textoTotalTier }
+            Figura { objectName: "saldoTier"; label: L.t("Saldo", "Saldo", "Balance"); text: screen.model.resumo.textoSaldoTier }
         }
 
         SequenciaEmbarqueDropdown {

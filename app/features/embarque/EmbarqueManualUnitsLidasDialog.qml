@@ -20,17 +20,17 @@ DialogoUnitsLidas {
 
             text: modelData
             // Read through the list, so that every change of the marks redraws the row.
-            marcada: dialog.modelo !== null && dialog.modelo.unitsSelecionadas.length > 0
-                     && dialog.modelo.estaMarcada(modelData)
-            onPressionada: dialog.modelo.selecionarUnits(modelData)
+            marcada: dialog.modelo !== null && dialog.modelo.lidas.unitsSelecionadas.length > 0
+                     && dialog.modelo.lidas.estaMarcada(modelData)
+            onPressionada: dialog.modelo.lidas.selecionarUnits(modelData)
         }
     }
 
     footer: RodapeUnitsLidas {
-        confirmarMostrado: dialog.modelo !== null && dialog.modelo.podeConfirmarLidas
+        confirmarMostrado: dialog.modelo !== null && dialog.modelo.lidas.podeConfirmarLidas
         removerMostrado: dialog.modelo !== null && dialog.modelo.mostrarRemover
-        onConfirmar: dialog.modelo.confirmarLidas()
+        onConfirmar: dialog.modelo.lidas.confirmarLidas()
         onFechar: dialog.close()
-        onRemover: dialog.modelo.removerLidas()
+        onRemover: dialog.modelo.lidas.removerLidas()
     }
 }

@@ -25,8 +25,8 @@ DialogoUnitsLidas {
 
             text: modelData
             // Read through the list, so that every change of the marks redraws the row.
-            marcada: dialog.modelo !== null && dialog.modelo.unitsSelecionadas.length > 0
-                     && dialog.modelo.estaMarcada(modelData)
+            marcada: dialog.modelo !== null && dialog.modelo.lidas.unitsSelecionadas.length > 0
+                     && dialog.modelo.lidas.estaMarcada(modelData)
             onPressionada: dialog.modelo.pressionarUnit(modelData)
         }
     }
@@ -43,7 +43,7 @@ DialogoUnitsLidas {
             text: L.t("Remover", "Eliminar", "Remove")
             Material.background: AppTheme.dangerColor
             Material.foreground: "white"
-            onClicked: dialog.modelo.removerLidas()
+            onClicked: dialog.modelo.lidas.removerLidas()
             Accessible.name: text
         }
         Item { implicitWidth: 8 }

@@ -34,14 +34,14 @@ TelaFeature {
             controller: screen.model.ternoDropdown
         }
 
-        Figura { objectName: "navio"; label: L.t("Navio", "Nave", "Vessel"); text: screen.model.textoNavio }
+        Figura { objectName: "navio"; label: L.t("Navio", "Nave", "Vessel"); text: screen.model.tarefaDoTerno.textoNavio }
 
         RowLayout {
             Layout.fillWidth: true
             spacing: 12
 
-            Figura { objectName: "porao"; label: L.t("Porão", "Bodega", "Hold"); text: screen.model.textoPorao }
-            Figura { objectName: "tier"; label: L.t("Tier", "Camada", "Tier"); text: screen.model.textoTier }
+            Figura { objectName: "porao"; label: L.t("Porão", "Bodega", "Hold"); text: screen.model.tarefaDoTerno.textoPorao }
+            Figura { objectName: "tier"; label: L.t("Tier", "Camada", "Tier"); text: screen.model.tarefaDoTerno.textoTier }
         }
 
         // Shows the task's sequence; it never opens.
@@ -54,8 +54,8 @@ TelaFeature {
             Layout.fillWidth: true
             spacing: 12
 
-            Figura { objectName: "placa"; label: L.t("Placa", "Patente", "Plate"); text: screen.model.textoPlaca }
-            Figura { objectName: "combinada"; label: "Combinada"; text: screen.model.textoCombinada }
+            Figura { objectName: "placa"; label: L.t("Placa", "Patente", "Plate"); text: screen.model.tarefaDoTerno.textoPlaca }
+            Figura { objectName: "combinada"; label: "Combinada"; text: screen.model.tarefaDoTerno.textoCombinada }
         }
 
         FigurasSequencia {

@@ -23,18 +23,18 @@ DialogoUnitsLidas {
 
             text: modelData
             // Read through the list, so that every change of the marks redraws the row.
-            marcada: dialog.modelo !== null && dialog.modelo.unitsSelecionadas.length > 0
-                     && dialog.modelo.estaMarcada(modelData)
+            marcada: dialog.modelo !== null && dialog.modelo.lidas.unitsSelecionadas.length > 0
+                     && dialog.modelo.lidas.estaMarcada(modelData)
             enabled: dialog.modelo !== null && dialog.modelo.podeMarcar(modelData)
             onPressionada: dialog.modelo.pressionarUnit(modelData)
         }
     }
 
     footer: RodapeUnitsLidas {
-        confirmarMostrado: dialog.modelo !== null && dialog.modelo.podeConfirmarLidas
+        confirmarMostrado: dialog.modelo !== null && dialog.modelo.lidas.podeConfirmarLidas
         removerMostrado: dialog.modelo !== null && dialog.modelo.mostrarRemover
-        onConfirmar: dialog.modelo.confirmarLidas()
+        onConfirmar: dialog.modelo.lidas.confirmarLidas()
         onFechar: dialog.close()
-        onRemover: dialog.modelo.removerLidas()
+        onRemover: dialog.modelo.lidas.removerLidas()
     }
 }

@@ -27,13 +27,13 @@ ColumnLayout {
             objectName: "remessa"
             Layout.preferredWidth: figuras.remessaLarga ? 2 : 1
             label: figuras.rotuloRemessa
-            text: figuras.modelo ? figuras.modelo.textoRemessa : ""
+            text: figuras.modelo ? figuras.modelo.figuras.textoRemessa : ""
         }
-        Figura { objectName: "progRemessa"; label: "Prog"; text: figuras.modelo ? figuras.modelo.textoProgRemessa : "" }
+        Figura { objectName: "progRemessa"; label: "Prog"; text: figuras.modelo ? figuras.modelo.figuras.textoProgRemessa : "" }
         Figura {
             objectName: "saldoRemessa"
             label: L.t("Saldo", "Saldo", "Balance")
-            text: figuras.modelo ? figuras.modelo.textoSaldoRemessa : ""
+            text: figuras.modelo ? figuras.modelo.figuras.textoSaldoRemessa : ""
         }
     }
 
@@ -41,12 +41,12 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 12
 
-        Figura { objectName: "carga"; label: L.t("Carga", "Carga", "Cargo"); text: figuras.modelo ? figuras.modelo.textoCarga : "" }
+        Figura { objectName: "carga"; label: L.t("Carga", "Carga", "Cargo"); text: figuras.modelo ? figuras.modelo.figuras.textoCarga : "" }
         Figura {
             objectName: "descricao"
             Layout.preferredWidth: figuras.remessaLarga ? 1 : 2
             label: figuras.rotuloDescricao
-            text: figuras.modelo ? figuras.modelo.textoDescricao : ""
+            text: figuras.modelo ? figuras.modelo.figuras.textoDescricao : ""
         }
     }
 
@@ -57,23 +57,23 @@ ColumnLayout {
         Figura {
             objectName: "lingada"
             label: L.t("Lingada", "Eslingada", "Sling")
-            text: figuras.modelo ? figuras.modelo.textoLingada : ""
+            text: figuras.modelo ? figuras.modelo.figuras.textoLingada : ""
         }
         Figura {
             objectName: "lido"
             enabled: true
             label: L.t("Lido", "Leído", "Read")
-            text: figuras.modelo ? figuras.modelo.textoLido : ""
+            text: figuras.modelo ? figuras.modelo.figuras.textoLido : ""
             suffixIcon: "list"
-            onTapped: figuras.modelo.abrirUnitsLidas()
+            onTapped: figuras.modelo.lidas.abrirUnitsLidas()
             Accessible.role: Accessible.Button
             Accessible.name: label
-            Accessible.onPressAction: figuras.modelo.abrirUnitsLidas()
+            Accessible.onPressAction: figuras.modelo.lidas.abrirUnitsLidas()
         }
         Figura {
             objectName: "saldoSequencia"
             label: figuras.rotuloSaldoSequencia
-            text: figuras.modelo ? figuras.modelo.textoSaldoSequencia : ""
+            text: figuras.modelo ? figuras.modelo.figuras.textoSaldoSequencia : ""
         }
     }
 }

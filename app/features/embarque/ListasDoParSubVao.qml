@@ -17,7 +17,7 @@ ColumnLayout {
     // Before the fields' names, where one page holds two editors of the same pair.
     property string prefixo
 
-    readonly property ListasParSubVao doPar: modelo && par ? modelo.listasDoPar(par) : null
+    readonly property ListasParSubVao doPar: modelo && par ? modelo.escolhaDosPares.listasDoPar(par) : null
 
     spacing: 4
 

@@ -56,22 +56,22 @@ EmbarqueManualModel::EmbarqueManualModel(const Servicos &servicos, EstadoEmbarqu
 {
     // Marks left by an earlier screen name readings this one does not show: never removed unseen.
     m_estado->unitsSelecionadas.clear();
-    setTextosDeLeitura({.saldoAtingido = &texto::saldoAtingido,
-                        .unitRepetida = &texto::unitRepetida,
-                        .processandoAnterior = &texto::processandoAnterior,
-                        .confirmarSequencia = &texto::confirmarSequencia,
-                        .desejaConfirmar = &texto::desejaConfirmar});
+    m_leituras->setTextos({.saldoAtingido = &texto::saldoAtingido,
+                           .unitRepetida = &texto::unitRepetida,
+                           .processandoAnterior = &texto::processandoAnterior,
+                           .confirmarSequencia = &texto::confirmarSequencia,
+                           .desejaConfirmar = &texto::desejaConfirmar});
     ligarListas();
 }
 
 void EmbarqueManualModel::ligarListas()
 {
-    ligarListasDeEscolha();
-    m_sequencias.setDescricao([](const ItemEmbarque &item) {
+    m_listas->ligar();
+    m_listas->sequencias().setDescricao([](const ItemEmbarque &item) {
         return embarque::entradaSequencia(item, tr3(u"Sequencia "_s, u"Secuencia "_s, u"Sequence "_s));
     });
-    m_sequencias.setAoEscolher([this](const std::optional<ItemEmbarque> &item) {
-        if (m_mostrandoEscolha || !item)
+    m_listas->sequencias().setAoEscolher([this](const std::optional<ItemEmbarque> &item) {
+        if (m_listas->mostrandoEscolha() || !item)
             return;
         lancarEmSegundoPlano(this, u"sequence choice"_s, [this, i = *item] { return setSelectedItemEmbarque(i); });
     });
@@ -79,18 +79,18 @@ void EmbarqueManualModel::ligarListas()
     m_itvs.setCarregador([this](QString, qsizetype) { return carregarItvs(&m_api); });
     m_itvs.controlador()->setFiltroLocal(true);
     m_itvs.setAoEscolher([this](const std::optional<Equipamento> &itv) {
-        if (!m_mostrandoEscolha && itv)
+        if (!m_listas->mostrandoEscolha() && itv)
             setSelectedEquipamento(*itv);
     });
 
-    connect(this, &EmbarqueManualModel::changed, this, &EmbarqueManualModel::mostrarEscolhas);
-    mostrarEscolhas();
+    connect(this, &EmbarqueManualModel::changed, m_listas, &ListasDaEscolha::mostrarEscolhas);
+    m_listas->mostrarEscolhas();
 }
 
 void EmbarqueManualModel::mostrarOutrasEscolhas()
 {
     if (m_equipamento)
-        mostrar(m_itvs, *m_equipamento);
+        ListasDaEscolha::mostrar(m_itvs, *m_equipamento);
     else if (m_itvs.escolhido())
         m_itvs.limparEscolha();
 }
@@ -122,7 +122,7 @@ void EmbarqueManualModel::limparSequencia()
     m_escolhaSequencia.avancar();
     m_itensSequencia.clear();
     m_itemSelecionado = ItemEmbarque{};
-    limparTextos();
+    m_figuras->limpar();
     m_estado->units.clear();
     m_estado->unitsLidas.clear();
     m_estado->unitsItemEmbarque.clear();
@@ -137,7 +137,7 @@ void EmbarqueManualModel::setSelectedPorao(qint64 porao)
     m_escolhaPorao.avancar();
     m_escolhaTier.avancar();
     m_poraoSelecionado = porao;
-    m_prontoParaLeitura = false;
+    m_leituras->setPronta(false);
     m_tierSelecionado = 0;
     limparSequencia();
 }
@@ -145,7 +145,7 @@ void EmbarqueManualModel::setSelectedPorao(qint64 porao)
 void EmbarqueManualModel::setSelectedTier(qint64 tier)
 {
     m_escolhaTier.avancar();
-    m_prontoParaLeitura = false;
+    m_leituras->setPronta(false);
     m_tierSelecionado = tier;
     limparSequencia();
 }
@@ -177,7 +177,7 @@ QCoro::Task<> EmbarqueManualModel::confirmarNaLeitura(GuardaResposta escolha)
     if (resultado == ok) {
         ui->toastSucesso(texto::confirmado());
         if (m_itemSelecionado.quantidade == m_estado->units.size())
-            marcarCarregado(enviada, escolha);
+            m_confirmacao->marcarCarregado(enviada, escolha);
     } else {
         co_await mostrarErro(resultado);
     }
@@ -234,8 +234,9 @@ QCoro::Task<QString> EmbarqueManualModel::ConfirmarCarregamento()
         co_return embarque::texto::erroConfirmacao(resposta);
     if (!m_embarqueDuasEtapas) {
         // Not waited for: the load is done whatever the planner answers.
-        lancarEmSegundoPlano(this, u"planner confirmation"_s,
-                             [api = &api, iditem = item.iditem] { return confirmarNoPlanejador(api, iditem); });
+        lancarEmSegundoPlano(this, u"planner confirmation"_s, [api = &api, iditem = item.iditem] {
+            return ConfirmacaoDaSequencia::confirmarNoPlanejador(api, iditem);
+        });
     }
     co_return ok;
 }

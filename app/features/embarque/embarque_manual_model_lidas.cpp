@@ -73,7 +73,7 @@ QCoro::Task<QString> EmbarqueManualModel::removerLeitura()
 
 QCoro::Task<> EmbarqueManualModel::doAbrirUnitsLidas()
 {
-    return abrirDialogoDeLidas(
+    return m_lidas->abrir(
         dialogoUnitsLidas, [this] { return atualizarUnitsLidas(); }, false);
 }
 
@@ -92,7 +92,7 @@ QCoro::Task<> EmbarqueManualModel::doConfirmarLidas()
     m_ui->toastSucesso(texto::confirmado());
     // Marked loaded, so that the dialog no longer offers "Confirmar" for it.
     if (m_itemSelecionado.quantidade == m_estado->units.size())
-        marcarCarregado(enviada, escolha);
+        m_confirmacao->marcarCarregado(enviada, escolha);
     Q_EMIT focoNaUnit();
 }
 

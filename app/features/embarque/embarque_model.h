@@ -4,6 +4,11 @@
 #include "Interfaces/porao_info.h"
 #include "embarque_leituras_utils.h"
 #include "embarque_sequencia_base.h"
+#include "envio_do_embarque.h"
+#include "escolha_de_sequencia.h"
+#include "leitura_unitaria.h"
+#include "placa_do_embarque.h"
+#include "resumo_porao_tier.h"
 
 #include <QVariantList>
 
@@ -29,11 +34,8 @@ class EmbarqueModel : public dromik::EmbarqueSequenciaBase
     Q_PROPERTY(qint64 poraoSelecionado READ poraoSelecionado NOTIFY changed)
     Q_PROPERTY(qint64 tierSelecionado READ tierSelecionado NOTIFY changed)
     Q_PROPERTY(QStringList unitsLidas READ unitsLidas NOTIFY changed)
-    Q_PROPERTY(QString textoTerno READ textoTerno NOTIFY changed)
-    Q_PROPERTY(QString textoTotalPorao READ textoTotalPorao NOTIFY changed)
-    Q_PROPERTY(QString textoSaldoPorao READ textoSaldoPorao NOTIFY changed)
-    Q_PROPERTY(QString textoTotalTier READ textoTotalTier NOTIFY changed)
-    Q_PROPERTY(QString textoSaldoTier READ textoSaldoTier NOTIFY changed)
+    // The figures of the chosen hold and tier.
+    Q_PROPERTY(dromik::ResumoPoraoTier *resumo READ resumo CONSTANT)
     // The plate list, after the operation, hold, tier and sequence ones.
     Q_PROPERTY(dromik::DropdownBusca *placaDropdown READ placaDropdown CONSTANT)
     // "Material" for users who name the product so, asked again at every change.
@@ -53,24 +55,17 @@ public:
     [[nodiscard]] bool atualizandoLidas() const { return m_atualizacaoLidas->ocupada(); }
     [[nodiscard]] qreal posicaoLista() const { return m_posicaoLista; }
     void setPosicaoLista(qreal posicao);
-    [[nodiscard]] bool exigePlaca() const { return m_exigePlaca; }
-    [[nodiscard]] bool validaDue() const { return m_validaDue; }
+    [[nodiscard]] bool exigePlaca() const { return m_placa->exigida(); }
+    [[nodiscard]] bool validaDue() const { return m_envio->validaDue(); }
 
     [[nodiscard]] QVariantList poroesQml() const;
     [[nodiscard]] QVariantList tiersQml() const;
     [[nodiscard]] const QStringList &unitsLidas() const;
     [[nodiscard]] const QList<Unit> &unitsConhecidas() const { return m_unitsConhecidas; }
-    [[nodiscard]] const PoraoInfo &poraoInfoSelecionado() const { return m_poraoInfoSelecionado; }
-    [[nodiscard]] const TierInfo &tierInfoSelecionado() const { return m_tierInfoSelecionado; }
-    [[nodiscard]] const PlacasSemirreboqueEmbarque &placaSelecionada() const { return m_placaSelecionada; }
+    [[nodiscard]] ResumoPoraoTier *resumo() const { return m_resumo; }
+    [[nodiscard]] const PlacasSemirreboqueEmbarque &placaSelecionada() const { return m_placa->selecionada(); }
 
-    [[nodiscard]] QString textoTerno() const { return m_textoTerno; }
-    [[nodiscard]] QString textoTotalPorao() const { return m_textoTotalPorao; }
-    [[nodiscard]] QString textoSaldoPorao() const { return m_textoSaldoPorao; }
-    [[nodiscard]] QString textoTotalTier() const { return m_textoTotalTier; }
-    [[nodiscard]] QString textoSaldoTier() const { return m_textoSaldoTier; }
-
-    [[nodiscard]] DropdownBusca *placaDropdown() const { return m_placas.controlador(); }
+    [[nodiscard]] DropdownBusca *placaDropdown() const { return m_placa->dropdown(); }
     [[nodiscard]] QString rotuloDescricao() const;
     [[nodiscard]] bool mostrarRemover() const;
 
@@ -80,12 +75,15 @@ public:
     void setSelectedEmbarque(const EmbarqueOperacao &embarque) override;
     Q_INVOKABLE void setSelectedPorao(qint64 porao) override;
     Q_INVOKABLE void setSelectedTier(qint64 tier) override;
-    void setSelectedPlacaSemirreboque(const PlacasSemirreboqueEmbarque &placa);
-    [[nodiscard]] QCoro::Task<> setSelectedItemEmbarque(std::optional<ItemEmbarque> item);
+    void setSelectedPlacaSemirreboque(const PlacasSemirreboqueEmbarque &placa) { m_placa->escolher(placa); }
+    [[nodiscard]] QCoro::Task<> setSelectedItemEmbarque(std::optional<ItemEmbarque> item)
+    {
+        return m_escolhaDeSequencia->escolher(std::move(item));
+    }
 
     // Confirms the chosen sequence; "OK" when loaded, concorrenciaLeitura when other users' readings
     // stopped it (the clerk was told), else the reason for the clerk.
-    [[nodiscard]] QCoro::Task<QString> ConfirmarCarregamento();
+    [[nodiscard]] QCoro::Task<QString> ConfirmarCarregamento() { return m_envio->ConfirmarCarregamento(); }
 
     // Takes the server's units as the sequence's new state.
     void aplicarRecarga(const QList<Unit> &units);
@@ -109,60 +107,49 @@ Q_SIGNALS:
 
 protected:
     [[nodiscard]] QCoro::Task<> carregarPoroesOuTiers(qint64 idEmbarque, std::optional<qint64> porao,
-                                                      GuardaResposta guarda) override;
+                                                      GuardaResposta guarda) override
+    {
+        return m_resumo->carregar(idEmbarque, porao, std::move(guarda));
+    }
     void unitsDaSequenciaLidas(const QList<Unit> &units) override { m_unitsConhecidas = units; }
-    void mostrarOutrasEscolhas() override;
+    void mostrarOutrasEscolhas() override { m_placa->mostrarEscolha(); }
     // With the right to read units one by one: the validation of the read, which may remove a reading of
     // the code elsewhere, at the clerk's word, and validate it again.
     [[nodiscard]] Envio validacao(const QString &codigo, bool digitada, const ItemEmbarque &item) override;
     // A sequence another user finished: the list is read again and the clerk chooses anew.
     [[nodiscard]] QCoro::Task<bool> leituraRecusada(QString resposta) override;
-    [[nodiscard]] QCoro::Task<> confirmarNaLeitura(GuardaResposta guarda) override;
+    [[nodiscard]] QCoro::Task<> confirmarNaLeitura(GuardaResposta guarda) override
+    {
+        return m_envio->confirmarNaLeitura(std::move(guarda));
+    }
     // The dialog lists the codes the server holds for the sequence.
     [[nodiscard]] qsizetype lidasNoDialogo() const override;
     // The readings dialog: opened on the fresh list, its marks emptied however it closes.
     [[nodiscard]] QCoro::Task<> doAbrirUnitsLidas() override;
-    [[nodiscard]] QCoro::Task<> doConfirmarLidas() override;
+    [[nodiscard]] QCoro::Task<> doConfirmarLidas() override { return m_envio->confirmarDasLidas(); }
     [[nodiscard]] QCoro::Task<QString> pedirRemocao() override { return limparSelecionadas(); }
     // Also out of the dialog's list and of the readings known to the confirmation.
     void lidasRemovidas(const QStringList &codigos) override;
     [[nodiscard]] QString textoLidasRemovidas() const override;
 
 private:
+    friend class EnvioDoEmbarque;
+    friend class EscolhaDeSequencia;
+    friend class PlacaDoEmbarque;
+
     void ligarListas();
-    void falhaPoraoTier(const QString &erro);
 
     [[nodiscard]] QCoro::Task<> recarregarLidas(qint64 idItem, GuardaResposta guarda);
-    [[nodiscard]] QCoro::Task<> recontarSequencia(qint64 idItem, GuardaResposta guarda);
-    [[nodiscard]] QCoro::Task<> avisarContinuidadeLeitura(embarque::MapaDeLeitores leitores);
-    [[nodiscard]] QCoro::Task<QString> validarLeitura(QString codigo, ItemEmbarque item, QString quem, qint64 coletada);
-    // A refusal that names an older reading of the code: removed and validated again if the clerk says so.
-    [[nodiscard]] QCoro::Task<std::optional<QString>>
-    removerLeituraAntiga(QString resposta, QString codigo, std::function<QCoro::Task<QString>()> validar);
-    [[nodiscard]] QCoro::Task<bool> pucomexErrorDueDialog(QString texto);
-    [[nodiscard]] QCoro::Task<QString> carregar(ItemEmbarque item, QStringList codigos, QString placa,
-                                                qint64 idEmbarque, qint64 porao);
-    // The success toast, then the tier's end when the load finished it: shown after, keeping the first.
-    void avisarConfirmado();
 
-    bool m_exigePlaca = false;
-    bool m_validaDue = false;
-    bool m_tierFinalizado = false; // told with the success of the confirmation
+    ResumoPoraoTier *m_resumo;
+    PlacaDoEmbarque *m_placa;
+    LeituraUnitaria *m_leituraUnitaria;
+    EscolhaDeSequencia *m_escolhaDeSequencia; // a pick of a sequence, in the hold's order where required
+    EnvioDoEmbarque *m_envio; // the confirmation's send and its outcome
 
     qreal m_posicaoLista = 0;
 
-    PoraoInfo m_poraoInfoSelecionado;
-    TierInfo m_tierInfoSelecionado;
-    PlacasSemirreboqueEmbarque m_placaSelecionada;
     QList<Unit> m_unitsConhecidas;
-
-    QString m_textoTerno;
-    QString m_textoTotalPorao;
-    QString m_textoSaldoPorao;
-    QString m_textoTotalTier;
-    QString m_textoSaldoTier;
-
-    DropdownDe<PlacasSemirreboqueEmbarque> m_placas;
 };
 
 } // namespace dromik

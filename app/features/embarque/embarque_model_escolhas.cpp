@@ -11,7 +11,6 @@
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 
-#include <QScopedValueRollback>
 #include <QSet>
 
 #include <algorithm>
@@ -33,33 +32,20 @@ EntradaDropdown entradaSequencia(const ItemEmbarque &item)
 
 void EmbarqueModel::ligarListas()
 {
-    ligarListasDeEscolha();
-    m_sequencias.setDescricao(&entradaSequencia);
-    m_sequencias.setAoEscolher([this](const std::optional<ItemEmbarque> &item) {
-        if (m_mostrandoEscolha)
+    m_listas->ligar();
+    m_listas->sequencias().setDescricao(&entradaSequencia);
+    m_listas->sequencias().setAoEscolher([this](const std::optional<ItemEmbarque> &item) {
+        if (m_listas->mostrandoEscolha())
             return;
         lancarEmSegundoPlano(this, u"sequence choice"_s, [this, item] { return setSelectedItemEmbarque(item); });
     });
-    connect(this, &EmbarqueModel::escolhaSequenciaLimpa, this, [this] { m_sequencias.limparEscolha(); });
-
-    m_placas.setCarregador(
-        [this](QString busca, qsizetype) { return embarque::carregarPlacas(&m_api, std::move(busca)); });
-    m_placas.setAoEscolher([this](const std::optional<PlacasSemirreboqueEmbarque> &placa) {
-        if (!m_mostrandoEscolha && placa)
-            setSelectedPlacaSemirreboque(*placa);
-    });
+    connect(this, &EmbarqueModel::escolhaSequenciaLimpa, this, [this] { m_listas->sequencias().limparEscolha(); });
 
     // The sequence and plate lists open where either was left.
-    compartilharRolagem({m_sequencias.controlador(), m_placas.controlador()},
-                        [this](qreal posicao) { setPosicaoLista(posicao); });
-    connect(this, &EmbarqueModel::changed, this, &EmbarqueModel::mostrarEscolhas);
-    mostrarEscolhas();
-}
-
-void EmbarqueModel::mostrarOutrasEscolhas()
-{
-    if (m_exigePlaca)
-        mostrar(m_placas, m_placaSelecionada);
+    m_listas->compartilharRolagem({m_listas->sequencias().controlador(), m_placa->dropdown()},
+                                  [this](qreal posicao) { setPosicaoLista(posicao); });
+    connect(this, &EmbarqueModel::changed, m_listas, &ListasDaEscolha::mostrarEscolhas);
+    m_listas->mostrarEscolhas();
 }
 
 QString EmbarqueModel::rotuloDescricao() const
@@ -86,7 +72,7 @@ bool EmbarqueModel::podeMarcar(const QString &codigo) const
 
 QCoro::Task<> EmbarqueModel::doAbrirUnitsLidas()
 {
-    return abrirDialogoDeLidas(
+    return m_lidas->abrir(
         dialogoUnitsLidas, [this] { return atualizarUnitsLidas(); }, true);
 }
 
@@ -96,25 +82,7 @@ void EmbarqueModel::pressionarUnit(const QString &codigo)
         lancarEmSegundoPlano(this, u"copy of a unit"_s,
                              [ui = m_ui, codigo] { return ui->copiarParaAreaDeTransferencia(codigo); });
     if (podeMarcar(codigo))
-        selecionarUnits(codigo);
-}
-
-QCoro::Task<> EmbarqueModel::doConfirmarLidas()
-{
-    const QPointer<EmbarqueModel> self(this);
-    const ItemEmbarque enviada = m_itemSelecionado;
-    const GuardaResposta escolha(this, &m_escolhaSequencia);
-    const QString resultado = co_await ConfirmarCarregamento();
-    if (!self || !m_ui)
-        co_return;
-    if (resultado == u"OK"_s) {
-        avisarConfirmado();
-        if (m_itemSelecionado.quantidade == m_estado->unitsLidas.size())
-            marcarCarregado(enviada, escolha);
-    } else if (resultado != concorrenciaLeitura) {
-        // The readings dialog stays open and the form as it is.
-        co_await mostrarErro(resultado);
-    }
+        m_lidas->selecionarUnits(codigo);
 }
 
 void EmbarqueModel::lidasRemovidas(const QStringList &codigos)

@@ -3,20 +3,13 @@
 #include "api/api.h"
 #include "api/api_embarque.h"
 #include "api/api_embarque_escrita.h"
-#include "api/api_produto.h"
 #include "class/sessao_usuario.h"
 #include "components/ui_port.h"
-#include "embarque_entradas.h"
-#include "embarque_leituras_utils.h"
 #include "embarque_textos.h"
 #include "estado_embarque.h"
-#include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
-#include "utils/acao_tela.h"
 #include "utils/logging.h"
-
-#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <exception>
@@ -25,35 +18,18 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-namespace {
-
-QString numero(const std::optional<qint64> &valor)
-{
-    return valor ? QString::number(*valor) : QString();
-}
-
-template<class T> QCoro::Task<QList<T>> prontos(QList<T> lista)
-{
-    co_return lista;
-}
-
-} // namespace
-
 EmbarqueSequenciaBase::EmbarqueSequenciaBase(const Servicos &servicos, EstadoEmbarque *estado, QObject *parent)
     : QObject(parent)
     , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_estado(estado ? estado : new EstadoEmbarque(servicos.sessao, this))
-    , m_tela(nullptr)
+    , m_listas(new ListasDaEscolha(*this))
+    , m_confirmacao(new ConfirmacaoDaSequencia(*this))
+    , m_figuras(new FigurasDaSequencia(servicos.cliente(), this))
+    , m_leituras(nullptr)
+    , m_lidas(new LidasDaSequencia(*this))
     , m_atualizacaoLidas(new AcaoOcupada(this))
-    , m_embarques(this)
-    , m_poroesLista(this)
-    , m_tiersLista(this)
-    , m_sequencias(this)
-    , m_dialogoLidas(new AcaoOcupada(this))
-    , m_acaoLidas(new AcaoOcupada(this))
-    , m_confirmacao(new AcaoOcupada(this))
     , m_carregamentos(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
 {
     m_embarqueDuasEtapas = temRecurso(u"embarque-duas-etapas"_s);
@@ -64,10 +40,11 @@ EmbarqueSequenciaBase::EmbarqueSequenciaBase(const Servicos &servicos, EstadoEmb
         m_estado->validacaoMascara = temRecurso(UnitInputController::recursoDezDigitos);
     m_validacaoMascara = *m_estado->validacaoMascara;
 
-    m_tela = new TelaDeLeitura(servicos, m_validacaoMascara, *this, this);
-    connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &EmbarqueSequenciaBase::focoNaUnit);
+    m_leituras = new LeiturasDaSequencia(servicos, m_validacaoMascara, *this);
+    connect(m_leituras, &LeiturasDaSequencia::focoNaUnit, this, &EmbarqueSequenciaBase::focoNaUnit);
+    connect(this, &EmbarqueSequenciaBase::changed, m_figuras, &FigurasDaSequencia::changed);
     connect(m_estado, &EstadoEmbarque::alterado, this, &EmbarqueSequenciaBase::changed);
-    connect(m_confirmacao, &AcaoOcupada::ocupadaChanged, this, &EmbarqueSequenciaBase::changed);
+    connect(m_confirmacao, &ConfirmacaoDaSequencia::confirmandoChanged, this, &EmbarqueSequenciaBase::changed);
     connect(m_carregamentos, &AcaoOcupada::ocupadaChanged, this, &EmbarqueSequenciaBase::notificar);
     connect(m_atualizacaoLidas, &AcaoOcupada::ocupadaChanged, this, &EmbarqueSequenciaBase::notificar);
 }
@@ -90,58 +67,6 @@ const QStringList &EmbarqueSequenciaBase::units() const
 const QList<Unit> &EmbarqueSequenciaBase::unitsItemEmbarque() const
 {
     return m_estado->unitsItemEmbarque;
-}
-
-const QStringList &EmbarqueSequenciaBase::unitsSelecionadas() const
-{
-    return m_estado->unitsSelecionadas;
-}
-
-void EmbarqueSequenciaBase::ligarListasDeEscolha()
-{
-    m_embarques.setCarregador([this](QString, qsizetype) { return embarque::carregarEmbarques(&m_api); });
-    m_embarques.controlador()->setFiltroLocal(true);
-    // The operation field keeps its own last choice: the model never sets it.
-    m_embarques.setAoEscolher([this](const std::optional<EmbarqueOperacao> &embarque) {
-        if (!embarque)
-            return;
-        setSelectedEmbarque(*embarque);
-        lancarEmSegundoPlano(this, u"holds of the loading"_s, [this, e = *embarque] { return getPoroes(e); });
-    });
-
-    m_poroesLista.setDescricao(&embarque::entradaNumero);
-    m_poroesLista.setCarregador([this](QString, qsizetype) { return prontos(m_estado->poroes); });
-    m_poroesLista.controlador()->setFiltroLocal(true);
-    m_poroesLista.setAoEscolher([this](const std::optional<qint64> &porao) {
-        if (m_mostrandoEscolha || !porao)
-            return;
-        setSelectedPorao(*porao);
-        lancarEmSegundoPlano(this, u"tiers of the hold"_s, [this, p = *porao] { return getTiers(p); });
-    });
-
-    m_tiersLista.setDescricao(&embarque::entradaNumero);
-    m_tiersLista.setCarregador([this](QString, qsizetype) { return prontos(m_estado->tiers); });
-    m_tiersLista.controlador()->setFiltroLocal(true);
-    m_tiersLista.setAoEscolher([this](const std::optional<qint64> &tier) {
-        if (m_mostrandoEscolha || !tier)
-            return;
-        setSelectedTier(*tier);
-        lancarEmSegundoPlano(this, u"sequences of the tier"_s, [this] { return getItensEmbarque(); });
-    });
-
-    m_sequencias.setCarregador([this](QString, qsizetype) { return prontos(m_itensSequencia); });
-    m_sequencias.controlador()->setFiltroLocal(true);
-}
-
-void EmbarqueSequenciaBase::mostrarEscolhas()
-{
-    if (m_mostrandoEscolha)
-        return;
-    const QScopedValueRollback mostrando(m_mostrandoEscolha, true);
-    mostrar(m_poroesLista, m_poraoSelecionado);
-    mostrar(m_tiersLista, m_tierSelecionado);
-    mostrar(m_sequencias, m_itemSelecionado);
-    mostrarOutrasEscolhas();
 }
 
 void EmbarqueSequenciaBase::notificar()
@@ -182,33 +107,7 @@ void EmbarqueSequenciaBase::novaSequencia()
 
 void EmbarqueSequenciaBase::contarLidas(qsizetype lidas)
 {
-    m_textoLido = QString::number(lidas);
-    m_textoSaldoSequencia = QString::number(m_itemSelecionado.quantidade - lidas);
-}
-
-void EmbarqueSequenciaBase::camposAdicionaisClear()
-{
-    for (QString *texto : {&m_textoRemessa, &m_textoLingada, &m_textoSaldoSequencia, &m_textoLido, &m_textoProgRemessa,
-                           &m_textoSaldoRemessa})
-        texto->clear();
-}
-
-void EmbarqueSequenciaBase::limparTextos()
-{
-    camposAdicionaisClear();
-    m_textoCarga.clear();
-    m_textoDescricao.clear();
-}
-
-void EmbarqueSequenciaBase::marcarCarregado(const ItemEmbarque &enviada, const GuardaResposta &escolha)
-{
-    if (!escolha || m_itemSelecionado.id != enviada.id)
-        return;
-    m_itemSelecionado.estado = true;
-    for (ItemEmbarque &item : m_itensSequencia)
-        if (item.id == enviada.id)
-            item.estado = true;
-    notificar();
+    m_figuras->contarLidas(m_itemSelecionado.quantidade, lidas);
 }
 
 void EmbarqueSequenciaBase::avisarEscolhaAlterada(const QString &texto)
@@ -217,29 +116,6 @@ void EmbarqueSequenciaBase::avisarEscolhaAlterada(const QString &texto)
     if (!m_ui)
         return;
     m_ui->alertarComToastFalha(texto);
-}
-
-bool EmbarqueSequenciaBase::podeConfirmarLidas() const
-{
-    return m_itemSelecionado.id != 0 && m_itemSelecionado.quantidade == lidasNoDialogo() && !m_itemSelecionado.estado
-        && !confirmando();
-}
-
-bool EmbarqueSequenciaBase::confirmando() const
-{
-    return m_confirmacao->ocupada();
-}
-
-QCoro::Task<bool> EmbarqueSequenciaBase::emConfirmacao(std::function<QCoro::Task<>()> passo)
-{
-    QString nome = u"confirmation of the sequence"_s;
-    co_return co_await m_confirmacao->aguardar(std::move(nome), std::move(passo));
-}
-
-QCoro::Task<> EmbarqueSequenciaBase::confirmarNoPlanejador(Api *api, qint64 iditem)
-{
-    const QString resposta = co_await api->embarqueEscrita().ConfirmarCarregamentoItemEmbarque(iditem);
-    qCInfo(lcEmbarque).noquote() << "planner confirmation of sequence" << iditem << ":" << resposta;
 }
 
 // --- Choices -------------------------------------------------------------------------------------------
@@ -256,8 +132,8 @@ void EmbarqueSequenciaBase::setSelectedEmbarque(const EmbarqueOperacao &embarque
     m_itemSelecionado = ItemEmbarque{};
     m_poraoSelecionado = 0;
     m_tierSelecionado = 0;
-    m_prontoParaLeitura = false;
-    limparTextos();
+    m_leituras->setPronta(false);
+    m_figuras->limpar();
     m_itensSequencia.clear();
     // Not notified: the holds' load follows at once and notifies.
 }
@@ -312,14 +188,14 @@ QCoro::Task<bool> EmbarqueSequenciaBase::escolherSequencia(ItemEmbarque item)
     novaSequencia();
     m_estado->units.clear();
     m_itemSelecionado = item;
-    camposAdicionaisClear();
+    m_figuras->limparContagem();
     const GuardaResposta escolha(this, &m_escolhaSequencia);
     QString nome = u"sequence choice"_s;
     std::function<QCoro::Task<>()> passo = [this, item, escolha] { return carregarSequencia(item, escolha); };
     co_await ocupado(std::move(nome), std::move(passo));
     if (!escolha)
         co_return false;
-    m_prontoParaLeitura = true;
+    m_leituras->setPronta(true);
     notificar();
     co_return true;
 }
@@ -329,27 +205,9 @@ QCoro::Task<> EmbarqueSequenciaBase::carregarSequencia(ItemEmbarque item, Guarda
     Api &api = m_api;
 
     // A sequence without a shipment summary or a cargo line is still read: its texts stay empty.
-    try {
-        const QList<RemessaSimplificada> remessas = co_await api.embarque().CarregarRemessaDromik(item.iditem);
-        if (!guarda)
-            co_return;
-        if (!remessas.isEmpty()) {
-            const RemessaSimplificada &r = remessas.first();
-            m_textoRemessa = r.remessa.value_or(QString());
-            m_textoLingada = numero(r.qtD_SEQUENCIA);
-            m_textoSaldoSequencia = numero(r.saldO_SEQUENCIA);
-            m_textoLido = r.qtD_SEQUENCIA && r.saldO_SEQUENCIA ? QString::number(*r.qtD_SEQUENCIA - *r.saldO_SEQUENCIA)
-                                                               : QString();
-            m_textoProgRemessa = numero(r.qtD_REMESSA);
-            m_textoSaldoRemessa = numero(r.saldO_REMESSA);
-        } else {
-            qCWarning(lcEmbarque) << "no shipment summary for planner sequence" << item.iditem;
-        }
-    } catch (const std::exception &e) {
-        if (!guarda)
-            co_return;
-        qCWarning(lcEmbarque) << "shipment summary unreadable:" << e.what();
-    }
+    co_await m_figuras->carregarRemessa(item.iditem, guarda);
+    if (!guarda)
+        co_return;
 
     const QList<Carga> &cargas = m_embarqueSelecionado.cargas;
     const auto carga
@@ -358,20 +216,9 @@ QCoro::Task<> EmbarqueSequenciaBase::carregarSequencia(ItemEmbarque item, Guarda
         if (cargaDoEmbarque())
             qCWarning(lcEmbarque) << "no cargo line" << item.idcarga << "in the loading operation";
     } else {
-        try {
-            const qint64 idProduto = carga->idproduto;
-            const QList<Produto> produtos = co_await api.produto().getProdutoById(idProduto);
-            if (!guarda)
-                co_return;
-            if (!produtos.isEmpty()) {
-                m_textoCarga = produtos.first().sigla;
-                m_textoDescricao = produtos.first().descricao;
-            }
-        } catch (const std::exception &e) {
-            if (!guarda)
-                co_return;
-            qCWarning(lcEmbarque) << "product of the cargo unreadable:" << e.what();
-        }
+        co_await m_figuras->carregarProduto(carga->idproduto, guarda);
+        if (!guarda)
+            co_return;
     }
 
     try {
@@ -391,6 +238,33 @@ QCoro::Task<> EmbarqueSequenciaBase::carregarSequencia(ItemEmbarque item, Guarda
         m_estado->unitsItemEmbarque.clear();
         unitsDaSequenciaLidas({});
     }
+}
+
+VarianteDeLeitura::Envio EmbarqueSequenciaBase::validacao(const QString &codigo, bool digitada,
+                                                          const ItemEmbarque &item)
+{
+    Q_UNUSED(digitada)
+    return {.enviar = [this, codigo, idcarga = item.idcarga, quem = usuario()] {
+        return validarPermissoes(codigo, idcarga, quem);
+    }};
+}
+
+QCoro::Task<QString> EmbarqueSequenciaBase::validarPermissoes(QString codigo, qint64 idcarga, QString quem)
+{
+    Api &api = m_api;
+    co_return co_await api.embarqueEscrita().ValidarUnitPermissoes(std::move(codigo), idcarga, std::move(quem));
+}
+
+// --- Readings dialog -----------------------------------------------------------------------------------
+
+QCoro::Task<> EmbarqueSequenciaBase::mostrarErro(QString texto)
+{
+    if (!m_ui)
+        co_return;
+    m_ui->tocarAlerta();
+    QString titulo = embarque::texto::erro();
+    QString semBotao; // a tap outside closes it
+    co_await m_ui->mensagemEmCaixa(std::move(titulo), std::move(texto), std::move(semBotao));
 }
 
 } // namespace dromik

@@ -109,10 +109,11 @@ QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarSubbloco(request::EmbarqueSubBloco 
     const auto desfecho = embarque::DesfechoEmbarqueSubBloco::daResposta(resposta, m_multiSubVao, *m_pares);
     if (desfecho.sucesso) {
         if (!m_embarqueDuasEtapas)
-            lancarEmSegundoPlano(this, u"planner confirmation"_s,
-                                 [api = &api, iditem] { return confirmarNoPlanejador(api, iditem); });
+            lancarEmSegundoPlano(this, u"planner confirmation"_s, [api = &api, iditem] {
+                return ConfirmacaoDaSequencia::confirmarNoPlanejador(api, iditem);
+            });
         embarcado();
-        recarregarOcupacoes(desfecho.paresParaRecarregar);
+        m_escolhaDosPares->recarregarOcupacoes(desfecho.paresParaRecarregar);
         if (desfecho.janelaPorSubVao())
             lancarEmSegundoPlano(this, u"quantity of each sub-bay"_s, [ui, subvaos = desfecho.subvaosEmbarcados] {
                 return embarque::mostrarSucessoPorSubVao(ui, subvaos);
@@ -124,7 +125,7 @@ QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarSubbloco(request::EmbarqueSubBloco 
                     embarque::texto::falhaAoRealizarEmbarque() + u": "_s + resposta);
     } else {
         ui->tocarAlerta();
-        recarregarOcupacoes(desfecho.paresParaRecarregar);
+        m_escolhaDosPares->recarregarOcupacoes(desfecho.paresParaRecarregar);
         std::function<void()> paraUnits = [self] {
             if (self)
                 self->setEmbarqueModo(COLETA);
@@ -158,9 +159,7 @@ QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarColetaUnits(request::EmbarqueSubBlo
 void EmbarqueSubBlocoModel::embarcado()
 {
     lancarEmSegundoPlano(this, u"sequences of the tier"_s, [this] { return getItensEmbarque(); });
-    for (QString *texto :
-         {&m_textoProgRemessa, &m_textoCarga, &m_textoDescricao, &m_textoSaldoRemessa, &m_textoRemessa})
-        texto->clear();
+    m_figuras->limparRemessaECarga();
     notificar();
 }
 

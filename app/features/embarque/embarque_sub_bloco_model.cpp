@@ -81,30 +81,30 @@ EmbarqueSubBlocoModel::EmbarqueSubBlocoModel(const Servicos &servicos, EstadoEmb
 
 void EmbarqueSubBlocoModel::ligarListas()
 {
-    ligarListasDeEscolha();
-    m_sequencias.setDescricao(&entradaSequencia);
-    m_sequencias.setAoEscolher([this](const std::optional<ItemEmbarque> &item) {
-        if (m_mostrandoEscolha || !item)
+    m_listas->ligar();
+    m_listas->sequencias().setDescricao(&entradaSequencia);
+    m_listas->sequencias().setAoEscolher([this](const std::optional<ItemEmbarque> &item) {
+        if (m_listas->mostrandoEscolha() || !item)
             return;
         lancarEmSegundoPlano(this, u"sequence choice"_s, [this, i = *item] { return setSelectedItemEmbarque(i); });
     });
     m_placas.setCarregador(
         [this](QString busca, qsizetype) { return embarque::carregarPlacas(&m_api, std::move(busca)); });
     m_placas.setAoEscolher([this](const std::optional<PlacasSemirreboqueEmbarque> &placa) {
-        if (!m_mostrandoEscolha && placa)
+        if (!m_listas->mostrandoEscolha() && placa)
             setSelectedPlacaSemirreboque(*placa);
     });
     // The sequence and plate lists open where either was left.
-    compartilharRolagem({m_sequencias.controlador(), m_placas.controlador()},
-                        [this](qreal posicao) { m_scrollOffset = posicao; });
-    connect(this, &EmbarqueSubBlocoModel::changed, this, &EmbarqueSubBlocoModel::mostrarEscolhas);
-    mostrarEscolhas();
+    m_listas->compartilharRolagem({m_listas->sequencias().controlador(), m_placas.controlador()},
+                                  [this](qreal posicao) { m_scrollOffset = posicao; });
+    connect(this, &EmbarqueSubBlocoModel::changed, m_listas, &ListasDaEscolha::mostrarEscolhas);
+    m_listas->mostrarEscolhas();
 }
 
 void EmbarqueSubBlocoModel::mostrarOutrasEscolhas()
 {
     if (m_placaSelecionada.id != 0)
-        mostrar(m_placas, m_placaSelecionada);
+        ListasDaEscolha::mostrar(m_placas, m_placaSelecionada);
 }
 
 // --- Choices -------------------------------------------------------------------------------------------
@@ -112,7 +112,7 @@ void EmbarqueSubBlocoModel::mostrarOutrasEscolhas()
 void EmbarqueSubBlocoModel::setSelectedEmbarque(const EmbarqueOperacao &embarque)
 {
     EmbarqueSequenciaBase::setSelectedEmbarque(embarque);
-    m_prontoParaLeitura = true;
+    m_leituras->setPronta(true);
     // No vessel for the pick's first moments; a later pick replaces a commit still pending.
     m_embarqueSelecionado = EmbarqueOperacao{};
     m_temEmbarque = false;

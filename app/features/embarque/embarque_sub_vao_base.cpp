@@ -44,18 +44,23 @@ EmbarqueSubVaoBase::EmbarqueSubVaoBase(const Servicos &servicos, EstadoEmbarque 
                                        QObject *parent)
     : EmbarqueSequenciaBase(servicos, estado, parent)
     , m_pares(new embarque::ParesSubVao(this))
+    , m_escolhaDosPares(nullptr)
     , m_embarque(new AcaoOcupada(this))
 {
     m_multiSubVao = temRecurso(u"func-embarque-sem-leitura-multi-subvao"_s);
     m_exigePlaca = temRecurso(u"func-selecionar-placa-embarque"_s);
+    m_escolhaDosPares = new embarque::EscolhaDosPares(m_api, m_pares, m_multiSubVao, this);
+    connect(m_escolhaDosPares, &embarque::EscolhaDosPares::alterado, this, &EmbarqueSubVaoBase::notificar);
+    connect(m_escolhaDosPares, &embarque::EscolhaDosPares::primeiroSubVaoEscolhido, this,
+            &EmbarqueSubVaoBase::preSelecionarModo);
     m_cartaoVao = !temRecurso(u"func-embarque-unitario"_s) || temRecurso(u"func-embarque-em-massa"_s);
     // Reads are never refused for coming early: the checks below say what is missing.
-    m_prontoParaLeitura = true;
-    setTextosDeLeitura({.saldoAtingido = textos.quantidadeAtingida,
-                        .unitRepetida = textos.unitRepetida,
-                        .processandoAnterior = &embarque::texto::processandoAnterior,
-                        .confirmarSequencia = {},
-                        .desejaConfirmar = {}});
+    m_leituras->setPronta(true);
+    m_leituras->setTextos({.saldoAtingido = textos.quantidadeAtingida,
+                           .unitRepetida = textos.unitRepetida,
+                           .processandoAnterior = &embarque::texto::processandoAnterior,
+                           .confirmarSequencia = {},
+                           .desejaConfirmar = {}});
     m_verificacoes = {
         TelaDeLeitura::semSaldo([this] { return m_itemSelecionado.id == 0; }, textos.semSequencia),
         TelaDeLeitura::semSaldo([this] { return units().size() >= m_itemSelecionado.quantidade; },
@@ -91,12 +96,6 @@ void EmbarqueSubVaoBase::ligarPar(ParSubVao *par)
         connect(par, sinal, this, &EmbarqueSubVaoBase::changed);
 }
 
-ParSubVao *EmbarqueSubVaoBase::par(int indice) const
-{
-    const QList<ParSubVao *> &lista = m_pares->lista();
-    return indice >= 0 && indice < lista.size() ? lista.at(indice) : nullptr;
-}
-
 QString EmbarqueSubVaoBase::rotuloDescricao() const
 {
     if (temRecurso(u"func-habilita-nome-material"_s))
@@ -122,7 +121,7 @@ void EmbarqueSubVaoBase::setEmbarqueModo(int modo)
     m_modo = modo;
     if (modo == ESCOLHA) {
         m_estado->units.clear();
-        m_tela->unit()->editar(QString());
+        m_leituras->tela()->unit()->editar(QString());
         ParSubVao *primeiro = m_pares->primeiro();
         if (auto *listas = primeiro->findChild<ListasParSubVao *>()) {
             listas->escolhaVao.avancar();
@@ -165,118 +164,6 @@ void EmbarqueSubVaoBase::preSelecionarModo()
         setEmbarqueModo(SUBVAO);
     else if (situacao == SituacaoSubVao::outraRemessa)
         setEmbarqueModo(COLETA);
-}
-
-ListasParSubVao *EmbarqueSubVaoBase::listasDoPar(ParSubVao *par)
-{
-    const QPointer<ParSubVao> dono(par);
-    auto indice = [this, dono] { return dono ? int(m_pares->lista().indexOf(dono.data())) : -1; };
-    ListasParSubVao::Acoes acoes{
-        .carregarBlocos = [this] { return m_api.cadastro().CarregarBlocos(); },
-        .aoEscolherBloco =
-            [this, indice](qint64 idBloco) {
-                const int i = indice();
-                setBloco(idBloco, i);
-                lancarEmSegundoPlano(this, u"sub-bays of the bay"_s, [this, i] { return getSubvaos(i); });
-            },
-        .aoEscolherSubBloco = [this, indice](qint64 id, bool primeiroNivel,
-                                             const QString &nome) { setSubBloco(id, primeiroNivel, nome, indice()); },
-    };
-    return ListasParSubVao::de(par, m_multiSubVao, acoes);
-}
-
-void EmbarqueSubVaoBase::setBloco(qint64 idBloco, int indice)
-{
-    ParSubVao *p = par(indice);
-    if (!p)
-        return;
-    ListasParSubVao *listas = listasDoPar(p);
-    listas->escolhaVao.avancar();
-    listas->escolhaSubVao.avancar();
-    p->setIdBloco(idBloco);
-    p->setSubvaos({});
-    p->limparSubvaosFilhos();
-    if (m_multiSubVao) {
-        p->setIdSubBloco(0);
-        p->setNomeSubVao(QString());
-        p->setOcupacoes({});
-        lancarEmSegundoPlano(this, u"occupancy of the bay"_s,
-                             [this, p = QPointer<ParSubVao>(p)] { return carregarOcupacao(p); });
-    }
-    notificar();
-}
-
-QCoro::Task<> EmbarqueSubVaoBase::getSubvaos(int indice)
-{
-    const QPointer<ParSubVao> p = par(indice);
-    Api &api = m_api;
-    if (!p)
-        co_return;
-    const GuardaResposta guarda(listasDoPar(p), &listasDoPar(p)->escolhaVao);
-    QList<Bloco> subvaos = co_await api.cadastro().CarregarSubBlocosByBloco(p->idBloco());
-    if (!guarda || !p)
-        co_return;
-    p->setSubvaos(std::move(subvaos));
-    notificar();
-}
-
-void EmbarqueSubVaoBase::setSubBloco(qint64 idSubBloco, bool isFirstSubBloco, const QString &nome, int indice)
-{
-    ParSubVao *p = par(indice);
-    if (!p)
-        return;
-    listasDoPar(p)->escolhaSubVao.avancar();
-    p->setIdSubBloco(idSubBloco);
-    if (m_multiSubVao) {
-        p->setNomeSubVao(nome);
-        if (indice == 0)
-            preSelecionarModo();
-    }
-    if (isFirstSubBloco)
-        p->limparSubvaosFilhos();
-    notificar();
-    lancarEmSegundoPlano(this, u"child sub-bays"_s, [this, indice] { return getSubvaosByIdSubBloco(indice); });
-}
-
-QCoro::Task<> EmbarqueSubVaoBase::getSubvaosByIdSubBloco(int indice)
-{
-    const QPointer<ParSubVao> p = par(indice);
-    Api &api = m_api;
-    if (!p)
-        co_return;
-    const GuardaResposta guarda(listasDoPar(p), &listasDoPar(p)->escolhaSubVao);
-    // Filed under the sub-bay that asked, whatever the pair holds by the time they come.
-    const qint64 idPai = p->idSubBloco();
-    QList<Bloco> filhos = co_await api.cadastro().CarregarSubBlocosBySubBloco(idPai);
-    if (!guarda || !p || filhos.isEmpty())
-        co_return;
-    const auto &existentes = p->subvaosFilhos();
-    if (std::ranges::find(existentes, idPai, &ParSubVao::SubvaosFilhos::value_type::first) != existentes.end())
-        co_return;
-    p->setSubvaosFilhos(idPai, std::move(filhos));
-    notificar();
-}
-
-QCoro::Task<> EmbarqueSubVaoBase::carregarOcupacao(QPointer<ParSubVao> p)
-{
-    Api &api = m_api;
-    if (!p)
-        co_return;
-    const GuardaResposta guarda(listasDoPar(p), &listasDoPar(p)->escolhaVao);
-    const QList<OcupacaoSubVao> ocupacoes = co_await api.cadastro().CarregarOcupacaoSubBlocos(p->idBloco());
-    if (!guarda || !p)
-        co_return;
-    QHash<qint64, OcupacaoSubVao> mapa;
-    for (const OcupacaoSubVao &ocupacao : ocupacoes)
-        mapa.insert(ocupacao.idsubbloco, ocupacao);
-    p->setOcupacoes(std::move(mapa));
-    notificar();
-}
-
-void EmbarqueSubVaoBase::recarregarOcupacoes(const QList<QPointer<ParSubVao>> &pares)
-{
-    for (const QPointer<ParSubVao> &p : pares)
-        lancarEmSegundoPlano(this, u"occupancy of the bay"_s, [this, p] { return carregarOcupacao(p); });
 }
 
 // --- Reads ---------------------------------------------------------------------------------------------
@@ -426,7 +313,7 @@ bool EmbarqueSubVaoBase::mostrarRemover() const
 
 QCoro::Task<> EmbarqueSubVaoBase::doAbrirUnitsLidas()
 {
-    return abrirDialogoDeLidas(
+    return m_lidas->abrir(
         dialogoUnitsLidas, [this] { return atualizarUnitsLidas(); }, true);
 }
 
@@ -435,7 +322,7 @@ void EmbarqueSubVaoBase::pressionarUnit(const QString &codigo)
     if (m_ui)
         lancarEmSegundoPlano(this, u"copy of a unit"_s,
                              [ui = m_ui, codigo] { return ui->copiarParaAreaDeTransferencia(codigo); });
-    selecionarUnits(codigo);
+    m_lidas->selecionarUnits(codigo);
 }
 
 void EmbarqueSubVaoBase::limparCache()
@@ -447,7 +334,7 @@ void EmbarqueSubVaoBase::limparCache()
 QCoro::Task<QString> EmbarqueSubVaoBase::pedirRemocao()
 {
     Api &api = m_api;
-    QStringList codigos = unitsSelecionadas();
+    QStringList codigos = m_lidas->unitsSelecionadas();
     QString quem = usuario();
     co_return co_await api.embarqueEscrita().LimparSelecionadas(std::move(codigos), std::move(quem));
 }

@@ -2,6 +2,7 @@
 
 #include "Interfaces/embarque_sub_bloco.h"
 #include "embarque_sequencia_base.h"
+#include "escolha_dos_pares.h"
 #include "listas_par_sub_vao.h"
 #include "pares_sub_vao.h"
 #include "textos_sub_vao_qml.h"
@@ -24,6 +25,8 @@ class EmbarqueSubVaoBase : public dromik::EmbarqueSequenciaBase
     Q_PROPERTY(bool isInvalid READ isInvalid NOTIFY changed)
     Q_PROPERTY(int embarqueModo READ embarqueModo NOTIFY changed)
     Q_PROPERTY(dromik::embarque::ParesSubVao *pares READ pares CONSTANT)
+    // The bay and sub-bay of each pair, with their lists.
+    Q_PROPERTY(dromik::embarque::EscolhaDosPares *escolhaDosPares READ escolhaDosPares CONSTANT)
     Q_PROPERTY(dromik::embarque::ParSubVao *primeiroPar READ primeiroPar NOTIFY changed)
     Q_PROPERTY(dromik::embarque::TextosSubVao::Situacao situacaoSubVao READ situacaoSubVaoQml NOTIFY changed)
     Q_PROPERTY(QString nomeSubVao READ nomeSubVao NOTIFY changed)
@@ -57,6 +60,7 @@ public:
     [[nodiscard]] virtual bool isInvalid() const = 0;
     [[nodiscard]] int embarqueModo() const { return m_modo; }
     [[nodiscard]] embarque::ParesSubVao *pares() const { return m_pares; }
+    [[nodiscard]] embarque::EscolhaDosPares *escolhaDosPares() const { return m_escolhaDosPares; }
     [[nodiscard]] embarque::ParSubVao *primeiroPar() const { return m_pares->primeiro(); }
     [[nodiscard]] std::optional<embarque::SituacaoSubVao> situacaoSubVao() const;
     [[nodiscard]] embarque::TextosSubVao::Situacao situacaoSubVaoQml() const;
@@ -74,12 +78,6 @@ public:
     [[nodiscard]] bool unitsPermitido() const { return modoPermitido(COLETA); }
     // With the occupancy right, the mode a sub-bay fed by a shipment allows alone; -1 otherwise.
     [[nodiscard]] int modoAutomatico() const;
-    [[nodiscard]] Q_INVOKABLE dromik::embarque::ListasParSubVao *listasDoPar(dromik::embarque::ParSubVao *par);
-    void setBloco(qint64 idBloco, int indice);
-    [[nodiscard]] QCoro::Task<> getSubvaos(int indice);
-    void setSubBloco(qint64 idSubBloco, bool isFirstSubBloco, const QString &nome, int indice);
-    [[nodiscard]] QCoro::Task<> getSubvaosByIdSubBloco(int indice);
-    [[nodiscard]] QCoro::Task<> carregarOcupacao(QPointer<embarque::ParSubVao> par);
 
     // The server's units of the sequence merged into the counted codes.
     [[nodiscard]] QCoro::Task<> atualizarUnitsLidas();
@@ -111,9 +109,7 @@ protected:
     [[nodiscard]] virtual QCoro::Task<> EmbarcarColetaUnits(request::EmbarqueSubBloco pedido, ItemEmbarque item) = 0;
 
     void preSelecionarModo();
-    void recarregarOcupacoes(const QList<QPointer<embarque::ParSubVao>> &pares);
     void ligarPar(embarque::ParSubVao *par);
-    [[nodiscard]] embarque::ParSubVao *par(int indice) const;
     // The export declaration of the sequence: asked to the planner; a sequence without a valid one, or a
     // failed check, goes on only on the clerk's "Sim".
     struct TextosDue {
@@ -140,6 +136,7 @@ protected:
     bool m_cartaoVao = true;
     int m_modo = ESCOLHA;
     embarque::ParesSubVao *m_pares;
+    embarque::EscolhaDosPares *m_escolhaDosPares;
     AcaoOcupada *m_embarque; // one loading at a time, from the first question to the reply
 
 private:

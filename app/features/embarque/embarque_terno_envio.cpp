@@ -37,7 +37,8 @@ QString embarqueRealizado()
 
 bool EmbarqueTernoModel::isInvalid() const
 {
-    if (m_tarefa && m_tarefa->id == 0)
+    const std::optional<TarefaTerno> &tarefa = m_tarefaDoTerno->tarefa();
+    if (tarefa && tarefa->id == 0)
         return true;
     return sequenciaOuModoInvalido();
 }
@@ -45,12 +46,12 @@ bool EmbarqueTernoModel::isInvalid() const
 request::EmbarqueSubBloco EmbarqueTernoModel::montarPedidoEmbarque(const QStringList &codigos) const
 {
     request::EmbarqueSubBloco pedido = pedidoDoPrimeiroPar(codigos);
-    if (m_tarefa) {
-        pedido.placa = m_tarefa->equipamentoitv;
-        pedido.idtarefaterno = m_tarefa->id;
+    if (const std::optional<TarefaTerno> &tarefa = m_tarefaDoTerno->tarefa()) {
+        pedido.placa = tarefa->equipamentoitv;
+        pedido.idtarefaterno = tarefa->id;
     }
-    if (m_terno)
-        pedido.idterno = m_terno->id;
+    if (const std::optional<Terno> &terno = m_tarefaDoTerno->terno())
+        pedido.idterno = terno->id;
     return pedido;
 }
 
@@ -74,7 +75,8 @@ QCoro::Task<bool> EmbarqueTernoModel::placaEDueConferidas(ItemEmbarque item)
     if (!ui)
         co_return false;
     // The plate is the task's transport vehicle: no task, no plate.
-    if (!m_tarefa || m_tarefa->equipamentoitv.isEmpty()) {
+    const std::optional<TarefaTerno> &tarefa = m_tarefaDoTerno->tarefa();
+    if (!tarefa || tarefa->equipamentoitv.isEmpty()) {
         QString titulo = atencao();
         QString texto
             = tr3(u"Selecione uma placa válida e tente novamente."_s,
@@ -109,7 +111,7 @@ QCoro::Task<> EmbarqueTernoModel::EmbarcarSubbloco(request::EmbarqueSubBloco ped
     if (resposta == u"OK"_s) {
         if (!m_itemCombinado) {
             // The data shown stay until the lookup changes them.
-            lancarEmSegundoPlano(this, u"gang task lookup"_s, [this] { return carregarTarefas(); });
+            lancarEmSegundoPlano(this, u"gang task lookup"_s, [this] { return m_tarefaDoTerno->carregarTarefas(); });
         } else {
             const ItemEmbarque parceiro = *std::exchange(m_itemCombinado, std::nullopt);
             lancarEmSegundoPlano(this, u"combined sequence"_s,
@@ -123,7 +125,7 @@ QCoro::Task<> EmbarqueTernoModel::EmbarcarSubbloco(request::EmbarqueSubBloco ped
         ui->tocarAlerta();
         const ErroEmbarque erro = ErroEmbarque::fromResposta(resposta);
         if (erro.isSubVaoOcupado())
-            recarregarOcupacoes({QPointer<embarque::ParSubVao>(m_pares->primeiro())});
+            m_escolhaDosPares->recarregarOcupacoes({QPointer<embarque::ParSubVao>(m_pares->primeiro())});
         std::function<void()> paraUnits = [self] {
             if (self)
                 self->setEmbarqueModo(COLETA);
@@ -159,11 +161,12 @@ QCoro::Task<> EmbarqueTernoModel::EmbarcarColetaUnits(request::EmbarqueSubBloco 
 
 void EmbarqueTernoModel::embarcadoPorUnits(ItemEmbarque item)
 {
-    lancarEmSegundoPlano(this, u"planner confirmation"_s,
-                         [api = &m_api, iditem = item.iditem] { return confirmarNoPlanejador(api, iditem); });
+    lancarEmSegundoPlano(this, u"planner confirmation"_s, [api = &m_api, iditem = item.iditem] {
+        return ConfirmacaoDaSequencia::confirmarNoPlanejador(api, iditem);
+    });
     if (!m_itemCombinado) {
         limparDadosEmbarque();
-        lancarEmSegundoPlano(this, u"gang task lookup"_s, [this] { return carregarTarefas(); });
+        lancarEmSegundoPlano(this, u"gang task lookup"_s, [this] { return m_tarefaDoTerno->carregarTarefas(); });
     } else {
         // The partner is worked next, without a notice: the clerk goes on reading.
         lancarEmSegundoPlano(this, u"combined sequence"_s,

@@ -146,7 +146,7 @@ protected:
             if (!QTest::qWaitFor([this] { return m_amb->ui.dialogos.size() == 1 && !m_model->carregandoDados(); }))
                 return false;
             listarLidas();
-            m_model->confirmarLidas();
+            m_model->lidas()->confirmarLidas();
         }
         return QTest::qWaitFor([this] { return pedidos(carregar) == 1; });
     }
@@ -158,8 +158,8 @@ protected:
         const auto carga = segurar("PUT", carregar, textReply("OK"));
         QVERIFY(confirmarAoLer(daLeitura));
         listarLidas(); // the readings dialog, opened meanwhile
-        QVERIFY(!m_model->podeConfirmarLidas());
-        m_model->confirmarLidas();
+        QVERIFY(!m_model->lidas()->podeConfirmarLidas());
+        m_model->lidas()->confirmarLidas();
         escanear(u"U4"_s);
 
         carga->release();
@@ -169,7 +169,7 @@ protected:
         QCOMPARE(pedidos(carregar), size_t(1));
         QCOMPARE(pedidos(validar), size_t(2));
         QVERIFY(m_model->itensSequencia().at(0).estado);
-        QVERIFY(!m_model->podeConfirmarLidas());
+        QVERIFY(!m_model->lidas()->podeConfirmarLidas());
     }
 
     // A load that answers after the clerk chose another sequence marks neither that one nor, being no

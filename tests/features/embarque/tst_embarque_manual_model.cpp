@@ -77,8 +77,8 @@ private Q_SLOTS:
         QCOMPARE(pedidos(validar), size_t(0));
         ler(u"U2"_s);
         QCOMPARE(m_amb->pedidos(validar).at(0).query(), std::string("codigoBarra=U2&idCarga=31&usuario=operador"));
-        QCOMPARE(m_model->textoLido(), u"2"_s);
-        QCOMPARE(m_model->textoSaldoSequencia(), u"1"_s);
+        QCOMPARE(m_model->figuras()->textoLido(), u"2"_s);
+        QCOMPARE(m_model->figuras()->textoSaldoSequencia(), u"1"_s);
     }
 
     // Without an ITV a full sequence is refused and nothing is sent; with one, only the codes the server did
@@ -97,10 +97,10 @@ private Q_SLOTS:
                  u"Erro: Selecione um ITV"_s);
         QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
         QCOMPARE(pedidos(carregar), size_t(0));
-        QVERIFY(m_model->podeConfirmarLidas());
+        QVERIFY(m_model->lidas()->podeConfirmarLidas());
 
         m_model->setSelectedEquipamento(itv());
-        m_model->confirmarLidas();
+        m_model->lidas()->confirmarLidas();
         QTRY_COMPARE(pedidos(carregar), size_t(1));
         const nlohmann::ordered_json esperado{{"iditemembarque", 501}, {"codigobarraunits", {"U2", "U3"}},
                                               {"iditv", 650},          {"usuario", "Operador Sandbox"},
@@ -108,7 +108,7 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(m_amb->pedidos(carregar).at(0).body), QString::fromStdString(esperado.dump()));
         QTRY_COMPARE(pedidos(confirmarPlanejador), size_t(1));
         QTRY_VERIFY(textosDe(m_amb->ui).contains(u"Carregamento Confirmado com sucesso"_s));
-        QVERIFY(!m_model->podeConfirmarLidas());
+        QVERIFY(!m_model->lidas()->podeConfirmarLidas());
         QVERIFY(m_model->itensSequencia().at(0).estado);
     }
 
@@ -145,12 +145,12 @@ private Q_SLOTS:
         QCoro::Task<> leitura = m_model->onEnterUnit(u"U2"_s);
         QTRY_COMPARE(pedidos(validar), size_t(1));
         aguardar(m_model->setSelectedItemEmbarque(m_model->itensSequencia().at(1)));
-        const QString lido = m_model->textoLido();
+        const QString lido = m_model->figuras()->textoLido();
         validacao->release();
         aguardar(std::move(leitura));
         QCOMPARE(m_model->itemSelecionado().id, qint64(502));
         QVERIFY(!m_model->units().contains(u"U2"_s));
-        QCOMPARE(m_model->textoLido(), lido);
+        QCOMPARE(m_model->figuras()->textoLido(), lido);
         QVERIFY(textosDe(m_amb->ui).contains(u"A sequência mudou durante a leitura: a unit U2 não entrou na sequência "
                                              "escolhida agora. Leia-a novamente."_s));
         QVERIFY(m_model->prontoParaLeitura());
@@ -196,7 +196,7 @@ private Q_SLOTS:
         criarModelo();
         escolherSequencia();
         m_model->setSelectedEquipamento(itv());
-        m_model->selecionarUnits(u"U1"_s);
+        m_model->lidas()->selecionarUnits(u"U1"_s);
         if (porao)
             m_model->setSelectedPorao(3);
         else
@@ -205,11 +205,11 @@ private Q_SLOTS:
         QVERIFY(m_model->itensSequencia().isEmpty());
         QVERIFY(m_model->units().isEmpty());
         QVERIFY(m_model->unitsItemEmbarque().isEmpty());
-        QVERIFY(m_model->unitsSelecionadas().isEmpty());
+        QVERIFY(m_model->lidas()->unitsSelecionadas().isEmpty());
         QVERIFY(!m_model->equipamentoSelecionado());
         QVERIFY(!m_model->itvDropdown()->escolhida());
-        QCOMPARE(m_model->textoLido(), QString());
-        QCOMPARE(m_model->textoCarga(), QString());
+        QCOMPARE(m_model->figuras()->textoLido(), QString());
+        QCOMPARE(m_model->figuras()->textoCarga(), QString());
         QCOMPARE(m_model->tierSelecionado(), porao ? qint64(0) : qint64(4));
     }
 
@@ -218,12 +218,12 @@ private Q_SLOTS:
     {
         criarModelo();
         escolherSequencia();
-        m_model->selecionarUnits(u"U1"_s);
+        m_model->lidas()->selecionarUnits(u"U1"_s);
         aguardar(m_model->setSelectedItemEmbarque(m_model->itensSequencia().at(1)));
-        QVERIFY(m_model->unitsSelecionadas().isEmpty());
-        m_model->selecionarUnits(u"U1"_s);
+        QVERIFY(m_model->lidas()->unitsSelecionadas().isEmpty());
+        m_model->lidas()->selecionarUnits(u"U1"_s);
         criarModelo();
-        QVERIFY(m_model->unitsSelecionadas().isEmpty());
+        QVERIFY(m_model->lidas()->unitsSelecionadas().isEmpty());
     }
 
     void aRemovalTakesTheMarkedCodesOut()
@@ -232,14 +232,14 @@ private Q_SLOTS:
         escolherSequencia();
         ler(u"U2"_s);
         QVERIFY(!m_model->mostrarRemover());
-        m_model->selecionarUnits(u"U1"_s);
-        m_model->selecionarUnits(u"U2"_s);
+        m_model->lidas()->selecionarUnits(u"U1"_s);
+        m_model->lidas()->selecionarUnits(u"U2"_s);
         QVERIFY(m_model->mostrarRemover());
-        m_model->removerLidas();
+        m_model->lidas()->removerLidas();
         QTRY_COMPARE(m_model->units(), QStringList{});
-        QCOMPARE(m_model->textoLido(), u"0"_s); // 2 - 2
-        QCOMPARE(m_model->textoSaldoSequencia(), u"3"_s); // 1 + 2
-        QVERIFY(m_model->unitsSelecionadas().isEmpty());
+        QCOMPARE(m_model->figuras()->textoLido(), u"0"_s); // 2 - 2
+        QCOMPARE(m_model->figuras()->textoSaldoSequencia(), u"3"_s); // 1 + 2
+        QVERIFY(m_model->lidas()->unitsSelecionadas().isEmpty());
         QCOMPARE(m_amb->pedidos(remover).at(0).body, std::string(R"(["U1","U2"])"));
         QCOMPARE(m_amb->pedidos(remover).at(0).query(), std::string("usuario=operador"));
         QVERIFY(textosDe(m_amb->ui).contains(u"Leitura removida com sucesso"_s));
@@ -252,13 +252,13 @@ private Q_SLOTS:
         m_amb->servidor.setReply("PUT", remover, textReply("Unit já embarcada", 400));
         criarModelo();
         escolherSequencia();
-        m_model->selecionarUnits(u"U1"_s);
-        m_model->removerLidas();
+        m_model->lidas()->selecionarUnits(u"U1"_s);
+        m_model->lidas()->removerLidas();
         QTRY_COMPARE(m_amb->ui.dialogos.size(), 1);
         QCOMPARE(m_amb->ui.dialogos.at(0).titulo, u"Erro"_s);
         QCOMPARE(m_amb->ui.dialogos.at(0).texto, u"Unit já embarcada"_s);
         QCOMPARE(m_model->units(), QStringList{u"U1"_s});
-        QCOMPARE(m_model->unitsSelecionadas(), QStringList{u"U1"_s});
+        QCOMPARE(m_model->lidas()->unitsSelecionadas(), QStringList{u"U1"_s});
     }
 
     void onlyItvsAreOffered()

@@ -41,23 +41,23 @@ private Q_SLOTS:
         escolherSequencia();
 
         QCOMPARE(m_model->poroes(), (QList<qint64>{1, 3}));
-        QCOMPARE(m_model->textoTerno(), u"Terno A - TA"_s);
-        QCOMPARE(m_model->textoTotalPorao(), u"20"_s);
-        QCOMPARE(m_model->textoSaldoPorao(), u"7"_s);
-        QCOMPARE(m_model->textoTotalTier(), u"6"_s);
-        QCOMPARE(m_model->textoSaldoTier(), u"5"_s);
+        QCOMPARE(m_model->resumo()->textoTerno(), u"Terno A - TA"_s);
+        QCOMPARE(m_model->resumo()->textoTotalPorao(), u"20"_s);
+        QCOMPARE(m_model->resumo()->textoSaldoPorao(), u"7"_s);
+        QCOMPARE(m_model->resumo()->textoTotalTier(), u"6"_s);
+        QCOMPARE(m_model->resumo()->textoSaldoTier(), u"5"_s);
         QCOMPARE(m_model->itensSequencia().at(0).sequencia, qint64(1)); // sorted
         QCOMPARE(m_model->itemSelecionado().id, qint64(501));
-        QCOMPARE(m_model->textoRemessa(), u"R-77"_s);
-        QCOMPARE(m_model->textoProgRemessa(), u"40"_s);
-        QCOMPARE(m_model->textoSaldoRemessa(), u"12"_s);
-        QCOMPARE(m_model->textoLingada(), u"3"_s);
-        QCOMPARE(m_model->textoCarga(), u"BOB"_s);
-        QCOMPARE(m_model->textoDescricao(), u"Bobina de aço"_s);
+        QCOMPARE(m_model->figuras()->textoRemessa(), u"R-77"_s);
+        QCOMPARE(m_model->figuras()->textoProgRemessa(), u"40"_s);
+        QCOMPARE(m_model->figuras()->textoSaldoRemessa(), u"12"_s);
+        QCOMPARE(m_model->figuras()->textoLingada(), u"3"_s);
+        QCOMPARE(m_model->figuras()->textoCarga(), u"BOB"_s);
+        QCOMPARE(m_model->figuras()->textoDescricao(), u"Bobina de aço"_s);
         // Read and balance follow the item's units on the server, not the summary.
         QCOMPARE(m_model->units(), QStringList{u"U1"_s});
-        QCOMPARE(m_model->textoLido(), u"1"_s);
-        QCOMPARE(m_model->textoSaldoSequencia(), u"2"_s);
+        QCOMPARE(m_model->figuras()->textoLido(), u"1"_s);
+        QCOMPARE(m_model->figuras()->textoSaldoSequencia(), u"2"_s);
         QVERIFY(m_model->prontoParaLeitura());
         QVERIFY(!m_model->carregandoDados());
         QVERIFY(m_amb->ui.dialogos.isEmpty()); // nobody else read it
@@ -89,10 +89,10 @@ private Q_SLOTS:
         escolherSequencia();
         QVERIFY(!m_model->carregandoDados());
         QVERIFY(m_model->prontoParaLeitura());
-        QCOMPARE(m_model->textoRemessa(), QString());
-        QCOMPARE(m_model->textoCarga(), QString());
+        QCOMPARE(m_model->figuras()->textoRemessa(), QString());
+        QCOMPARE(m_model->figuras()->textoCarga(), QString());
         QCOMPARE(pedidos(produto), size_t(0));
-        QCOMPARE(m_model->textoLido(), u"1"_s);
+        QCOMPARE(m_model->figuras()->textoLido(), u"1"_s);
         ler(u"U2"_s);
         QCOMPARE(m_model->units(), (QStringList{u"U1"_s, u"U2"_s}));
     }
@@ -210,8 +210,8 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(m_amb->pedidos(validar).at(0).query()),
                  u"codigoBarra=U2&idCarga=31&usuario=operador&iditemembarque=501&coletada="_s + coletada);
         QTRY_COMPARE(m_model->units(), (QStringList{u"U1"_s, u"U2"_s}));
-        QCOMPARE(m_model->textoLido(), u"2"_s);
-        QCOMPARE(m_model->textoSaldoSequencia(), u"1"_s);
+        QCOMPARE(m_model->figuras()->textoLido(), u"2"_s);
+        QCOMPARE(m_model->figuras()->textoSaldoSequencia(), u"1"_s);
     }
 
     void aServerRefusalIsShownOverTheScreen()
@@ -242,7 +242,7 @@ private Q_SLOTS:
         QVERIFY(!m_model->carregandoDados());
         QCOMPARE(m_model->itemSelecionado().id, qint64(0));
         QVERIFY(m_model->units().isEmpty());
-        QCOMPARE(m_model->textoLido(), QString());
+        QCOMPARE(m_model->figuras()->textoLido(), QString());
     }
 
     void anOldReadingMayBeTakenOutOfItsSequence_data()
@@ -453,8 +453,8 @@ private Q_SLOTS:
         QCOMPARE(pedidos(carregar), size_t(0));
         // The server's units are the sequence's state now.
         QCOMPARE(m_model->units(), (QStringList{u"U1"_s, u"U9"_s, u"U8"_s}));
-        QCOMPARE(m_model->textoLido(), u"3"_s);
-        QCOMPARE(m_model->textoSaldoSequencia(), u"0"_s);
+        QCOMPARE(m_model->figuras()->textoLido(), u"3"_s);
+        QCOMPARE(m_model->figuras()->textoSaldoSequencia(), u"0"_s);
         // Known now: a second confirmation goes through.
         QCOMPARE(aguardar(m_model->ConfirmarCarregamento()), u"OK"_s);
         QCOMPARE(QString::fromStdString(m_amb->pedidos(carregar).at(0).body).section(u',', 1, 2),
@@ -478,7 +478,7 @@ private Q_SLOTS:
         QCOMPARE(m_model->poraoSelecionado(), qint64(0));
         QVERIFY(m_model->units().isEmpty());
         QVERIFY(m_model->itensSequencia().isEmpty());
-        QCOMPARE(m_model->textoLido(), QString());
+        QCOMPARE(m_model->figuras()->textoLido(), QString());
         QCOMPARE(pedidos(carregar), size_t(0));
     }
 
@@ -543,9 +543,9 @@ private Q_SLOTS:
                                            R"({"codigobarra":"U2","leu":"operador"},)"
                                            R"({"codigobarra":"U9","leu":"operador"}])"));
         aguardar(m_model->atualizarUnitsLidas());
-        QVERIFY(m_model->podeConfirmarLidas());
+        QVERIFY(m_model->lidas()->podeConfirmarLidas());
         m_amb->ui.segurarDialogos = true;
-        m_model->confirmarLidas();
+        m_model->lidas()->confirmarLidas();
         QTRY_COMPARE(m_amb->ui.dialogosAbertos(), 1);
         QCOMPARE(m_amb->ui.dialogos.last().texto, u"Selecione uma placa válida e tente novamente."_s);
 
@@ -583,8 +583,8 @@ private Q_SLOTS:
         QCOMPARE(pedidos(validar), size_t(2));
         QCOMPARE(m_amb->ui.toasts.last().texto, u"Saldo da Sequência Atingido"_s);
         QCOMPARE(m_model->units(), (QStringList{u"U1"_s, u"U2"_s, u"U3"_s}));
-        QCOMPARE(m_model->textoLido(), u"3"_s);
-        QCOMPARE(m_model->textoSaldoSequencia(), u"0"_s);
+        QCOMPARE(m_model->figuras()->textoLido(), u"3"_s);
+        QCOMPARE(m_model->figuras()->textoSaldoSequencia(), u"0"_s);
     }
 
     void theSharedStateOutlivesTheScreenButNotTheSession()

@@ -74,9 +74,9 @@ private:
     // Bay 12, sub-bay `subBloco` in the pair at `indice`, as the lists choose them.
     void escolherSubVao(int indice, qint64 subBloco)
     {
-        m_model->setBloco(12, indice);
-        aguardar(m_model->getSubvaos(indice));
-        m_model->setSubBloco(subBloco, true, u"SV-%1"_s.arg(subBloco), indice);
+        m_model->escolhaDosPares()->setBloco(12, indice);
+        aguardar(m_model->escolhaDosPares()->getSubvaos(indice));
+        m_model->escolhaDosPares()->setSubBloco(subBloco, true, u"SV-%1"_s.arg(subBloco), indice);
     }
 
     // The clerk's "Sim" to "Realizar o Embarque?" (and to any question after it, while answers last).
@@ -114,13 +114,13 @@ private Q_SLOTS:
     {
         criarModelo();
         escolher();
-        QCOMPARE(m_model->textoLido(), u"4"_s);
-        QCOMPARE(m_model->textoSaldoSequencia(), u"6"_s);
+        QCOMPARE(m_model->figuras()->textoLido(), u"4"_s);
+        QCOMPARE(m_model->figuras()->textoSaldoSequencia(), u"6"_s);
         const QStringList lidas{u"N1"_s, u"N2"_s, u"N3"_s, u"N4"_s, u"N5"_s, u"N6"_s};
         for (const QString &codigo : lidas)
             ler(codigo);
         QTRY_VERIFY(!m_model->loading());
-        QCOMPARE(m_model->textoSaldoSequencia(), u"0"_s);
+        QCOMPARE(m_model->figuras()->textoSaldoSequencia(), u"0"_s);
         ler(u"N7"_s);
         QCOMPARE(ultimoToast(m_amb->ui), u"Quantidade de Units atingida"_s);
         QCOMPARE(pedidos(validarSubBloco), size_t(6));
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QCOMPARE(toast.texto, mostrada);
         QVERIFY(toast.janelaInteira);
         QVERIFY(m_amb->ui.sons.size() == 1);
-        QCOMPARE(m_model->textoLido(), u"4"_s);
+        QCOMPARE(m_model->figuras()->textoLido(), u"4"_s);
     }
 
     // Only with the plate right: a plate first, then the export declaration; 200 asks nothing, 412 the
@@ -363,11 +363,11 @@ private Q_SLOTS:
                               : std::string("[]")));
         criarModelo({QString::fromLatin1(multi)});
         escolher();
-        m_model->setBloco(12, 0);
+        m_model->escolhaDosPares()->setBloco(12, 0);
         QSignalSpy ocupacaoCarregada(m_model->pares()->primeiro(), &dromik::embarque::ParSubVao::ocupacoesChanged);
-        aguardar(m_model->getSubvaos(0));
+        aguardar(m_model->escolhaDosPares()->getSubvaos(0));
         QTRY_COMPARE(ocupacaoCarregada.count(), 1);
-        m_model->setSubBloco(61, true, u"SV-61"_s, 0);
+        m_model->escolhaDosPares()->setSubBloco(61, true, u"SV-61"_s, 0);
         QCOMPARE(m_model->embarqueModo(), modo);
 
         // Late: the occupancy of another shipment comes after the clerk chose by bay.
@@ -495,7 +495,7 @@ private Q_SLOTS:
         escolherSubVao(0, 61);
         QTRY_COMPARE(pedidos(filhosDoSubBloco), size_t(1));
         m_amb->servidor.setReply("GET", filhosDoSubBloco, jsonReply(R"([{"id":81,"nome":"SV-62-A"}])"));
-        m_model->setSubBloco(62, true, u"SV-62"_s, 0);
+        m_model->escolhaDosPares()->setSubBloco(62, true, u"SV-62"_s, 0);
         QTRY_COMPARE(m_model->pares()->primeiro()->subvaosFilhos().size(), std::size_t(1));
         filhos->release();
         QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty()); // 61's children have come and been handled

@@ -129,10 +129,10 @@ private Q_SLOTS:
         QFETCH(bool, remover);
         QFETCH(bool, u1Marcavel);
         criarModelo();
-        QVERIFY(!m_model->podeConfirmarLidas()); // no sequence chosen, nothing to confirm
+        QVERIFY(!m_model->lidas()->podeConfirmarLidas()); // no sequence chosen, nothing to confirm
         escolherSequencia();
         lerDoServidor(units.constData());
-        QCOMPARE(m_model->podeConfirmarLidas(), confirmar);
+        QCOMPARE(m_model->lidas()->podeConfirmarLidas(), confirmar);
         QCOMPARE(m_model->mostrarRemover(), remover);
         QCOMPARE(m_model->podeMarcar(u"U1"_s), u1Marcavel);
     }
@@ -145,9 +145,9 @@ private Q_SLOTS:
         m_model->pressionarUnit(u"U1"_s);
         m_model->pressionarUnit(u"U2"_s);
         QTRY_COMPARE(m_amb->ui.areaDeTransferencia, (QStringList{u"U1"_s, u"U2"_s}));
-        QCOMPARE(m_model->unitsSelecionadas(), QStringList{u"U2"_s});
+        QCOMPARE(m_model->lidas()->unitsSelecionadas(), QStringList{u"U2"_s});
         m_model->pressionarUnit(u"U2"_s);
-        QVERIFY(m_model->unitsSelecionadas().isEmpty());
+        QVERIFY(m_model->lidas()->unitsSelecionadas().isEmpty());
     }
 
     void closingTheReadingsDialogEmptiesTheMarks()
@@ -155,11 +155,11 @@ private Q_SLOTS:
         criarModelo();
         escolherSequencia();
         m_model->pressionarUnit(u"U1"_s);
-        QCOMPARE(m_model->unitsSelecionadas(), QStringList{u"U1"_s});
+        QCOMPARE(m_model->lidas()->unitsSelecionadas(), QStringList{u"U1"_s});
         // The fake dialog closes as soon as it opens, as a tap outside would.
-        m_model->abrirUnitsLidas();
+        m_model->lidas()->abrirUnitsLidas();
         QTRY_COMPARE(m_amb->ui.propriedadesDialogo.size(), 1);
-        QTRY_VERIFY(m_model->unitsSelecionadas().isEmpty());
+        QTRY_VERIFY(m_model->lidas()->unitsSelecionadas().isEmpty());
         QCOMPARE(m_model->unitsLidas(), QStringList{u"U1"_s}); // listed afresh before it opened
     }
 
@@ -169,10 +169,10 @@ private Q_SLOTS:
         escolherSequencia();
         lerDoServidor(R"([{"codigobarra":"U1","leu":"operador"},{"codigobarra":"U2","leu":"operador"},)"
                       R"({"codigobarra":"U3","leu":"operador"}])");
-        m_model->confirmarLidas();
+        m_model->lidas()->confirmarLidas();
         QTRY_VERIFY(m_model->itemSelecionado().estado);
         QVERIFY(m_model->itensSequencia().at(0).estado);
-        QVERIFY(!m_model->podeConfirmarLidas());
+        QVERIFY(!m_model->lidas()->podeConfirmarLidas());
         QCOMPARE(toastsDe(m_amb->ui).contains(u"Carregamento Confirmado com sucesso"_s), true);
     }
 
@@ -202,10 +202,10 @@ private Q_SLOTS:
         lerDoServidor(R"([{"codigobarra":"U1","leu":"operador"},{"codigobarra":"U2","leu":"operador"},)"
                       R"({"codigobarra":"U3","leu":"operador"}])");
         if (remover) {
-            m_model->selecionarUnits(u"U2"_s);
-            m_model->removerLidas();
+            m_model->lidas()->selecionarUnits(u"U2"_s);
+            m_model->lidas()->removerLidas();
         } else {
-            m_model->confirmarLidas();
+            m_model->lidas()->confirmarLidas();
         }
         QTRY_COMPARE(m_amb->ui.dialogos.size(), 1);
         QCOMPARE(m_amb->ui.dialogos.at(0).titulo, u"Erro"_s);
@@ -222,13 +222,13 @@ private Q_SLOTS:
         criarModelo();
         escolherSequencia();
         lerDoServidor(R"([{"codigobarra":"U1","leu":"operador"},{"codigobarra":"U2","leu":"operador"}])");
-        m_model->selecionarUnits(u"U2"_s);
-        m_model->removerLidas();
+        m_model->lidas()->selecionarUnits(u"U2"_s);
+        m_model->lidas()->removerLidas();
         QTRY_COMPARE(m_model->unitsLidas(), QStringList{u"U1"_s});
         QVERIFY(!m_model->units().contains(u"U2"_s));
-        QVERIFY(m_model->unitsSelecionadas().isEmpty());
-        QCOMPARE(m_model->textoLido(), u"1"_s);
-        QCOMPARE(m_model->textoSaldoSequencia(), u"2"_s);
+        QVERIFY(m_model->lidas()->unitsSelecionadas().isEmpty());
+        QCOMPARE(m_model->figuras()->textoLido(), u"1"_s);
+        QCOMPARE(m_model->figuras()->textoSaldoSequencia(), u"2"_s);
         QCOMPARE(m_amb->pedidos(limparLeitura).at(0).body, std::string(R"(["U2"])"));
     }
 };

@@ -86,7 +86,7 @@ private:
     // Gang 1 chosen, with task 81 on sequence 1.
     void escolherTerno()
     {
-        aguardar(m_model->setSelectedTerno(terno(1, u"1 Terno"_s)));
+        aguardar(m_model->tarefaDoTerno()->setSelectedTerno(terno(1, u"1 Terno"_s)));
         QTRY_VERIFY(!m_model->loading());
     }
 
@@ -94,7 +94,7 @@ private:
     void verificar()
     {
         m_timer->disparar();
-        QTRY_VERIFY(!m_model->buscandoTarefas());
+        QTRY_VERIFY(!m_model->tarefaDoTerno()->buscandoTarefas());
         QTRY_VERIFY(!m_model->loading());
     }
 
@@ -139,16 +139,16 @@ private Q_SLOTS:
         const auto consulta = segurar("GET", tarefas, jsonReply("[" + tarefa(81, 501) + "]"));
         m_timer->disparar();
         QTRY_COMPARE(pedidos(tarefas), size_t(2));
-        QVERIFY(m_model->buscandoTarefas());
+        QVERIFY(m_model->tarefaDoTerno()->buscandoTarefas());
         m_timer->disparar(); // skipped: the last one still runs
         consulta->release();
-        QTRY_VERIFY(!m_model->buscandoTarefas());
+        QTRY_VERIFY(!m_model->tarefaDoTerno()->buscandoTarefas());
         QCOMPARE(pedidos(tarefas), size_t(2));
 
         tarefaNoServidor(R"([{"id":"not a number"}])"); // unreadable: the lookup throws
         verificar();
         QCOMPARE(pedidos(tarefas), size_t(3));
-        QCOMPARE(m_model->tarefa()->id, qint64(81));
+        QCOMPARE(m_model->tarefaDoTerno()->tarefa()->id, qint64(81));
         verificar();
         QCOMPARE(pedidos(tarefas), size_t(4));
     }
@@ -174,18 +174,18 @@ private Q_SLOTS:
         criarModelo();
         m_amb->servidor.setReply("GET", "/embarqueread/api/ItensEmbarque/GetUnitsItemEmbarque/503", jsonReply("[]"));
         const auto units = segurar("GET", unitsItem, jsonReply(R"([{"codigobarra":"S1"}])"));
-        QCoro::Task<> escolha = m_model->setSelectedTerno(terno(1, u"1 Terno"_s));
+        QCoro::Task<> escolha = m_model->tarefaDoTerno()->setSelectedTerno(terno(1, u"1 Terno"_s));
         QTRY_COMPARE(pedidos(unitsItem), size_t(1));
         tarefaNoServidor("[" + tarefa(82, 503) + "]");
         m_timer->disparar();
         QTRY_COMPARE(m_model->itemSelecionado().id, qint64(503));
-        QTRY_VERIFY(!m_model->buscandoTarefas());
+        QTRY_VERIFY(!m_model->tarefaDoTerno()->buscandoTarefas());
         units->release();
         aguardar(std::move(escolha));
         QTRY_VERIFY(!m_model->loading());
         QCOMPARE(m_model->itemSelecionado().id, qint64(503));
         QCOMPARE(m_model->unitsLidas(), QStringList{});
-        QCOMPARE(m_model->textoLido(), u"0"_s);
+        QCOMPARE(m_model->figuras()->textoLido(), u"0"_s);
     }
 
     // The same first task keeps the clerk's work (the codes read included); another re-applies the gang and
@@ -224,12 +224,12 @@ private Q_SLOTS:
 
         m_amb->servidor.setReply("GET", tarefas, fake::ScriptedReply{status, "application/json", lista.toStdString()});
         verificar();
-        QCOMPARE(m_model->tarefa() ? m_model->tarefa()->id : 0, tarefa);
+        QCOMPARE(m_model->tarefaDoTerno()->tarefa() ? m_model->tarefaDoTerno()->tarefa()->id : 0, tarefa);
         QCOMPARE(m_model->itemSelecionado().id, sequencia);
         QTRY_COMPARE(m_model->unitsLidas(), lidas);
-        QCOMPARE(m_model->textoNavio(), tarefa ? u"MV Sandbox"_s : QString());
-        QTRY_COMPARE(m_model->textoLido(), sequencia ? QString::number(lidas.size()) : QString());
-        QCOMPARE(m_model->terno()->id, qint64(1));
+        QCOMPARE(m_model->tarefaDoTerno()->textoNavio(), tarefa ? u"MV Sandbox"_s : QString());
+        QTRY_COMPARE(m_model->figuras()->textoLido(), sequencia ? QString::number(lidas.size()) : QString());
+        QCOMPARE(m_model->tarefaDoTerno()->terno()->id, qint64(1));
     }
 
     // The task fills the screen; a loaded ("S") sequence gives its partner, or an empty screen without one.
@@ -258,21 +258,21 @@ private Q_SLOTS:
         escolherTerno();
         QCOMPARE(m_model->itemSelecionado().id, sequencia);
         QCOMPARE(m_model->itemCombinado().has_value(), comParceiro);
-        QCOMPARE(m_model->textoTier(), tier);
+        QCOMPARE(m_model->tarefaDoTerno()->textoTier(), tier);
         QVERIFY(!m_model->loading());
         if (sequencia == 0) {
-            QVERIFY(m_model->textoNavio().isEmpty());
-            QVERIFY(m_model->textoRemessa().isEmpty());
+            QVERIFY(m_model->tarefaDoTerno()->textoNavio().isEmpty());
+            QVERIFY(m_model->figuras()->textoRemessa().isEmpty());
             return;
         }
-        QCOMPARE(m_model->textoNavio(), u"MV Sandbox"_s);
-        QCOMPARE(m_model->textoPorao(), u"1"_s);
-        QCOMPARE(m_model->textoPlaca(), u"ITV-01"_s);
-        QCOMPARE(m_model->textoCombinada(), u"Seq 1+2"_s);
-        QCOMPARE(m_model->textoCarga(), u"BOB"_s);
-        QCOMPARE(m_model->textoDescricao(), u"Bobina"_s);
-        QCOMPARE(m_model->textoRemessa(), u"R-77"_s);
-        QCOMPARE(m_model->textoLingada(), u"3"_s);
+        QCOMPARE(m_model->tarefaDoTerno()->textoNavio(), u"MV Sandbox"_s);
+        QCOMPARE(m_model->tarefaDoTerno()->textoPorao(), u"1"_s);
+        QCOMPARE(m_model->tarefaDoTerno()->textoPlaca(), u"ITV-01"_s);
+        QCOMPARE(m_model->tarefaDoTerno()->textoCombinada(), u"Seq 1+2"_s);
+        QCOMPARE(m_model->figuras()->textoCarga(), u"BOB"_s);
+        QCOMPARE(m_model->figuras()->textoDescricao(), u"Bobina"_s);
+        QCOMPARE(m_model->figuras()->textoRemessa(), u"R-77"_s);
+        QCOMPARE(m_model->figuras()->textoLingada(), u"3"_s);
     }
 
     // By bay with a partner: the partner is selected, the notice (with its sound) is closed, then the toast;
@@ -283,8 +283,8 @@ private Q_SLOTS:
         criarModelo({u"embarque-duas-etapas"_s});
         escolherTerno();
         m_model->setEmbarqueModo(Modo::SUBVAO);
-        m_model->setBloco(12, 0);
-        aguardar(m_model->getSubvaos(0));
+        m_model->escolhaDosPares()->setBloco(12, 0);
+        aguardar(m_model->escolhaDosPares()->getSubvaos(0));
         QVERIFY(!m_model->isInvalid());
         m_amb->ui.eventos.clear();
         aguardar(m_model->Embarcar());
@@ -347,7 +347,7 @@ private Q_SLOTS:
         QVERIFY(!m_amb->ui.eventos.contains(aviso));
         QVERIFY(toastsDe(m_amb->ui).contains(sucesso));
         if (!depois) {
-            QVERIFY(m_model->textoNavio().isEmpty());
+            QVERIFY(m_model->tarefaDoTerno()->textoNavio().isEmpty());
             QVERIFY(m_model->unitsLidas().isEmpty());
         }
     }
@@ -379,7 +379,7 @@ private Q_SLOTS:
         criarModelo({u"func-selecionar-placa-embarque"_s});
         escolherTerno();
         m_model->setEmbarqueModo(Modo::SUBVAO);
-        m_model->setBloco(12, 0);
+        m_model->escolhaDosPares()->setBloco(12, 0);
         m_amb->ui.respostas = {sim};
         aguardar(m_model->Embarcar());
         QCOMPARE(m_amb->ui.eventos.filter(u"Atenção!"_s), QStringList{dialogo});
@@ -390,9 +390,9 @@ private Q_SLOTS:
     // By the first character's number: "10" among the "1"s, before "2"; a letter or nothing counts 0.
     void theGangsSortByTheFirstCharacter()
     {
-        const QList<Terno> ordenados = EmbarqueTernoModel::ordenarTernos(
-            {terno(1, u"2 Tarde"_s), terno(2, u"10 Noite"_s), terno(3, u"Reserva"_s), terno(4, u"1 Dia"_s),
-             terno(5, QString()), terno(6, u"3 Extra"_s)});
+        const QList<Terno> ordenados
+            = TarefaDoTerno::ordenarTernos({terno(1, u"2 Tarde"_s), terno(2, u"10 Noite"_s), terno(3, u"Reserva"_s),
+                                            terno(4, u"1 Dia"_s), terno(5, QString()), terno(6, u"3 Extra"_s)});
         QList<qint64> ids;
         for (const Terno &t : ordenados)
             ids << t.id;
@@ -435,11 +435,11 @@ private Q_SLOTS:
         escolherTerno();
         m_model->setEmbarqueModo(modo);
         if (comVao) {
-            m_model->setBloco(12, 0);
-            aguardar(m_model->getSubvaos(0));
+            m_model->escolhaDosPares()->setBloco(12, 0);
+            aguardar(m_model->escolhaDosPares()->getSubvaos(0));
         }
         if (comSubVao)
-            m_model->setSubBloco(61, true, u"SV-61"_s, 0);
+            m_model->escolhaDosPares()->setSubBloco(61, true, u"SV-61"_s, 0);
         for (int i = 0; i < lidas; ++i)
             ler(u"N%1"_s.arg(i));
         QTRY_VERIFY(!m_model->loading());

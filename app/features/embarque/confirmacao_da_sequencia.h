@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Interfaces/item_embarque.h"
+#include "components/tela_de_leitura.h"
+#include "utils/guarda_resposta.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace dromik {
+
+class AcaoOcupada;
+class Api;
+class EmbarqueSequenciaBase;
+
+// The confirmation of a sequence loading screen's chosen sequence: one at a time, whether a read that
+// filled the sequence or the readings dialog asked for it; the question a filling read asks first; the
+// sequence shown loaded once it was; and the planner's confirmation that follows a loading. How a screen
+// loads the sequence is its own.
+class ConfirmacaoDaSequencia : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ConfirmacaoDaSequencia(EmbarqueSequenciaBase &modelo);
+
+    // A confirmation of the chosen sequence is under way.
+    [[nodiscard]] bool confirmando() const;
+    // Runs a confirmation of the sequence; false, and nothing run, while another is under way.
+    [[nodiscard]] QCoro::Task<bool> executar(std::function<QCoro::Task<>()> passo);
+    // A read filled the sequence `item`: the clerk is asked (`titulo`, `pergunta`) to confirm it, unless the
+    // screen does not ask or a confirmation is under way; on "Sim", the screen's confirmation runs, or the
+    // clerk is told that the choice `escolha` has changed since.
+    [[nodiscard]] QCoro::Task<> oferecer(ItemEmbarque item, GuardaResposta escolha, TelaDeLeitura::Texto titulo,
+                                         TelaDeLeitura::Texto pergunta);
+    // The sequence `enviada` was loaded: it shows loaded, unless the clerk has chosen another since `escolha`.
+    void marcarCarregado(const ItemEmbarque &enviada, const GuardaResposta &escolha);
+
+    // The planner's confirmation of a loaded sequence: nobody waits for it and its answer is not used.
+    [[nodiscard]] static QCoro::Task<> confirmarNoPlanejador(Api *api, qint64 iditem);
+
+Q_SIGNALS:
+    void confirmandoChanged();
+
+private:
+    EmbarqueSequenciaBase &m_modelo;
+    AcaoOcupada *m_acao;
+};
+
+} // namespace dromik
