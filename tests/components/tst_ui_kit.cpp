@@ -506,6 +506,9 @@ private Q_SLOTS:
                               << u"Despacho"_s;
         QTest::newRow("hub mode") << QByteArray("CartaoModo { titulo: \"Por Lote\"; descricao: \"Receber por lote\" }")
                                   << u"Por Lote"_s;
+        QTest::newRow("loading mode") << QByteArray(
+            "import Dromik.Embarque\nCartaoModoEmbarque { titulo: \"Por Vão\" }")
+                                      << u"Por Vão"_s;
         QTest::newRow("dispatch mode") << QByteArray(
             "import Dromik.Despacho\nCartaoModoDespacho { titulo: \"Ler Units\"; selecionado: true }")
                                        << u"Ler Units"_s;

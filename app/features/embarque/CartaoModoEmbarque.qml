@@ -6,7 +6,7 @@ import Dromik
 
 // A loading mode card: its icon, its title and what it does, the whole card one button; framed when it is
 // the current mode, faded when the sub-bay does not allow it.
-ItemDelegate {
+CartaoBotao {
     id: cartao
 
     property string iconName
@@ -17,8 +17,6 @@ ItemDelegate {
     text: titulo
     padding: 12
     opacity: enabled ? 1 : 0.4
-    focusPolicy: Qt.NoFocus
-    Accessible.name: titulo
     Accessible.description: descricao
     Accessible.checked: atual
 

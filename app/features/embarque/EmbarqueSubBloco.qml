@@ -53,6 +53,7 @@ TelaFeature {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 label: L.t("Placa", "Patente", "Plate")
+                placeholder: L.t("Nenhum item selecionado", "Ningún elemento seleccionado", "No item selected")
                 controller: screen.model.placaDropdown
             }
         }

@@ -56,8 +56,10 @@ QCoro::Task<> EnvioDoEmbarque::confirmarNaLeitura(GuardaResposta guarda)
         // The form now belongs to the newer choice: not reset under it.
         m_modelo.avisarEscolhaAlterada(*resultado);
     } else {
-        ui->tocarAlerta();
         m_modelo.resetCampos();
+        if (!ui)
+            co_return;
+        ui->tocarAlerta();
         QString titulo = texto::erro();
         QString semBotao; // a tap outside closes it
         co_await ui->mensagemEmCaixa(std::move(titulo), *resultado, std::move(semBotao));

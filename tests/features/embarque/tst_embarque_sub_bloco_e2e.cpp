@@ -38,18 +38,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("subVao");
         QTest::addColumn<qint64>("idsubbloco");
         QTest::addColumn<QString>("placa");
+        QTest::addColumn<QString>("semPlaca"); // the plate field before a choice
         QTest::addColumn<QString>("sim");
         QTest::addColumn<QString>("realizado");
         QTest::addColumn<QString>("fotos");
 
         QTest::newRow("operador") << u"operador"_s << u"Operador Sandbox"_s << u"1"_s << u"Normal - 3 BOB"_s
                                   << u"Normal - 3 BOB - Remessa REM-6201"_s << qint64(610) << u"SubVão 40-A"_s
-                                  << qint64(401) << u"RIO2A18"_s << u"Sim"_s << u"Embarque realizado com sucesso"_s
-                                  << u"embarque-vao-claro"_s;
+                                  << qint64(401) << u"RIO2A18"_s << u"Nenhum item selecionado"_s << u"Sim"_s
+                                  << u"Embarque realizado com sucesso"_s << u"embarque-vao-claro"_s;
         QTest::newRow("supervisor") << u"supervisor"_s << u"Supervisora Sandbox"_s << u"2"_s << u"Invertida - 3 CEL"_s
                                     << u"Invertida - 3 CEL - Entrega REM-6202"_s << qint64(614) << u"SubVão 40-B"_s
-                                    << qint64(402) << u"MGA5C77"_s << u"Sí"_s << u"Embarque realizado con éxito"_s
-                                    << u"embarque-vao-escuro"_s;
+                                    << qint64(402) << u"MGA5C77"_s << u"Ningún elemento seleccionado"_s << u"Sí"_s
+                                    << u"Embarque realizado con éxito"_s << u"embarque-vao-escuro"_s;
     }
 
     void aClerkLoadsASequenceByBay()
@@ -63,6 +64,7 @@ private Q_SLOTS:
         QFETCH(QString, subVao);
         QFETCH(qint64, idsubbloco);
         QFETCH(QString, placa);
+        QFETCH(QString, semPlaca);
         QFETCH(QString, sim);
         QFETCH(QString, realizado);
         QFETCH(QString, fotos);
@@ -72,6 +74,7 @@ private Q_SLOTS:
         QQuickWindow *window = programa.window;
         QVERIFY(abrirRota(window, usuario, u"tela-embarque-vao"_s, u"EmbarqueSubBloco"_s, {480, 800}));
         fotografar(window, fotos + u"-vazio"_s);
+        QTRY_VERIFY(acharPorTexto(campo(window, u"placa"_s), semPlaca));
 
         QVERIFY(escolherNoFormulario(window, u"navio"_s, u"MV Atlântico Sul - V-600/26"_s));
         // The vessel becomes the current one half a second after the pick; a hold's tiers need it.
