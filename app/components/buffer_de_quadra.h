@@ -41,7 +41,6 @@ class BufferDeQuadra : public QObject, public VarianteDeLeitura
     Q_PROPERTY(dromik::DropdownBusca *tiersDropdown READ tiersDropdown CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *ladoDropdown READ ladoDropdown CONSTANT)
     Q_PROPERTY(bool processando READ processando NOTIFY changed)
-    Q_PROPERTY(bool editandoUnit READ editandoUnit NOTIFY changed)
     Q_PROPERTY(int selectedPos READ selectedPos NOTIFY changed)
     Q_PROPERTY(int selectedTier READ selectedTier NOTIFY changed)
     Q_PROPERTY(int quantidadeLadoA READ quantidadeLadoA NOTIFY changed)
@@ -66,7 +65,6 @@ public:
     [[nodiscard]] DropdownBusca *ladoDropdown() const { return m_lados.controlador(); }
 
     [[nodiscard]] bool processando() const { return m_processo->ocupada(); }
-    [[nodiscard]] bool editandoUnit() const { return m_editandoUnit; }
     [[nodiscard]] int selectedPos() const { return int(m_cursor.posicao); }
     [[nodiscard]] int selectedTier() const { return int(m_cursor.linha); }
     [[nodiscard]] int quantidadeLadoA() const;
@@ -144,7 +142,7 @@ protected:
     [[nodiscard]] QCoro::Task<> recarregarPosicoes();
     [[nodiscard]] Politica politicaDeLeitura() const override;
     [[nodiscard]] Textos textosDaLeitura() const override;
-    // One read under the busy flag; however it ends, the unit field is free again and takes the focus back.
+    // One read under the busy flag; however it ends, the unit field takes the focus back.
     [[nodiscard]] QCoro::Task<> lerComProcesso(QString nome, std::function<QCoro::Task<>()> leitura);
     // The logged-in user's username, as the buffer requests carry it.
     [[nodiscard]] QString usuario() const;
@@ -153,7 +151,6 @@ protected:
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     AcaoOcupada *m_processo; // selections and reads may overlap: the flag clears when the last one ends
-    bool m_editandoUnit = false;
     buffer::Cursor m_cursor;
     std::optional<Bloco> m_bloco;
     QList<BufferRecebimento> m_posicoes; // every position of the chosen block, in the server's order

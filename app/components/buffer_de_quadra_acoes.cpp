@@ -226,7 +226,6 @@ QCoro::Task<> BufferDeQuadra::lerComProcesso(QString nome, std::function<QCoro::
     const auto passo = m_processo->passo();
     Q_EMIT changed();
     std::function<void()> fim = [this] {
-        m_editandoUnit = false;
         Q_EMIT focoNaUnit();
         Q_EMIT changed();
     };

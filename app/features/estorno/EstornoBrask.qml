@@ -78,8 +78,6 @@ TelaFeature {
             visible: screen.buffer
             controller: screen.model.unitController
             uppercase: true
-            enabled: !screen.model.editandoUnit
-            readOnly: screen.model.editandoUnit
         }
 
         RowLayout {

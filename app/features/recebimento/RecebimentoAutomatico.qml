@@ -53,8 +53,6 @@ TelaFeature {
             Layout.fillWidth: true
             controller: screen.model.unitController
             uppercase: true
-            enabled: !screen.model.editandoUnit
-            readOnly: screen.model.editandoUnit
         }
 
         RowLayout {
