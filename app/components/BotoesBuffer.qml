@@ -29,13 +29,13 @@ RowLayout {
 
     RaisedButton {
         objectName: "finalizar"
-        readonly property int estado: botoes.modelo ? botoes.modelo.botaoFinalizar : 0
+        readonly property int estado: botoes.modelo ? botoes.modelo.finalizacao.botaoFinalizar : 0
         Layout.preferredWidth: botoes.larguraTela * 0.4
         Layout.preferredHeight: Math.max(40, botoes.alturaTela * 0.05)
         fill: estado === 1 ? AppTheme.metColor : estado === 2 ? ScreenColors.pending : ScreenColors.neutral
         font.pixelSize: 20
         text: estado >= 2 ? botoes.textoDesfinalizar : botoes.textoFinalizar
-        onClicked: botoes.modelo.pressionarFinalizar()
+        onClicked: botoes.modelo.finalizacao.pressionarFinalizar()
     }
 
     Item { Layout.fillWidth: true }

@@ -16,29 +16,29 @@ Column {
     property BufferDeQuadra modelo: null
 
     Repeater {
-        model: coluna.modelo ? coluna.modelo.numeroLinhas : 0
+        model: coluna.modelo ? coluna.modelo.grade.numeroLinhas : 0
 
         // Top tier first.
         delegate: Item {
             id: celula
 
             required property int index
-            readonly property int linha: coluna.modelo ? coluna.modelo.numeroLinhas - 1 - index : 0
+            readonly property int linha: coluna.modelo ? coluna.modelo.grade.numeroLinhas - 1 - index : 0
             readonly property var dados: {
                 if (!coluna.modelo)
                     return {}
-                coluna.modelo.revisao // re-read at every change of the model
-                return coluna.modelo.celula(linha, coluna.posicao)
+                coluna.modelo.grade.revisao // re-read at every change of the grid
+                return coluna.modelo.grade.celula(linha, coluna.posicao)
             }
             readonly property bool ocupada: (dados.codigo ?? "").length > 0
-            readonly property bool noCursor: coluna.modelo !== null && linha === coluna.modelo.selectedTier
-                                             && coluna.posicao === coluna.modelo.selectedPos
+            readonly property bool noCursor: coluna.modelo !== null && linha === coluna.modelo.grade.selectedTier
+                                             && coluna.posicao === coluna.modelo.grade.selectedPos
 
             width: coluna.width
             height: 70
             Accessible.role: Accessible.Button
             Accessible.name: (dados.nome ?? "") + " " + (dados.codigo ?? "")
-            Accessible.onPressAction: coluna.modelo.setSelectedTier(linha)
+            Accessible.onPressAction: coluna.modelo.grade.setSelectedTier(linha)
 
             Rectangle {
                 anchors.fill: parent
@@ -91,8 +91,8 @@ Column {
 
             TapHandler {
                 enabled: celula.dados.existe ?? false
-                onTapped: coluna.modelo.setSelectedTier(celula.linha)
-                onLongPressed: coluna.modelo.pedirLimpeza()
+                onTapped: coluna.modelo.grade.setSelectedTier(celula.linha)
+                onLongPressed: coluna.modelo.finalizacao.pedirLimpeza()
             }
         }
     }

@@ -15,7 +15,7 @@ FocoNaTelaDialog {
     objectName: "finalizarBufferDialog"
 
     property DialogRequest request: null
-    property BufferDeQuadra modelo: null
+    property FinalizacaoDoBuffer modelo: null
     property string textoFinalizar: L.t("Finalizar", "Finalizar", "Finish")
     property bool respondido: false
 

@@ -17,7 +17,7 @@ Item {
     property bool circular: true
 
     readonly property real larguraItem: larguraTela / 2
-    readonly property int numeroItens: model ? model.numeroPosicoes : 0
+    readonly property int numeroItens: model ? model.grade.numeroPosicoes : 0
     readonly property bool arrastavel: model !== null && !model.processando
 
     function irPara(item: int) {
@@ -32,10 +32,10 @@ Item {
 
     function reportar() {
         if (model && numeroItens > 0)
-            model.carrosselParou(circular ? carrossel.currentIndex : lista.currentIndex)
+            model.grade.carrosselParou(circular ? carrossel.currentIndex : lista.currentIndex)
     }
 
-    implicitHeight: model ? model.numeroLinhas * 70 : 0
+    implicitHeight: model ? model.grade.numeroLinhas * 70 : 0
     clip: true
     Accessible.role: Accessible.List
     Accessible.name: L.t("Posições", "Posiciones", "Positions")

@@ -2,20 +2,19 @@
 
 #include "api/api.h"
 #include "api/api_recebimento.h"
-#include "api/api_recebimento_automatico.h"
 #include "class/sessao_usuario.h"
+#include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/lista_ou_vazia.h"
 #include "utils/logging.h"
-#include "utils/propriedade.h"
 
 #include <algorithm>
-#include <exception>
 
 using namespace Qt::StringLiterals;
 
-// The buffer's choices, the grid of positions they give and what the screen reads of it.
+// The buffer's block and the choices below it, and a read into the buffer.
 
 namespace dromik {
 
@@ -44,16 +43,23 @@ BufferDeQuadra::BufferDeQuadra(const Servicos &servicos, QObject *parent)
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_processo(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
+    , m_grade(new GradeDoBuffer(*m_processo, this))
     , m_quadras(this)
     , m_tiers(this)
     , m_lados(this)
+    , m_finalizacao(new FinalizacaoDoBuffer(m_api, m_ui, *this))
 {
     connect(m_processo, &AcaoOcupada::ocupadaChanged, this, &BufferDeQuadra::changed);
+    connect(m_grade, &GradeDoBuffer::carrosselPara, this, &BufferDeQuadra::carrosselPara);
+    // The finalize button reads the side counts and the section.
+    connect(m_grade, &GradeDoBuffer::changed, m_finalizacao, &FinalizacaoDoBuffer::changed);
+    connect(this, &BufferDeQuadra::changed, m_finalizacao, &FinalizacaoDoBuffer::changed);
 
     m_quadras.setDescricao([this](const qint64 &quadra) {
-        const auto primeira = std::find_if(m_posicoes.cbegin(), m_posicoes.cend(),
+        const QList<BufferRecebimento> &posicoes = m_grade->posicoes();
+        const auto primeira = std::find_if(posicoes.cbegin(), posicoes.cend(),
                                            [&](const BufferRecebimento &p) { return p.posicao.quadra == quadra; });
-        const bool entrada = primeira != m_posicoes.cend() && primeira->idTipoPosicao == 2;
+        const bool entrada = primeira != posicoes.cend() && primeira->idTipoPosicao == 2;
         EntradaDropdown e{.chave = QString::number(quadra),
                           .titulo = QString::number(quadra) + (entrada ? u" - Buffer In"_s : u" - Buffer Out"_s)};
         e.extras.insert(u"escolhido"_s, QString::number(quadra));
@@ -69,9 +75,6 @@ BufferDeQuadra::BufferDeQuadra(const Servicos &servicos, QObject *parent)
         [](const QString &lado) { return EntradaDropdown{.chave = lado, .titulo = lado, .vazia = lado.isEmpty()}; });
     m_lados.setCarregador([this](QString, qsizetype) { return jaCarregada(QList<QString>(m_listaLados)); });
     m_lados.setAoEscolher([this](const std::optional<QString> &l) { setSelectedLado(l); });
-
-    // Connected first, so the views' bindings see the new revision.
-    connect(this, &BufferDeQuadra::changed, this, [this] { ++m_revisao; });
 }
 
 QString BufferDeQuadra::usuario() const
@@ -79,64 +82,29 @@ QString BufferDeQuadra::usuario() const
     return m_sessao ? m_sessao->dados().usuario.username : QString();
 }
 
-int BufferDeQuadra::quantidadeLadoA() const
+BufferDeQuadra::TextosFinalizar BufferDeQuadra::textosFinalizar() const
 {
-    return int(buffer::ocupadas(m_posicoes, m_posicoesQuadra, u"A"_s));
+    return TextosFinalizar{
+        .titulo = tr3(u"Finalizar Buffer"_s, u"Finalizar Buffer"_s, u"Finish Buffer"_s),
+        .confirmar = tr3(u"Finalizar"_s, u"Finalizar"_s, u"Finish"_s),
+        .falha = tr3(u"Falha ao Finalizar Buffer"_s, u"Fallo al Finalizar Buffer"_s, u"Failed to Finish Buffer"_s),
+        .sucesso = u"Buffer liberado"_s};
 }
 
-int BufferDeQuadra::quantidadeLadoB() const
+void BufferDeQuadra::marcarBufferInFinalizado(qint64 finalizado)
 {
-    return int(buffer::ocupadas(m_posicoes, m_posicoesQuadra, u"B"_s));
-}
-
-int BufferDeQuadra::verificarBufferFinalizar() const
-{
-    return buffer::estado(m_bufferFinalizado, quantidadeLadoA(), quantidadeLadoB());
-}
-
-int BufferDeQuadra::botaoFinalizar() const
-{
-    const int estado = verificarBufferFinalizar();
-    if (estado == 2)
-        return quadraNaoZero() ? 2 : 3;
-    return quadraNaoZero() && estado == 1 ? 1 : 0;
-}
-
-QVariantMap BufferDeQuadra::celula(int linha, int posicao) const
-{
-    const std::optional<qsizetype> i = buffer::celula(m_linhas, {linha, posicao});
-    QVariantMap dados;
-    dados.insert(u"existe"_s, i.has_value());
-    dados.insert(u"nome"_s, i ? m_posicoes.at(*i).posicao.nomeposicao : QString());
-    dados.insert(u"codigo"_s, i ? m_posicoes.at(*i).posicao.codigobarra : QString());
-    return dados;
-}
-
-std::optional<QString> BufferDeQuadra::codigoNaCelula(qsizetype linha, qsizetype posicao) const
-{
-    const std::optional<qsizetype> i = buffer::celula(m_linhas, {linha, posicao});
-    if (!i)
-        return std::nullopt;
-    return m_posicoes.at(*i).posicao.codigobarra;
-}
-
-QString BufferDeQuadra::nomeNaCelula(qsizetype linha, qsizetype posicao) const
-{
-    const std::optional<qsizetype> i = buffer::celula(m_linhas, {linha, posicao});
-    return i ? m_posicoes.at(*i).posicao.nomeposicao : QString();
+    if (m_bloco)
+        m_bloco->bufferinfinalizado = finalizado;
 }
 
 QCoro::Task<> BufferDeQuadra::carregarBloco(std::optional<Bloco> bloco, bool carregar)
 {
-    const QPointer<BufferDeQuadra> self(this);
+    const EntregaAoDono entrega(this, lcRecebimento, u"buffer positions"_s);
     const auto passo = m_processo->passo();
     m_escolhaBloco.avancar();
     m_quadras.limparEscolha(); // runs setSelectedQuadra(none), which clears tiers and side
     m_bloco = bloco;
-    m_posicoes.clear();
-    m_posicoesQuadra.clear();
-    m_posicoesTiers.clear();
-    m_linhas.clear();
+    m_grade->esvaziar();
     m_listaQuadras.clear();
     m_listaLados.clear();
     m_listaTiers.clear();
@@ -146,15 +114,14 @@ QCoro::Task<> BufferDeQuadra::carregarBloco(std::optional<Bloco> bloco, bool car
     const GuardaResposta guarda(this, &m_escolhaBloco);
     QCoro::Task<QList<BufferRecebimento>> busca
         = listaOuVaziaSeFalhar(m_api.recebimento().getBufferInBloco(bloco->id), "buffer positions");
-    QList<BufferRecebimento> posicoes = co_await std::move(busca);
-    if (!self)
+    std::optional<QList<BufferRecebimento>> posicoes = co_await entrega(std::move(busca));
+    if (!posicoes)
         co_return;
     if (guarda.atual()) {
-        m_posicoes = std::move(posicoes);
         QList<qint64> quadras;
         QList<QString> lados;
         QList<qint64> tiers;
-        for (const BufferRecebimento &p : std::as_const(m_posicoes)) {
+        for (const BufferRecebimento &p : std::as_const(*posicoes)) {
             quadras.append(p.posicao.quadra);
             lados.append(p.posicao.lado);
             tiers.append(p.posicao.tier);
@@ -163,7 +130,23 @@ QCoro::Task<> BufferDeQuadra::carregarBloco(std::optional<Bloco> bloco, bool car
         std::sort(m_listaQuadras.begin(), m_listaQuadras.end());
         m_listaLados = distintos(lados);
         m_listaTiers = distintos(tiers);
+        m_grade->setPosicoes(std::move(*posicoes));
     }
+    Q_EMIT changed();
+}
+
+QCoro::Task<> BufferDeQuadra::recarregarPosicoes()
+{
+    Api &api = m_api;
+    if (!m_bloco)
+        co_return;
+    const GuardaResposta guarda(this, &m_escolhaBloco);
+    QCoro::Task<QList<BufferRecebimento>> busca
+        = listaOuVaziaSeFalhar(api.recebimento().getBufferInBloco(m_bloco->id), "buffer positions");
+    QList<BufferRecebimento> posicoes = co_await std::move(busca);
+    if (!guarda.atual())
+        co_return;
+    m_grade->recarregar(std::move(posicoes), m_quadra, m_numeroTiers, m_lado);
     Q_EMIT changed();
 }
 
@@ -174,36 +157,23 @@ void BufferDeQuadra::setSelectedQuadra(const std::optional<qint64> &quadra)
 
 QCoro::Task<> BufferDeQuadra::escolherQuadra(std::optional<qint64> quadra)
 {
-    const QPointer<BufferDeQuadra> self(this);
+    const EntregaAoDono entrega(this, lcRecebimento, u"finalized state of the section"_s);
     const auto passo = m_processo->passo();
     m_escolhaQuadra.avancar();
     m_tiers.limparEscolha(); // runs setSelectedTiers(none), which clears the side
     m_quadra = quadra;
-    filtrarQuadra();
+    m_grade->filtrarQuadra(quadra);
     Q_EMIT changed();
     if (quadra && m_bloco) {
         const GuardaResposta guarda(this, &m_escolhaQuadra);
-        QString resposta;
-        try {
-            resposta = co_await m_api.recebimentoAutomatico().getQuadraFinalizada(m_bloco->id, *quadra);
-        } catch (const std::exception &e) {
-            qCWarning(lcRecebimento) << "finalized section lookup failed:" << e.what();
-        }
-        if (!self)
+        const std::optional<bool> finalizada
+            = co_await entrega(m_finalizacao->consultarFinalizada(m_bloco->id, *quadra));
+        if (!finalizada)
             co_return;
         if (guarda.atual())
-            m_bufferFinalizado = resposta == u"FINALIZADO"_s;
+            m_finalizacao->setBufferFinalizado(*finalizada);
     }
     Q_EMIT changed();
-}
-
-void BufferDeQuadra::filtrarQuadra()
-{
-    m_posicoesQuadra.clear();
-    for (qsizetype i = 0; i < m_posicoes.size(); ++i) {
-        if (m_quadra && m_posicoes.at(i).posicao.quadra == *m_quadra)
-            m_posicoesQuadra.append(i);
-    }
 }
 
 void BufferDeQuadra::setSelectedTiers(const std::optional<qint64> &tiers)
@@ -211,59 +181,38 @@ void BufferDeQuadra::setSelectedTiers(const std::optional<qint64> &tiers)
     const auto passo = m_processo->passo();
     m_lados.limparEscolha(); // runs setSelectedLado(none)
     m_numeroTiers = tiers;
-    filtrarTiers();
-    m_linhas.clear();
+    m_grade->filtrarTiers(tiers);
     Q_EMIT changed();
-}
-
-void BufferDeQuadra::filtrarTiers()
-{
-    const qint64 limite = m_numeroTiers.value_or(0);
-    m_posicoesTiers.clear();
-    for (const qsizetype i : std::as_const(m_posicoesQuadra)) {
-        if (m_posicoes.at(i).posicao.tier <= limite)
-            m_posicoesTiers.append(i);
-    }
 }
 
 void BufferDeQuadra::setSelectedLado(const std::optional<QString> &lado)
 {
     const auto passo = m_processo->passo();
-    const bool carrosselNaTela = !m_linhas.isEmpty();
     m_lado = lado;
-    montarGrade();
-    Q_EMIT changed();
-    // Side B lists its positions the other way round: the same physical position stays in view.
-    if (carrosselNaTela && !m_linhas.isEmpty()) {
-        const int item = int(m_linhas.first().size()) - 1 - m_itemCarrossel;
-        Q_EMIT carrosselPara(std::max(0, item));
-    }
+    m_grade->mostrarLado(lado);
     Q_EMIT changed();
 }
 
-void BufferDeQuadra::montarGrade()
+VarianteDeLeitura::Politica BufferDeQuadra::politicaDeLeitura() const
 {
-    m_linhas = buffer::montarLinhas(m_posicoes, m_posicoesTiers, m_lado);
+    return {.esperarRecusa = false, .avisarSucesso = false};
 }
 
-void BufferDeQuadra::setSelectedTier(int linha)
+VarianteDeLeitura::Textos BufferDeQuadra::textosDaLeitura() const
 {
-    if (processando())
-        return;
-    m_cursor.linha = linha;
+    return {.tituloFalha = tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s)};
+}
+
+QCoro::Task<> BufferDeQuadra::lerComProcesso(QString nome, std::function<QCoro::Task<>()> leitura)
+{
+    const auto passo = m_processo->passo();
     Q_EMIT changed();
-}
-
-void BufferDeQuadra::carrosselParou(int item)
-{
-    m_itemCarrossel = item;
-    if (!processando())
-        setSelectedPos(item);
-}
-
-void BufferDeQuadra::setSelectedPos(int posicao)
-{
-    definirPropriedade(this, m_cursor.posicao, posicao, &BufferDeQuadra::changed);
+    std::function<void()> fim = [this] {
+        Q_EMIT focoNaUnit();
+        Q_EMIT changed();
+    };
+    // Named values handed over by move: this compiler destroys temporaries of a co_await's call twice.
+    co_await executarAcao(this, std::move(nome), std::move(leitura), std::move(fim));
 }
 
 } // namespace dromik

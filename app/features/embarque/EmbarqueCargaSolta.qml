@@ -7,7 +7,7 @@ import Dromik.Embarque
 
 // Break-bulk loading: voyage, destination port, cargo line, block and sub-block, the truck and its gate-in,
 // then the quantity and the gate-out gate. Each control opens once the one before it is chosen; every rule
-// lives in EmbarqueCargaSoltaModel.
+// lives in EmbarqueCargaSoltaModel and its parts (the cargo line, the yard origin, the truck).
 TelaFeature {
     id: screen
 
@@ -28,7 +28,7 @@ TelaFeature {
             Layout.fillWidth: true
             label: L.t("Viagem", "Viaje", "Voyage")
             placeholder: L.t("Selecione Viagem", "Seleccione Viaje", "Select Voyage")
-            controller: screen.model.viagemDropdown
+            controller: screen.model.carga.viagemDropdown
         }
 
         SearchableDropdown {
@@ -36,7 +36,7 @@ TelaFeature {
             Layout.fillWidth: true
             label: L.t("Porto Destino", "Puerto Destino", "Port Destination")
             placeholder: L.t("Selecione Porto", "Seleccione Puerto", "Select Port")
-            controller: screen.model.portoDropdown
+            controller: screen.model.carga.portoDropdown
             enabled: screen.model.portoHabilitado
         }
 
@@ -45,7 +45,7 @@ TelaFeature {
             Layout.fillWidth: true
             label: "US"
             placeholder: L.t("Selecione US", "Seleccione US", "Select US")
-            controller: screen.model.usCargoDropdown
+            controller: screen.model.carga.usCargoDropdown
             enabled: screen.model.usCargoHabilitado
         }
 
@@ -53,7 +53,7 @@ TelaFeature {
             objectName: "produto"
             Layout.fillWidth: true
             label: L.t("Produto", "Producto", "Product")
-            text: screen.model.produtoController
+            text: screen.model.carga.produtoController
         }
 
         RowLayout {
@@ -65,7 +65,7 @@ TelaFeature {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 label: "Total"
-                text: screen.model.totalController
+                text: screen.model.carga.totalController
             }
 
             ReadOnlyField {
@@ -73,7 +73,7 @@ TelaFeature {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 label: L.t("Saldo", "Saldo", "Balance")
-                text: screen.model.saldoCargaController
+                text: screen.model.carga.saldoCargaController
             }
         }
 
@@ -82,7 +82,7 @@ TelaFeature {
             Layout.fillWidth: true
             label: L.t("Quadra", "Cuadra", "Block")
             placeholder: L.t("Selecione a Quadra", "Seleccione Cuadra", "Select Block")
-            controller: screen.model.quadraDropdown
+            controller: screen.model.origem.quadraDropdown
             enabled: screen.model.quadraHabilitada
         }
 
@@ -92,7 +92,7 @@ TelaFeature {
             visible: screen.model.quadraEscolhida
             label: L.t("Subquadra", "SubCuadra", "SubBlock")
             placeholder: L.t("Selecione a Sub Quadra", "Seleccione Sub Cuadra", "Select Sub Block")
-            controller: screen.model.subQuadraDropdown
+            controller: screen.model.origem.subQuadraDropdown
             enabled: !screen.model.processando
         }
 
@@ -101,7 +101,7 @@ TelaFeature {
             Layout.fillWidth: true
             label: L.t("Placa", "Patente", "Plate")
             placeholder: L.t("Selecione Placa", "Seleccione Patente", "Select Plate")
-            controller: screen.model.placaDropdown
+            controller: screen.model.caminhao.placaDropdown
             enabled: screen.model.subQuadraEscolhida
         }
 
@@ -110,7 +110,7 @@ TelaFeature {
             Layout.fillWidth: true
             label: "Gate In"
             placeholder: L.t("Selecione um GateIn", "Seleccione un GateIn", "Select Gate In")
-            controller: screen.model.gateInDropdown
+            controller: screen.model.caminhao.gateInDropdown
             enabled: screen.model.gateInHabilitado
         }
 
@@ -123,7 +123,7 @@ TelaFeature {
             font.pixelSize: Qt.application.font.pixelSize * 1.2
             // qmllint enable
             enabled: screen.model.gateInHabilitado
-            onClicked: screen.model.realizarGateIn()
+            onClicked: screen.model.caminhao.realizarGateIn()
         }
 
         RowLayout {
@@ -135,7 +135,7 @@ TelaFeature {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 label: L.t("Saldo", "Saldo", "Balance")
-                text: screen.model.saldoSubQuadraController
+                text: screen.model.origem.saldoSubQuadraController
             }
 
             InputNumber {
@@ -155,7 +155,7 @@ TelaFeature {
             Layout.fillWidth: true
             label: "Gate Out"
             placeholder: L.t("Selecione um GateOut", "Seleccione un GateOut", "Select Gate Out")
-            controller: screen.model.gateOutDropdown
+            controller: screen.model.caminhao.gateOutDropdown
             enabled: screen.model.gateOutHabilitado
         }
 

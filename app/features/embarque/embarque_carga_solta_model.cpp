@@ -2,7 +2,6 @@
 
 #include "Interfaces/dromik_embarque_carga_solta.h"
 #include "api/api.h"
-#include "api/api_cadastro.h"
 #include "api/api_embarque_escrita.h"
 #include "class/sessao_usuario.h"
 #include "components/ui_port.h"
@@ -12,15 +11,9 @@
 #include "utils/logging.h"
 #include "utils/quantidade_texto.h"
 
-#include <QScopeGuard>
-#include <QSet>
-
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
-// The chain of choices, the quantity and its checks, and the loading; the drop-downs are wired in
-// embarque_carga_solta_listas.cpp, the truck's gate state and gate-in in embarque_carga_solta_gate.cpp.
+// The chain of choices across the parts, the quantity and its checks, and the loading.
 
 namespace dromik {
 
@@ -57,29 +50,70 @@ EmbarqueCargaSoltaModel::EmbarqueCargaSoltaModel(const Servicos &servicos, QObje
     , m_api(servicos.cliente())
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
-    , m_viagens(this)
-    , m_portos(this)
-    , m_cargas(this)
-    , m_quadras(this)
-    , m_subQuadrasDropdown(this)
-    , m_placas(this)
-    , m_gatesIn(this)
-    , m_gatesOut(this)
+    , m_carga(new EmbarqueCargaSoltaCarga(servicos, this))
+    , m_origem(new EmbarqueCargaSoltaOrigem(servicos, this))
+    , m_caminhao(new EmbarqueCargaSoltaCaminhao(
+          servicos,
+          [carga = m_carga]() -> std::optional<QString> {
+              const std::optional<Carga> &escolhida = carga->selectedUsCargo();
+              return escolhida ? std::optional<QString>(escolhida->remessa) : std::nullopt;
+          },
+          this))
     , m_envio(new AcaoOcupada(this))
 {
     connect(m_envio, &AcaoOcupada::ocupadaChanged, this, &EmbarqueCargaSoltaModel::changed);
-    ligarDropdowns();
-    lancarEmSegundoPlano(this, u"port registry"_s, [this] { return carregarPortos(); });
+    ligarEscolhas();
+}
+
+void EmbarqueCargaSoltaModel::ligarEscolhas()
+{
+    // What the chain opens reads every part: a change of any is the screen's.
+    connect(m_carga, &EmbarqueCargaSoltaCarga::changed, this, &EmbarqueCargaSoltaModel::changed);
+    connect(m_origem, &EmbarqueCargaSoltaOrigem::changed, this, &EmbarqueCargaSoltaModel::changed);
+    connect(m_caminhao, &EmbarqueCargaSoltaCaminhao::changed, this, &EmbarqueCargaSoltaModel::changed);
+
+    connect(m_carga, &EmbarqueCargaSoltaCarga::viagemEscolhida, this, &EmbarqueCargaSoltaModel::escolherViagem);
+    connect(m_carga, &EmbarqueCargaSoltaCarga::portoEscolhido, this, &EmbarqueCargaSoltaModel::escolherPorto);
+    connect(m_carga, &EmbarqueCargaSoltaCarga::usCargoEscolhido, this, &EmbarqueCargaSoltaModel::escolherUsCargo);
+    connect(m_origem, &EmbarqueCargaSoltaOrigem::quadraEscolhida, this, [this](const Bloco &quadra) {
+        lancarEmSegundoPlano(this, u"sub-blocks of the block"_s, [this, quadra] { return escolherQuadra(quadra); });
+    });
+}
+
+bool EmbarqueCargaSoltaModel::portoHabilitado() const
+{
+    return m_carga->selectedViagem().id != 0;
+}
+
+bool EmbarqueCargaSoltaModel::usCargoHabilitado() const
+{
+    return !m_carga->selectedPorto().isEmpty();
+}
+
+bool EmbarqueCargaSoltaModel::quadraHabilitada() const
+{
+    const std::optional<Carga> &carga = m_carga->selectedUsCargo();
+    return carga && carga->id != 0;
+}
+
+bool EmbarqueCargaSoltaModel::quadraEscolhida() const
+{
+    return m_origem->selectedQuadra().has_value();
+}
+
+bool EmbarqueCargaSoltaModel::subQuadraEscolhida() const
+{
+    return m_origem->idsubbloco() != 0;
 }
 
 bool EmbarqueCargaSoltaModel::gateInHabilitado() const
 {
-    return m_selectedPlaca.id != 0 && !m_gateInRealizado && m_idsubbloco != 0;
+    return m_caminhao->selectedPlaca().id != 0 && !m_caminhao->gateInRealizado() && m_origem->idsubbloco() != 0;
 }
 
 bool EmbarqueCargaSoltaModel::gateOutHabilitado() const
 {
-    return m_selectedPlaca.id != 0 && m_gateInRealizado;
+    return m_caminhao->selectedPlaca().id != 0 && m_caminhao->gateInRealizado();
 }
 
 QString EmbarqueCargaSoltaModel::usuario() const
@@ -87,19 +121,11 @@ QString EmbarqueCargaSoltaModel::usuario() const
     return m_sessao ? m_sessao->dados().usuario.nome : QString();
 }
 
-void EmbarqueCargaSoltaModel::notificar()
-{
-    mostrarEscolhas();
-    Q_EMIT changed();
-}
-
 void EmbarqueCargaSoltaModel::limparTextos()
 {
-    m_produto.clear();
-    m_total.clear();
-    m_saldoCarga.clear();
-    m_saldoSubQuadra.clear();
     m_quantidade.clear();
+    m_carga->limparTextos();
+    m_origem->setSaldoSubQuadra(QString());
 }
 
 void EmbarqueCargaSoltaModel::escolherViagem(const EmbarqueOperacao &viagem)
@@ -111,184 +137,28 @@ void EmbarqueCargaSoltaModel::escolherViagem(const EmbarqueOperacao &viagem)
 void EmbarqueCargaSoltaModel::escolherPorto(const QString &porto)
 {
     limparTextos();
-    setSelectedPorto(porto);
+    m_carga->setSelectedPorto(porto);
 }
 
 void EmbarqueCargaSoltaModel::escolherUsCargo(const Carga &carga)
 {
-    setSelectedUsCargo(carga);
-    setProduto(carga.idproduto);
-    m_total = QString::number(carga.quantidade);
-    clearQuadraSubQuadraPlaca();
+    m_carga->escolherUsCargo(carga);
+    m_origem->setProduto(carga.idproduto);
+    m_origem->clearQuadraSubQuadraPlaca();
 }
 
 QCoro::Task<> EmbarqueCargaSoltaModel::escolherQuadra(Bloco quadra)
 {
     m_quantidade.clear();
-    m_saldoSubQuadra.clear();
-    setSelectedQuadra(quadra);
-    setIdbloco(quadra.id);
-    return getSubQuadras();
-}
-
-void EmbarqueCargaSoltaModel::escolherSubQuadra(const Bloco &subQuadra)
-{
-    setSubQuadra(subQuadra.id);
-    setSelectedSubQuadra(subQuadra);
-    m_saldoSubQuadra = QString::number(subQuadra.qtdunits);
-    notificar();
-}
-
-void EmbarqueCargaSoltaModel::clearForm()
-{
-    limparTextos();
-    m_selectedUsCargo.reset();
-    m_selectedQuadra.reset();
-    m_selectedSubQuadra.reset();
-    m_idbloco = 0;
-    m_idsubbloco = 0;
-    m_idproduto = 0;
-    m_idGateInEvento = 0;
-    m_idGateOutEvento = 0;
-    m_gateInRealizado = false;
-    notificar();
+    return m_origem->escolherQuadra(std::move(quadra));
 }
 
 void EmbarqueCargaSoltaModel::setSelectedViagem(const EmbarqueOperacao &viagem)
 {
-    clearForm();
-    m_escolhaCarga.avancar();
-    m_escolhaQuadra.avancar();
-    m_escolhaPlaca.avancar();
-    m_cargasViagem.clear();
-    m_subQuadras.clear();
-    m_selectedSubQuadra.reset();
-    m_idsubbloco = 0;
-    m_selectedPlaca = PlacasSemirreboqueEmbarque{};
-    m_selectedUsCargo.reset();
-    m_selectedQuadra.reset();
-
-    m_selectedViagem = viagem;
-    m_selectedPorto.clear();
-    m_cargasViagem = viagem.cargas;
-
-    // The registry's port names in its own order, matched by exact code: "ssz" is no port "SSZ".
-    QSet<QString> codigos;
-    for (const Carga &carga : viagem.cargas)
-        codigos.insert(carga.porto);
-    m_portosViagem.clear();
-    for (const Porto &porto : std::as_const(m_registroPortos)) {
-        if (codigos.contains(porto.trigrama))
-            m_portosViagem.append(porto.nome);
-    }
-    notificar();
-}
-
-void EmbarqueCargaSoltaModel::setSelectedPorto(const QString &porto)
-{
-    m_escolhaCarga.avancar();
-    m_selectedUsCargo.reset();
-    m_selectedPorto = porto;
-    notificar();
-}
-
-QList<Carga> EmbarqueCargaSoltaModel::cargasDoPorto() const
-{
-    const auto porto = std::find_if(m_registroPortos.cbegin(), m_registroPortos.cend(),
-                                    [this](const Porto &p) { return p.nome == m_selectedPorto; });
-    if (porto == m_registroPortos.cend())
-        return {};
-    const QString trigrama = porto->trigrama.toLower();
-    QList<Carga> cargas;
-    for (const Carga &carga : m_cargasViagem) {
-        if (carga.porto.toLower().contains(trigrama))
-            cargas.append(carga);
-    }
-    return cargas;
-}
-
-void EmbarqueCargaSoltaModel::setSelectedUsCargo(const Carga &carga)
-{
-    m_escolhaCarga.avancar();
-    m_selectedUsCargo = carga;
-    // The balance of a shipment is its first line's: two lines of one shipment show the same.
-    const auto primeira = std::find_if(m_selectedViagem.cargas.cbegin(), m_selectedViagem.cargas.cend(),
-                                       [&](const Carga &c) { return c.remessa == carga.remessa; });
-    if (primeira != m_selectedViagem.cargas.cend()) {
-        m_saldoCarga = QString::number(primeira->saldo);
-        m_produto = primeira->descricao;
-    }
-    notificar();
-}
-
-void EmbarqueCargaSoltaModel::setProduto(qint64 idproduto)
-{
-    m_idproduto = idproduto;
-    notificar();
-}
-
-void EmbarqueCargaSoltaModel::clearQuadraSubQuadraPlaca()
-{
-    m_escolhaQuadra.avancar();
-    m_selectedQuadra.reset();
-    m_subQuadras.clear();
-    m_idbloco = 0;
-    m_idsubbloco = 0;
-    notificar();
-}
-
-void EmbarqueCargaSoltaModel::setSelectedQuadra(const Bloco &quadra)
-{
-    m_escolhaQuadra.avancar();
-    m_subQuadras.clear();
-    m_selectedQuadra = quadra;
-    m_selectedSubQuadra.reset();
-    m_idsubbloco = 0;
-    notificar();
-}
-
-void EmbarqueCargaSoltaModel::setIdbloco(qint64 idbloco)
-{
-    m_idbloco = idbloco;
-    notificar();
-}
-
-QCoro::Task<> EmbarqueCargaSoltaModel::getSubQuadras()
-{
-    UiPort *ui = m_ui;
-    const GuardaResposta guarda(this, &m_escolhaQuadra);
-    if (ui)
-        ui->abrirCarregando();
-    const auto fechar = qScopeGuard([ui] {
-        if (ui)
-            ui->fecharCarregando();
-    });
-    QList<Bloco> subQuadras = co_await m_api.cadastro().CarregarSubVaoByBlocoByProdutos(m_idbloco, m_idproduto);
-    if (!guarda)
-        co_return;
-    subQuadras.removeIf([](const Bloco &b) { return b.qtdunits == 0; });
-    m_subQuadras = std::move(subQuadras);
-    notificar();
-}
-
-void EmbarqueCargaSoltaModel::setSubQuadra(qint64 idsubbloco)
-{
-    m_idsubbloco = idsubbloco;
-    notificar();
-}
-
-void EmbarqueCargaSoltaModel::setSelectedSubQuadra(const Bloco &subQuadra)
-{
-    m_selectedSubQuadra = subQuadra;
-    notificar();
-}
-
-QCoro::Task<> EmbarqueCargaSoltaModel::setSelectedPlaca(PlacasSemirreboqueEmbarque placa)
-{
-    m_escolhaPlaca.avancar();
-    m_selectedPlaca = std::move(placa);
-    notificar();
-    co_await getAgendamentoEntradaSaida();
+    m_quantidade.clear();
+    m_origem->esquecerProduto();
+    m_caminhao->esquecerPlacaEGateIn();
+    m_carga->setSelectedViagem(viagem);
 }
 
 void EmbarqueCargaSoltaModel::setQuantidade(const QString &quantidade)
@@ -300,16 +170,16 @@ void EmbarqueCargaSoltaModel::setQuantidade(const QString &quantidade)
 
 void EmbarqueCargaSoltaModel::validarQuantidade()
 {
-    m_quantidade = quantidadeLimitada(m_quantidade, m_saldoSubQuadra);
+    m_quantidade = quantidadeLimitada(m_quantidade, m_origem->saldoSubQuadraController());
 }
 
 bool EmbarqueCargaSoltaModel::isInvalid() const
 {
     // The quantity must be a number above 0: "0" and "00" alike load nothing. The truck is cleared after each
     // loading while its gates stay chosen, so a next loading without a truck would go out for schedule 0.
-    return m_idbloco == 0 || m_selectedPlaca.id == 0 || !m_gateInRealizado || m_selectedGateOut.id == 0
-        || inteiroOuZero(m_quantidade) <= 0 || !m_selectedSubQuadra || !m_selectedQuadra || m_selectedViagem.id == 0
-        || !m_selectedUsCargo;
+    return m_origem->idbloco() == 0 || m_caminhao->selectedPlaca().id == 0 || !m_caminhao->gateInRealizado()
+        || m_caminhao->selectedGateOut().id == 0 || inteiroOuZero(m_quantidade) <= 0 || !m_origem->selectedSubQuadra()
+        || !m_origem->selectedQuadra() || m_carga->selectedViagem().id == 0 || !m_carga->selectedUsCargo();
 }
 
 void EmbarqueCargaSoltaModel::confirmar()
@@ -317,7 +187,7 @@ void EmbarqueCargaSoltaModel::confirmar()
     UiPort *ui = m_ui;
     if (!ui)
         return;
-    if (inteiroOuZero(m_quantidade) > inteiroOuZero(m_saldoCarga)) {
+    if (inteiroOuZero(m_quantidade) > inteiroOuZero(m_carga->saldoCargaController())) {
         ui->alertar(tr3(u"Quantidade Inválida"_s, u"Cantidad Inválida"_s, u"Invalid Quantity"_s),
                     tr3(u"Quantidade informada ultrapassa o valor do produto"_s,
                         u"La cantidad informada excede el valor del producto"_s,
@@ -334,23 +204,23 @@ void EmbarqueCargaSoltaModel::confirmar()
 QCoro::Task<> EmbarqueCargaSoltaModel::registraEmbarqueCargaSolta()
 {
     UiPort *ui = m_ui;
-    if (!m_selectedUsCargo) {
+    if (!m_carga->selectedUsCargo()) {
         // Without a cargo line nothing is sent; the clerk is told what is missing.
         if (ui)
             ui->alertar(tituloFalhaEmbarque(), preenchaTodosOsDados());
         co_return;
     }
     DromikEmbarqueCargaSolta embarque;
-    embarque.idbloco = m_idbloco;
-    embarque.idsubbloco = m_idsubbloco;
-    embarque.idcarga = m_selectedUsCargo->id;
-    embarque.idagendamentoveiculo = m_selectedPlaca.id;
+    embarque.idbloco = m_origem->idbloco();
+    embarque.idsubbloco = m_origem->idsubbloco();
+    embarque.idcarga = m_carga->selectedUsCargo()->id;
+    embarque.idagendamentoveiculo = m_caminhao->selectedPlaca().id;
     embarque.quantidade = inteiroOuZero(m_quantidade);
-    embarque.placa = m_selectedPlaca.placaveiculo;
+    embarque.placa = m_caminhao->selectedPlaca().placaveiculo;
     embarque.usuario = usuario();
-    embarque.idgeorreferenciamentogateout = m_selectedGateOut.id;
-    embarque.idviagem = m_selectedViagem.id;
-    const GuardaResposta guarda(this, &m_escolhaCarga);
+    embarque.idgeorreferenciamentogateout = m_caminhao->selectedGateOut().id;
+    embarque.idviagem = m_carga->selectedViagem().id;
+    const GuardaResposta guarda(this, &m_carga->escolhaCarga());
 
     const QString resposta = co_await m_api.embarqueEscrita().postEmbarqueCargaSolta(embarque);
     if (!guarda.vivo())
@@ -372,34 +242,26 @@ QCoro::Task<> EmbarqueCargaSoltaModel::registraEmbarqueCargaSolta()
 
 void EmbarqueCargaSoltaModel::refreshSaldos()
 {
-    const std::optional<qint64> saldoCarga = inteiro(m_saldoCarga);
+    const std::optional<qint64> saldoCarga = inteiro(m_carga->saldoCargaController());
     const std::optional<qint64> quantidade = inteiro(m_quantidade);
-    const std::optional<qint64> saldoSubQuadra = inteiro(m_saldoSubQuadra);
+    const QString textoSubQuadra = m_origem->saldoSubQuadraController();
+    const std::optional<qint64> saldoSubQuadra = inteiro(textoSubQuadra);
     if (!quantidade) {
         qCWarning(lcEmbarqueCargaSolta) << "balances kept: the quantity" << m_quantidade << "is no number";
         return;
     }
     if (saldoCarga)
-        m_saldoCarga = QString::number(*saldoCarga - *quantidade);
-    if (m_saldoSubQuadra != u"0"_s && saldoSubQuadra)
-        m_saldoSubQuadra = QString::number(*saldoSubQuadra - *quantidade);
-    notificar();
+        m_carga->setSaldoCarga(QString::number(*saldoCarga - *quantidade));
+    if (textoSubQuadra != u"0"_s && saldoSubQuadra)
+        m_origem->setSaldoSubQuadra(QString::number(*saldoSubQuadra - *quantidade));
+    Q_EMIT changed();
 }
 
 void EmbarqueCargaSoltaModel::clearEmbarqueCargaSolta()
 {
-    m_escolhaQuadra.avancar();
-    m_escolhaPlaca.avancar();
     m_quantidade.clear();
-    m_selectedSubQuadra.reset();
-    m_selectedQuadra.reset();
-    m_idbloco = 0;
-    m_idsubbloco = 0;
-    m_idGateInEvento = 0;
-    m_idGateOutEvento = 0;
-    m_subQuadras.clear();
-    m_selectedPlaca = PlacasSemirreboqueEmbarque{};
-    notificar();
+    m_origem->esquecerQuadra();
+    m_caminhao->esquecerPlaca();
 }
 
 } // namespace dromik

@@ -78,8 +78,6 @@ TelaFeature {
             visible: screen.buffer
             controller: screen.model.unitController
             uppercase: true
-            enabled: !screen.model.editandoUnit
-            readOnly: screen.model.editandoUnit
         }
 
         RowLayout {
@@ -91,12 +89,12 @@ TelaFeature {
             ContagemLado {
                 objectName: "ladoA"
                 Layout.preferredWidth: screen.width * 0.38
-                text: L.t("Lado A", "Lado A", "Side A") + " - " + screen.model.quantidadeLadoA
+                text: L.t("Lado A", "Lado A", "Side A") + " - " + screen.model.grade.quantidadeLadoA
             }
             ContagemLado {
                 objectName: "ladoB"
                 Layout.preferredWidth: screen.width * 0.38
-                text: L.t("Lado B", "Lado B", "Side B") + " - " + screen.model.quantidadeLadoB
+                text: L.t("Lado B", "Lado B", "Side B") + " - " + screen.model.grade.quantidadeLadoB
             }
             Item { Layout.fillWidth: true }
         }

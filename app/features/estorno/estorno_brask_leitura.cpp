@@ -24,7 +24,7 @@ QCoro::Task<> EstornoBraskModel::lerCodigo(TelaDeLeitura &, QString codigo)
 QCoro::Task<> EstornoBraskModel::onEnterUnitBuffer(QString codigo)
 {
     std::function<QCoro::Task<>()> leitura = [this, codigo]() -> QCoro::Task<> {
-        if (!buffer::celula(m_linhas, m_cursor)) {
+        if (!m_grade->celulaNoCursor()) {
             // No side chosen yet, or a cursor beyond the grid: nothing is sent.
             m_tela->descartar(codigo);
             if (m_ui)
@@ -43,7 +43,7 @@ VarianteDeLeitura::Envio EstornoBraskModel::prepararLeitura(const Leitura &leitu
 {
     const QString &codigo = leitura.codigo;
     // The cell is fixed now: the grid may change while the server answers.
-    const std::optional<qsizetype> indice = buffer::celula(m_linhas, m_cursor);
+    const std::optional<qsizetype> indice = m_grade->celulaNoCursor();
     if (!indice || !m_bloco)
         return {};
     const GuardaResposta guardaBloco(this, &m_escolhaBloco);
@@ -52,11 +52,11 @@ VarianteDeLeitura::Envio EstornoBraskModel::prepararLeitura(const Leitura &leitu
                         .codigobarraunit = codigo,
                         .observacao = m_observacao,
                         .usuario = nomeDoUsuario(),
-                        .nomeposicao = m_posicoes.at(*indice).posicao.nomeposicao};
+                        .nomeposicao = m_grade->posicoes().at(*indice).posicao.nomeposicao};
     return Envio{.enviar = [this, estorno] { return enviar(estorno); },
                  .aposSucesso = [this, indice = *indice, guardaBloco, codigo]() -> QCoro::Task<> {
                      // The grid changed under the read: what the server now holds is shown instead.
-                     if (!registrarColeta(indice, guardaBloco, codigo))
+                     if (!m_grade->registrarColeta(indice, guardaBloco, codigo))
                          return recarregarPosicoes();
                      return []() -> QCoro::Task<> { co_return; }();
                  }};

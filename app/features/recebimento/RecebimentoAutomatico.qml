@@ -53,8 +53,6 @@ TelaFeature {
             Layout.fillWidth: true
             controller: screen.model.unitController
             uppercase: true
-            enabled: !screen.model.editandoUnit
-            readOnly: screen.model.editandoUnit
         }
 
         RowLayout {
@@ -84,14 +82,14 @@ TelaFeature {
 
             Label {
                 objectName: "ladoA"
-                text: L.t("Lado A", "Lado A", "Side A") + " - " + screen.model.quantidadeLadoA
+                text: L.t("Lado A", "Lado A", "Side A") + " - " + screen.model.grade.quantidadeLadoA
                 font.pixelSize: 16
                 font.bold: true
             }
 
             Label {
                 objectName: "ladoB"
-                text: L.t("Lado B", "Lado B", "Side B") + " - " + screen.model.quantidadeLadoB
+                text: L.t("Lado B", "Lado B", "Side B") + " - " + screen.model.grade.quantidadeLadoB
                 font.pixelSize: 16
                 font.bold: true
             }

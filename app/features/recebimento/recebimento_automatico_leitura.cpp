@@ -34,7 +34,7 @@ bool bloqueada(const QString &resposta)
 
 std::optional<QString> RecebimentoAutomaticoModel::verificarLeitura(const Leitura &)
 {
-    if (buffer::celula(m_linhas, m_cursor))
+    if (m_grade->celulaNoCursor())
         return std::nullopt;
     return tr3(u"Escolha o lado e uma posição do buffer antes de ler a unit."_s,
                u"Elija el lado y una posición del buffer antes de leer la unit."_s,
@@ -61,9 +61,9 @@ VarianteDeLeitura::Envio RecebimentoAutomaticoModel::prepararLeitura(const Leitu
 {
     const QString &codigo = leitura.codigo;
     // The cell is fixed now (the checks found one): the grid may change while the server answers.
-    const qsizetype indice = *buffer::celula(m_linhas, m_cursor);
+    const qsizetype indice = *m_grade->celulaNoCursor();
     const GuardaResposta guardaBloco(this, &m_escolhaBloco);
-    const ColetarUnitBuffer coleta{.posicao = m_posicoes.at(indice).posicao.nomeposicao,
+    const ColetarUnitBuffer coleta{.posicao = m_grade->posicoes().at(indice).posicao.nomeposicao,
                                    .codigobarra = codigo,
                                    .usuario = usuario(),
                                    .force = false};
@@ -101,7 +101,7 @@ QCoro::Task<> RecebimentoAutomaticoModel::coletada(qsizetype indice, GuardaRespo
 {
     const QPointer<RecebimentoAutomaticoModel> vivo(this);
     // The grid changed under the read: what the server now holds is shown instead.
-    if (!registrarColeta(indice, guardaBloco, codigo))
+    if (!m_grade->registrarColeta(indice, guardaBloco, codigo))
         co_await recarregarPosicoes();
     if (!vivo || !mostrarNota)
         co_return;

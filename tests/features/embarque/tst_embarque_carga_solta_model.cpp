@@ -26,6 +26,8 @@ const char *const ultimaPassagem = "/agendamento/api/EntradaSaida/EntradaSaidaGe
 const char *const gates = "/agendamento/api/EntradaSaida/EntradaSaidaGetInfoGeorreferenciamento";
 const char *const embarcar = "/embarqueread/api/EmbarqueCargaSolta";
 const char *const gateIn = "/agendamento/api/AgendamentoVeiculoZunda/agendamentoVeiculoCargaSoltaGateIn";
+const char *const viagens = "/embarqueread/api/Embarque/GetAllEmbarqueOperacaoCargaSolta";
+const char *const quadras = "/cadastroread/api/Bloco/VaoExcetoAvariaByFiltro";
 
 const char *const registroPortos = R"([{"id":1,"nome":"Rotterdam","trigrama":"RTM"},)"
                                    R"({"id":2,"nome":"Hamburgo","trigrama":"HAM"},)"
@@ -122,15 +124,15 @@ private:
         v.id = idViagem;
         m_model->escolherViagem(v);
         m_model->escolherPorto(u"Santos"_s);
-        m_model->escolherUsCargo(m_model->cargasDoPorto().value(0));
+        m_model->escolherUsCargo(m_model->carga()->cargasDoPorto().value(0));
         m_amb->servidor.setReply(
             "GET", subVaos,
             jsonReply(R"([{"id":31,"nome":"Sub 3A","qtdunits":)" + std::to_string(saldoSubQuadra) + "}]"));
         aguardar(m_model->escolherQuadra(bloco(3, u"Quadra 3"_s)));
-        m_model->escolherSubQuadra(m_model->subQuadras().value(0));
+        m_model->origem()->escolherSubQuadra(m_model->origem()->subQuadras().value(0));
         estadoDoGate(R"({"idgeorreferenciamentogatein":11,"ultimadirecao":"IN"})", R"({"id":90})");
-        aguardar(m_model->setSelectedPlaca(placa(44)));
-        m_model->setSelectedGateOut(gate(12, 1, 3));
+        aguardar(m_model->caminhao()->setSelectedPlaca(placa(44)));
+        m_model->caminhao()->setSelectedGateOut(gate(12, 1, 3));
         m_model->setQuantidade(u"5"_s);
     }
 
@@ -141,7 +143,7 @@ private Q_SLOTS:
         m_amb->servidor.setReply("GET", portos, jsonReply(registroPortos));
         m_amb->entrar(u"Operador Sandbox"_s);
         m_model = std::make_unique<EmbarqueCargaSoltaModel>(m_amb->servicos());
-        QTRY_COMPARE(m_model->portos().size(), 4);
+        QTRY_COMPARE(m_model->carga()->portos().size(), 4);
     }
 
     void cleanup()
@@ -181,11 +183,11 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < codigos.size(); ++i)
             cargas << carga(i + 1, codigos.at(i), u"REM-"_s + QString::number(i + 1));
         m_model->setSelectedViagem(viagem(cargas));
-        QCOMPARE(m_model->portosViagem(), portosEsperados);
+        QCOMPARE(m_model->carga()->portosViagem(), portosEsperados);
 
-        m_model->setSelectedPorto(porto);
+        m_model->carga()->setSelectedPorto(porto);
         QList<qint64> achadas;
-        for (const Carga &c : m_model->cargasDoPorto())
+        for (const Carga &c : m_model->carga()->cargasDoPorto())
             achadas << c.id;
         QCOMPARE(achadas, cargasEsperadas);
     }
@@ -194,9 +196,9 @@ private Q_SLOTS:
     void aShipmentShowsItsFirstLine()
     {
         m_model->setSelectedViagem(viagem({carga(1, u"SSZ"_s, u"REM-1"_s, 30), carga(2, u"SSZ"_s, u"REM-1"_s, 9)}));
-        m_model->setSelectedUsCargo(m_model->selectedViagem().cargas.at(1));
-        QCOMPARE(m_model->saldoCargaController(), u"30"_s);
-        QCOMPARE(m_model->selectedUsCargo()->id, qint64(2));
+        m_model->carga()->setSelectedUsCargo(m_model->carga()->selectedViagem().cargas.at(1));
+        QCOMPARE(m_model->carga()->saldoCargaController(), u"30"_s);
+        QCOMPARE(m_model->carga()->selectedUsCargo()->id, qint64(2));
     }
 
     void gateInSelectability_data()
@@ -225,24 +227,24 @@ private Q_SLOTS:
         QFETCH(QList<qint64>, ordem);
 
         estadoDoGate("{}", passagem);
-        aguardar(m_model->setSelectedPlaca(placa(44)));
-        QCOMPARE(m_model->veiculoNoTerminal(), noTerminal);
+        aguardar(m_model->caminhao()->setSelectedPlaca(placa(44)));
+        QCOMPARE(m_model->caminhao()->veiculoNoTerminal(), noTerminal);
 
         const QList<EntradaSaidaGeorreferenciamento> todos
             = {gate(11, 1, 3), gate(21, 2, 4), gate(31, std::nullopt, std::nullopt), gate(12, 1, 3)};
         QList<qint64> passam;
         for (const auto &g : todos) {
-            if (m_model->gateInSelecionavel(g))
+            if (m_model->caminhao()->gateInSelecionavel(g))
                 passam << g.id;
         }
         QCOMPARE(passam, selecionaveis);
         QCOMPARE(ids(gates_georreferenciados::ordenarGates(
-                     todos, [this](const auto &g) { return m_model->gateInSelecionavel(g); })),
+                     todos, [this](const auto &g) { return m_model->caminhao()->gateInSelecionavel(g); })),
                  ordem);
 
         // The list the clerk opens: the same order, the others disabled and saying why.
         const QHash<qint64, QString> nomes{{11, u"Gate 1"_s}, {21, u"Gate 2"_s}, {31, u"Gate 3"_s}, {12, u"Gate 4"_s}};
-        DropdownBusca *lista = m_model->gateInDropdown();
+        DropdownBusca *lista = m_model->caminhao()->gateInDropdown();
         lista->abrir();
         QTRY_COMPARE(lista->itens()->tamanho(), qsizetype(4));
         for (qsizetype i = 0; i < 4; ++i) {
@@ -273,17 +275,17 @@ private Q_SLOTS:
         QFETCH(EntradaSaidaGeorreferenciamento, entrada);
         QFETCH(QList<qint64>, selecionaveis);
 
-        m_model->setSelectedGateIn(entrada);
+        m_model->caminhao()->setSelectedGateIn(entrada);
         const QList<EntradaSaidaGeorreferenciamento> todos
             = {gate(11, 1, 3), gate(21, 2, 4), gate(31, std::nullopt, std::nullopt), gate(12, 1, 3)};
         QList<qint64> passam;
         for (const auto &g : todos) {
-            if (m_model->gateOutSelecionavel(g))
+            if (m_model->caminhao()->gateOutSelecionavel(g))
                 passam << g.id;
         }
         QCOMPARE(passam, selecionaveis);
         const QList<qint64> ordem = ids(gates_georreferenciados::ordenarGates(
-            todos, [this](const auto &g) { return m_model->gateOutSelecionavel(g); }));
+            todos, [this](const auto &g) { return m_model->caminhao()->gateOutSelecionavel(g); }));
         QCOMPARE(ordem.mid(0, selecionaveis.size()), selecionaveis);
         QCOMPARE(ordem.size(), todos.size());
     }
@@ -320,11 +322,11 @@ private Q_SLOTS:
         QFETCH(qint64, gateOut);
 
         estadoDoGate(evento, R"({"id":90})");
-        aguardar(m_model->setSelectedPlaca(placa(44)));
-        QCOMPARE(m_model->gateInRealizado(), realizado);
-        QCOMPARE(m_model->selectedGateIn().id, gateIn);
-        QCOMPARE(m_model->selectedGateOut().id, gateOut);
-        QCOMPARE(m_model->gateInDropdown()->temEscolha(), gateIn != 0);
+        aguardar(m_model->caminhao()->setSelectedPlaca(placa(44)));
+        QCOMPARE(m_model->caminhao()->gateInRealizado(), realizado);
+        QCOMPARE(m_model->caminhao()->selectedGateIn().id, gateIn);
+        QCOMPARE(m_model->caminhao()->selectedGateOut().id, gateOut);
+        QCOMPARE(m_model->caminhao()->gateInDropdown()->temEscolha(), gateIn != 0);
         const auto pedidos = m_amb->pedidos(ultimaPassagem);
         QCOMPARE(pedidos.size(), size_t(1));
         QCOMPARE(pedidos[0].target, std::string(ultimaPassagem) + "?idAgendamentoVeiculo=44");
@@ -335,14 +337,14 @@ private Q_SLOTS:
     void aFailingPassageLookupIsReported()
     {
         estadoDoGate(R"({"idgeorreferenciamentogatein":11,"ultimadirecao":"IN"})", R"({"id":90})");
-        aguardar(m_model->setSelectedPlaca(placa(44)));
-        QVERIFY(m_model->gateInRealizado());
+        aguardar(m_model->caminhao()->setSelectedPlaca(placa(44)));
+        QVERIFY(m_model->caminhao()->gateInRealizado());
 
         estadoDoGate(R"({"idgeorreferenciamentogatein":11,"ultimadirecao":"IN"})", R"("falhou")", 500);
-        aguardar(m_model->setSelectedPlaca(placa(45)));
-        QVERIFY(!m_model->gateInRealizado());
-        QCOMPARE(m_model->selectedGateIn().id, qint64(0));
-        QVERIFY(!m_model->gateInDropdown()->temEscolha());
+        aguardar(m_model->caminhao()->setSelectedPlaca(placa(45)));
+        QVERIFY(!m_model->caminhao()->gateInRealizado());
+        QCOMPARE(m_model->caminhao()->selectedGateIn().id, qint64(0));
+        QVERIFY(!m_model->caminhao()->gateInDropdown()->temEscolha());
         QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
         QCOMPARE(m_amb->ui.toasts.size(), 1);
         QCOMPARE(m_amb->ui.toasts.at(0).texto, u"Falha ao consultar a passagem do veículo pelo gate"_s);
@@ -354,13 +356,13 @@ private Q_SLOTS:
             "GET", subVaos,
             jsonReply(
                 R"([{"id":1,"nome":"A","qtdunits":0},{"id":2,"nome":"B","qtdunits":4},{"id":3,"nome":"C","qtdunits":-2}])"));
-        m_model->setProduto(301);
-        m_model->setSelectedQuadra(bloco(3, u"Quadra 3"_s));
-        m_model->setIdbloco(3);
-        aguardar(m_model->getSubQuadras());
-        QCOMPARE(m_model->subQuadras().size(), 2);
-        QCOMPARE(m_model->subQuadras().at(0).id, qint64(2));
-        QCOMPARE(m_model->subQuadras().at(1).id, qint64(3));
+        m_model->origem()->setProduto(301);
+        m_model->origem()->setSelectedQuadra(bloco(3, u"Quadra 3"_s));
+        m_model->origem()->setIdbloco(3);
+        aguardar(m_model->origem()->getSubQuadras());
+        QCOMPARE(m_model->origem()->subQuadras().size(), 2);
+        QCOMPARE(m_model->origem()->subQuadras().at(0).id, qint64(2));
+        QCOMPARE(m_model->origem()->subQuadras().at(1).id, qint64(3));
         QCOMPARE(m_amb->pedidos(subVaos).at(0).target, std::string(subVaos) + "?idVao=3&idproduto=301");
         QCOMPARE(m_amb->ui.maximoCarregando, 1);
         QCOMPARE(m_amb->ui.carregandoAbertos, 0);
@@ -393,20 +395,72 @@ private Q_SLOTS:
                 return jsonReply(listaGates);
             return textReply("no route", 404);
         });
-        m_model->setProduto(301);
+        m_model->origem()->setProduto(301);
         if (caminhao) {
-            QCoro::Task<> primeira = m_model->setSelectedPlaca(placa(44));
-            aguardar(m_model->setSelectedPlaca(placa(45)));
+            QCoro::Task<> primeira = m_model->caminhao()->setSelectedPlaca(placa(44));
+            aguardar(m_model->caminhao()->setSelectedPlaca(placa(45)));
             aguardar(std::move(primeira));
-            QVERIFY(!m_model->gateInRealizado());
-            QCOMPARE(m_model->selectedGateIn().id, qint64(0));
+            QVERIFY(!m_model->caminhao()->gateInRealizado());
+            QCOMPARE(m_model->caminhao()->selectedGateIn().id, qint64(0));
         } else {
             QCoro::Task<> primeira = m_model->escolherQuadra(bloco(3, u"Quadra 3"_s));
             aguardar(m_model->escolherQuadra(bloco(4, u"Quadra 4"_s)));
             aguardar(std::move(primeira));
-            QCOMPARE(m_model->subQuadras().size(), 1);
-            QCOMPARE(m_model->subQuadras().at(0).id, qint64(41));
+            QCOMPARE(m_model->origem()->subQuadras().size(), 1);
+            QCOMPARE(m_model->origem()->subQuadras().at(0).id, qint64(41));
             QCOMPARE(m_amb->ui.carregandoAbertos, 0);
+        }
+    }
+
+    // A choice the clerk makes on a part's drop-down runs the model's chain: what lies below it is cleared,
+    // the rest stays (the truck and its gate-in stay for a port, a cargo line or a block).
+    void aChoiceOnADropDownClearsWhatLiesBelow_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QString>("quantidade");
+        QTest::addColumn<bool>("usCargo");
+        QTest::addColumn<bool>("quadra");
+        QTest::addColumn<qint64>("idsubbloco");
+        QTest::addColumn<qint64>("placa");
+
+        QTest::newRow("voyage") << u"viagem"_s << QString() << false << false << qint64(0) << qint64(0);
+        QTest::newRow("port") << u"porto"_s << QString() << false << true << qint64(31) << qint64(44);
+        QTest::newRow("cargo line") << u"usCargo"_s << u"5"_s << true << false << qint64(0) << qint64(44);
+        QTest::newRow("block") << u"quadra"_s << QString() << true << true << qint64(0) << qint64(44);
+    }
+
+    void aChoiceOnADropDownClearsWhatLiesBelow()
+    {
+        QFETCH(QString, lista);
+        QFETCH(QString, quantidade);
+        QFETCH(bool, usCargo);
+        QFETCH(bool, quadra);
+        QFETCH(qint64, idsubbloco);
+        QFETCH(qint64, placa);
+
+        prepararEmbarque(20, 8);
+        const std::string viagemJson = m_model->carga()->selectedViagem().toJson().toStdString();
+        m_amb->servidor.setReply("GET", viagens, jsonReply("[" + viagemJson + "]"));
+        m_amb->servidor.setReply("GET", quadras, jsonReply("[" + bloco(4, u"Quadra 4"_s).toJson().toStdString() + "]"));
+        const QHash<QString, DropdownBusca *> listas{{u"viagem"_s, m_model->carga()->viagemDropdown()},
+                                                     {u"porto"_s, m_model->carga()->portoDropdown()},
+                                                     {u"usCargo"_s, m_model->carga()->usCargoDropdown()},
+                                                     {u"quadra"_s, m_model->origem()->quadraDropdown()}};
+        DropdownBusca *dropdown = listas.value(lista);
+        dropdown->abrir();
+        QTRY_COMPARE(dropdown->itens()->tamanho(), qsizetype(1));
+        dropdown->escolherIndice(0);
+
+        QCOMPARE(m_model->quantidadeController(), quantidade);
+        QCOMPARE(m_model->carga()->selectedUsCargo().has_value(), usCargo);
+        QCOMPARE(m_model->origem()->selectedQuadra().has_value(), quadra);
+        QCOMPARE(m_model->origem()->idsubbloco(), idsubbloco);
+        QCOMPARE(m_model->caminhao()->selectedPlaca().id, placa);
+        QCOMPARE(m_model->caminhao()->gateInRealizado(), placa != 0);
+        QCOMPARE(m_model->caminhao()->selectedGateOut().id, qint64(12));
+        if (lista == u"quadra") {
+            QCOMPARE(m_model->origem()->selectedQuadra()->id, qint64(4));
+            QTRY_COMPARE(m_model->origem()->subQuadras().size(), 1);
         }
     }
 
@@ -430,8 +484,8 @@ private Q_SLOTS:
         QFETCH(QString, esperada);
 
         if (!saldoSubQuadra.isEmpty())
-            m_model->escolherSubQuadra(bloco(31, u"Sub 3A"_s, saldoSubQuadra.toLongLong()));
-        QCOMPARE(m_model->saldoSubQuadraController(), saldoSubQuadra);
+            m_model->origem()->escolherSubQuadra(bloco(31, u"Sub 3A"_s, saldoSubQuadra.toLongLong()));
+        QCOMPARE(m_model->origem()->saldoSubQuadraController(), saldoSubQuadra);
         m_model->setQuantidade(digitada);
         QCOMPARE(m_model->quantidadeController(), esperada);
     }
@@ -460,23 +514,23 @@ private Q_SLOTS:
         prepararEmbarque(20, 8, falta == u"viagem" ? 0 : 7);
 
         if (falta == u"idbloco") {
-            m_model->setIdbloco(0);
+            m_model->origem()->setIdbloco(0);
         } else if (falta == u"gateIn") {
             // The truck read again with no gate-in: only the gate-out gate is chosen anew.
             estadoDoGate("{}", R"({"id":90})");
-            aguardar(m_model->getAgendamentoEntradaSaida());
-            m_model->setSelectedGateOut(gate(12, 1, 3));
+            aguardar(m_model->caminhao()->getAgendamentoEntradaSaida());
+            m_model->caminhao()->setSelectedGateOut(gate(12, 1, 3));
         } else if (falta == u"gateOut") {
-            m_model->setSelectedGateOut({});
+            m_model->caminhao()->setSelectedGateOut({});
         } else if (falta.startsWith(u"quantidade:")) {
             m_model->setQuantidade(falta.mid(11));
         } else if (falta == u"subQuadra") {
-            m_model->setSelectedQuadra(*m_model->selectedQuadra());
+            m_model->origem()->setSelectedQuadra(*m_model->origem()->selectedQuadra());
         } else if (falta == u"quadra") {
-            m_model->clearQuadraSubQuadraPlaca();
-            m_model->setIdbloco(3);
+            m_model->origem()->clearQuadraSubQuadraPlaca();
+            m_model->origem()->setIdbloco(3);
         } else if (falta == u"usCargo") {
-            m_model->setSelectedPorto(u"Santos"_s);
+            m_model->carga()->setSelectedPorto(u"Santos"_s);
         }
 
         QCOMPARE(m_model->isInvalid(), !falta.isEmpty());
@@ -513,7 +567,7 @@ private Q_SLOTS:
         prepararEmbarque(saldoCarga);
         m_model->setQuantidade(quantidade);
         if (semGateOut)
-            m_model->setSelectedGateOut({});
+            m_model->caminhao()->setSelectedGateOut({});
         m_model->confirmar();
 
         QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
@@ -540,11 +594,11 @@ private Q_SLOTS:
 
         prepararEmbarque(20, 8);
         // Another sub-block chosen after the quantity was typed: its balance shows, the quantity stays.
-        m_model->escolherSubQuadra(bloco(32, u"Sub 3B"_s, saldoSubQuadra));
+        m_model->origem()->escolherSubQuadra(bloco(32, u"Sub 3B"_s, saldoSubQuadra));
         QCOMPARE(m_model->quantidadeController(), u"5"_s);
         m_model->refreshSaldos();
-        QCOMPARE(m_model->saldoCargaController(), u"15"_s);
-        QCOMPARE(m_model->saldoSubQuadraController(), subQuadraDepois);
+        QCOMPARE(m_model->carga()->saldoCargaController(), u"15"_s);
+        QCOMPARE(m_model->origem()->saldoSubQuadraController(), subQuadraDepois);
     }
 
     // An accepted loading: the body the server got, the balances lowered, the form back at the block with
@@ -564,22 +618,22 @@ private Q_SLOTS:
                  std::string(R"({"idbloco":3,"idsubbloco":31,"idcarga":501,"idagendamentoveiculo":44,"quantidade":5,)"
                              R"("placa":"QWE4R56","usuario":"Operador Sandbox","idgeorreferenciamentogateout":12,)"
                              R"("idviagem":7})"));
-        QCOMPARE(m_model->saldoCargaController(), u"15"_s);
-        QCOMPARE(m_model->saldoSubQuadraController(), u"3"_s);
+        QCOMPARE(m_model->carga()->saldoCargaController(), u"15"_s);
+        QCOMPARE(m_model->origem()->saldoSubQuadraController(), u"3"_s);
         QCOMPARE(m_model->quantidadeController(), QString());
-        QVERIFY(!m_model->selectedQuadra());
-        QCOMPARE(m_model->idsubbloco(), qint64(0));
-        QCOMPARE(m_model->selectedPlaca().id, qint64(0));
-        QVERIFY(m_model->gateInRealizado());
-        QCOMPARE(m_model->selectedGateOut().id, qint64(12));
-        QCOMPARE(m_model->selectedUsCargo()->id, qint64(501));
+        QVERIFY(!m_model->origem()->selectedQuadra());
+        QCOMPARE(m_model->origem()->idsubbloco(), qint64(0));
+        QCOMPARE(m_model->caminhao()->selectedPlaca().id, qint64(0));
+        QVERIFY(m_model->caminhao()->gateInRealizado());
+        QCOMPARE(m_model->caminhao()->selectedGateOut().id, qint64(12));
+        QCOMPARE(m_model->carga()->selectedUsCargo()->id, qint64(501));
         QCOMPARE(m_amb->ui.toasts.size(), 1);
         QCOMPARE(m_amb->ui.toasts.at(0).texto, u"Embarque Registrado com sucesso"_s);
         QCOMPARE(m_amb->ui.toasts.at(0).duracaoMs, 4000);
 
         // The next loading needs its truck chosen again: the gate-in and gate-out stay, the truck does not.
         aguardar(m_model->escolherQuadra(bloco(3, u"Quadra 3"_s)));
-        m_model->escolherSubQuadra(m_model->subQuadras().value(0));
+        m_model->origem()->escolherSubQuadra(m_model->origem()->subQuadras().value(0));
         m_model->setQuantidade(u"2"_s);
         QVERIFY(m_model->isInvalid());
         m_model->confirmar();
@@ -597,9 +651,9 @@ private Q_SLOTS:
         m_model->confirmar();
         QVERIFY(m_model->processando());
 
-        m_model->setSelectedGateIn(gate(11, 1, 3));
+        m_model->caminhao()->setSelectedGateIn(gate(11, 1, 3));
         m_amb->ui.segurarDialogos = true;
-        m_model->realizarGateIn();
+        m_model->caminhao()->realizarGateIn();
         QTRY_COMPARE(m_amb->ui.dialogosAbertos(), 1); // the gate-in's refusal
         m_amb->ui.segurarDialogos = false;
         m_amb->ui.responder(true);
@@ -622,9 +676,9 @@ private Q_SLOTS:
         QCOMPARE(m_amb->ui.dialogos.size(), 1);
         QCOMPARE(m_amb->ui.dialogos.at(0).titulo, u"Falha ao Embarcar Carga Solta"_s);
         QCOMPARE(m_amb->ui.dialogos.at(0).texto, u"Saldo insuficiente na subquadra"_s);
-        QCOMPARE(m_model->saldoCargaController(), u"20"_s);
+        QCOMPARE(m_model->carga()->saldoCargaController(), u"20"_s);
         QCOMPARE(m_model->quantidadeController(), u"5"_s);
-        QCOMPARE(m_model->idsubbloco(), qint64(31));
+        QCOMPARE(m_model->origem()->idsubbloco(), qint64(31));
     }
 
     void theGateInReply_data()
@@ -657,13 +711,13 @@ private Q_SLOTS:
         });
         estadoDoGate("{}", "{}");
         m_model->setSelectedViagem(viagem({carga(501, u"SSZ"_s, u"REM-1"_s)}));
-        m_model->setSelectedUsCargo(m_model->selectedViagem().cargas.at(0));
+        m_model->carga()->setSelectedUsCargo(m_model->carga()->selectedViagem().cargas.at(0));
         if (idPlaca != 0)
-            aguardar(m_model->setSelectedPlaca(placa(idPlaca)));
-        m_model->setSelectedGateIn(gate(21, 2, 4));
+            aguardar(m_model->caminhao()->setSelectedPlaca(placa(idPlaca)));
+        m_model->caminhao()->setSelectedGateIn(gate(21, 2, 4));
         estadoDoGate(R"({"idgeorreferenciamentogatein":21,"ultimadirecao":"IN"})", R"({"id":90})");
 
-        aguardar(m_model->realizarGateInWithLoading());
+        aguardar(m_model->caminhao()->realizarGateInWithLoading());
 
         const auto enviados = m_amb->pedidos(gateIn);
         QCOMPARE(enviados.size(), size_t(1));
@@ -675,20 +729,20 @@ private Q_SLOTS:
         QCOMPARE(m_amb->ui.carregandoAbertos, 0);
         if (dialogo.isEmpty()) {
             QCOMPARE(m_amb->ui.toasts.at(0).texto, u"Gate In realizado com sucesso"_s);
-            QTRY_VERIFY(m_model->gateInRealizado());
+            QTRY_VERIFY(m_model->caminhao()->gateInRealizado());
         } else {
             QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
             QCOMPARE(m_amb->ui.dialogos.at(0).titulo, u"Falha ao Realizar Gate In"_s);
             QCOMPARE(m_amb->ui.dialogos.at(0).texto, dialogo);
-            QVERIFY(!m_model->gateInRealizado());
+            QVERIFY(!m_model->caminhao()->gateInRealizado());
         }
     }
 
     void aGateInWithoutAGateIsRefused()
     {
         m_model->setSelectedViagem(viagem({carga(501, u"SSZ"_s, u"REM-1"_s)}));
-        m_model->setSelectedUsCargo(m_model->selectedViagem().cargas.at(0));
-        aguardar(m_model->realizarGateInWithLoading());
+        m_model->carga()->setSelectedUsCargo(m_model->carga()->selectedViagem().cargas.at(0));
+        aguardar(m_model->caminhao()->realizarGateInWithLoading());
         QCOMPARE(m_amb->ui.dialogos.at(0).texto, u"Selecione o Gate In"_s);
         QCOMPARE(m_amb->ui.maximoCarregando, 0);
         QVERIFY(m_amb->pedidos(gateIn).empty());

@@ -46,10 +46,10 @@ private:
     [[nodiscard]] QString desenho() const
     {
         QStringList linhas;
-        for (int r = 0; r < m_model->numeroLinhas(); ++r) {
+        for (int r = 0; r < m_model->grade()->numeroLinhas(); ++r) {
             QStringList nomes;
-            for (int p = 0; p < m_model->numeroPosicoes(); ++p)
-                nomes << m_model->nomeNaCelula(r, p) + u'.' + QString::number(r + 1);
+            for (int p = 0; p < m_model->grade()->numeroPosicoes(); ++p)
+                nomes << m_model->grade()->nomeNaCelula(r, p) + u'.' + QString::number(r + 1);
             linhas << nomes.join(u' ');
         }
         return linhas.join(u" | "_s);
@@ -94,8 +94,8 @@ private Q_SLOTS:
         escolher(descricoes, tiers, lado);
         QCOMPARE(desenho(), grade);
         // Every row holds the tier it stands for.
-        for (int r = 0; r < m_model->numeroLinhas(); ++r)
-            QVERIFY(m_model->nomeNaCelula(r, 0).startsWith(u'P'));
+        for (int r = 0; r < m_model->grade()->numeroLinhas(); ++r)
+            QVERIFY(m_model->grade()->nomeNaCelula(r, 0).startsWith(u'P'));
     }
 
     void sectionsAscendingTiersAndSidesAsTheyCome()
@@ -119,14 +119,14 @@ private Q_SLOTS:
                 cinco << u"P%1/1/%2"_s.arg(p).arg(lado);
         }
         escolher(cinco, 1, u"A"_s);
-        m_model->carrosselParou(0);
+        m_model->grade()->carrosselParou(0);
         QSignalSpy carrossel(m_model.get(), &EstornoBraskModel::carrosselPara);
         m_model->setSelectedLado(u"B"_s);
         QCOMPARE(carrossel.size(), 1);
         QCOMPARE(carrossel.first().first().toInt(), 4);
-        QCOMPARE(m_model->nomeNaCelula(0, 4), u"P1"_s);
+        QCOMPARE(m_model->grade()->nomeNaCelula(0, 4), u"P1"_s);
         // No choice resets the cursor.
-        QCOMPARE(m_model->selectedPos(), 0);
+        QCOMPARE(m_model->grade()->selectedPos(), 0);
     }
 
     // An accepted read fills the cell under the cursor and moves it: up the position, then the bottom of the
@@ -155,15 +155,15 @@ private Q_SLOTS:
         QFETCH(int, carrossel);
         m_amb->servidor.setReply("PUT", estornarPath, textReply("OK"));
         escolher({u"P1/1/A"_s, u"P1/2/A"_s, u"P1/3/A"_s, u"P2/1/A"_s, u"P2/2/A"_s, u"P2/3/A"_s}, 3, u"A"_s);
-        m_model->setSelectedTier(linha);
-        m_model->carrosselParou(posicao);
+        m_model->grade()->setSelectedTier(linha);
+        m_model->grade()->carrosselParou(posicao);
         QSignalSpy carrosselPara(m_model.get(), &EstornoBraskModel::carrosselPara);
         QSignalSpy foco(m_model.get(), &EstornoBraskModel::focoNaUnit);
 
         aguardar(m_model->onEnterUnitBuffer(u"U1"_s));
-        QCOMPARE(m_model->codigoNaCelula(linha, posicao), u"U1"_s);
-        QCOMPARE(m_model->selectedTier(), novaLinha);
-        QCOMPARE(m_model->selectedPos(), novaPosicao);
+        QCOMPARE(m_model->grade()->codigoNaCelula(linha, posicao), u"U1"_s);
+        QCOMPARE(m_model->grade()->selectedTier(), novaLinha);
+        QCOMPARE(m_model->grade()->selectedPos(), novaPosicao);
         QCOMPARE(carrosselPara.size(), carrossel < 0 ? 0 : 1);
         if (carrossel >= 0)
             QCOMPARE(carrosselPara.first().first().toInt(), carrossel);
@@ -183,8 +183,8 @@ private Q_SLOTS:
         m_amb->servidor.setReply("PUT", estornarPath, textReply("Unit não encontrada", 400));
         escolher(quadraPequena, 2, u"A"_s);
         aguardar(m_model->onEnterUnitBuffer(u"U9"_s));
-        QCOMPARE(m_model->codigoNaCelula(0, 0), QString());
-        QCOMPARE(m_model->selectedTier(), 0);
+        QCOMPARE(m_model->grade()->codigoNaCelula(0, 0), QString());
+        QCOMPARE(m_model->grade()->selectedTier(), 0);
         QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
         QCOMPARE(m_amb->ui.dialogos.size(), 1);
         QCOMPARE(m_amb->ui.dialogos.first().titulo, u"Falha ao Coletar"_s);
@@ -212,8 +212,8 @@ private Q_SLOTS:
         escolher(quadraPequena, 2, lado);
         if (lado.isEmpty())
             m_model->setSelectedLado(std::nullopt);
-        m_model->setSelectedTier(linha);
-        m_model->carrosselParou(posicao);
+        m_model->grade()->setSelectedTier(linha);
+        m_model->grade()->carrosselParou(posicao);
         aguardar(m_model->onEnterUnitBuffer(u"U1"_s));
         QVERIFY(m_amb->pedidos(estornarPath).empty());
         QCOMPARE(m_amb->ui.toastsPorCor().size(), 1);
@@ -252,10 +252,10 @@ private Q_SLOTS:
         escolher(descricoes, 2, u"A"_s, finalizado.constData());
         if (!comQuadra)
             aguardar(m_model->escolherQuadra(std::nullopt));
-        QCOMPARE(m_model->verificarBufferFinalizar(), verificacao);
-        QCOMPARE(m_model->botaoFinalizar(), botao);
+        QCOMPARE(m_model->finalizacao()->verificarBufferFinalizar(), verificacao);
+        QCOMPARE(m_model->finalizacao()->botaoFinalizar(), botao);
         // Only green finalizes; every other colour asks to reset.
-        m_model->pressionarFinalizar();
+        m_model->finalizacao()->pressionarFinalizar();
         if (botao == 1)
             QTRY_COMPARE(m_amb->ui.propriedadesDialogo.size(), 1);
         else
@@ -290,16 +290,16 @@ private Q_SLOTS:
         m_amb->servidor.setReply("PUT", liberarPath, textReply(resposta.constData()));
         escolher({u"P1/1/A=U1"_s, u"P1/1/B=U2"_s}, 1, u"A"_s);
         m_amb->ui.valoresDialogo.push_back(escolha);
-        aguardar(m_model->finalizarBuffer());
-        QCOMPARE(m_model->lotesFinalizar(), (QStringList{u"Lote 61"_s, u"Lote 62"_s}));
+        aguardar(m_model->finalizacao()->finalizarBuffer());
+        QCOMPARE(m_model->finalizacao()->lotesFinalizar(), (QStringList{u"Lote 61"_s, u"Lote 62"_s}));
         QCOMPARE(m_amb->ui.propriedadesDialogo.first().value(u"title"_s).toString(), u"Finalizar Buffer"_s);
         const auto enviados = m_amb->pedidos(liberarPath);
         QCOMPARE(enviados.size(), size_t(idLote.isEmpty() ? 0 : 1));
         if (!idLote.isEmpty())
             QCOMPARE(QString::fromStdString(enviados.front().query()),
                      u"idBloco=4&sequenciaQuadra=1&usuario=ana&idLote="_s + idLote);
-        QCOMPARE(m_model->bufferFinalizado(), finalizado);
-        QCOMPARE(m_model->verificarBufferFinalizar(), finalizado ? 2 : 1);
+        QCOMPARE(m_model->finalizacao()->bufferFinalizado(), finalizado);
+        QCOMPARE(m_model->finalizacao()->verificarBufferFinalizar(), finalizado ? 2 : 1);
         if (finalizado)
             QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{u"verde 3000: Buffer liberado"_s});
         else if (!idLote.isEmpty())
@@ -324,11 +324,11 @@ private Q_SLOTS:
         m_amb->servidor.setReply("PUT", resetarPath, textReply(resposta.constData(), status));
         escolher({u"P1/1/A=U1"_s}, 1, u"A"_s, "FINALIZADO");
         m_amb->ui.respostas.push_back(true);
-        aguardar(m_model->resetarBuffer());
+        aguardar(m_model->finalizacao()->resetarBuffer());
         QTRY_COMPARE(m_amb->pedidos(resetarPath).size(), size_t(1));
         QCOMPARE(QString::fromStdString(m_amb->pedidos(resetarPath).front().query()),
                  u"idBloco=4&sequenciaQuadra=1&usuario=ana"_s);
-        QTRY_COMPARE(m_model->bufferFinalizado(), finalizado);
+        QTRY_COMPARE(m_model->finalizacao()->bufferFinalizado(), finalizado);
         QCOMPARE(m_amb->ui.dialogos.size(), 1); // the question only
         QVERIFY(m_amb->ui.toasts.isEmpty());
     }
@@ -339,13 +339,13 @@ private Q_SLOTS:
         m_amb->servidor.setReply("PUT", limparPath, textReply("buffer limpado"));
         escolher({u"P1/1/A=U1"_s, u"P1/2/A=U2"_s, u"P1/3/A=U3"_s, u"P1/1/B=U4"_s}, 2, u"A"_s);
         m_amb->ui.respostas.push_back(true);
-        aguardar(m_model->dropdownLimparBuffer());
+        aguardar(m_model->finalizacao()->dropdownLimparBuffer());
         QCOMPARE(m_amb->ui.dialogos.first().texto, u"Lado: A"_s);
         QTRY_COMPARE(m_amb->pedidos(limparPath).size(), size_t(1));
-        QTRY_COMPARE(m_model->codigoNaCelula(1, 0), QString());
-        QCOMPARE(m_model->codigoNaCelula(0, 0), QString());
-        QCOMPARE(m_model->quantidadeLadoA(), 1); // tier 3
-        QCOMPARE(m_model->quantidadeLadoB(), 1);
+        QTRY_COMPARE(m_model->grade()->codigoNaCelula(1, 0), QString());
+        QCOMPARE(m_model->grade()->codigoNaCelula(0, 0), QString());
+        QCOMPARE(m_model->grade()->quantidadeLadoA(), 1); // tier 3
+        QCOMPARE(m_model->grade()->quantidadeLadoB(), 1);
         QCOMPARE(m_amb->pedidos(limparPath).front().body,
                  std::string(R"({"idBloco":4,"sequenciaQuadra":1,"lados":["A"],"usuario":"ana"})"));
     }
@@ -360,8 +360,8 @@ private Q_SLOTS:
         aguardar(m_model->setSelectedBloco(blocoDaPonte(8)));
         QCOMPARE(m_model->formulario(), EstornoBraskModel::Formulario::Buffer);
         QVERIFY(!m_model->selectedQuadra() && !m_model->selectedTiers() && !m_model->selectedLado());
-        QCOMPARE(m_model->numeroLinhas(), 0);
-        QCOMPARE(m_model->quantidadeLadoA(), 0);
+        QCOMPARE(m_model->grade()->numeroLinhas(), 0);
+        QCOMPARE(m_model->grade()->quantidadeLadoA(), 0);
         QCOMPARE(m_model->listaQuadras(), QList<qint64>{5});
         aguardar(m_model->onEnterUnitBuffer(u"U3"_s));
         QVERIFY(m_amb->pedidos(estornarPath).empty());

@@ -171,9 +171,9 @@ private Q_SLOTS:
         QFETCH(int, ladoB);
         QFETCH(int, estado);
         escolher(descricoes, 3, u"A"_s, finalizado.constData());
-        QCOMPARE(m_model->quantidadeLadoA(), ladoA);
-        QCOMPARE(m_model->quantidadeLadoB(), ladoB);
-        QCOMPARE(m_model->verificarBufferFinalizar(), estado);
+        QCOMPARE(m_model->grade()->quantidadeLadoA(), ladoA);
+        QCOMPARE(m_model->grade()->quantidadeLadoB(), ladoB);
+        QCOMPARE(m_model->finalizacao()->verificarBufferFinalizar(), estado);
     }
 
     void readsFillTheCursorCellAndAdvance()
@@ -185,15 +185,15 @@ private Q_SLOTS:
         for (const QString &codigo : codigos)
             aguardar(m_model->onEnterUnit(codigo));
         // Up P1, then P2; at the top of the last position the fifth read goes to its bottom again.
-        QCOMPARE(m_model->codigoNaCelula(0, 0), u"U1"_s);
-        QCOMPARE(m_model->codigoNaCelula(1, 0), u"U2"_s);
-        QCOMPARE(m_model->codigoNaCelula(1, 1), u"U4"_s);
-        QCOMPARE(m_model->codigoNaCelula(0, 1), u"U5"_s);
-        QCOMPARE(m_model->selectedTier(), 1);
-        QCOMPARE(m_model->selectedPos(), 1);
+        QCOMPARE(m_model->grade()->codigoNaCelula(0, 0), u"U1"_s);
+        QCOMPARE(m_model->grade()->codigoNaCelula(1, 0), u"U2"_s);
+        QCOMPARE(m_model->grade()->codigoNaCelula(1, 1), u"U4"_s);
+        QCOMPARE(m_model->grade()->codigoNaCelula(0, 1), u"U5"_s);
+        QCOMPARE(m_model->grade()->selectedTier(), 1);
+        QCOMPARE(m_model->grade()->selectedPos(), 1);
         QCOMPARE(carrossel.size(), 1);
         QCOMPARE(carrossel.first().first().toInt(), 1);
-        QCOMPARE(m_model->quantidadeLadoA(), 4);
+        QCOMPARE(m_model->grade()->quantidadeLadoA(), 4);
         QCOMPARE(m_model->numeroNfController(), u"000777"_s);
         QCOMPARE(m_model->saldoController(), u"6"_s);
         const auto enviadas = coletas();
@@ -249,8 +249,8 @@ private Q_SLOTS:
         if (envios == 2)
             QCOMPARE(enviadas.back().body,
                      std::string(R"({"posicao":"P1","codigobarra":"U1","usuario":"ana","force":true})"));
-        QCOMPARE(m_model->codigoNaCelula(0, 0), gravada ? u"U1"_s : QString());
-        QCOMPARE(m_model->selectedTier(), gravada ? 1 : 0);
+        QCOMPARE(m_model->grade()->codigoNaCelula(0, 0), gravada ? u"U1"_s : QString());
+        QCOMPARE(m_model->grade()->selectedTier(), gravada ? 1 : 0);
         // The invoice fields are not read after a forced read.
         QVERIFY(m_model->numeroNfController().isEmpty());
         QVERIFY(m_amb->pedidos(nfPath).empty());
@@ -282,7 +282,7 @@ private Q_SLOTS:
         escolher(quadraPequena, 2, lado);
         if (lado.isEmpty())
             m_model->setSelectedLado(std::nullopt);
-        m_model->setSelectedTier(linha);
+        m_model->grade()->setSelectedTier(linha);
         aguardar(m_model->onEnterUnit(u"U1"_s));
         QVERIFY(coletas().empty());
         QCOMPARE(m_amb->ui.dialogos.size(), 1);
@@ -303,9 +303,9 @@ private Q_SLOTS:
                                                                u"P1/1/B"_s, u"P1/2/B"_s, u"P2/1/B"_s, u"P2/2/B"_s})));
         m_model->setSelectedLado(u"B"_s);
         aguardar(std::move(leitura));
-        QCOMPARE(m_model->codigoNaCelula(0, 0), QString()); // side B's cell stays free
-        QCOMPARE(m_model->quantidadeLadoA(), 1);
-        QCOMPARE(m_model->selectedTier(), 0);
+        QCOMPARE(m_model->grade()->codigoNaCelula(0, 0), QString()); // side B's cell stays free
+        QCOMPARE(m_model->grade()->quantidadeLadoA(), 1);
+        QCOMPARE(m_model->grade()->selectedTier(), 0);
         QCOMPARE(m_amb->pedidos(posicoesPath).size(), size_t(2));
     }
 
@@ -314,13 +314,13 @@ private Q_SLOTS:
         m_amb->servidor.setReply("PUT", limparPath, textReply("buffer limpado"));
         escolher({u"P1/1/A=U1"_s, u"P1/2/A=U2"_s, u"P1/3/A=U3"_s, u"P1/1/B=U4"_s}, 2, u"A"_s);
         m_amb->ui.respostas.push_back(true);
-        aguardar(m_model->dropdownLimparBuffer());
+        aguardar(m_model->finalizacao()->dropdownLimparBuffer());
         QCOMPARE(m_amb->ui.dialogos.first().texto, u"Lado: A"_s);
         QTRY_COMPARE(m_amb->pedidos(limparPath).size(), size_t(1));
-        QTRY_COMPARE(m_model->codigoNaCelula(1, 0), QString());
-        QCOMPARE(m_model->codigoNaCelula(0, 0), QString());
-        QCOMPARE(m_model->quantidadeLadoA(), 1); // tier 3 is not on show
-        QCOMPARE(m_model->quantidadeLadoB(), 1);
+        QTRY_COMPARE(m_model->grade()->codigoNaCelula(1, 0), QString());
+        QCOMPARE(m_model->grade()->codigoNaCelula(0, 0), QString());
+        QCOMPARE(m_model->grade()->quantidadeLadoA(), 1); // tier 3 is not on show
+        QCOMPARE(m_model->grade()->quantidadeLadoB(), 1);
         QCOMPARE(m_amb->pedidos(limparPath).front().body,
                  std::string(R"({"idBloco":4,"sequenciaQuadra":1,"lados":["A"],"usuario":"ana"})"));
     }
@@ -329,18 +329,18 @@ private Q_SLOTS:
     {
         m_amb->servidor.setReply("PUT", limparPath, textReply("OK"));
         escolher({u"P1/1/A=U1"_s}, 2, u"A"_s);
-        aguardar(m_model->limparBuffer());
-        QCOMPARE(m_model->codigoNaCelula(0, 0), u"U1"_s);
+        aguardar(m_model->finalizacao()->limparBuffer());
+        QCOMPARE(m_model->grade()->codigoNaCelula(0, 0), u"U1"_s);
     }
 
     // Choosing a block after a grid was shown empties the grid, the counts and the choices below.
     void aNewBlockClearsTheChoicesBelow()
     {
         escolher({u"P1/1/A=U1"_s, u"P1/1/B=U2"_s}, 2, u"A"_s);
-        QCOMPARE(m_model->numeroLinhas(), 1);
+        QCOMPARE(m_model->grade()->numeroLinhas(), 1);
         aguardar(m_model->setSelectedBloco(blocoDaPonte(5)));
-        QCOMPARE(m_model->numeroLinhas(), 0);
-        QCOMPARE(m_model->quantidadeLadoA(), 0);
+        QCOMPARE(m_model->grade()->numeroLinhas(), 0);
+        QCOMPARE(m_model->grade()->quantidadeLadoA(), 0);
         QVERIFY(!m_model->selectedQuadra() && !m_model->selectedTiers() && !m_model->selectedLado());
     }
 
@@ -358,7 +358,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_amb->pedidos(finalizadoPath).size(), size_t(2));
         QTRY_VERIFY(!m_model->processando());
         QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
-        QVERIFY(!m_model->bufferFinalizado());
+        QVERIFY(!m_model->finalizacao()->bufferFinalizado());
     }
 
     void finalizeButtonFollowsTheState_data()
@@ -377,9 +377,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, finalizado);
         QFETCH(int, botao);
         escolher(descricoes, 1, u"A"_s, finalizado.constData());
-        QCOMPARE(m_model->botaoFinalizar(), botao);
+        QCOMPARE(m_model->finalizacao()->botaoFinalizar(), botao);
         // Only the green button finalizes; the others ask to reset.
-        m_model->pressionarFinalizar();
+        m_model->finalizacao()->pressionarFinalizar();
         if (botao == 1)
             QTRY_COMPARE(m_amb->ui.propriedadesDialogo.size(), 1);
         else

@@ -1,25 +1,34 @@
+#include "embarque_carga_solta_caminhao.h"
+
 #include "Interfaces/entrada_saida.h"
 #include "Interfaces/eventos_gate_resumo.h"
 #include "api/api.h"
 #include "api/api_agendamento.h"
+#include "api/api_embarque.h"
 #include "api/api_embarque_escrita.h"
+#include "components/carregador_api.h"
+#include "components/gates_georreferenciados.h"
 #include "components/ui_port.h"
-#include "embarque_carga_solta_model.h"
+#include "embarque_carga_solta_escolhas.h"
 #include "localization/tr3.h"
+#include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <exception>
 
 using namespace Qt::StringLiterals;
 
-// The truck at the gate: its gate state as the scheduling service has it, which gates may be chosen for
-// its gate-in and gate-out, and the gate-in itself.
-
 namespace dromik {
+
+using embarque_carga_solta::entrada;
+using embarque_carga_solta::mostrar;
+using embarque_carga_solta::seNaoVazio;
 
 namespace {
 
@@ -30,7 +39,100 @@ QString tituloFalhaGateIn()
 
 } // namespace
 
-QCoro::Task<> EmbarqueCargaSoltaModel::getAgendamentoEntradaSaida()
+EmbarqueCargaSoltaCaminhao::EmbarqueCargaSoltaCaminhao(const Servicos &servicos, Remessa remessa, QObject *parent)
+    : QObject(parent)
+    , m_api(servicos.cliente())
+    , m_ui(servicos.ui)
+    , m_remessa(std::move(remessa))
+    , m_placas(this)
+    , m_gatesIn(this)
+    , m_gatesOut(this)
+{
+    m_placas.setDescricao(
+        [](const PlacasSemirreboqueEmbarque &p) { return entrada(p.toJson(), p.placaveiculo, p.id == 0); });
+    m_placas.setCarregador(carregadorDe(m_api, &Api::embarque, &ApiEmbarque::GetPlacasSemirreboqueByData));
+    m_placas.setAoEscolher([this](const std::optional<PlacasSemirreboqueEmbarque> &placa) {
+        if (m_mostrando || !placa)
+            return;
+        lancarEmSegundoPlano(this, u"gate state of the truck"_s, [this, p = *placa] { return setSelectedPlaca(p); });
+    });
+
+    ligarGates(m_gatesIn, true);
+    ligarGates(m_gatesOut, false);
+
+    for (DropdownBusca *d : {placaDropdown(), gateInDropdown(), gateOutDropdown()})
+        d->setFiltroLocal(true);
+}
+
+// The gate-in and gate-out lists: the same gates, each told by its own test whether it may be chosen.
+void EmbarqueCargaSoltaCaminhao::ligarGates(DropdownDe<EntradaSaidaGeorreferenciamento> &gates, bool paraGateIn)
+{
+    gates.setDescricao([this, paraGateIn](const EntradaSaidaGeorreferenciamento &g) {
+        return gates_georreferenciados::entradaGate(g, paraGateIn ? gateInSelecionavel(g) : gateOutSelecionavel(g),
+                                                    !m_mostrando);
+    });
+    gates.setCarregador([this, paraGateIn](QString, qsizetype) { return carregarGates(paraGateIn); });
+    gates.setAoEscolher([this, paraGateIn](const std::optional<EntradaSaidaGeorreferenciamento> &gate) {
+        if (m_mostrando || !gate)
+            return;
+        if (paraGateIn)
+            setSelectedGateIn(*gate);
+        else
+            setSelectedGateOut(*gate);
+    });
+}
+
+QCoro::Task<QList<EntradaSaidaGeorreferenciamento>> EmbarqueCargaSoltaCaminhao::carregarGates(bool paraGateIn)
+{
+    const EntregaAoDono entrega(this, lcEmbarqueCargaSolta, u"gates"_s);
+    const std::optional<QList<EntradaSaidaGeorreferenciamento>> gates
+        = co_await entrega(m_api.agendamento().getEntradaSaidaGeorreferenciamento());
+    if (!gates)
+        co_return {};
+    if (paraGateIn)
+        co_return gates_georreferenciados::ordenarGates(*gates,
+                                                        [this](const auto &g) { return gateInSelecionavel(g); });
+    co_return gates_georreferenciados::ordenarGates(*gates, [this](const auto &g) { return gateOutSelecionavel(g); });
+}
+
+void EmbarqueCargaSoltaCaminhao::notificar()
+{
+    mostrarEscolhas();
+    Q_EMIT changed();
+}
+
+void EmbarqueCargaSoltaCaminhao::mostrarEscolhas()
+{
+    const QScopedValueRollback mostrando(m_mostrando, true);
+    mostrar(m_placas, seNaoVazio(m_selectedPlaca));
+    mostrar(m_gatesIn, seNaoVazio(m_selectedGateIn));
+    mostrar(m_gatesOut, seNaoVazio(m_selectedGateOut));
+}
+
+QCoro::Task<> EmbarqueCargaSoltaCaminhao::setSelectedPlaca(PlacasSemirreboqueEmbarque placa)
+{
+    m_escolhaPlaca.avancar();
+    m_selectedPlaca = std::move(placa);
+    notificar();
+    co_await getAgendamentoEntradaSaida();
+}
+
+void EmbarqueCargaSoltaCaminhao::esquecerPlaca()
+{
+    m_escolhaPlaca.avancar();
+    m_idGateInEvento = 0;
+    m_idGateOutEvento = 0;
+    m_selectedPlaca = PlacasSemirreboqueEmbarque{};
+    notificar();
+}
+
+void EmbarqueCargaSoltaCaminhao::esquecerPlacaEGateIn()
+{
+    m_gateInRealizado = false;
+    esquecerPlaca();
+}
+
+QCoro::Task<> EmbarqueCargaSoltaCaminhao::getAgendamentoEntradaSaida()
 {
     Api &api = m_api;
     UiPort *ui = m_ui;
@@ -89,19 +191,19 @@ QCoro::Task<> EmbarqueCargaSoltaModel::getAgendamentoEntradaSaida()
     notificar();
 }
 
-void EmbarqueCargaSoltaModel::setSelectedGateIn(const EntradaSaidaGeorreferenciamento &gate)
+void EmbarqueCargaSoltaCaminhao::setSelectedGateIn(const EntradaSaidaGeorreferenciamento &gate)
 {
     m_selectedGateIn = gate;
     notificar();
 }
 
-void EmbarqueCargaSoltaModel::setSelectedGateOut(const EntradaSaidaGeorreferenciamento &gate)
+void EmbarqueCargaSoltaCaminhao::setSelectedGateOut(const EntradaSaidaGeorreferenciamento &gate)
 {
     m_selectedGateOut = gate;
     notificar();
 }
 
-bool EmbarqueCargaSoltaModel::gateInSelecionavel(const EntradaSaidaGeorreferenciamento &gate) const
+bool EmbarqueCargaSoltaCaminhao::gateInSelecionavel(const EntradaSaidaGeorreferenciamento &gate) const
 {
     // A gate whose exit direction is "into the terminal" (1) or "out of it" (2) does not serve a truck
     // that is already on that side.
@@ -110,7 +212,7 @@ bool EmbarqueCargaSoltaModel::gateInSelecionavel(const EntradaSaidaGeorreferenci
     return !((*gate.sentidogateout == 2 && m_veiculoNoTerminal) || (*gate.sentidogateout == 1 && !m_veiculoNoTerminal));
 }
 
-bool EmbarqueCargaSoltaModel::gateOutSelecionavel(const EntradaSaidaGeorreferenciamento &gate) const
+bool EmbarqueCargaSoltaCaminhao::gateOutSelecionavel(const EntradaSaidaGeorreferenciamento &gate) const
 {
     const EntradaSaidaGeorreferenciamento &entrada = m_selectedGateIn;
     if (entrada.id == 0 || entrada.id == gate.id || !entrada.areaadensada || !gate.areaadensada)
@@ -118,20 +220,20 @@ bool EmbarqueCargaSoltaModel::gateOutSelecionavel(const EntradaSaidaGeorreferenc
     return *entrada.areaadensada == *gate.areaadensada;
 }
 
-bool EmbarqueCargaSoltaModel::isInvalidgateIn(const AgendamentoCargaSolta &agendamento)
+bool EmbarqueCargaSoltaCaminhao::isInvalidgateIn(const AgendamentoCargaSolta &agendamento)
 {
     return agendamento.idagendamentoveiculo == 0 || agendamento.idgeorreferenciamentogatein == 0
         || agendamento.remessa.isEmpty() || agendamento.remessa == u"0"_s;
 }
 
-void EmbarqueCargaSoltaModel::realizarGateIn()
+void EmbarqueCargaSoltaCaminhao::realizarGateIn()
 {
     lancarEmSegundoPlano(this, u"gate-in"_s, [this] { return realizarGateInWithLoading(); });
 }
 
-QCoro::Task<> EmbarqueCargaSoltaModel::realizarGateInWithLoading()
+QCoro::Task<> EmbarqueCargaSoltaCaminhao::realizarGateInWithLoading()
 {
-    const QPointer<EmbarqueCargaSoltaModel> self(this);
+    const EntregaAoDono entrega(this, lcEmbarqueCargaSolta, u"gate-in reply"_s);
     Api &api = m_api;
     UiPort *ui = m_ui;
     if (!ui)
@@ -144,21 +246,22 @@ QCoro::Task<> EmbarqueCargaSoltaModel::realizarGateInWithLoading()
     // Up before the request: the spinner is what keeps a second tap from sending a second gate-in.
     ui->abrirCarregando();
     auto fechar = qScopeGuard([ui] { ui->fecharCarregando(); });
-    if (!m_selectedUsCargo)
+    const std::optional<QString> remessa = m_remessa ? m_remessa() : std::nullopt;
+    if (!remessa)
         co_return;
     AgendamentoCargaSolta agendamento;
     agendamento.idagendamentoveiculo = m_selectedPlaca.id;
     agendamento.idgeorreferenciamentogatein = m_selectedGateIn.id;
-    agendamento.remessa = m_selectedUsCargo->remessa;
+    agendamento.remessa = *remessa;
 
-    const QString resposta = co_await api.embarqueEscrita().GateInCargaSolta(agendamento);
-    if (!self)
+    const std::optional<QString> resposta = co_await entrega(api.embarqueEscrita().GateInCargaSolta(agendamento));
+    if (!resposta)
         co_return;
-    qCInfo(lcEmbarqueCargaSolta).noquote() << "GateIn" << resposta;
+    qCInfo(lcEmbarqueCargaSolta).noquote() << "GateIn" << *resposta;
     // The answer is in: the dialog below is the clerk's to close, not the spinner's.
     fechar.dismiss();
     ui->fecharCarregando();
-    if (resposta == u"OK"_s) {
+    if (*resposta == u"OK"_s) {
         lancarEmSegundoPlano(this, u"gate state after the gate-in"_s, [this] { return getAgendamentoEntradaSaida(); });
         ui->toastSucesso(tr3(u"Gate In realizado com sucesso"_s, u"Gate In realizado con éxito"_s,
                              u"Gate In performed successfully"_s),
@@ -168,9 +271,11 @@ QCoro::Task<> EmbarqueCargaSoltaModel::realizarGateInWithLoading()
             ? tr3(u"Erro ao realizar Gate In, verifique os dados informados"_s,
                   u"Error al realizar Gate In, verifique los datos informados"_s,
                   u"Error performing Gate In, check the data entered"_s)
-            : resposta;
+            : *resposta;
         co_await ui->alertarEEsperar(tituloFalhaGateIn(), mensagem);
     }
 }
 
 } // namespace dromik
+
+#include "moc_embarque_carga_solta_caminhao.cpp"
