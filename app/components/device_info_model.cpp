@@ -4,6 +4,7 @@
 #include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
 #include <QSysInfo>
@@ -114,31 +115,31 @@ void DeviceInfoModel::iniciar()
     }
     // The task checks the model is still there after every wait. However the latest round ends, its end
     // clears the flag; a round replaced by a newer one leaves it to that one.
-    const quint64 rodada = ++m_rodada;
+    const quint64 rodada = m_rodada.avancar();
     lancarEmSegundoPlano(
-        this, u"service checks"_s, [this, rodada] { return doIniciar(rodada); },
+        this, u"service checks"_s, [this] { return doIniciar(); },
         [this, rodada] {
-            if (m_rodada == rodada && m_checking) {
+            if (m_rodada.valor() == rodada && m_checking) {
                 m_checking = false;
                 Q_EMIT checkingChanged();
             }
         });
 }
 
-QCoro::Task<> DeviceInfoModel::doIniciar(quint64 rodada)
+QCoro::Task<> DeviceInfoModel::doIniciar()
 {
-    const QPointer<DeviceInfoModel> self(this);
+    // Started at once by iniciar: the round read here is the one it began.
+    const EntregaAoDono entrega(this, lcDeviceInfo, u"service checks"_s, m_rodada, u"a newer round of checks runs"_s);
     Api *const api = &m_api;
     const Relogio relogio = m_relogio;
     const Api::Enderecos e = m_enderecos;
-    const auto valendo = [self, rodada] { return self && self->m_rodada == rodada; };
 
     QList<Linha> linhas;
     const QString caminhoLogin = u"/swagger/index.html"_s;
-    const Medida login = co_await medir(api, relogio, e.loginUrl, caminhoLogin);
-    if (!valendo())
+    const std::optional<Medida> login = co_await entrega(medir(api, relogio, e.loginUrl, caminhoLogin));
+    if (!login)
         co_return;
-    linhas << linha(tr3(u"Conexão de Login"_s, u"Conexión de Inicio de Sesión"_s, u"Login Connection"_s), login,
+    linhas << linha(tr3(u"Conexão de Login"_s, u"Conexión de Inicio de Sesión"_s, u"Login Connection"_s), *login,
                     textosDoDromik().errorLabel());
 
     // The login service is checked a second time here, by its address.
@@ -146,10 +147,10 @@ QCoro::Task<> DeviceInfoModel::doIniciar(quint64 rodada)
                             e.wmsRecebimentoCrud, e.loginUrl,        e.planejadorUrl,   e.agendamentoUrl};
     for (const QString &base : bases) {
         const QString caminho = u"/swagger"_s;
-        const Medida medida = co_await medir(api, relogio, base, caminho);
-        if (!valendo())
+        const std::optional<Medida> medida = co_await entrega(medir(api, relogio, base, caminho));
+        if (!medida)
             co_return;
-        linhas << linha(rotuloDoEndereco(base), medida, u"Erro"_s);
+        linhas << linha(rotuloDoEndereco(base), *medida, u"Erro"_s);
     }
 
     // All rows at once: the previous round's stay on screen until now.

@@ -2,6 +2,7 @@
 
 #include "api/api.h"
 #include "servicos.h"
+#include "utils/guarda_resposta.h"
 
 #include <QAbstractListModel>
 #include <QColor>
@@ -79,7 +80,7 @@ private:
         qint64 milissegundos = 0;
     };
 
-    [[nodiscard]] QCoro::Task<> doIniciar(quint64 rodada); // one round of checks
+    [[nodiscard]] QCoro::Task<> doIniciar(); // one round of checks
     // One GET on a network client of its own, timed from sending to the answer. Touches no model.
     [[nodiscard]] static QCoro::Task<Medida> medir(Api *api, Relogio relogio, QString base, QString caminho);
     [[nodiscard]] static Linha linha(QString rotulo, const Medida &medida, const QString &textoDeErro);
@@ -92,7 +93,7 @@ private:
     int m_processorCores = 0;
     int m_memoryMegabytes = 0;
     bool m_checking = false;
-    quint64 m_rodada = 0;
+    GeracaoEscolha m_rodada; // a round replaced by a newer one shows nothing
     QList<Linha> m_linhas;
 };
 

@@ -1,10 +1,12 @@
 #include "estado_carga.h"
 
 #include "utils/acao_tela.h"
-
-#include <QPointer>
+#include "utils/entrega_ao_dono.h"
+#include "utils/logging.h"
 
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace dromik {
 
@@ -46,14 +48,14 @@ QCoro::Task<ResultadoAcao> EstadoCarga::recarregarEAguardar(Carga carga)
 
 void EstadoCarga::parar()
 {
-    ++m_geracao;
+    m_geracao.avancar();
     definir(false, false);
 }
 
 QCoro::Task<std::optional<ResultadoAcao>> EstadoCarga::executar(bool mostrar)
 {
-    const QPointer<EstadoCarga> self(this);
-    const int geracao = ++m_geracao;
+    m_geracao.avancar();
+    const EntregaAoDono entrega(this, lcAcaoTela, m_nome, m_geracao, u"a newer load took over"_s);
     definir(true, false);
     // Copies in this frame: the load may outlive this object.
     const Carga carga = m_carga;
@@ -61,8 +63,9 @@ QCoro::Task<std::optional<ResultadoAcao>> EstadoCarga::executar(bool mostrar)
     const Desfecho desfecho = m_desfecho;
     // Written by the load; an exception leaves it a failure.
     auto resultado = std::make_shared<ResultadoAcao>(ResultadoAcao::falha(std::nullopt));
-    co_await executarAcao(this, m_nome, [carga, resultado]() -> QCoro::Task<> { *resultado = co_await carga(); });
-    if (!self || geracao != m_geracao)
+    QCoro::Task<> carregando
+        = executarAcao(this, m_nome, [carga, resultado]() -> QCoro::Task<> { *resultado = co_await carga(); });
+    if (!co_await entrega(std::move(carregando)))
         co_return ResultadoAcao::ignorado();
     definir(false, !resultado->sucesso && !resultado->ignorada);
     if (mostrar && ui)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "utils/acao_ocupada.h"
+#include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -60,7 +61,7 @@ private:
     Carga m_carga;
     UiPort *m_ui;
     Desfecho m_desfecho;
-    int m_geracao = 0;
+    GeracaoEscolha m_geracao; // each load, and each stop, starts a new one
     bool m_carregando = false;
     bool m_falhou = false;
 };

@@ -8,10 +8,19 @@
 #include "servicos.h"
 #include "settings/settings_controller.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
+
+#include <QLoggingCategory>
 
 using namespace Qt::StringLiterals;
 
 namespace dromik {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcMenu, "dromik.menu")
+
+} // namespace
 
 MenuModel::MenuModel(QObject *parent)
     : MenuModel(Servicos::doProcesso(), parent)
@@ -112,14 +121,14 @@ QCoro::Task<> MenuModel::logout()
 {
     if (!m_ui)
         co_return;
-    QPointer<MenuModel> self(this);
+    const GuardaResposta guarda(this);
     UiPort *ui = m_ui;
     const QString resposta = co_await m_api.login().logout();
     // The login screen alone: nothing of the session stays beneath it.
     if (resposta == u"OK")
         ui->reiniciar(QUrl(paginaLogin));
-    if (self)
-        self->recarregar();
+    if (guarda)
+        recarregar();
 }
 
 QCoro::Task<bool> MenuModel::confirmarSaida()
@@ -140,9 +149,9 @@ void MenuModel::pedirSaida()
 
 QCoro::Task<> MenuModel::doPedirSaida()
 {
-    const QPointer<MenuModel> self(this);
-    const bool sair = co_await confirmarSaida();
-    if (self && sair)
+    const EntregaAoDono entrega(this, lcMenu, u"answer to the exit question"_s);
+    const std::optional<bool> sair = co_await entrega(confirmarSaida());
+    if (sair && *sair)
         Q_EMIT saidaConfirmada();
 }
 

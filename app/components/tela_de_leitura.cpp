@@ -4,12 +4,19 @@
 #include "components/unit_input_controller.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
+#include "utils/entrega_ao_dono.h"
 
-#include <QPointer>
+#include <QLoggingCategory>
 
 using namespace Qt::StringLiterals;
 
 namespace dromik {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcLeitura, "dromik.leitura")
+
+} // namespace
 
 TelaDeLeitura::Verificacao TelaDeLeitura::naoPertence(std::function<bool(const QString &)> pertence, Texto texto)
 {
@@ -86,7 +93,6 @@ void TelaDeLeitura::editado()
 
 QCoro::Task<> TelaDeLeitura::ler(QString codigo)
 {
-    const QPointer<TelaDeLeitura> self(this);
     if (lendo()) {
         m_variante.aoRecusarOcupada(codigo);
         co_return;
@@ -100,7 +106,7 @@ QCoro::Task<> TelaDeLeitura::ler(QString codigo)
 
 QCoro::Task<> TelaDeLeitura::lerPelaEstrada(QString codigo)
 {
-    const QPointer<TelaDeLeitura> self(this);
+    const EntregaAoDono entrega(this, lcLeitura, u"read of %1"_s.arg(codigo));
     // The meter first: the read's time is used up even when the read is refused below.
     const bool digitada = m_medidor.foiDigitada(codigo, MedidorLeituraUnit::limitePadraoMs);
     const VarianteDeLeitura::Politica politica = m_variante.politicaDeLeitura();
@@ -118,8 +124,7 @@ QCoro::Task<> TelaDeLeitura::lerPelaEstrada(QString codigo)
     if (trabalho) {
         // Up while the accepted read waits for its turn and is sent.
         const auto passo = m_lendo->passo();
-        co_await m_fila->executar(std::move(trabalho));
-        if (!self)
+        if (!co_await entrega(m_fila->executar(std::move(trabalho))))
             co_return;
     }
     m_variante.aoTerminarLeitura();
@@ -139,16 +144,16 @@ std::optional<TelaDeLeitura::Envio> TelaDeLeitura::preparar(const Leitura &leitu
 
 QCoro::Task<> TelaDeLeitura::prepararEEnviar(QString codigo, bool digitada)
 {
-    const QPointer<TelaDeLeitura> self(this);
+    const EntregaAoDono entrega(this, lcLeitura, u"check of the read of %1"_s.arg(codigo));
     const Leitura leitura{.codigo = std::move(codigo), .digitada = digitada, .guarda = guarda()};
     if (m_variante.politicaDeLeitura().consultar) {
         // Named: g++ 12 mishandles temporaries inside a co_await expression.
         QCoro::Task<std::optional<QString>> consulta = m_variante.consultarLeitura(leitura);
-        const std::optional<QString> recusa = co_await std::move(consulta);
-        if (!self)
+        const std::optional<std::optional<QString>> recusa = co_await entrega(std::move(consulta));
+        if (!recusa)
             co_return;
-        if (recusa) {
-            recusar(*recusa);
+        if (*recusa) {
+            recusar(**recusa);
             co_return;
         }
     }
@@ -188,17 +193,18 @@ QCoro::Task<> TelaDeLeitura::mostrarRecusa(QString resposta)
 
 QCoro::Task<> TelaDeLeitura::enviar(Leitura leitura, Envio envio)
 {
-    const QPointer<TelaDeLeitura> self(this);
+    const EntregaAoDono entrega(this, lcLeitura, u"answer to the read of %1"_s.arg(leitura.codigo));
     UiPort *ui = m_ui;
-    QString resposta = co_await envio.enviar();
-    if (!self)
+    const std::optional<QString> enviada = co_await entrega(envio.enviar());
+    if (!enviada)
         co_return;
+    QString resposta = *enviada;
 
     if (!m_variante.leituraAceita(resposta) && envio.reenviar) {
-        const std::optional<QString> outra = co_await envio.reenviar(resposta);
-        if (!self || !outra)
+        const std::optional<std::optional<QString>> outra = co_await entrega(envio.reenviar(resposta));
+        if (!outra || !*outra)
             co_return;
-        resposta = *outra;
+        resposta = **outra;
     }
 
     if (m_variante.politicaDeLeitura().largarAoMudarEscolha && !leitura.guarda) {
@@ -207,12 +213,10 @@ QCoro::Task<> TelaDeLeitura::enviar(Leitura leitura, Envio envio)
     }
 
     if (!m_variante.leituraAceita(resposta)) {
-        co_await mostrarRecusa(resposta);
-        if (!self)
+        if (!co_await entrega(mostrarRecusa(resposta)))
             co_return;
         if (envio.aposRecusa) {
-            co_await envio.aposRecusa(resposta);
-            if (!self)
+            if (!co_await entrega(envio.aposRecusa(resposta)))
                 co_return;
         }
         m_variante.aposRecusaDaLeitura(leitura);
@@ -220,8 +224,7 @@ QCoro::Task<> TelaDeLeitura::enviar(Leitura leitura, Envio envio)
     }
 
     if (envio.aposSucesso) {
-        co_await envio.aposSucesso();
-        if (!self)
+        if (!co_await entrega(envio.aposSucesso()))
             co_return;
     }
     const VarianteDeLeitura::Politica politica = m_variante.politicaDeLeitura();

@@ -4,16 +4,19 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/propriedade.h"
 #include "utils/unit_code.h"
 
-#include <QPointer>
+#include <QLoggingCategory>
 
 using namespace Qt::StringLiterals;
 
 namespace dromik {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcUnitInput, "dromik.unitinput")
 
 constexpr qsizetype caracteresDaMascara = 10;
 
@@ -131,7 +134,6 @@ void UnitInputController::avisarUnitInvalida()
 
 QCoro::Task<> UnitInputController::processarFila()
 {
-    const QPointer<UnitInputController> self(this);
     while (!m_fila.empty()) {
         // Taken anew for each code: the owner may have replaced it meanwhile.
         AoConfirmar aoConfirmar = m_aoConfirmar;
@@ -142,9 +144,9 @@ QCoro::Task<> UnitInputController::processarFila()
         // A failing owner is logged, not shown: the owner tells the clerk itself, and the codes behind must
         // go on.
         QString nome = u"confirmation of "_s + codigo;
+        const EntregaAoDono entrega(this, lcUnitInput, nome);
         std::function<QCoro::Task<>()> confirmacao = [aoConfirmar, codigo] { return aoConfirmar(codigo); };
-        co_await executarAcao(this, std::move(nome), std::move(confirmacao));
-        if (!self)
+        if (!co_await entrega(executarAcao(this, std::move(nome), std::move(confirmacao))))
             co_return; // the field went away: its queued codes are dropped
     }
 }

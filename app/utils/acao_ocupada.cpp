@@ -2,10 +2,12 @@
 
 #include "acao_tela.h"
 #include "components/ui_port.h"
-
-#include <QPointer>
+#include "entrega_ao_dono.h"
+#include "logging.h"
 
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace dromik {
 
@@ -72,10 +74,11 @@ QCoro::Task<std::optional<ResultadoAcao>> AcaoOcupada::aguardar(QString nome, Ta
 
 QCoro::Task<> AcaoOcupada::executarEMostrar(QString nome, TarefaComResultado tarefa, UiPort *ui, Desfecho desfecho)
 {
-    const QPointer<AcaoOcupada> self(this);
-    const std::optional<ResultadoAcao> resultado = co_await aguardar(std::move(nome), std::move(tarefa));
-    if (self && ui && resultado)
-        mostrarDesfecho(*ui, desfecho, *resultado);
+    const EntregaAoDono entrega(this, lcAcaoTela, u"outcome of "_s + nome);
+    const std::optional<std::optional<ResultadoAcao>> resultado
+        = co_await entrega(aguardar(std::move(nome), std::move(tarefa)));
+    if (resultado && ui && *resultado)
+        mostrarDesfecho(*ui, desfecho, **resultado);
 }
 
 void AcaoOcupada::entrar()

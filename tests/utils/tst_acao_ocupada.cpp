@@ -1,8 +1,9 @@
 // The action runner that owns a screen's busy flag: a second start while it runs is refused (or counted, for
 // steps that may overlap), the flag clears on every way an action ends, each change is notified, and nothing
-// runs on a runner that is gone. An action with a result has it shown as told; a load keeps its state, and a
-// reload waited for gives its choice's result.
+// runs on a runner that is gone. An action with a result has it shown as told; a load keeps its state, a
+// reload waited for gives its choice's result, and a load left behind changes nothing.
 #include "components/estado_carga.h"
+#include "support/captura_de_log.h"
 #include "support/fake_ui_port.h"
 #include "support/portao.h"
 #include "support/programa_de_testes.h"
@@ -415,6 +416,41 @@ private Q_SLOTS:
         QVERIFY(!estado->carregando());
         QVERIFY(estado->falhou());
         QCOMPARE(mostrado(ui), QStringList{u"toast vermelho: Planejador fora do ar"_s});
+    }
+
+    // A load running when its choice is cleared (or a newer load starts) ends unseen: the state stays as the
+    // stop or the newer load left it, nothing is shown, and the drop is logged under the runner's category.
+    void aLoadLeftBehindChangesNothing_data()
+    {
+        QTest::addColumn<bool>("parar"); // else a newer load takes over
+        QTest::addColumn<bool>("carregando");
+        QTest::newRow("stopped") << true << false;
+        QTest::newRow("a newer load") << false << true;
+    }
+
+    void aLoadLeftBehindChangesNothing()
+    {
+        QFETCH(bool, parar);
+        QFETCH(bool, carregando);
+        FakeUiPort ui;
+        QObject dono;
+        Portao primeiro;
+        Portao segundo;
+        auto *estado = new EstadoCarga(u"trip"_s, {}, &ui, &dono);
+        const CapturaDeLog log("dromik.acao");
+
+        estado->recarregar([&] { return terminar(&primeiro, Saida::FalhaDoServidor); });
+        if (parar)
+            estado->parar();
+        else
+            estado->recarregar([&] { return terminar(&segundo, Saida::Sucesso); });
+        primeiro.abrir();
+        QTRY_COMPARE(log.linhas().filter(u"dromik.acao:"_s),
+                     QStringList{u"dromik.acao: trip dropped: a newer load took over"_s});
+        QCOMPARE(estado->carregando(), carregando);
+        QVERIFY(!estado->falhou());
+        QVERIFY(ui.eventos.isEmpty());
+        segundo.abrir();
     }
 
     void aLoadWhoseOwnerIsGoneEndsQuietly()

@@ -9,6 +9,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
+#include "utils/guarda_resposta.h"
 #include "utils/iso_date_time.h"
 #include "utils/resultado_acao.h"
 
@@ -21,11 +22,11 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
+Q_LOGGING_CATEGORY(lcAvaria, "dromik.avaria")
+
 namespace {
 
 constexpr int duracaoSucessoMs = 4000;
-
-Q_LOGGING_CATEGORY(lcAvaria, "dromik.avaria")
 
 } // namespace
 
@@ -127,7 +128,7 @@ QCoro::Task<bool> AvariaBase::enviar(AvariaUnit avaria)
 
 QCoro::Task<bool> AvariaBase::enviarPor(Envio envio, QString titulo)
 {
-    const QPointer<AvariaBase> self(this);
+    const GuardaResposta guarda(this);
     QString resposta;
     try {
         resposta = co_await envio(m_api);
@@ -135,7 +136,7 @@ QCoro::Task<bool> AvariaBase::enviarPor(Envio envio, QString titulo)
         // A write that fails without an answer text reads as a refusal: the clerk sees it either way.
         resposta = ResultadoAcao::falhaDe(std::current_exception(), lcAvaria).mensagem.value_or(textoFalhaGeral());
     }
-    if (!self)
+    if (!guarda)
         co_return false;
     const bool ok = resposta == u"OK";
     if (m_ui) {

@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -15,6 +16,8 @@
 #include <type_traits>
 
 namespace dromik {
+
+Q_DECLARE_LOGGING_CATEGORY(lcAvaria)
 
 class AcaoOcupada;
 class Api;

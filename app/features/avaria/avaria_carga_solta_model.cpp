@@ -9,6 +9,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/propriedade.h"
 
 using namespace Qt::StringLiterals;
@@ -273,7 +274,7 @@ QCoro::Task<> AvariaCargaSoltaModel::registrar()
 
 QCoro::Task<> AvariaCargaSoltaModel::registrarAvaria()
 {
-    const QPointer<AvariaCargaSoltaModel> self(this);
+    const EntregaAoDono entrega(this, lcAvaria, u"break-bulk damage report"_s);
     const DromikAvariaUnitCargaSolta avaria{
         .idvaoOrigem = m_idBloco,
         .idnaoconformidade = selectedConformidade().id,
@@ -286,10 +287,11 @@ QCoro::Task<> AvariaCargaSoltaModel::registrarAvaria()
         .quantidadeavariada = inteiro(m_quantidade).value_or(0),
         .idtiponivelavaria = detalhe::idDe(selectedTipoNivelAvaria().id),
     };
-    co_await enviarPor([avaria](Api &api) { return api.recebimento().CadastrarAvariaCargaSolta(avaria); },
-                       tituloCadastro());
+    QCoro::Task<bool> envio = enviarPor(
+        [avaria](Api &api) { return api.recebimento().CadastrarAvariaCargaSolta(avaria); }, tituloCadastro());
+    const std::optional<bool> respondida = co_await entrega(std::move(envio));
     // Accepted or refused, the next report starts from an empty form.
-    if (self)
+    if (respondida)
         clearForm();
 }
 

@@ -9,6 +9,7 @@
 #include "components/tela_de_leitura.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/propriedade.h"
 
 #include <QLoggingCategory>
@@ -205,7 +206,6 @@ QCoro::Task<> AvariaModel::registrar()
 
 QCoro::Task<> AvariaModel::registrarAvaria()
 {
-    const QPointer<AvariaModel> self(this);
     // Codes read meanwhile join the end of the list and wait for the next run.
     const QStringList enviadas = m_units;
     for (const QString &codigo : enviadas) {
@@ -219,8 +219,9 @@ QCoro::Task<> AvariaModel::registrarAvaria()
         avaria.idviagem = m_viagem.id;
         avaria.idembarque = m_embarque.id;
         avaria.observacao = m_observacaoAvaria ? m_observacao : QString();
-        [[maybe_unused]] const bool ok = co_await enviar(std::move(avaria));
-        if (!self)
+        const EntregaAoDono entrega(this, lcAvariaUnit, u"damage report of unit %1"_s.arg(codigo));
+        const std::optional<bool> enviada = co_await entrega(enviar(std::move(avaria)));
+        if (!enviada)
             co_return;
     }
     // Refused codes go too: the clerk reads them again to retry.

@@ -6,6 +6,7 @@
 #include "components/ui_port.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
+#include "utils/entrega_ao_dono.h"
 
 using namespace Qt::StringLiterals;
 
@@ -53,14 +54,14 @@ QCoro::Task<> AvariaSubBlocoModel::registrar()
 
 QCoro::Task<> AvariaSubBlocoModel::registrarAvaria()
 {
-    const QPointer<AvariaSubBlocoModel> self(this);
+    const EntregaAoDono entrega(this, lcAvaria, u"bay damage report"_s);
     const QString codigo = m_tela->unit()->text();
     AvariaUnit avaria = novaAvaria(codigo);
     avaria.idblocorecebimento = m_cadeia->idBloco();
     avaria.idsubblocorecebimento = m_cadeia->idSubBloco();
-    const bool ok = co_await enviar(std::move(avaria));
+    const std::optional<bool> ok = co_await entrega(enviar(std::move(avaria)));
     // A code scanned while the report went out is the next unit's.
-    if (self && ok && m_tela->unit()->text() == codigo)
+    if (ok && *ok && m_tela->unit()->text() == codigo)
         m_tela->unit()->reescrever(QString());
 }
 

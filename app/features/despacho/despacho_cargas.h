@@ -2,6 +2,7 @@
 
 #include "fonte_despacho.h"
 #include "utils/acao_ocupada.h"
+#include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -74,8 +75,8 @@ QCoro::Task<> CargasDespacho::carregar(QObject *dono, std::function<bool()> atua
                                        std::function<QCoro::Task<T>()> pedir, std::function<void(T)> aplicar,
                                        std::function<void(FalhaApiDespacho)> falhar)
 {
-    const QPointer<QObject> vivo(dono);
-    const QPointer<CargasDespacho> self(this);
+    const GuardaResposta doDono(dono);
+    const GuardaResposta daContagem(this);
     const EmCurso carga(this);
     std::optional<T> resposta;
     std::exception_ptr erro;
@@ -85,7 +86,8 @@ QCoro::Task<> CargasDespacho::carregar(QObject *dono, std::function<bool()> atua
     } catch (...) {
         erro = std::current_exception();
     }
-    if (!vivo || !self || !atual())
+    // `atual` reads the owner's choice: asked only while the owner lives.
+    if (!doDono || !daContagem || !atual())
         co_return;
     if (resposta) {
         aplicar(std::move(*resposta));

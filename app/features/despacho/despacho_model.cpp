@@ -2,8 +2,8 @@
 
 #include "despacho_cargas.h"
 #include "utils/acao_ocupada.h"
-
-#include <QPointer>
+#include "utils/entrega_ao_dono.h"
+#include "utils/logging.h"
 
 #include <algorithm>
 
@@ -123,21 +123,21 @@ QCoro::Task<> DespachoModel::iniciar()
 // Only suggestions: not counted among the loads, and a failure is only logged.
 QCoro::Task<> DespachoModel::carregarSugestoes()
 {
-    const QPointer<DespachoModel> self(this);
+    const GuardaResposta guarda(this);
     const std::shared_ptr<FonteDespacho> fonte = m_fonte;
     try {
         QCoro::Task<TurnosDespacho> chamadaTurnos = fonte->carregarTurnos();
         const TurnosDespacho turnos = co_await std::move(chamadaTurnos);
-        if (!self || !turnos.diaturno)
+        if (!guarda || !turnos.diaturno)
             co_return;
         QCoro::Task<QList<CaminhaoDespacho>> chamada = fonte->carregarCaminhoes(turnos.diaturno->toQDateTime());
         QList<CaminhaoDespacho> caminhoes = co_await std::move(chamada);
-        if (!self)
+        if (!guarda)
             co_return;
         m_caminhoes = std::move(caminhoes);
         notificar();
     } catch (...) {
-        if (self)
+        if (guarda)
             (void)CargasDespacho::falhaDe(std::current_exception());
     }
 }
@@ -188,16 +188,17 @@ QCoro::Task<> DespachoModel::escolherCamada(qint64 camada)
 
 QCoro::Task<> DespachoModel::escolherSecuencia(ItemEmbarque item)
 {
-    const QPointer<DespachoModel> self(this);
     const quint64 g = novaGeracao();
+    const EntregaAoDono entrega(this, lcDespacho, u"line of sequence %1"_s.arg(item.id), m_geracao);
     limparLinha();
     const qint64 id = item.id;
     m_secuencia = std::move(item);
-    co_await m_cargas->carregar<LinhaSequenciaDespacho>(
+    QCoro::Task<> carga = m_cargas->carregar<LinhaSequenciaDespacho>(
         this, daGeracao(g), [fonte = m_fonte, id] { return fonte->carregarLinhaSequencia(id); },
         [this](LinhaSequenciaDespacho linha) { m_linha = std::move(linha); },
         [this](FalhaApiDespacho falha) { m_falhaLinha = std::move(falha); });
-    if (self && m_geracao.valor() == g && m_linha)
+    const bool atual = co_await entrega(std::move(carga));
+    if (atual && m_linha)
         co_await m_vano->voltarASequencia();
 }
 

@@ -13,7 +13,6 @@
 #include "utils/logging.h"
 
 #include <QCoroSignal>
-#include <QPointer>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -174,16 +173,16 @@ QCoro::Task<> DespachoTela::doConfirmar()
 
 QCoro::Task<> DespachoTela::abrirRegistroEAguardar(DespachoRegistrado registrado)
 {
-    const QPointer<DespachoTela> self(this);
+    const EntregaAoDono entrega(this, lcDespacho, u"answer of the dispatch record"_s);
     const std::optional<EmbarqueOperacao> embarque = m_model->embarque();
     m_aguardandoRegistro = true;
     auto resposta = qCoro(this, &DespachoTela::registroRespondido);
     Q_EMIT abrirRegistro(QVariant::fromValue(registrado), embarque ? embarque->nomenavio : QString(),
                          embarque ? int(embarque->id) : 0, m_mostrarDespachosDoTurno);
-    const QVariant dada = co_await std::move(resposta);
-    if (!self)
+    const std::optional<QVariant> dada = co_await entrega(std::move(resposta));
+    if (!dada)
         co_return;
-    if (dada.typeId() == QMetaType::Bool && dada.toBool())
+    if (dada->typeId() == QMetaType::Bool && dada->toBool())
         co_await novoDespacho();
     else
         co_await recarregarLinha();

@@ -5,9 +5,9 @@
 #include "localization/tr3.h"
 #include "rotulos_despacho.h"
 #include "servicos.h"
+#include "utils/guarda_resposta.h"
 
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QTime>
 
 using namespace Qt::StringLiterals;
@@ -148,7 +148,7 @@ void DespachosTurnoModel::tentarDeNovo()
 
 QCoro::Task<ResultadoAcao> DespachosTurnoModel::doIniciar()
 {
-    const QPointer<DespachosTurnoModel> self(this);
+    const GuardaResposta guarda(this);
     m_falha.reset();
     Q_EMIT changed();
 
@@ -169,7 +169,7 @@ QCoro::Task<ResultadoAcao> DespachosTurnoModel::doIniciar()
         if (!erro)
             erro = std::current_exception();
     }
-    if (!self)
+    if (!guarda)
         co_return ResultadoAcao::ignorado();
 
     if (erro) {

@@ -10,6 +10,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/propriedade.h"
 
 #include <QLoggingCategory>
@@ -180,7 +181,7 @@ QCoro::Task<> DevolucaoBase::ConfirmarCarregamento()
 
 QCoro::Task<> DevolucaoBase::devolverLidas()
 {
-    const QPointer<DevolucaoBase> self(this);
+    const EntregaAoDono entrega(this, lcDevolucao, u"answer to the return of invoice %1"_s.arg(m_nf.item.id));
     qCInfo(lcDevolucao).noquote() << "NF:" << m_nf.item.id << "- Motivo:" << m_motivo << "- Units:" << m_lidas;
     QStringList novas;
     for (const QString &codigo : std::as_const(m_lidas))
@@ -188,13 +189,13 @@ QCoro::Task<> DevolucaoBase::devolverLidas()
             novas.append(codigo);
     const GuardaResposta guarda(this, &m_escolha);
     const QString usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
-    const QString resposta = co_await devolver(m_api, m_nf.item.id, m_motivo, usuario, novas);
-    if (!self)
+    const std::optional<QString> resposta = co_await entrega(devolver(m_api, m_nf.item.id, m_motivo, usuario, novas));
+    if (!resposta)
         co_return;
-    if (resposta != u"OK") {
+    if (*resposta != u"OK") {
         if (m_ui) {
             QString semBotao; // a tap outside closes it
-            m_ui->alertar(textosDoDromik().errorLabel(), resposta, semBotao);
+            m_ui->alertar(textosDoDromik().errorLabel(), *resposta, semBotao);
         }
         co_return;
     }

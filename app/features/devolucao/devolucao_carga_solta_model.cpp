@@ -12,7 +12,10 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/quantidade_texto.h"
+
+#include <QLoggingCategory>
 
 #include <stdexcept>
 
@@ -21,6 +24,8 @@ using namespace Qt::StringLiterals;
 namespace dromik {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcDevolucaoCargaSolta, "dromik.devolucao.cargasolta")
 
 constexpr int duracaoToastMs = 2000;
 
@@ -234,20 +239,20 @@ QCoro::Task<> DevolucaoCargaSoltaModel::confirmarEAguardar()
 
 QCoro::Task<> DevolucaoCargaSoltaModel::DevolverCargaSolta()
 {
-    const QPointer<DevolucaoCargaSoltaModel> self(this);
-    const QString resposta = co_await m_api.recebimento().ColetarCargaSoltaDevolucao(
+    const EntregaAoDono entrega(this, lcDevolucaoCargaSolta, u"answer to the break-bulk return"_s);
+    const std::optional<QString> resposta = co_await entrega(m_api.recebimento().ColetarCargaSoltaDevolucao(
         m_cargaSelecionada ? m_cargaSelecionada->id : 0, inteiroOuZero(m_quantidade), m_idVao, m_subVaoSelecionado.id,
-        m_sessao ? m_sessao->dados().usuario.username : QString());
-    if (!self)
+        m_sessao ? m_sessao->dados().usuario.username : QString()));
+    if (!resposta)
         co_return;
-    if (resposta == u"OK") {
+    if (*resposta == u"OK") {
         sucessfulClean();
         if (m_ui)
             m_ui->toastSucesso(tr3(u"Carga Solta movimentada com sucesso!"_s, u"¡Carga Suelta movida con éxito!"_s,
                                    u"Loose Cargo moved successfully!"_s),
                                duracaoToastMs);
     } else if (m_ui) {
-        m_ui->alertarComToastFalha(resposta, duracaoToastMs);
+        m_ui->alertarComToastFalha(*resposta, duracaoToastMs);
     }
 }
 

@@ -11,7 +11,10 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/propriedade.h"
+
+#include <QLoggingCategory>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +23,8 @@ using namespace Qt::StringLiterals;
 namespace dromik {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcEstornoBrask, "dromik.estorno.brask")
 
 constexpr int duracaoSucessoMs = 4000;
 constexpr int duracaoRecusaMs = 3000;
@@ -125,7 +130,7 @@ void EstornoBraskModel::confirmar()
 
 QCoro::Task<> EstornoBraskModel::setEstorno()
 {
-    const QPointer<EstornoBraskModel> self(this);
+    const EntregaAoDono entrega(this, lcEstornoBrask, u"answer to the reversal"_s);
     UiPort *ui = m_ui;
     // Until the answer, a second CONFIRMAR would send the same unit once more.
     const auto enviando = m_processo->passo();
@@ -135,17 +140,17 @@ QCoro::Task<> EstornoBraskModel::setEstorno()
                         .observacao = m_observacao,
                         .usuario = nomeDoUsuario(),
                         .nomeposicao = QString()};
-    const QString resposta = co_await enviar(std::move(estorno));
-    if (!self || !ui)
+    const std::optional<QString> resposta = co_await entrega(enviar(std::move(estorno)));
+    if (!resposta || !ui)
         co_return;
-    if (resposta == u"OK"_s) {
+    if (*resposta == u"OK"_s) {
         ui->toastSucesso(
             tr3(u"Unit movimentada com sucesso!"_s, u"¡Unit movida con éxito!"_s, u"Unit moved successfully!"_s),
             duracaoSucessoMs);
         Q_EMIT focoNaUnitSimples();
         co_return;
     }
-    ui->alertarComToastFalha(resposta, duracaoRecusaMs);
+    ui->alertarComToastFalha(*resposta, duracaoRecusaMs);
 }
 
 QCoro::Task<QList<Lote>> EstornoBraskModel::carregarLotes()

@@ -11,7 +11,10 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/propriedade.h"
+
+#include <QLoggingCategory>
 
 #include <stdexcept>
 
@@ -20,6 +23,8 @@ using namespace Qt::StringLiterals;
 namespace dromik {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcEstorno, "dromik.estorno")
 
 constexpr int duracaoSucessoMs = 4000;
 constexpr int duracaoRecusaMs = 3000;
@@ -109,19 +114,19 @@ EstornoUnit EstornoModel::pedido() const
 
 QCoro::Task<> EstornoModel::setEstorno()
 {
-    const QPointer<EstornoModel> self(this);
+    const EntregaAoDono entrega(this, lcEstorno, u"answer to the reversal"_s);
     Api &api = m_api;
-    const QString resposta = co_await api.recebimento().RealizarEstorno(pedido());
-    if (!self)
+    const std::optional<QString> resposta = co_await entrega(api.recebimento().RealizarEstorno(pedido()));
+    if (!resposta)
         co_return;
-    if (resposta == u"OK") {
+    if (*resposta == u"OK") {
         m_ui->toastSucesso(
             tr3(u"Unit movimentada com sucesso!"_s, u"¡Unit movida con éxito!"_s, u"Unit moved successfully!"_s),
             duracaoSucessoMs);
         Q_EMIT focoNaUnit();
         co_return;
     }
-    m_ui->alertarComToastFalha(resposta, duracaoRecusaMs);
+    m_ui->alertarComToastFalha(*resposta, duracaoRecusaMs);
 }
 
 QCoro::Task<QList<Lote>> EstornoModel::carregarLotes()

@@ -80,12 +80,12 @@ QCoro::Task<> LiberacaoDeUnits::addUnit(QString code)
         avisar(tituloAtencao(), repetida);
         co_return;
     }
-    const QPointer<LiberacaoDeUnits> self(this);
-    const std::optional<QString> recusa = co_await verificar(code);
-    if (!self)
+    const EntregaAoDono entrega(this, lcEstufagem, u"check of unit %1"_s.arg(code));
+    const std::optional<std::optional<QString>> recusa = co_await entrega(verificar(code));
+    if (!recusa)
         co_return;
-    if (recusa) {
-        avisar(tituloAtencao(), *recusa);
+    if (*recusa) {
+        avisar(tituloAtencao(), **recusa);
         co_return;
     }
     // Reads come one at a time, but a code may have come back while this one was looked up.
@@ -122,13 +122,13 @@ QCoro::Task<> LiberacaoDeUnits::removerSeConfirmado(QString code)
 {
     if (!m_ui)
         co_return;
-    const QPointer<LiberacaoDeUnits> self(this);
-    const bool sim = co_await m_ui->confirmar(
-        tituloAtencao(),
-        tr3(u"Deseja remover a unit: "_s, u"¿Desea eliminar la unit: "_s, u"Do you want to remove unit: "_s) + code
-            + tr3(u" da lista?"_s, u" de la lista?"_s, u" from the list?"_s),
-        textoSim(), textoNao());
-    if (self && sim)
+    const EntregaAoDono entrega(this, lcEstufagem, u"answer to the removal of unit %1"_s.arg(code));
+    const QString pergunta
+        = tr3(u"Deseja remover a unit: "_s, u"¿Desea eliminar la unit: "_s, u"Do you want to remove unit: "_s) + code
+        + tr3(u" da lista?"_s, u" de la lista?"_s, u" from the list?"_s);
+    const std::optional<bool> sim
+        = co_await entrega(m_ui->confirmar(tituloAtencao(), pergunta, textoSim(), textoNao()));
+    if (sim && *sim)
         removeUnit(code);
 }
 

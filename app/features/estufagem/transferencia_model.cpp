@@ -9,6 +9,7 @@
 #include "estufagem_comum.h"
 #include "localization/tr3.h"
 #include "servicos.h"
+#include "utils/guarda_resposta.h"
 
 #include <exception>
 
@@ -55,7 +56,7 @@ bool TransferenciaModel::produtoServe(const Lote &lote, qint64 idproduto)
 
 QCoro::Task<std::optional<QString>> TransferenciaModel::verificar(QString code)
 {
-    const QPointer<TransferenciaModel> self(this);
+    const GuardaResposta guarda(this);
     Api &api = m_api;
     qint64 idproduto = 0;
     try {
@@ -63,7 +64,7 @@ QCoro::Task<std::optional<QString>> TransferenciaModel::verificar(QString code)
     } catch (const std::exception &e) {
         qCWarning(lcEstufagem) << "product of" << code << "not read:" << e.what();
     }
-    if (!self)
+    if (!guarda)
         co_return std::nullopt;
     if (idproduto == 0)
         co_return tr3(u"Unit não encontrada"_s, u"Unit no encontrada"_s, u"Unit not found"_s);

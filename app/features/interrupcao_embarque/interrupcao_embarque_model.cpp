@@ -4,6 +4,7 @@
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "servicos.h"
+#include "utils/guarda_resposta.h"
 #include "utils/logging.h"
 
 #include <algorithm>
@@ -119,7 +120,7 @@ ResultadoAcao InterrupcaoEmbarqueModel::falhaDe(const std::exception_ptr &erro)
 
 QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::carregarInicial()
 {
-    const QPointer<InterrupcaoEmbarqueModel> self(this);
+    const GuardaResposta guarda(this);
     // Both asked at once, both awaited whatever the first does.
     QCoro::Task<QList<ViagemOperacaoSimplificada>> pedidoViagens = m_fonte.carregarViagens();
     QCoro::Task<QList<CausaInterrupcao>> pedidoCausas = m_fonte.carregarCausas();
@@ -137,7 +138,7 @@ QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueModel::carregarInicial()
         if (!erro)
             erro = std::current_exception();
     }
-    if (!self)
+    if (!guarda)
         co_return ResultadoAcao::ignorado();
 
     if (erro)

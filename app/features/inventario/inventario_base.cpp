@@ -9,8 +9,10 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/resultado_acao.h"
 
+#include <QLoggingCategory>
 #include <QtNumeric>
 
 #include <limits>
@@ -21,6 +23,8 @@ using namespace Qt::StringLiterals;
 namespace dromik {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcInventario, "dromik.inventario")
 
 constexpr int duracaoSucessoMs = 4000;
 constexpr int duracaoRecusaMs = 3000;
@@ -165,15 +169,15 @@ QCoro::Task<> InventarioBase::setInventario()
         recusar(tr3(u"Selecione o SKU"_s, u"Seleccione el SKU"_s, u"Select the SKU"_s));
         co_return;
     }
-    const QPointer<InventarioBase> self(this);
+    const EntregaAoDono entrega(this, lcInventario, u"answer to the count"_s);
     Api &api = m_api;
-    const QString resposta = co_await enviar(api, pedido());
-    if (!self)
+    const std::optional<QString> resposta = co_await entrega(enviar(api, pedido()));
+    if (!resposta)
         co_return;
-    if (resposta == u"OK")
+    if (*resposta == u"OK")
         m_ui->toastSucesso(textos().sucesso, duracaoSucessoMs);
     else
-        recusar(resposta);
+        recusar(*resposta);
 }
 
 } // namespace dromik

@@ -8,11 +8,11 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/propriedade.h"
 
 #include <QFile>
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
@@ -105,12 +105,11 @@ void LeituraOfflineModel::perguntarRemocao(const QString &code)
 
 QCoro::Task<> LeituraOfflineModel::removerSeConfirmado(QString code)
 {
-    QPointer<LeituraOfflineModel> vivo(this);
-    const bool sim = co_await m_ui->confirmar(
-        tr3(u"Remover Unit"_s, u"Eliminar Unit"_s, u"Remove Unit"_s),
-        tr3(u"Remover a unit %1?"_s, u"¿Eliminar la unit %1?"_s, u"Remove unit %1?"_s).arg(code), textoSim(),
-        textoNao());
-    if (vivo && sim)
+    const EntregaAoDono entrega(this, lcLeituraOffline, u"answer to the removal of unit %1"_s.arg(code));
+    const QString tituloRemover = tr3(u"Remover Unit"_s, u"Eliminar Unit"_s, u"Remove Unit"_s);
+    const QString texto = tr3(u"Remover a unit %1?"_s, u"¿Eliminar la unit %1?"_s, u"Remove unit %1?"_s).arg(code);
+    const std::optional<bool> sim = co_await entrega(m_ui->confirmar(tituloRemover, texto, textoSim(), textoNao()));
+    if (sim && *sim)
         removeUnit(code);
 }
 
@@ -178,22 +177,24 @@ QCoro::Task<> LeituraOfflineModel::salvar()
         co_return;
     }
 
-    QPointer<LeituraOfflineModel> vivo(this);
-    const std::optional<QString> caminho = co_await m_arquivos->salvar(nomeSugerido, {});
-    if (!vivo || !caminho)
+    const EntregaAoDono entrega(this, lcLeituraOffline, u"file chosen to save"_s);
+    const std::optional<std::optional<QString>> caminho = co_await entrega(m_arquivos->salvar(nomeSugerido, {}));
+    if (!caminho || !*caminho)
         co_return;
     // Written aside and put in place only once complete: a failed write never leaves half a file.
-    QSaveFile arquivo(*caminho);
+    QSaveFile arquivo(**caminho);
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
         falhar(naoSalvou, arquivo.errorString());
 }
 
 QCoro::Task<> LeituraOfflineModel::carregar()
 {
-    QPointer<LeituraOfflineModel> vivo(this);
-    const std::optional<QString> caminho = co_await m_arquivos->abrir({{u"Planilha"_s, {u"xlsx"_s}}});
-    if (!vivo)
+    const EntregaAoDono entrega(this, lcLeituraOffline, u"file chosen to load"_s);
+    const std::optional<std::optional<QString>> escolhido
+        = co_await entrega(m_arquivos->abrir({{u"Planilha"_s, {u"xlsx"_s}}}));
+    if (!escolhido)
         co_return;
+    const std::optional<QString> &caminho = *escolhido;
     if (!caminho) {
         qCInfo(lcLeituraOffline) << "Nenhum arquivo selecionado";
         co_return;

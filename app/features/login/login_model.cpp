@@ -10,6 +10,7 @@
 #include "localization/app_localizations.h"
 #include "servicos.h"
 #include "settings/settings_controller.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/idioma.h"
 #include "utils/logging.h"
 #include "utils/propriedade.h"
@@ -181,7 +182,7 @@ QCoro::Task<> LoginModel::tentativa(bool ldap)
 {
     if (!m_sessao)
         co_return;
-    QPointer<LoginModel> self(this);
+    const EntregaAoDono entrega(this, lcLogin, u"login attempt"_s);
     const AppLocalizations &textos = textosDoDromik();
 
     // 1. Both fields, as typed.
@@ -193,11 +194,9 @@ QCoro::Task<> LoginModel::tentativa(bool ldap)
     }
 
     // 2. The requests.
-    if (ldap)
-        co_await ExecuteLoginLDAP();
-    else
-        co_await ExecuteLogin();
-    if (!self || !m_sessao)
+    QCoro::Task<> pedidos = ldap ? ExecuteLoginLDAP() : ExecuteLogin();
+    const bool querida = co_await entrega(std::move(pedidos));
+    if (!querida || !m_sessao)
         co_return;
 
     // 3.-4. The session inside the token: language and theme follow it.
@@ -232,11 +231,11 @@ QCoro::Task<> LoginModel::tentativa(bool ldap)
     if (!ldap && (codigo == u"change-password-required" || codigo == u"change-password")) {
         const QString usuario = m_usuario.toLower().trimmed();
         QVariantMap propriedades{{u"senhaAtual"_s, m_senha}, {u"usuario"_s, usuario}};
-        const std::optional<QString> nova
-            = co_await abrirDialogoDe<QString>(*m_ui, QUrl(dialogoTrocarSenha), std::move(propriedades));
-        if (!self || !nova)
+        const std::optional<std::optional<QString>> nova
+            = co_await entrega(abrirDialogoDe<QString>(*m_ui, QUrl(dialogoTrocarSenha), std::move(propriedades)));
+        if (!nova || !*nova)
             co_return;
-        setSenha(*nova);
+        setSenha(**nova);
         co_await tentativa(false); // the new attempt is this one's last step
         co_return;
     }
@@ -247,34 +246,35 @@ QCoro::Task<> LoginModel::tentativa(bool ldap)
 
 QCoro::Task<> LoginModel::ExecuteLogin()
 {
-    QPointer<LoginModel> self(this);
+    const EntregaAoDono entrega(this, lcLogin, u"login answer"_s);
     const QString p = base64(m_senha);
     const QString u = m_usuario.toLower().trimmed();
     // Built before the co_await: g++ 12 miscompiles temporaries with string literals inside one.
     UserLoginV3 verificacao{.usuarioLogin = UsuarioLogin{.usuario = u, .senha = p}};
-    const RespostaVerificaLoginV3 resposta = co_await m_api.login().VerificaLoginV3(std::move(verificacao));
-    if (!self || !m_sessao)
+    const std::optional<RespostaVerificaLoginV3> resposta
+        = co_await entrega(m_api.login().VerificaLoginV3(std::move(verificacao)));
+    if (!resposta || !m_sessao)
         co_return;
-    if (!resposta.isCredentialsValid) {
+    if (!resposta->isCredentialsValid) {
         m_sessao->recusar();
         co_return;
     }
     UserLogin sessao{.chave = QString(), .usuario = u, .senha = p, .sistemaid = m_idSistema, .idsistema = m_idSistema};
-    const TokenV3 token = co_await m_api.login().LoginRequestV3(std::move(sessao));
-    if (self && m_sessao)
-        m_sessao->receberToken(token);
+    const std::optional<TokenV3> token = co_await entrega(m_api.login().LoginRequestV3(std::move(sessao)));
+    if (token && m_sessao)
+        m_sessao->receberToken(*token);
 }
 
 QCoro::Task<> LoginModel::ExecuteLoginLDAP()
 {
-    QPointer<LoginModel> self(this);
+    const EntregaAoDono entrega(this, lcLogin, u"directory login answer"_s);
     const QString senha = base64(m_senhaLdap);
-    const ldap::Session session = co_await m_api.login().LoginRequestLDAP(m_usuarioLdap, senha);
-    if (!self)
+    const std::optional<ldap::Session> session = co_await entrega(m_api.login().LoginRequestLDAP(m_usuarioLdap, senha));
+    if (!session)
         co_return;
-    const TokenV3 token = co_await m_api.login().SystemRequest(session.sessao, m_idSistema);
-    if (self && m_sessao)
-        m_sessao->receberToken(token);
+    const std::optional<TokenV3> token = co_await entrega(m_api.login().SystemRequest(session->sessao, m_idSistema));
+    if (token && m_sessao)
+        m_sessao->receberToken(*token);
 }
 
 } // namespace dromik

@@ -10,6 +10,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/propriedade.h"
 #include "utils/quantidade_texto.h"
 #include "utils/resultado_acao.h"
@@ -97,7 +98,8 @@ QCoro::Task<> DesembarqueCargaSoltaModel::setSelectedRemessa(std::optional<Remes
         Q_EMIT changed();
         co_return;
     }
-    const quint64 geracao = m_escolhaRemessa.avancar();
+    m_escolhaRemessa.avancar();
+    const GuardaResposta guarda(this, &m_escolhaRemessa);
     m_selectedRemessa = remessa;
     m_nfxmlComUnits.reset();
     m_produto = remessa->produto.descricao;
@@ -105,7 +107,6 @@ QCoro::Task<> DesembarqueCargaSoltaModel::setSelectedRemessa(std::optional<Remes
     m_saldo.clear();
     Q_EMIT changed();
 
-    const QPointer<DesembarqueCargaSoltaModel> self(this);
     std::optional<NfxmlComUnits> nf;
     std::optional<QString> erro;
     try {
@@ -115,7 +116,7 @@ QCoro::Task<> DesembarqueCargaSoltaModel::setSelectedRemessa(std::optional<Remes
     } catch (...) {
         erro = u"erro desconhecido"_s;
     }
-    if (!self || m_escolhaRemessa.valor() != geracao)
+    if (!guarda)
         co_return; // the clerk has left this consignment: its balance must not land on another
     if (erro) {
         qCWarning(lcDesembarqueCargaSolta).noquote() << u"Erro ao buscar NF: "_s + *erro;
@@ -176,11 +177,11 @@ QCoro::Task<> DesembarqueCargaSoltaModel::confirmarEAguardar()
     }
     if (processando())
         co_return;
-    const QPointer<DesembarqueCargaSoltaModel> self(this);
-    const bool sim = co_await m_ui->confirmar(
-        tr3(u"Realizar o Desembarque?"_s, u"¿Realizar el Desembarque?"_s, u"Confirm Discharge?"_s),
-        tr3(u"Confirmar?"_s, u"¿Confirmar?"_s, u"Confirm?"_s), textoSim(), textoNao());
-    if (!self || !sim)
+    const EntregaAoDono entrega(this, lcDesembarqueCargaSolta, u"answer to the discharge question"_s);
+    const QString titulo = tr3(u"Realizar o Desembarque?"_s, u"¿Realizar el Desembarque?"_s, u"Confirm Discharge?"_s);
+    const QString texto = tr3(u"Confirmar?"_s, u"¿Confirmar?"_s, u"Confirm?"_s);
+    const std::optional<bool> sim = co_await entrega(m_ui->confirmar(titulo, texto, textoSim(), textoNao()));
+    if (!sim || !*sim)
         co_return;
     co_await Confirmar();
 }
@@ -195,15 +196,17 @@ QCoro::Task<> DesembarqueCargaSoltaModel::Confirmar()
                              duracaoFalhaMs);
         co_return;
     }
-    const QPointer<DesembarqueCargaSoltaModel> self(this);
+    const EntregaAoDono entrega(this, lcDesembarqueCargaSolta, u"answer to the import discharge"_s);
     const quint64 geracao = m_escolhaRemessa.valor();
     const qint64 idRemessa = m_selectedRemessa ? m_selectedRemessa->id : 0;
     // Only the post runs under the busy flag; an exception leaves the answer empty.
     const auto resposta = std::make_shared<QString>();
-    co_await m_envio->aguardar(u"import discharge post"_s, [api = &m_api, pedido = desembarque(), resposta] {
-        return postar(api, pedido, resposta);
-    });
-    if (!self)
+    QCoro::Task<bool> envio
+        = m_envio->aguardar(u"import discharge post"_s,
+                            [api = &m_api, pedido = desembarque(), resposta] { return postar(api, pedido, resposta); });
+    // Nothing when the screen went away; whether the post ran is read from its answer.
+    const std::optional<bool> terminou = co_await entrega(std::move(envio));
+    if (!terminou)
         co_return;
     if (*resposta != u"OK") {
         if (m_ui)

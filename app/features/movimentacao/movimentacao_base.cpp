@@ -8,6 +8,9 @@
 #include "components/carregador_api.h"
 #include "localization/tr3.h"
 #include "servicos.h"
+#include "utils/entrega_ao_dono.h"
+
+#include <QLoggingCategory>
 
 #include <stdexcept>
 
@@ -16,6 +19,8 @@ using namespace Qt::StringLiterals;
 namespace dromik {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcMovimentacao, "dromik.movimentacao")
 
 // How long the toasts of a read stay.
 constexpr int duracaoToastsMs = 2000;
@@ -122,15 +127,15 @@ QCoro::Task<QList<Lote>> MovimentacaoBase::carregarLotes()
 QCoro::Task<std::optional<QString>> MovimentacaoBase::consultarLeitura(Leitura leitura)
 {
     const QString codigo = leitura.codigo;
-    const QPointer<MovimentacaoBase> self(this);
+    const EntregaAoDono entrega(this, lcMovimentacao, u"lookup of unit %1"_s.arg(codigo));
     Api &api = m_api;
     // Every read is looked up, with a product chosen or not.
-    const QList<ConsultaUnit> consulta = co_await api.recebimento().getConsultaUnit(codigo);
-    if (!self || !self->m_produto)
+    const std::optional<QList<ConsultaUnit>> consulta = co_await entrega(api.recebimento().getConsultaUnit(codigo));
+    if (!consulta || !m_produto)
         co_return std::nullopt;
-    if (consulta.isEmpty())
+    if (consulta->isEmpty())
         co_return tr3(u"Unit não encontrada"_s, u"Unit no encontrada"_s, u"Unit not found"_s);
-    if (consulta.first().material == self->m_produto->descricao)
+    if (consulta->first().material == m_produto->descricao)
         co_return std::nullopt;
     co_return tr3(u"Produto da Unit Diferente do Selecionado"_s, u"Producto de la Unit Diferente al Seleccionado"_s,
                   u"Unit Product Different from Selected"_s);

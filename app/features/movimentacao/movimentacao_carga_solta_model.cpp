@@ -11,6 +11,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/guarda_resposta.h"
 #include "utils/quantidade_texto.h"
 #include "utils/resultado_acao.h"
 
@@ -261,7 +262,7 @@ void MovimentacaoCargaSoltaModel::falhaDoEnvio(const QString &texto)
 
 QCoro::Task<> MovimentacaoCargaSoltaModel::MovimentarCargaSolta()
 {
-    const QPointer<MovimentacaoCargaSoltaModel> self(this);
+    const GuardaResposta guarda(this);
     QList<RetornoMovimentacao> resposta;
     try {
         resposta = co_await m_api.recebimento().MovimentacaoCargaSolta(movimentacao());
@@ -269,11 +270,11 @@ QCoro::Task<> MovimentacaoCargaSoltaModel::MovimentarCargaSolta()
         // No reply to read: the clerk sees why, and the form stays for another try.
         const QString texto = ResultadoAcao::falhaDe(std::current_exception(), lcMovimentacaoCargaSolta)
                                   .mensagem.value_or(textoFalhaGeral());
-        if (self)
+        if (guarda)
             falhaDoEnvio(texto);
         co_return;
     }
-    if (!self)
+    if (!guarda)
         co_return;
     const bool tudoOk = !resposta.isEmpty()
         && std::ranges::all_of(resposta, [](const RetornoMovimentacao &linha) { return linha.response == u"OK"; });

@@ -8,6 +8,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
+#include "utils/guarda_resposta.h"
 
 #include <QCoroTimer>
 #include <QLoggingCategory>
@@ -120,7 +121,7 @@ void MovimentacaoEmMassaModel::showCustomAlert(const QString &texto, bool isErro
 
 QCoro::Task<> MovimentacaoEmMassaModel::onEnterUnit(QString codigo)
 {
-    const QPointer<MovimentacaoEmMassaModel> self(this);
+    const GuardaResposta guarda(this);
     if (codigo.isEmpty()) {
         Q_EMIT changed();
         co_return;
@@ -136,7 +137,7 @@ QCoro::Task<> MovimentacaoEmMassaModel::onEnterUnit(QString codigo)
         }
         Api &api = m_api;
         const std::optional<ProdutoSimplesUnit> produto = co_await api.recebimento().ProdutoByCodigoBarraUnit(codigo);
-        if (!self)
+        if (!guarda)
             co_return;
         if (!produto) {
             showCustomAlert(tr3(u"Produto da unit não Encontrado"_s, u"Producto de la unit no encontrado"_s,
@@ -154,7 +155,7 @@ QCoro::Task<> MovimentacaoEmMassaModel::onEnterUnit(QString codigo)
                             true);
         }
     } catch (const std::exception &erro) {
-        if (!self)
+        if (!guarda)
             co_return;
         qCWarning(lcMovimentacaoEmMassa) << "taking" << codigo << "failed:" << erro.what();
         showCustomAlert(naoEncontrada, true);
@@ -169,7 +170,7 @@ void MovimentacaoEmMassaModel::confirmar()
 
 QCoro::Task<> MovimentacaoEmMassaModel::processarMovimentacao()
 {
-    const QPointer<MovimentacaoEmMassaModel> self(this);
+    const GuardaResposta guarda(this);
     const QStringList enviados = m_lista;
     QList<Resultado> resultados;
     try {
@@ -177,7 +178,7 @@ QCoro::Task<> MovimentacaoEmMassaModel::processarMovimentacao()
         const Json resposta = co_await api.recebimento().RealizarMovimentacaoEmMassa(enviados, m_lote.id);
         resultados = lerResultados(resposta);
     } catch (const std::exception &erro) {
-        if (!self)
+        if (!guarda)
             co_return;
         qCWarning(lcMovimentacaoEmMassa) << "the movement failed:" << erro.what();
         showCustomAlert(tr3(u"Erro ao Processar Movimentação"_s, u"Error al procesar el movimiento"_s,
@@ -185,7 +186,7 @@ QCoro::Task<> MovimentacaoEmMassaModel::processarMovimentacao()
                         true);
         co_return;
     }
-    if (!self)
+    if (!guarda)
         co_return;
     if (resultados.isEmpty()) {
         showCustomAlert(tr3(u"Erro ao Realizar Movimentação"_s, u"Error al realizar el movimiento"_s,
@@ -218,7 +219,7 @@ QCoro::Task<> MovimentacaoEmMassaModel::processarMovimentacao()
     if (!recusadas.isEmpty()) {
         if (!movidas.isEmpty()) {
             co_await m_pausa(pausaEntreToasts);
-            if (!self)
+            if (!guarda)
                 co_return;
         }
         showCustomAlert(movidas.isEmpty()

@@ -10,6 +10,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/propriedade.h"
 
 #include <QLoggingCategory>
@@ -298,11 +299,12 @@ QCoro::Task<> MovimentacaoSubBlocoModel::confirmacao()
                         u"Fill in all data before confirming movement"_s));
         co_return;
     }
-    const QPointer<MovimentacaoSubBlocoModel> self(this);
-    const bool sim = co_await ui->confirmarEmCaixa(
-        tr3(u"Realizar a transferência?"_s, u"¿Realizar la transferencia?"_s, u"Perform transfer?"_s),
-        tr3(u"confirmar?"_s, u"¿confirmar?"_s, u"confirm?"_s), textoSim(), textoNao());
-    if (!self || !sim)
+    const EntregaAoDono entrega(this, lcMovimentacaoSubBloco, u"answer to the transfer question"_s);
+    const QString titulo
+        = tr3(u"Realizar a transferência?"_s, u"¿Realizar la transferencia?"_s, u"Perform transfer?"_s);
+    const QString texto = tr3(u"confirmar?"_s, u"¿confirmar?"_s, u"confirm?"_s);
+    const std::optional<bool> sim = co_await entrega(ui->confirmarEmCaixa(titulo, texto, textoSim(), textoNao()));
+    if (!sim || !*sim)
         co_return;
     co_await m_transferencia->aguardar(u"sub-block transfer"_s, [this] { return Movimentar(); });
 }
@@ -316,7 +318,7 @@ QCoro::Task<> MovimentacaoSubBlocoModel::Movimentar()
     const request::MovimentacaoSubBloco registro = movimentacao();
     qCInfo(lcMovimentacaoSubBloco).noquote() << QString::fromStdString(registro.toJson().dump());
 
-    const QPointer<MovimentacaoSubBlocoModel> self(this);
+    const GuardaResposta guarda(this);
     Api &api = m_api;
     QString resposta;
     try {
@@ -325,7 +327,7 @@ QCoro::Task<> MovimentacaoSubBlocoModel::Movimentar()
         resposta = QString::fromUtf8(erro.what());
         qCWarning(lcMovimentacaoSubBloco).noquote() << "the transfer failed:" << resposta;
     }
-    if (!self)
+    if (!guarda)
         co_return;
     if (resposta == u"OK") {
         // One unit after another go to the same destination: only the code is cleared.

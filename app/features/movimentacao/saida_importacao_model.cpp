@@ -153,7 +153,7 @@ QCoro::Task<> SaidaImportacaoModel::ConfirmarCarregamento()
 
 QCoro::Task<> SaidaImportacaoModel::enviarSaida()
 {
-    const QPointer<SaidaImportacaoModel> self(this);
+    const EntregaAoDono entrega(this, lcSaidaImportacao, u"answer to the import exit"_s);
     UiPort *ui = m_ui;
     const QString semBotao; // a tap outside closes it
     const QString atencao = textosDoDromik().attentionLabel();
@@ -180,11 +180,11 @@ QCoro::Task<> SaidaImportacaoModel::enviarSaida()
     const QString usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
     qCInfo(lcSaidaImportacao) << "NF:" << m_nf.item.id << "- Vão:" << idBloco() << "- SubVão:" << idSubBloco();
     const GuardaResposta guarda(this, &m_escolhaNF);
-    const QString resposta
-        = co_await m_api.importacao().SaidaImportacaoPut(m_nf.item.id, idSubBloco(), idBloco(), usuario);
-    if (!self)
+    const std::optional<QString> resposta
+        = co_await entrega(m_api.importacao().SaidaImportacaoPut(m_nf.item.id, idSubBloco(), idBloco(), usuario));
+    if (!resposta)
         co_return;
-    if (resposta == u"OK") {
+    if (*resposta == u"OK") {
         if (ui)
             ui->toastSucesso(
                 tr3(u"Saída importação confirmada"_s, u"Salida importación confirmada"_s, u"Import exit confirmed"_s),
@@ -193,7 +193,7 @@ QCoro::Task<> SaidaImportacaoModel::enviarSaida()
         if (guarda)
             limparCampos();
     } else if (ui) {
-        ui->alertar(tituloErro(), resposta, semBotao);
+        ui->alertar(tituloErro(), *resposta, semBotao);
     }
 }
 

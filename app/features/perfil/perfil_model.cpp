@@ -9,7 +9,10 @@
 #include "servicos.h"
 #include "settings/settings_controller.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/propriedade.h"
+
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +22,8 @@ using namespace Qt::StringLiterals;
 namespace dromik {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcPerfil, "dromik.perfil")
 
 struct Idioma {
     QString code;
@@ -228,12 +233,12 @@ QCoro::Task<> PerfilModel::saveProfile()
 
 QCoro::Task<> PerfilModel::enviarPerfil(Json corpo)
 {
-    const QPointer<PerfilModel> self(this);
+    const EntregaAoDono entrega(this, lcPerfil, u"answer to the profile update"_s);
     UiPort *ui = m_ui;
-    const bool ok = co_await m_api.login().AtualizarPerfilPreferencias(std::move(corpo));
-    if (!self || !ui)
+    const std::optional<bool> ok = co_await entrega(m_api.login().AtualizarPerfilPreferencias(std::move(corpo)));
+    if (!ok || !ui)
         co_return; // the page closed meanwhile
-    if (!ok) {
+    if (!*ok) {
         mostrarErroAoSalvar();
         co_return;
     }

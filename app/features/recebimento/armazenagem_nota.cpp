@@ -186,18 +186,18 @@ QCoro::Task<> ArmazenagemNota::confirmacao()
     }
     if (loading())
         co_return;
-    const QPointer<ArmazenagemNota> self(this);
-    const bool sim
-        = co_await ui->confirmar(tr3(u"Armazenar NF"_s, u"Almacenar GD"_s, u"Store NF"_s),
-                                 tr3(u"Confirmar?"_s, u"¿Confirmar?"_s, u"Confirm?"_s), textoSim(), textoNao());
-    if (!self || !sim)
+    const EntregaAoDono entrega(this, lcRecebimento, u"answer to the invoice store question"_s);
+    const QString titulo = tr3(u"Armazenar NF"_s, u"Almacenar GD"_s, u"Store NF"_s);
+    const QString texto = tr3(u"Confirmar?"_s, u"¿Confirmar?"_s, u"Confirm?"_s);
+    const std::optional<bool> sim = co_await entrega(ui->confirmar(titulo, texto, textoSim(), textoNao()));
+    if (!sim || !*sim)
         co_return;
     co_await m_envio->aguardar(u"store of the invoice"_s, [this] { return ArmazenarNota(); });
 }
 
 QCoro::Task<> ArmazenagemNota::ArmazenarNota()
 {
-    const QPointer<ArmazenagemNota> self(this);
+    const GuardaResposta guarda(this);
     UiPort *ui = m_ui;
     RecebimentoSubBloco registro;
     registro.idblocorecebimento = idBloco();
@@ -207,7 +207,7 @@ QCoro::Task<> ArmazenagemNota::ArmazenarNota()
     registro.usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
     try {
         const QString resposta = co_await m_api.recebimentoSubBloco().ReceberNota(registro);
-        if (!self)
+        if (!guarda)
             co_return;
         if (resposta == u"OK") {
             // The stored invoice leaves the list at once, before the trip's invoices are read again.
@@ -226,7 +226,7 @@ QCoro::Task<> ArmazenagemNota::ArmazenarNota()
                             + resposta);
         }
     } catch (const std::exception &erro) {
-        if (!self)
+        if (!guarda)
             co_return;
         const QString texto = QString::fromUtf8(erro.what());
         qCWarning(lcRecebimento).noquote() << "store of the invoice failed:" << texto;

@@ -155,7 +155,7 @@ void ModeloUnitsLidas::limparSelecionadas()
 
 QCoro::Task<> ModeloUnitsLidas::limparUnitsSelecionadas()
 {
-    const QPointer<ModeloUnitsLidas> self(this);
+    const GuardaResposta guarda(this);
     UiPort *ui = m_ui;
     const std::function<QCoro::Task<>()> recarga = recargaAposLimpeza();
     const QStringList codigos = m_unitsSelecionadas;
@@ -170,7 +170,7 @@ QCoro::Task<> ModeloUnitsLidas::limparUnitsSelecionadas()
             // A reply of an unexpected shape is this unit's refusal, not the end of the others.
             resposta = QString::fromUtf8(e.what());
         }
-        if (!self)
+        if (!guarda)
             co_return;
         respostas.append(resposta);
     }

@@ -9,6 +9,7 @@
 #include "recebimento_automatico_model.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
 #include <QVariantMap>
@@ -81,15 +82,15 @@ RecebimentoAutomaticoModel::forcarBloqueada(ColetarUnitBuffer coleta, QString re
 {
     if (!bloqueada(resposta))
         co_return resposta;
-    const QPointer<RecebimentoAutomaticoModel> vivo(this);
+    const EntregaAoDono entrega(this, lcRecebimento, u"answer about blocked unit %1"_s.arg(coleta.codigobarra));
     UiPort *ui = m_ui;
     if (!ui)
         co_return std::nullopt;
     ui->tocarAlerta();
     // Named values, not temporaries, across the wait.
     const QString titulo = tr3(u"Unit Bloqueada"_s, u"Unit Bloqueada"_s, u"Unit Blocked"_s);
-    const bool forcar = co_await ui->confirmar(titulo, resposta, textoSim(), textoNao());
-    if (!vivo || !forcar)
+    const std::optional<bool> forcar = co_await entrega(ui->confirmar(titulo, resposta, textoSim(), textoNao()));
+    if (!forcar || !*forcar)
         co_return std::nullopt;
     coleta.force = true;
     *forcada = true;
@@ -99,11 +100,11 @@ RecebimentoAutomaticoModel::forcarBloqueada(ColetarUnitBuffer coleta, QString re
 QCoro::Task<> RecebimentoAutomaticoModel::coletada(qsizetype indice, GuardaResposta guardaBloco, QString codigo,
                                                    bool mostrarNota)
 {
-    const QPointer<RecebimentoAutomaticoModel> vivo(this);
+    const GuardaResposta guarda(this);
     // The grid changed under the read: what the server now holds is shown instead.
     if (!m_grade->registrarColeta(indice, guardaBloco, codigo))
         co_await recarregarPosicoes();
-    if (!vivo || !mostrarNota)
+    if (!guarda || !mostrarNota)
         co_return;
     Api &api = m_api;
     QList<Nfxml> nfs;
@@ -112,7 +113,7 @@ QCoro::Task<> RecebimentoAutomaticoModel::coletada(qsizetype indice, GuardaRespo
     } catch (const std::exception &e) {
         qCWarning(lcRecebimento) << "invoice of unit" << codigo << "failed:" << e.what();
     }
-    if (!vivo)
+    if (!guarda)
         co_return;
     // No invoice found: the fields are emptied rather than left with another unit's.
     m_numeroNf = nfs.isEmpty() ? QString() : nfs.first().numserie;

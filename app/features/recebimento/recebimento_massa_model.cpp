@@ -7,6 +7,8 @@
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "servicos.h"
+#include "utils/entrega_ao_dono.h"
+#include "utils/logging.h"
 
 using namespace Qt::StringLiterals;
 
@@ -73,7 +75,7 @@ void RecebimentoMassaModel::falhaAoColetarNota(const QString &texto)
 
 QCoro::Task<> RecebimentoMassaModel::processarNota()
 {
-    const QPointer<RecebimentoMassaModel> self(this);
+    const EntregaAoDono entrega(this, lcRecebimento, u"bulk collection of an invoice"_s);
     Api &api = m_api;
     // A grey button: the tap checks again and does nothing.
     if (m_nfSelecionada.id == 0 || m_saldo < 1)
@@ -99,34 +101,33 @@ QCoro::Task<> RecebimentoMassaModel::processarNota()
     const GuardaResposta guardaNf = guardaDoVeiculo();
     const GuardaResposta guardaLote = guardaDoLote();
     UiPort *ui = m_ui;
-    const QString resposta = co_await api.recebimento().ColetarUnitsMassa(pedido);
-    if (!self)
+    const std::optional<QString> resposta = co_await entrega(api.recebimento().ColetarUnitsMassa(pedido));
+    if (!resposta)
         co_return;
 
-    if (resposta != u"OK") {
+    if (*resposta != u"OK") {
         if (ui) {
-            co_await ui->alertarEEsperar(
-                tituloFalha(),
-                tr3(u"Falha ao coletar nota"_s, u"Fallo al recolectar guía"_s, u"Failed to collect note"_s) + u": "_s
-                    + resposta);
-            if (!self)
+            const QString texto
+                = tr3(u"Falha ao coletar nota"_s, u"Fallo al recolectar guía"_s, u"Failed to collect note"_s) + u": "_s
+                + *resposta;
+            if (!co_await entrega(ui->alertarEEsperar(tituloFalha(), texto)))
                 co_return;
         }
         setLeituraIniciada(false);
         co_return;
     }
 
-    const QList<Nfxml> nfs = co_await api.recebimento().getNFXMLByIdLight(pedido.idnfxml);
-    if (!self)
+    const std::optional<QList<Nfxml>> nfs = co_await entrega(api.recebimento().getNFXMLByIdLight(pedido.idnfxml));
+    if (!nfs)
         co_return;
     // The figures of a vehicle the clerk has left must not show under the new one.
-    if (guardaNf.atual() && !nfs.isEmpty())
-        aplicarNF(nfs.first());
-    const QList<Lote> lotes = co_await api.cadastro().getLoteById(pedido.idloterecebimento);
-    if (!self)
+    if (guardaNf.atual() && !nfs->isEmpty())
+        aplicarNF(nfs->first());
+    const std::optional<QList<Lote>> lotes = co_await entrega(api.cadastro().getLoteById(pedido.idloterecebimento));
+    if (!lotes)
         co_return;
-    if (guardaLote.atual() && !lotes.isEmpty())
-        m_lotes.escolher(lotes.first());
+    if (guardaLote.atual() && !lotes->isEmpty())
+        m_lotes.escolher(lotes->first());
     if (ui)
         ui->toastSucesso(
             tr3(u"Nota Coletada com sucesso"_s, u"Guía Recolectada con éxito"_s, u"Note Collected successfully"_s));

@@ -5,6 +5,8 @@
 #include "localization/tr3.h"
 #include "notas_da_unit.h"
 #include "servicos.h"
+#include "utils/entrega_ao_dono.h"
+#include "utils/logging.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,20 +44,20 @@ QCoro::Task<> RecebimentoModelV58::setNF(Nfxml nf)
 
 QCoro::Task<> RecebimentoModelV58::onEnterUnit(QString codigo)
 {
-    const QPointer<RecebimentoModelV58> self(this);
+    const EntregaAoDono entrega(this, lcRecebimento, u"read of unit %1"_s.arg(codigo));
     Api &api = m_api;
     UiPort *ui = m_ui;
-    const NotasDaUnit busca = co_await buscarNotasDaUnit(&api, codigo);
-    if (!self)
+    const std::optional<NotasDaUnit> busca = co_await entrega(buscarNotasDaUnit(&api, codigo));
+    if (!busca)
         co_return;
-    if (!busca.erro.isEmpty()) {
+    if (!busca->erro.isEmpty()) {
         // Nothing is sent, and the field is left as it is.
-        mostrarFalha(busca.erro);
+        mostrarFalha(busca->erro);
         co_return;
     }
 
-    if (!busca.notas.isEmpty()) {
-        const Nfxml encontrada = busca.notas.first();
+    if (!busca->notas.isEmpty()) {
+        const Nfxml encontrada = busca->notas.first();
         const Nfxml atual = nfSelecionada().value_or(Nfxml{});
         if (atual.id != 0 && encontrada.idproduto != atual.idproduto) {
             mostrarFalha(tr3(u"Produto divergente ao lido anteriormente"_s,
@@ -67,22 +69,20 @@ QCoro::Task<> RecebimentoModelV58::onEnterUnit(QString codigo)
         }
         if (atual.id != 0 && atual.id != encontrada.id && ui) {
             // Only "Sim" goes on: a question closed any other way keeps the current invoice.
-            const bool sim
-                = co_await ui->confirmar(tr3(u"Nota Fiscal Divergente"_s, u"Guía Divergente"_s, u"Divergent Invoice"_s),
-                                         tr3(u"Unit pertence a outra NF, deseja continuar?"_s,
-                                             u"La unit pertenece a otra GD, ¿desea continuar?"_s,
-                                             u"Unit belongs to another NF, do you want to continue?"_s),
-                                         textoSim(), textoNao());
-            if (!self)
+            const QString titulo = tr3(u"Nota Fiscal Divergente"_s, u"Guía Divergente"_s, u"Divergent Invoice"_s);
+            const QString texto = tr3(u"Unit pertence a outra NF, deseja continuar?"_s,
+                                      u"La unit pertenece a otra GD, ¿desea continuar?"_s,
+                                      u"Unit belongs to another NF, do you want to continue?"_s);
+            const std::optional<bool> sim = co_await entrega(ui->confirmar(titulo, texto, textoSim(), textoNao()));
+            if (!sim)
                 co_return;
-            if (!sim) {
+            if (!*sim) {
                 Q_EMIT focoNaUnit();
                 Q_EMIT changed();
                 co_return;
             }
         }
-        co_await setNF(encontrada);
-        if (!self)
+        if (!co_await entrega(setNF(encontrada)))
             co_return;
         m_nfe = encontrada.numserie;
         setProduto(encontrada.descricaoproduto);

@@ -8,6 +8,8 @@
 #include "servicos.h"
 #include "styles/colors.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
+#include "utils/logging.h"
 
 #include <QStringList>
 
@@ -183,7 +185,7 @@ void RecebimentoPlanejadoModel::confirmar()
 
 QCoro::Task<> RecebimentoPlanejadoModel::confirmarComPergunta()
 {
-    const QPointer<RecebimentoPlanejadoModel> self(this);
+    const EntregaAoDono entrega(this, lcRecebimento, u"planned receipt confirmation"_s);
     UiPort *ui = m_ui;
     if (!ui)
         co_return;
@@ -196,18 +198,18 @@ QCoro::Task<> RecebimentoPlanejadoModel::confirmarComPergunta()
         const QString confirmar = tr3(u"Confirmar mesmo assim"_s, u"Confirmar de todos modos"_s, u"Confirm anyway"_s);
         const QString cancelar = tr3(u"Cancelar"_s, u"Cancelar"_s, u"Cancel"_s);
         m_confirmacao->passarA(AcaoOcupada::Fase::perguntando);
-        const bool sim = co_await ui->confirmar(titulo, texto, confirmar, cancelar);
-        if (!self || !sim)
+        const std::optional<bool> sim = co_await entrega(ui->confirmar(titulo, texto, confirmar, cancelar));
+        if (!sim || !*sim)
             co_return;
     }
     m_confirmacao->passarA(AcaoOcupada::Fase::enviando);
     const GuardaResposta guarda(this, &m_escolhaNf);
-    const ConfirmacaoRecebimentoPlanejado resposta = co_await confirmarRecebimento();
-    if (!self)
+    const std::optional<ConfirmacaoRecebimentoPlanejado> resposta = co_await entrega(confirmarRecebimento());
+    if (!resposta)
         co_return;
     m_confirmacao->passarA(AcaoOcupada::Fase::trabalhando);
-    if (!resposta.confirmado) {
-        ui->toastFalha(resposta.texto);
+    if (!resposta->confirmado) {
+        ui->toastFalha(resposta->texto);
         co_return;
     }
     // The confirmed invoice leaves the screen; one chosen meanwhile stays.

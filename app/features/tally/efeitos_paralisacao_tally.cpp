@@ -6,6 +6,7 @@
 #include "data_tally.h"
 #include "paralisacao_tally.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 
 #include <QLoggingCategory>
 
@@ -87,20 +88,21 @@ QCoro::Task<> EfeitosParalisacaoTally::registraFimDescarga(QString momento)
 
 QCoro::Task<> EfeitosParalisacaoTally::registraFimOperacao(ParalisacaoGetModel fim)
 {
-    const QPointer<EfeitosParalisacaoTally> self(this);
+    // A guard, not an entrega: the operation's end is logged whatever became of the screen.
+    const GuardaResposta guarda(this);
     Api &api = m_tally->m_api;
     const EncostesDaViagem lidos = co_await api.tally().getEncostes(m_tally->m_viagem.id.value_or(0));
-    if (!self || lidos.encostes.isEmpty() || lidos.encostes.constLast().ultimoencoste != 1
+    if (!guarda || lidos.encostes.isEmpty() || lidos.encostes.constLast().ultimoencoste != 1
         || m_tally->m_encostes.isEmpty())
         co_return;
     if (m_tally->m_encostes.constLast().ultimoencoste == 1) {
         co_await finalizaEncosteAnterior(fim.dtinicio.value_or(QString()));
-        if (!self)
+        if (!guarda)
             co_return;
     }
     const QList<ViagemTallyModel> viagens = co_await api.tally().getViagembyID(m_tally->m_viagem.id.value_or(0));
     const std::optional<IsoDateTime> termino = IsoDateTime::parse(fim.dtfim.value_or(QString()));
-    if (!self || viagens.isEmpty() || !termino)
+    if (!guarda || viagens.isEmpty() || !termino)
         co_return;
     ViagemTallyModel operacao;
     operacao.id = m_tally->m_viagem.id;
@@ -110,7 +112,7 @@ QCoro::Task<> EfeitosParalisacaoTally::registraFimOperacao(ParalisacaoGetModel f
     operacao.numviagem = m_tally->m_viagem.numviagem;
     const QString resposta = co_await api.tally().setDataOperacao(operacao);
     qCInfo(lcParalisacaoTally) << "operation ended:" << resposta;
-    if (self)
+    if (guarda)
         co_await registraInicioParalisacaoAguardandoSaida(lidos.encostes);
 }
 
@@ -128,32 +130,33 @@ QCoro::Task<> EfeitosParalisacaoTally::registraInicioDescarga(QString momento)
 
 QCoro::Task<> EfeitosParalisacaoTally::criarProximoEncoste(QString momento)
 {
-    const QPointer<EfeitosParalisacaoTally> self(this);
+    const EntregaAoDono entrega(this, lcParalisacaoTally, u"next berthing"_s);
     Api &api = m_tally->m_api;
     if (m_tally->m_vagoes.isEmpty())
         co_return;
     const qint64 idNota = m_tally->m_vagoes.constFirst().id.value_or(0);
-    const EncostesDaViagem lidos = co_await api.tally().getEncostes(m_tally->m_viagem.id.value_or(0));
-    if (!self || lidos.encostes.isEmpty())
+    const std::optional<EncostesDaViagem> lidos
+        = co_await entrega(api.tally().getEncostes(m_tally->m_viagem.id.value_or(0)));
+    if (!lidos || lidos->encostes.isEmpty())
         co_return;
     const CreateEncosteModel encoste
-        = tally::novoEncoste(momento, m_tally->nomeUsuario(), lidos.encostes.constLast().seqencoste + 1, idNota);
+        = tally::novoEncoste(momento, m_tally->nomeUsuario(), lidos->encostes.constLast().seqencoste + 1, idNota);
     m_tally->m_pronto = true;
-    const RespostaHttp resposta = co_await api.tally().postAddEncoste(encoste);
-    if (!self)
+    const std::optional<RespostaHttp> resposta = co_await entrega(api.tally().postAddEncoste(encoste));
+    if (!resposta)
         co_return;
-    qCInfo(lcParalisacaoTally) << "next berthing:" << Api::textoDaResposta(resposta).value_or(QString());
+    qCInfo(lcParalisacaoTally) << "next berthing:" << Api::textoDaResposta(*resposta).value_or(QString());
     // The trip moved on to the next berthing: this screen is done with it.
     m_tally->m_pronto = false;
     lancarEmSegundoPlano(this, u"encostes"_s, [tally = m_tally] { return tally->carregarEncostes(); });
-    co_await m_tally->m_pausa(ParalisacaoTally::esperaFechar);
-    if (self && m_tally->m_noTopo)
+    const bool querida = co_await entrega(m_tally->m_pausa(ParalisacaoTally::esperaFechar));
+    if (querida && m_tally->m_noTopo)
         m_tally->m_ui->voltar();
 }
 
 QCoro::Task<> EfeitosParalisacaoTally::registraInicioParalisacaoAguardandoSaida(QList<EncosteModel> encostes)
 {
-    const QPointer<EfeitosParalisacaoTally> self(this);
+    const EntregaAoDono entrega(this, lcParalisacaoTally, u"stoppage while waiting to leave"_s);
     Api &api = m_tally->m_api;
     const std::optional<MotivoParalisacaoModel> aguardaSaida
         = m_tally->m_motivos->comDescricao(u"MANOBRA AGUARD SAIDA"_s);
@@ -167,18 +170,16 @@ QCoro::Task<> EfeitosParalisacaoTally::registraInicioParalisacaoAguardandoSaida(
     registro.observacao = m_tally->m_observacao;
     registro.idencoste = encostes.constLast().id;
     registro.seqencoste = m_tally->m_encostes.size();
-    const RespostaHttp resposta = co_await api.tally().postParalisacaoModel(registro);
-    if (!self)
+    const std::optional<RespostaHttp> resposta = co_await entrega(api.tally().postParalisacaoModel(registro));
+    if (!resposta)
         co_return;
-    co_await m_tally->adotarIniciada(registro.dtinicio.value_or(QString()));
-    if (!self)
+    if (!co_await entrega(m_tally->adotarIniciada(registro.dtinicio.value_or(QString()))))
         co_return;
-    co_await m_tally->carregarParalisacaoRecente();
-    if (!self)
+    if (!co_await entrega(m_tally->carregarParalisacaoRecente()))
         co_return;
     UiPort *ui = m_tally->m_ui;
-    [[maybe_unused]] auto dialogo
-        = ui->resultado(ApiTally::textoDaRespostaCompleta(resposta).value_or(QString()), EstiloResultado::BotaoElevado);
+    [[maybe_unused]] auto dialogo = ui->resultado(ApiTally::textoDaRespostaCompleta(*resposta).value_or(QString()),
+                                                  EstiloResultado::BotaoElevado);
     m_tally->m_pronto = true;
 }
 

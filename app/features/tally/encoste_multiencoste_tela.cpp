@@ -202,39 +202,40 @@ Json EncosteMultiencosteTela::corpo() const
 
 QCoro::Task<> EncosteMultiencosteTela::enviar()
 {
-    const QPointer<EncosteMultiencosteTela> self(this);
+    const EntregaAoDono entrega(this, lcEncosteMultiencoste, u"berthing send"_s);
     Api &api = m_api;
     Json corpo = this->corpo();
     const qint64 idViagem = m_viagem.id.value_or(0);
-    const QList<ViagemTallyModel> viagens = co_await api.tally().getViagembyID(idViagem);
-    if (!self)
+    const std::optional<QList<ViagemTallyModel>> viagens = co_await entrega(api.tally().getViagembyID(idViagem));
+    if (!viagens)
         co_return;
-    if (viagens.isEmpty()) {
+    if (viagens->isEmpty()) {
         mostrarErro(textoFalhaGeral());
         co_return;
     }
-    if (viagens.constLast().dtiniciooperacao.value_or(QString()).isEmpty()) {
+    if (viagens->constLast().dtiniciooperacao.value_or(QString()).isEmpty()) {
         mostrarErro(tr3(u"Viagem ainda não inicializada"_s, u"El viaje aún no ha sido iniciado"_s,
                         u"Trip has not started yet"_s));
         co_return;
     }
-    const std::optional<PosicionamentoMultiencosteModel> posicionamento
-        = co_await api.tallyMultiencoste().getPosicionamentoMultiencosteByViagem(QString::number(idViagem));
-    if (!self)
+    const std::optional<std::optional<PosicionamentoMultiencosteModel>> posicionamento
+        = co_await entrega(api.tallyMultiencoste().getPosicionamentoMultiencosteByViagem(QString::number(idViagem)));
+    if (!posicionamento)
         co_return;
-    if (!posicionamento || posicionamento->id.value_or(0) == 0) {
+    if (!*posicionamento || (*posicionamento)->id.value_or(0) == 0) {
         mostrarErro(tr3(u"Viagem não possui data de posicionamento"_s, u"El viaje no tiene fecha de posicionamiento"_s,
                         u"Trip has no positioning date"_s));
         co_return;
     }
     const bool novo = !m_editado;
     ApiTallyMultiencoste &tally = api.tallyMultiencoste();
-    const RespostaHttp resposta = novo ? co_await tally.postAddEncosteMultiencoste(std::move(corpo))
-                                       : co_await tally.putUpdateEncosteMultiencoste(std::move(corpo));
-    if (!self)
+    QCoro::Task<RespostaHttp> envio = novo ? tally.postAddEncosteMultiencoste(std::move(corpo))
+                                           : tally.putUpdateEncosteMultiencoste(std::move(corpo));
+    const std::optional<RespostaHttp> resposta = co_await entrega(std::move(envio));
+    if (!resposta)
         co_return;
-    const QString texto = Api::textoDaResposta(resposta).value_or(QString());
-    if (!resposta.sucesso() || texto != u"OK") {
+    const QString texto = Api::textoDaResposta(*resposta).value_or(QString());
+    if (!resposta->sucesso() || texto != u"OK") {
         qCWarning(lcEncosteMultiencoste) << "berthing refused:" << texto;
         mostrarErro(
             (novo ? tr3(u"Erro ao criar encoste: "_s, u"Error al crear atraque: "_s, u"Error creating berthing: "_s)

@@ -156,12 +156,12 @@ void EncosteTela::verifyAllCampos()
 
 QCoro::Task<> EncosteTela::validateIfViagemHasPosicionamento()
 {
-    const QPointer<EncosteTela> self(this);
-    const std::optional<PosicionamentoModel> posicionamento
-        = co_await m_api.tally().getRecentDataPosicionamento(QString::number(m_viagem.id.value_or(0)));
-    if (!self)
+    const EntregaAoDono entrega(this, lcEncoste, u"positioning of the trip"_s);
+    const std::optional<std::optional<PosicionamentoModel>> posicionamento
+        = co_await entrega(m_api.tally().getRecentDataPosicionamento(QString::number(m_viagem.id.value_or(0))));
+    if (!posicionamento)
         co_return;
-    if (!posicionamento) {
+    if (!*posicionamento) {
         mostrarErro(tr3(u"Viagem sem data de posicionamento"_s, u"Viaje sin fecha de posicionamiento"_s,
                         u"Trip without positioning date"_s));
         co_return;

@@ -9,10 +9,19 @@
 #include "localization/app_localizations.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
+
+#include <QLoggingCategory>
 
 using namespace Qt::StringLiterals;
 
 namespace dromik {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcEscolhaTally, "dromik.tally.escolha")
+
+} // namespace
 
 EscolhaTally::EscolhaTally(const Servicos &servicos, QObject *parent)
     : QObject(parent)
@@ -95,11 +104,11 @@ void EscolhaTally::carregarPessoas(const QString &nome, ConsultaPessoas consulta
 
 QCoro::Task<> EscolhaTally::lerPessoas(ConsultaPessoas consulta, QList<ItemDropdown> *destino)
 {
-    const QPointer<EscolhaTally> self(this);
-    QList<ItemDropdown> itens = co_await std::invoke(consulta, m_api.pessoas());
-    if (!self)
+    const EntregaAoDono entrega(this, lcEscolhaTally, u"list of people"_s);
+    std::optional<QList<ItemDropdown>> itens = co_await entrega(std::invoke(consulta, m_api.pessoas()));
+    if (!itens)
         co_return;
-    *destino = std::move(itens);
+    *destino = std::move(*itens);
     Q_EMIT pessoasChanged();
 }
 

@@ -8,7 +8,10 @@
 #include "localization/tr3.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/string_utils.h"
+
+#include <QLoggingCategory>
 
 #include <limits>
 #include <stdexcept>
@@ -16,6 +19,8 @@
 using namespace Qt::StringLiterals;
 
 namespace dromik {
+
+Q_DECLARE_LOGGING_CATEGORY(lcParalisacao)
 
 namespace {
 
@@ -79,12 +84,12 @@ QCoro::Task<> EstadoParalisacaoTela::escolherHorario(bool inicio)
 {
     if (!(inicio ? inicioAtivo() : fimAtivo()))
         co_return;
-    const QPointer<EstadoParalisacaoTela> self(this);
-    const std::optional<QDateTime> momento
-        = co_await m_model->showDateTimePicker(QDate(2024, 1, 1), m_relogio().toQDateTime(), QDate(2100, 1, 1));
-    if (!self || !momento)
+    const EntregaAoDono entrega(this, lcParalisacao, inicio ? u"start time picker"_s : u"end time picker"_s);
+    const std::optional<std::optional<QDateTime>> momento = co_await entrega(
+        m_model->showDateTimePicker(QDate(2024, 1, 1), m_relogio().toQDateTime(), QDate(2100, 1, 1)));
+    if (!momento || !*momento)
         co_return;
-    const IsoDateTime escolhido = IsoDateTime::fromQDateTime(*momento);
+    const IsoDateTime escolhido = IsoDateTime::fromQDateTime(**momento);
     if (inicio) {
         m_model->setHorarioEntrada(mostrado(escolhido));
         m_model->setDtinicio(escolhido.toIsoString());

@@ -6,12 +6,15 @@
 #include "api/api_viagem.h"
 #include "components/modais_terrestres.h"
 #include "components/veiculo_recebido.h"
+#include "utils/entrega_ao_dono.h"
 
-#include <QPointer>
+#include <QLoggingCategory>
 
 using namespace Qt::StringLiterals;
 
 namespace dromik {
+
+Q_DECLARE_LOGGING_CATEGORY(lcParalisacao)
 
 namespace {
 
@@ -138,11 +141,12 @@ QList<Nfxml> ListasParalisacaoTela::veiculosNoTerminal(QList<Nfxml> nfs)
 
 QCoro::Task<QList<Nfxml>> ListasParalisacaoTela::listaVeiculos(QString busca)
 {
-    const QPointer<ListasParalisacaoTela> self(this);
+    const EntregaAoDono entrega(this, lcParalisacao, u"vehicles of the trip"_s);
     Api &api = m_api;
-    QList<Nfxml> nfs = veiculosNoTerminal(co_await api.viagem().nfxmlGetByViagemSimp(m_model->viagem().id));
-    if (!self)
+    std::optional<QList<Nfxml>> lidas = co_await entrega(api.viagem().nfxmlGetByViagemSimp(m_model->viagem().id));
+    if (!lidas)
         co_return {};
+    QList<Nfxml> nfs = veiculosNoTerminal(std::move(*lidas));
     const std::optional<Nfxml> escolhido = m_model->veiculos().escolhido();
     // The plate the list shows: a road vehicle's is its tractor's, a wagon's its own.
     nfs.removeIf([&](const Nfxml &nf) { return nf == escolhido || !contem(nf.placaValida(), busca); });
@@ -151,15 +155,16 @@ QCoro::Task<QList<Nfxml>> ListasParalisacaoTela::listaVeiculos(QString busca)
 
 QCoro::Task<QList<ParalisacaoEmAberto>> ListasParalisacaoTela::listaEmAberto(QString busca)
 {
-    const QPointer<ListasParalisacaoTela> self(this);
+    const EntregaAoDono entrega(this, lcParalisacao, u"open stoppages"_s);
     Api &api = m_api;
     const qint64 viagem = m_model->viagem().id;
     const qint64 nf = m_model->nf().id;
-    const QList<ParalisacaoGetModel> abertas = co_await api.tally().getRecentParalisacaoByOperacional(viagem, nf);
-    if (!self)
+    const std::optional<QList<ParalisacaoGetModel>> abertas
+        = co_await entrega(api.tally().getRecentParalisacaoByOperacional(viagem, nf));
+    if (!abertas)
         co_return {};
     QList<ParalisacaoEmAberto> lista;
-    for (const ParalisacaoGetModel &aberta : abertas)
+    for (const ParalisacaoGetModel &aberta : *abertas)
         lista.append(m_model->novoEmAberto(aberta));
     lista.append(m_model->defaultParalisacaoEmAberto());
     // The one chosen is not offered; the placeholder undoes a choice, so it is offered only while there is one
@@ -176,11 +181,12 @@ QCoro::Task<QList<ParalisacaoEmAberto>> ListasParalisacaoTela::listaEmAberto(QSt
 
 QCoro::Task<QList<MotivoParalisacaoModel>> ListasParalisacaoTela::listaTipos(QString busca)
 {
-    const QPointer<ListasParalisacaoTela> self(this);
+    const EntregaAoDono entrega(this, lcParalisacao, u"stoppage types"_s);
     Api &api = m_api;
-    QList<MotivoParalisacaoModel> tipos = co_await api.tally().getParalisacaoByOperacional();
-    if (!self)
+    std::optional<QList<MotivoParalisacaoModel>> lidos = co_await entrega(api.tally().getParalisacaoByOperacional());
+    if (!lidos)
         co_return {};
+    QList<MotivoParalisacaoModel> tipos = std::move(*lidos);
     tipos.append(m_model->defaultTipoParalisacao());
     // The type chosen is not offered, and without one neither is the placeholder (id 0).
     const qint64 escolhido = m_model->tipoParalisacao().id.value_or(0);
@@ -192,11 +198,12 @@ QCoro::Task<QList<MotivoParalisacaoModel>> ListasParalisacaoTela::listaTipos(QSt
 
 QCoro::Task<QList<Responsavel>> ListasParalisacaoTela::listaResponsaveis(QString busca)
 {
-    const QPointer<ListasParalisacaoTela> self(this);
+    const EntregaAoDono entrega(this, lcParalisacao, u"people in charge"_s);
     Api &api = m_api;
-    QList<Responsavel> responsaveis = co_await api.pessoas().getResponsavel();
-    if (!self)
+    std::optional<QList<Responsavel>> lidos = co_await entrega(api.pessoas().getResponsavel());
+    if (!lidos)
         co_return {};
+    QList<Responsavel> responsaveis = std::move(*lidos);
     const std::optional<Responsavel> escolhido = m_model->responsaveis().escolhido();
     responsaveis.removeIf([&](const Responsavel &r) {
         const bool semNome = r.responsavel.value_or(QString()).isEmpty();

@@ -8,6 +8,7 @@
 #include "components/carregador_api.h"
 #include "localization/tr3.h"
 #include "servicos.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/iso_date_time.h"
 #include "utils/propriedade.h"
 
@@ -88,7 +89,7 @@ void OcorrenciaMultiencosteTela::abrir()
 
 QCoro::Task<> OcorrenciaMultiencosteTela::getTipoOcorrencias()
 {
-    const QPointer<OcorrenciaMultiencosteTela> self(this);
+    const GuardaResposta guarda(this);
     QList<TipoOcorrenciaEscolha> tipos;
     try {
         const QList<Json> objetos = co_await m_api.pessoas().getTipoOcorrencia();
@@ -98,7 +99,7 @@ QCoro::Task<> OcorrenciaMultiencosteTela::getTipoOcorrencias()
         qCWarning(lcOcorrenciaMultiencoste) << "Erro ao buscar tipo ocorrencias:" << e.what();
         co_return;
     }
-    if (self)
+    if (guarda)
         m_tipos = std::move(tipos);
 }
 
@@ -115,7 +116,7 @@ QString OcorrenciaMultiencosteTela::primeiraFalha() const
 
 QCoro::Task<> OcorrenciaMultiencosteTela::registrar()
 {
-    const QPointer<OcorrenciaMultiencosteTela> self(this);
+    const EntregaAoDono entrega(this, lcOcorrenciaMultiencoste, u"occurrence record"_s);
     // The body as the form stands when the clerk taps, before the two lookups.
     Json ocorrencia = Json::object();
     ocorrencia["idviagem"] = m_viagem.id.value_or(0);
@@ -124,30 +125,30 @@ QCoro::Task<> OcorrenciaMultiencosteTela::registrar()
     ocorrencia["dtocorrencia"] = IsoDateTime::fromQDateTime(m_data).toIsoString().toStdString();
     ocorrencia["usuario"] = username().toStdString();
 
-    const QString falhaViagem = co_await falhaDaViagem();
-    if (!self)
+    const std::optional<QString> falhaViagem = co_await entrega(falhaDaViagem());
+    if (!falhaViagem)
         co_return;
-    if (!falhaViagem.isEmpty()) {
-        showAlertError(falhaViagem);
+    if (!falhaViagem->isEmpty()) {
+        showAlertError(*falhaViagem);
         co_return;
     }
     Api &api = m_api;
-    const std::optional<PosicionamentoMultiencosteModel> posicionamento
-        = co_await api.tallyMultiencoste().getPosicionamentoMultiencosteByViagem(
-            QString::number(m_viagem.id.value_or(0)));
-    if (!self)
+    const std::optional<std::optional<PosicionamentoMultiencosteModel>> posicionamento = co_await entrega(
+        api.tallyMultiencoste().getPosicionamentoMultiencosteByViagem(QString::number(m_viagem.id.value_or(0))));
+    if (!posicionamento)
         co_return;
-    if (!posicionamento || posicionamento->id.value_or(0) == 0) {
+    if (!*posicionamento || (*posicionamento)->id.value_or(0) == 0) {
         showAlertError(tr3(u"Viagem não possui data de posicionamento"_s, u"Viaje no tiene fecha de posicionamiento"_s,
                            u"Voyage has no positioning date"_s));
         co_return;
     }
     m_prefixoFalha = tr3(u"Erro ao registrar Ocorrência: "_s, u"Error al registrar Ocurrencia: "_s,
                          u"Error registering Occurrence: "_s);
-    const RespostaHttp resposta = co_await api.tallyMultiencoste().postAddOcorrenciaMultiencoste(ocorrencia);
-    if (!self)
+    const std::optional<RespostaHttp> resposta
+        = co_await entrega(api.tallyMultiencoste().postAddOcorrenciaMultiencoste(ocorrencia));
+    if (!resposta)
         co_return;
-    const QString texto = Api::textoDaResposta(resposta).value_or(QString());
+    const QString texto = Api::textoDaResposta(*resposta).value_or(QString());
     if (texto != u"OK") {
         qCWarning(lcOcorrenciaMultiencoste) << "occurrence refused:" << texto;
         showAlertError(m_prefixoFalha + texto);

@@ -159,12 +159,12 @@ QString ParalisacaoMultiencosteTela::primeiraFalha() const
 
 QCoro::Task<> ParalisacaoMultiencosteTela::registrar()
 {
-    const QPointer<ParalisacaoMultiencosteTela> self(this);
-    const QString falhaViagem = co_await falhaDaViagem();
-    if (!self)
+    const EntregaAoDono entrega(this, lcParalisacaoMultiencoste, u"stoppage record"_s);
+    const std::optional<QString> falhaViagem = co_await entrega(falhaDaViagem());
+    if (!falhaViagem)
         co_return;
-    if (!falhaViagem.isEmpty()) {
-        showAlertError(falhaViagem);
+    if (!falhaViagem->isEmpty()) {
+        showAlertError(*falhaViagem);
         co_return;
     }
     ParalisacaoMultiencostePostModel nova;
@@ -183,18 +183,18 @@ QCoro::Task<> ParalisacaoMultiencosteTela::registrar()
                                  : tr3(u"Erro ao registrar Paralisação: "_s, u"Error al registrar Interrupción: "_s,
                                        u"Error registering Stoppage: "_s);
     ApiTallyMultiencoste &tally = m_api.tallyMultiencoste();
-    RespostaHttp resposta;
+    std::optional<RespostaHttp> resposta;
     if (atualizacao) {
         ParalisacaoMultiencostePutModel existente{*m_aberta->id, nova.idviagem, nova.idmotivoparalisacao,
                                                   nova.dtinicio, nova.dtfim,    nova.observacao,
                                                   nova.usuario};
-        resposta = co_await tally.putUpdParalisacaoMultiencoste(std::move(existente));
+        resposta = co_await entrega(tally.putUpdParalisacaoMultiencoste(std::move(existente)));
     } else {
-        resposta = co_await tally.postAddParalisacaoMultiencoste(nova);
+        resposta = co_await entrega(tally.postAddParalisacaoMultiencoste(nova));
     }
-    if (!self)
+    if (!resposta)
         co_return;
-    const QString texto = Api::textoDaResposta(resposta).value_or(QString());
+    const QString texto = Api::textoDaResposta(*resposta).value_or(QString());
     if (texto != u"OK") {
         qCWarning(lcParalisacaoMultiencoste) << "stoppage refused:" << texto;
         showAlertError(m_prefixoFalha + texto);

@@ -162,11 +162,13 @@ QCoro::Task<> ParalisacaoTally::carregarViagemAtual()
 
 QCoro::Task<> ParalisacaoTally::carregarParalisacaoRecente()
 {
-    const QPointer<ParalisacaoTally> self(this);
-    Api &api = m_api;
-    const std::optional<ParalisacaoGetModel> recente
-        = co_await api.tally().getRecentParalisacao(QString::number(m_viagem.id.value_or(0)));
-    if (!self || !recente || !recente->dtfim.value_or(QString()).isEmpty())
+    const EntregaAoDono entrega(this, lcParalisacaoTally, u"latest stoppage"_s);
+    const std::optional<std::optional<ParalisacaoGetModel>> lida
+        = co_await entrega(m_api.tally().getRecentParalisacao(QString::number(m_viagem.id.value_or(0))));
+    if (!lida)
+        co_return;
+    const std::optional<ParalisacaoGetModel> &recente = *lida;
+    if (!recente || !recente->dtfim.value_or(QString()).isEmpty())
         co_return;
     m_aberta = abertaDe(*recente);
     m_aberta->observacao = recente->observacao;
@@ -267,12 +269,12 @@ QCoro::Task<> ParalisacaoTally::enviarInicio(ParalisacaoPostModel registro, Efei
 
 QCoro::Task<> ParalisacaoTally::adotarIniciada(QString inicio)
 {
-    const QPointer<ParalisacaoTally> self(this);
-    Api &api = m_api;
-    const std::optional<ParalisacaoGetModel> recente
-        = co_await api.tally().getRecentParalisacao(QString::number(m_viagem.id.value_or(0)));
-    if (!self)
+    const EntregaAoDono entrega(this, lcParalisacaoTally, u"stoppage just started"_s);
+    const std::optional<std::optional<ParalisacaoGetModel>> lida
+        = co_await entrega(m_api.tally().getRecentParalisacao(QString::number(m_viagem.id.value_or(0))));
+    if (!lida)
         co_return;
+    const std::optional<ParalisacaoGetModel> &recente = *lida;
     m_fim = tally::semData.toString();
     const std::optional<IsoDateTime> momento = IsoDateTime::parse(inicio);
     // A stoppage the lookup does not give as open shows as not started: an end would rewrite a closed one.

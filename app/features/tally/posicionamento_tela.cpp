@@ -63,11 +63,12 @@ void PosicionamentoTela::abrir()
 
 QCoro::Task<> PosicionamentoTela::carregarPosicionamento()
 {
-    const QPointer<PosicionamentoTela> self(this);
-    const std::optional<PosicionamentoModel> recente
-        = co_await m_api.tally().getRecentDataPosicionamento(QString::number(m_viagem.id.value_or(0)));
-    if (!self)
+    const EntregaAoDono entrega(this, lcPosicionamento, u"latest positioning"_s);
+    const std::optional<std::optional<PosicionamentoModel>> lida
+        = co_await entrega(m_api.tally().getRecentDataPosicionamento(QString::number(m_viagem.id.value_or(0))));
+    if (!lida)
         co_return;
+    const std::optional<PosicionamentoModel> &recente = *lida;
     if (recente) {
         m_posicionamento = PosicionamentoModel{
             .idviagem = recente->idviagem, .dtposicionamento = recente->dtposicionamento, .usuario = nomeUsuario()};

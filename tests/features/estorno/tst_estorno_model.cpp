@@ -1,8 +1,10 @@
 // The lot reversal model against the fake back end with the recording UI port: the body as it leaves (nothing
 // checked, the field's text as it stands, the record's key order), the server's answer shown, a second press
-// while the first runs, Enter in the unit field, and the lot a block choice empties.
+// while the first runs, Enter in the unit field, the lot a block choice empties, and a screen closed while its
+// reversal is out.
 #include "components/unit_input_controller.h"
 #include "estorno_model.h"
+#include "support/captura_de_log.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 #include "theme/app_theme.h"
@@ -181,6 +183,36 @@ private Q_SLOTS:
         QCOMPARE(m_model->selectedLote().id, qint64(0));
         QVERIFY(m_model->loteDropdown()->escolhaVazia());
         QVERIFY(!m_model->unitHabilitada());
+    }
+
+    // The screen closed while its reversal is out: the answer, accepted or refused, is dropped and logged under
+    // the reversal's category, and the clerk, now elsewhere, is shown nothing.
+    void anAnswerForAClosedScreenIsDropped_data()
+    {
+        QTest::addColumn<QString>("resposta");
+        QTest::newRow("accepted") << u"OK"_s;
+        QTest::newRow("refused") << u"Unit não pertence ao lote"_s;
+    }
+
+    void anAnswerForAClosedScreenIsDropped()
+    {
+        QFETCH(QString, resposta);
+        auto hold = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("PUT", estornar, fake::heldUntilReleased(textReply(resposta.toStdString()), hold));
+        m_model->setSelectedBloco(bloco(3));
+        m_model->setSelectedLote(lote(7));
+        digitar(u"SBX0000001"_s);
+        const CapturaDeLog log("dromik.estorno");
+
+        m_model->confirmar();
+        QTRY_COMPARE(m_amb->pedidos(estornar).size(), size_t(1));
+        m_model.reset();
+        hold->release();
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
+
+        QVERIFY(m_amb->ui.eventos.isEmpty());
+        QCOMPARE(log.linhas().filter(u"dromik.estorno:"_s),
+                 QStringList{u"dromik.estorno: answer to the reversal dropped: its owner is gone"_s});
     }
 };
 

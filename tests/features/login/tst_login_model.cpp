@@ -1,13 +1,16 @@
 // One login attempt after another, against the fake back end with the recording UI port: field checks,
 // the session read from the token, language and theme, the system check, refusals, the forced password
-// change and LDAP.
+// change, LDAP, and a login page closed while its requests are out.
 #include "login_model.h"
 #include "sandbox_token.h"
+#include "support/captura_de_log.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <map>
 
 using namespace dromik;
 using namespace dromik::testing;
@@ -294,6 +297,67 @@ private Q_SLOTS:
         QCOMPARE(concluded.count(), 1);
         QCOMPARE(QByteArray::fromStdString(m_amb->servidor.requests().front().body),
                  QByteArray(R"({"usuario":" Ana.Souza ","senha":"cA=="})")); // the LDAP user as typed
+    }
+
+    // The login page closed while one of its requests is out: the answer reaches no model, so no next request
+    // leaves, the session gets no token, nothing is shown, and the drop is logged under the login's category.
+    void anAnswerForAClosedLoginPageIsDropped_data()
+    {
+        QTest::addColumn<bool>("ldap");
+        QTest::addColumn<QByteArray>("retida"); // the request out when the page closes
+        QTest::addColumn<QByteArray>("seguinte"); // the request its answer would have led to, if any
+        QTest::addColumn<QString>("descarte");
+
+        const QByteArray getLdap("/login/api/Login/GetLDAPToken");
+        const QByteArray accessSystem("/login/api/Login/accessSystem");
+        QTest::newRow("credentials check")
+            << false << QByteArray(verificaLogin) << QByteArray(sessao) << u"login answer dropped: its owner is gone"_s;
+        QTest::newRow("session token") << false << QByteArray(sessao) << QByteArray()
+                                       << u"login answer dropped: its owner is gone"_s;
+        QTest::newRow("directory login") << true << getLdap << accessSystem
+                                         << u"directory login answer dropped: its owner is gone"_s;
+        QTest::newRow("directory token") << true << accessSystem << QByteArray()
+                                         << u"directory login answer dropped: its owner is gone"_s;
+    }
+
+    void anAnswerForAClosedLoginPageIsDropped()
+    {
+        QFETCH(bool, ldap);
+        QFETCH(QByteArray, retida);
+        QFETCH(QByteArray, seguinte);
+        QFETCH(QString, descarte);
+
+        const std::string token = tokenReply(tokenFor(sessionJson(12, u"pt"_s, 0, {u"tela-menu"_s})));
+        auto hold = std::make_shared<fake::ReplyHold>();
+        const std::map<std::string, fake::ScriptedReply> respostas{
+            {verificaLogin, valid},
+            {sessao, jsonReply(token)},
+            {"/login/api/Login/GetLDAPToken", jsonReply(R"({"sessao":"S1","sistemas":[]})")},
+            {"/login/api/Login/accessSystem", jsonReply(token)}};
+        m_amb->servidor.setHandler([respostas, retida = retida.toStdString(), hold](const fake::RecordedRequest &r) {
+            const fake::ScriptedReply resposta = respostas.at(r.path());
+            return r.path() == retida ? fake::heldUntilReleased(resposta, hold) : resposta;
+        });
+        const CapturaDeLog log("dromik.login");
+        m_model->setUsuario(u"ana"_s);
+        m_model->setSenha(u"x"_s);
+        m_model->setUsuarioLdap(u"ana"_s);
+        m_model->setSenhaLdap(u"x"_s);
+
+        auto tentativa = m_model->loginFunction(ldap);
+        QTRY_COMPARE(count(retida.toStdString()), 1);
+        m_model.reset();
+        hold->release();
+        aguardar(std::move(tentativa));
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
+
+        if (!seguinte.isEmpty())
+            QCOMPARE(count(seguinte.toStdString()), 0);
+        QVERIFY(!m_amb->cliente.sessao.token());
+        QVERIFY(m_amb->ui.navegacao.isEmpty());
+        QVERIFY(m_amb->ui.dialogos.isEmpty());
+        QVERIFY(m_amb->ui.sons.isEmpty());
+        QVERIFY2(log.linhas().contains(u"dromik.login: "_s + descarte), qPrintable(log.linhas().join(u'\n')));
     }
 };
 

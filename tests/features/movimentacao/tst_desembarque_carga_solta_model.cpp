@@ -1,6 +1,7 @@
 // The import discharge model against the fake back end with the recording UI port: the balance a
 // consignment's invoice gives, the form check, the quantity against the balance, the request, the balance
-// after each post and the registration at zero, the lists, and answers for choices the clerk has left.
+// after each post and the registration at zero, the lists, answers for choices the clerk has left, and a
+// screen closed while the discharge waits for the clerk or the server.
 #include "desembarque_carga_solta_model.h"
 #include "support/captura_de_log.h"
 #include "support/escolha_de_teste.h"
@@ -578,6 +579,53 @@ private Q_SLOTS:
         QCOMPARE(m_model->destino()->subvaos().size(), 1);
         QCOMPARE(m_model->destino()->subvaos().front().id, 111);
         QCOMPARE(m_model->destino()->selectedBloco().id, 11);
+    }
+
+    // The screen closed while the discharge waits for the clerk's yes or for the post's answer: a late yes
+    // posts nothing, a late answer registers nothing and shows nothing, and each drop is logged under the
+    // screen's category.
+    void aScreenClosedMidDischargeGoesNoFurther_data()
+    {
+        QTest::addColumn<bool>("naPergunta");
+        QTest::addColumn<QString>("descarte");
+        QTest::newRow("at the question") << true << u"answer to the discharge question dropped: its owner is gone"_s;
+        QTest::newRow("while the post is out")
+            << false << u"answer to the import discharge dropped: its owner is gone"_s;
+    }
+
+    void aScreenClosedMidDischargeGoesNoFurther()
+    {
+        QFETCH(bool, naPergunta);
+        QFETCH(QString, descarte);
+        // The whole balance: a post answered on a living screen would register the discharge.
+        formCompleto();
+        const CapturaDeLog log("dromik.desembarque.cargasolta");
+        if (naPergunta) {
+            m_amb->ui.segurarDialogos = true;
+        } else {
+            m_amb->ui.respostas.push_back(true);
+            std::lock_guard trava(m_mutex);
+            m_segurarDesembarque = true;
+        }
+
+        auto confirmacao = m_model->confirmarEAguardar();
+        if (naPergunta)
+            QTRY_COMPARE(m_amb->ui.dialogosAbertos(), 1);
+        else
+            QTRY_COMPARE(desembarques().size(), size_t(1));
+        m_model.reset();
+        if (naPergunta)
+            m_amb->ui.responder(true);
+        else
+            m_soltar->release();
+        aguardar(std::move(confirmacao));
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
+
+        QCOMPARE(desembarques().size(), size_t(naPergunta ? 0 : 1));
+        QVERIFY(registros().empty());
+        QVERIFY(m_amb->ui.toasts.isEmpty());
+        QCOMPARE(log.linhas().filter(u"dromik.desembarque.cargasolta:"_s),
+                 QStringList{u"dromik.desembarque.cargasolta: "_s + descarte});
     }
 };
 

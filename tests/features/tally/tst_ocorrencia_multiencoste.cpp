@@ -1,8 +1,10 @@
 // The multi-berth occurrences against the fake back end with the recording UI port: the types as the list
-// offers and filters them, the body sent, and the checks in their order, the trip before its positioning.
+// offers and filters them, the body sent, the checks in their order, the trip before its positioning, and a
+// screen closed at any of the registration's three waits.
 #include "components/dropdown_busca.h"
 #include "components/itens_dropdown.h"
 #include "ocorrencia_multiencoste_tela.h"
+#include "support/captura_de_log.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 #include "support/temporizador_manual.h"
@@ -192,6 +194,51 @@ private Q_SLOTS:
         QCOMPARE(tela->observacao(), u"Vagão 3 com porta emperrada"_s);
         QCOMPARE(tela->tipo().has_value(), vazio != u"tipo"_s);
         QCOMPARE(tela->dataOcorrencia().isValid(), vazio != u"data"_s);
+    }
+
+    // The screen closed while one of the registration's three requests is out: its answer goes nowhere, the
+    // steps after it never leave, and the drop is logged under the screen's category.
+    void aScreenClosedMidRegistrationGoesNoFurther_data()
+    {
+        QTest::addColumn<QByteArray>("metodo");
+        QTest::addColumn<QByteArray>("retida");
+        QTest::addColumn<int>("pedidosPosicionamento");
+        QTest::addColumn<int>("pedidosOcorrencia");
+
+        QTest::newRow("the trip") << QByteArray("GET") << QByteArray(viagemPorId) << 0 << 0;
+        QTest::newRow("its positioning") << QByteArray("GET") << QByteArray(posicionamentoDaViagem) << 1 << 0;
+        QTest::newRow("the write") << QByteArray("POST") << QByteArray(ocorrencia) << 1 << 1;
+    }
+
+    void aScreenClosedMidRegistrationGoesNoFurther()
+    {
+        QFETCH(QByteArray, metodo);
+        QFETCH(QByteArray, retida);
+        QFETCH(int, pedidosPosicionamento);
+        QFETCH(int, pedidosOcorrencia);
+
+        auto tela = aberta();
+        const std::string resposta = retida == ocorrencia ? std::string("OK")
+            : retida == posicionamentoDaViagem            ? std::string(R"({"id": 1, "idviagem": 613})")
+                                                          : iniciada;
+        auto hold = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply(
+            metodo.toStdString(), retida.toStdString(),
+            fake::heldUntilReleased(retida == ocorrencia ? textReply(resposta) : jsonReply(resposta), hold));
+        const CapturaDeLog log("dromik.tally.ocorrenciamultiencoste");
+        tela->escolherTipo(tela->tipos().constFirst());
+        tela->setDataOcorrencia(QDateTime(QDate(2026, 3, 6), QTime(9, 0)));
+        const size_t antes = m_amb->pedidos(retida.toStdString()).size();
+        tela->verifyAllCampos();
+        QTRY_COMPARE(m_amb->pedidos(retida.toStdString()).size(), antes + 1);
+        tela.reset();
+        hold->release();
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
+
+        QCOMPARE(m_amb->pedidos(posicionamentoDaViagem).size(), size_t(pedidosPosicionamento));
+        QCOMPARE(m_amb->pedidos(ocorrencia).size(), size_t(pedidosOcorrencia));
+        QCOMPARE(log.linhas().filter(u"dromik.tally.ocorrenciamultiencoste:"_s),
+                 QStringList{u"dromik.tally.ocorrenciamultiencoste: occurrence record dropped: its owner is gone"_s});
     }
 };
 
