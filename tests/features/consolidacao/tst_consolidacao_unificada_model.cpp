@@ -1,12 +1,13 @@
 // The unified consolidation wizard's model against the fake back end with a timer fired by hand: the
 // container number rule, the typed fields across choices and refreshes, the refresh's ticks, a late answer of
-// another line, the step rules and the body each step sends.
+// another line, the step rules and the body each step sends, and its parts' properties told of every change.
 #include "consolidacao_unificada_model.h"
 #include "support/modelo_de_teste.h"
 #include "support/portao.h"
 #include "support/programa_de_testes.h"
 #include "support/temporizador_manual.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -201,6 +202,32 @@ private Q_SLOTS:
         QVERIFY(m_model->etapas()->etapasConcluidas().isEmpty());
         QCOMPARE(m_model->container()->containerTexto(), u"ABCU1112223"_s);
         QCOMPARE(m_model->container()->taraTexto(), u"2150"_s);
+    }
+
+    // The screen binds to the parts' own properties, reached by name from the model: whichever part makes a
+    // change, every part tells its bindings.
+    void everyPartsBindingsHearEveryChange()
+    {
+        escolher(13, completo(13, ""));
+        QObject *container = m_model->property("container").value<QObject *>();
+        QObject *etapas = m_model->property("etapas").value<QObject *>();
+        QObject *remessa = m_model->property("remessa").value<QObject *>();
+        QCOMPARE(container, m_model->container());
+        QCOMPARE(etapas, m_model->etapas());
+        QCOMPARE(remessa, m_model->remessa());
+        QCOMPARE(m_model->property("fotos").value<QObject *>(), m_model->fotos());
+        QSignalSpy doContainer(container, SIGNAL(changed()));
+        QSignalSpy dasEtapas(etapas, SIGNAL(changed()));
+        QSignalSpy daRemessa(remessa, SIGNAL(changed()));
+
+        m_model->fotos()->addFoto(0, "F");
+        m_model->etapas()->setEtapaAberta(4);
+        QCOMPARE(etapas->property("etapaAberta").toInt(), 4);
+        m_model->container()->atualizarTaraDigitada(u"9,5"_s);
+        QCOMPARE(container->property("taraTexto").toString(), u"9,5"_s);
+        QCOMPARE(doContainer.size(), 3);
+        QCOMPARE(dasEtapas.size(), 3);
+        QCOMPARE(daRemessa.size(), 3);
     }
 
     void refreshTicksAreSkippedWhileLoadingAndStopOnALineChange()
