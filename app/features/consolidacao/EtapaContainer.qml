@@ -24,6 +24,7 @@ ColumnLayout {
 
             Layout.fillWidth: true
             readonly property ConsolidacaoUnificadaModel modelo: tela.modelo
+            readonly property ConsolidacaoUnificadaContainer container: modelo.container
             readonly property bool carregandoItens: modelo.carregando && !tela.temItens
 
             spacing: 10
@@ -66,9 +67,9 @@ ColumnLayout {
                         width: campos.larguraCampo
                         label: L.t("Nº Contêiner", "Nº Contenedor", "Container No")
                         uppercase: true
-                        readOnly: !etapa.modelo.containerEditavel
-                        prefixIcon: etapa.modelo.containerEditavel ? "keyboard" : "check"
-                        text: etapa.modelo.containerTexto
+                        readOnly: !etapa.container.containerEditavel
+                        prefixIcon: etapa.container.containerEditavel ? "keyboard" : "check"
+                        text: etapa.container.containerTexto
                         onTextEdited: texto => etapa.tela.digitarContainer(texto)
                     }
                     Input {
@@ -76,16 +77,16 @@ ColumnLayout {
                         width: campos.larguraCampo
                         label: L.t("Tara do Contêiner (ton)", "Tara del Contenedor (ton)", "Container Tare (ton)")
                         prefixIcon: "inbox"
-                        text: etapa.modelo.taraTexto
-                        onTextEdited: texto => etapa.modelo.atualizarTaraDigitada(texto)
+                        text: etapa.container.taraTexto
+                        onTextEdited: texto => etapa.container.atualizarTaraDigitada(texto)
                     }
                     Input {
                         objectName: "mgw"
                         width: campos.larguraCampo
                         label: "MGW (ton)"
                         prefixIcon: "fitness_center"
-                        text: etapa.modelo.mgwTexto
-                        onTextEdited: texto => etapa.modelo.atualizarMgwDigitado(texto)
+                        text: etapa.container.mgwTexto
+                        onTextEdited: texto => etapa.container.atualizarMgwDigitado(texto)
                     }
                 }
 

@@ -23,7 +23,7 @@ ColumnLayout {
             readonly property ConsolidacaoUnificadaTela tela: modelData
 
             Layout.fillWidth: true
-            readonly property bool pronta: tela.modelo.remessaProntaParaConfirmar
+            readonly property bool pronta: tela.modelo.remessa.remessaProntaParaConfirmar
 
             spacing: 10
 

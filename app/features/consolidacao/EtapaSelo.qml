@@ -17,7 +17,7 @@ ColumnLayout {
         Layout.fillWidth: true
         label: L.t("Selo de Exportação", "Sello de Exportación", "Export Seal")
         suffixIcon: "qr_code_scanner"
-        text: etapa.tela ? etapa.tela.modelo.seloTexto : ""
+        text: etapa.tela ? etapa.tela.modelo.container.seloTexto : ""
         onTextEdited: texto => {
             if (etapa.tela)
                 etapa.tela.digitarSelo(texto)

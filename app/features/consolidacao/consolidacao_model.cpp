@@ -3,7 +3,7 @@
 #include "api/api.h"
 #include "api/api_estufagem.h"
 #include "components/ui_port.h"
-#include "consolidacao_unificada_model.h"
+#include "consolidacao_unificada_container.h"
 #include "linhas_do_plano.h"
 #include "localization/app_localizations.h"
 #include "localization/tr3.h"
@@ -72,7 +72,7 @@ void ConsolidacaoModel::setSelo(const QString &texto)
 
 bool ConsolidacaoModel::containerValido() const
 {
-    return ConsolidacaoUnificadaModel::numeroContainerValido(m_container);
+    return ConsolidacaoUnificadaContainer::numeroContainerValido(m_container);
 }
 
 bool ConsolidacaoModel::podeConfirmar() const
@@ -104,7 +104,7 @@ void ConsolidacaoModel::setBooking(std::optional<BookingConsolidado> booking)
 
 double ConsolidacaoModel::lerPeso(const QString &texto)
 {
-    return ConsolidacaoUnificadaModel::lerPeso(texto);
+    return ConsolidacaoUnificadaContainer::lerPeso(texto);
 }
 
 ConfirmarEstufagemRequest ConsolidacaoModel::montarRequest() const

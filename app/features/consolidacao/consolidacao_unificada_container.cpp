@@ -1,152 +1,292 @@
 // The container's fields as typed (number, tare, gross weight, seal) and the registration of a container not
 // yet linked to an item (step 1).
+#include "consolidacao_unificada_container.h"
+
 #include "api/api.h"
 #include "api/api_estufagem.h"
 #include "components/ui_port.h"
 #include "consolidacao_unificada_model.h"
 #include "localization/tr3.h"
 #include "utils/acao_ocupada.h"
+#include "utils/entrega_ao_dono.h"
+#include "utils/texto_real.h"
 
-#include <QPointer>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-// --- field and photo handlers
+Q_DECLARE_LOGGING_CATEGORY(lcConsolidacaoUnificada)
 
-QCoro::Task<> ConsolidacaoUnificadaModel::atualizarContainerDigitado(QString texto)
+void CampoTexto::reescrever(const QString &novo)
+{
+    if (texto == novo)
+        return;
+    texto = novo;
+    cursor = cursor < 0 ? int(novo.size()) : std::min(cursor, int(novo.size()));
+}
+
+void CampoTexto::digitar(const QString &novo)
+{
+    texto = novo;
+    cursor = int(novo.size());
+}
+
+ConsolidacaoUnificadaContainer::ConsolidacaoUnificadaContainer(Api &api, UiPort *ui, ConsolidacaoUnificadaModel *modelo)
+    : QObject(modelo)
+    , m_api(api)
+    , m_ui(ui)
+    , m_modelo(modelo)
+{
+    connect(m_modelo, &ConsolidacaoUnificadaModel::changed, this, &ConsolidacaoUnificadaContainer::changed);
+}
+
+ConsolidacaoUnificadaContainer::~ConsolidacaoUnificadaContainer() = default;
+
+// --- derived values
+
+bool ConsolidacaoUnificadaContainer::containerEditavel() const
+{
+    return !m_modelo->itemSelecionadoPossuiContainerAssociado();
+}
+
+bool ConsolidacaoUnificadaContainer::numeroContainerValido(const QString &texto)
+{
+    static const QRegularExpression padrao(u"^[A-Z]{4}[0-9]{7}$"_s);
+    return padrao.match(texto.trimmed().toUpper()).hasMatch();
+}
+
+bool ConsolidacaoUnificadaContainer::containerValido() const
+{
+    return numeroContainerValido(m_container.texto);
+}
+
+bool ConsolidacaoUnificadaContainer::podeConfirmarContainer() const
+{
+    return m_modelo->bookingSelecionado() && containerValido() && !m_tara.texto.trimmed().isEmpty()
+        && !m_mgw.texto.trimmed().isEmpty();
+}
+
+QString ConsolidacaoUnificadaContainer::containerDigitadoAtual() const
+{
+    return m_containerDigitado.trimmed().isEmpty() ? m_container.texto : m_containerDigitado;
+}
+
+QString ConsolidacaoUnificadaContainer::seloPersistido() const
+{
+    if (const std::optional<BookingItem> &completo = m_modelo->bookingItemCompleto())
+        return completo->lacreexportacao;
+    const std::optional<BookingItemConsolidadoModel> &item = m_modelo->itemSelecionado();
+    return item ? item->lacre : QString();
+}
+
+// --- the container number and the field texts
+
+QString ConsolidacaoUnificadaContainer::normalizarContainer(const QString &texto)
+{
+    QString resultado;
+    for (const QChar c : texto.toUpper()) {
+        if (resultado.size() >= 11)
+            break;
+        if (c >= u'A' && c <= u'Z') {
+            if (resultado.size() < 4)
+                resultado += c;
+        } else if (c >= u'0' && c <= u'9') {
+            if (resultado.size() >= 4)
+                resultado += c;
+        }
+    }
+    return resultado;
+}
+
+std::optional<BookingItemConsolidadoModel>
+ConsolidacaoUnificadaContainer::buscarItemPeloContainer(const QString &texto) const
+{
+    const QString procurado = normalizarContainer(texto);
+    for (const BookingItemConsolidadoModel &item : m_modelo->itensOperacao()) {
+        if (normalizarContainer(item.container) == procurado)
+            return item;
+    }
+    return std::nullopt;
+}
+
+QString ConsolidacaoUnificadaContainer::textoPeso(double valor)
+{
+    return valor == 0 ? QString() : textoDoReal(valor);
+}
+
+double ConsolidacaoUnificadaContainer::lerPeso(const QString &texto)
+{
+    bool ok = false;
+    const double valor = QString(texto).replace(u',', u'.').trimmed().toDouble(&ok);
+    return ok ? valor : 0;
+}
+
+// --- the clerk's edits
+
+QCoro::Task<> ConsolidacaoUnificadaContainer::atualizarContainerDigitado(QString texto)
 {
     const QString normalizado = normalizarContainer(texto);
     m_containerDigitado = normalizado;
     if (m_container.texto != normalizado)
         m_container.digitar(normalizado);
     const std::optional<BookingItemConsolidadoModel> achado = buscarItemPeloContainer(normalizado);
-    if (achado && (!m_item || achado->id != m_item->id)) {
-        co_await setItem(*achado);
+    if (achado && (!m_modelo->itemSelecionado() || achado->id != m_modelo->itemSelecionado()->id)) {
+        co_await m_modelo->setItem(*achado);
         co_return;
     }
-    if (itemSelecionadoPossuiContainerAssociado()) {
-        m_item.reset();
-        m_completo.reset();
-        m_fotos = {};
-    }
-    marcarAlteracaoLocal(1);
-    m_concluidas.remove(1);
-    m_concluidas.remove(6);
-    m_etapaAberta = 1;
-    Q_EMIT changed();
+    if (m_modelo->itemSelecionadoPossuiContainerAssociado())
+        m_modelo->soltarItem();
+    m_modelo->etapas()->marcarAlteracaoLocal(1);
+    m_modelo->etapas()->abrir(1);
+    m_modelo->notificar();
 }
 
-void ConsolidacaoUnificadaModel::atualizarTaraDigitada(const QString &texto)
+void ConsolidacaoUnificadaContainer::atualizarTaraDigitada(const QString &texto)
 {
     m_taraDigitada = texto;
     m_tara.digitar(texto);
     atualizarDadosContainer();
 }
 
-void ConsolidacaoUnificadaModel::atualizarMgwDigitado(const QString &texto)
+void ConsolidacaoUnificadaContainer::atualizarMgwDigitado(const QString &texto)
 {
     m_mgwDigitado = texto;
     m_mgw.digitar(texto);
     atualizarDadosContainer();
 }
 
-void ConsolidacaoUnificadaModel::atualizarDadosContainer()
+void ConsolidacaoUnificadaContainer::atualizarDadosContainer()
 {
-    marcarAlteracaoLocal(1);
-    m_concluidas.remove(1);
-    m_concluidas.remove(6);
-    Q_EMIT changed();
+    m_modelo->etapas()->marcarAlteracaoLocal(1);
+    m_modelo->notificar();
 }
 
-void ConsolidacaoUnificadaModel::editarSelo(const QString &texto)
+void ConsolidacaoUnificadaContainer::editarSelo(const QString &texto)
 {
     m_selo.digitar(texto);
     atualizarSelo();
 }
 
-void ConsolidacaoUnificadaModel::atualizarSelo()
+void ConsolidacaoUnificadaContainer::atualizarSelo()
 {
     if (m_selo.texto.trimmed() != seloPersistido().trimmed()) {
-        marcarAlteracaoLocal(5);
-        m_concluidas.remove(5);
-        m_concluidas.remove(6);
-        recalcularEtapasSelecionadas();
+        m_modelo->etapas()->marcarAlteracaoLocal(5);
+        m_modelo->etapas()->recalcularEtapasSelecionadas();
     }
-    Q_EMIT changed();
+    m_modelo->notificar();
 }
 
-void ConsolidacaoUnificadaModel::marcarAlteracaoLocal(int n)
+// --- the fields as the model's choice of container sets them
+
+void ConsolidacaoUnificadaContainer::preencherComItem(const BookingItemConsolidadoModel &item,
+                                                      std::optional<QString> containerDigitado)
 {
-    if (n >= 1 && n <= 5)
-        m_alteradas.insert(n);
+    const QString persistido = m_modelo->containerDoItem(item);
+    if (!persistido.trimmed().isEmpty()) {
+        m_container.reescrever(persistido);
+        m_containerDigitado.clear();
+    } else {
+        m_container.reescrever(containerDigitado.value_or(m_containerDigitado));
+        m_containerDigitado = m_container.texto;
+    }
+    m_tara.reescrever(m_taraDigitada.isEmpty() ? textoPeso(item.tara) : m_taraDigitada);
+    m_mgw.reescrever(m_mgwDigitado.isEmpty() ? textoPeso(item.mgw) : m_mgwDigitado);
+    if (m_modelo->etapas()->temAlteracaoLocal(5))
+        return;
+    // A seal typed for an item without one stays, unless it is only the stored one.
+    const bool seloDigitado = !m_selo.texto.trimmed().isEmpty() && item.lacre.trimmed().isEmpty();
+    if (seloDigitado && m_selo.texto.trimmed() != seloPersistido().trimmed())
+        return;
+    m_selo.reescrever(item.lacre);
+}
+
+void ConsolidacaoUnificadaContainer::esquecerDigitados()
+{
+    m_containerDigitado.clear();
+    m_taraDigitada.clear();
+    m_mgwDigitado.clear();
+}
+
+void ConsolidacaoUnificadaContainer::esvaziarCampos()
+{
+    for (CampoTexto *campo : {&m_container, &m_tara, &m_mgw, &m_selo})
+        campo->reescrever({});
+}
+
+void ConsolidacaoUnificadaContainer::limpar()
+{
+    esquecerDigitados();
+    esvaziarCampos();
 }
 
 // --- registration (step 1 of a container not yet linked)
 
-QCoro::Task<QString> ConsolidacaoUnificadaModel::registrarContainer()
+QCoro::Task<QString> ConsolidacaoUnificadaContainer::registrarContainer()
 {
-    if (!m_booking)
-        co_return textoSemBooking();
+    if (!m_modelo->bookingSelecionado())
+        co_return ConsolidacaoUnificadaModel::textoSemBooking();
     if (!podeConfirmarContainer())
         co_return tr3(u"Preencha os dados do contêiner"_s, u"Complete los datos del contenedor"_s,
                       u"Fill in the container data"_s);
-    std::optional passo(m_acao->passo());
-    Q_EMIT changed();
-    const QPointer<ConsolidacaoUnificadaModel> self(this);
-    const BookingConsolidado linha = *m_booking;
+    std::optional passo(m_modelo->acao()->passo());
+    m_modelo->notificar();
+    const BookingConsolidado linha = *m_modelo->bookingSelecionado();
     const QString numero = m_container.texto.trimmed().toUpper();
+    const GuardaResposta guarda(this);
+    const EntregaAoDono entrega(guarda, lcConsolidacaoUnificada, u"registration of container %1"_s.arg(numero));
     QString resultado = u"Erro"_s;
     try {
         if (const auto achado = buscarItemPeloContainer(numero)) {
-            co_await setItem(*achado);
-            if (!self)
+            if (!co_await entrega(m_modelo->setItem(*achado)))
                 co_return resultado;
-            m_concluidas.insert(1);
-            m_etapaAberta = 0;
-            m_ui->toastSucesso(textoSucesso());
+            m_modelo->etapas()->concluir(1);
+            m_ui->toastSucesso(ConsolidacaoUnificadaModel::textoSucesso());
             resultado = u"OK"_s;
         } else {
+            const std::optional<qint64> idItem
+                = m_modelo->itemSelecionado() ? std::optional(m_modelo->itemSelecionado()->id) : std::nullopt;
             ConfirmarEstufagemRequest request{.idBooking = linha.id,
                                               .idSubVao = linha.idSubVao,
                                               .numeroContainer = numero,
                                               .seloExportacao = m_selo.texto.trimmed(),
                                               .tara = lerPeso(m_tara.texto),
                                               .mgw = lerPeso(m_mgw.texto),
-                                              .quantidade = quantidade(),
-                                              .idBookingItem = m_item ? std::optional(m_item->id) : std::nullopt,
+                                              .quantidade = m_modelo->quantidade(),
+                                              .idBookingItem = idItem,
                                               .etapa = 1};
-            const QString resposta = co_await m_api.estufagem().PutConfirmarEstufagem(std::move(request));
-            if (!self)
+            const std::optional<QString> resposta
+                = co_await entrega(m_api.estufagem().PutConfirmarEstufagem(std::move(request)));
+            if (!resposta)
                 co_return resultado;
-            if (resposta != u"OK"_s) {
-                m_ui->toastFalha(resposta);
+            if (*resposta != u"OK"_s) {
+                m_ui->toastFalha(*resposta);
             } else {
-                co_await carregarItens(linha.id, linha.idSubVao, true);
-                if (!self)
+                if (!co_await entrega(m_modelo->carregarItens(linha.id, linha.idSubVao, true)))
                     co_return resultado;
-                co_await setItem(buscarItemPeloContainer(numero));
-                if (!self)
+                if (!co_await entrega(m_modelo->setItem(buscarItemPeloContainer(numero))))
                     co_return resultado;
-                if (m_item) {
-                    m_concluidas.insert(1);
-                    m_etapaAberta = 0;
-                    m_ui->toastSucesso(textoSucesso());
+                if (m_modelo->itemSelecionado()) {
+                    m_modelo->etapas()->concluir(1);
+                    m_ui->toastSucesso(ConsolidacaoUnificadaModel::textoSucesso());
                     resultado = u"OK"_s;
                 } else {
-                    m_ui->toastAviso(textoItemNaoLocalizado());
+                    m_ui->toastAviso(ConsolidacaoUnificadaModel::textoItemNaoLocalizado());
                 }
             }
         }
     } catch (const std::exception &e) {
-        if (!self)
+        if (!guarda)
             co_return resultado;
         m_ui->toastFalha(u"Erro: "_s + QString::fromUtf8(e.what()));
     }
     passo.reset();
-    Q_EMIT changed();
+    m_modelo->notificar();
     co_return resultado;
 }
 
 } // namespace dromik
+
+#include "moc_consolidacao_unificada_container.cpp"

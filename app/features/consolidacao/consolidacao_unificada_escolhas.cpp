@@ -178,7 +178,7 @@ QString ConsolidacaoUnificadaEscolhas::subtituloContainer(const BookingItemConso
 {
     if (m_modelo->containerDoItem(item).trimmed().isEmpty())
         return textoNaoVinculado();
-    const int pendentes = m_modelo->etapasPendentesDoItem(item);
+    const int pendentes = m_modelo->etapas()->etapasPendentesDoItem(item);
     return pendentes > 0 ? textoEtapasPendentes() + u": "_s + QString::number(pendentes) : textoConcluido();
 }
 
@@ -186,7 +186,7 @@ QString ConsolidacaoUnificadaEscolhas::statusContainer(const BookingItemConsolid
 {
     if (m_modelo->containerDoItem(item).trimmed().isEmpty())
         return u"naoVinculado"_s;
-    return m_modelo->etapasPendentesDoItem(item) > 0 ? u"pendente"_s : u"concluido"_s;
+    return m_modelo->etapas()->etapasPendentesDoItem(item) > 0 ? u"pendente"_s : u"concluido"_s;
 }
 
 bool ConsolidacaoUnificadaEscolhas::containerNaBusca(const BookingItemConsolidadoModel &item,
@@ -203,7 +203,7 @@ bool ConsolidacaoUnificadaEscolhas::containerNaBusca(const BookingItemConsolidad
                              textoNaoVinculado(),
                              textoConcluido(),
                              textoEtapasPendentes(),
-                             QString::number(m_modelo->etapasPendentesDoItem(item))};
+                             QString::number(m_modelo->etapas()->etapasPendentesDoItem(item))};
     return contem(partes.join(u' '), busca);
 }
 

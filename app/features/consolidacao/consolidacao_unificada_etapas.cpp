@@ -1,31 +1,52 @@
 // The wizard's step rules: what is done on the server, what is ready, and what one step sends.
+#include "consolidacao_unificada_etapas.h"
+
 #include "api/api.h"
 #include "api/api_estufagem.h"
 #include "components/ui_port.h"
 #include "consolidacao_unificada_model.h"
 #include "localization/tr3.h"
 #include "utils/acao_ocupada.h"
+#include "utils/entrega_ao_dono.h"
+
+#include <QDateTime>
+#include <QLoggingCategory>
 
 using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-bool ConsolidacaoUnificadaModel::fotoGravadaDoItem(const BookingItemConsolidadoModel &item, int index) const
+Q_DECLARE_LOGGING_CATEGORY(lcConsolidacaoUnificada)
+
+ConsolidacaoUnificadaEtapas::ConsolidacaoUnificadaEtapas(Api &api, UiPort *ui, ConsolidacaoUnificadaModel *modelo)
+    : QObject(modelo)
+    , m_api(api)
+    , m_ui(ui)
+    , m_modelo(modelo)
 {
-    if (item.temFotos[size_t(index)])
-        return true;
-    return m_completo && m_completo->id == item.id && !fotoCompleta(index).trimmed().isEmpty();
+    connect(m_modelo, &ConsolidacaoUnificadaModel::changed, this, &ConsolidacaoUnificadaEtapas::changed);
 }
 
-bool ConsolidacaoUnificadaModel::itemEtapaCompleta(const BookingItemConsolidadoModel &item, int n) const
+ConsolidacaoUnificadaEtapas::~ConsolidacaoUnificadaEtapas() = default;
+
+IsoDateTime ConsolidacaoUnificadaEtapas::agoraLocal()
 {
+    return IsoDateTime::fromQDateTime(QDateTime::currentDateTime());
+}
+
+// --- the rules of a step
+
+bool ConsolidacaoUnificadaEtapas::itemEtapaCompleta(const BookingItemConsolidadoModel &item, int n) const
+{
+    const ConsolidacaoUnificadaFotos *fotos = m_modelo->fotos();
     switch (n) {
     case 2:
-        return fotoGravadaDoItem(item, 0) && fotoGravadaDoItem(item, 1) && fotoGravadaDoItem(item, 2);
+        return fotos->fotoGravadaDoItem(item, 0) && fotos->fotoGravadaDoItem(item, 1)
+            && fotos->fotoGravadaDoItem(item, 2);
     case 3:
         return item.dataestufagem && item.dataestufagem->date().year() > 2000;
     case 4:
-        return fotoGravadaDoItem(item, 3) && fotoGravadaDoItem(item, 4);
+        return fotos->fotoGravadaDoItem(item, 3) && fotos->fotoGravadaDoItem(item, 4);
     case 5:
         return !item.lacre.trimmed().isEmpty();
     default:
@@ -33,12 +54,12 @@ bool ConsolidacaoUnificadaModel::itemEtapaCompleta(const BookingItemConsolidadoM
     }
 }
 
-bool ConsolidacaoUnificadaModel::itemComEtapasOperacionaisCompletas(const BookingItemConsolidadoModel &item) const
+bool ConsolidacaoUnificadaEtapas::itemComEtapasOperacionaisCompletas(const BookingItemConsolidadoModel &item) const
 {
     return itemEtapaCompleta(item, 3) && itemEtapaCompleta(item, 5);
 }
 
-int ConsolidacaoUnificadaModel::etapasPendentesDoItem(const BookingItemConsolidadoModel &item) const
+int ConsolidacaoUnificadaEtapas::etapasPendentesDoItem(const BookingItemConsolidadoModel &item) const
 {
     int pendentes = 0;
     for (int n = 2; n <= 5; ++n)
@@ -46,21 +67,24 @@ int ConsolidacaoUnificadaModel::etapasPendentesDoItem(const BookingItemConsolida
     return pendentes;
 }
 
-void ConsolidacaoUnificadaModel::recalcularEtapasSelecionadas()
+// --- the chosen container's steps
+
+void ConsolidacaoUnificadaEtapas::recalcularEtapasSelecionadas()
 {
     for (int n = 1; n <= 6; ++n)
         m_concluidas.remove(n);
-    if (!m_item)
+    const std::optional<BookingItemConsolidadoModel> &item = m_modelo->itemSelecionado();
+    if (!item)
         return;
-    if (possuiContainerAssociado(*m_item))
+    if (m_modelo->possuiContainerAssociado(*item))
         m_concluidas.insert(1);
     for (int n = 2; n <= 5; ++n) {
-        if (itemEtapaCompleta(*m_item, n))
+        if (itemEtapaCompleta(*item, n))
             m_concluidas.insert(n);
     }
 }
 
-int ConsolidacaoUnificadaModel::proximaEtapaPendente() const
+int ConsolidacaoUnificadaEtapas::proximaEtapaPendente() const
 {
     for (int n = 1; n <= 5; ++n) {
         if (!m_concluidas.contains(n))
@@ -69,161 +93,170 @@ int ConsolidacaoUnificadaModel::proximaEtapaPendente() const
     return 6;
 }
 
-bool ConsolidacaoUnificadaModel::etapaConcluida(int n) const
+bool ConsolidacaoUnificadaEtapas::etapaConcluida(int n) const
 {
-    return n == 6 ? remessaConfirmada() : m_concluidas.contains(n);
+    return n == 6 ? m_modelo->remessa()->remessaConfirmada() : m_concluidas.contains(n);
 }
 
-bool ConsolidacaoUnificadaModel::fotosPreviasOk() const
+bool ConsolidacaoUnificadaEtapas::fotosPreviasOk() const
 {
-    return m_item && fotoInformadaOuPersistida(0) && fotoInformadaOuPersistida(1) && fotoInformadaOuPersistida(2);
+    const ConsolidacaoUnificadaFotos *fotos = m_modelo->fotos();
+    return m_modelo->itemSelecionado() && fotos->fotoInformadaOuPersistida(0) && fotos->fotoInformadaOuPersistida(1)
+        && fotos->fotoInformadaOuPersistida(2);
 }
 
-bool ConsolidacaoUnificadaModel::fotosCargaOk() const
+bool ConsolidacaoUnificadaEtapas::fotosCargaOk() const
 {
-    return m_item && fotoInformadaOuPersistida(3) && fotoInformadaOuPersistida(4);
+    const ConsolidacaoUnificadaFotos *fotos = m_modelo->fotos();
+    return m_modelo->itemSelecionado() && fotos->fotoInformadaOuPersistida(3) && fotos->fotoInformadaOuPersistida(4);
 }
 
-bool ConsolidacaoUnificadaModel::selladoOk() const
+bool ConsolidacaoUnificadaEtapas::selladoOk() const
 {
-    return m_item && !m_selo.texto.trimmed().isEmpty();
+    return m_modelo->itemSelecionado() && !m_modelo->container()->seloTexto().trimmed().isEmpty();
 }
 
-bool ConsolidacaoUnificadaModel::remessaProntaParaConfirmar() const
-{
-    const QList<BookingItemConsolidadoModel> operados = itensOperacao();
-    if (!m_booking || operados.isEmpty())
-        return false;
-    if (m_booking->qtContainer > 0 && containersCadastrados() < m_booking->qtContainer)
-        return false;
-    return std::all_of(operados.cbegin(), operados.cend(),
-                       [this](const BookingItemConsolidadoModel &i) { return itemComEtapasOperacionaisCompletas(i); });
-}
-
-bool ConsolidacaoUnificadaModel::remessaConfirmada() const
-{
-    const QList<BookingItemConsolidadoModel> operados = itensOperacao();
-    return !operados.isEmpty()
-        && std::all_of(operados.cbegin(), operados.cend(),
-                       [](const BookingItemConsolidadoModel &i) { return i.estufagemAprovada == 1; });
-}
-
-bool ConsolidacaoUnificadaModel::etapaValida(int n) const
+bool ConsolidacaoUnificadaEtapas::etapaValida(int n) const
 {
     switch (n) {
     case 1:
-        return itemSelecionadoPossuiContainerAssociado() || podeConfirmarContainer();
+        return m_modelo->itemSelecionadoPossuiContainerAssociado() || m_modelo->container()->podeConfirmarContainer();
     case 2:
         return fotosPreviasOk();
     case 3:
-        return m_item.has_value();
+        return m_modelo->itemSelecionado().has_value();
     case 4:
         return fotosCargaOk();
     case 5:
         return selladoOk();
     case 6:
-        return remessaProntaParaConfirmar();
+        return m_modelo->remessa()->remessaProntaParaConfirmar();
     default:
         return false;
     }
 }
 
-QCoro::Task<> ConsolidacaoUnificadaModel::confirmarEtapa(int n)
+void ConsolidacaoUnificadaEtapas::marcarAlteracaoLocal(int n)
+{
+    if (n >= 1 && n <= 5)
+        m_alteradas.insert(n);
+    m_concluidas.remove(n);
+    m_concluidas.remove(6);
+}
+
+void ConsolidacaoUnificadaEtapas::concluir(int n)
+{
+    m_concluidas.insert(n);
+    m_etapaAberta = 0;
+}
+
+void ConsolidacaoUnificadaEtapas::limpar()
+{
+    m_concluidas.clear();
+    m_alteradas.clear();
+}
+
+void ConsolidacaoUnificadaEtapas::setEtapaAberta(int n)
+{
+    m_etapaAberta = m_etapaAberta == n ? 0 : n;
+    m_modelo->notificar();
+}
+
+// --- the confirmation on the back end
+
+QCoro::Task<> ConsolidacaoUnificadaEtapas::confirmarEtapa(int n)
 {
     if (n == 3 && !(m_api.verificarRecursoUsuario(chaveAprovador)))
         co_return;
     if (!etapaValida(n))
         co_return;
-    const QPointer<ConsolidacaoUnificadaModel> self(this);
-    if (n == 1 && !itemSelecionadoPossuiContainerAssociado()) {
-        const QString resultado = co_await registrarContainer();
-        if (self && resultado == u"OK"_s)
+    const EntregaAoDono entrega(this, lcConsolidacaoUnificada, u"confirmation of step %1"_s.arg(n));
+    if (n == 1 && !m_modelo->itemSelecionadoPossuiContainerAssociado()) {
+        const std::optional<QString> resultado = co_await entrega(m_modelo->container()->registrarContainer());
+        if (resultado && *resultado == u"OK"_s)
             m_alteradas.remove(1);
         co_return;
     }
-    if (n < 1 || n > 5 || !m_item)
+    if (n < 1 || n > 5 || !m_modelo->itemSelecionado())
         co_return;
-    const QString resultado = co_await salvarEtapaBookingItem(n);
-    if (!self || resultado != u"OK"_s)
+    const std::optional<QString> resultado = co_await entrega(salvarEtapaBookingItem(n));
+    if (!resultado || *resultado != u"OK"_s)
         co_return;
     m_alteradas.remove(n);
-    m_concluidas.insert(n);
-    m_etapaAberta = 0;
-    Q_EMIT changed();
+    concluir(n);
+    m_modelo->notificar();
 }
 
-QCoro::Task<QString> ConsolidacaoUnificadaModel::salvarEtapaBookingItem(int n)
+QCoro::Task<QString> ConsolidacaoUnificadaEtapas::salvarEtapaBookingItem(int n)
 {
-    if (!m_item)
+    if (!m_modelo->itemSelecionado())
         co_return tr3(u"Selecione um item"_s, u"Seleccione un ítem"_s, u"Select an item"_s);
-    if (!m_booking)
-        co_return textoSemBooking();
-    std::optional passo(m_acao->passo());
-    Q_EMIT changed();
-    const QPointer<ConsolidacaoUnificadaModel> self(this);
-    const BookingConsolidado linha = *m_booking;
-    const qint64 idItem = m_item->id;
+    if (!m_modelo->bookingSelecionado())
+        co_return ConsolidacaoUnificadaModel::textoSemBooking();
+    std::optional passo(m_modelo->acao()->passo());
+    m_modelo->notificar();
+    const BookingConsolidado linha = *m_modelo->bookingSelecionado();
+    const qint64 idItem = m_modelo->itemSelecionado()->id;
+    const GuardaResposta guarda(this);
+    const EntregaAoDono entrega(guarda, lcConsolidacaoUnificada, u"step %1 of item %2"_s.arg(n).arg(idItem));
     QString resultado = u"Erro"_s;
     try {
-        std::optional<BookingItem> registro = m_completo && m_completo->id == idItem ? m_completo : std::nullopt;
+        std::optional<BookingItem> registro;
+        if (const std::optional<BookingItem> &completo = m_modelo->bookingItemCompleto();
+            completo && completo->id == idItem)
+            registro = completo;
         // Step 3 sends the stuffing date the server holds now.
-        if (!registro || n == 3)
-            registro = co_await buscarBookingItemCompleto(idItem);
-        if (!self)
-            co_return resultado;
+        if (!registro || n == 3) {
+            std::optional<std::optional<BookingItem>> lido
+                = co_await entrega(m_modelo->buscarBookingItemCompleto(idItem));
+            if (!lido)
+                co_return resultado;
+            registro = std::move(*lido);
+        }
         if (!registro) {
             passo.reset();
-            Q_EMIT changed();
-            co_return textoItemNaoLocalizado();
+            m_modelo->notificar();
+            co_return ConsolidacaoUnificadaModel::textoItemNaoLocalizado();
         }
-        const QString resposta
-            = co_await m_api.estufagem().PutConfirmarEstufagem(montarConfirmarEstufagemEtapa(n, *registro));
-        if (!self)
+        const std::optional<QString> resposta
+            = co_await entrega(m_api.estufagem().PutConfirmarEstufagem(montarConfirmarEstufagemEtapa(n, *registro)));
+        if (!resposta)
             co_return resultado;
-        if (resposta != u"OK"_s) {
-            m_ui->toastFalha(resposta);
+        if (*resposta != u"OK"_s) {
+            m_ui->toastFalha(*resposta);
         } else {
-            co_await carregarItens(linha.id, linha.idSubVao, true);
-            if (!self)
+            if (!co_await entrega(m_modelo->carregarItens(linha.id, linha.idSubVao, true)))
                 co_return resultado;
-            if (m_item) {
-                std::optional<BookingItem> completo = co_await buscarBookingItemCompleto(m_item->id);
-                if (!self)
-                    co_return resultado;
-                m_completo = std::move(completo);
-            }
+            if (!co_await entrega(m_modelo->recarregarItemCompleto()))
+                co_return resultado;
             recalcularEtapasSelecionadas();
-            m_ui->toastSucesso(textoSucesso());
+            m_ui->toastSucesso(ConsolidacaoUnificadaModel::textoSucesso());
             resultado = u"OK"_s;
         }
     } catch (const std::exception &e) {
-        if (!self)
+        if (!guarda)
             co_return resultado;
         m_ui->toastFalha(u"Erro: "_s + QString::fromUtf8(e.what()));
     }
     passo.reset();
-    Q_EMIT changed();
+    m_modelo->notificar();
     co_return resultado;
 }
 
-qint64 ConsolidacaoUnificadaModel::quantidade() const
+ConfirmarEstufagemRequest ConsolidacaoUnificadaEtapas::montarConfirmarEstufagemEtapa(int n,
+                                                                                     const BookingItem &registro) const
 {
-    if (m_item && m_item->quantidadeunit >= 1)
-        return m_item->quantidadeunit;
-    return m_booking ? m_booking->qtUnitPorContainer : 0;
-}
-
-ConfirmarEstufagemRequest ConsolidacaoUnificadaModel::montarConfirmarEstufagemEtapa(int n,
-                                                                                    const BookingItem &registro) const
-{
-    ConfirmarEstufagemRequest request{.idBooking = m_booking ? m_booking->id : 0,
-                                      .idSubVao = m_booking ? m_booking->idSubVao : 0,
-                                      .numeroContainer = m_container.texto.trimmed().toUpper(),
-                                      .seloExportacao = n == 5 ? m_selo.texto.trimmed() : QString(),
-                                      .tara = lerPeso(m_tara.texto),
-                                      .mgw = lerPeso(m_mgw.texto),
-                                      .quantidade = quantidade(),
-                                      .idBookingItem = m_item ? std::optional(m_item->id) : std::nullopt,
+    const std::optional<BookingConsolidado> &linha = m_modelo->bookingSelecionado();
+    const std::optional<BookingItemConsolidadoModel> &item = m_modelo->itemSelecionado();
+    const ConsolidacaoUnificadaContainer *container = m_modelo->container();
+    ConfirmarEstufagemRequest request{.idBooking = linha ? linha->id : 0,
+                                      .idSubVao = linha ? linha->idSubVao : 0,
+                                      .numeroContainer = container->containerTexto().trimmed().toUpper(),
+                                      .seloExportacao = n == 5 ? container->seloTexto().trimmed() : QString(),
+                                      .tara = ConsolidacaoUnificadaContainer::lerPeso(container->taraTexto()),
+                                      .mgw = ConsolidacaoUnificadaContainer::lerPeso(container->mgwTexto()),
+                                      .quantidade = m_modelo->quantidade(),
+                                      .idBookingItem = item ? std::optional(item->id) : std::nullopt,
                                       .etapa = n};
     if (n == 3) {
         request.dataEstufagem
@@ -234,31 +267,28 @@ ConfirmarEstufagemRequest ConsolidacaoUnificadaModel::montarConfirmarEstufagemEt
     return request;
 }
 
-std::optional<FotosConfirmacaoEstufagem> ConsolidacaoUnificadaModel::fotosConfirmacaoPorEtapa(int n) const
+std::optional<FotosConfirmacaoEstufagem> ConsolidacaoUnificadaEtapas::fotosConfirmacaoPorEtapa(int n) const
 {
+    const ConsolidacaoUnificadaFotos *tiradas = m_modelo->fotos();
     FotosConfirmacaoEstufagem fotos;
     switch (n) {
     case 2:
-        fotos.foto1 = fotoBase64LocalOuVazio(0);
-        fotos.foto2 = fotoBase64LocalOuVazio(1);
-        fotos.foto3 = fotoBase64LocalOuVazio(2);
+        fotos.foto1 = tiradas->fotoBase64LocalOuVazio(0);
+        fotos.foto2 = tiradas->fotoBase64LocalOuVazio(1);
+        fotos.foto3 = tiradas->fotoBase64LocalOuVazio(2);
         return fotos;
     case 4:
-        fotos.foto4 = fotoBase64LocalOuVazio(3);
-        fotos.foto5 = fotoBase64LocalOuVazio(4);
+        fotos.foto4 = tiradas->fotoBase64LocalOuVazio(3);
+        fotos.foto5 = tiradas->fotoBase64LocalOuVazio(4);
         return fotos;
     case 5:
-        fotos.foto6 = fotoBase64LocalOuVazio(5);
+        fotos.foto6 = tiradas->fotoBase64LocalOuVazio(5);
         return fotos;
     default:
         return std::nullopt;
     }
 }
 
-QString ConsolidacaoUnificadaModel::fotoBase64LocalOuVazio(int index) const
-{
-    const Foto &foto = m_fotos[size_t(index)];
-    return foto ? QString::fromLatin1(foto->toBase64()) : QString();
-}
-
 } // namespace dromik
+
+#include "moc_consolidacao_unificada_etapas.cpp"

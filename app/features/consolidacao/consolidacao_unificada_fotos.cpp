@@ -1,4 +1,6 @@
 // The wizard's six local photo slots and the photos the server holds.
+#include "consolidacao_unificada_fotos.h"
+
 #include "components/fotos_em_memoria.h"
 #include "consolidacao_unificada_model.h"
 
@@ -8,58 +10,73 @@ namespace dromik {
 
 Q_DECLARE_LOGGING_CATEGORY(lcConsolidacaoUnificada)
 
-void ConsolidacaoUnificadaModel::addFoto(int index, QByteArray bytes)
+ConsolidacaoUnificadaFotos::ConsolidacaoUnificadaFotos(ConsolidacaoUnificadaModel *modelo)
+    : QObject(modelo)
+    , m_modelo(modelo)
+{ }
+
+ConsolidacaoUnificadaFotos::~ConsolidacaoUnificadaFotos() = default;
+
+void ConsolidacaoUnificadaFotos::addFoto(int index, QByteArray bytes)
 {
     if (index < 0 || index > 5)
         return;
     m_fotos[size_t(index)] = std::move(bytes);
     invalidarEtapaPorFoto(index);
-    Q_EMIT changed();
+    m_modelo->notificar();
 }
 
-void ConsolidacaoUnificadaModel::removeFoto(int index, int posicao)
+void ConsolidacaoUnificadaFotos::removeFoto(int index, int posicao)
 {
     if (index < 0 || index > 5 || posicao != 0 || !m_fotos[size_t(index)])
         return;
     m_fotos[size_t(index)].reset();
     invalidarEtapaPorFoto(index);
-    Q_EMIT changed();
+    m_modelo->notificar();
 }
 
-void ConsolidacaoUnificadaModel::invalidarEtapaPorFoto(int index)
+void ConsolidacaoUnificadaFotos::invalidarEtapaPorFoto(int index)
 {
     const int etapa = index <= 2 ? 2 : index <= 4 ? 4 : 5;
-    marcarAlteracaoLocal(etapa);
-    m_concluidas.remove(etapa);
-    m_concluidas.remove(6);
-    recalcularEtapasSelecionadas();
+    m_modelo->etapas()->marcarAlteracaoLocal(etapa);
+    m_modelo->etapas()->recalcularEtapasSelecionadas();
 }
 
-QString ConsolidacaoUnificadaModel::fotoCompleta(int index) const
+QString ConsolidacaoUnificadaFotos::fotoCompleta(int index) const
 {
-    if (!m_completo || index < 0 || index > 5)
+    const std::optional<BookingItem> &completo = m_modelo->bookingItemCompleto();
+    if (!completo || index < 0 || index > 5)
         return {};
-    const std::array<const QString *, 6> textos{&m_completo->portafechadaB64,
-                                                &m_completo->containerfechadoB64,
-                                                &m_completo->meiacargainicialB64,
-                                                &m_completo->foto4,
-                                                &m_completo->foto5,
-                                                &m_completo->foto6};
+    const std::array<const QString *, 6> textos{&completo->portafechadaB64,
+                                                &completo->containerfechadoB64,
+                                                &completo->meiacargainicialB64,
+                                                &completo->foto4,
+                                                &completo->foto5,
+                                                &completo->foto6};
     return *textos[size_t(index)];
 }
 
-bool ConsolidacaoUnificadaModel::fotoInformadaOuPersistida(int index) const
+bool ConsolidacaoUnificadaFotos::fotoGravadaDoItem(const BookingItemConsolidadoModel &item, int index) const
+{
+    if (item.temFotos[size_t(index)])
+        return true;
+    const std::optional<BookingItem> &completo = m_modelo->bookingItemCompleto();
+    return completo && completo->id == item.id && !fotoCompleta(index).trimmed().isEmpty();
+}
+
+bool ConsolidacaoUnificadaFotos::fotoInformadaOuPersistida(int index) const
 {
     if (index < 0 || index > 5)
         return false;
     if (m_fotos[size_t(index)])
         return true;
-    if (m_item && m_item->temFotos[size_t(index)])
+    const std::optional<BookingItemConsolidadoModel> &item = m_modelo->itemSelecionado();
+    if (item && item->temFotos[size_t(index)])
         return true;
     return !fotoCompleta(index).trimmed().isEmpty();
 }
 
-QList<int> ConsolidacaoUnificadaModel::fotosRegistradas(const QList<int> &indices) const
+QList<int> ConsolidacaoUnificadaFotos::fotosRegistradas(const QList<int> &indices) const
 {
     QList<int> presentes;
     for (const int index : indices) {
@@ -69,13 +86,13 @@ QList<int> ConsolidacaoUnificadaModel::fotosRegistradas(const QList<int> &indice
     return presentes;
 }
 
-std::optional<QByteArray> ConsolidacaoUnificadaModel::fotoPersistidaBytes(int index) const
+std::optional<QByteArray> ConsolidacaoUnificadaFotos::fotoPersistidaBytes(int index) const
 {
     if (index < 0 || index > 5)
         return std::nullopt;
-    if (m_item) {
-        const std::array<const Foto *, 6> bytes{&m_item->foto1, &m_item->foto2, &m_item->foto3,
-                                                &m_item->foto4, &m_item->foto5, &m_item->foto6};
+    if (const std::optional<BookingItemConsolidadoModel> &item = m_modelo->itemSelecionado()) {
+        const std::array<const Foto *, 6> bytes{&item->foto1, &item->foto2, &item->foto3,
+                                                &item->foto4, &item->foto5, &item->foto6};
         if (const Foto &foto = *bytes[size_t(index)]; foto && !foto->isEmpty())
             return foto;
     }
@@ -88,4 +105,12 @@ std::optional<QByteArray> ConsolidacaoUnificadaModel::fotoPersistidaBytes(int in
     return bytes;
 }
 
+QString ConsolidacaoUnificadaFotos::fotoBase64LocalOuVazio(int index) const
+{
+    const Foto &foto = m_fotos[size_t(index)];
+    return foto ? QString::fromLatin1(foto->toBase64()) : QString();
+}
+
 } // namespace dromik
+
+#include "moc_consolidacao_unificada_fotos.cpp"

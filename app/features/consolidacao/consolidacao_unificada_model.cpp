@@ -2,37 +2,20 @@
 
 #include "api/api.h"
 #include "api/api_estufagem.h"
-#include "components/ui_port.h"
 #include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
-#include "utils/texto_real.h"
+#include "utils/entrega_ao_dono.h"
 
-#include <QDateTime>
 #include <QLoggingCategory>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
 namespace dromik {
 
 Q_LOGGING_CATEGORY(lcConsolidacaoUnificada, "dromik.consolidacao.unificada")
-
-void CampoTexto::reescrever(const QString &novo)
-{
-    if (texto == novo)
-        return;
-    texto = novo;
-    cursor = cursor < 0 ? int(novo.size()) : std::min(cursor, int(novo.size()));
-}
-
-void CampoTexto::digitar(const QString &novo)
-{
-    texto = novo;
-    cursor = int(novo.size());
-}
 
 ConsolidacaoUnificadaModel::ConsolidacaoUnificadaModel(QObject *parent)
     : ConsolidacaoUnificadaModel(Servicos::doProcesso(), parent)
@@ -41,10 +24,13 @@ ConsolidacaoUnificadaModel::ConsolidacaoUnificadaModel(QObject *parent)
 ConsolidacaoUnificadaModel::ConsolidacaoUnificadaModel(const Servicos &servicos, QObject *parent)
     : QObject(parent)
     , m_api(servicos.cliente())
-    , m_ui(servicos.ui)
     , m_acao(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
     , m_atualizacao(new AcaoOcupada(this))
     , m_temporizador(std::make_unique<TemporizadorQt>())
+    , m_container(new ConsolidacaoUnificadaContainer(m_api, servicos.ui, this))
+    , m_fotos(new ConsolidacaoUnificadaFotos(this))
+    , m_etapas(new ConsolidacaoUnificadaEtapas(m_api, servicos.ui, this))
+    , m_remessa(new ConsolidacaoUnificadaRemessa(m_api, servicos.ui, this))
 {
     connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &ConsolidacaoUnificadaModel::changed);
 }
@@ -77,11 +63,6 @@ QString ConsolidacaoUnificadaModel::textoItemNaoLocalizado()
                u"Container registered, but BookingItem was not found."_s);
 }
 
-IsoDateTime ConsolidacaoUnificadaModel::agoraLocal()
-{
-    return IsoDateTime::fromQDateTime(QDateTime::currentDateTime());
-}
-
 bool ConsolidacaoUnificadaModel::carregando() const
 {
     return m_acao->ocupada();
@@ -109,16 +90,6 @@ int ConsolidacaoUnificadaModel::containersCadastrados() const
     return int(itensOperacao().size());
 }
 
-QList<BookingItemConsolidadoModel> ConsolidacaoUnificadaModel::itensPendentes() const
-{
-    QList<BookingItemConsolidadoModel> pendentes;
-    for (const BookingItemConsolidadoModel &item : itensOperacao()) {
-        if (item.estufagemAprovada != 1)
-            pendentes << item;
-    }
-    return pendentes;
-}
-
 QString ConsolidacaoUnificadaModel::containerDoItem(const BookingItemConsolidadoModel &item) const
 {
     if (!item.container.trimmed().isEmpty())
@@ -138,79 +109,11 @@ bool ConsolidacaoUnificadaModel::itemSelecionadoPossuiContainerAssociado() const
     return m_item && possuiContainerAssociado(*m_item);
 }
 
-bool ConsolidacaoUnificadaModel::containerEditavel() const
+qint64 ConsolidacaoUnificadaModel::quantidade() const
 {
-    return !itemSelecionadoPossuiContainerAssociado();
-}
-
-bool ConsolidacaoUnificadaModel::numeroContainerValido(const QString &texto)
-{
-    static const QRegularExpression padrao(u"^[A-Z]{4}[0-9]{7}$"_s);
-    return padrao.match(texto.trimmed().toUpper()).hasMatch();
-}
-
-bool ConsolidacaoUnificadaModel::containerValido() const
-{
-    return numeroContainerValido(m_container.texto);
-}
-
-bool ConsolidacaoUnificadaModel::podeConfirmarContainer() const
-{
-    return m_booking && containerValido() && !m_tara.texto.trimmed().isEmpty() && !m_mgw.texto.trimmed().isEmpty();
-}
-
-QString ConsolidacaoUnificadaModel::containerDigitadoAtual() const
-{
-    return m_containerDigitado.trimmed().isEmpty() ? m_container.texto : m_containerDigitado;
-}
-
-QString ConsolidacaoUnificadaModel::seloPersistido() const
-{
-    if (m_completo)
-        return m_completo->lacreexportacao;
-    return m_item ? m_item->lacre : QString();
-}
-
-// --- the container number and the field texts
-
-QString ConsolidacaoUnificadaModel::normalizarContainer(const QString &texto)
-{
-    QString resultado;
-    for (const QChar c : texto.toUpper()) {
-        if (resultado.size() >= 11)
-            break;
-        if (c >= u'A' && c <= u'Z') {
-            if (resultado.size() < 4)
-                resultado += c;
-        } else if (c >= u'0' && c <= u'9') {
-            if (resultado.size() >= 4)
-                resultado += c;
-        }
-    }
-    return resultado;
-}
-
-std::optional<BookingItemConsolidadoModel>
-ConsolidacaoUnificadaModel::buscarItemPeloContainer(const QString &texto) const
-{
-    const QString procurado = normalizarContainer(texto);
-    for (const BookingItemConsolidadoModel &item : itensOperacao()) {
-        if (normalizarContainer(item.container) == procurado)
-            return item;
-    }
-    return std::nullopt;
-}
-
-QString ConsolidacaoUnificadaModel::textoPeso(double valor)
-{
-    return valor == 0 ? QString() : textoDoReal(valor);
-}
-
-double ConsolidacaoUnificadaModel::lerPeso(const QString &texto)
-{
-    bool ok = false;
-    const double valor = QString(texto).replace(u',', u'.').trimmed().toDouble(&ok);
-    return ok ? valor : 0;
+    if (m_item && m_item->quantidadeunit >= 1)
+        return m_item->quantidadeunit;
+    return m_booking ? m_booking->qtUnitPorContainer : 0;
 }
 
 // --- line, items, refresh
@@ -231,11 +134,10 @@ QCoro::Task<> ConsolidacaoUnificadaModel::escolherBooking(std::optional<BookingC
     pararRefresh();
     m_linha.avancar();
     m_booking = linha;
-    m_concluidas.clear();
-    m_alteradas.clear();
+    m_etapas->limpar();
     limparContainerItemEFotos();
     m_itens.clear();
-    m_etapaAberta = 1;
+    m_etapas->abrir(1);
     if (!linha) {
         Q_EMIT changed();
         co_return;
@@ -266,7 +168,7 @@ QCoro::Task<> ConsolidacaoUnificadaModel::carregarItens(qint64 idBooking, qint64
         co_return; // dropped: the screen is gone, or the answer is for a line no longer chosen
     m_itens = std::move(itens);
     manterItemSelecionadoAtualizado();
-    recalcularEtapasSelecionadas();
+    m_etapas->recalcularEtapasSelecionadas();
     passo.reset();
     Q_EMIT changed();
 }
@@ -284,12 +186,11 @@ QCoro::Task<> ConsolidacaoUnificadaModel::atualizarDadosServidor()
 
 QCoro::Task<> ConsolidacaoUnificadaModel::recarregarDoServidor()
 {
-    const QPointer<ConsolidacaoUnificadaModel> self(this);
-    co_await carregarItens(m_booking->id, m_booking->idSubVao, true);
-    if (!self)
+    const EntregaAoDono entrega(this, lcConsolidacaoUnificada, u"refresh of the line's items"_s);
+    if (!co_await entrega(carregarItens(m_booking->id, m_booking->idSubVao, true)))
         co_return;
     if (m_modeloAtivo && m_item)
-        recalcularEtapasSelecionadas();
+        m_etapas->recalcularEtapasSelecionadas();
     if (m_modeloAtivo)
         Q_EMIT changed();
 }
@@ -317,71 +218,45 @@ void ConsolidacaoUnificadaModel::manterItemSelecionadoAtualizado()
     if (achado == m_itens.cend()) {
         m_item.reset();
         m_completo.reset();
-        m_concluidas.clear();
-        m_alteradas.clear();
+        m_etapas->limpar();
         return;
     }
-    const QString digitado = containerDigitadoAtual();
+    const QString digitado = m_container->containerDigitadoAtual();
     const bool preservar = !digitado.trimmed().isEmpty() && achado->container.trimmed().isEmpty();
     m_item = *achado;
-    preencherControllersComItem(*achado, preservar ? std::optional(digitado) : std::nullopt);
+    m_container->preencherComItem(*achado, preservar ? std::optional(digitado) : std::nullopt);
 }
 
-void ConsolidacaoUnificadaModel::preencherControllersComItem(const BookingItemConsolidadoModel &item,
-                                                             std::optional<QString> containerDigitado)
-{
-    const QString persistido = containerDoItem(item);
-    if (!persistido.trimmed().isEmpty()) {
-        m_container.reescrever(persistido);
-        m_containerDigitado.clear();
-    } else {
-        m_container.reescrever(containerDigitado.value_or(m_containerDigitado));
-        m_containerDigitado = m_container.texto;
-    }
-    m_tara.reescrever(m_taraDigitada.isEmpty() ? textoPeso(item.tara) : m_taraDigitada);
-    m_mgw.reescrever(m_mgwDigitado.isEmpty() ? textoPeso(item.mgw) : m_mgwDigitado);
-    if (m_alteradas.contains(5))
-        return;
-    // A seal typed for an item without one stays, unless it is only the stored one.
-    const bool seloDigitado = !m_selo.texto.trimmed().isEmpty() && item.lacre.trimmed().isEmpty();
-    if (seloDigitado && m_selo.texto.trimmed() != seloPersistido().trimmed())
-        return;
-    m_selo.reescrever(item.lacre);
-}
+// --- the chosen container
 
 QCoro::Task<> ConsolidacaoUnificadaModel::setItem(std::optional<BookingItemConsolidadoModel> item)
 {
     if (!m_modeloAtivo)
         co_return;
-    if (!item || !m_item || item->id != m_item->id) {
-        m_containerDigitado.clear();
-        m_taraDigitada.clear();
-        m_mgwDigitado.clear();
-    }
-    m_selo.reescrever({});
+    if (!item || !m_item || item->id != m_item->id)
+        m_container->esquecerDigitados();
+    m_container->esvaziarSelo();
     m_item = item;
     m_completo.reset();
-    m_fotos = {};
-    m_concluidas.clear();
-    m_alteradas.clear();
+    m_fotos->limpar();
+    m_etapas->limpar();
     if (!item) {
-        for (CampoTexto *campo : {&m_container, &m_tara, &m_mgw, &m_selo})
-            campo->reescrever({});
-        m_etapaAberta = 1;
+        m_container->esvaziarCampos();
+        m_etapas->abrir(1);
         Q_EMIT changed();
         co_return;
     }
-    preencherControllersComItem(*item);
-    const QPointer<ConsolidacaoUnificadaModel> self(this);
-    std::optional<BookingItem> completo = co_await buscarBookingItemCompleto(item->id);
-    if (!self || !m_modeloAtivo || !m_item || m_item->id != item->id)
+    m_container->preencherComItem(*item);
+    const EntregaAoDono entrega(this, lcConsolidacaoUnificada, u"full record of item %1"_s.arg(item->id));
+    std::optional<std::optional<BookingItem>> completo = co_await entrega(buscarBookingItemCompleto(item->id));
+    if (!completo || !m_modeloAtivo || !m_item || m_item->id != item->id)
         co_return;
-    m_completo = std::move(completo);
-    const QString digitado = containerDigitadoAtual();
+    m_completo = std::move(*completo);
+    const QString digitado = m_container->containerDigitadoAtual();
     const bool preservar = !digitado.trimmed().isEmpty() && containerDoItem(*m_item).trimmed().isEmpty();
-    preencherControllersComItem(*m_item, preservar ? std::optional(digitado) : std::nullopt);
-    recalcularEtapasSelecionadas();
-    m_etapaAberta = proximaEtapaPendente();
+    m_container->preencherComItem(*m_item, preservar ? std::optional(digitado) : std::nullopt);
+    m_etapas->recalcularEtapasSelecionadas();
+    m_etapas->abrir(m_etapas->proximaEtapaPendente());
     Q_EMIT changed();
 }
 
@@ -398,18 +273,32 @@ QCoro::Task<std::optional<BookingItem>> ConsolidacaoUnificadaModel::buscarBookin
     co_return std::nullopt;
 }
 
+QCoro::Task<> ConsolidacaoUnificadaModel::recarregarItemCompleto()
+{
+    if (!m_item)
+        co_return;
+    const qint64 id = m_item->id;
+    const EntregaAoDono entrega(this, lcConsolidacaoUnificada, u"full record of item %1"_s.arg(id));
+    std::optional<std::optional<BookingItem>> completo = co_await entrega(buscarBookingItemCompleto(id));
+    if (completo)
+        m_completo = std::move(*completo);
+}
+
+void ConsolidacaoUnificadaModel::soltarItem()
+{
+    m_item.reset();
+    m_completo.reset();
+    m_fotos->limpar();
+}
+
 // --- reset
 
 void ConsolidacaoUnificadaModel::limparContainerItemEFotos()
 {
     m_item.reset();
     m_completo.reset();
-    m_containerDigitado.clear();
-    m_taraDigitada.clear();
-    m_mgwDigitado.clear();
-    for (CampoTexto *campo : {&m_container, &m_tara, &m_mgw, &m_selo})
-        campo->reescrever({});
-    m_fotos = {};
+    m_container->limpar();
+    m_fotos->limpar();
 }
 
 void ConsolidacaoUnificadaModel::limparTudo()
@@ -418,9 +307,8 @@ void ConsolidacaoUnificadaModel::limparTudo()
     m_linha.avancar();
     m_booking.reset();
     m_itens.clear();
-    m_concluidas.clear();
-    m_alteradas.clear();
-    m_etapaAberta = 1;
+    m_etapas->limpar();
+    m_etapas->abrir(1);
     limparContainerItemEFotos();
     ++m_tokenReset;
     Q_EMIT changed();
@@ -430,12 +318,6 @@ void ConsolidacaoUnificadaModel::disposeModel()
 {
     m_modeloAtivo = false;
     pararRefresh();
-}
-
-void ConsolidacaoUnificadaModel::setEtapaAberta(int n)
-{
-    m_etapaAberta = m_etapaAberta == n ? 0 : n;
-    Q_EMIT changed();
 }
 
 } // namespace dromik

@@ -1,4 +1,6 @@
 // Closing the delivery: what still blocks it, the photos it lacks, and the approval of each container.
+#include "consolidacao_unificada_remessa.h"
+
 #include "Interfaces/aprovar_estufagem_request.h"
 #include "api/api.h"
 #include "api/api_estufagem.h"
@@ -7,6 +9,9 @@
 #include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "utils/acao_ocupada.h"
+#include "utils/entrega_ao_dono.h"
+
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <stdexcept>
@@ -15,18 +20,65 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-QStringList ConsolidacaoUnificadaModel::pendenciasRemessa() const
+Q_DECLARE_LOGGING_CATEGORY(lcConsolidacaoUnificada)
+
+ConsolidacaoUnificadaRemessa::ConsolidacaoUnificadaRemessa(Api &api, UiPort *ui, ConsolidacaoUnificadaModel *modelo)
+    : QObject(modelo)
+    , m_api(api)
+    , m_ui(ui)
+    , m_modelo(modelo)
 {
-    if (!m_booking)
+    connect(m_modelo, &ConsolidacaoUnificadaModel::changed, this, &ConsolidacaoUnificadaRemessa::changed);
+}
+
+ConsolidacaoUnificadaRemessa::~ConsolidacaoUnificadaRemessa() = default;
+
+QList<BookingItemConsolidadoModel> ConsolidacaoUnificadaRemessa::itensPendentes() const
+{
+    QList<BookingItemConsolidadoModel> pendentes;
+    for (const BookingItemConsolidadoModel &item : m_modelo->itensOperacao()) {
+        if (item.estufagemAprovada != 1)
+            pendentes << item;
+    }
+    return pendentes;
+}
+
+bool ConsolidacaoUnificadaRemessa::remessaProntaParaConfirmar() const
+{
+    const std::optional<BookingConsolidado> &linha = m_modelo->bookingSelecionado();
+    const QList<BookingItemConsolidadoModel> operados = m_modelo->itensOperacao();
+    if (!linha || operados.isEmpty())
+        return false;
+    if (linha->qtContainer > 0 && m_modelo->containersCadastrados() < linha->qtContainer)
+        return false;
+    const ConsolidacaoUnificadaEtapas *etapas = m_modelo->etapas();
+    return std::all_of(operados.cbegin(), operados.cend(), [etapas](const BookingItemConsolidadoModel &i) {
+        return etapas->itemComEtapasOperacionaisCompletas(i);
+    });
+}
+
+bool ConsolidacaoUnificadaRemessa::remessaConfirmada() const
+{
+    const QList<BookingItemConsolidadoModel> operados = m_modelo->itensOperacao();
+    return !operados.isEmpty()
+        && std::all_of(operados.cbegin(), operados.cend(),
+                       [](const BookingItemConsolidadoModel &i) { return i.estufagemAprovada == 1; });
+}
+
+QStringList ConsolidacaoUnificadaRemessa::pendenciasRemessa() const
+{
+    const std::optional<BookingConsolidado> &linha = m_modelo->bookingSelecionado();
+    if (!linha)
         return {tr3(u"Selecione um booking"_s, u"Seleccione una reserva"_s, u"Select a booking"_s)};
     QStringList pendencias;
-    if (m_booking->qtContainer > 0 && containersCadastrados() < m_booking->qtContainer)
+    if (linha->qtContainer > 0 && m_modelo->containersCadastrados() < linha->qtContainer)
         pendencias << tr3(u"Ainda existem contêineres para cadastrar."_s,
                           u"Todavía existen contenedores por registrar."_s,
                           u"There are still containers to register."_s);
-    const QList<BookingItemConsolidadoModel> operados = itensOperacao();
+    const QList<BookingItemConsolidadoModel> operados = m_modelo->itensOperacao();
+    const ConsolidacaoUnificadaEtapas *etapas = m_modelo->etapas();
     for (const BookingItemConsolidadoModel &item : operados) {
-        if (!itemEtapaCompleta(item, 3) || !itemEtapaCompleta(item, 5))
+        if (!etapas->itemEtapaCompleta(item, 3) || !etapas->itemEtapaCompleta(item, 5))
             pendencias << item.container + u": "_s
                     + tr3(u"Contêiner com etapas pendentes."_s, u"Contenedor con etapas pendientes."_s,
                           u"Container has pending steps."_s);
@@ -37,37 +89,42 @@ QStringList ConsolidacaoUnificadaModel::pendenciasRemessa() const
     return pendencias;
 }
 
-QList<FotosFaltando> ConsolidacaoUnificadaModel::containersComFotosFaltando() const
+QList<FotosFaltando> ConsolidacaoUnificadaRemessa::containersComFotosFaltando() const
 {
+    const ConsolidacaoUnificadaFotos *fotos = m_modelo->fotos();
     QList<FotosFaltando> faltando;
     for (const BookingItemConsolidadoModel &item : itensPendentes()) {
         int falta = 0;
         for (int i = 0; i < 6; ++i)
-            falta += fotoGravadaDoItem(item, i) ? 0 : 1;
+            falta += fotos->fotoGravadaDoItem(item, i) ? 0 : 1;
         if (falta > 0)
             faltando << FotosFaltando{item.container, falta};
     }
     return faltando;
 }
 
-QCoro::Task<QString> ConsolidacaoUnificadaModel::finalizarRemessa()
+QCoro::Task<QString> ConsolidacaoUnificadaRemessa::finalizarRemessa()
 {
     if (!remessaProntaParaConfirmar())
         co_return tr3(u"Confirme todas as etapas"_s, u"Confirme todas las etapas"_s, u"Confirm all steps"_s);
-    std::optional passo(m_acao->passo());
-    Q_EMIT changed();
-    const QPointer<ConsolidacaoUnificadaModel> self(this);
-    const BookingConsolidado linha = *m_booking;
+    std::optional passo(m_modelo->acao()->passo());
+    m_modelo->notificar();
+    const BookingConsolidado linha = *m_modelo->bookingSelecionado();
     const QString erro = textosDoDromik().errorLabel();
+    const GuardaResposta guarda(this);
+    const EntregaAoDono entrega(guarda, lcConsolidacaoUnificada, u"closing of delivery %1"_s.arg(linha.id));
     try {
-        for (const BookingItemConsolidadoModel &item : itensOperacao()) {
+        for (const BookingItemConsolidadoModel &item : m_modelo->itensOperacao()) {
             if (item.estufagemAprovada == 1)
                 continue;
-            const std::optional<BookingItem> registro = co_await buscarBookingItemCompleto(item.id);
-            if (!self)
+            std::optional<std::optional<BookingItem>> lido
+                = co_await entrega(m_modelo->buscarBookingItemCompleto(item.id));
+            if (!lido)
                 co_return u"Erro"_s;
+            const std::optional<BookingItem> registro = std::move(*lido);
             if (!registro)
-                throw std::runtime_error((u"Exception: "_s + textoItemNaoLocalizado()).toStdString());
+                throw std::runtime_error(
+                    (u"Exception: "_s + ConsolidacaoUnificadaModel::textoItemNaoLocalizado()).toStdString());
             AprovarEstufagemRequest pedido{.idBookingItem = item.id, .fotos = {}};
             pedido.fotos << FotoModel{.foto1 = registro->portafechadaB64,
                                       .foto2 = registro->containerfechadoB64,
@@ -75,40 +132,43 @@ QCoro::Task<QString> ConsolidacaoUnificadaModel::finalizarRemessa()
                                       .foto4 = registro->foto4,
                                       .foto5 = registro->foto5,
                                       .foto6 = registro->foto6};
-            const bool aprovado = co_await m_api.estufagem().PutAprovarEstufagem(std::move(pedido));
-            if (!self)
+            const std::optional<bool> aprovado
+                = co_await entrega(m_api.estufagem().PutAprovarEstufagem(std::move(pedido)));
+            if (!aprovado)
                 co_return u"Erro"_s;
-            if (!aprovado) {
+            if (!*aprovado) {
                 m_ui->toastFalha(erro);
                 passo.reset();
-                Q_EMIT changed();
+                m_modelo->notificar();
                 co_return u"Erro"_s;
             }
         }
-        m_ui->toastSucesso(textoSucesso());
-        co_await carregarItens(linha.id, linha.idSubVao, true);
-        if (!self)
+        m_ui->toastSucesso(ConsolidacaoUnificadaModel::textoSucesso());
+        if (!co_await entrega(m_modelo->carregarItens(linha.id, linha.idSubVao, true)))
             co_return u"Erro"_s;
-        const bool todosAprovados
-            = std::all_of(m_itens.cbegin(), m_itens.cend(),
-                          [](const BookingItemConsolidadoModel &i) { return i.estufagemAprovada == 1; });
-        if (m_itens.isEmpty() || todosAprovados) {
-            limparTudo();
+        const QList<BookingItemConsolidadoModel> &itens = m_modelo->itens();
+        const bool todosAprovados = std::all_of(itens.cbegin(), itens.cend(), [](const BookingItemConsolidadoModel &i) {
+            return i.estufagemAprovada == 1;
+        });
+        if (itens.isEmpty() || todosAprovados) {
+            m_modelo->limparTudo();
         } else {
-            m_etapaAberta = 1;
-            Q_EMIT changed();
+            m_modelo->etapas()->abrir(1);
+            m_modelo->notificar();
         }
     } catch (const std::exception &e) {
-        if (!self)
+        if (!guarda)
             co_return u"Erro"_s;
         m_ui->toastFalha(erro + u": "_s + QString::fromUtf8(e.what()));
         passo.reset();
-        Q_EMIT changed();
+        m_modelo->notificar();
         co_return u"Erro"_s;
     }
     passo.reset();
-    Q_EMIT changed();
+    m_modelo->notificar();
     co_return u"OK"_s;
 }
 
 } // namespace dromik
+
+#include "moc_consolidacao_unificada_remessa.cpp"

@@ -75,14 +75,14 @@ QStringList ConsolidacaoUnificadaTela::pendenciasContainer() const
     QStringList pendencias;
     if (!m_modelo->bookingSelecionado())
         pendencias << textoSelecioneBooking();
-    if (!m_modelo->itemSelecionadoPossuiContainerAssociado() && !m_modelo->containerValido())
+    if (!m_modelo->itemSelecionadoPossuiContainerAssociado() && !m_modelo->container()->containerValido())
         pendencias << tr3(u"Insira um número de contêiner válido."_s, u"Ingrese un número de contenedor válido."_s,
                           u"Enter a valid container number."_s);
     // An empty field only: blanks list nothing here, though they still keep the button inactive.
-    if (m_modelo->taraTexto().isEmpty())
+    if (m_modelo->container()->taraTexto().isEmpty())
         pendencias << tr3(u"Informe a tara do contêiner."_s, u"Ingrese la tara del contenedor."_s,
                           u"Enter container tare."_s);
-    if (m_modelo->mgwTexto().isEmpty())
+    if (m_modelo->container()->mgwTexto().isEmpty())
         pendencias << tr3(u"Informe o MGW."_s, u"Ingrese el MGW."_s, u"Enter MGW."_s);
     return pendencias;
 }
@@ -105,7 +105,7 @@ int ConsolidacaoUnificadaTela::camposPorLinha(qreal largura)
 void ConsolidacaoUnificadaTela::digitarContainer(const QString &texto)
 {
     lancarEmSegundoPlano(this, u"consolidacao.containerDigitado"_s,
-                         [this, texto] { return m_modelo->atualizarContainerDigitado(texto); });
+                         [this, texto] { return m_modelo->container()->atualizarContainerDigitado(texto); });
 }
 
 // --- step 6
@@ -116,7 +116,7 @@ QVariantList ConsolidacaoUnificadaTela::resumoRemessa() const
     for (const BookingItemConsolidadoModel &item : m_modelo->itensOperacao()) {
         linhas << QVariantMap{{u"container"_s, item.container},
                               {u"pesos"_s, textoPesos(item)},
-                              {u"pendentes"_s, m_modelo->etapasPendentesDoItem(item)}};
+                              {u"pendentes"_s, m_modelo->etapas()->etapasPendentesDoItem(item)}};
     }
     return linhas;
 }
@@ -128,7 +128,7 @@ void ConsolidacaoUnificadaTela::confirmarRemessa()
 
 QCoro::Task<> ConsolidacaoUnificadaTela::doConfirmarRemessa()
 {
-    const QList<FotosFaltando> faltando = m_modelo->containersComFotosFaltando();
+    const QList<FotosFaltando> faltando = m_modelo->remessa()->containersComFotosFaltando();
     const QPointer<ConsolidacaoUnificadaTela> self(this);
     if (!faltando.isEmpty()) {
         QString texto = tr3(u"Faltam fotos em "_s, u"Faltan fotos en "_s, u"Photos are missing in "_s)
@@ -146,50 +146,50 @@ QCoro::Task<> ConsolidacaoUnificadaTela::doConfirmarRemessa()
         if (!seguir || !self)
             co_return;
     }
-    co_await m_modelo->finalizarRemessa();
+    co_await m_modelo->remessa()->finalizarRemessa();
 }
 
 // --- the step cards
 
 bool ConsolidacaoUnificadaTela::etapaBloqueada(int n) const
 {
-    return n == 3 && !(m_api.verificarRecursoUsuario(ConsolidacaoUnificadaModel::chaveAprovador));
+    return n == 3 && !(m_api.verificarRecursoUsuario(ConsolidacaoUnificadaEtapas::chaveAprovador));
 }
 
 bool ConsolidacaoUnificadaTela::etapaConcluidaNoCartao(int n) const
 {
-    return n == 6 ? m_modelo->remessaConfirmada() : m_modelo->etapaConcluida(n);
+    return n == 6 ? m_modelo->remessa()->remessaConfirmada() : m_modelo->etapas()->etapaConcluida(n);
 }
 
 bool ConsolidacaoUnificadaTela::etapaAberta(int n) const
 {
-    return !etapaBloqueada(n) && m_modelo->etapaAberta() == n;
+    return !etapaBloqueada(n) && m_modelo->etapas()->etapaAberta() == n;
 }
 
 void ConsolidacaoUnificadaTela::tocarEtapa(int n)
 {
     if (!etapaBloqueada(n))
-        m_modelo->setEtapaAberta(n);
+        m_modelo->etapas()->setEtapaAberta(n);
 }
 
 QString ConsolidacaoUnificadaTela::textoBotaoEtapa(int n) const
 {
-    if (!m_modelo->etapaConcluida(n))
+    if (!m_modelo->etapas()->etapaConcluida(n))
         return tr3(u"CONFIRMAR ETAPA"_s, u"CONFIRMAR ETAPA"_s, u"CONFIRM STEP"_s);
-    if (m_modelo->temAlteracaoLocal(n))
+    if (m_modelo->etapas()->temAlteracaoLocal(n))
         return tr3(u"ATUALIZAR ETAPA"_s, u"ACTUALIZAR ETAPA"_s, u"UPDATE STEP"_s);
     return tr3(u"ETAPA CONFIRMADA"_s, u"ETAPA CONFIRMADA"_s, u"STEP CONFIRMED"_s);
 }
 
 bool ConsolidacaoUnificadaTela::botaoEtapaAtivo(int n) const
 {
-    return m_modelo->etapaValida(n) && !m_modelo->carregando()
-        && (!m_modelo->etapaConcluida(n) || m_modelo->temAlteracaoLocal(n));
+    return m_modelo->etapas()->etapaValida(n) && !m_modelo->carregando()
+        && (!m_modelo->etapas()->etapaConcluida(n) || m_modelo->etapas()->temAlteracaoLocal(n));
 }
 
 void ConsolidacaoUnificadaTela::confirmarEtapa(int n)
 {
-    lancarEmSegundoPlano(this, u"consolidacao.etapa"_s, [this, n] { return m_modelo->confirmarEtapa(n); });
+    lancarEmSegundoPlano(this, u"consolidacao.etapa"_s, [this, n] { return m_modelo->etapas()->confirmarEtapa(n); });
 }
 
 // --- leaving
@@ -201,7 +201,7 @@ void ConsolidacaoUnificadaTela::pedirSaida()
 
 QCoro::Task<> ConsolidacaoUnificadaTela::doPedirSaida()
 {
-    const qsizetype pendentes = m_modelo->itensPendentes().size();
+    const qsizetype pendentes = m_modelo->remessa()->itensPendentes().size();
     if (pendentes == 0) {
         Q_EMIT saidaConfirmada();
         co_return;

@@ -78,11 +78,11 @@ public:
     Q_INVOKABLE [[nodiscard]] static int tilesPorLinha(qreal largura);
 
     // --- step 5
-    [[nodiscard]] bool seloEmBranco() const { return m_modelo->seloTexto().trimmed().isEmpty(); }
-    Q_INVOKABLE void digitarSelo(const QString &texto) { m_modelo->editarSelo(texto); }
+    [[nodiscard]] bool seloEmBranco() const { return m_modelo->container()->seloTexto().trimmed().isEmpty(); }
+    Q_INVOKABLE void digitarSelo(const QString &texto) { m_modelo->container()->editarSelo(texto); }
 
     // --- step 6
-    [[nodiscard]] QStringList pendenciasRemessa() const { return m_modelo->pendenciasRemessa(); }
+    [[nodiscard]] QStringList pendenciasRemessa() const { return m_modelo->remessa()->pendenciasRemessa(); }
     [[nodiscard]] QVariantList resumoRemessa() const;
     Q_INVOKABLE void confirmarRemessa();
     [[nodiscard]] QCoro::Task<> doConfirmarRemessa();

@@ -32,16 +32,16 @@ QVariantList ConsolidacaoUnificadaTela::fotosDaSecao(const QList<int> &indices) 
             continue;
         QString estado;
         QString endereco;
-        if (const auto &local = m_modelo->fotos()[size_t(index)]) {
+        if (const auto &local = m_modelo->fotos()->tiradas()[size_t(index)]) {
             estado = u"local"_s;
             endereco = enderecoDaFoto(this, *local);
-        } else if (const auto guardada = m_modelo->fotoPersistidaBytes(index)) {
+        } else if (const auto guardada = m_modelo->fotos()->fotoPersistidaBytes(index)) {
             estado = u"guardada"_s;
             // Stored bytes that are no picture show as recorded, without one.
             if (FonteDeFotos::eImagem(*guardada))
                 endereco = enderecoDaFoto(this, *guardada);
         } else {
-            estado = m_modelo->fotoInformadaOuPersistida(index) ? u"concluida"_s : u"pendente"_s;
+            estado = m_modelo->fotos()->fotoInformadaOuPersistida(index) ? u"concluida"_s : u"pendente"_s;
         }
         tiles << QVariantMap{{u"indice"_s, index},
                              {u"numero"_s, index + 1},
@@ -54,7 +54,7 @@ QVariantList ConsolidacaoUnificadaTela::fotosDaSecao(const QList<int> &indices) 
 
 int ConsolidacaoUnificadaTela::fotosPresentes(const QList<int> &indices) const
 {
-    return int(m_modelo->fotosRegistradas(indices).size());
+    return int(m_modelo->fotos()->fotosRegistradas(indices).size());
 }
 
 void ConsolidacaoUnificadaTela::adicionarFoto(int index)
@@ -77,12 +77,12 @@ QCoro::Task<> ConsolidacaoUnificadaTela::doAdicionarFoto(int index)
     const auto foto = co_await m_fonteDeFotos.obter();
     if (!self || !foto || chave() != antes || !temItemEscolhido())
         co_return;
-    m_modelo->addFoto(index, *foto);
+    m_modelo->fotos()->addFoto(index, *foto);
 }
 
 void ConsolidacaoUnificadaTela::removerFoto(int index)
 {
-    m_modelo->removeFoto(index, 0);
+    m_modelo->fotos()->removeFoto(index, 0);
 }
 
 QString ConsolidacaoUnificadaTela::quantidadeUnidades() const

@@ -101,7 +101,7 @@ private Q_SLOTS:
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
         LoginCompletoV3 dados = sessaoVazia();
-        dados.usuario.sistemas = {sistema(12, {ConsolidacaoUnificadaModel::chaveAprovador})};
+        dados.usuario.sistemas = {sistema(12, {ConsolidacaoUnificadaEtapas::chaveAprovador})};
         m_amb->cliente.sessao.abrir(dados);
         m_tela = std::make_unique<ConsolidacaoUnificadaTela>(m_amb->servicos());
         m_amb->servidor.setReply("GET", itensPath, jsonReply(itens));
@@ -164,7 +164,7 @@ private Q_SLOTS:
         QFETCH(bool, trocada);
 
         const QByteArray antiga("JPEG-ANTIGA");
-        modelo()->addFoto(3, antiga);
+        modelo()->fotos()->addFoto(3, antiga);
         for (const QVariant &r : respostas)
             m_amb->ui.valoresDialogo.push_back(r);
         m_amb->camera.permissao = Camera::Permissao(permissao);
@@ -181,7 +181,7 @@ private Q_SLOTS:
 
         QCOMPARE(m_amb->camera.pedidos, pedidosCamera);
         const QByteArray esperada = !trocada ? antiga : pedidosCamera.isEmpty() ? arquivo : fotoDaCamera;
-        QCOMPARE(modelo()->fotos()[3], std::optional(esperada));
+        QCOMPARE(modelo()->fotos()->tiradas()[3], std::optional(esperada));
         const QString eventos = m_amb->ui.eventos.join(u'\n');
         if (aviso.isEmpty())
             QVERIFY2(!eventos.contains(u"toast"_s) && !eventos.contains(u"mensagem"_s), qPrintable(eventos));
@@ -196,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(estados(secao), (QStringList{u"pendente"_s, u"concluida"_s, u"concluida"_s}));
         QVERIFY(!m_tela->botaoEtapaAtivo(2));
 
-        modelo()->addFoto(0, imagemPng());
+        modelo()->fotos()->addFoto(0, imagemPng());
         QCOMPARE(m_tela->fotosPresentes(secao), 3);
         QCOMPARE(estados(secao), (QStringList{u"local"_s, u"concluida"_s, u"concluida"_s}));
         const QVariantMap primeiro = m_tela->fotosDaSecao(secao).first().toMap();
@@ -311,14 +311,14 @@ private Q_SLOTS:
         // The clerk picks another container while the camera is still busy.
         escolherItem(12);
         QVERIFY(passarPeloPortao(portao)); // the late picture has come back
-        QVERIFY(!modelo()->fotos()[4]);
+        QVERIFY(!modelo()->fotos()->tiradas()[4]);
 
         // The runner is free again: the next picture lands.
         m_amb->camera.portao = nullptr;
         m_amb->camera.fotos.push_back(QByteArray("JPEG-NOVA"));
         m_amb->ui.valoresDialogo = {0, 0};
         m_tela->adicionarFoto(4);
-        QTRY_COMPARE(modelo()->fotos()[4], std::optional(QByteArray("JPEG-NOVA")));
+        QTRY_COMPARE(modelo()->fotos()->tiradas()[4], std::optional(QByteArray("JPEG-NOVA")));
     }
 };
 

@@ -1,12 +1,13 @@
 // The unified consolidation wizard's model against the fake back end with a timer fired by hand: the
 // container number rule, the typed fields across choices and refreshes, the refresh's ticks, a late answer of
-// another line, the step rules and the body each step sends.
+// another line, the step rules and the body each step sends, and its parts' properties told of every change.
 #include "consolidacao_unificada_model.h"
 #include "support/modelo_de_teste.h"
 #include "support/portao.h"
 #include "support/programa_de_testes.h"
 #include "support/temporizador_manual.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -93,12 +94,12 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        abrirSessao({ConsolidacaoUnificadaModel::chaveAprovador});
+        abrirSessao({ConsolidacaoUnificadaEtapas::chaveAprovador});
         m_model = std::make_unique<ConsolidacaoUnificadaModel>(m_amb->servicos());
         auto timer = std::make_unique<FakeTemporizador>();
         m_timer = timer.get();
         m_model->setTemporizador(std::move(timer));
-        m_model->setRelogio([] { return *IsoDateTime::parse(u"2026-03-05T07:08:09.123456"); });
+        m_model->etapas()->setRelogio([] { return *IsoDateTime::parse(u"2026-03-05T07:08:09.123456"); });
         m_amb->servidor.setReply("GET", itensPath, jsonReply(itensPadrao));
         m_amb->servidor.setReply("PUT", confirmarPath, textReply("OK"));
     }
@@ -123,10 +124,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, digitado);
         QFETCH(QString, normalizado);
-        QCOMPARE(ConsolidacaoUnificadaModel::normalizarContainer(digitado), normalizado);
-        aguardar(m_model->atualizarContainerDigitado(digitado));
-        QCOMPARE(m_model->containerTexto(), normalizado);
-        QCOMPARE(m_model->containerValido(), normalizado.size() == 11);
+        QCOMPARE(ConsolidacaoUnificadaContainer::normalizarContainer(digitado), normalizado);
+        aguardar(m_model->container()->atualizarContainerDigitado(digitado));
+        QCOMPARE(m_model->container()->containerTexto(), normalizado);
+        QCOMPARE(m_model->container()->containerValido(), normalizado.size() == 11);
     }
 
     void weightsShowAsShortestDecimalsAndReadLeniently_data()
@@ -146,61 +147,87 @@ private Q_SLOTS:
         QFETCH(QString, texto);
         QFETCH(QString, digitado);
         QFETCH(double, lido);
-        QCOMPARE(ConsolidacaoUnificadaModel::textoPeso(valor), texto);
-        QCOMPARE(ConsolidacaoUnificadaModel::lerPeso(digitado), lido);
+        QCOMPARE(ConsolidacaoUnificadaContainer::textoPeso(valor), texto);
+        QCOMPARE(ConsolidacaoUnificadaContainer::lerPeso(digitado), lido);
     }
 
     void typingAnotherRegisteredNumberChoosesItsItem()
     {
         escolher(13, completo(13, ""));
         m_amb->servidor.setReply("GET", completoPath, jsonReply(completo(12, "TGHU7654321")));
-        aguardar(m_model->atualizarContainerDigitado(u"tghu 765 4321"_s));
+        aguardar(m_model->container()->atualizarContainerDigitado(u"tghu 765 4321"_s));
         QCOMPARE(m_model->itemSelecionado()->id, qint64(12));
-        QCOMPARE(m_model->taraTexto(), u"2100.0"_s);
-        QCOMPARE(m_model->seloTexto(), u"L-9"_s);
-        QVERIFY(m_model->etapasConcluidas().contains(1));
-        QVERIFY(!m_model->containerEditavel());
+        QCOMPARE(m_model->container()->taraTexto(), u"2100.0"_s);
+        QCOMPARE(m_model->container()->seloTexto(), u"L-9"_s);
+        QVERIFY(m_model->etapas()->etapasConcluidas().contains(1));
+        QVERIFY(!m_model->container()->containerEditavel());
     }
 
     void anUnknownNumberKeepsAnUnlinkedItemAndChangesStep1()
     {
         escolher(13, completo(13, ""));
-        m_model->setEtapaAberta(3);
-        aguardar(m_model->atualizarContainerDigitado(u"ZZZU0000001"_s));
+        m_model->etapas()->setEtapaAberta(3);
+        aguardar(m_model->container()->atualizarContainerDigitado(u"ZZZU0000001"_s));
         QCOMPARE(m_model->itemSelecionado()->id, qint64(13));
-        QVERIFY(m_model->temAlteracaoLocal(1));
-        QVERIFY(!m_model->etapaConcluida(1));
-        QCOMPARE(m_model->etapaAberta(), 1);
+        QVERIFY(m_model->etapas()->temAlteracaoLocal(1));
+        QVERIFY(!m_model->etapas()->etapaConcluida(1));
+        QCOMPARE(m_model->etapas()->etapaAberta(), 1);
     }
 
     void aTareEditDropsSteps1And6()
     {
         escolher(11, completo(11, "MSKU1234565"));
-        QVERIFY(m_model->etapaConcluida(1));
-        m_model->atualizarTaraDigitada(u"2300,5"_s);
-        QVERIFY(!m_model->etapasConcluidas().contains(1));
-        QVERIFY(!m_model->etapasConcluidas().contains(6));
-        QVERIFY(m_model->temAlteracaoLocal(1));
-        QCOMPARE(m_model->taraTexto(), u"2300,5"_s);
+        QVERIFY(m_model->etapas()->etapaConcluida(1));
+        m_model->container()->atualizarTaraDigitada(u"2300,5"_s);
+        QVERIFY(!m_model->etapas()->etapasConcluidas().contains(1));
+        QVERIFY(!m_model->etapas()->etapasConcluidas().contains(6));
+        QVERIFY(m_model->etapas()->temAlteracaoLocal(1));
+        QCOMPARE(m_model->container()->taraTexto(), u"2300,5"_s);
     }
 
     // A number and a tare typed for the item without a container, and the item gone from the line.
     void typedTextsSurviveTheRefreshAndTheChosenItemVanishing()
     {
         escolher(13, completo(13, ""));
-        aguardar(m_model->atualizarContainerDigitado(u"ABCU1112223"_s));
-        m_model->atualizarTaraDigitada(u"2150"_s);
+        aguardar(m_model->container()->atualizarContainerDigitado(u"ABCU1112223"_s));
+        m_model->container()->atualizarTaraDigitada(u"2150"_s);
         aguardar(m_model->atualizarDadosServidor());
         QCOMPARE(m_model->itemSelecionado()->id, qint64(13));
-        QCOMPARE(m_model->containerTexto(), u"ABCU1112223"_s);
-        QCOMPARE(m_model->taraTexto(), u"2150"_s);
+        QCOMPARE(m_model->container()->containerTexto(), u"ABCU1112223"_s);
+        QCOMPARE(m_model->container()->taraTexto(), u"2150"_s);
 
         m_amb->servidor.setReply("GET", itensPath, jsonReply(R"([{"id":11,"container":"MSKU1234565"}])"));
         aguardar(m_model->atualizarDadosServidor());
         QVERIFY(!m_model->itemSelecionado());
-        QVERIFY(m_model->etapasConcluidas().isEmpty());
-        QCOMPARE(m_model->containerTexto(), u"ABCU1112223"_s);
-        QCOMPARE(m_model->taraTexto(), u"2150"_s);
+        QVERIFY(m_model->etapas()->etapasConcluidas().isEmpty());
+        QCOMPARE(m_model->container()->containerTexto(), u"ABCU1112223"_s);
+        QCOMPARE(m_model->container()->taraTexto(), u"2150"_s);
+    }
+
+    // The screen binds to the parts' own properties, reached by name from the model: whichever part makes a
+    // change, every part tells its bindings.
+    void everyPartsBindingsHearEveryChange()
+    {
+        escolher(13, completo(13, ""));
+        QObject *container = m_model->property("container").value<QObject *>();
+        QObject *etapas = m_model->property("etapas").value<QObject *>();
+        QObject *remessa = m_model->property("remessa").value<QObject *>();
+        QCOMPARE(container, m_model->container());
+        QCOMPARE(etapas, m_model->etapas());
+        QCOMPARE(remessa, m_model->remessa());
+        QCOMPARE(m_model->property("fotos").value<QObject *>(), m_model->fotos());
+        QSignalSpy doContainer(container, SIGNAL(changed()));
+        QSignalSpy dasEtapas(etapas, SIGNAL(changed()));
+        QSignalSpy daRemessa(remessa, SIGNAL(changed()));
+
+        m_model->fotos()->addFoto(0, "F");
+        m_model->etapas()->setEtapaAberta(4);
+        QCOMPARE(etapas->property("etapaAberta").toInt(), 4);
+        m_model->container()->atualizarTaraDigitada(u"9,5"_s);
+        QCOMPARE(container->property("taraTexto").toString(), u"9,5"_s);
+        QCOMPARE(doContainer.size(), 3);
+        QCOMPARE(dasEtapas.size(), 3);
+        QCOMPARE(daRemessa.size(), 3);
     }
 
     void refreshTicksAreSkippedWhileLoadingAndStopOnALineChange()
@@ -268,9 +295,9 @@ private Q_SLOTS:
             = "[{\"id\":11,\"container\":\"MSKU1234565\",\"dataestufagem\":\"" + data.toStdString() + "\"}]";
         m_amb->servidor.setReply("GET", itensPath, jsonReply(itens));
         escolher(11, completo(11, "MSKU1234565"));
-        QCOMPARE(m_model->itemEtapaCompleta(*m_model->itemSelecionado(), 3), feita);
-        QCOMPARE(m_model->etapaConcluida(3), feita);
-        QCOMPARE(m_model->etapaAberta(), 2); // no photos yet
+        QCOMPARE(m_model->etapas()->itemEtapaCompleta(*m_model->itemSelecionado(), 3), feita);
+        QCOMPARE(m_model->etapas()->etapaConcluida(3), feita);
+        QCOMPARE(m_model->etapas()->etapaAberta(), 2); // no photos yet
     }
 
     // What each step sends for the registered item 11, its photos and seal as the clerk left them.
@@ -307,18 +334,18 @@ private Q_SLOTS:
                                   R"("temFoto1":1,"temFoto3":1}])";
         m_amb->servidor.setReply("GET", itensPath, jsonReply(itens));
         escolher(11, completo(11, "MSKU1234565", dataGravada.toStdString()));
-        m_model->atualizarTaraDigitada(u"2300,5"_s);
-        m_model->addFoto(1, "FOTO2");
-        m_model->addFoto(5, "FOTO6");
-        m_model->editarSelo(u" LX-1 "_s);
-        QVERIFY(m_model->etapaValida(etapa));
+        m_model->container()->atualizarTaraDigitada(u"2300,5"_s);
+        m_model->fotos()->addFoto(1, "FOTO2");
+        m_model->fotos()->addFoto(5, "FOTO6");
+        m_model->container()->editarSelo(u" LX-1 "_s);
+        QVERIFY(m_model->etapas()->etapaValida(etapa));
 
-        aguardar(m_model->confirmarEtapa(etapa));
+        aguardar(m_model->etapas()->confirmarEtapa(etapa));
         QCOMPARE(corpos(), QStringList{corpo});
         QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{u"verde 3000: Sucesso"_s});
-        QCOMPARE(m_model->etapaAberta(), 0);
-        QVERIFY(m_model->etapaConcluida(etapa));
-        QVERIFY(!m_model->temAlteracaoLocal(etapa));
+        QCOMPARE(m_model->etapas()->etapaAberta(), 0);
+        QVERIFY(m_model->etapas()->etapaConcluida(etapa));
+        QVERIFY(!m_model->etapas()->temAlteracaoLocal(etapa));
         QVERIFY(!m_model->carregando());
     }
 
@@ -327,13 +354,13 @@ private Q_SLOTS:
         escolher(11, completo(11, "MSKU1234565"));
         m_amb->servidor.setReply("PUT", confirmarPath, textReply("Container bloqueado", 400));
         for (int i = 0; i < 3; ++i)
-            m_model->addFoto(i, "F");
-        aguardar(m_model->confirmarEtapa(2));
+            m_model->fotos()->addFoto(i, "F");
+        aguardar(m_model->etapas()->confirmarEtapa(2));
         QCOMPARE(corpos().size(), 1);
         QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{u"vermelho 3000: Container bloqueado"_s});
-        QVERIFY(!m_model->etapaConcluida(2));
-        QVERIFY(m_model->temAlteracaoLocal(2));
-        QVERIFY(m_model->fotos()[0].has_value());
+        QVERIFY(!m_model->etapas()->etapaConcluida(2));
+        QVERIFY(m_model->etapas()->temAlteracaoLocal(2));
+        QVERIFY(m_model->fotos()->tiradas()[0].has_value());
         QCOMPARE(m_model->itemSelecionado()->id, qint64(11));
         QVERIFY(!m_model->carregando());
     }
@@ -342,8 +369,8 @@ private Q_SLOTS:
     {
         abrirSessao({});
         escolher(11, completo(11, "MSKU1234565"));
-        QVERIFY(m_model->etapaValida(3));
-        aguardar(m_model->confirmarEtapa(3));
+        QVERIFY(m_model->etapas()->etapaValida(3));
+        aguardar(m_model->etapas()->confirmarEtapa(3));
         QVERIFY(corpos().isEmpty());
         QVERIFY(m_amb->ui.toasts.isEmpty());
     }
@@ -353,8 +380,8 @@ private Q_SLOTS:
     {
         escolher(11, R"([{"id":11,"container":"MSKU1234565"}])");
         QVERIFY(!m_model->bookingItemCompleto());
-        m_model->editarSelo(u"LX-1"_s);
-        QCOMPARE(aguardar(m_model->salvarEtapaBookingItem(5)),
+        m_model->container()->editarSelo(u"LX-1"_s);
+        QCOMPARE(aguardar(m_model->etapas()->salvarEtapaBookingItem(5)),
                  u"Contêiner registrado, mas BookingItem não foi localizado."_s);
         QVERIFY(corpos().isEmpty());
         QVERIFY(m_amb->ui.toasts.isEmpty());
@@ -379,22 +406,22 @@ private Q_SLOTS:
         QFETCH(QString, resultado);
         QFETCH(QString, toast);
         escolher(13, completo(13, ""));
-        aguardar(m_model->atualizarContainerDigitado(u"ABCU1112223"_s));
-        m_model->atualizarTaraDigitada(u"2,5"_s);
-        m_model->atualizarMgwDigitado(u"30000"_s);
-        QVERIFY(m_model->podeConfirmarContainer());
+        aguardar(m_model->container()->atualizarContainerDigitado(u"ABCU1112223"_s));
+        m_model->container()->atualizarTaraDigitada(u"2,5"_s);
+        m_model->container()->atualizarMgwDigitado(u"30000"_s);
+        QVERIFY(m_model->container()->podeConfirmarContainer());
         if (encontrado)
             m_amb->servidor.setReply("GET", itensPath, jsonReply(R"([{"id":13,"container":"ABCU1112223"}])"));
         m_amb->servidor.setReply("GET", completoPath, jsonReply(completo(13, "ABCU1112223")));
 
-        QCOMPARE(aguardar(m_model->registrarContainer()), resultado);
+        QCOMPARE(aguardar(m_model->container()->registrarContainer()), resultado);
         QCOMPARE(
             corpos(),
             QStringList{uR"({"idBooking":77,"idSubVao":61,"numeroContainer":"ABCU1112223","seloExportacao":"",)"
                         uR"("tara":2.5,"mgw":30000.0,"quantidade":24,"idBookingItem":13,"etapa":1,"fotos":[]})"_s});
         QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{toast});
         QCOMPARE(m_model->itemSelecionado().has_value(), encontrado);
-        QCOMPARE(m_model->etapaConcluida(1), encontrado);
+        QCOMPARE(m_model->etapas()->etapaConcluida(1), encontrado);
         QVERIFY(!m_model->carregando());
     }
 };

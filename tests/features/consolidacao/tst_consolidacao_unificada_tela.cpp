@@ -114,7 +114,7 @@ private Q_SLOTS:
     void init()
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
-        abrirSessao({ConsolidacaoUnificadaModel::chaveAprovador});
+        abrirSessao({ConsolidacaoUnificadaEtapas::chaveAprovador});
         m_tela = std::make_unique<ConsolidacaoUnificadaTela>(m_amb->servicos());
         recusar(0);
         m_amb->servidor.setReply("GET", completoPath, jsonReply(completo(11, "MSKU1234565")));
@@ -168,11 +168,11 @@ private Q_SLOTS:
         QVERIFY(m_tela->etapaBloqueada(3));
         QVERIFY(!m_tela->etapaBloqueada(2));
         m_tela->tocarEtapa(3);
-        QCOMPARE(m_tela->modelo()->etapaAberta(), 1);
-        m_tela->modelo()->setEtapaAberta(3);
+        QCOMPARE(m_tela->modelo()->etapas()->etapaAberta(), 1);
+        m_tela->modelo()->etapas()->setEtapaAberta(3);
         QVERIFY(!m_tela->etapaAberta(3)); // never open, whatever the model holds
         m_tela->tocarEtapa(1);
-        QCOMPARE(m_tela->modelo()->etapaAberta(), 1);
+        QCOMPARE(m_tela->modelo()->etapas()->etapaAberta(), 1);
     }
 
     void theContainerSearchLooksInTheJoinedTexts_data()
@@ -286,12 +286,12 @@ private Q_SLOTS:
                  (QStringList{u"Selecione um booking"_s, u"Insira um número de contêiner válido."_s,
                               u"Informe a tara do contêiner."_s, u"Informe o MGW."_s}));
         escolherLinha(linha(77, 3), lista({item(13, "", false)}));
-        aguardar(m_tela->modelo()->atualizarContainerDigitado(u"ABCU1112223"_s));
-        m_tela->modelo()->atualizarTaraDigitada(u"2,2"_s);
+        aguardar(m_tela->modelo()->container()->atualizarContainerDigitado(u"ABCU1112223"_s));
+        m_tela->modelo()->container()->atualizarTaraDigitada(u"2,2"_s);
         QCOMPARE(m_tela->pendenciasContainer(), QStringList{u"Informe o MGW."_s});
-        m_tela->modelo()->atualizarMgwDigitado(u"  "_s);
+        m_tela->modelo()->container()->atualizarMgwDigitado(u"  "_s);
         QVERIFY(m_tela->pendenciasContainer().isEmpty());
-        QVERIFY(!m_tela->modelo()->podeConfirmarContainer()); // blanks still keep the button inactive
+        QVERIFY(!m_tela->modelo()->container()->podeConfirmarContainer()); // blanks still keep the button inactive
     }
 
     void theClosingListsWhatIsMissingInOrder_data()
@@ -316,7 +316,7 @@ private Q_SLOTS:
         QCOMPARE(m_tela->pendenciasRemessa(), QStringList{u"Selecione um booking"_s});
         escolherLinha(linha(77, qtContainer), itens);
         QCOMPARE(m_tela->pendenciasRemessa(), pendencias);
-        QCOMPARE(m_tela->modelo()->remessaProntaParaConfirmar(), pendencias.isEmpty());
+        QCOMPARE(m_tela->modelo()->remessa()->remessaProntaParaConfirmar(), pendencias.isEmpty());
     }
 
     // The approval loop: which containers it sends, what it shows, and where the wizard ends.
@@ -360,12 +360,12 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         QFETCH(bool, limpo);
         escolherLinha(linha(77, qtContainer), itens);
-        m_tela->modelo()->setEtapaAberta(6);
+        m_tela->modelo()->etapas()->setEtapaAberta(6);
         recusar(recusado);
         if (!recarga.empty())
             m_amb->servidor.setReply("GET", itensPath, jsonReply(recarga));
 
-        QCOMPARE(aguardar(m_tela->modelo()->finalizarRemessa()), resultado);
+        QCOMPARE(aguardar(m_tela->modelo()->remessa()->finalizarRemessa()), resultado);
         QStringList esperados;
         for (const int id : enviados)
             esperados
@@ -375,7 +375,7 @@ private Q_SLOTS:
         QCOMPARE(m_amb->ui.toastsPorCor(), toast.isEmpty() ? QStringList{} : QStringList{toast});
         QCOMPARE(!m_tela->modelo()->bookingSelecionado().has_value(), limpo);
         if (!limpo && resultado == u"OK"_s)
-            QCOMPARE(m_tela->modelo()->etapaAberta(), 1);
+            QCOMPARE(m_tela->modelo()->etapas()->etapaAberta(), 1);
         QVERIFY(!m_tela->modelo()->carregando());
     }
 
@@ -383,7 +383,7 @@ private Q_SLOTS:
     {
         escolherLinha(linha(77, 0), lista({item(11, "MSKU1234565", true)}));
         m_amb->servidor.setReply("GET", completoPath, jsonReply("[]"));
-        QCOMPARE(aguardar(m_tela->modelo()->finalizarRemessa()), u"Erro"_s);
+        QCOMPARE(aguardar(m_tela->modelo()->remessa()->finalizarRemessa()), u"Erro"_s);
         QVERIFY(aprovados().isEmpty());
         QCOMPARE(m_amb->ui.toastsPorCor(),
                  QStringList{

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "Interfaces/booking_item_consolidado_model.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QtQmlIntegration>
+
+#include <optional>
+
+namespace dromik {
+
+class Api;
+class ConsolidacaoUnificadaModel;
+class UiPort;
+
+// An editable text with its cursor, as a field of the wizard holds it.
+struct CampoTexto {
+    QString texto;
+    int cursor = -1; // -1: no cursor yet
+
+    // Rewrites the text only when it differs; the cursor keeps its offset clamped to the new length, or goes
+    // to the end when there was none.
+    void reescrever(const QString &novo);
+    // The text as the clerk left it, with the cursor at its end.
+    void digitar(const QString &novo);
+};
+
+// The wizard's container form: the number, tare, gross weight and seal as the clerk typed them or as the
+// chosen container holds them, and the registration of a number not yet linked to an item (step 1).
+class ConsolidacaoUnificadaContainer : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by ConsolidacaoUnificadaModel")
+    Q_PROPERTY(QString containerTexto READ containerTexto NOTIFY changed)
+    Q_PROPERTY(QString taraTexto READ taraTexto NOTIFY changed)
+    Q_PROPERTY(QString mgwTexto READ mgwTexto NOTIFY changed)
+    Q_PROPERTY(QString seloTexto READ seloTexto NOTIFY changed)
+    Q_PROPERTY(bool containerValido READ containerValido NOTIFY changed)
+    Q_PROPERTY(bool containerEditavel READ containerEditavel NOTIFY changed)
+    Q_PROPERTY(bool podeConfirmarContainer READ podeConfirmarContainer NOTIFY changed)
+
+public:
+    ConsolidacaoUnificadaContainer(Api &api, UiPort *ui, ConsolidacaoUnificadaModel *modelo);
+    ~ConsolidacaoUnificadaContainer() override;
+
+    [[nodiscard]] const CampoTexto &containerController() const { return m_container; }
+    [[nodiscard]] const CampoTexto &taraController() const { return m_tara; }
+    [[nodiscard]] const CampoTexto &mgwController() const { return m_mgw; }
+    [[nodiscard]] const CampoTexto &seloController() const { return m_selo; }
+    [[nodiscard]] QString containerTexto() const { return m_container.texto; }
+    [[nodiscard]] QString taraTexto() const { return m_tara.texto; }
+    [[nodiscard]] QString mgwTexto() const { return m_mgw.texto; }
+    [[nodiscard]] QString seloTexto() const { return m_selo.texto; }
+    [[nodiscard]] QString containerDigitado() const { return m_containerDigitado; }
+    // The number typed, or the field's text when none was.
+    [[nodiscard]] QString containerDigitadoAtual() const;
+
+    [[nodiscard]] bool containerEditavel() const;
+    [[nodiscard]] bool containerValido() const;
+    [[nodiscard]] bool podeConfirmarContainer() const;
+
+    // --- the container number and the field texts
+    [[nodiscard]] static QString normalizarContainer(const QString &texto);
+    // Four letters and seven digits, once trimmed and upper-cased.
+    [[nodiscard]] static bool numeroContainerValido(const QString &texto);
+    // 2200 as "2200.0", 0 as "".
+    [[nodiscard]] static QString textoPeso(double valor);
+    // "," read as "."; text that does not read is 0.
+    [[nodiscard]] static double lerPeso(const QString &texto);
+    // The registered container of the line under this number, however it was typed.
+    [[nodiscard]] std::optional<BookingItemConsolidadoModel> buscarItemPeloContainer(const QString &texto) const;
+
+    // --- the clerk's edits
+    [[nodiscard]] QCoro::Task<> atualizarContainerDigitado(QString texto);
+    Q_INVOKABLE void atualizarTaraDigitada(const QString &texto);
+    Q_INVOKABLE void atualizarMgwDigitado(const QString &texto);
+    // The seal field edited.
+    void editarSelo(const QString &texto);
+    Q_INVOKABLE void atualizarSelo();
+
+    // --- the fields as the model's choice of container sets them
+    // The item's number, tare, gross weight and seal, but what the clerk typed for it (or `containerDigitado`,
+    // for an item without a number) stays.
+    void preencherComItem(const BookingItemConsolidadoModel &item,
+                          std::optional<QString> containerDigitado = std::nullopt);
+    // Another item chosen: what was typed for the last one goes.
+    void esquecerDigitados();
+    void esvaziarSelo() { m_selo.reescrever({}); }
+    // The four fields empty; what was typed stays.
+    void esvaziarCampos();
+    // The four fields empty and what was typed gone.
+    void limpar();
+
+    // Step 1 of a container not yet linked: "OK", "Erro" or why it did not start.
+    [[nodiscard]] QCoro::Task<QString> registrarContainer();
+
+Q_SIGNALS:
+    // Relayed from the model: every change of the wizard may be one of the form.
+    void changed();
+
+private:
+    [[nodiscard]] QString seloPersistido() const;
+    void atualizarDadosContainer();
+
+    Api &m_api;
+    UiPort *m_ui;
+    ConsolidacaoUnificadaModel *m_modelo;
+    CampoTexto m_container;
+    CampoTexto m_tara;
+    CampoTexto m_mgw;
+    CampoTexto m_selo;
+    QString m_containerDigitado;
+    QString m_taraDigitada;
+    QString m_mgwDigitado;
+};
+
+} // namespace dromik
