@@ -14,6 +14,8 @@ ColumnLayout {
     property bool outrosCarregando: false
     // The bar's room is kept while nothing loads, so what stands below never moves when a load starts.
     property bool reservarEspaco: false
+    // The bar's colour: the theme's, or white over the app's colour.
+    property color cor: AppTheme.color
     readonly property bool carregando: (estado !== null && estado.carregando) || outrosCarregando
 
     spacing: 4
@@ -28,7 +30,7 @@ ColumnLayout {
             anchors.fill: parent
             visible: carregamento.carregando
             indeterminate: visible
-            Material.accent: AppTheme.color
+            Material.accent: carregamento.cor
             Accessible.name: L.t("Carregando", "Cargando", "Loading")
         }
     }

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
 import Dromik.Consolidacao
@@ -30,14 +29,12 @@ TelaFeature {
         L.t("Fechamento do CTR no Sistema", "Cierre del CTR en Sistema", "Close CTR in System")
     ]
 
-    ProgressBar {
-        id: progresso
+    Carregamento {
         anchors.top: parent.top
         width: parent.width
-        height: 4
-        indeterminate: true
         visible: screen.tela.modelo.carregando
-        Material.accent: "white"
+        outrosCarregando: screen.tela.modelo.carregando
+        cor: "white"
     }
 
     FormCard {

@@ -99,7 +99,7 @@ ColumnLayout {
                 BotaoEtapa { tela: etapa.tela; numero: 1; Layout.fillWidth: true }
             }
 
-            CaixaPendencias { Layout.fillWidth: true; textos: etapa.tela.pendenciasContainer }
+            CaixaPendencias { Layout.fillWidth: true; textos: etapa.tela.caixaPendenciasContainer }
         }
     }
 

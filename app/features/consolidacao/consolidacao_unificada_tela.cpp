@@ -87,6 +87,13 @@ QStringList ConsolidacaoUnificadaTela::pendenciasContainer() const
     return pendencias;
 }
 
+QStringList ConsolidacaoUnificadaTela::caixaPendenciasContainer() const
+{
+    if (!temLinha())
+        return {textoSelecioneBooking()};
+    return pendenciasContainer();
+}
+
 QVariantMap ConsolidacaoUnificadaTela::resumoContainer() const
 {
     const auto &item = m_modelo->itemSelecionado();

@@ -32,6 +32,8 @@ class ConsolidacaoUnificadaTela : public QObject
     Q_PROPERTY(bool temItemEscolhido READ temItemEscolhido NOTIFY changed)
     Q_PROPERTY(QString informacaoContainer READ informacaoContainer NOTIFY changed)
     Q_PROPERTY(QStringList pendenciasContainer READ pendenciasContainer NOTIFY changed)
+    // What step 1's pending-actions box shows: with no line chosen, only that a booking is to be chosen.
+    Q_PROPERTY(QStringList caixaPendenciasContainer READ caixaPendenciasContainer NOTIFY changed)
     Q_PROPERTY(QStringList pendenciasRemessa READ pendenciasRemessa NOTIFY changed)
     Q_PROPERTY(QVariantMap resumoContainer READ resumoContainer NOTIFY changed)
     Q_PROPERTY(QVariantList resumoRemessa READ resumoRemessa NOTIFY changed)
@@ -55,6 +57,7 @@ public:
     // --- step 1
     [[nodiscard]] QString informacaoContainer() const;
     [[nodiscard]] QStringList pendenciasContainer() const;
+    [[nodiscard]] QStringList caixaPendenciasContainer() const;
     [[nodiscard]] QVariantMap resumoContainer() const;
     // How many of the three fields stand on one row in this width.
     Q_INVOKABLE [[nodiscard]] static int camposPorLinha(qreal largura);

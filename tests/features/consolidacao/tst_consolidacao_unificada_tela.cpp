@@ -285,10 +285,13 @@ private Q_SLOTS:
         QCOMPARE(m_tela->pendenciasContainer(),
                  (QStringList{u"Selecione um booking"_s, u"Insira um número de contêiner válido."_s,
                               u"Informe a tara do contêiner."_s, u"Informe o MGW."_s}));
+        // With no line, the step's box shows only what comes first.
+        QCOMPARE(m_tela->caixaPendenciasContainer(), QStringList{u"Selecione um booking"_s});
         escolherLinha(linha(77, 3), lista({item(13, "", false)}));
         aguardar(m_tela->modelo()->container()->atualizarContainerDigitado(u"ABCU1112223"_s));
         m_tela->modelo()->container()->atualizarTaraDigitada(u"2,2"_s);
         QCOMPARE(m_tela->pendenciasContainer(), QStringList{u"Informe o MGW."_s});
+        QCOMPARE(m_tela->caixaPendenciasContainer(), QStringList{u"Informe o MGW."_s});
         m_tela->modelo()->container()->atualizarMgwDigitado(u"  "_s);
         QVERIFY(m_tela->pendenciasContainer().isEmpty());
         QVERIFY(!m_tela->modelo()->container()->podeConfirmarContainer()); // blanks still keep the button inactive
