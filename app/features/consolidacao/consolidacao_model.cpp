@@ -9,6 +9,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
+#include "utils/guarda_resposta.h"
 
 #include <QLoggingCategory>
 
@@ -135,13 +136,13 @@ QCoro::Task<> ConsolidacaoModel::doConfirmarConsolidado()
 {
     if (!m_booking)
         co_return;
-    const QPointer<ConsolidacaoModel> self(this);
+    const GuardaResposta guarda(this);
     // What the clerk sees when the request leaves; a line or text changed while it is out is not emptied.
     const auto formulario = [this] { return std::tuple(m_booking->id, m_container, m_tara, m_mgw, m_selo); };
     const auto enviado = formulario();
     try {
         const QString resposta = co_await m_api.estufagem().PutConfirmarEstufagem(montarRequest());
-        if (!self)
+        if (!guarda)
             co_return;
         if (resposta == u"OK"_s) {
             m_ui->toastSucesso(textosDoDromik().successLabel());
@@ -152,10 +153,10 @@ QCoro::Task<> ConsolidacaoModel::doConfirmarConsolidado()
         }
     } catch (const std::exception &e) {
         qCWarning(lcConsolidacao) << "confirming the consolidation failed:" << e.what();
-        if (self)
+        if (guarda)
             m_ui->toastFalha(u"Erro: "_s + QString::fromUtf8(e.what()));
     }
-    if (self)
+    if (guarda)
         Q_EMIT changed();
 }
 

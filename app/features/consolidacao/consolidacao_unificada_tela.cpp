@@ -7,11 +7,16 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/texto_real.h"
+
+#include <QLoggingCategory>
 
 using namespace Qt::StringLiterals;
 
 namespace dromik {
+
+Q_DECLARE_LOGGING_CATEGORY(lcConsolidacaoUnificada)
 
 namespace {
 
@@ -136,7 +141,7 @@ void ConsolidacaoUnificadaTela::confirmarRemessa()
 QCoro::Task<> ConsolidacaoUnificadaTela::doConfirmarRemessa()
 {
     const QList<FotosFaltando> faltando = m_modelo->remessa()->containersComFotosFaltando();
-    const QPointer<ConsolidacaoUnificadaTela> self(this);
+    const EntregaAoDono entrega(this, lcConsolidacaoUnificada, u"answer to the missing photos question"_s);
     if (!faltando.isEmpty()) {
         QString texto = tr3(u"Faltam fotos em "_s, u"Faltan fotos en "_s, u"Photos are missing in "_s)
             + QString::number(faltando.size())
@@ -147,10 +152,10 @@ QCoro::Task<> ConsolidacaoUnificadaTela::doConfirmarRemessa()
             texto += u'\n' + f.container
                 + tr3(u": faltam %1 foto(s)"_s, u": faltan %1 foto(s)"_s, u": %1 photo(s) missing"_s)
                       .arg(f.fotosFaltando);
-        const bool seguir = co_await m_ui->confirmarEmCaixa(
-            {}, texto, tr3(u"Confirmar mesmo assim"_s, u"Cerrar de todos modos"_s, u"Close anyway"_s),
-            tr3(u"Voltar"_s, u"Volver"_s, u"Back"_s));
-        if (!seguir || !self)
+        const QString sim = tr3(u"Confirmar mesmo assim"_s, u"Cerrar de todos modos"_s, u"Close anyway"_s);
+        const QString voltar = tr3(u"Voltar"_s, u"Volver"_s, u"Back"_s);
+        const std::optional<bool> seguir = co_await entrega(m_ui->confirmarEmCaixa({}, texto, sim, voltar));
+        if (!seguir || !*seguir)
             co_return;
     }
     co_await m_modelo->remessa()->finalizarRemessa();
@@ -213,18 +218,17 @@ QCoro::Task<> ConsolidacaoUnificadaTela::doPedirSaida()
         Q_EMIT saidaConfirmada();
         co_return;
     }
-    const QPointer<ConsolidacaoUnificadaTela> self(this);
-    const bool sair = co_await m_ui->confirmar(
-        tr3(u"Contêiner pendente"_s, u"Contenedor pendiente"_s, u"Pending container"_s),
-        tr3(u"Ainda há "_s, u"Todavía hay "_s, u"There are still "_s) + QString::number(pendentes)
-            + tr3(u" contêiner(es) sem a estufagem aprovada nesta Entrega. O que você já confirmou está gravado, mas "
-                  u"a Entrega continua aberta até o fechamento. Deseja sair mesmo assim?"_s,
-                  u" contenedor(es) sin el consolidado aprobado en esta Entrega. Lo que ya confirmó está guardado, "
-                  u"pero la Entrega sigue abierta hasta el cierre. ¿Desea salir de todos modos?"_s,
-                  u" container(s) without approved stuffing in this Delivery. What you already confirmed is saved, "
-                  u"but the Delivery stays open until it is closed. Do you want to leave anyway?"_s),
-        textoSim(), textoNao());
-    if (sair && self)
+    const EntregaAoDono entrega(this, lcConsolidacaoUnificada, u"answer to the leaving question"_s);
+    const QString titulo = tr3(u"Contêiner pendente"_s, u"Contenedor pendiente"_s, u"Pending container"_s);
+    const QString texto = tr3(u"Ainda há "_s, u"Todavía hay "_s, u"There are still "_s) + QString::number(pendentes)
+        + tr3(u" contêiner(es) sem a estufagem aprovada nesta Entrega. O que você já confirmou está gravado, mas "
+              u"a Entrega continua aberta até o fechamento. Deseja sair mesmo assim?"_s,
+              u" contenedor(es) sin el consolidado aprobado en esta Entrega. Lo que ya confirmó está guardado, "
+              u"pero la Entrega sigue abierta hasta el cierre. ¿Desea salir de todos modos?"_s,
+              u" container(s) without approved stuffing in this Delivery. What you already confirmed is saved, "
+              u"but the Delivery stays open until it is closed. Do you want to leave anyway?"_s);
+    const std::optional<bool> sair = co_await entrega(m_ui->confirmar(titulo, texto, textoSim(), textoNao()));
+    if (sair && *sair)
         Q_EMIT saidaConfirmada();
 }
 

@@ -3,10 +3,15 @@
 #include "consolidacao_unificada_tela.h"
 #include "localization/tr3.h"
 #include "utils/acao_ocupada.h"
+#include "utils/entrega_ao_dono.h"
+
+#include <QLoggingCategory>
 
 using namespace Qt::StringLiterals;
 
 namespace dromik {
+
+Q_DECLARE_LOGGING_CATEGORY(lcConsolidacaoUnificada)
 
 namespace {
 
@@ -66,7 +71,7 @@ void ConsolidacaoUnificadaTela::adicionarFoto(int index)
 
 QCoro::Task<> ConsolidacaoUnificadaTela::doAdicionarFoto(int index)
 {
-    QPointer<ConsolidacaoUnificadaTela> self(this);
+    const EntregaAoDono entrega(this, lcConsolidacaoUnificada, u"photo %1 of the container"_s.arg(index + 1));
     // The picture belongs to the container chosen when it was asked for.
     const auto chave = [this] {
         const auto &item = m_modelo->itemSelecionado();
@@ -74,10 +79,10 @@ QCoro::Task<> ConsolidacaoUnificadaTela::doAdicionarFoto(int index)
                          item ? item->id : -1};
     };
     const auto antes = chave();
-    const auto foto = co_await m_fonteDeFotos.obter();
-    if (!self || !foto || chave() != antes || !temItemEscolhido())
+    const std::optional<std::optional<QByteArray>> foto = co_await entrega(m_fonteDeFotos.obter());
+    if (!foto || !*foto || chave() != antes || !temItemEscolhido())
         co_return;
-    m_modelo->fotos()->addFoto(index, *foto);
+    m_modelo->fotos()->addFoto(index, **foto);
 }
 
 void ConsolidacaoUnificadaTela::removerFoto(int index)

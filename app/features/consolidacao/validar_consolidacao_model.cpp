@@ -257,7 +257,6 @@ QCoro::Task<> ValidarConsolidacaoModel::doAprovarItem()
 {
     if (!m_item)
         co_return;
-    const QPointer<ValidarConsolidacaoModel> self(this);
     const GuardaResposta guardaLinha(this, &m_linha);
     const qint64 id = m_item->id;
     try {
@@ -268,7 +267,7 @@ QCoro::Task<> ValidarConsolidacaoModel::doAprovarItem()
             *textos[i] = m_fotos[i] ? QString::fromLatin1(m_fotos[i]->toBase64()) : QString();
         const bool aprovado = co_await m_api.estufagem().PutAprovarEstufagem(
             AprovarEstufagemRequest{.idBookingItem = id, .fotos = {fotos}});
-        if (!self)
+        if (!guardaLinha.vivo())
             co_return;
         if (!aprovado) {
             m_ui->toastFalha(textosDoDromik().errorLabel());
@@ -280,7 +279,7 @@ QCoro::Task<> ValidarConsolidacaoModel::doAprovarItem()
             co_await recarregarAposAprovacao(id);
     } catch (const std::exception &e) {
         qCWarning(lcValidarConsolidacao) << "approving container" << id << "failed:" << e.what();
-        if (self)
+        if (guardaLinha.vivo())
             m_ui->toastFalha(u"Erro: "_s + QString::fromUtf8(e.what()));
     }
 }

@@ -16,6 +16,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
 #include <QScopedValueRollback>
@@ -168,24 +169,23 @@ QCoro::Task<> EmbarqueManualModel::setSelectedItemEmbarque(ItemEmbarque item)
 
 QCoro::Task<> EmbarqueManualModel::confirmarNaLeitura(GuardaResposta escolha)
 {
-    const QPointer<EmbarqueManualModel> self(this);
+    const EntregaAoDono entrega(this, lcEmbarque, u"confirmation of the full sequence"_s);
     UiPort *ui = m_ui;
     const ItemEmbarque enviada = m_itemSelecionado;
-    const QString resultado = co_await ConfirmarCarregamento();
-    if (!self || !ui)
+    const std::optional<QString> resultado = co_await entrega(ConfirmarCarregamento());
+    if (!resultado || !ui)
         co_return;
-    if (resultado == ok) {
+    if (*resultado == ok) {
         ui->toastSucesso(texto::confirmado());
         if (m_itemSelecionado.quantidade == m_estado->units.size())
             m_confirmacao->marcarCarregado(enviada, escolha);
     } else {
-        co_await mostrarErro(resultado);
+        co_await mostrarErro(*resultado);
     }
 }
 
 QCoro::Task<QString> EmbarqueManualModel::ConfirmarCarregamento()
 {
-    const QPointer<EmbarqueManualModel> self(this);
     Api &api = m_api;
     const ItemEmbarque item = m_itemSelecionado;
     // Everything up to the load belongs to this sequence: another choice meanwhile stops it.

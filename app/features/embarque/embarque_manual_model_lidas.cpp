@@ -8,6 +8,7 @@
 #include "embarque_manual_textos.h"
 #include "estado_embarque.h"
 #include "utils/acao_ocupada.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
 #include <exception>
@@ -43,7 +44,7 @@ QCoro::Task<> EmbarqueManualModel::atualizarUnitsLidas()
 
 QCoro::Task<> EmbarqueManualModel::recarregarUnitsLidas()
 {
-    const QPointer<EmbarqueManualModel> self(this);
+    const GuardaResposta guarda(this);
     m_estado->unitsLidas.clear();
     const qint64 idItem = m_itemSelecionado.id;
     QList<Unit> units;
@@ -52,7 +53,7 @@ QCoro::Task<> EmbarqueManualModel::recarregarUnitsLidas()
     } catch (const std::exception &e) {
         qCWarning(lcEmbarque) << "readings of the item unreadable:" << e.what();
     }
-    if (!self)
+    if (!guarda)
         co_return;
     if (idItem != m_itemSelecionado.id)
         co_return; // the clerk chose another sequence meanwhile
@@ -79,14 +80,14 @@ QCoro::Task<> EmbarqueManualModel::doAbrirUnitsLidas()
 
 QCoro::Task<> EmbarqueManualModel::doConfirmarLidas()
 {
-    const QPointer<EmbarqueManualModel> self(this);
+    const EntregaAoDono entrega(this, lcEmbarque, u"confirmation from the readings dialog"_s);
     const ItemEmbarque enviada = m_itemSelecionado;
     const GuardaResposta escolha(this, &m_escolhaSequencia);
-    const QString resultado = co_await ConfirmarCarregamento();
-    if (!self || !m_ui)
+    const std::optional<QString> resultado = co_await entrega(ConfirmarCarregamento());
+    if (!resultado || !m_ui)
         co_return;
-    if (resultado != u"OK"_s) {
-        co_await mostrarErro(resultado);
+    if (*resultado != u"OK"_s) {
+        co_await mostrarErro(*resultado);
         co_return;
     }
     m_ui->toastSucesso(texto::confirmado());

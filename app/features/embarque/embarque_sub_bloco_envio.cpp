@@ -13,6 +13,7 @@
 #include "textos_sub_vao.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
 using namespace Qt::StringLiterals;
@@ -100,11 +101,12 @@ QCoro::Task<bool> EmbarqueSubBlocoModel::placaEDueConferidas(ItemEmbarque item)
 QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarSubbloco(request::EmbarqueSubBloco pedido, ItemEmbarque item)
 {
     const qint64 iditem = item.iditem;
-    const QPointer<EmbarqueSubBlocoModel> self(this);
+    const EntregaAoDono entrega(this, lcEmbarque, u"answer to the loading by sub-bay"_s);
     Api &api = m_api;
-    const QString resposta = co_await api.embarqueEscrita().PostEmbarqueSubBloco(std::move(pedido));
-    if (!self || !m_ui)
+    std::optional<QString> lida = co_await entrega(api.embarqueEscrita().PostEmbarqueSubBloco(std::move(pedido)));
+    if (!lida || !m_ui)
         co_return;
+    const QString resposta = std::move(*lida);
     UiPort *ui = m_ui;
     const auto desfecho = embarque::DesfechoEmbarqueSubBloco::daResposta(resposta, m_multiSubVao, *m_pares);
     if (desfecho.sucesso) {
@@ -126,7 +128,7 @@ QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarSubbloco(request::EmbarqueSubBloco 
     } else {
         ui->tocarAlerta();
         m_escolhaDosPares->recarregarOcupacoes(desfecho.paresParaRecarregar);
-        std::function<void()> paraUnits = [self] {
+        std::function<void()> paraUnits = [self = QPointer(this)] {
             if (self)
                 self->setEmbarqueModo(COLETA);
         };
@@ -137,10 +139,11 @@ QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarSubbloco(request::EmbarqueSubBloco 
 QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarColetaUnits(request::EmbarqueSubBloco pedido, ItemEmbarque item)
 {
     Q_UNUSED(item)
-    const QPointer<EmbarqueSubBlocoModel> self(this);
-    const QString resposta = co_await m_api.embarqueEscrita().EmbarcarUnitsColeta(std::move(pedido));
-    if (!self || !m_ui)
+    const EntregaAoDono entrega(this, lcEmbarque, u"answer to the loading of units"_s);
+    std::optional<QString> lida = co_await entrega(m_api.embarqueEscrita().EmbarcarUnitsColeta(std::move(pedido)));
+    if (!lida || !m_ui)
         co_return;
+    const QString resposta = std::move(*lida);
     UiPort *ui = m_ui;
     if (resposta == u"OK"_s) {
         embarcado();

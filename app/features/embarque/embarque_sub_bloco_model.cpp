@@ -11,6 +11,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
 #include <exception>
@@ -166,12 +167,13 @@ void EmbarqueSubBlocoModel::setSelectedTier(qint64 tier)
 
 QCoro::Task<> EmbarqueSubBlocoModel::setSelectedItemEmbarque(ItemEmbarque item)
 {
-    const QPointer<EmbarqueSubBlocoModel> self(this);
+    const EntregaAoDono entrega(this, lcEmbarque, u"choice of the sequence"_s);
     // The first pair is judged against this sequence's cargo at once.
     m_itemSelecionado = item;
     if (m_multiSubVao)
         preSelecionarModo();
-    if (!co_await escolherSequencia(item) || !self)
+    const std::optional<bool> escolhida = co_await entrega(escolherSequencia(item));
+    if (!escolhida || !*escolhida)
         co_return;
     lancarEmSegundoPlano(this, u"readings of the sequence"_s, [this] { return atualizarUnitsLidas(); });
 }

@@ -261,19 +261,20 @@ QCoro::Task<> EmbarqueSubVaoBase::Embarcar()
 
 QCoro::Task<> EmbarqueSubVaoBase::doEmbarcar()
 {
-    const QPointer<EmbarqueSubVaoBase> self(this);
+    const EntregaAoDono entrega(this, lcEmbarque, u"loading by sub-bay"_s);
     Api &api = m_api;
     const ItemEmbarque item = m_itemSelecionado;
-    if (m_exigePlaca && !co_await placaEDueConferidas(item))
-        co_return;
-    if (!self)
-        co_return;
+    if (m_exigePlaca) {
+        const std::optional<bool> conferidas = co_await entrega(placaEDueConferidas(item));
+        if (!conferidas || !*conferidas)
+            co_return;
+    }
 
     // Only the codes read on this screen travel: the server's own for the item are dropped.
-    const QList<Unit> doServidor = co_await api.embarque().UnitsItemEmbarque(item.id);
-    if (!self)
+    const std::optional<QList<Unit>> doServidor = co_await entrega(api.embarque().UnitsItemEmbarque(item.id));
+    if (!doServidor)
         co_return;
-    for (const Unit &unit : doServidor)
+    for (const Unit &unit : *doServidor)
         m_estado->units.removeAll(unit.codigobarra);
     const request::EmbarqueSubBloco pedido = montarPedidoEmbarque(m_estado->units);
     if (m_modo == SUBVAO)
@@ -284,24 +285,25 @@ QCoro::Task<> EmbarqueSubVaoBase::doEmbarcar()
 
 QCoro::Task<bool> EmbarqueSubVaoBase::dueConferida(ItemEmbarque item, TextosDue textos)
 {
-    const QPointer<EmbarqueSubVaoBase> self(this);
+    const EntregaAoDono entrega(this, lcEmbarque, u"DUE check of the sequence"_s);
     Api &api = m_api;
     UiPort *ui = m_ui;
     if (!ui)
         co_return false;
-    const std::optional<RespostaHttp> due = co_await api.embarqueEscrita().ValidarDueEmbarque(item.iditem);
-    if (!self)
+    const std::optional<std::optional<RespostaHttp>> due
+        = co_await entrega(api.embarqueEscrita().ValidarDueEmbarque(item.iditem));
+    if (!due)
         co_return false;
-    const int status = due ? due->status : 0;
+    const int status = *due ? (*due)->status : 0;
     if (status == 200)
         co_return true;
     // Dismissed counts as "Não": what follows cannot be undone.
     QString pergunta = status == 412 ? std::move(textos.semDue) : std::move(textos.erroDue);
     QString sim = textoSim();
     QString nao = textoNao();
-    const bool seguir
-        = co_await ui->confirmarEmCaixa(std::move(textos.titulo), std::move(pergunta), std::move(sim), std::move(nao));
-    co_return self &&seguir;
+    const std::optional<bool> seguir = co_await entrega(
+        ui->confirmarEmCaixa(std::move(textos.titulo), std::move(pergunta), std::move(sim), std::move(nao)));
+    co_return seguir.value_or(false);
 }
 
 // --- Readings dialog -----------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "localization/tr3.h"
 #include "textos_sub_vao.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
 #include <utility>
@@ -103,10 +104,12 @@ QCoro::Task<bool> EmbarqueTernoModel::placaEDueConferidas(ItemEmbarque item)
 QCoro::Task<> EmbarqueTernoModel::EmbarcarSubbloco(request::EmbarqueSubBloco pedido, ItemEmbarque item)
 {
     Q_UNUSED(item)
-    const QPointer<EmbarqueTernoModel> self(this);
-    const QString resposta = co_await m_api.embarqueEscrita().PostEmbarqueTernoSubBloco(std::move(pedido));
-    if (!self || !m_ui)
+    const EntregaAoDono entrega(this, lcEmbarque, u"answer to the gang loading by sub-bay"_s);
+    std::optional<QString> lida
+        = co_await entrega(m_api.embarqueEscrita().PostEmbarqueTernoSubBloco(std::move(pedido)));
+    if (!lida || !m_ui)
         co_return;
+    const QString resposta = std::move(*lida);
     UiPort *ui = m_ui;
     if (resposta == u"OK"_s) {
         if (!m_itemCombinado) {
@@ -116,8 +119,7 @@ QCoro::Task<> EmbarqueTernoModel::EmbarcarSubbloco(request::EmbarqueSubBloco ped
             const ItemEmbarque parceiro = *std::exchange(m_itemCombinado, std::nullopt);
             lancarEmSegundoPlano(this, u"combined sequence"_s,
                                  [this, parceiro] { return setSelectedItemEmbarque(parceiro); });
-            co_await mostrarAvisoSequenciaCombinada();
-            if (!self)
+            if (!co_await entrega(mostrarAvisoSequenciaCombinada()))
                 co_return;
         }
         ui->toastSucesso(embarqueRealizado());
@@ -126,7 +128,7 @@ QCoro::Task<> EmbarqueTernoModel::EmbarcarSubbloco(request::EmbarqueSubBloco ped
         const ErroEmbarque erro = ErroEmbarque::fromResposta(resposta);
         if (erro.isSubVaoOcupado())
             m_escolhaDosPares->recarregarOcupacoes({QPointer<embarque::ParSubVao>(m_pares->primeiro())});
-        std::function<void()> paraUnits = [self] {
+        std::function<void()> paraUnits = [self = QPointer(this)] {
             if (self)
                 self->setEmbarqueModo(COLETA);
         };
@@ -140,10 +142,11 @@ QCoro::Task<> EmbarqueTernoModel::EmbarcarSubbloco(request::EmbarqueSubBloco ped
 
 QCoro::Task<> EmbarqueTernoModel::EmbarcarColetaUnits(request::EmbarqueSubBloco pedido, ItemEmbarque item)
 {
-    const QPointer<EmbarqueTernoModel> self(this);
-    const QString resposta = co_await m_api.embarqueEscrita().EmbarcarUnitsColeta(std::move(pedido));
-    if (!self || !m_ui)
+    const EntregaAoDono entrega(this, lcEmbarque, u"answer to the gang loading of units"_s);
+    std::optional<QString> lida = co_await entrega(m_api.embarqueEscrita().EmbarcarUnitsColeta(std::move(pedido)));
+    if (!lida || !m_ui)
         co_return;
+    const QString resposta = std::move(*lida);
     UiPort *ui = m_ui;
     if (resposta == u"OK"_s) {
         embarcadoPorUnits(item);

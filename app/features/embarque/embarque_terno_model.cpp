@@ -7,6 +7,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
 #include <algorithm>
@@ -74,14 +75,15 @@ void EmbarqueTernoModel::ligarListas()
 
 QCoro::Task<> EmbarqueTernoModel::setSelectedItemEmbarque(ItemEmbarque item)
 {
-    const QPointer<EmbarqueTernoModel> self(this);
+    const EntregaAoDono entrega(this, lcEmbarque, u"choice of the sequence"_s);
     m_itemSelecionado = item;
     const std::optional<TarefaTerno> &tarefa = m_tarefaDoTerno->tarefa();
     m_figuras->setCarga(item.siglaproduto, tarefa ? tarefa->produto : QString());
     // The pair is judged against this sequence's cargo at once.
     if (m_multiSubVao)
         preSelecionarModo();
-    if (!co_await escolherSequencia(std::move(item)) || !self)
+    const std::optional<bool> escolhida = co_await entrega(escolherSequencia(std::move(item)));
+    if (!escolhida || !*escolhida)
         co_return;
     lancarEmSegundoPlano(this, u"readings of the sequence"_s, [this] { return atualizarUnitsLidas(); });
 }

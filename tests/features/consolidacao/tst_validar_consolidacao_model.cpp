@@ -1,6 +1,6 @@
 // The approval of a consolidated container against the fake back end: when it may be sent, what it sends,
 // which answers count as approved, what starts over after it, the photo slots across container choices, a
-// double tap, two quick line changes and the search of the plan's lines.
+// double tap, a screen closed mid-approval, two quick line changes and the search of the plan's lines.
 #include "linhas_do_plano.h"
 #include "support/modelo_de_teste.h"
 #include "support/portao.h"
@@ -347,6 +347,38 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_model->carregando());
         QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QCOMPARE(m_amb->pedidos(aprovarPath).size(), size_t(1));
+    }
+
+    // The screen closed while the approval is out: whatever its answer (approved, refused, or none at all),
+    // nothing is shown and the line's containers are not asked for again.
+    void aScreenClosedMidApprovalGoesNoFurther_data()
+    {
+        QTest::addColumn<int>("status"); // 0: the connection drops
+        QTest::newRow("approved") << 200;
+        QTest::newRow("refused") << 400;
+        QTest::newRow("no answer") << 0;
+    }
+
+    void aScreenClosedMidApprovalGoesNoFurther()
+    {
+        QFETCH(int, status);
+        escolherLinha(linha(9100), lista({item(11), item(12)}));
+        escolherItem(11);
+        tirarFotos({1, 2, 3, 4, 5});
+        auto segura = std::make_shared<fake::ReplyHold>();
+        const fake::ScriptedReply resposta
+            = status == 0 ? fake::ScriptedReply{.dropConnection = true} : jsonReply("true", status);
+        m_amb->servidor.setReply("PUT", aprovarPath, fake::heldUntilReleased(resposta, segura));
+        m_amb->servidor.setReply("GET", itensPath, jsonReply(lista({item(11, 1), item(12)})));
+        m_amb->servidor.clearRequests();
+        m_model->aprovarItem();
+        QTRY_COMPARE(m_amb->pedidos(aprovarPath).size(), size_t(1));
+
+        m_model.reset();
+        segura->release();
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
+        QCOMPARE(m_amb->servidor.requests().size(), size_t(1));
+        QCOMPARE(m_amb->ui.toastsPorCor(), QStringList());
     }
 
     // Two quick line changes: the first line's late containers never land, and the loading bar ends with

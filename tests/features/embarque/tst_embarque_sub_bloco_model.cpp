@@ -1,8 +1,9 @@
 // Sub-bay loading: the count of a sequence's codes, the order of a read's checks, the plate and export
-// declaration questions, the request, the item confirmation, the mode the occupancy chooses and what a
-// loading's reply shows.
+// declaration questions, the request, the item confirmation, the mode the occupancy chooses, what a
+// loading's reply shows and a screen closed mid-loading.
 #include "embarque_de_teste.h"
 #include "embarque_sub_bloco_model.h"
+#include "support/captura_de_log.h"
 #include "support/programa_de_testes.h"
 
 #include <QSignalSpy>
@@ -466,6 +467,77 @@ private Q_SLOTS:
         QTRY_COMPARE(pedidos(porVao), size_t(1));
         QTRY_VERIFY(!m_model->loading());
         QCOMPARE(pedidos(porVao), size_t(1));
+    }
+
+    // The screen closed while its loading waits for the clerk's answer to the export declaration, for the
+    // item's codes on the server or for the loading's own answer: nothing leaves after it (no loading, no
+    // planner confirmation, no reload of the sequences or the occupancy), nothing is shown, and each drop is
+    // logged under the loading's category.
+    void aScreenClosedMidLoadingGoesNoFurther_data()
+    {
+        QTest::addColumn<QByteArray>("metodo"); // of the call held out; none: the DUE question is held open
+        QTest::addColumn<QByteArray>("caminho");
+        QTest::addColumn<int>("embarques");
+        QTest::addColumn<QStringList>("descartes");
+        const QString semDono = u" dropped: its owner is gone"_s;
+        QTest::newRow("at the DUE question")
+            << QByteArray() << QByteArray() << 0
+            << QStringList{u"DUE check of the sequence"_s + semDono, u"loading by sub-bay"_s + semDono};
+        QTest::newRow("while the item's codes are looked up")
+            << QByteArray("GET") << QByteArray(unitsItem) << 0 << QStringList{u"loading by sub-bay"_s + semDono};
+        QTest::newRow("while the loading is out") << QByteArray("PUT") << QByteArray(porVao) << 1
+                                                  << QStringList{u"answer to the loading by sub-bay"_s + semDono};
+    }
+
+    void aScreenClosedMidLoadingGoesNoFurther()
+    {
+        QFETCH(QByteArray, metodo);
+        QFETCH(QByteArray, caminho);
+        QFETCH(int, embarques);
+        QFETCH(QStringList, descartes);
+        m_amb->servidor.setReply("POST", due, textReply("Sem DUE", 412));
+        criarModelo({u"func-selecionar-placa-embarque"_s});
+        escolher();
+        m_model->setSelectedPlacaSemirreboque(PlacasSemirreboqueEmbarque::fromJson(R"({"id":3,"placaveiculo":"P1"})"));
+        m_model->setEmbarqueModo(Modo::SUBVAO);
+        escolherSubVao(0, 61);
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
+        std::shared_ptr<fake::ReplyHold> segurada;
+        size_t antes = 0;
+        if (caminho.isEmpty()) {
+            m_amb->ui.segurarDialogos = true;
+        } else {
+            m_amb->ui.respostas = {true}; // "Sim" to the DUE question
+            antes = pedidos(caminho.constData());
+            segurada = segurar(metodo.constData(), caminho.constData(),
+                               caminho == unitsItem ? jsonReply(quatroNoServidor) : textReply("OK"));
+        }
+        const CapturaDeLog log("dromik.embarque");
+
+        auto embarque = m_model->Embarcar();
+        if (segurada)
+            QTRY_COMPARE(pedidos(caminho.constData()), antes + 1);
+        else
+            QTRY_COMPARE(m_amb->ui.dialogosAbertos(), 1);
+        const size_t pedidosAntes = m_amb->servidor.requests().size();
+        const qsizetype toastsAntes = m_amb->ui.toasts.size();
+        const qsizetype dialogosAntes = m_amb->ui.dialogos.size();
+        m_model.reset();
+        if (segurada)
+            segurada->release();
+        else
+            m_amb->ui.responder(true);
+        aguardar(std::move(embarque));
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
+
+        QCOMPARE(m_amb->servidor.requests().size(), pedidosAntes);
+        QCOMPARE(pedidos(porVao), size_t(embarques));
+        QCOMPARE(m_amb->ui.toasts.size(), toastsAntes);
+        QCOMPARE(m_amb->ui.dialogos.size(), dialogosAntes);
+        QStringList esperadas;
+        for (const QString &descarte : std::as_const(descartes))
+            esperadas << u"dromik.embarque: "_s + descarte;
+        QCOMPARE(log.linhas().filter(u"dromik.embarque:"_s), esperadas);
     }
 
     // One vessel timer: a later pick replaces an earlier one still pending, which never becomes current.
