@@ -228,13 +228,17 @@ QCoro::Task<QString> EmbarqueManualModel::ConfirmarCarregamento()
     dados.iditv = m_equipamento->id;
     dados.usuario = nomeUsuario();
     dados.placa = std::nullopt;
-    dados.embarqueduasetapas = m_embarqueDuasEtapas;
+    const bool duasEtapas = m_embarqueDuasEtapas;
+    dados.embarqueduasetapas = duasEtapas;
+    const GuardaResposta vivo(this);
     const QString resposta = co_await api.embarqueEscrita().RealizarEmbarque(std::move(dados));
     if (resposta != ok)
         co_return embarque::texto::erroConfirmacao(resposta);
-    if (!m_embarqueDuasEtapas) {
-        // Not waited for: the load is done whatever the planner answers.
-        lancarEmSegundoPlano(this, u"planner confirmation"_s, [api = &api, iditem = item.iditem] {
+    if (!duasEtapas) {
+        // Not waited for: the load is done whatever the planner answers. The planner hears of it even when the
+        // screen closed while the load was out: the client, which outlives the screens, then owns the step.
+        QObject *dono = vivo.vivo() ? static_cast<QObject *>(this) : &api;
+        lancarEmSegundoPlano(dono, u"planner confirmation"_s, [api = &api, iditem = item.iditem] {
             return ConfirmacaoDaSequencia::confirmarNoPlanejador(api, iditem);
         });
     }

@@ -157,6 +157,26 @@ private Q_SLOTS:
         QVERIFY(!m_model->carregandoDados());
     }
 
+    // The screen closed while the load is out: the answer touches no model, and the planner still hears of
+    // the load the server made.
+    void aScreenClosedWhileTheLoadIsOutStillTellsThePlanner()
+    {
+        const auto carga = segurar("PUT", carregar, textReply("OK"));
+        criarModelo();
+        escolherSequencia();
+        m_model->setSelectedEquipamento(itv());
+        ler(u"U2"_s);
+        m_amb->ui.respostas = {true};
+        m_model->unitController()->editar(u"U3"_s);
+        QCoro::Task<> leitura = m_model->onEnterUnit(u"U3"_s);
+        QTRY_COMPARE(pedidos(carregar), size_t(1));
+        m_model.reset();
+        carga->release();
+        aguardar(std::move(leitura));
+        QTRY_COMPARE(pedidos(confirmarPlanejador), size_t(1));
+        QVERIFY(!textosDe(m_amb->ui).contains(u"Carregamento Confirmado com sucesso"_s));
+    }
+
     void twoStepLoadingLeavesThePlannerAlone()
     {
         abrirSessao({u"embarque-duas-etapas"_s});
