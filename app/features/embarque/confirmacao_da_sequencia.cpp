@@ -8,6 +8,7 @@
 #include "estado_embarque.h"
 #include "localization/tr3.h"
 #include "utils/acao_ocupada.h"
+#include "utils/acao_tela.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
@@ -71,10 +72,12 @@ void ConfirmacaoDaSequencia::marcarCarregado(const ItemEmbarque &enviada, const 
     m_modelo.notificar();
 }
 
-QCoro::Task<> ConfirmacaoDaSequencia::confirmarNoPlanejador(Api *api, qint64 iditem)
+void ConfirmacaoDaSequencia::avisarPlanejador(Api &api, qint64 iditem)
 {
-    const QString resposta = co_await api->embarqueEscrita().ConfirmarCarregamentoItemEmbarque(iditem);
-    qCInfo(lcEmbarque).noquote() << "planner confirmation of sequence" << iditem << ":" << resposta;
+    lancarEmSegundoPlano(&api, u"planner confirmation"_s, [api = &api, iditem]() -> QCoro::Task<> {
+        const QString resposta = co_await api->embarqueEscrita().ConfirmarCarregamentoItemEmbarque(iditem);
+        qCInfo(lcEmbarque).noquote() << "planner confirmation of sequence" << iditem << ":" << resposta;
+    });
 }
 
 } // namespace dromik

@@ -39,8 +39,9 @@ public:
     // The sequence `enviada` was loaded: it shows loaded, unless the clerk has chosen another since `escolha`.
     void marcarCarregado(const ItemEmbarque &enviada, const GuardaResposta &escolha);
 
-    // The planner's confirmation of a loaded sequence: nobody waits for it and its answer is not used.
-    [[nodiscard]] static QCoro::Task<> confirmarNoPlanejador(Api *api, qint64 iditem);
+    // Tells the planner of a sequence the server loaded. Nobody waits for it and its answer is not used; the
+    // client owns the step, so the planner hears of the load even when the screen has closed meanwhile.
+    static void avisarPlanejador(Api &api, qint64 iditem);
 
 Q_SIGNALS:
     void confirmandoChanged();

@@ -228,20 +228,14 @@ QCoro::Task<QString> EmbarqueManualModel::ConfirmarCarregamento()
     dados.iditv = m_equipamento->id;
     dados.usuario = nomeUsuario();
     dados.placa = std::nullopt;
+    // Read before the send: the screen may have closed by the time it answers.
     const bool duasEtapas = m_embarqueDuasEtapas;
     dados.embarqueduasetapas = duasEtapas;
-    const GuardaResposta vivo(this);
     const QString resposta = co_await api.embarqueEscrita().RealizarEmbarque(std::move(dados));
     if (resposta != ok)
         co_return embarque::texto::erroConfirmacao(resposta);
-    if (!duasEtapas) {
-        // Not waited for: the load is done whatever the planner answers. The planner hears of it even when the
-        // screen closed while the load was out: the client, which outlives the screens, then owns the step.
-        QObject *dono = vivo.vivo() ? static_cast<QObject *>(this) : &api;
-        lancarEmSegundoPlano(dono, u"planner confirmation"_s, [api = &api, iditem = item.iditem] {
-            return ConfirmacaoDaSequencia::confirmarNoPlanejador(api, iditem);
-        });
-    }
+    if (!duasEtapas)
+        ConfirmacaoDaSequencia::avisarPlanejador(api, item.iditem);
     co_return ok;
 }
 

@@ -111,9 +111,7 @@ QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarSubbloco(request::EmbarqueSubBloco 
     const auto desfecho = embarque::DesfechoEmbarqueSubBloco::daResposta(resposta, m_multiSubVao, *m_pares);
     if (desfecho.sucesso) {
         if (!m_embarqueDuasEtapas)
-            lancarEmSegundoPlano(this, u"planner confirmation"_s, [api = &api, iditem] {
-                return ConfirmacaoDaSequencia::confirmarNoPlanejador(api, iditem);
-            });
+            ConfirmacaoDaSequencia::avisarPlanejador(api, iditem);
         embarcado();
         m_escolhaDosPares->recarregarOcupacoes(desfecho.paresParaRecarregar);
         if (desfecho.janelaPorSubVao())

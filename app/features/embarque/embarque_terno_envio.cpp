@@ -164,9 +164,7 @@ QCoro::Task<> EmbarqueTernoModel::EmbarcarColetaUnits(request::EmbarqueSubBloco 
 
 void EmbarqueTernoModel::embarcadoPorUnits(ItemEmbarque item)
 {
-    lancarEmSegundoPlano(this, u"planner confirmation"_s, [api = &m_api, iditem = item.iditem] {
-        return ConfirmacaoDaSequencia::confirmarNoPlanejador(api, iditem);
-    });
+    ConfirmacaoDaSequencia::avisarPlanejador(m_api, item.iditem);
     if (!m_itemCombinado) {
         limparDadosEmbarque();
         lancarEmSegundoPlano(this, u"gang task lookup"_s, [this] { return m_tarefaDoTerno->carregarTarefas(); });

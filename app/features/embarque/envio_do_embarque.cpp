@@ -206,9 +206,7 @@ QCoro::Task<QString> EnvioDoEmbarque::carregar(ItemEmbarque item, QStringList co
 
     // Loaded: nothing below can undo it, and nothing below turns it into a failure.
     if (!duasEtapas)
-        lancarEmSegundoPlano(&api, u"planner confirmation"_s, [api = &api, iditem = item.iditem] {
-            return ConfirmacaoDaSequencia::confirmarNoPlanejador(api, iditem);
-        });
+        ConfirmacaoDaSequencia::avisarPlanejador(api, item.iditem);
     const EntregaAoDono entrega(this, lcEmbarque, u"pending items of the hold"_s);
     std::optional<QList<ItemEmbarque>> pendentes;
     try {
