@@ -5,6 +5,10 @@
 #   task  a feature discards no coroutine it started: it runs on the runner, or on lancarEmSegundoPlano,
 #         which logs what it raises (a message the UI port shows without the screen waiting for its close
 #         is the port's and passes);
+#   reader a feature reads no number leniently: inteiroOuZero, lerPeso and Qt's number conversions without an
+#         ok flag (which give 0 for a text that does not read) are refused; a typed quantity or weight goes
+#         through quantidadeDigitada or pesoDigitado (app/utils/numero_digitado.h), which refuse what they
+#         cannot read;
 #   size  a class stays within 500 lines, its header and all its .cpp files added up (a header's family:
 #         x.h, x.cpp and every .cpp whose definitions are mostly of a class x.h declares).
 # An exception stands in tools/house-rules.allow, one line each with its reason; a line that no longer
@@ -41,6 +45,13 @@ while IFS= read -r linha; do
         found+=("task $arquivo:$nome")
     fi
 done < <(grep -rnE '\[\[maybe_unused\]\] auto [A-Za-z_]+\s*$' app/features --include='*.cpp' || true)
+
+leitor_re='\b(inteiroOuZero|lerPeso)\b|\.to(Int|UInt|Long|ULong|LongLong|ULongLong|Short|UShort|Double|Float)\(\)'
+while IFS= read -r linha; do
+    arquivo=${linha%%:*}
+    nome=$(grep -oE "$leitor_re" <<<"${linha#*:*:}" | head -1 | sed -E 's/^\.//; s/\(\)$//')
+    found+=("reader $arquivo:$nome")
+done < <(grep -rnE "$leitor_re" app/features --include='*.cpp' --include='*.h' || true)
 
 # A class's family: its header, the .cpp of the header's name, and every .cpp whose definitions ("X::f(") are
 # mostly of a class the header declares, whatever the file is called.

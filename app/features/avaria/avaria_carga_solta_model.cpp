@@ -10,6 +10,7 @@
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/entrega_ao_dono.h"
+#include "utils/numero_digitado.h"
 #include "utils/propriedade.h"
 
 using namespace Qt::StringLiterals;
@@ -22,14 +23,6 @@ namespace {
 QCoro::Task<QList<Bloco>> vaosAvaria(Api *api, qint64 idProduto)
 {
     co_return co_await api->cadastro().GetVaoAvariaByIdProduto(idProduto);
-}
-
-// Empty, a decimal or letters: no whole number.
-std::optional<qint64> inteiro(const QString &texto)
-{
-    bool ok = false;
-    const qint64 valor = texto.trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(valor) : std::nullopt;
 }
 
 EntradaDropdown entradaSubBloco(const AvariaCargaSoltas &subBloco)
@@ -239,12 +232,12 @@ bool AvariaCargaSoltaModel::validar()
 {
     QString titulo;
     QString texto;
-    const std::optional<qint64> quantidade = inteiro(m_quantidade);
+    const std::optional<qint64> quantidade = quantidadeDigitada(m_quantidade);
     if (!quantidade || *quantidade <= 0) {
         titulo = tituloQuantidade();
         texto = tr3(u"Informe uma quantidade inteira maior que zero"_s, u"Ingrese una cantidad entera mayor que cero"_s,
                     u"Enter a whole quantity greater than zero"_s);
-    } else if (*quantidade > inteiro(m_saldo).value_or(0)) {
+    } else if (*quantidade > numeroMostrado(m_saldo).value_or(0)) {
         titulo = tituloQuantidade();
         texto
             = tr3(u"Quantidade informada ultrapassa o valor do produto"_s,
@@ -284,7 +277,7 @@ QCoro::Task<> AvariaCargaSoltaModel::registrarAvaria()
         .usuario = nomeUsuario(),
         .dtavaria = momentoAvaria(),
         .idsubvaodestino = m_idSubBlocoDestino,
-        .quantidadeavariada = inteiro(m_quantidade).value_or(0),
+        .quantidadeavariada = quantidadeDigitada(m_quantidade).value_or(0), // validar() refused any other
         .idtiponivelavaria = detalhe::idDe(selectedTipoNivelAvaria().id),
     };
     QCoro::Task<bool> envio = enviarPor(

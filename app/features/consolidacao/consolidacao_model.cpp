@@ -10,6 +10,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
+#include "utils/numero_digitado.h"
 
 #include <QLoggingCategory>
 
@@ -78,7 +79,8 @@ bool ConsolidacaoModel::containerValido() const
 
 bool ConsolidacaoModel::podeConfirmar() const
 {
-    return m_booking && containerValido() && !m_tara.isEmpty() && !m_mgw.isEmpty() && !m_selo.trimmed().isEmpty();
+    return m_booking && containerValido() && ConsolidacaoUnificadaContainer::pendenciasDosPesos(m_tara, m_mgw).isEmpty()
+        && !m_selo.trimmed().isEmpty();
 }
 
 QStringList ConsolidacaoModel::pendencias() const
@@ -87,11 +89,7 @@ QStringList ConsolidacaoModel::pendencias() const
     if (!containerValido())
         textos << tr3(u"Insira um número de contêiner válido."_s, u"Ingrese un número de contenedor válido."_s,
                       u"Enter a valid container number."_s);
-    if (m_tara.isEmpty())
-        textos << tr3(u"Informe a tara do contêiner."_s, u"Ingrese la tara del contenedor."_s,
-                      u"Enter container tare."_s);
-    if (m_mgw.isEmpty())
-        textos << tr3(u"Informe o MGW."_s, u"Ingrese el MGW."_s, u"Enter MGW."_s);
+    textos << ConsolidacaoUnificadaContainer::pendenciasDosPesos(m_tara, m_mgw);
     if (m_selo.trimmed().isEmpty())
         textos << tr3(u"Informe o selo de exportação."_s, u"Ingrese el sello."_s, u"Enter export seal."_s);
     return textos;
@@ -103,11 +101,6 @@ void ConsolidacaoModel::setBooking(std::optional<BookingConsolidado> booking)
     Q_EMIT changed();
 }
 
-double ConsolidacaoModel::lerPeso(const QString &texto)
-{
-    return ConsolidacaoUnificadaContainer::lerPeso(texto);
-}
-
 ConfirmarEstufagemRequest ConsolidacaoModel::montarRequest() const
 {
     // The number as the server keys containers (so "msku1234565 " is the same container as "MSKU1234565"), the
@@ -117,8 +110,9 @@ ConfirmarEstufagemRequest ConsolidacaoModel::montarRequest() const
     request.idSubVao = m_booking->idSubVao;
     request.numeroContainer = m_container.trimmed().toUpper();
     request.seloExportacao = m_selo.trimmed();
-    request.tara = lerPeso(m_tara);
-    request.mgw = lerPeso(m_mgw);
+    // Both read: podeConfirmar() holds.
+    request.tara = pesoDigitado(m_tara).value_or(0);
+    request.mgw = pesoDigitado(m_mgw).value_or(0);
     request.quantidade = m_booking->qtUnitPorContainer;
     return request;
 }

@@ -60,10 +60,8 @@ public:
     [[nodiscard]] QStringList pendencias() const;
 
     void setBooking(std::optional<BookingConsolidado> booking);
-    // The body for the chosen line (the line must be chosen).
+    // The body for the chosen line (the line must be chosen, and the button on).
     [[nodiscard]] ConfirmarEstufagemRequest montarRequest() const;
-    // "," read as "."; a text that is no decimal number is 0.
-    [[nodiscard]] static double lerPeso(const QString &texto);
 
     // Sends the consolidation; ignored while one runs or while the button is off.
     Q_INVOKABLE void confirmarConsolidado();

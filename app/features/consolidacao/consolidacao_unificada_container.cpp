@@ -9,6 +9,7 @@
 #include "localization/tr3.h"
 #include "utils/acao_ocupada.h"
 #include "utils/entrega_ao_dono.h"
+#include "utils/numero_digitado.h"
 #include "utils/texto_real.h"
 
 #include <QLoggingCategory>
@@ -65,8 +66,8 @@ bool ConsolidacaoUnificadaContainer::containerValido() const
 
 bool ConsolidacaoUnificadaContainer::podeConfirmarContainer() const
 {
-    return m_modelo->bookingSelecionado() && containerValido() && !m_tara.texto.trimmed().isEmpty()
-        && !m_mgw.texto.trimmed().isEmpty();
+    return m_modelo->bookingSelecionado() && containerValido()
+        && pendenciasDosPesos(m_tara.texto, m_mgw.texto).isEmpty();
 }
 
 QString ConsolidacaoUnificadaContainer::containerDigitadoAtual() const
@@ -117,11 +118,35 @@ QString ConsolidacaoUnificadaContainer::textoPeso(double valor)
     return valor == 0 ? QString() : textoDoReal(valor);
 }
 
-double ConsolidacaoUnificadaContainer::lerPeso(const QString &texto)
+QStringList ConsolidacaoUnificadaContainer::pendenciasDosPesos(const QString &tara, const QString &mgw)
 {
-    bool ok = false;
-    const double valor = QString(texto).replace(u',', u'.').trimmed().toDouble(&ok);
-    return ok ? valor : 0;
+    QStringList pendencias;
+    if (tara.trimmed().isEmpty())
+        pendencias << tr3(u"Informe a tara do contêiner."_s, u"Ingrese la tara del contenedor."_s,
+                          u"Enter container tare."_s);
+    else if (!pesoDigitado(tara))
+        pendencias << tr3(u"Tara do contêiner inválida: informe um número maior que zero."_s,
+                          u"Tara del contenedor inválida: ingrese un número mayor que cero."_s,
+                          u"Invalid container tare: enter a number greater than zero."_s);
+    if (mgw.trimmed().isEmpty())
+        pendencias << tr3(u"Informe o MGW."_s, u"Ingrese el MGW."_s, u"Enter MGW."_s);
+    else if (!pesoDigitado(mgw))
+        pendencias << tr3(u"MGW inválido: informe um número maior que zero."_s,
+                          u"MGW inválido: ingrese un número mayor que cero."_s,
+                          u"Invalid MGW: enter a number greater than zero."_s);
+    return pendencias;
+}
+
+std::optional<ConsolidacaoUnificadaContainer::Pesos> ConsolidacaoUnificadaContainer::pesosDosCampos() const
+{
+    const auto ler = [](const QString &texto) -> std::optional<double> {
+        return texto.trimmed().isEmpty() ? std::optional(0.0) : pesoDigitado(texto);
+    };
+    const std::optional<double> tara = ler(m_tara.texto);
+    const std::optional<double> mgw = ler(m_mgw.texto);
+    if (!tara || !mgw)
+        return std::nullopt;
+    return Pesos{.tara = *tara, .mgw = *mgw};
 }
 
 // --- the clerk's edits
@@ -231,6 +256,8 @@ QCoro::Task<QString> ConsolidacaoUnificadaContainer::registrarContainer()
     if (!podeConfirmarContainer())
         co_return tr3(u"Preencha os dados do contêiner"_s, u"Complete los datos del contenedor"_s,
                       u"Fill in the container data"_s);
+    // Both read: podeConfirmarContainer() holds.
+    const Pesos pesos = pesosDosCampos().value_or(Pesos{});
     std::optional passo(m_modelo->acao()->passo());
     m_modelo->notificar();
     const BookingConsolidado linha = *m_modelo->bookingSelecionado();
@@ -252,8 +279,8 @@ QCoro::Task<QString> ConsolidacaoUnificadaContainer::registrarContainer()
                                               .idSubVao = linha.idSubVao,
                                               .numeroContainer = numero,
                                               .seloExportacao = m_selo.texto.trimmed(),
-                                              .tara = lerPeso(m_tara.texto),
-                                              .mgw = lerPeso(m_mgw.texto),
+                                              .tara = pesos.tara,
+                                              .mgw = pesos.mgw,
                                               .quantidade = m_modelo->quantidade(),
                                               .idBookingItem = idItem,
                                               .etapa = 1};

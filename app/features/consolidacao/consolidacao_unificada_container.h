@@ -5,6 +5,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQmlIntegration>
 
 #include <optional>
@@ -68,8 +69,17 @@ public:
     [[nodiscard]] static bool numeroContainerValido(const QString &texto);
     // 2200 as "2200.0", 0 as "".
     [[nodiscard]] static QString textoPeso(double valor);
-    // "," read as "."; text that does not read is 0.
-    [[nodiscard]] static double lerPeso(const QString &texto);
+    // The tare and MGW a request carries.
+    struct Pesos {
+        double tara = 0;
+        double mgw = 0;
+    };
+    // The pending lines of the tare and MGW fields: an empty one asked for, one that does not read as a weight
+    // (a unit, a thousands mark, 0 or less) refused. None when both read.
+    [[nodiscard]] static QStringList pendenciasDosPesos(const QString &tara, const QString &mgw);
+    // The tare and MGW the fields hold for a step: an empty field stands for the 0 the server keeps for none.
+    // None while either holds a text that does not read as a weight: the step is held.
+    [[nodiscard]] std::optional<Pesos> pesosDosCampos() const;
     // The registered container of the line under this number, however it was typed.
     [[nodiscard]] std::optional<BookingItemConsolidadoModel> buscarItemPeloContainer(const QString &texto) const;
 

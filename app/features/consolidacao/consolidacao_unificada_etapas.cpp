@@ -118,6 +118,9 @@ bool ConsolidacaoUnificadaEtapas::selladoOk() const
 
 bool ConsolidacaoUnificadaEtapas::etapaValida(int n) const
 {
+    // Steps 1 to 5 send the tare and MGW of the fields: one that does not read holds them (step 1's box says why).
+    if (n >= 1 && n <= 5 && !m_modelo->container()->pesosDosCampos())
+        return false;
     switch (n) {
     case 1:
         return m_modelo->itemSelecionadoPossuiContainerAssociado() || m_modelo->container()->podeConfirmarContainer();
@@ -249,12 +252,15 @@ ConfirmarEstufagemRequest ConsolidacaoUnificadaEtapas::montarConfirmarEstufagemE
     const std::optional<BookingConsolidado> &linha = m_modelo->bookingSelecionado();
     const std::optional<BookingItemConsolidadoModel> &item = m_modelo->itemSelecionado();
     const ConsolidacaoUnificadaContainer *container = m_modelo->container();
+    // Read: etapaValida() holds the step while a weight does not.
+    const ConsolidacaoUnificadaContainer::Pesos pesos
+        = container->pesosDosCampos().value_or(ConsolidacaoUnificadaContainer::Pesos{});
     ConfirmarEstufagemRequest request{.idBooking = linha ? linha->id : 0,
                                       .idSubVao = linha ? linha->idSubVao : 0,
                                       .numeroContainer = container->containerTexto().trimmed().toUpper(),
                                       .seloExportacao = n == 5 ? container->seloTexto().trimmed() : QString(),
-                                      .tara = ConsolidacaoUnificadaContainer::lerPeso(container->taraTexto()),
-                                      .mgw = ConsolidacaoUnificadaContainer::lerPeso(container->mgwTexto()),
+                                      .tara = pesos.tara,
+                                      .mgw = pesos.mgw,
                                       .quantidade = m_modelo->quantidade(),
                                       .idBookingItem = item ? std::optional(item->id) : std::nullopt,
                                       .etapa = n};

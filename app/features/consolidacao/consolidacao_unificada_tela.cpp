@@ -83,12 +83,8 @@ QStringList ConsolidacaoUnificadaTela::pendenciasContainer() const
     if (!m_modelo->itemSelecionadoPossuiContainerAssociado() && !m_modelo->container()->containerValido())
         pendencias << tr3(u"Insira um número de contêiner válido."_s, u"Ingrese un número de contenedor válido."_s,
                           u"Enter a valid container number."_s);
-    // An empty field only: blanks list nothing here, though they still keep the button inactive.
-    if (m_modelo->container()->taraTexto().isEmpty())
-        pendencias << tr3(u"Informe a tara do contêiner."_s, u"Ingrese la tara del contenedor."_s,
-                          u"Enter container tare."_s);
-    if (m_modelo->container()->mgwTexto().isEmpty())
-        pendencias << tr3(u"Informe o MGW."_s, u"Ingrese el MGW."_s, u"Enter MGW."_s);
+    pendencias << ConsolidacaoUnificadaContainer::pendenciasDosPesos(m_modelo->container()->taraTexto(),
+                                                                     m_modelo->container()->mgwTexto());
     return pendencias;
 }
 

@@ -13,7 +13,7 @@
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/entrega_ao_dono.h"
-#include "utils/quantidade_texto.h"
+#include "utils/numero_digitado.h"
 
 #include <QLoggingCategory>
 
@@ -205,9 +205,10 @@ void DevolucaoCargaSoltaModel::setSubVao(const SubVaoModel &subVao)
 
 bool DevolucaoCargaSoltaModel::isInvalid() const
 {
+    const std::optional<qint64> quantidade = quantidadeDigitada(m_quantidade);
     return m_idVao == 0 || m_idViagem == 0 || m_quantidade.isEmpty() || m_quantidade == u"0"
-        || (m_cargaSelecionada && m_cargaSelecionada->id == 0) || m_subVaoSelecionado.id == 0
-        || inteiroOuZero(m_quantidade) > inteiroOuZero(m_qtdUs);
+        || (m_cargaSelecionada && m_cargaSelecionada->id == 0) || m_subVaoSelecionado.id == 0 || !quantidade
+        || *quantidade > numeroMostrado(m_qtdUs).value_or(0);
 }
 
 void DevolucaoCargaSoltaModel::sucessfulClean()
@@ -230,9 +231,12 @@ QCoro::Task<> DevolucaoCargaSoltaModel::confirmarEAguardar()
             .titulo = tr3(u"Armazenar"_s, u"Almacenar"_s, u"Store"_s),
             .tituloIncompleto = tr3(u"Falha ao Realizar Movimentação"_s, u"Error al Realizar Movimiento"_s,
                                     u"Failed to Perform Movement"_s),
-            .textoIncompleto = tr3(u"Preencha todos os dados antes de confirmar recebimento"_s,
-                                   u"Complete todos los datos antes de confirmar la recepción"_s,
-                                   u"Fill in all data before confirming receipt"_s),
+            // A quantity typed that does not read is told as such, not as a missing field.
+            .textoIncompleto = quantidadeIlegivel(m_quantidade)
+                ? textoQuantidadeInvalida()
+                : tr3(u"Preencha todos os dados antes de confirmar recebimento"_s,
+                      u"Complete todos los datos antes de confirmar la recepción"_s,
+                      u"Fill in all data before confirming receipt"_s),
         },
         u"break-bulk return"_s, [this] { return DevolverCargaSolta(); });
 }
@@ -241,8 +245,9 @@ QCoro::Task<> DevolucaoCargaSoltaModel::DevolverCargaSolta()
 {
     const EntregaAoDono entrega(this, lcDevolucaoCargaSolta, u"answer to the break-bulk return"_s);
     const std::optional<QString> resposta = co_await entrega(m_api.recebimento().ColetarCargaSoltaDevolucao(
-        m_cargaSelecionada ? m_cargaSelecionada->id : 0, inteiroOuZero(m_quantidade), m_idVao, m_subVaoSelecionado.id,
-        m_sessao ? m_sessao->dados().usuario.username : QString()));
+        // isInvalid() refused a quantity that does not read.
+        m_cargaSelecionada ? m_cargaSelecionada->id : 0, quantidadeDigitada(m_quantidade).value_or(0), m_idVao,
+        m_subVaoSelecionado.id, m_sessao ? m_sessao->dados().usuario.username : QString()));
     if (!resposta)
         co_return;
     if (*resposta == u"OK") {

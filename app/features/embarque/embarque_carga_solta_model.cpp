@@ -9,7 +9,7 @@
 #include "servicos.h"
 #include "utils/acao_tela.h"
 #include "utils/logging.h"
-#include "utils/quantidade_texto.h"
+#include "utils/numero_digitado.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,13 +30,6 @@ QString preenchaTodosOsDados()
     return tr3(u"Preencha todos os dados antes de confirmar recebimento"_s,
                u"Complete todos los datos antes de confirmar la recepción"_s,
                u"Fill in all data before confirming receipt"_s);
-}
-
-std::optional<qint64> inteiro(const QString &texto)
-{
-    bool ok = false;
-    const qint64 valor = texto.toLongLong(&ok);
-    return ok ? std::optional<qint64>(valor) : std::nullopt;
 }
 
 } // namespace
@@ -178,8 +171,9 @@ bool EmbarqueCargaSoltaModel::isInvalid() const
     // The quantity must be a number above 0: "0" and "00" alike load nothing. The truck is cleared after each
     // loading while its gates stay chosen, so a next loading without a truck would go out for schedule 0.
     return m_origem->idbloco() == 0 || m_caminhao->selectedPlaca().id == 0 || !m_caminhao->gateInRealizado()
-        || m_caminhao->selectedGateOut().id == 0 || inteiroOuZero(m_quantidade) <= 0 || !m_origem->selectedSubQuadra()
-        || !m_origem->selectedQuadra() || m_carga->selectedViagem().id == 0 || !m_carga->selectedUsCargo();
+        || m_caminhao->selectedGateOut().id == 0 || quantidadeDigitada(m_quantidade).value_or(0) <= 0
+        || !m_origem->selectedSubQuadra() || !m_origem->selectedQuadra() || m_carga->selectedViagem().id == 0
+        || !m_carga->selectedUsCargo();
 }
 
 void EmbarqueCargaSoltaModel::confirmar()
@@ -187,8 +181,14 @@ void EmbarqueCargaSoltaModel::confirmar()
     UiPort *ui = m_ui;
     if (!ui)
         return;
-    if (inteiroOuZero(m_quantidade) > inteiroOuZero(m_carga->saldoCargaController())) {
-        ui->alertar(tr3(u"Quantidade Inválida"_s, u"Cantidad Inválida"_s, u"Invalid Quantity"_s),
+    const QString tituloQuantidade = tr3(u"Quantidade Inválida"_s, u"Cantidad Inválida"_s, u"Invalid Quantity"_s);
+    // Typed but not a whole number the record holds (a code scanned into the field, say): refused as such.
+    if (quantidadeIlegivel(m_quantidade)) {
+        ui->alertar(tituloQuantidade, textoQuantidadeInvalida());
+        return;
+    }
+    if (quantidadeDigitada(m_quantidade).value_or(0) > numeroMostrado(m_carga->saldoCargaController()).value_or(0)) {
+        ui->alertar(tituloQuantidade,
                     tr3(u"Quantidade informada ultrapassa o valor do produto"_s,
                         u"La cantidad informada excede el valor del producto"_s,
                         u"Quantity entered exceeds product value"_s));
@@ -215,7 +215,7 @@ QCoro::Task<> EmbarqueCargaSoltaModel::registraEmbarqueCargaSolta()
     embarque.idsubbloco = m_origem->idsubbloco();
     embarque.idcarga = m_carga->selectedUsCargo()->id;
     embarque.idagendamentoveiculo = m_caminhao->selectedPlaca().id;
-    embarque.quantidade = inteiroOuZero(m_quantidade);
+    embarque.quantidade = quantidadeDigitada(m_quantidade).value_or(0); // read, or isInvalid() held it
     embarque.placa = m_caminhao->selectedPlaca().placaveiculo;
     embarque.usuario = usuario();
     embarque.idgeorreferenciamentogateout = m_caminhao->selectedGateOut().id;
@@ -242,10 +242,10 @@ QCoro::Task<> EmbarqueCargaSoltaModel::registraEmbarqueCargaSolta()
 
 void EmbarqueCargaSoltaModel::refreshSaldos()
 {
-    const std::optional<qint64> saldoCarga = inteiro(m_carga->saldoCargaController());
-    const std::optional<qint64> quantidade = inteiro(m_quantidade);
+    const std::optional<qint64> saldoCarga = numeroMostrado(m_carga->saldoCargaController());
+    const std::optional<qint64> quantidade = quantidadeDigitada(m_quantidade);
     const QString textoSubQuadra = m_origem->saldoSubQuadraController();
-    const std::optional<qint64> saldoSubQuadra = inteiro(textoSubQuadra);
+    const std::optional<qint64> saldoSubQuadra = numeroMostrado(textoSubQuadra);
     if (!quantidade) {
         qCWarning(lcEmbarqueCargaSolta) << "balances kept: the quantity" << m_quantidade << "is no number";
         return;

@@ -10,6 +10,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/entrega_ao_dono.h"
+#include "utils/numero_digitado.h"
 #include "utils/resultado_acao.h"
 
 #include <QLoggingCategory>
@@ -28,14 +29,6 @@ Q_LOGGING_CATEGORY(lcInventario, "dromik.inventario")
 
 constexpr int duracaoSucessoMs = 4000;
 constexpr int duracaoRecusaMs = 3000;
-
-// A field's text as a number: empty or not a number counts 0.
-qint64 numero(const QString &texto)
-{
-    bool ok = false;
-    const qint64 valor = texto.toLongLong(&ok);
-    return ok ? valor : 0;
-}
 
 EntradaDropdown entradaSku(const InventarioProduto &sku)
 {
@@ -119,7 +112,9 @@ void InventarioBase::setSku(const InventarioProduto &sku)
 void InventarioBase::calcularDesvio()
 {
     qint64 desvio = 0;
-    if (qSubOverflow(numero(m_qtdSistematica), numero(m_qtdFisica), &desvio))
+    // Shown while the clerk types: a count not (yet) read counts 0 here; the confirm refuses it.
+    if (qSubOverflow(numeroMostrado(m_qtdSistematica).value_or(0), quantidadeDigitada(m_qtdFisica).value_or(0),
+                     &desvio))
         desvio = std::numeric_limits<qint64>::min();
     m_desvio = QString::number(desvio);
 }
@@ -136,8 +131,8 @@ Inventario InventarioBase::pedido() const
                           .idquadra = std::nullopt,
                           .idproduto = m_sku.idproduto,
                           .qtdsistematica = m_sku.units,
-                          .qtdfisica = numero(m_qtdFisica),
-                          .desvio = numero(m_desvio),
+                          .qtdfisica = quantidadeDigitada(m_qtdFisica).value_or(0), // read: setInventario()
+                          .desvio = numeroMostrado(m_desvio).value_or(0),
                           .observacao = QString(),
                           .usuario = m_sessao ? m_sessao->dados().usuario.nome : QString()};
     completar(inventario);
@@ -157,8 +152,7 @@ QCoro::Task<> InventarioBase::setInventario()
     }
     // A count that does not read as a whole number (one too long for the record, say) would go as 0 with the
     // whole system quantity as its deviation.
-    bool lida = false;
-    if (m_qtdFisica.toLongLong(&lida) < 0 || !lida) {
+    if (!quantidadeDigitada(m_qtdFisica)) {
         recusar(tr3(u"Quantidade física inválida: informe um número inteiro de units"_s,
                     u"Cantidad física inválida: ingrese un número entero de units"_s,
                     u"Invalid physical quantity: enter a whole number of units"_s));

@@ -129,7 +129,7 @@ QTime MaoDeObraModel::horaInicialDoCampo(const QString &campo, const QTime &agor
 {
     if (campo.isEmpty())
         return agora;
-    const QTime lida(campo.left(2).toInt(), campo.mid(3, 2).toInt());
+    const QTime lida = QTime::fromString(campo, u"HH:mm"_s);
     return lida.isValid() ? lida : agora;
 }
 

@@ -177,9 +177,8 @@ void MaoDeObraSolicitacao::confirmar(const QString &textoDoCampo)
 
 QString MaoDeObraSolicitacao::horario(const QString &data, const QString &hora)
 {
-    const QDate dia(data.left(4).toInt(), data.mid(5, 2).toInt(), data.mid(8, 2).toInt());
-    const QTime inicio(hora.left(2).toInt(), hora.mid(3, 2).toInt());
-    return QDateTime(dia, inicio).toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
+    const QDateTime momento(QDate::fromString(data, u"yyyy-MM-dd"_s), QTime::fromString(hora, u"HH:mm"_s));
+    return momento.toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
 }
 
 QCoro::Task<> MaoDeObraSolicitacao::confirmOnTap()

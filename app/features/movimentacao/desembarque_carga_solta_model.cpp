@@ -11,8 +11,8 @@
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/entrega_ao_dono.h"
+#include "utils/numero_digitado.h"
 #include "utils/propriedade.h"
-#include "utils/quantidade_texto.h"
 #include "utils/resultado_acao.h"
 
 #include <QLoggingCategory>
@@ -145,19 +145,6 @@ bool DesembarqueCargaSoltaModel::faltamDados() const
         || m_quantidade.trimmed().isEmpty();
 }
 
-DesembarqueImportacao DesembarqueCargaSoltaModel::desembarque() const
-{
-    return DesembarqueImportacao{
-        .idvao = m_destino->selectedBloco().id,
-        .idsubvao = m_destino->selectedSubBloco().id,
-        .idremessaplanner = m_selectedRemessa ? m_selectedRemessa->id : 0,
-        .quantidade = inteiroOuZero(m_quantidade),
-        .placaveiculo = m_selectedPlacaSemirreboque.placaveiculo,
-        .placacarreta = m_selectedPlacaSemirreboque.placacarreta,
-        .usuario = m_sessao ? m_sessao->dados().usuario.nome : QString(),
-    };
-}
-
 void DesembarqueCargaSoltaModel::confirmar()
 {
     lancarEmSegundoPlano(this, u"import discharge"_s, [this] { return confirmarEAguardar(); });
@@ -188,11 +175,14 @@ QCoro::Task<> DesembarqueCargaSoltaModel::confirmarEAguardar()
 
 QCoro::Task<> DesembarqueCargaSoltaModel::Confirmar()
 {
-    if (inteiroOuZero(m_saldo) < inteiroOuZero(m_quantidade)) {
+    // A quantity that does not read (a code scanned into the field, say) is refused, never posted as 0.
+    const std::optional<qint64> quantidade = quantidadeDigitada(m_quantidade);
+    if (!quantidade || numeroMostrado(m_saldo).value_or(0) < *quantidade) {
         if (m_ui)
-            m_ui->toastFalha(tr3(u"Quantidade informada excede o saldo disponível."_s,
-                                 u"La cantidad informada excede el saldo disponible."_s,
-                                 u"Quantity exceeds available balance."_s),
+            m_ui->toastFalha(!quantidade ? textoQuantidadeInvalida()
+                                         : tr3(u"Quantidade informada excede o saldo disponível."_s,
+                                               u"La cantidad informada excede el saldo disponible."_s,
+                                               u"Quantity exceeds available balance."_s),
                              duracaoFalhaMs);
         co_return;
     }
@@ -201,9 +191,17 @@ QCoro::Task<> DesembarqueCargaSoltaModel::Confirmar()
     const qint64 idRemessa = m_selectedRemessa ? m_selectedRemessa->id : 0;
     // Only the post runs under the busy flag; an exception leaves the answer empty.
     const auto resposta = std::make_shared<QString>();
-    QCoro::Task<bool> envio
-        = m_envio->aguardar(u"import discharge post"_s,
-                            [api = &m_api, pedido = desembarque(), resposta] { return postar(api, pedido, resposta); });
+    const DesembarqueImportacao pedido{
+        .idvao = m_destino->selectedBloco().id,
+        .idsubvao = m_destino->selectedSubBloco().id,
+        .idremessaplanner = idRemessa,
+        .quantidade = *quantidade,
+        .placaveiculo = m_selectedPlacaSemirreboque.placaveiculo,
+        .placacarreta = m_selectedPlacaSemirreboque.placacarreta,
+        .usuario = m_sessao ? m_sessao->dados().usuario.nome : QString(),
+    };
+    QCoro::Task<bool> envio = m_envio->aguardar(
+        u"import discharge post"_s, [api = &m_api, pedido, resposta] { return postar(api, pedido, resposta); });
     // Nothing when the screen went away; whether the post ran is read from its answer.
     const std::optional<bool> terminou = co_await entrega(std::move(envio));
     if (!terminou)
@@ -219,7 +217,7 @@ QCoro::Task<> DesembarqueCargaSoltaModel::Confirmar()
                            duracaoSucessoMs);
     if (m_escolhaRemessa.valor() != geracao)
         co_return; // posted for a consignment the form no longer shows
-    m_saldo = QString::number(inteiroOuZero(m_saldo) - inteiroOuZero(m_quantidade));
+    m_saldo = QString::number(numeroMostrado(m_saldo).value_or(0) - *quantidade);
     Q_EMIT changed();
     if (m_saldo == u"0")
         co_await registrarDescarga(idRemessa);

@@ -82,9 +82,6 @@ public:
     // The same, for a caller that waits: completes once the press was handled.
     [[nodiscard]] QCoro::Task<> confirmarEAguardar();
 
-    // The request as the form stands.
-    [[nodiscard]] DesembarqueImportacao desembarque() const;
-
 Q_SIGNALS:
     void changed();
 

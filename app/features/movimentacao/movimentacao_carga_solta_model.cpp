@@ -12,7 +12,7 @@
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/guarda_resposta.h"
-#include "utils/quantidade_texto.h"
+#include "utils/numero_digitado.h"
 #include "utils/resultado_acao.h"
 
 #include <QLoggingCategory>
@@ -195,9 +195,9 @@ void MovimentacaoCargaSoltaModel::setSubVaoDestino(const SubVaoModel &subVao)
 
 bool MovimentacaoCargaSoltaModel::isInvalid() const
 {
-    const qint64 quantidade = inteiroOuZero(m_quantidade);
-    return m_idVao == 0 || m_idVaoDestino == 0 || quantidade > inteiroOuZero(m_saldo) || quantidade <= 0
-        || m_subVao.id == 0 || !m_subVaos.contains(m_subVao) || m_subVaoDestino.id == 0
+    const std::optional<qint64> quantidade = quantidadeDigitada(m_quantidade);
+    return m_idVao == 0 || m_idVaoDestino == 0 || !quantidade || *quantidade > numeroMostrado(m_saldo).value_or(0)
+        || *quantidade <= 0 || m_subVao.id == 0 || !m_subVaos.contains(m_subVao) || m_subVaoDestino.id == 0
         || !m_subVaosDestino.contains(m_subVaoDestino);
 }
 
@@ -208,7 +208,7 @@ MovimentacaoCargaSoltaInterface MovimentacaoCargaSoltaModel::movimentacao() cons
         .idsubvaoorigem = m_subVao.id,
         .idvaodestino = m_idVaoDestino,
         .idsubvaodestino = m_subVaoDestino.id,
-        .quantidademovimentada = inteiroOuZero(m_quantidade),
+        .quantidademovimentada = quantidadeDigitada(m_quantidade).value_or(0), // read, or isInvalid() holds
         .usuario = m_sessao ? m_sessao->dados().usuario.username : QString(),
     };
 }
@@ -246,9 +246,12 @@ QCoro::Task<> MovimentacaoCargaSoltaModel::confirmarEAguardar()
             .titulo = tr3(u"Armazenar NF"_s, u"Almacenar GD"_s, u"Store NF"_s),
             .tituloIncompleto = tr3(u"Falha ao Realizar Movimentação"_s, u"Error al Realizar Movimiento"_s,
                                     u"Failed to Perform Movement"_s),
-            .textoIncompleto = tr3(u"Preencha todos os dados antes de confirmar recebimento"_s,
-                                   u"Complete todos los datos antes de confirmar la recepción"_s,
-                                   u"Fill in all data before confirming receipt"_s),
+            // A quantity typed that does not read is told as such, not as a missing field.
+            .textoIncompleto = quantidadeIlegivel(m_quantidade)
+                ? textoQuantidadeInvalida()
+                : tr3(u"Preencha todos os dados antes de confirmar recebimento"_s,
+                      u"Complete todos los datos antes de confirmar la recepción"_s,
+                      u"Fill in all data before confirming receipt"_s),
         },
         u"break-bulk movement"_s, [this] { return MovimentarCargaSolta(); });
 }

@@ -65,8 +65,8 @@ private Q_SLOTS:
     }
 
     // The button needs a line, a container number of four letters and seven digits (blanks around it and the
-    // case aside), tare and MGW of one character at least (a blank counts) and a seal not only of blanks; the
-    // panel lists the missing fields in order and has no line for the line.
+    // case aside), a tare and an MGW that read as weights above zero and a seal not only of blanks; the panel
+    // lists the missing or unreadable fields in order and has no line for the line.
     void theButtonFollowsTheLineAndTheFields_data()
     {
         QTest::addColumn<bool>("comLinha");
@@ -77,14 +77,22 @@ private Q_SLOTS:
         const QString tara = u"Informe a tara do contêiner."_s;
         const QString mgw = u"Informe o MGW."_s;
         const QString selo = u"Informe o selo de exportação."_s;
+        const QString taraInvalida = u"Tara do contêiner inválida: informe um número maior que zero."_s;
+        const QString mgwInvalido = u"MGW inválido: informe um número maior que zero."_s;
         QTest::newRow("start") << false << QStringList{} << false << QStringList{container, tara, mgw, selo};
         const QString numero = u"MSKU5550011"_s;
         QTest::newRow("fields, no line") << false << QStringList{numero, u"1"_s, u"2"_s, u"S"_s} << false
                                          << QStringList{};
         QTest::newRow("tare and seal empty")
             << true << QStringList{numero, QString(), u"2"_s} << false << QStringList{tara, selo};
-        QTest::newRow("a blank counts in tare and MGW")
-            << true << QStringList{numero, u" "_s, u"x"_s, u"S"_s} << true << QStringList{};
+        QTest::newRow("a blank tare, a letter for MGW")
+            << true << QStringList{numero, u" "_s, u"x"_s, u"S"_s} << false << QStringList{tara, mgwInvalido};
+        QTest::newRow("letters and a negative") << true << QStringList{numero, u"abc"_s, u"-30"_s, u"S"_s} << false
+                                                << QStringList{taraInvalida, mgwInvalido};
+        QTest::newRow("a unit and a thousands mark") << true << QStringList{numero, u"2,2 t"_s, u"1.234,5"_s, u"S"_s}
+                                                     << false << QStringList{taraInvalida, mgwInvalido};
+        QTest::newRow("a tare of 0") << true << QStringList{numero, u"0"_s, u"2"_s, u"S"_s} << false
+                                     << QStringList{taraInvalida};
         QTest::newRow("a seal of blanks")
             << true << QStringList{numero, u"1"_s, u"2"_s, u"  "_s} << false << QStringList{selo};
         QTest::newRow("lower case and a blank after")
@@ -118,23 +126,25 @@ private Q_SLOTS:
         QCOMPARE(this->campos(), QStringList({campos.value(0), campos.value(1), campos.value(2), campos.value(3)}));
     }
 
-    // Tare and MGW read "," as "."; a text that is no number is 0.
-    void weightsReadACommaAsAPoint_data()
+    // Tare and MGW read "," or "." as the decimal mark, and go as those numbers.
+    void weightsReadACommaOrAPoint_data()
     {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<double>("valor");
         QTest::newRow("comma") << u"1,5"_s << 1.5;
         QTest::newRow("point") << u"2.35"_s << 2.35;
         QTest::newRow("comma, two decimals") << u"2,35"_s << 2.35;
-        QTest::newRow("a letter") << u"a"_s << 0.0;
-        QTest::newRow("a blank") << u" "_s << 0.0;
     }
 
-    void weightsReadACommaAsAPoint()
+    void weightsReadACommaOrAPoint()
     {
         QFETCH(QString, texto);
         QFETCH(double, valor);
-        QCOMPARE(ConsolidacaoModel::lerPeso(texto), valor);
+        m_model->setBooking(linha());
+        preencher({u"ABCU1234567"_s, texto, texto, u"S"_s});
+        QVERIFY(m_model->podeConfirmar());
+        QCOMPARE(m_model->montarRequest().tara, valor);
+        QCOMPARE(m_model->montarRequest().mgw, valor);
     }
 
     // The number trimmed and upper-cased, the seal trimmed; no booking item, step nor date; the line's units per
@@ -143,7 +153,7 @@ private Q_SLOTS:
     {
         m_amb->servidor.setReply("PUT", confirmarPath, textReply("OK"));
         m_model->setBooking(linha());
-        preencher({u" abcu1234567 "_s, u"1,5"_s, u"x"_s, u" lc-9 "_s});
+        preencher({u" abcu1234567 "_s, u"1,5"_s, u"30.48"_s, u" lc-9 "_s});
         m_model->confirmarConsolidado();
         QTRY_VERIFY(!m_model->carregando());
 
@@ -154,7 +164,7 @@ private Q_SLOTS:
                                                  {"numeroContainer", "ABCU1234567"},
                                                  {"seloExportacao", "lc-9"},
                                                  {"tara", 1.5},
-                                                 {"mgw", 0.0},
+                                                 {"mgw", 30.48},
                                                  {"quantidade", 24},
                                                  {"fotos", nlohmann::ordered_json::array()}};
         QCOMPARE(QString::fromStdString(pedidos.front().body), QString::fromStdString(esperado.dump()));

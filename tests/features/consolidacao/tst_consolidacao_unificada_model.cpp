@@ -6,6 +6,7 @@
 #include "support/portao.h"
 #include "support/programa_de_testes.h"
 #include "support/temporizador_manual.h"
+#include "utils/numero_digitado.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -130,25 +131,36 @@ private Q_SLOTS:
         QCOMPARE(m_model->container()->containerValido(), normalizado.size() == 11);
     }
 
-    void weightsShowAsShortestDecimalsAndReadLeniently_data()
+    // A weight shows as its shortest decimal, which reads back as the same weight; 0 shows as nothing.
+    void weightsShowAsShortestDecimals_data()
     {
         QTest::addColumn<double>("valor");
         QTest::addColumn<QString>("texto");
-        QTest::addColumn<QString>("digitado");
-        QTest::addColumn<double>("lido");
-        QTest::newRow("whole") << 2200.0 << u"2200.0"_s << u" 2,5 "_s << 2.5;
-        QTest::newRow("fraction") << 2.25 << u"2.25"_s << u"2.25"_s << 2.25;
-        QTest::newRow("zero is empty, text is zero") << 0.0 << u""_s << u"abc"_s << 0.0;
+        QTest::newRow("whole") << 2200.0 << u"2200.0"_s;
+        QTest::newRow("fraction") << 2.25 << u"2.25"_s;
+        QTest::newRow("zero is empty") << 0.0 << u""_s;
     }
 
-    void weightsShowAsShortestDecimalsAndReadLeniently()
+    void weightsShowAsShortestDecimals()
     {
         QFETCH(double, valor);
         QFETCH(QString, texto);
-        QFETCH(QString, digitado);
-        QFETCH(double, lido);
         QCOMPARE(ConsolidacaoUnificadaContainer::textoPeso(valor), texto);
-        QCOMPARE(ConsolidacaoUnificadaContainer::lerPeso(digitado), lido);
+        if (valor > 0)
+            QCOMPARE(pesoDigitado(texto), std::optional(valor));
+    }
+
+    // A tare edited into something that is no weight holds the steps that send it: nothing goes out as 0.
+    void aTareThatDoesNotReadHoldsTheSteps()
+    {
+        escolher(11, completo(11, "MSKU1234565"));
+        QVERIFY(m_model->etapas()->etapaValida(1));
+        QVERIFY(m_model->etapas()->etapaValida(3));
+        m_model->container()->atualizarTaraDigitada(u"2,2 t"_s);
+        QVERIFY(!m_model->etapas()->etapaValida(1));
+        QVERIFY(!m_model->etapas()->etapaValida(3));
+        aguardar(m_model->etapas()->confirmarEtapa(3));
+        QVERIFY(corpos().isEmpty());
     }
 
     void typingAnotherRegisteredNumberChoosesItsItem()

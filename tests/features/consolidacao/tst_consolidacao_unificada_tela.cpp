@@ -292,9 +292,38 @@ private Q_SLOTS:
         m_tela->modelo()->container()->atualizarTaraDigitada(u"2,2"_s);
         QCOMPARE(m_tela->pendenciasContainer(), QStringList{u"Informe o MGW."_s});
         QCOMPARE(m_tela->caixaPendenciasContainer(), QStringList{u"Informe o MGW."_s});
+        // Blanks are no MGW: listed as missing, and the button stays inactive.
         m_tela->modelo()->container()->atualizarMgwDigitado(u"  "_s);
-        QVERIFY(m_tela->pendenciasContainer().isEmpty());
-        QVERIFY(!m_tela->modelo()->container()->podeConfirmarContainer()); // blanks still keep the button inactive
+        QCOMPARE(m_tela->pendenciasContainer(), QStringList{u"Informe o MGW."_s});
+        QVERIFY(!m_tela->modelo()->container()->podeConfirmarContainer());
+    }
+
+    // A tare or MGW typed that does not read as a weight above zero is listed in step 1's box, and the step is
+    // held: it would go out as 0.
+    void step1ListsAWeightThatDoesNotRead_data()
+    {
+        QTest::addColumn<QString>("tara");
+        QTest::addColumn<QString>("mgw");
+        QTest::addColumn<QStringList>("pendencias");
+        const QString taraInvalida = u"Tara do contêiner inválida: informe um número maior que zero."_s;
+        const QString mgwInvalido = u"MGW inválido: informe um número maior que zero."_s;
+        QTest::newRow("a unit after the tare") << u"2,2 t"_s << u"30000"_s << QStringList{taraInvalida};
+        QTest::newRow("letters and a negative") << u"abc"_s << u"-30"_s << QStringList{taraInvalida, mgwInvalido};
+        QTest::newRow("a thousands mark") << u"2,2"_s << u"1.234,5"_s << QStringList{mgwInvalido};
+    }
+
+    void step1ListsAWeightThatDoesNotRead()
+    {
+        QFETCH(QString, tara);
+        QFETCH(QString, mgw);
+        QFETCH(QStringList, pendencias);
+        escolherLinha(linha(77, 3), lista({item(13, "", false)}));
+        aguardar(m_tela->modelo()->container()->atualizarContainerDigitado(u"ABCU1112223"_s));
+        m_tela->modelo()->container()->atualizarTaraDigitada(tara);
+        m_tela->modelo()->container()->atualizarMgwDigitado(mgw);
+        QCOMPARE(m_tela->caixaPendenciasContainer(), pendencias);
+        QVERIFY(!m_tela->modelo()->container()->podeConfirmarContainer());
+        QVERIFY(!m_tela->modelo()->etapas()->etapaValida(1));
     }
 
     void theClosingListsWhatIsMissingInOrder_data()

@@ -215,6 +215,21 @@ private Q_SLOTS:
         QCOMPARE(m_amb->ui.dialogos.front().texto, textoIncompleto);
     }
 
+    // A code scanned into the quantity reads as no number the record holds: it is left as typed (not capped)
+    // and refused with the alert and its own text, nothing sent, not sent as a return of 0.
+    void aQuantityThatDoesNotReadIsRefused()
+    {
+        formCompleto(u"99999999999999999999"_s);
+        QCOMPARE(m_model->quantidade(), u"99999999999999999999"_s);
+        QVERIFY(m_model->isInvalid());
+        confirmarComSim();
+        QVERIFY(enviados().empty());
+        QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
+        QCOMPARE(m_amb->ui.dialogos.size(), 1);
+        QCOMPARE(m_amb->ui.dialogos.front().titulo, tituloIncompleto);
+        QCOMPARE(m_amb->ui.dialogos.front().texto, u"Quantidade inválida: informe um número inteiro"_s);
+    }
+
     // The line, the quantity as a number, the bay, the sub-bay and the login name, in that order; only after
     // a yes.
     void theRequest_data()

@@ -383,6 +383,27 @@ private Q_SLOTS:
         QCOMPARE(mudou.size(), 1); // the typed quantity alone
     }
 
+    // A quantity that does not read (a code scanned into the field, or a balance below zero prefilled as the
+    // quantity) is refused in red for 5 s, nothing sent: it is posted neither as 0 nor as what it is not.
+    void aQuantityThatDoesNotReadIsRefused_data()
+    {
+        QTest::addColumn<QString>("quantidade");
+        QTest::newRow("a code scanned into it") << u"99999999999999999999"_s;
+        QTest::newRow("negative") << u"-3"_s;
+    }
+
+    void aQuantityThatDoesNotReadIsRefused()
+    {
+        QFETCH(QString, quantidade);
+        formCompleto(remessa(501, 100));
+        m_model->setQuantidade(quantidade);
+        confirmarComSim();
+        QVERIFY(desembarques().empty());
+        QCOMPARE(m_amb->ui.toastsPorCor(),
+                 QStringList{u"vermelho 5000: Quantidade inválida: informe um número inteiro"_s});
+        QCOMPARE(m_model->saldo(), u"60"_s);
+    }
+
     // A refused post shows the server's text in red for 5 s and changes nothing; a refused registration
     // keeps the balance at "0" and the form, where only a discharge of 0 passes again.
     void refusals_data()
