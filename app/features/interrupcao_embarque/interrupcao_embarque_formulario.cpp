@@ -3,6 +3,7 @@
 #include "fonte_interrupcao_embarque_api.h"
 #include "interrupcao_embarque_model.h"
 #include "localization/tr3.h"
+#include "utils/fim_depois_do_inicio.h"
 #include "utils/guarda_resposta.h"
 #include "utils/logging.h"
 
@@ -104,7 +105,11 @@ QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueFormulario::finalizar()
     const std::optional<FatoAberto> &fato = m_modelo->fatoAberto();
     if (m_modelo->situacao() != SituacaoBodega::aberta || !fato || enviando())
         co_return ResultadoAcao::ignorado();
-    const FinalizarInterrupcaoRequest pedido = FinalizarInterrupcaoRequest::doFato(*fato, momentoDoEnvio(), m_usuario);
+    // An end picked before the open interruption's start would store one that ends before it begins.
+    const QDateTime termino = momentoDoEnvio();
+    if (const std::optional<QString> recusa = recusaDoFim(fato->de.toQDateTime(), termino))
+        co_return ResultadoAcao::falha(*recusa);
+    const FinalizarInterrupcaoRequest pedido = FinalizarInterrupcaoRequest::doFato(*fato, termino, m_usuario);
     QCoro::Task<ResultadoAcao> envio = enviar([this, pedido] { return m_fonte.finalizar(pedido); });
     co_return co_await std::move(envio);
 }

@@ -9,6 +9,7 @@
 #include "mao_de_obra_model.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/fim_depois_do_inicio.h"
 
 #include <QUrl>
 
@@ -23,6 +24,13 @@ const QUrl paginaEditar(u"qrc:/Dromik/MaoDeObra/MaoDeObraEditar.qml"_s);
 bool vazio(const std::optional<QString> &texto)
 {
     return !texto || texto->isEmpty();
+}
+
+// The picked day ("yyyy-MM-dd") at the picked time ("HH:mm").
+QDateTime momento(const std::optional<QString> &dia, const std::optional<QString> &hora)
+{
+    return {QDate::fromString(dia.value_or(QString()), u"yyyy-MM-dd"_s),
+            QTime::fromString(hora.value_or(QString()), u"HH:mm"_s)};
 }
 
 QString tituloDaPergunta()
@@ -276,6 +284,9 @@ QCoro::Task<> MaoDeObraEdicao::getConfirmOnTap()
     else if (vazio(buffer.horaFim) && !vazio(buffer.dataFim))
         falha = tr3(u"Selecione um tempo final válida"_s, u"Seleccione una hora de finalización válida"_s,
                     u"Select a valid end time"_s);
+    else if (!vazio(buffer.dataFim)) // an end given comes after the start
+        falha = recusaDoFim(momento(buffer.dataInicio, buffer.horaInicio), momento(buffer.dataFim, buffer.horaFim))
+                    .value_or(QString());
     if (!falha.isEmpty()) {
         if (m_ui)
             m_ui->toastFalha(falha, MaoDeObraModel::duracaoToast);

@@ -9,6 +9,7 @@
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/entrega_ao_dono.h"
+#include "utils/fim_depois_do_inicio.h"
 #include "utils/string_utils.h"
 
 #include <QLoggingCategory>
@@ -230,6 +231,17 @@ QCoro::Task<> EstadoParalisacaoTela::enviarFim(IsoDateTime agora)
     corpo.dtinicio = vazio(aberta.dtinicio) && m_model->putOrPost() && recente ? recente->dtinicio : aberta.dtinicio;
     corpo.dtfim = fimMostrado ? aberta.dtfim : agora.toIsoString();
     corpo.usuario = nomeUsuario();
+    // An end picked before the start (or a start picked after now) would store a stoppage that ends before it
+    // begins: refused, nothing sent.
+    const std::optional<IsoDateTime> inicio = IsoDateTime::parse(corpo.dtinicio.value_or(QString()));
+    const std::optional<IsoDateTime> fim = IsoDateTime::parse(corpo.dtfim.value_or(QString()));
+    const std::optional<QString> recusa
+        = inicio && fim ? recusaDoFim(inicio->toQDateTime(), fim->toQDateTime()) : std::nullopt;
+    if (recusa) {
+        if (m_ui)
+            m_ui->alertar(textosDoDromik().errorLabel(), *recusa);
+        co_return;
+    }
     const RespostaHttp resposta = co_await api.tally().putParalisacaoModelGet(corpo);
     if (!guarda.vivo())
         co_return;

@@ -126,9 +126,12 @@ void ParalisacaoModel::setTipoParalisacao(const MotivoParalisacaoModel &tipo)
 {
     m_escolha.avancar();
     m_tipoParalisacao = tipo;
-    // The start shown goes, and with it the start held for the server.
+    // A new type starts a new stoppage: the start and the end shown go, and with them those held for the server
+    // (an end kept from the stoppage before would finish this one before it began).
     m_horarioEntrada.clear();
+    m_horarioSaida.clear();
     m_emAberto.registro.dtinicio = QString();
+    m_emAberto.registro.dtfim = QString();
     Q_EMIT changed();
 }
 

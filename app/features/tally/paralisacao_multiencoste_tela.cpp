@@ -8,6 +8,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/entrega_ao_dono.h"
+#include "utils/fim_depois_do_inicio.h"
 #include "utils/propriedade.h"
 
 #include <QLoggingCategory>
@@ -154,7 +155,7 @@ QString ParalisacaoMultiencosteTela::primeiraFalha() const
     if (!m_fim.isValid())
         return tr3(u"Insira a Data Final da Paralisação"_s, u"Ingrese la Fecha Final de la Interrupción"_s,
                    u"Enter Stoppage End Date"_s);
-    return {};
+    return recusaDoFim(m_inicio, m_fim).value_or(QString());
 }
 
 QCoro::Task<> ParalisacaoMultiencosteTela::registrar()

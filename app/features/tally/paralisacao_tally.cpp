@@ -11,6 +11,7 @@
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/entrega_ao_dono.h"
+#include "utils/fim_depois_do_inicio.h"
 #include "utils/propriedade.h"
 
 #include <QCoroTimer>
@@ -305,13 +306,10 @@ void ParalisacaoTally::finalizar()
     const IsoDateTime agora = m_relogio();
     const std::optional<IsoDateTime> inicio
         = m_aberta ? IsoDateTime::parse(m_aberta->dtinicio.value_or(QString())) : std::nullopt;
-    if (!inicio || !(inicio->toQDateTime() < agora.toQDateTime())) {
+    if (const std::optional<QString> recusa
+        = recusaDoFim(inicio ? inicio->toQDateTime() : QDateTime(), agora.toQDateTime())) {
         m_pronto = true;
-        [[maybe_unused]] auto dialogo
-            = m_ui->resultado(tr3(u"Fim não pode ser uma data anterior ao Inicio"_s,
-                                  u"La fecha de finalización no puede ser anterior a la de inicio"_s,
-                                  u"End date cannot be before Start date"_s),
-                              EstiloResultado::BotaoElevado);
+        [[maybe_unused]] auto dialogo = m_ui->resultado(*recusa, EstiloResultado::BotaoElevado);
         return;
     }
     ParalisacaoGetModel registro;

@@ -522,6 +522,35 @@ private Q_SLOTS:
         QVERIFY(!m_model->fatoAberto());
     }
 
+    // An end picked that does not come after the open stoppage's start (10:20 on 3 March) is refused with
+    // its text, nothing sent: the hold stays open and the time stays for a correction.
+    void aFinishNotAfterTheStartIsRefused_data()
+    {
+        QTest::addColumn<QDateTime>("hora");
+        QTest::newRow("a day before") << QDateTime(QDate(2025, 3, 2), QTime(10, 20));
+        QTest::newRow("at the start") << QDateTime(QDate(2025, 3, 3), QTime(10, 20));
+    }
+
+    void aFinishNotAfterTheStartIsRefused()
+    {
+        QFETCH(QDateTime, hora);
+        m_amb->servidor.setReply("GET", fatoAberto, jsonReply(fatoDeChuva));
+        m_amb->servidor.setReply("GET", navio(95), jsonReply(navioTresPoroes));
+        m_amb->servidor.setReply("GET", apontamento, jsonReply(R"({"id":500})"));
+        QVERIFY(aguardar(m_model->selecionarViagem(viagem(95))).sucesso);
+        QVERIFY(aguardar(m_model->selecionarBodega(m_model->poroes().at(1))).sucesso);
+        QCOMPARE(m_model->situacao(), SituacaoBodega::aberta);
+        m_model->formulario()->alterarHora(hora);
+
+        const ResultadoAcao resultado = aguardar(m_model->formulario()->finalizar());
+
+        QVERIFY(!resultado.sucesso && !resultado.ignorada);
+        QCOMPARE(resultado.mensagem, std::optional(u"Fim não pode ser uma data anterior ao Inicio"_s));
+        QVERIFY(m_amb->pedidos(finalizar).empty());
+        QCOMPARE(m_model->situacao(), SituacaoBodega::aberta);
+        QCOMPARE(m_model->formulario()->hora(), hora);
+    }
+
     // A refused send keeps all the clerk entered; a reload that fails after an accepted one marks the hold
     // but the action still succeeded.
     void aFailedSendOrReload_data()

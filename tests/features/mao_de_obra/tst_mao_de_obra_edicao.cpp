@@ -207,7 +207,8 @@ private Q_SLOTS:
     }
 
     // The checks, in order, stop before the question: nothing asked, nothing sent. A worker on duty may stay
-    // without an end, but an end date without its time (or the reverse) is incomplete.
+    // without an end, but an end date without its time (or the reverse) is incomplete, and an end given comes
+    // after the start (07:30 on 5 March).
     void anIncompleteEditIsRefused_data()
     {
         QTest::addColumn<QString>("fim"); // the worker's end as sent
@@ -224,6 +225,10 @@ private Q_SLOTS:
             << ausente << u"dataFim"_s << u"2024-03-05"_s << u"Selecione um tempo final válida"_s;
         QTest::newRow("on duty, an end time alone")
             << ausente << u"horaFim"_s << u"16:00"_s << u"Selecione uma data final válida"_s;
+        const QString antesDoInicio = u"Fim não pode ser uma data anterior ao Inicio"_s;
+        QTest::newRow("an end the day before") << fim << u"dataFim"_s << u"2024-03-04"_s << antesDoInicio;
+        QTest::newRow("an end earlier that day") << fim << u"horaFim"_s << u"07:00"_s << antesDoInicio;
+        QTest::newRow("an end at the start") << fim << u"horaFim"_s << u"07:30"_s << antesDoInicio;
     }
 
     void anIncompleteEditIsRefused()

@@ -120,6 +120,24 @@ private Q_SLOTS:
         QCOMPARE(m_tela->rotuloInicio(), real ? u"Salvar Edição"_s : u"Iniciar Paralisação"_s);
     }
 
+    // Another type starts another stoppage: the start and the end of the one before go, shown and held, or it
+    // would be finished with the end of the stoppage before, ahead of its own start.
+    void aNewTypeStartsWithNeitherStartNorEnd()
+    {
+        escolherAteVeiculo();
+        escolherTipoEResponsavel();
+        model().setHorarioEntrada(u"06/03/25 08:00:00"_s);
+        model().setDtinicio(u"2025-03-06T08:00:00.000"_s);
+        model().setHorarioSaida(u"06/03/25 09:00:00"_s);
+        model().setDtFim(u"2025-03-06T09:00:00.000"_s);
+        model().tipos().escolher(tipo(8, u"VENTO"_s));
+        QCOMPARE(model().tipoParalisacao().id, std::optional<qint64>(8));
+        QCOMPARE(model().horarioEntrada(), QString());
+        QCOMPARE(model().horarioSaida(), QString());
+        QCOMPARE(model().paralisacaoEmAbertoSelected().dtinicio.value_or(QString()), QString());
+        QCOMPARE(model().paralisacaoEmAbertoSelected().dtfim.value_or(QString()), QString());
+    }
+
     // Back on the placeholder, the open stoppage's responsible is gone: a start sends the one the list shows.
     void leavingAnOpenStoppageGivesBackTheResponsibleShown()
     {

@@ -99,7 +99,7 @@ private Q_SLOTS:
     }
 
     // A reason's open stoppage gives its start (to the microsecond) and observation and is updated by its id;
-    // without one (204, a failed lookup) the clerk's dates make a new stoppage, a start after the end as it is.
+    // without one (204, a failed lookup) the clerk's dates make a new stoppage.
     void aReasonDecidesBetweenUpdateAndNewStoppage_data()
     {
         QTest::addColumn<QByteArray>("resposta"); // the open-stoppage lookup; empty: 204
@@ -122,11 +122,6 @@ private Q_SLOTS:
                                   << u"Paralisação registrada com sucesso"_s;
         QTest::newRow("failed lookup: new") << QByteArray("falha") << 500 << as(6, 30) << QString() << u"POST"_s << novo
                                             << u"Paralisação registrada com sucesso"_s;
-        QTest::newRow("a start after the end, sent as it is")
-            << QByteArray() << 204 << as(8) << QString() << u"POST"_s
-            << uR"({"idviagem":613,"idmotivoparalisacao":5,"dtinicio":"2026-03-06T08:00:00.000",)"_s + fim
-                + uR"(,"observacao":"","usuario":"ana.souza"})"_s
-            << u"Paralisação registrada com sucesso"_s;
     }
 
     void aReasonDecidesBetweenUpdateAndNewStoppage()
@@ -223,6 +218,38 @@ private Q_SLOTS:
         QTRY_VERIFY(!tela->processando());
         QCOMPARE(tela->botaoDialogo(), u"Ok"_s);
         QCOMPARE(m_amb->pedidos(viagemPorId).size(), size_t(perguntaViagem ? 1 : 0));
+        QVERIFY(m_amb->pedidos(paralisacao).empty());
+    }
+
+    // An end that does not come after the start is refused in the error dialog before the trip is asked,
+    // nothing written: a start after the end, the same moment, an end before an open stoppage's start.
+    void anEndNotAfterItsStartIsRefused_data()
+    {
+        QTest::addColumn<bool>("comAberta");
+        QTest::addColumn<QDateTime>("inicio"); // invalid: the open stoppage's
+        QTest::addColumn<QDateTime>("fim");
+        QTest::newRow("a start after the end") << false << as(8) << as(7);
+        QTest::newRow("an end a day before") << false << as(6) << as(6).addDays(-1);
+        QTest::newRow("the same moment") << false << as(7) << as(7);
+        QTest::newRow("before the open stoppage's start") << true << QDateTime() << as(6, 10);
+    }
+
+    void anEndNotAfterItsStartIsRefused()
+    {
+        QFETCH(bool, comAberta);
+        QFETCH(QDateTime, inicio);
+        QFETCH(QDateTime, fim);
+        if (comAberta)
+            m_amb->servidor.setReply("GET", abertaDoMotivo, jsonReply(abertaChuva));
+        auto tela = aberta();
+        escolher(*tela, motivo(5, u"CHUVA"_s));
+        if (inicio.isValid())
+            tela->setInicio(inicio);
+        tela->setFim(fim);
+        tela->verifyAllCampos();
+        QTRY_COMPARE(dialogo(*tela), u"Erro: Fim não pode ser uma data anterior ao Inicio"_s);
+        QTRY_VERIFY(!tela->processando());
+        QVERIFY(m_amb->pedidos(viagemPorId).empty());
         QVERIFY(m_amb->pedidos(paralisacao).empty());
     }
 

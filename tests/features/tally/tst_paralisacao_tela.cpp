@@ -259,8 +259,8 @@ private Q_SLOTS:
         QVERIFY(m_amb->ui.sons.isEmpty());
     }
 
-    // A finish with the end empty ends the stoppage started here now, then shows the end and greys both buttons,
-    // whose presses then send nothing.
+    // A finish with the end empty ends the stoppage started here now (a minute after its start), then shows the
+    // end and greys both buttons, whose presses then send nothing.
     void aFinishEndsTheStoppageStartedHere()
     {
         escolherAteVeiculo();
@@ -268,14 +268,15 @@ private Q_SLOTS:
         m_tela->iniciar();
         QTRY_VERIFY(!model().processando());
         QVERIFY(m_tela->fimPronto());
+        m_tela->setRelogio([] { return IsoDateTime::fromQDateTime(agora.toQDateTime().addSecs(60)); });
         m_tela->finalizar();
         QTRY_COMPARE(corpos("PUT", paralisacao).size(), size_t(1));
         QTRY_VERIFY(!model().processando());
         const Json fim = corpos("PUT", paralisacao).front();
         QCOMPARE(fim.at("id"), 55);
         QCOMPARE(fim.at("dtinicio"), "2025-03-06T09:05:07.250");
-        QCOMPARE(fim.at("dtfim"), "2025-03-06T09:05:07.250");
-        QCOMPARE(model().horarioSaida(), u"06/03/25 09:05:07"_s);
+        QCOMPARE(fim.at("dtfim"), "2025-03-06T09:06:07.250");
+        QCOMPARE(model().horarioSaida(), u"06/03/25 09:06:07"_s);
         QVERIFY(!m_tela->inicioPronto());
         QVERIFY(!m_tela->fimPronto());
         QVERIFY(!m_tela->inicioAtivo());
@@ -310,6 +311,48 @@ private Q_SLOTS:
         QCOMPARE(fim.at("idmotivoparalisacao"), 7);
         QCOMPARE(fim.at("dtinicio"), "2025-03-05T14:30:00");
         QCOMPARE(fim.at("dtfim"), "2025-03-05T16:00:00.000");
+    }
+
+    // A finish whose end does not come after its start is refused with the alert and the error dialog, nothing
+    // sent: an end picked a day before the open stoppage's start or at it, or the end of now for a start picked
+    // ahead of it.
+    void aFinishBeforeItsStartIsRefused_data()
+    {
+        QTest::addColumn<QString>("inicioDaAberta"); // empty: a stoppage started here at the picked start
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<QString>("fim"); // empty: now
+        QTest::newRow("an end a day before") << u"2025-03-05T14:30:00"_s << QString() << u"2025-03-04T16:00:00"_s;
+        QTest::newRow("an end at the start") << u"2025-03-05T14:30:00"_s << QString() << u"2025-03-05T14:30:00"_s;
+        QTest::newRow("a start after now") << QString() << u"2025-03-07T08:00:00"_s << QString();
+    }
+
+    void aFinishBeforeItsStartIsRefused()
+    {
+        QFETCH(QString, inicioDaAberta);
+        QFETCH(QString, inicio);
+        QFETCH(QString, fim);
+        escolherAteVeiculo();
+        if (!inicioDaAberta.isEmpty()) {
+            escolherAberta(inicioDaAberta.toLatin1().constData());
+        } else {
+            escolherTipoEResponsavel();
+            model().setHorarioEntrada(inicio);
+            model().setDtinicio(inicio + u".000"_s);
+            m_tela->iniciar();
+            QTRY_VERIFY(model().putOrPost());
+        }
+        if (!fim.isEmpty()) {
+            model().setHorarioSaida(fim);
+            model().setDtFim(fim + u".000"_s);
+        }
+        m_amb->ui.sons.clear();
+        m_tela->finalizar();
+        QTRY_VERIFY(!model().processando());
+        QVERIFY(corpos("PUT", paralisacao).empty());
+        QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
+        QCOMPARE(m_amb->ui.dialogos.constLast().titulo, u"Erro"_s);
+        QCOMPARE(m_amb->ui.dialogos.constLast().texto, u"Fim não pode ser uma data anterior ao Inicio"_s);
+        QVERIFY(!model().inputBotaoFim());
     }
 
     // A finish with a type chosen but nothing started here sends nothing: the trip's latest stoppage is not
