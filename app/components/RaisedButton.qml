@@ -6,6 +6,7 @@ import Dromik
 // The filled button of most screens: `fill` as background (the flavor colour unless told), white text,
 // grey when disabled, at least 88 by 36, rectangular with corners of radius 2 unless told. An `icon.name` is drawn
 // from the icon font before the text. A caption too long for a narrow button gets smaller before it is cut.
+// A double click is one press: what the button writes goes once.
 Button {
     id: control
 
@@ -71,6 +72,8 @@ Button {
         border.width: control.corContorno.a > 0 ? 1 : 0
         border.color: control.corContorno
     }
+
+    PressaoUnica {}
 
     Accessible.name: text
 }

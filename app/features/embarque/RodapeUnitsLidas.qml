@@ -30,6 +30,9 @@ RowLayout {
         Material.foreground: "white"
         onClicked: rodape.confirmar()
         Accessible.name: text
+
+        // It writes, like "Remover": a double click is one press.
+        PressaoUnica {}
     }
     Button {
         objectName: "fechar"
@@ -49,6 +52,8 @@ RowLayout {
         Material.foreground: "white"
         onClicked: rodape.remover()
         Accessible.name: text
+
+        PressaoUnica {}
     }
     Item { implicitWidth: 8 }
 }

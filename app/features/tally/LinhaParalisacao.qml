@@ -24,6 +24,9 @@ RowLayout {
         Accessible.name: linha.acao
         onClicked: linha.acionado()
 
+        // It starts or ends the stoppage: a double tap is one.
+        PressaoUnica {}
+
         contentItem: Icon {
             name: linha.icone
             size: 45

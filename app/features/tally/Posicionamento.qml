@@ -53,6 +53,9 @@ TelaFeature {
                     Accessible.name: L.t("Posicionar", "Posicionar", "Position")
                     onClicked: tela.posicionar()
 
+                    // It writes the positioning: a double tap is one.
+                    PressaoUnica {}
+
                     contentItem: Item {
                         Icon {
                             anchors.centerIn: parent

@@ -1,6 +1,7 @@
 // The plain consolidation through the program's own view against the sandbox: a clerk picks a line, types a
 // container's number, tare, MGW and seal and confirms; a number already consolidated (in whatever case) is
 // refused and the fields stay, a number of the wrong form keeps the button off, a new one clears the screen.
+#include "support/cliques_no_tempo.h"
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
@@ -77,9 +78,18 @@ private Q_SLOTS:
         QTRY_VERIFY(campo(window, u"confirmarConsolidado"_s)->isEnabled());
         QVERIFY(!visivel(window, u"pendencias"_s));
 
-        // Already consolidated on another line: refused, and the fields stay for a correction.
-        clicar(window, campo(window, u"confirmarConsolidado"_s));
+        // Already consolidated on another line: refused, and the fields stay for a correction. The second press
+        // of a double click, after that answer, is the same press: nothing is sent again.
+        QQuickItem *confirmar = campo(window, u"confirmarConsolidado"_s);
+        const QString rotulo = confirmar->property("text").toString();
+        const int momento = momentoDeUmNovoClique();
+        m_sandbox->server.clearRequests();
+        clicarNoMomento(window, confirmar, momento);
         QVERIFY(mostra(window, u"Contêiner MSKU5550011 já consolidado"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(confirmar->property("text").toString(), rotulo, kEsperaMs);
+        clicarNoMomento(window, confirmar, momento + 300);
+        QCOMPARE(confirmar->property("text").toString(), rotulo); // nothing under way
+        QCOMPARE(corposEnviados(m_sandbox->server, "PUT", "/ConfirmarEstufagem").size(), size_t(1));
         fotografar(window, fotos + u"-recusado"_s);
         QCOMPARE(texto(window, u"tara"_s), u"3,8"_s);
 

@@ -1,6 +1,7 @@
 // The stock-count screens through the program's own view against the sandbox: a clerk opens one from the menu,
 // finds the product closed until a block is chosen and the count closed until a product is, types the count,
 // sees the deviation and confirms; a refused product shows the server's text.
+#include "support/cliques_no_tempo.h"
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
@@ -54,8 +55,13 @@ private Q_SLOTS:
         QCOMPARE(texto(window, u"qtdFisica"_s), u"12"_s);
         QCOMPARE(texto(window, u"desvio"_s), u"-2"_s);
 
-        clicar(window, campo(window, u"confirmar"_s));
+        QQuickItem *confirmar = campo(window, u"confirmar"_s);
+        const int momento = momentoDeUmNovoClique();
+        clicarNoMomento(window, confirmar, momento);
         QVERIFY(mostra(window, sucesso));
+        // Answered before the second press of a double click: it is the same press, and counts nothing again.
+        clicarNoMomento(window, confirmar, momento + 300);
+        QCOMPARE(confirmar->property("text").toString(), u"CONFIRMAR"_s); // nothing under way
         fotografar(window, fotos + u"-contado"_s);
         const auto corpos = corposEnviados(m_sandbox->server, "POST", contar);
         QCOMPARE(corpos.size(), size_t(1));

@@ -2,6 +2,7 @@
 // menu, takes the request card, finds a worker by the start of the R.E, picks the UAs and the team, takes
 // the pickers' dates as they open and requests the worker; the worker joins those in use and the form
 // empties for the next request. Back leads to the cards.
+#include "support/cliques_no_tempo.h"
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
@@ -74,7 +75,9 @@ private Q_SLOTS:
         fotografar(window, fotos + u"-formulario"_s);
 
         m_sandbox->server.clearRequests();
-        clicar(window, campo(window, u"confirmar"_s));
+        QQuickItem *confirmar = campo(window, u"confirmar"_s);
+        const int momento = momentoDeUmNovoClique();
+        clicarNoMomento(window, confirmar, momento);
         QVERIFY(mostra(window, sucesso));
         fotografar(window, fotos + u"-solicitado"_s);
         const auto pedidos = escritas(m_sandbox->server, "POST", "/SolicitarMaodeObraByRECPF");
@@ -85,6 +88,11 @@ private Q_SLOTS:
                  qPrintable(query));
         QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"reCpfCampo"_s), QString(), kEsperaMs);
         QCOMPARE(texto(window, u"dataInicio"_s), QString());
+        // The second press of a double click, after the answer emptied the form, is the same press: no refusal
+        // of the empty R.E./CPF comes over the success.
+        clicarNoMomento(window, confirmar, momento + 200);
+        QVERIFY(!acharPorTexto(window->contentItem(), u"Preencha o campo de R.E./CPF"_s));
+        QVERIFY(!acharPorTexto(window->contentItem(), u"Complete el campo R.E./CPF"_s));
 
         clicar(window, campo(window, u"voltarAosCartoes"_s));
         QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"cartao-solicitar"_s), kEsperaMs);

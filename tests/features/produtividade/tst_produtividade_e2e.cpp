@@ -1,6 +1,7 @@
 // The productivity panel through the program's own view against the sandbox: a clerk opens it from the menu,
 // picks a train trip and a gantry crane and taps "REGISTRAR"; the sandbox records the move and the balance of
 // moves shows one less.
+#include "support/cliques_no_tempo.h"
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
@@ -59,8 +60,13 @@ private Q_SLOTS:
         fotografar(window, fotos + u"-pronta"_s);
 
         m_sandbox->server.clearRequests();
-        clicar(window, campo(window, u"registrar"_s));
+        QQuickItem *registrar = campo(window, u"registrar"_s);
+        const int momento = momentoDeUmNovoClique();
+        clicarNoMomento(window, registrar, momento);
         QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"saldoMovimentos"_s), depois, kEsperaMs);
+        // Answered before the finger came down again: a second press 70 ms after the first is the same one.
+        clicarNoMomento(window, registrar, momento + 70);
+        QCOMPARE(registrar->property("text").toString(), u"REGISTRAR"_s); // nothing under way
         fotografar(window, fotos + u"-registrada"_s);
 
         const auto movimentos = corposEnviados(m_sandbox->server, "POST", "/api/Descarga");

@@ -1,0 +1,110 @@
+// The kit's write buttons take a double click as one press: a second press within the platform's double-click
+// interval of the press that counted does nothing, wherever the first one's answer is; a press after it counts.
+// The presses are stamped on the input events' own clock, so no test waits for the interval to pass.
+#include "support/cliques_no_tempo.h"
+#include "support/programa_de_testes.h"
+#include "support/qml_environment.h"
+#include "support/quick_helpers.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QStyleHints>
+#include <QTest>
+
+using namespace dromik;
+using namespace dromik::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One of each kind of write button, each counting its clicks.
+const QByteArray cena = R"(
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Dromik
+
+Window {
+    visible: true
+    width: 480
+    height: 400
+    ColumnLayout {
+        anchors.fill: parent
+        RaisedButton { objectName: "RaisedButton"; property int cliques: 0; text: "REGISTRAR"; onClicked: cliques++ }
+        BotaoConfirmar { objectName: "BotaoConfirmar"; property int cliques: 0; onClicked: cliques++ }
+        BotaoPronto { objectName: "BotaoPronto"; property int cliques: 0; pronto: true; onClicked: cliques++ }
+        ToolButton {
+            objectName: "ToolButton"
+            property int cliques: 0
+            text: "timer"
+            onClicked: cliques++
+            PressaoUnica {}
+        }
+    }
+}
+)";
+
+} // namespace
+
+class TestPressaoUnica : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QmlEnvironment> m_env;
+
+private Q_SLOTS:
+    void initTestCase() { m_env = std::make_unique<QmlEnvironment>(); }
+    void cleanupTestCase() { m_env.reset(); }
+
+    // Each press at its offset from the first, in ms of the event clock, or -1 for the platform's interval.
+    void aDoubleClickIsOnePress_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QList<int>>("momentos");
+        QTest::addColumn<int>("cliques");
+        const int intervalo = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QTest::newRow("a double click") << u"RaisedButton"_s << QList<int>{0, 0} << 1;
+        QTest::newRow("70 ms apart") << u"RaisedButton"_s << QList<int>{0, 70} << 1;
+        QTest::newRow("just within the interval") << u"RaisedButton"_s << QList<int>{0, intervalo - 1} << 1;
+        QTest::newRow("at the interval") << u"RaisedButton"_s << QList<int>{0, intervalo} << 2;
+        // Measured from the press that counted: a finger drumming does not stretch it.
+        QTest::newRow("a third press close to the second")
+            << u"RaisedButton"_s << QList<int>{0, intervalo - 100, intervalo + 50} << 2;
+        QTest::newRow("confirm, 70 ms apart") << u"BotaoConfirmar"_s << QList<int>{0, 70} << 1;
+        QTest::newRow("ready button, 70 ms apart") << u"BotaoPronto"_s << QList<int>{0, 70} << 1;
+        QTest::newRow("icon button, 70 ms apart") << u"ToolButton"_s << QList<int>{0, 70} << 1;
+    }
+
+    void aDoubleClickIsOnePress()
+    {
+        QFETCH(QString, botao);
+        QFETCH(QList<int>, momentos);
+        QFETCH(int, cliques);
+        CenaQml tela(cena);
+        QVERIFY2(tela.exposta(), qPrintable(tela.erro));
+        QQuickItem *item = acharPorNome(tela.janela->contentItem(), botao);
+        QVERIFY(item);
+        const int inicio = momentoDeUmNovoClique();
+        for (const int momento : momentos)
+            clicarNoMomento(tela.janela, item, inicio + momento);
+        QCOMPARE(item->property("cliques").toInt(), cliques);
+    }
+
+    // A press that did not count leaves no half press behind: the button is not held down, and the next click
+    // of its own counts.
+    void aPressTakenAsTheOneBeforeLeavesTheButtonUp()
+    {
+        CenaQml tela(cena);
+        QVERIFY2(tela.exposta(), qPrintable(tela.erro));
+        QQuickItem *item = acharPorNome(tela.janela->contentItem(), u"RaisedButton"_s);
+        QVERIFY(item);
+        QTest::mouseDClick(tela.janela, Qt::LeftButton, {}, item->mapToScene(QPointF(10, 10)).toPoint());
+        QCOMPARE(item->property("cliques").toInt(), 1);
+        QVERIFY(!item->property("pressed").toBool());
+        clicar(tela.janela, item);
+        QCOMPARE(item->property("cliques").toInt(), 2);
+    }
+};
+
+DROMIK_TEST_MAIN(TestPressaoUnica)
+#include "tst_pressao_unica.moc"
