@@ -6,7 +6,10 @@
 #         which logs what it raises (a message the UI port shows without the screen waiting for its close
 #         is the port's and passes);
 #   size  a class stays within 500 lines, its header and all its .cpp files added up (a header's family:
-#         x.h, x.cpp and every .cpp whose definitions are mostly of a class x.h declares).
+#         x.h, x.cpp and every .cpp whose definitions are mostly of a class x.h declares);
+#   move  a coroutine never co_returns a member (`co_return m_lista;`, `co_return m_x.value();`): QCoro's
+#         promise takes a non-const lvalue as U&& and moves it out, so the member is empty afterwards. Return
+#         a copy (a drop-down's loader: listaPronta(m_lista)).
 # An exception stands in tools/house-rules.allow, one line each with its reason; a line that no longer
 # matches anything fails too, so the list only shrinks.
 set -euo pipefail
@@ -41,6 +44,14 @@ while IFS= read -r linha; do
         found+=("task $arquivo:$nome")
     fi
 done < <(grep -rnE '\[\[maybe_unused\]\] auto [A-Za-z_]+\s*$' app/features --include='*.cpp' || true)
+
+# A member, a member's member or element, or a reference one of them hands out, co_returned.
+move_re='co_return[[:space:]]+(\*[[:space:]]*)?(this->)?m_[A-Za-z0-9_]+(((\.|->)[A-Za-z_][A-Za-z0-9_]*)|\[[^];]*\])*(\.(value|front|back|first|last)\(\))?[[:space:]]*;'
+while IFS= read -r linha; do
+    arquivo=${linha%%:*}
+    nome=$(grep -oE 'co_return[^;]*' <<<"${linha#*:*:}" | grep -oE 'm_[A-Za-z0-9_]+' | head -1)
+    found+=("move $arquivo:$nome")
+done < <(grep -rnE "$move_re" app --include='*.cpp' --include='*.h' | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//' || true)
 
 # A class's family: its header, the .cpp of the header's name, and every .cpp whose definitions ("X::f(") are
 # mostly of a class the header declares, whatever the file is called.
