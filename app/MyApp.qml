@@ -56,6 +56,10 @@ ApplicationWindow {
 
     BusyOverlay {}
 
+    LeituraSemCampo {
+        janela: window
+    }
+
     Notice {
         id: notice
     }

@@ -10,7 +10,10 @@
 #         through quantidadeDigitada or pesoDigitado (app/utils/numero_digitado.h), which refuse what they
 #         cannot read;
 #   size  a class stays within 500 lines, its header and all its .cpp files added up (a header's family:
-#         x.h, x.cpp and every .cpp whose definitions are mostly of a class x.h declares).
+#         x.h, x.cpp and every .cpp whose definitions are mostly of a class x.h declares);
+#   move  a coroutine never co_returns a member (`co_return m_lista;`, `co_return m_x.value();`): QCoro's
+#         promise takes a non-const lvalue as U&& and moves it out, so the member is empty afterwards. Return
+#         a copy (a drop-down's loader: listaPronta(m_lista)).
 # An exception stands in tools/house-rules.allow, one line each with its reason; a line that no longer
 # matches anything fails too, so the list only shrinks.
 set -euo pipefail
@@ -52,6 +55,14 @@ while IFS= read -r linha; do
     nome=$(grep -oE "$leitor_re" <<<"${linha#*:*:}" | head -1 | sed -E 's/^\.//; s/\(\)$//')
     found+=("reader $arquivo:$nome")
 done < <(grep -rnE "$leitor_re" app/features --include='*.cpp' --include='*.h' || true)
+
+# A member, a member's member or element, or a reference one of them hands out, co_returned.
+move_re='co_return[[:space:]]+(\*[[:space:]]*)?(this->)?m_[A-Za-z0-9_]+(((\.|->)[A-Za-z_][A-Za-z0-9_]*)|\[[^];]*\])*(\.(value|front|back|first|last)\(\))?[[:space:]]*;'
+while IFS= read -r linha; do
+    arquivo=${linha%%:*}
+    nome=$(grep -oE 'co_return[^;]*' <<<"${linha#*:*:}" | grep -oE 'm_[A-Za-z0-9_]+' | head -1)
+    found+=("move $arquivo:$nome")
+done < <(grep -rnE "$move_re" app --include='*.cpp' --include='*.h' | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//' || true)
 
 # A class's family: its header, the .cpp of the header's name, and every .cpp whose definitions ("X::f(") are
 # mostly of a class the header declares, whatever the file is called.

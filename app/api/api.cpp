@@ -307,7 +307,7 @@ QCoro::Task<RespostaHttp> Api::enviar(Requisicao requisicao) const
         qCWarning(lcApi).noquote() << "Falha em" << endereco << ": status" << r.status << "body"
                                    << resposta::textoJson(r.corpo) << "headers" << cabecalhosComoTexto(r.cabecalhos);
     else if (r.resultado == RespostaHttp::Resultado::SemResposta)
-        qCWarning(lcApi).noquote() << "Falha em" << endereco << ": no response:" << r.mensagemFalha;
+        qCWarning(lcApi).noquote() << "Falha em" << endereco << ": no response:" << r.detalheFalha;
     co_return r;
 }
 

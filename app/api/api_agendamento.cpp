@@ -63,7 +63,7 @@ QCoro::Task<EntradaSaida> ApiAgendamento::entradaSaidaGetLastByIdAgendamento(qin
     const RespostaHttp r = co_await m_api.enviar(std::move(req));
     // An error body is no passage: the caller must not take one for "none yet".
     if (!r.temResposta())
-        throw RespostaInvalida("EntradaSaidaGetLastByIdAgendamento: no response: " + r.mensagemFalha.toStdString());
+        throw RespostaInvalida("EntradaSaidaGetLastByIdAgendamento: no response: " + r.detalheFalha.toStdString());
     if (!r.sucesso())
         throw RespostaInvalida("EntradaSaidaGetLastByIdAgendamento: status " + std::to_string(r.status)
                                + ", the error body is not a passage");

@@ -172,7 +172,7 @@ QCoro::Task<QList<OcupacaoSubVao>> ApiCadastro::CarregarOcupacaoSubBlocos(qint64
         const RespostaHttp r = co_await m_api.enviarSemRegistro(std::move(req));
         if (!r.sucesso()) {
             qCDebug(lcApi).noquote() << u"GetOcupacaoByBloco: "_s
-                    + (r.temResposta() ? QString::number(r.status) : r.mensagemFalha);
+                    + (r.temResposta() ? QString::number(r.status) : r.detalheFalha);
             co_return QList<OcupacaoSubVao>{};
         }
         co_return resposta::lista<OcupacaoSubVao>(r.corpo);

@@ -142,7 +142,7 @@ QCoro::Task<QString> ApiEmbarqueEscrita::GateInCargaSolta(AgendamentoCargaSolta 
     const RespostaHttp r = co_await m_api.enviarSemRegistro(std::move(req));
     if (r.temResposta())
         co_return r.sucesso() ? resposta::texto(r.corpo) : resposta::formaTexto(r.corpo);
-    qCWarning(lcApi).noquote() << "Falha em" << endereco << ": no response:" << r.mensagemFalha;
+    qCWarning(lcApi).noquote() << "Falha em" << endereco << ": no response:" << r.detalheFalha;
     co_return r.mensagemFalha;
 }
 

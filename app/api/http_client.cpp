@@ -2,6 +2,7 @@
 
 #include "Interfaces/record/record_error.h"
 #include "api_errors.h"
+#include "localization/tr3.h"
 #include "transporte_http.h"
 #include "utils/inflate.h"
 #include "utils/logging.h"
@@ -146,20 +147,23 @@ std::optional<QByteArray> pedidoNoFio(const QUrl &endereco, const QByteArray &ve
     return out;
 }
 
+RespostaHttp semResposta(FalhaDeConexao falha, QString detalhe)
+{
+    return RespostaHttp{.mensagemFalha = textoDaFalha(falha), .detalheFalha = std::move(detalhe)};
+}
+
 // A reply's body as it was meant, when the connection gave one whole; the failure otherwise.
 RespostaHttp respostaDaTroca(const TrocaHttp &troca)
 {
-    RespostaHttp resposta;
-    if (!troca.respondida) {
-        resposta.mensagemFalha = troca.falha;
-        return resposta;
-    }
+    if (!troca.respondida)
+        return semResposta(troca.tipoDeFalha, troca.falha);
     const auto campo
         = [&troca](QByteArrayView nome) { return campoHttp(troca.cabecalhos, nome).value_or(QByteArray()); };
-    const std::optional<QByteArray> body
-        = decodificarConteudo(campo("Content-Encoding"), troca.corpo, resposta.mensagemFalha);
+    QString falha;
+    const std::optional<QByteArray> body = decodificarConteudo(campo("Content-Encoding"), troca.corpo, falha);
     if (!body)
-        return resposta;
+        return semResposta(FalhaDeConexao::RespostaIlegivel, falha);
+    RespostaHttp resposta;
     resposta.status = troca.status;
     resposta.cabecalhos = troca.cabecalhos;
     resposta.resultado = resposta.status >= 200 && resposta.status <= 299 ? RespostaHttp::Resultado::Sucesso
@@ -179,6 +183,45 @@ RespostaHttp respostaDaTroca(const TrocaHttp &troca)
 }
 
 } // namespace
+
+QString textoDaFalha(FalhaDeConexao falha)
+{
+    switch (falha) {
+    case FalhaDeConexao::Recusada:
+        return tr3(u"O servidor recusou a conexão."_s, u"El servidor rechazó la conexión."_s,
+                   u"The server refused the connection."_s);
+    case FalhaDeConexao::ServidorNaoEncontrado:
+        return tr3(u"Servidor não encontrado na rede."_s, u"Servidor no encontrado en la red."_s,
+                   u"Server not found on the network."_s);
+    case FalhaDeConexao::SemResposta:
+        return tr3(u"A conexão com o servidor caiu antes da resposta."_s,
+                   u"La conexión con el servidor se cortó antes de la respuesta."_s,
+                   u"The connection to the server dropped before its answer."_s);
+    case FalhaDeConexao::RespostaIlegivel:
+        return tr3(u"A resposta do servidor chegou incompleta ou ilegível."_s,
+                   u"La respuesta del servidor llegó incompleta o ilegible."_s,
+                   u"The server's answer came incomplete or unreadable."_s);
+    case FalhaDeConexao::SemTls:
+        return tr3(u"Conexão segura indisponível neste computador."_s,
+                   u"Conexión segura no disponible en este equipo."_s,
+                   u"A secure connection is not available on this computer."_s);
+    case FalhaDeConexao::EnderecoInvalido:
+        return tr3(u"Endereço do servidor inválido na configuração."_s,
+                   u"Dirección del servidor inválida en la configuración."_s,
+                   u"Invalid server address in the configuration."_s);
+    case FalhaDeConexao::PedidoInvalido:
+        return tr3(u"Requisição inválida: não foi enviada."_s, u"Solicitud inválida: no fue enviada."_s,
+                   u"Invalid request: it was not sent."_s);
+    case FalhaDeConexao::Redirecionamentos:
+        return tr3(u"O servidor redirecionou a requisição vezes demais."_s,
+                   u"El servidor redirigió la solicitud demasiadas veces."_s,
+                   u"The server redirected the request too many times."_s);
+    case FalhaDeConexao::Rede:
+        break;
+    }
+    return tr3(u"Falha na conexão com o servidor."_s, u"Fallo en la conexión con el servidor."_s,
+               u"The connection to the server failed."_s);
+}
 
 QByteArray corpo::lista(const QStringList &items)
 {
@@ -274,7 +317,7 @@ QCoro::Task<RespostaHttp> ClienteHttp::trocar(const Requisicao &requisicao) cons
     if (!endereco.isValid() || endereco.host().isEmpty()
         || (endereco.scheme() != u"http" && endereco.scheme() != u"https")) {
         qCDebug(lcHttp).noquote() << requisicao.verbo << noRegistro << "not sent: not an http(s) address";
-        co_return RespostaHttp{.mensagemFalha = u"Invalid address"_s};
+        co_return semResposta(FalhaDeConexao::EnderecoInvalido, u"Invalid address"_s);
     }
 
     QByteArray verbo = requisicao.verbo;
@@ -284,7 +327,7 @@ QCoro::Task<RespostaHttp> ClienteHttp::trocar(const Requisicao &requisicao) cons
         const std::optional<QByteArray> pedido = pedidoNoFio(endereco, verbo, requisicao.cabecalhos, corpo);
         if (!pedido) {
             qCWarning(lcHttp).noquote() << verbo << noRegistro << "not sent: a header holds a line break";
-            co_return RespostaHttp{.mensagemFalha = u"A request header holds a line break"_s};
+            co_return semResposta(FalhaDeConexao::PedidoInvalido, u"A request header holds a line break"_s);
         }
         const bool leitura = verbo == "GET" || verbo == "HEAD";
         const TrocaHttp troca = co_await trocarNumaConexaoPropria(m_dono, endereco, *pedido, verbo == "HEAD");
@@ -314,7 +357,7 @@ QCoro::Task<RespostaHttp> ClienteHttp::trocar(const Requisicao &requisicao) cons
         if (++redirecionamentos > maxRedirecionamentos) {
             qCDebug(lcHttp).noquote() << verbo << noRegistro << "redirect loop: more than" << maxRedirecionamentos
                                       << "redirects";
-            co_return RespostaHttp{.mensagemFalha = u"Too many redirects"_s};
+            co_return semResposta(FalhaDeConexao::Redirecionamentos, u"Too many redirects"_s);
         }
         // A 303 asks for the result with a GET; so do a 301 and a 302 after a POST, as every client does. A
         // 307 and a 308 keep the method and the body: sending them to the new address is the server's asking.

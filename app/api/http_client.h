@@ -51,7 +51,10 @@ struct RespostaHttp {
     int status = 0; // 0 without a reply
     Cabecalhos cabecalhos;
     Corpo corpo;
-    QString mensagemFalha; // the network failure's message, without a reply
+    // Without a reply: what the clerk is told of the failure, in the current language, and the English
+    // account of it for the log.
+    QString mensagemFalha;
+    QString detalheFalha;
 
     [[nodiscard]] bool sucesso() const { return resultado == Resultado::Sucesso; }
     [[nodiscard]] bool temResposta() const { return resultado != Resultado::SemResposta; }
@@ -73,6 +76,9 @@ template<class R> QByteArray registroEmColchetes(const R &record) // an array of
 
 // Form-encodes a query key or value: UTF-8; letters, digits and "-._~" plain; blank as "+"; the rest %XX.
 [[nodiscard]] QByteArray codificarConsulta(const QString &value);
+
+// What the clerk is told of a call that got no reply, in the current language.
+[[nodiscard]] QString textoDaFalha(FalhaDeConexao falha);
 
 // Reads a body by its content type: JSON types ("application/json", "text/json", "...+json") are decoded
 // (an empty one is nothing), any other body is UTF-8 text with malformed bytes replaced.

@@ -268,7 +268,7 @@ void ConexaoPropria::abrir()
     const auto porta = quint16(m_endereco.port(tls ? 443 : 80));
     if (tls) {
         if (!QSslSocket::supportsSsl()) {
-            terminar(u"TLS is not available on this machine"_s);
+            terminar(FalhaDeConexao::SemTls, u"TLS is not available on this machine"_s);
             return;
         }
         auto *socket = new QSslSocket(this);
@@ -298,7 +298,7 @@ void ConexaoPropria::conectada()
     // From here on the request may reach the server, whatever happens next: it is never written again.
     m_resultado.pedidoSaiu = true;
     if (m_socket->write(m_pedido) != m_pedido.size())
-        terminar(m_socket->errorString());
+        terminar(FalhaDeConexao::Rede, m_socket->errorString());
 }
 
 void ConexaoPropria::chegou()
@@ -311,7 +311,7 @@ void ConexaoPropria::chegou()
         terminar();
         break;
     case LeitorDeResposta::Estado::Invalida:
-        terminar(m_leitor.falha());
+        terminar(m_leitor.tipoDeFalha(), m_leitor.falha());
         break;
     case LeitorDeResposta::Estado::Lendo:
         break;
@@ -326,11 +326,13 @@ void ConexaoPropria::caiu()
     if (m_terminada)
         return;
     if (!m_resultado.pedidoSaiu) {
-        terminar(u"Connection closed before the request went out"_s);
+        terminar(FalhaDeConexao::SemResposta, u"Connection closed before the request went out"_s);
         return;
     }
-    m_leitor.fimDaConexao();
-    terminar(m_leitor.estado() == LeitorDeResposta::Estado::Completa ? QString() : m_leitor.falha());
+    if (m_leitor.fimDaConexao() == LeitorDeResposta::Estado::Completa)
+        terminar();
+    else
+        terminar(m_leitor.tipoDeFalha(), m_leitor.falha());
 }
 
 void ConexaoPropria::erro(QAbstractSocket::SocketError erro)
@@ -342,30 +344,41 @@ void ConexaoPropria::erro(QAbstractSocket::SocketError erro)
         caiu();
         return;
     case QAbstractSocket::ConnectionRefusedError:
-        terminar(u"Connection refused"_s);
+        terminar(FalhaDeConexao::Recusada, u"Connection refused"_s);
         return;
     case QAbstractSocket::HostNotFoundError:
-        terminar(u"Host %1 not found"_s.arg(m_endereco.host()));
+        terminar(FalhaDeConexao::ServidorNaoEncontrado, u"Host %1 not found"_s.arg(m_endereco.host()));
         return;
     default:
         chegou(); // a reply read whole before the connection failed stands
         if (!m_terminada)
-            terminar(m_socket->errorString());
+            terminar(FalhaDeConexao::Rede, m_socket->errorString());
     }
 }
 
-// Ends the exchange: a whole reply when `falha` is empty and the reader has one, else the failure.
-void ConexaoPropria::terminar(QString falha)
+void ConexaoPropria::terminar()
+{
+    if (m_leitor.estado() != LeitorDeResposta::Estado::Completa) {
+        terminar(FalhaDeConexao::Rede, u"Connection failed"_s);
+        return;
+    }
+    m_resultado.respondida = true;
+    m_resultado.status = m_leitor.status();
+    m_resultado.cabecalhos = m_leitor.cabecalhos();
+    m_resultado.corpo = m_leitor.corpo();
+    fechar();
+}
+
+void ConexaoPropria::terminar(FalhaDeConexao tipo, QString falha)
+{
+    m_resultado.tipoDeFalha = tipo;
+    m_resultado.falha = falha.isEmpty() ? u"Connection failed"_s : std::move(falha);
+    fechar();
+}
+
+void ConexaoPropria::fechar()
 {
     m_terminada = true;
-    if (falha.isEmpty() && m_leitor.estado() == LeitorDeResposta::Estado::Completa) {
-        m_resultado.respondida = true;
-        m_resultado.status = m_leitor.status();
-        m_resultado.cabecalhos = m_leitor.cabecalhos();
-        m_resultado.corpo = m_leitor.corpo();
-    } else {
-        m_resultado.falha = falha.isEmpty() ? u"Connection failed"_s : falha;
-    }
     if (m_socket) {
         m_socket->disconnect(this);
         m_socket->abort();

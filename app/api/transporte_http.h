@@ -21,6 +21,20 @@ using Cabecalhos = QList<QPair<QByteArray, QByteArray>>;
 // The value of the first field of that name, in any letter case; nothing when there is none.
 [[nodiscard]] std::optional<QByteArray> campoHttp(const Cabecalhos &campos, QByteArrayView nome);
 
+// Why a call got no whole reply, in the few kinds the clerk is told apart (the client words them in the
+// clerk's language; the English account of what happened goes to the log).
+enum class FalhaDeConexao {
+    Recusada, // nobody listens at the server's address
+    ServidorNaoEncontrado, // the server's name does not resolve
+    SemResposta, // the connection closed before any byte of the answer
+    RespostaIlegivel, // an answer came cut short or unreadable
+    SemTls, // https without TLS on this machine
+    Rede, // any other failure of the connection
+    EnderecoInvalido, // the call's address is no http(s) address
+    PedidoInvalido, // a header would break the request's lines: never sent
+    Redirecionamentos, // redirected over and over
+};
+
 // Reads one reply as its bytes come, by the rules of HTTP/1.1: interim 1xx replies are skipped; a reply to a
 // HEAD, a 204 and a 304 have no body; a chunked body ends with its last chunk; a body with a length ends at
 // that length; a body with neither ends with the connection, and only then is it whole.
@@ -44,6 +58,11 @@ public:
     [[nodiscard]] const QByteArray &corpo() const { return m_corpo; }
     // Why the reply is not whole, for the log: "cut short of its announced length", ...
     [[nodiscard]] const QString &falha() const { return m_falha; }
+    // The connection closed before any byte of the answer came, or the answer came cut or unreadable.
+    [[nodiscard]] FalhaDeConexao tipoDeFalha() const
+    {
+        return m_recebeuAlgo ? FalhaDeConexao::RespostaIlegivel : FalhaDeConexao::SemResposta;
+    }
 
 private:
     enum class Fase { Cabeca, CorpoComprimento, CorpoAteOFim, TamanhoDoPedaco, Pedaco, FimDoPedaco, Trailer, Fim };
@@ -73,8 +92,10 @@ struct TrocaHttp {
     int status = 0;
     Cabecalhos cabecalhos;
     QByteArray corpo;
-    // Without a whole reply: a short account of what happened ("Connection refused", "Connection closed before
-    // the answer", ...), and whether any byte of the request had been handed to the connection.
+    // Without a whole reply: its kind, a short account of what happened for the log ("Connection refused",
+    // "Connection closed before the answer", ...), and whether any byte of the request had been handed to the
+    // connection.
+    FalhaDeConexao tipoDeFalha = FalhaDeConexao::Rede;
     QString falha;
     bool pedidoSaiu = false;
 };
@@ -101,7 +122,10 @@ private:
     void chegou();
     void caiu();
     void erro(QAbstractSocket::SocketError erro);
-    void terminar(QString falha = {});
+    // Ends the exchange with the reply the reader holds.
+    void terminar();
+    void terminar(FalhaDeConexao tipo, QString falha);
+    void fechar();
 
     QUrl m_endereco;
     QByteArray m_pedido;

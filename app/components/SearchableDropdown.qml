@@ -67,6 +67,29 @@ FocusScope {
             dialogo.close()
     }
 
+    // After a choice the keyboard goes back to the screen's unit field, so that the next scan reaches it; an
+    // open list first gives it back to this field as it closes, so the move waits for its close.
+    function devolverFoco() {
+        if (aberto)
+            interno.focoAoFechar = true
+        else
+            CampoDeLeitura.focarPerto(root)
+    }
+
+    function fechado() {
+        if (controller)
+            controller.fechar()
+        if (interno.focoAoFechar) {
+            interno.focoAoFechar = false
+            CampoDeLeitura.focarPerto(root)
+        }
+    }
+
+    QtObject {
+        id: interno
+        property bool focoAoFechar: false
+    }
+
     implicitWidth: 280
     implicitHeight: Math.max(48, valor.implicitHeight + 24) + moldura.topo
     activeFocusOnTab: true
@@ -200,8 +223,7 @@ FocusScope {
             onOpened: (contentItem as SearchableDropdownPanel).focar()
             onClosed: {
                 ativo = false
-                if (root.controller)
-                    root.controller.fechar()
+                root.fechado()
             }
 
             contentItem: SearchableDropdownPanel {
@@ -242,8 +264,7 @@ FocusScope {
             onOpened: (contentItem as SearchableDropdownPanel).focar()
             onClosed: {
                 ativo = false
-                if (root.controller)
-                    root.controller.fechar()
+                root.fechado()
             }
 
             contentItem: SearchableDropdownPanel {
@@ -275,6 +296,9 @@ FocusScope {
 
     Connections {
         target: root.controller
-        function onEscolhidoPeloUsuario() { root.fechar() }
+        function onEscolhidoPeloUsuario() {
+            root.devolverFoco()
+            root.fechar()
+        }
     }
 }

@@ -26,6 +26,8 @@ FocusScope {
     ComboBox {
         id: caixa
 
+        property bool focoAoFechar: false
+
         anchors.fill: parent
         anchors.topMargin: moldura.topo
         focus: true
@@ -38,6 +40,9 @@ FocusScope {
                 selecao.lista.escolher(indice)
             // The pick wrote over the binding: the model says what is chosen.
             currentIndex = Qt.binding(() => selecao.lista ? selecao.lista.indiceEscolhido : -1)
+            // A pick in the open list sends the keyboard back to the screen's unit field once the list
+            // closed (which gives it back to this box); arrows on the closed box keep it here.
+            focoAoFechar = popup.visible
         }
         Accessible.name: selecao.label
 
@@ -49,6 +54,16 @@ FocusScope {
             text: modelData
             highlighted: caixa.highlightedIndex === index
             Accessible.name: text
+        }
+
+        Connections {
+            target: caixa.popup
+            function onClosed() {
+                if (caixa.focoAoFechar) {
+                    caixa.focoAoFechar = false
+                    CampoDeLeitura.focarPerto(selecao)
+                }
+            }
         }
     }
 }

@@ -88,6 +88,7 @@ FocusScope {
     Dialog {
         id: dialogo
 
+        property bool focoAoFechar: false
         readonly property real larguraJanela: parent ? parent.width : 500
         readonly property real alturaJanela: parent ? parent.height : 600
 
@@ -100,7 +101,21 @@ FocusScope {
         title: selecao.label
         closePolicy: Popup.CloseOnEscape
         onOpened: busca.editor.forceActiveFocus()
-        onAccepted: if (selecao.lista) selecao.lista.confirmar()
+        onAccepted: {
+            if (selecao.lista)
+                selecao.lista.confirmar()
+            // The keyboard goes back to the screen's unit field once the dialog closed.
+            if (visible)
+                focoAoFechar = true
+            else
+                CampoDeLeitura.focarPerto(selecao)
+        }
+        onClosed: {
+            if (focoAoFechar) {
+                focoAoFechar = false
+                CampoDeLeitura.focarPerto(selecao)
+            }
+        }
 
         contentItem: ColumnLayout {
             spacing: 8

@@ -16,12 +16,38 @@ Input {
     // A scanner types here: the field keeps its keys while a dialog is open (TecladoSobDialogos).
     readonly property bool leituraDeUnits: true
 
+    // The controller's text, put in without moving the clerk's caret: the owner writes each edit back in
+    // capitals, of the same length, and a letter typed in the middle must stay where it was typed. A text of
+    // another length (the clearing at a confirmation) leaves the caret at its end.
+    function mostrar(texto: string) {
+        const editor = root.editor as TextField
+        if (!editor || editor.text === texto)
+            return
+        const mesmoTamanho = texto.length === editor.text.length
+        const cursor = editor.cursorPosition
+        const inicio = editor.selectionStart
+        const fim = editor.selectionEnd
+        root.text = texto
+        if (!mesmoTamanho)
+            return
+        if (inicio !== fim)
+            editor.select(cursor === inicio ? fim : inicio, cursor)
+        else
+            editor.cursorPosition = cursor
+    }
+
     label: "Unit"
     hint: "A11B010101"
-    text: controller.text
     onTextEdited: edited => root.controller.editar(edited)
+    onControllerChanged: mostrar(controller ? controller.text : "")
+    Component.onCompleted: mostrar(controller ? controller.text : "")
     onEditingFinished: root.controller.terminarEdicao()
     enterDoCampo: controller.enterConfirma
+
+    Connections {
+        target: root.controller
+        function onTextChanged(texto: string) { root.mostrar(texto) }
+    }
 
     Binding {
         target: root.editor

@@ -173,7 +173,7 @@ QCoro::Task<DeviceInfoModel::Medida> DeviceInfoModel::medir(Api *api, Relogio re
         if (resposta.status != 200) {
             qCWarning(lcDeviceInfo).noquote()
                 << "check of" << endereco
-                << "failed:" << (resposta.temResposta() ? QString::number(resposta.status) : resposta.mensagemFalha);
+                << "failed:" << (resposta.temResposta() ? QString::number(resposta.status) : resposta.detalheFalha);
             co_return Medida{};
         }
         co_return Medida{.sucesso = true, .milissegundos = (fim - inicio) / 1000};

@@ -1,5 +1,7 @@
 #include "teclado_sob_dialogos.h"
 
+#include "components/campo_de_leitura.h"
+
 #include <QKeyEvent>
 #include <QQuickWindow>
 
@@ -13,15 +15,6 @@ bool dentroDe(const QQuickItem *item, const QQuickItem *raiz)
 {
     for (; item; item = item->parentItem()) {
         if (item == raiz)
-            return true;
-    }
-    return false;
-}
-
-bool ehCampoDeLeitura(const QQuickItem *item)
-{
-    for (; item; item = item->parentItem()) {
-        if (item->property("leituraDeUnits").toBool())
             return true;
     }
     return false;
@@ -82,7 +75,7 @@ bool TecladoSobDialogos::naoChega(const QKeyEvent &tecla) const
         return false;
     if (tecla.key() == Qt::Key_Tab || tecla.key() == Qt::Key_Backtab)
         return true;
-    return !foco || !ehCampoDeLeitura(foco);
+    return !foco || !CampoDeLeitura::contem(foco);
 }
 
 bool TecladoSobDialogos::eventFilter(QObject *alvo, QEvent *evento)

@@ -10,7 +10,9 @@
 #include "support/carga_http.h"
 #include "support/programa_de_testes.h"
 #include "support/servidor_bruto.h"
+#include "support/session_fixture.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <functional>
@@ -372,12 +374,72 @@ private Q_SLOTS:
         const std::string base = closedBase().toStdString();
         const RespostaHttp leitura = aguardar(ClienteHttp().enviar(requisicao(base, chamadas()[0])));
         QVERIFY(!leitura.temResposta());
-        QCOMPARE(leitura.mensagemFalha, u"Connection refused"_s);
+        QCOMPARE(leitura.detalheFalha, u"Connection refused"_s);
         QCOMPARE(log.mensagens().filter(u"trying once more"_s).size(), 1);
 
         const RespostaHttp escrita = aguardar(ClienteHttp().enviar(requisicao(base, chamadas()[1])));
         QVERIFY(!escrita.temResposta());
         QCOMPARE(log.mensagens().filter(u"trying once more"_s).size(), 1);
+    }
+
+    // A call that got no reply tells the clerk why in the clerk's language; the log keeps the English account.
+    void aFailureIsToldInTheClerksLanguage_data()
+    {
+        QTest::addColumn<QString>("falha");
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("detalhe");
+
+        QTest::newRow("refused, Portuguese")
+            << u"refused"_s << u"pt"_s << u"O servidor recusou a conexão."_s << u"Connection refused"_s;
+        QTest::newRow("refused, Spanish")
+            << u"refused"_s << u"es"_s << u"El servidor rechazó la conexión."_s << u"Connection refused"_s;
+        QTest::newRow("refused, English")
+            << u"refused"_s << u"en"_s << u"The server refused the connection."_s << u"Connection refused"_s;
+        QTest::newRow("closed before the answer, Portuguese")
+            << u"dropped"_s << u"pt"_s << u"A conexão com o servidor caiu antes da resposta."_s
+            << u"Connection closed before the answer"_s;
+        QTest::newRow("closed before the answer, Spanish")
+            << u"dropped"_s << u"es"_s << u"La conexión con el servidor se cortó antes de la respuesta."_s
+            << u"Connection closed before the answer"_s;
+        QTest::newRow("an answer cut short, Portuguese")
+            << u"cut"_s << u"pt"_s << u"A resposta do servidor chegou incompleta ou ilegível."_s
+            << u"Reply cut short of its announced length"_s;
+        QTest::newRow("an answer cut short, Spanish")
+            << u"cut"_s << u"es"_s << u"La respuesta del servidor llegó incompleta o ilegible."_s
+            << u"Reply cut short of its announced length"_s;
+        QTest::newRow("a redirect loop, Spanish")
+            << u"loop"_s << u"es"_s << u"El servidor redirigió la solicitud demasiadas veces."_s
+            << u"Too many redirects"_s;
+    }
+
+    void aFailureIsToldInTheClerksLanguage()
+    {
+        QFETCH(QString, falha);
+        QFETCH(QString, idioma);
+        QFETCH(QString, texto);
+        QFETCH(QString, detalhe);
+        SettingsController &settings = configuracoesDoProcesso();
+        settings.changeLocale(idioma);
+        const auto voltaAoPortugues = qScopeGuard([&settings] { settings.changeLocale(u"pt"_s); });
+
+        ServidorBruto servidor([&falha](const PedidoBruto &pedido) {
+            if (falha == u"loop")
+                return resposta(redirecionamento(307, pedido.alvo));
+            if (falha == u"cut") {
+                std::string bytes = respostaHttp(200, R"({"id":1})");
+                bytes.resize(bytes.size() - 3);
+                return resposta(bytes);
+            }
+            RespostaBruta r;
+            r.soltar = true;
+            return r;
+        });
+        const std::string base = falha == u"refused" ? closedBase().toStdString() : servidor.base();
+        const RespostaHttp r = aguardar(ClienteHttp().enviar(requisicao(base, chamadas()[1])));
+        QVERIFY(!r.temResposta());
+        QCOMPARE(r.mensagemFalha, texto);
+        QCOMPARE(r.detalheFalha, detalhe);
     }
 
     // A header that would break the request's lines is never written.

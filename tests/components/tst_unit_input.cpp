@@ -52,6 +52,14 @@ const QByteArray campoSobDialogos = "import QtQuick\n"
                                     "    }\n"
                                     "}\n";
 
+// The unit field alone, with the keyboard.
+const QByteArray campoSozinho = "import QtQuick\n"
+                                "import Dromik\n"
+                                "Window {\n"
+                                "    width: 400; height: 200; visible: true\n"
+                                "    UnitStandardInput { objectName: \"unit\"; width: 300; focus: true }\n"
+                                "}\n";
+
 // An owner that records each code when it starts and when it ends; codes listed in `seguros` wait for
 // their gate, codes in `falhas` throw.
 struct Dono {
@@ -511,6 +519,73 @@ private Q_SLOTS:
         QTRY_VERIFY(fechada);
         QCOMPARE(recebidos, QStringList{u"a11b"_s});
         QCOMPARE(toasts.count(), 0); // the bare Enter was the message's, not an empty read
+    }
+
+    // The owner writes each edit back in capitals (as the reading screen does): a lower-case letter typed in the
+    // middle of the code stays where it was typed, and the caret right after it, so the clerk types on there.
+    // A selection the clerk typed over is replaced at its place.
+    void capitaisNoLugarDoCursor_data()
+    {
+        QTest::addColumn<QString>("antes"); // typed first
+        QTest::addColumn<int>("ancora"); // then the clerk selects from here to `cursor` (the same: only the caret)
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("cursorDepois");
+
+        QTest::newRow("one letter in the middle") << u"sbxx00502"_s << 4 << 4 << u"y"_s << u"SBXXY00502"_s << 5;
+        QTest::newRow("letters in a row in the middle") << u"sbxx00502"_s << 4 << 4 << u"yz"_s << u"SBXXYZ00502"_s << 6;
+        QTest::newRow("a letter at the start") << u"bxx00502"_s << 0 << 0 << u"s"_s << u"SBXX00502"_s << 1;
+        QTest::newRow("over a selection") << u"sbxx00502"_s << 2 << 4 << u"q"_s << u"SBQ00502"_s << 3;
+        QTest::newRow("over a selection made leftwards") << u"sbxx00502"_s << 4 << 2 << u"q"_s << u"SBQ00502"_s << 3;
+    }
+
+    void capitaisNoLugarDoCursor()
+    {
+        QFETCH(QString, antes);
+        QFETCH(int, ancora);
+        QFETCH(int, cursor);
+        QFETCH(QString, digitado);
+        QFETCH(QString, texto);
+        QFETCH(int, cursorDepois);
+
+        CenaQml cena(campoSozinho);
+        QVERIFY2(cena.exposta(), qPrintable(cena.erro));
+        cena.janela->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(cena.janela));
+        QPointer<QQuickItem> campo = acharPorNome(cena.janela->contentItem(), u"unit"_s);
+        auto *controle = campo->property("controller").value<UnitInputController *>();
+        controle->setAoMudar([controle](const QString &t) { controle->reescrever(t.toUpper()); });
+        auto *editor = campo->property("editor").value<QQuickItem *>();
+        editor->forceActiveFocus();
+
+        digitar(cena.janela, antes);
+        QCOMPARE(editor->property("text").toString(), antes.toUpper());
+        QVERIFY(QMetaObject::invokeMethod(editor, "select", Q_ARG(int, ancora), Q_ARG(int, cursor)));
+        digitar(cena.janela, digitado);
+
+        QCOMPARE(editor->property("text").toString(), texto);
+        QCOMPARE(controle->text(), texto);
+        QCOMPARE(editor->property("cursorPosition").toInt(), cursorDepois);
+    }
+
+    // A rewrite of the same length by the owner leaves a selection as the clerk made it.
+    void reescritaGuardaASelecao()
+    {
+        CenaQml cena(campoSozinho);
+        QVERIFY2(cena.exposta(), qPrintable(cena.erro));
+        QPointer<QQuickItem> campo = acharPorNome(cena.janela->contentItem(), u"unit"_s);
+        auto *controle = campo->property("controller").value<UnitInputController *>();
+        auto *editor = campo->property("editor").value<QQuickItem *>();
+        controle->reescrever(u"sbxx00502"_s);
+        QVERIFY(QMetaObject::invokeMethod(editor, "select", Q_ARG(int, 6), Q_ARG(int, 2)));
+
+        controle->reescrever(u"SBXX00502"_s);
+
+        QCOMPARE(editor->property("text").toString(), u"SBXX00502"_s);
+        QCOMPARE(editor->property("selectionStart").toInt(), 2);
+        QCOMPARE(editor->property("selectionEnd").toInt(), 6);
+        QCOMPARE(editor->property("cursorPosition").toInt(), 2);
     }
 
     // The editor's bound text follows the controller's clearing after the clerk typed into it.

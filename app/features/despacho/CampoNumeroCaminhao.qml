@@ -33,6 +33,8 @@ ColumnLayout {
         escolhida = true
         campo.text = numero.toUpperCase()
         raiz.aoMudar(campo.text)
+        // The next scan goes to the screen's unit field.
+        CampoDeLeitura.focarPerto(raiz)
     }
 
     spacing: 2

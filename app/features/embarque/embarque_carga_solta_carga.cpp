@@ -45,7 +45,7 @@ void EmbarqueCargaSoltaCarga::ligarDropdowns()
     });
 
     m_portos.setDescricao([](const QString &nome) { return entrada(nome, nome, false); });
-    m_portos.setCarregador([this](QString, qsizetype) -> QCoro::Task<QList<QString>> { co_return m_portosViagem; });
+    m_portos.setCarregador([this](QString, qsizetype) { return listaPronta(m_portosViagem); });
     m_portos.setAoEscolher([this](const std::optional<QString> &porto) {
         if (!m_mostrando && porto)
             Q_EMIT portoEscolhido(*porto);

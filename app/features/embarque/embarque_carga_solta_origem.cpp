@@ -2,6 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_cadastro.h"
+#include "components/carregador_api.h"
 #include "components/ui_port.h"
 #include "embarque_carga_solta_escolhas.h"
 #include "servicos.h"
@@ -35,8 +36,7 @@ void EmbarqueCargaSoltaOrigem::ligarDropdowns()
             Q_EMIT quadraEscolhida(*quadra);
     });
 
-    m_subQuadrasDropdown.setCarregador(
-        [this](QString, qsizetype) -> QCoro::Task<QList<Bloco>> { co_return m_subQuadras; });
+    m_subQuadrasDropdown.setCarregador([this](QString, qsizetype) { return listaPronta(m_subQuadras); });
     m_subQuadrasDropdown.setAoEscolher([this](const std::optional<Bloco> &subQuadra) {
         if (!m_mostrando && subQuadra)
             escolherSubQuadra(*subQuadra);

@@ -1,6 +1,7 @@
 #include "interrupcao_embarque_model.h"
 
 #include "class/sessao_usuario.h"
+#include "components/carregador_api.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "servicos.h"
@@ -55,8 +56,7 @@ InterrupcaoEmbarqueModel::InterrupcaoEmbarqueModel(const Servicos &servicos, QOb
     , m_cargaNavio(new EstadoCarga(u"vessel of the trip"_s, {}, m_ui, this))
 {
     connect(m_cargaNavio, &EstadoCarga::mudou, this, &InterrupcaoEmbarqueModel::changed);
-    m_viagensDropdown.setCarregador(
-        [this](QString, qsizetype) -> QCoro::Task<QList<ViagemOperacaoSimplificada>> { co_return m_viagens; });
+    m_viagensDropdown.setCarregador([this](QString, qsizetype) { return listaPronta(m_viagens); });
     m_viagensDropdown.controlador()->setFiltroLocal(true);
     m_viagensDropdown.setAoEscolher([this](const std::optional<ViagemOperacaoSimplificada> &viagem) {
         if (viagem)

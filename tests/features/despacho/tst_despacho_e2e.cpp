@@ -103,6 +103,10 @@ private Q_SLOTS:
         QTest::keyClick(window, Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"numeroCaminhao"_s), u"XYZ9K88"_s, kEsperaMs);
         QVERIFY(QTest::qWaitFor([&] { return !campo(window, u"sugestoesCaminhao"_s); }, kEsperaMs));
+        // The truck taken, the keyboard is back in the unit field for the next scan.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return campo(window, u"codigoUnit"_s)->property("editor").value<QQuickItem *>()->hasActiveFocus(); },
+            kEsperaMs));
         fotografar(window, u"despacho-lendo-units-escuro"_s);
         QVERIFY(tocar(window, u"confirmar"_s));
         QVERIFY(esperarPagina(window, u"DespachoRegistradoTela"_s));

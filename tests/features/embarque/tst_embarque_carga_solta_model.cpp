@@ -464,6 +464,34 @@ private Q_SLOTS:
         }
     }
 
+    // The port and sub-block lists show what the screen already holds: every opening lists all of it, not
+    // only the first.
+    void listsTheScreenHoldsReopenWhole_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::newRow("port") << u"porto"_s;
+        QTest::newRow("sub-block") << u"subQuadra"_s;
+    }
+
+    void listsTheScreenHoldsReopenWhole()
+    {
+        QFETCH(QString, lista);
+        m_amb->servidor.setReply(
+            "GET", subVaos,
+            jsonReply(R"([{"id":31,"nome":"Sub 3A","qtdunits":4},{"id":32,"nome":"Sub 3B","qtdunits":2}])"));
+        m_model->escolherViagem(viagem({carga(501, u"SSZ"_s, u"REM-1"_s), carga(502, u"RTM"_s, u"REM-2"_s)}));
+        m_model->escolherPorto(u"Santos"_s);
+        m_model->escolherUsCargo(m_model->carga()->cargasDoPorto().value(0));
+        aguardar(m_model->escolherQuadra(bloco(3, u"Quadra 3"_s)));
+        DropdownBusca *dropdown
+            = lista == u"porto" ? m_model->carga()->portoDropdown() : m_model->origem()->subQuadraDropdown();
+        for (int abertura = 1; abertura <= 3; ++abertura) {
+            dropdown->abrir();
+            QTRY_COMPARE(dropdown->itens()->tamanho(), qsizetype(2));
+            dropdown->fechar();
+        }
+    }
+
     void theQuantityIsCappedWhileTyped_data()
     {
         QTest::addColumn<QString>("saldoSubQuadra");

@@ -371,6 +371,79 @@ private Q_SLOTS:
         QTRY_VERIFY(!campo(window, u"unitsLidas"_s));
         QTRY_VERIFY(sequenciaEscolhida(window) && sequenciaEscolhida(window)->property("destacada").toBool());
     }
+
+    // A scan while the keyboard is on a list (opened and closed without a choice) is refused with the alert and
+    // its red toast, and nothing is sent. Then the clerk chooses down to the plate and scans at once, without a
+    // tap on the unit field: after each choice the keyboard is back there, so the code reaches the server.
+    void aScanRightAfterTheChoicesIsRead_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("porao");
+        QTest::addColumn<QString>("tier");
+        QTest::addColumn<QString>("sequencia");
+        QTest::addColumn<int>("idcarga");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("placa");
+        QTest::addColumn<QString>("recusa");
+        QTest::addColumn<QString>("fotos");
+        QTest::newRow("operador") << u"operador"_s << u"1"_s << u"1"_s << u"Invertida - 2 BOB"_s << 620
+                                  << u"SBX0000606"_s << u"RIO2A18"_s
+                                  << u"Leitura não recebida: o campo Unit não estava selecionado."_s
+                                  << u"embarque-leitura-claro"_s;
+        QTest::newRow("supervisor") << u"supervisor"_s << u"2"_s << u"2"_s << u"Normal - 2 CEL"_s << 621
+                                    << u"SBX0000624"_s << u"MGA5C77"_s
+                                    << u"Lectura no recibida: el campo Unit no estaba seleccionado."_s
+                                    << u"embarque-leitura-escuro"_s;
+    }
+
+    void aScanRightAfterTheChoicesIsRead()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, porao);
+        QFETCH(QString, tier);
+        QFETCH(QString, sequencia);
+        QFETCH(int, idcarga);
+        QFETCH(QString, codigo);
+        QFETCH(QString, placa);
+        QFETCH(QString, recusa);
+        QFETCH(QString, fotos);
+
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirTela(window, usuario));
+        QPointer<QQuickItem> navio = campo(window, u"navio"_s);
+        clicar(window, navio);
+        QPointer<QQuickItem> lista;
+        QTRY_VERIFY((lista = campo(window, u"listaDropdown"_s)) && popupAberto(lista));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!navio->property("aberto").toBool() && navio->hasActiveFocus());
+        m_sandbox->server.clearRequests();
+        escanear(window, codigo);
+        QTRY_VERIFY(acharPorTexto(window->contentItem(), recusa));
+        QVERIFY(!navio->property("aberto").toBool());
+        fotografar(window, fotos + u"-recusada"_s);
+        QVERIFY(escritas(m_sandbox->server, "PUT", validacao).empty());
+
+        QVERIFY(escolherNoFormulario(window, u"navio"_s, u"MV Atlântico Sul - V-600/26"_s));
+        QVERIFY(escolherNoFormulario(window, u"porao"_s, porao));
+        QVERIFY(escolherNoFormulario(window, u"tier"_s, tier));
+        QVERIFY(escolherNoFormulario(window, u"sequencia"_s, sequencia));
+        QTRY_COMPARE(texto(window, u"lingada"_s), u"2"_s);
+        QVERIFY(escolherNoFormulario(window, u"placa"_s, placa));
+        // The list closed, the caret in the unit field.
+        QPointer<QQuickItem> editorUnit = campo(window, u"unit"_s)->property("editor").value<QQuickItem *>();
+        QTRY_VERIFY(editorUnit->hasActiveFocus());
+        fotografar(window, fotos + u"-pronta"_s);
+
+        escanear(window, codigo);
+        QTRY_COMPARE(texto(window, u"lido"_s), u"1"_s);
+        const std::vector<fake::RecordedRequest> validacoes = escritas(m_sandbox->server, "PUT", validacao);
+        QCOMPARE(validacoes.size(), size_t(1));
+        QVERIFY(
+            QString::fromStdString(validacoes[0].query())
+                .startsWith(u"codigoBarra=%1&idCarga=%2&usuario=%3&"_s.arg(codigo, QString::number(idcarga), usuario)));
+    }
 };
 
 DROMIK_TEST_MAIN(TestEmbarqueEndToEnd)

@@ -187,6 +187,21 @@ private Q_SLOTS:
             QCOMPARE(resultado.mensagem, std::optional<QString>(u"Planejador fora do ar"_s));
     }
 
+    // The trips come once, at the opening of the screen: the list shows all of them at every opening.
+    void theTripListReopensWhole()
+    {
+        m_amb->servidor.setReply(
+            "GET", viagens, jsonReply(R"([{"id":95,"descricaonavio":"Aurora"},{"id":96,"descricaonavio":"Bahia"}])"));
+        m_amb->servidor.setReply("GET", causas, jsonReply(listaCausas));
+        QVERIFY(aguardar(m_model->cargaInicial()->aguardar()));
+        DropdownBusca *dropdown = m_model->viagemDropdown();
+        for (int abertura = 1; abertura <= 3; ++abertura) {
+            dropdown->abrir();
+            QTRY_COMPARE(dropdown->itens()->tamanho(), qsizetype(2));
+            dropdown->fechar();
+        }
+    }
+
     // The holds by number whatever the server's order; the cranes 1 to qtrecursobordo; a new trip resets
     // the level and the crane.
     void theVesselOfATrip_data()

@@ -1,0 +1,62 @@
+#include "campo_de_leitura.h"
+
+namespace dromik {
+
+namespace {
+
+bool ehCampo(const QQuickItem *item)
+{
+    return item->property("leituraDeUnits").toBool();
+}
+
+// The first unit field in tree order under `item`, but for the branch `visto` (searched already) and
+// for what is hidden. A field that is off or read-only takes no code: the search goes on past it.
+QQuickItem *procurar(QQuickItem *item, const QQuickItem *visto)
+{
+    if (item == visto || !item->isVisible())
+        return nullptr;
+    if (ehCampo(item))
+        return item->isEnabled() && !item->property("readOnly").toBool() ? item : nullptr;
+    const QList<QQuickItem *> filhos = item->childItems();
+    for (QQuickItem *filho : filhos) {
+        if (QQuickItem *campo = procurar(filho, visto))
+            return campo;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool CampoDeLeitura::contem(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (ehCampo(item))
+            return true;
+    }
+    return false;
+}
+
+QQuickItem *CampoDeLeitura::maisProximo(QQuickItem *origem)
+{
+    const QQuickItem *visto = nullptr;
+    for (QQuickItem *nivel = origem; nivel; visto = nivel, nivel = nivel->parentItem()) {
+        if (QQuickItem *campo = procurar(nivel, visto))
+            return campo;
+        if (nivel->inherits("QQuickPopupItem"))
+            break;
+    }
+    return nullptr;
+}
+
+bool CampoDeLeitura::focarPerto(QQuickItem *origem)
+{
+    QQuickItem *campo = origem ? maisProximo(origem) : nullptr;
+    if (!campo)
+        return false;
+    campo->forceActiveFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+} // namespace dromik
+
+#include "moc_campo_de_leitura.cpp"

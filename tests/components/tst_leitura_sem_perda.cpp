@@ -1,0 +1,277 @@
+// A scan is never lost: after a choice in any of the kit's lists the keyboard is back in the screen's unit
+// field, so the next code a scanner types is read; a scan that reaches no text field (a list, a button) is
+// refused with the alert, and its keys open, press and choose nothing.
+#include "components/dropdown_busca.h"
+#include "components/leitura_sem_campo.h"
+#include "components/lista_multipla.h"
+#include "components/lista_simples.h"
+#include "components/unit_input_controller.h"
+#include "environment/flavor_config.h"
+#include "settings/settings_controller.h"
+#include "support/fake_ui_port.h"
+#include "support/programa_de_testes.h"
+#include "support/qml_environment.h"
+#include "support/quick_helpers.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <memory>
+
+using namespace dromik;
+using namespace dromik::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A form as the screens have it: a list of each kind, a plain text field, a button, and the unit field last.
+const QByteArray formulario = "import QtQuick\n"
+                              "import QtQuick.Controls\n"
+                              "import Dromik\n"
+                              "ApplicationWindow {\n"
+                              "    width: 480; height: 800; visible: true\n"
+                              "    property int cliques: 0\n"
+                              "    Column {\n"
+                              "        x: 20; y: 20; spacing: 12; width: 400\n"
+                              "        SearchableDropdown { objectName: \"menu\"; width: 400; label: \"Menu\" }\n"
+                              "        SearchableDropdown { objectName: \"dialogo\"; width: 400; label: \"Dialogo\";"
+                              " formaDialogo: true }\n"
+                              "        Selecao { objectName: \"selecao\"; width: 400; label: \"Selecao\" }\n"
+                              "        SelecaoMultipla { objectName: \"multipla\"; width: 400; label: \"Multipla\" }\n"
+                              "        Input { objectName: \"placa\"; width: 400; label: \"Placa\" }\n"
+                              "        Button { objectName: \"botao\"; text: \"Botao\"; onClicked: cliques++ }\n"
+                              "        UnitStandardInput { objectName: \"unit\"; width: 400 }\n"
+                              "    }\n"
+                              "}\n";
+
+EntradaDropdown entrada(const QString &titulo)
+{
+    EntradaDropdown resultado;
+    resultado.valor = titulo;
+    resultado.chave = titulo;
+    resultado.titulo = titulo;
+    return resultado;
+}
+
+// The form shown, its lists over the controllers below, the unit field's codes recorded, and the window's
+// keyboard watched by a LeituraSemCampo on a clock the test moves.
+struct Formulario {
+    Formulario()
+        : cena(formulario)
+        , vigia(&ui, [this] { return agora; })
+    {
+        for (DropdownBusca *lista : {&menu, &dialogo}) {
+            lista->setCarregador([](QString, qsizetype) -> QCoro::Task<DropdownBusca::Pagina> {
+                co_return DropdownBusca::Pagina{entrada(u"A"_s), entrada(u"B"_s)};
+            });
+        }
+        simples.mostrar({u"A"_s, u"B"_s}, -1);
+        // The owner takes the pick and shows it, as ListaSimplesDe does.
+        simples.setAoEscolher([this](qsizetype indice) { simples.mostrar(simples.textos(), indice); });
+        multipla.mostrar({u"A"_s, u"B"_s});
+        if (!cena.janela)
+            return;
+        vigia.setJanela(cena.janela);
+        item(u"menu"_s)->setProperty("controller", QVariant::fromValue(&menu));
+        item(u"dialogo"_s)->setProperty("controller", QVariant::fromValue(&dialogo));
+        item(u"selecao"_s)->setProperty("lista", QVariant::fromValue(&simples));
+        item(u"multipla"_s)->setProperty("lista", QVariant::fromValue(&multipla));
+        unit = item(u"unit"_s)->property("controller").value<UnitInputController *>();
+        unit->setAoConfirmar([this](QString codigo) -> QCoro::Task<> {
+            lidos << codigo;
+            co_return;
+        });
+    }
+
+    [[nodiscard]] bool pronto()
+    {
+        if (!cena.exposta())
+            return false;
+        cena.janela->requestActivate();
+        return QTest::qWaitForWindowActive(cena.janela) && esperarLayout(cena.janela);
+    }
+
+    [[nodiscard]] QQuickItem *item(const QString &nome) const { return acharPorNome(cena.janela->contentItem(), nome); }
+    [[nodiscard]] QQuickItem *editorDaUnit() const { return item(u"unit"_s)->property("editor").value<QQuickItem *>(); }
+    [[nodiscard]] QQuickItem *texto(const QString &t) const { return acharPorTexto(cena.janela->contentItem(), t); }
+
+    // Keys as a scanner sends them: all within the read-time limit, Enter last.
+    void escanear(const QString &codigo)
+    {
+        for (const QChar c : codigo) {
+            agora += 5;
+            QTest::keyClick(cena.janela, c.toLatin1());
+        }
+        agora += 5;
+        QTest::keyClick(cena.janela, Qt::Key_Return);
+    }
+
+    // Keys as a hand types them, well apart.
+    void digitarAMao(const QString &texto)
+    {
+        for (const QChar c : texto) {
+            agora += 250;
+            QTest::keyClick(cena.janela, c.toLatin1());
+        }
+        agora += 250;
+        QTest::keyClick(cena.janela, Qt::Key_Return);
+    }
+
+    CenaQml cena;
+    FakeUiPort ui;
+    qint64 agora = 1000;
+    LeituraSemCampo vigia;
+    DropdownBusca menu;
+    DropdownBusca dialogo;
+    ListaSimples simples;
+    ListaMultipla multipla;
+    UnitInputController *unit = nullptr;
+    QStringList lidos;
+};
+
+} // namespace
+
+class TestLeituraSemPerda : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QmlEnvironment> m_env;
+
+    // Opens the list named `nome` and picks "B" in it, as the clerk taps.
+    static void escolherB(Formulario &f, const QString &nome)
+    {
+        QQuickItem *campo = f.item(nome);
+        clicar(f.cena.janela, campo);
+        QPointer<QQuickItem> b;
+        QTRY_VERIFY((b = acharItem(f.cena.janela->contentItem(),
+                                   [](QQuickItem *i) {
+                                       return i->property("text").toString() == u"B"
+                                           || i->property("titulo").toString() == u"B";
+                                   }))
+                    && popupAberto(b));
+        clicar(f.cena.janela, b);
+        if (nome == u"multipla") {
+            QPointer<QQuickItem> ok = f.item(u"confirmarSelecaoMultipla"_s);
+            QVERIFY(ok);
+            clicar(f.cena.janela, ok);
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_env = std::make_unique<QmlEnvironment>();
+        FlavorConfig::instance()->values.settingsController->changeLocale(u"pt"_s);
+    }
+
+    // Each list kind: the clerk picks in it, then scans without touching the unit field. The code is read, and
+    // nothing sounds.
+    void aScanAfterAChoiceIsRead_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QString>("escolhido"); // how the field tells its choice
+        QTest::newRow("drop-down as a menu") << u"menu"_s << u"B"_s;
+        QTest::newRow("drop-down as a dialog") << u"dialogo"_s << u"B"_s;
+        QTest::newRow("plain list") << u"selecao"_s << u"B"_s;
+        QTest::newRow("ticked list") << u"multipla"_s << u"B"_s;
+    }
+
+    void aScanAfterAChoiceIsRead()
+    {
+        QFETCH(QString, lista);
+        QFETCH(QString, escolhido);
+        Formulario f;
+        QVERIFY2(f.pronto(), qPrintable(f.cena.erro));
+
+        escolherB(f, lista);
+        QTRY_VERIFY(f.editorDaUnit()->hasActiveFocus());
+        if (lista == u"menu")
+            QCOMPARE(f.menu.tituloEscolhido(), escolhido);
+        else if (lista == u"dialogo")
+            QCOMPARE(f.dialogo.tituloEscolhido(), escolhido);
+        else if (lista == u"selecao")
+            QCOMPARE(f.simples.textoEscolhido(), escolhido);
+        else
+            QCOMPARE(f.multipla.textoEscolhido(), escolhido);
+
+        f.escanear(u"SBX0000601"_s);
+        QCOMPARE(f.lidos, QStringList{u"SBX0000601"_s});
+        QVERIFY(f.ui.sons.isEmpty());
+    }
+
+    // A scan whose keys reach a list or a button: the alert sounds once with its toast in the clerk's language,
+    // the keys open, press and choose nothing, and the unit field reads nothing. The same keys typed by hand
+    // stay the keyboard's (Enter opens the list), and a scan into a plain text field is that field's. With
+    // the unit field off a choice leaves the keyboard on its list, where a scan is refused the same way.
+    void aScanThatReachesNoTextFieldSoundsTheAlert_data()
+    {
+        QTest::addColumn<QString>("alvo");
+        QTest::addColumn<bool>("unitLigada");
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("texto");
+        const QString pt = u"Leitura não recebida: o campo Unit não estava selecionado."_s;
+        QTest::newRow("a drop-down, the unit field on") << u"menu"_s << true << u"pt"_s << pt;
+        QTest::newRow("a drop-down after a choice, the unit field off")
+            << u"menu"_s << false << u"es"_s << u"Lectura no recibida: el campo Unit no estaba seleccionado."_s;
+        QTest::newRow("a plain list") << u"selecao"_s << true << u"en"_s
+                                      << u"Scan not taken: the Unit field was not selected."_s;
+        QTest::newRow("a button") << u"botao"_s << true << u"pt"_s << pt;
+    }
+
+    void aScanThatReachesNoTextFieldSoundsTheAlert()
+    {
+        QFETCH(QString, alvo);
+        QFETCH(bool, unitLigada);
+        QFETCH(QString, idioma);
+        QFETCH(QString, texto);
+        SettingsController *settings = FlavorConfig::instance()->values.settingsController;
+        settings->changeLocale(idioma);
+        const auto voltaAoPortugues = qScopeGuard([settings] { settings->changeLocale(u"pt"_s); });
+        Formulario f;
+        QVERIFY2(f.pronto(), qPrintable(f.cena.erro));
+        f.item(u"unit"_s)->setEnabled(unitLigada);
+        // Items a plain list's search would find from the scan's first letter.
+        f.simples.mostrar({u"SBX A"_s, u"SBX B"_s}, 0);
+        QQuickItem *foco = f.item(alvo);
+        if (unitLigada) {
+            foco->forceActiveFocus();
+        } else {
+            escolherB(f, alvo);
+            QTRY_VERIFY(!foco->property("aberto").toBool());
+        }
+        QTRY_VERIFY(foco->hasActiveFocus());
+
+        f.escanear(u"SBX0000601"_s);
+        QCOMPARE(f.ui.sons, QStringList{UiPort::somAlerta});
+        QCOMPARE(f.ui.toasts.size(), 1);
+        QCOMPARE(f.ui.toasts.at(0).texto, texto);
+        QVERIFY(esperarQuadro(f.cena.janela)); // a list opened by the Enter would show by now
+        QVERIFY(!acharItem(f.cena.janela->contentItem(), [](QQuickItem *i) { return i->inherits("QQuickPopupItem"); }));
+        QCOMPARE(f.simples.indiceEscolhido(), 0);
+        QCOMPARE(f.cena.raiz->property("cliques").toInt(), 0);
+        QVERIFY(f.lidos.isEmpty());
+        QVERIFY(foco->hasActiveFocus());
+
+        if (alvo == u"menu") {
+            f.digitarAMao(u"ab"_s);
+            QPointer<QQuickItem> lista;
+            QTRY_VERIFY((lista = f.item(u"listaDropdown"_s)) && popupAberto(lista));
+            QCOMPARE(f.ui.sons.size(), 1);
+            QTest::keyClick(f.cena.janela, Qt::Key_Escape);
+            QTRY_VERIFY(!foco->property("aberto").toBool());
+        }
+
+        QQuickItem *placa = f.item(u"placa"_s);
+        placa->property("editor").value<QQuickItem *>()->forceActiveFocus();
+        f.escanear(u"RIO2A18"_s);
+        QCOMPARE(placa->property("text").toString(), u"RIO2A18"_s);
+        QCOMPARE(f.ui.sons.size(), 1);
+    }
+};
+
+DROMIK_TEST_MAIN(TestLeituraSemPerda)
+#include "tst_leitura_sem_perda.moc"
