@@ -14,6 +14,7 @@ TelaFeature {
 
     objectName: "Encoste"
     titulo: L.t("ENCOSTE", "ATRAQUE", "DOCKING")
+    envio: model.envio
     comMenuLateral: false
 
     property alias modalJson: tela.modalJson

@@ -15,6 +15,7 @@ TelaFeature {
 
     objectName: "EncosteMultiencoste"
     titulo: L.t("ENCOSTE", "ATRAQUE", "BERTHING")
+    envio: model.envio
     comMenuLateral: false
 
     property alias viagemJson: tela.viagemJson
