@@ -118,39 +118,38 @@ private Q_SLOTS:
         QmlUiPort::setInstance(&m_env->ui());
     }
 
-    // A held field keeps what it had and sounds the alert once for a whole code; one the send does not hold
-    // takes the code. Once the send is over the held field types again.
+    // A held field keeps what it had and sounds the alert once for a whole code, while one the send does not
+    // hold takes what is typed. Once the send is over the held field types again.
     void aHeldFieldRefusesAKeyWithTheAlert_data()
     {
         QTest::addColumn<QString>("campo");
-        QTest::addColumn<QString>("durante"); // the field's text after the code typed while the send is out
-        QTest::addColumn<QStringList>("sons");
-
-        QTest::newRow("a field") << u"texto"_s << u"A"_s << QStringList{u"lib/assets/alert4.mp3"_s};
-        QTest::newRow("the unit field") << u"unit"_s << u"A"_s << QStringList{u"lib/assets/alert4.mp3"_s};
-        QTest::newRow("a field the send does not hold") << u"livre"_s << u"AB12"_s << QStringList();
+        QTest::newRow("a field") << u"texto"_s;
+        QTest::newRow("the unit field") << u"unit"_s;
     }
 
     void aHeldFieldRefusesAKeyWithTheAlert()
     {
         QFETCH(QString, campo);
-        QFETCH(QString, durante);
-        QFETCH(QStringList, sons);
+        const QStringList alerta{u"lib/assets/alert4.mp3"_s};
         digitarNoCampo(m_janela, item(campo), u"A"_s);
         QTRY_COMPARE(texto(campo), u"A"_s);
 
         enviar();
-        QCOMPARE(item(campo)->property("retido").toBool(), !sons.isEmpty());
+        QVERIFY(item(campo)->property("retido").toBool());
         digitar(m_janela, u"B12"_s);
         QVERIFY(esperarQuadro(m_janela));
-        QCOMPARE(texto(campo), durante);
-        QCOMPARE(m_porta->sons, sons);
+        QCOMPARE(texto(campo), u"A"_s);
+        QCOMPARE(m_porta->sons, alerta);
+        QVERIFY(!item(u"livre"_s)->property("retido").toBool());
+        digitarNoCampo(m_janela, item(u"livre"_s), u"L1"_s);
+        QTRY_COMPARE(texto(u"livre"_s), u"L1"_s);
+        QCOMPARE(m_porta->sons, alerta);
 
         QVERIFY(passarPeloPortao(*m_fimDoEnvio));
         QTRY_VERIFY(!m_acao->ocupada());
         digitarNoCampo(m_janela, item(campo), u"C"_s);
-        QTRY_COMPARE(texto(campo), durante + u"C"_s);
-        QCOMPARE(m_porta->sons, sons);
+        QTRY_COMPARE(texto(campo), u"AC"_s);
+        QCOMPARE(m_porta->sons, alerta);
     }
 
     // An open list closes when the send goes out and does not open until it is over.
