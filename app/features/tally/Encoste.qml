@@ -164,6 +164,8 @@ TelaFeature {
 
                 Switch {
                     objectName: "ultimoEncoste"
+                    // A raw control: held with the kit's fields while the berthing is out.
+                    enabled: !Envio.retido
                     checked: tela.ultimoEncoste
                     onToggled: tela.ultimoEncoste = checked
                     Material.accent: AppTheme.accentText

@@ -219,6 +219,8 @@ TelaFeature {
 
                     Switch {
                         objectName: "ultimoEncoste"
+                        // A raw control: held with the kit's fields while the berthing is out.
+                        enabled: !Envio.retido
                         checked: tela.ultimoEncoste
                         onToggled: tela.ultimoEncoste = checked
                         Accessible.name: L.t("Último encoste? ", "¿Último atraque? ", "Last docking? ")
