@@ -88,13 +88,15 @@ case "$cmd" in
   run)
     install_missing
     configure_and_build
-    # The local sandbox back end that assets/.env points at; stopped when the program exits.
+    # The local sandbox back end that assets/.env points at; stopped when the program exits. With
+    # SANDBOX_SLOW_WRITES=<ms> it answers every write that late (to try a screen with a send still out).
     SANDBOX_PORT=8731
     sandbox_answers() { (exec 3<>"/dev/tcp/127.0.0.1/$SANDBOX_PORT") 2>/dev/null; }
     if sandbox_answers; then
       echo "Port $SANDBOX_PORT is already in use (an earlier sandbox?); the program will talk to it."
     else
-      "$BUILD_DIR/tests/fakebackend/dromik_sandbox" --port "$SANDBOX_PORT" &
+      "$BUILD_DIR/tests/fakebackend/dromik_sandbox" --port "$SANDBOX_PORT" \
+        ${SANDBOX_SLOW_WRITES:+--slow-writes "$SANDBOX_SLOW_WRITES"} &
       sandbox_pid=$!
       trap 'kill "$sandbox_pid" 2>/dev/null; wait "$sandbox_pid" 2>/dev/null || true' EXIT
       for _ in $(seq 50); do

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Dromik
 
 // The shared outlined text field: the label always floats above in the flavor colour, the outline has
@@ -31,6 +32,11 @@ FocusScope {
     readonly property Item editor: multiline ? interno.area : lineField
     // Enter stays with this field even while a dialog that answers to Enter is open (FocoNaTelaDialog).
     property bool enterDoCampo: false
+    // Held while the screen's send is out (Envio): nothing typed gets in, and a code scanned into it meanwhile
+    // sounds the alert rather than vanish. A field the send took its value from at the press, and that the
+    // clerk fills for the next send meanwhile, stays free (livreNoEnvio).
+    property bool livreNoEnvio: false
+    readonly property bool retido: Envio.retido && !livreNoEnvio
 
     signal textEdited(string text)
     signal editingFinished()
@@ -76,9 +82,13 @@ FocusScope {
     onMultilineChanged: interno.fazerPartes()
     onPasswordChanged: interno.fazerPartes()
 
+    onRetidoChanged: interno.alertado = false
+
     // Edit bookkeeping, not part of the field's interface.
     QtObject {
         id: interno
+        // The alert sounded for the keys typed into the held field since the last Enter.
+        property bool alertado: false
         // The text before the latest change, to tell an edit that the digit filter undid.
         property string anterior
         property string atual
@@ -86,6 +96,22 @@ FocusScope {
         // Made only for the fields that use them, and then kept: most fields are one line and no password.
         property TextArea area: null
         property ToolButton olho: null
+
+        // A key into the held field: refused, with one alert for a whole scanned code.
+        function teclaRetida(event: KeyEvent) {
+            if (!root.retido)
+                return
+            const fim = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+            if (!fim && event.text.length === 0)
+                return
+            event.accepted = true
+            if (!alertado && event.text.length > 0 && !fim) {
+                alertado = true
+                UiPort.playAlert()
+            }
+            if (fim)
+                alertado = false
+        }
 
         function fazerPartes() {
             if (root.multiline && !area)
@@ -130,7 +156,9 @@ FocusScope {
             focus: !root.multiline
             background: null
             placeholderText: root.hint
-            readOnly: root.readOnly
+            readOnly: root.readOnly || root.retido
+            color: root.enabled && !root.retido ? Material.foreground : Material.hintTextColor
+            Keys.onPressed: event => interno.teclaRetida(event)
             onTextChanged: {
                 interno.anterior = interno.atual
                 interno.atual = text
@@ -155,8 +183,8 @@ FocusScope {
             // The hidden echo already makes it a password edit; saying so again would blank its name.
             Accessible.name: root.label.length > 0 ? root.label : root.hint
             // Off, greyed on screen: read-only to assistive technology too.
-            Accessible.editable: root.enabled && !root.readOnly
-            Accessible.readOnly: !root.enabled || root.readOnly
+            Accessible.editable: root.enabled && !root.readOnly && !root.retido
+            Accessible.readOnly: !root.enabled || root.readOnly || root.retido
         }
 
         Item {
@@ -203,13 +231,15 @@ FocusScope {
             background: null
             text: root.text
             placeholderText: root.hint
-            readOnly: root.readOnly
+            readOnly: root.readOnly || root.retido
+            color: root.enabled && !root.retido ? Material.foreground : Material.hintTextColor
+            Keys.onPressed: event => interno.teclaRetida(event)
             wrapMode: TextEdit.Wrap
             selectByMouse: true
             onTextChanged: if (activeFocus && !interno.substituindo) root.userEdited(text)
             Accessible.name: root.label.length > 0 ? root.label : root.hint
-            Accessible.editable: root.enabled && !root.readOnly
-            Accessible.readOnly: !root.enabled || root.readOnly
+            Accessible.editable: root.enabled && !root.readOnly && !root.retido
+            Accessible.readOnly: !root.enabled || root.readOnly || root.retido
         }
     }
 

@@ -12,8 +12,6 @@ ColumnLayout {
     property CadeiaSubBlocos cadeia
     property string rotuloBloco: L.t("Vão", "Bodega", "Bay")
     property string rotuloSubBloco: L.t("SubVão", "Vano", "SubBay")
-    // The sub-bay lists alone may be locked (while a report goes out, say); the bay list stays open.
-    property bool subBlocosHabilitados: true
 
     spacing: 14
 
@@ -33,7 +31,6 @@ ColumnLayout {
 
             objectName: "subBloco" + index
             Layout.fillWidth: true
-            enabled: niveis.subBlocosHabilitados
             label: niveis.rotuloSubBloco
             controller: modelData
         }

@@ -36,6 +36,8 @@ FocusScope {
     // Disabled entries drawn at 40 % in their usual colours, rather than in the hint colour.
     property bool inabilitadasEsmaecidas: false
     readonly property bool aberto: (menu !== null && menu.visible) || (dialogo !== null && dialogo.visible)
+    // Held while the screen's send is out (Envio): the list closes and does not open.
+    readonly property bool retido: Envio.retido
     readonly property bool semEscolha: controller !== null && (!controller.temEscolha || controller.escolhaVazia)
     // What the field shows for the empty record.
     property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",
@@ -47,7 +49,7 @@ FocusScope {
     property Dialog dialogo: null
 
     function abrir() {
-        if (!enabled || !controller)
+        if (!enabled || retido || !controller)
             return
         if (formaDialogo) {
             if (!dialogo)
@@ -90,6 +92,8 @@ FocusScope {
         property bool focoAoFechar: false
     }
 
+    onRetidoChanged: if (retido) fechar()
+
     implicitWidth: 280
     implicitHeight: Math.max(48, valor.implicitHeight + 24) + moldura.topo
     activeFocusOnTab: true
@@ -121,6 +125,7 @@ FocusScope {
         anchors.rightMargin: 4
         implicitHeight: Math.max(escolhido.implicitHeight, nenhum.implicitHeight)
         height: implicitHeight
+        opacity: root.retido ? 0.5 : 1
 
         Column {
             id: escolhido
@@ -152,7 +157,7 @@ FocusScope {
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: moldura.topo / 2
         name: root.aberto ? "arrow_drop_up" : "arrow_drop_down"
-        color: root.enabled ? AppTheme.accentText : root.Material.hintTextColor
+        color: root.enabled && !root.retido ? AppTheme.accentText : root.Material.hintTextColor
     }
 
     TapHandler {

@@ -11,6 +11,10 @@ FocusScope {
 
     property ListaSimples lista
     property string label
+    // Held while the screen's send is out (Envio): the list closes and does not open.
+    readonly property bool retido: Envio.retido
+
+    onRetidoChanged: if (retido) caixa.popup.close()
 
     implicitWidth: 280
     implicitHeight: 48 + moldura.topo
@@ -32,6 +36,7 @@ FocusScope {
         anchors.topMargin: moldura.topo
         focus: true
         flat: true
+        enabled: !selecao.retido
         model: selecao.lista ? selecao.lista.textos : []
         currentIndex: selecao.lista ? selecao.lista.indiceEscolhido : -1
         displayText: selecao.lista ? selecao.lista.textoEscolhido : ""

@@ -19,9 +19,13 @@ FocusScope {
     property int linhas: 1
     property real alturaMaxima: 48
     readonly property bool aberta: dialogo.visible
+    // Held while the screen's send is out (Envio): the list closes and does not open.
+    readonly property bool retido: Envio.retido
+
+    onRetidoChanged: if (retido) dialogo.close()
 
     function abrir() {
-        if (!enabled || !lista)
+        if (!enabled || retido || !lista)
             return
         lista.editar()
         busca.text = ""
@@ -69,7 +73,7 @@ FocusScope {
             text: vazio ? selecao.label : selecao.lista.textoEscolhido
             font.pixelSize: 15
             elide: Text.ElideRight
-            color: vazio || !selecao.enabled ? selecao.Material.hintTextColor : selecao.Material.foreground
+            color: vazio || !selecao.enabled || selecao.retido ? selecao.Material.hintTextColor : selecao.Material.foreground
         }
 
         Icon {

@@ -26,6 +26,9 @@ FlavorBanner {
     property bool consultaUnitAtiva: true
     // The icon of that button (a screen whose button opens nothing may show another).
     property string iconeConsulta: "my_location"
+    // The runner of the screen's sends: while one is out, every field and list of the page is held (Envio).
+    property AcaoOcupada envio: null
+    Envio.acao: envio
     // A screen that may refuse to be left sets this, answers saidaPedida and calls sairConfirmado() on yes;
     // the back arrow, Escape and the side menu's items all ask.
     property bool perguntarAntesDeSair: false

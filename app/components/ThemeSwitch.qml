@@ -7,6 +7,8 @@ Item {
     id: root
 
     property bool isDark: false
+    // Held while the screen's send is out (Envio): a tap asks for nothing.
+    readonly property bool retido: Envio.retido
 
     signal switched(bool dark)
 
@@ -66,15 +68,16 @@ Item {
     }
 
     TapHandler {
+        enabled: !root.retido
         onTapped: root.switched(!root.isDark)
     }
 
-    Keys.onSpacePressed: root.switched(!root.isDark)
+    Keys.onSpacePressed: if (!root.retido) root.switched(!root.isDark)
 
     Accessible.role: Accessible.CheckBox
     Accessible.name: L.t("Tema escuro", "Tema oscuro", "Dark theme")
     Accessible.checkable: true
     Accessible.checked: root.isDark
-    Accessible.onPressAction: root.switched(!root.isDark)
-    Accessible.onToggleAction: root.switched(!root.isDark)
+    Accessible.onPressAction: if (!root.retido) root.switched(!root.isDark)
+    Accessible.onToggleAction: if (!root.retido) root.switched(!root.isDark)
 }

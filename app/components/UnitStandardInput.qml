@@ -55,6 +55,9 @@ Input {
         value: root.maximumLength
     }
 
+    // Once the screen's send is over, the next code goes here again.
+    onRetidoChanged: if (!retido && visible && enabled) forceActiveFocus()
+
     // Once the page is in place: the navigator gives the focus to the page it shows.
     Timer {
         interval: 0

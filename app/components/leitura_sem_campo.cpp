@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QQuickItem>
+#include <QVariant>
 
 using namespace Qt::StringLiterals;
 
@@ -66,9 +67,18 @@ void LeituraSemCampo::setJanela(QQuickWindow *janela)
 bool LeituraSemCampo::focoEmCampoDeTexto() const
 {
     const QQuickItem *foco = m_janela ? m_janela->activeFocusItem() : nullptr;
-    if (!foco || !(foco->inherits("QQuickTextInput") || foco->inherits("QQuickTextEdit")))
+    if (!foco || !(foco->inherits("QQuickTextInput") || foco->inherits("QQuickTextEdit")) || !foco->isEnabled())
         return false;
-    return foco->isEnabled() && !foco->property("readOnly").toBool();
+    if (!foco->property("readOnly").toBool())
+        return true;
+    // A kit field held while its screen's send is out (Input.qml's `retido`) answers for what reaches it: it
+    // sounds the alert itself.
+    for (const QQuickItem *item = foco->parentItem(); item; item = item->parentItem()) {
+        const QVariant retido = item->property("retido");
+        if (retido.isValid())
+            return retido.toBool();
+    }
+    return false;
 }
 
 bool LeituraSemCampo::reter(const QKeyEvent &tecla)

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QString>
+#include <QtQmlIntegration>
 
 #include <functional>
 #include <optional>
@@ -44,6 +45,8 @@ void mostrarDesfecho(UiPort &ui, const Desfecho &desfecho, const ResultadoAcao &
 class AcaoOcupada : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a model's runner, handed to QML")
     Q_PROPERTY(bool ocupada READ ocupada NOTIFY ocupadaChanged)
     Q_PROPERTY(Fase fase READ fase NOTIFY faseChanged)
     Q_PROPERTY(bool enviando READ enviando NOTIFY faseChanged)

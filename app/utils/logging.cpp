@@ -4,6 +4,7 @@ namespace dromik {
 
 Q_LOGGING_CATEGORY(lcAcaoTela, "dromik.acao")
 Q_LOGGING_CATEGORY(lcApi, "dromik.api")
+Q_LOGGING_CATEGORY(lcConclusao, "dromik.conclusao")
 Q_LOGGING_CATEGORY(lcConsultaUnit, "dromik.consultaunit")
 Q_LOGGING_CATEGORY(lcDespacho, "dromik.despacho")
 Q_LOGGING_CATEGORY(lcDeviceInfo, "dromik.deviceinfo")

@@ -9,6 +9,7 @@ namespace dromik {
 
 Q_DECLARE_LOGGING_CATEGORY(lcAcaoTela)
 Q_DECLARE_LOGGING_CATEGORY(lcApi)
+Q_DECLARE_LOGGING_CATEGORY(lcConclusao) // the steps that complete an accepted write
 Q_DECLARE_LOGGING_CATEGORY(lcConsultaUnit)
 Q_DECLARE_LOGGING_CATEGORY(lcDespacho)
 Q_DECLARE_LOGGING_CATEGORY(lcDeviceInfo)

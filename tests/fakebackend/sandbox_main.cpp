@@ -3,6 +3,7 @@
 #include "sandbox.h"
 #include "sandbox_seed.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -18,24 +19,27 @@ constexpr int defaultPort = 8731;
 
 void usage(std::ostream &out)
 {
-    out << "usage: dromik_sandbox [--port N] [--seed FILE]\n"
+    out << "usage: dromik_sandbox [--port N] [--seed FILE] [--slow-writes MS]\n"
            "  Serves every service of assets/.env on http://127.0.0.1:N (default "
         << defaultPort
         << "),\n"
-           "  answering from the seed file (default " DROMIK_SANDBOX_SEED ").\n";
+           "  answering from the seed file (default " DROMIK_SANDBOX_SEED ").\n"
+           "  --slow-writes MS answers every write (any method but GET) MS milliseconds late, as a slow\n"
+           "  server would: long enough to leave a screen or change a field while a send is out.\n";
 }
 
-std::optional<int> portNumber(std::string_view text)
+// A decimal number from 1 to `maximum`.
+std::optional<int> number(std::string_view text, int maximum)
 {
-    int port = 0;
+    int value = 0;
     for (const char c : text) {
-        if (c < '0' || c > '9' || port > 65535)
+        if (c < '0' || c > '9' || value > maximum)
             return std::nullopt;
-        port = port * 10 + (c - '0');
+        value = value * 10 + (c - '0');
     }
-    if (text.empty() || port < 1 || port > 65535)
+    if (text.empty() || value < 1 || value > maximum)
         return std::nullopt;
-    return port;
+    return value;
 }
 
 } // namespace
@@ -43,6 +47,7 @@ std::optional<int> portNumber(std::string_view text)
 int main(int argc, char **argv)
 {
     int port = defaultPort;
+    std::chrono::milliseconds slowWrites{0};
     std::string seedPath = DROMIK_SANDBOX_SEED;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -50,18 +55,27 @@ int main(int argc, char **argv)
             usage(std::cout);
             return 0;
         }
-        if ((arg == "--port" || arg == "--seed") && i + 1 < argc) {
+        if ((arg == "--port" || arg == "--seed" || arg == "--slow-writes") && i + 1 < argc) {
             const std::string_view value = argv[++i];
             if (arg == "--seed") {
                 seedPath = value;
                 continue;
             }
-            const std::optional<int> number = portNumber(value);
-            if (!number) {
+            if (arg == "--slow-writes") {
+                const std::optional<int> ms = number(value, 60000);
+                if (!ms) {
+                    std::cerr << "dromik_sandbox: not a delay from 1 to 60000 ms: " << value << "\n";
+                    return 2;
+                }
+                slowWrites = std::chrono::milliseconds(*ms);
+                continue;
+            }
+            const std::optional<int> portNumber = number(value, 65535);
+            if (!portNumber) {
                 std::cerr << "dromik_sandbox: not a port number: " << value << "\n";
                 return 2;
             }
-            port = *number;
+            port = *portNumber;
             continue;
         }
         std::cerr << "dromik_sandbox: unexpected argument: " << arg << "\n";
@@ -89,6 +103,8 @@ int main(int argc, char **argv)
         // One line per request; never a query, a header or a body: they carry tokens and passwords.
         backend->setHandler([&](const dromik::fake::RecordedRequest &request) {
             dromik::fake::ScriptedReply reply = sandbox.answer(request);
+            if (request.method != "GET")
+                reply.delay += slowWrites;
             std::lock_guard lock(logMutex);
             std::cout << request.method << ' ' << request.path() << ' ' << reply.status << std::endl;
             return reply;

@@ -117,6 +117,21 @@ struct SandboxE2E {
         });
     }
 
+    // From now on the sandbox holds its answers to the paths ending in one of `sufixos` until the test releases
+    // the hold, as a slow server would; the others at once. semAtraso() ends it.
+    std::shared_ptr<fake::ReplyHold> segurar(std::vector<std::string> sufixos)
+    {
+        auto hold = std::make_shared<fake::ReplyHold>();
+        server.setHandler([this, sufixos = std::move(sufixos), hold](const fake::RecordedRequest &request) {
+            fake::ScriptedReply resposta = sandbox->answer(request);
+            const std::string caminho = request.path();
+            if (std::any_of(sufixos.begin(), sufixos.end(), [&](const std::string &s) { return caminho.ends_with(s); }))
+                return fake::heldUntilReleased(std::move(resposta), hold);
+            return resposta;
+        });
+        return hold;
+    }
+
     fake::FakeBackend server;
     std::unique_ptr<sandbox::Sandbox> sandbox;
     std::unique_ptr<QmlEnvironment> env;

@@ -11,6 +11,7 @@ TelaFeature {
 
     objectName: "AvariaCargaSolta"
     titulo: L.t("AVARIA CARGA SOLTA", "AVERÍA CARGA SUELTA", "LOOSE CARGO DAMAGE")
+    envio: model.envio
 
     readonly property AvariaCargaSoltaModel model: AvariaCargaSoltaModel {}
 
@@ -55,7 +56,6 @@ TelaFeature {
             objectName: "subBlocoOrigem"
             Layout.fillWidth: true
             visible: screen.model.temSubvaos
-            enabled: !screen.model.processando
             label: L.t("Subquadra Origem", "Sub-bloque Origen", "Origin Sub-block")
             placeholder: L.t("Selecione a Subquadra Origem", "Seleccione Subcuadra Origen", "Select Origin Sub-block")
             controller: screen.model.subBlocoDropdown
@@ -95,7 +95,6 @@ TelaFeature {
             objectName: "subBlocoDestino"
             Layout.fillWidth: true
             visible: screen.model.temSubvaosDestino
-            enabled: !screen.model.processando
             label: L.t("Subquadra Destino", "Sub-bloque Destino", "Destination Sub-block")
             textoNenhum: L.t("Selecione a Quadra Destino", "Seleccione Cuadra Destino", "Select Destination Block")
             controller: screen.model.subBlocoDestinoDropdown

@@ -10,6 +10,7 @@ TelaFeature {
 
     objectName: "AvariaSubBloco"
     titulo: L.t("AVARIA", "AVERÍA", "DAMAGE")
+    envio: model.envio
 
     readonly property AvariaSubBlocoModel model: AvariaSubBlocoModel {}
 
@@ -42,13 +43,14 @@ TelaFeature {
         NiveisSubBloco {
             Layout.fillWidth: true
             cadeia: screen.model.cadeia
-            subBlocosHabilitados: !screen.model.processando
         }
 
         UnitStandardInput {
             objectName: "unit"
             Layout.fillWidth: true
             uppercase: true
+            // The next unit is scanned while a report goes out: the report took its code at the press.
+            livreNoEnvio: true
             controller: screen.model.unitController
         }
 

@@ -2,6 +2,7 @@
 
 #include "Interfaces/avaria.h"
 #include "components/dropdown_de.h"
+#include "utils/acao_ocupada.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -19,7 +20,6 @@ namespace dromik {
 
 Q_DECLARE_LOGGING_CATEGORY(lcAvaria)
 
-class AcaoOcupada;
 class Api;
 class SessaoUsuario;
 class UiPort;
@@ -37,6 +37,8 @@ class AvariaBase : public QObject
     Q_PROPERTY(dromik::DropdownBusca *responsavelDropdown READ responsavelDropdown CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *nivelDropdown READ nivelDropdown CONSTANT)
     Q_PROPERTY(bool processando READ processando NOTIFY changed)
+    // While a report is out, the screen's fields are held (not the unit damage run's, which stays open).
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     using Relogio = std::function<QDateTime()>;
@@ -45,6 +47,7 @@ public:
     [[nodiscard]] DropdownBusca *responsavelDropdown() const { return m_responsaveis.controlador(); }
     [[nodiscard]] DropdownBusca *nivelDropdown() const { return m_niveis.controlador(); }
     [[nodiscard]] bool processando() const;
+    [[nodiscard]] AcaoOcupada *envio() const { return m_processando; }
 
     [[nodiscard]] const TipoNaoConformidade &selectedConformidade() const { return m_conformidade; }
     [[nodiscard]] const ResponsavelAvaria &selectedResponsavelAvaria() const { return m_responsavel; }

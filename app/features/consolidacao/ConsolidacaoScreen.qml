@@ -14,6 +14,7 @@ TelaFeature {
 
     objectName: "ConsolidacaoScreen"
     titulo: L.t("CONSOLIDADO", "CONSOLIDADO", "CONSOLIDATED")
+    envio: model.envio
     consultaUnitAtiva: false
     // The plan's purple, as on a line's priority badge (CartaoLinhaPlano).
     readonly property color roxo: ScreenColors.priority

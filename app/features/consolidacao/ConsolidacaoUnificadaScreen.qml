@@ -14,6 +14,7 @@ TelaFeature {
     objectName: "ConsolidacaoUnificadaScreen"
     titulo: L.t("CONSOLIDAÇÃO UNIFICADA", "CONSOLIDACIÓN UNIFICADA", "UNIFIED CONSOLIDATION")
     consultaUnitAtiva: false
+    envio: tela.modelo.envio
     perguntarAntesDeSair: true
     onSaidaPedida: tela.pedirSaida()
 

@@ -14,6 +14,7 @@ TelaFeature {
 
     objectName: "ValidarConsolidacaoScreen"
     titulo: L.t("VALIDAR CONSOLIDAÇÃO", "VALIDAR CONSOLIDADO", "VALIDATE CONSOLIDATION")
+    envio: model.envio
     consultaUnitAtiva: false
     iconeConsulta: "check_circle_outline"
 

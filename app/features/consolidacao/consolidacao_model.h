@@ -3,6 +3,7 @@
 #include "Interfaces/booking_consolidado.h"
 #include "Interfaces/confirmar_estufagem_request.h"
 #include "components/dropdown_de.h"
+#include "utils/acao_ocupada.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -15,7 +16,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 class UiPort;
 struct Servicos;
@@ -34,6 +34,8 @@ class ConsolidacaoModel : public QObject
     Q_PROPERTY(bool carregando READ carregando NOTIFY changed)
     Q_PROPERTY(bool podeConfirmar READ podeConfirmar NOTIFY changed)
     Q_PROPERTY(QStringList pendencias READ pendencias NOTIFY changed)
+    // While the consolidation is out, the form is held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     explicit ConsolidacaoModel(QObject *parent = nullptr);
@@ -43,6 +45,7 @@ public:
     [[nodiscard]] DropdownBusca *linhas() const { return m_linhas.controlador(); }
     [[nodiscard]] const std::optional<BookingConsolidado> &bookingSelecionado() const { return m_booking; }
     [[nodiscard]] bool carregando() const;
+    [[nodiscard]] AcaoOcupada *envio() const { return m_acao; }
 
     // The four fields as typed.
     [[nodiscard]] QString container() const { return m_container; }

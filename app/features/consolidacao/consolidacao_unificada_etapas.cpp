@@ -198,8 +198,10 @@ QCoro::Task<QString> ConsolidacaoUnificadaEtapas::salvarEtapaBookingItem(int n)
         co_return ConsolidacaoUnificadaModel::textoSemBooking();
     std::optional passo(m_modelo->acao()->passo());
     m_modelo->notificar();
+    // The step goes for what stands at the press: the line, the container and its figures.
     const BookingConsolidado linha = *m_modelo->bookingSelecionado();
     const qint64 idItem = m_modelo->itemSelecionado()->id;
+    ConfirmarEstufagemRequest pedido = montarConfirmarEstufagemEtapa(n);
     const GuardaResposta guarda(this);
     const EntregaAoDono entrega(guarda, lcConsolidacaoUnificada, u"step %1 of item %2"_s.arg(n).arg(idItem));
     QString resultado = u"Erro"_s;
@@ -221,8 +223,10 @@ QCoro::Task<QString> ConsolidacaoUnificadaEtapas::salvarEtapaBookingItem(int n)
             m_modelo->notificar();
             co_return ConsolidacaoUnificadaModel::textoItemNaoLocalizado();
         }
+        if (n == 3)
+            pedido.dataEstufagem = dataEstufagem(*registro);
         const std::optional<QString> resposta
-            = co_await entrega(m_api.estufagem().PutConfirmarEstufagem(montarConfirmarEstufagemEtapa(n, *registro)));
+            = co_await entrega(m_api.estufagem().PutConfirmarEstufagem(std::move(pedido)));
         if (!resposta)
             co_return resultado;
         if (*resposta != u"OK"_s) {
@@ -246,8 +250,7 @@ QCoro::Task<QString> ConsolidacaoUnificadaEtapas::salvarEtapaBookingItem(int n)
     co_return resultado;
 }
 
-ConfirmarEstufagemRequest ConsolidacaoUnificadaEtapas::montarConfirmarEstufagemEtapa(int n,
-                                                                                     const BookingItem &registro) const
+ConfirmarEstufagemRequest ConsolidacaoUnificadaEtapas::montarConfirmarEstufagemEtapa(int n) const
 {
     const std::optional<BookingConsolidado> &linha = m_modelo->bookingSelecionado();
     const std::optional<BookingItemConsolidadoModel> &item = m_modelo->itemSelecionado();
@@ -264,13 +267,14 @@ ConfirmarEstufagemRequest ConsolidacaoUnificadaEtapas::montarConfirmarEstufagemE
                                       .quantidade = m_modelo->quantidade(),
                                       .idBookingItem = item ? std::optional(item->id) : std::nullopt,
                                       .etapa = n};
-    if (n == 3) {
-        request.dataEstufagem
-            = registro.dataestufagem.trimmed().isEmpty() ? m_relogio().toIsoString() : registro.dataestufagem;
-    }
     if (const auto fotos = fotosConfirmacaoPorEtapa(n))
         request.fotos << *fotos;
     return request;
+}
+
+QString ConsolidacaoUnificadaEtapas::dataEstufagem(const BookingItem &registro) const
+{
+    return registro.dataestufagem.trimmed().isEmpty() ? m_relogio().toIsoString() : registro.dataestufagem;
 }
 
 std::optional<FotosConfirmacaoEstufagem> ConsolidacaoUnificadaEtapas::fotosConfirmacaoPorEtapa(int n) const

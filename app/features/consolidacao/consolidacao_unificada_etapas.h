@@ -75,7 +75,10 @@ public:
     // --- the confirmation on the back end
     [[nodiscard]] QCoro::Task<> confirmarEtapa(int n);
     [[nodiscard]] QCoro::Task<QString> salvarEtapaBookingItem(int n);
-    [[nodiscard]] ConfirmarEstufagemRequest montarConfirmarEstufagemEtapa(int n, const BookingItem &registro) const;
+    // The step's request as the wizard stands; step 3's stuffing date comes later, from the server's record.
+    [[nodiscard]] ConfirmarEstufagemRequest montarConfirmarEstufagemEtapa(int n) const;
+    // Step 3's stuffing date: the one the server holds, else now.
+    [[nodiscard]] QString dataEstufagem(const BookingItem &registro) const;
     [[nodiscard]] std::optional<FotosConfirmacaoEstufagem> fotosConfirmacaoPorEtapa(int n) const;
 
 Q_SIGNALS:

@@ -25,6 +25,7 @@ ConsolidacaoUnificadaModel::ConsolidacaoUnificadaModel(const Servicos &servicos,
     : QObject(parent)
     , m_api(servicos.cliente())
     , m_acao(new AcaoOcupada(this, AcaoOcupada::Sobreposicao::contada))
+    , m_envio(new AcaoOcupada(this))
     , m_atualizacao(new AcaoOcupada(this))
     , m_temporizador(std::make_unique<TemporizadorQt>())
     , m_container(new ConsolidacaoUnificadaContainer(m_api, servicos.ui, this))

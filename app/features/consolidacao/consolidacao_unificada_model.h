@@ -7,6 +7,7 @@
 #include "consolidacao_unificada_etapas.h"
 #include "consolidacao_unificada_fotos.h"
 #include "consolidacao_unificada_remessa.h"
+#include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 #include "utils/temporizador.h"
 
@@ -21,7 +22,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 struct Servicos;
 
@@ -41,6 +41,8 @@ class ConsolidacaoUnificadaModel : public QObject
     Q_PROPERTY(dromik::ConsolidacaoUnificadaFotos *fotos READ fotos CONSTANT)
     Q_PROPERTY(dromik::ConsolidacaoUnificadaEtapas *etapas READ etapas CONSTANT)
     Q_PROPERTY(dromik::ConsolidacaoUnificadaRemessa *remessa READ remessa CONSTANT)
+    // The steps' and the closing's sends, one at a time: the wizard's fields and lists are held while one is out.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     static constexpr auto periodoRefresh = std::chrono::seconds(5);
@@ -58,6 +60,7 @@ public:
     [[nodiscard]] ConsolidacaoUnificadaRemessa *remessa() const { return m_remessa; }
     // The runner whose busy flag is `carregando`, for the parts' sends.
     [[nodiscard]] AcaoOcupada *acao() const { return m_acao; }
+    [[nodiscard]] AcaoOcupada *envio() const { return m_envio; }
 
     // --- state
     [[nodiscard]] bool carregando() const;
@@ -116,6 +119,7 @@ private:
 
     Api &m_api;
     AcaoOcupada *m_acao; // its busy flag is `carregando`
+    AcaoOcupada *m_envio; // a step or the closing on its way
     AcaoOcupada *m_atualizacao; // one refresh from the server at a time
     std::unique_ptr<Temporizador> m_temporizador;
     GeracaoEscolha m_linha; // each line choice: an items answer for another line is dropped

@@ -131,7 +131,7 @@ QVariantList ConsolidacaoUnificadaTela::resumoRemessa() const
 
 void ConsolidacaoUnificadaTela::confirmarRemessa()
 {
-    lancarEmSegundoPlano(this, u"consolidacao.remessa"_s, [this] { return doConfirmarRemessa(); });
+    m_modelo->envio()->executar(u"consolidacao.remessa"_s, [this] { return doConfirmarRemessa(); });
 }
 
 QCoro::Task<> ConsolidacaoUnificadaTela::doConfirmarRemessa()
@@ -197,7 +197,7 @@ bool ConsolidacaoUnificadaTela::botaoEtapaAtivo(int n) const
 
 void ConsolidacaoUnificadaTela::confirmarEtapa(int n)
 {
-    lancarEmSegundoPlano(this, u"consolidacao.etapa"_s, [this, n] { return m_modelo->etapas()->confirmarEtapa(n); });
+    m_modelo->envio()->executar(u"consolidacao.etapa"_s, [this, n] { return m_modelo->etapas()->confirmarEtapa(n); });
 }
 
 // --- leaving

@@ -4,6 +4,7 @@
 #include "Interfaces/booking_item_consolidado_model.h"
 #include "components/dropdown_de.h"
 #include "components/fonte_de_fotos.h"
+#include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 #include "utils/resultado_acao.h"
 
@@ -22,7 +23,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class EstadoCarga;
 class Api;
 class UiPort;
@@ -48,6 +48,8 @@ class ValidarConsolidacaoModel : public QObject
     Q_PROPERTY(QVariantList miniaturas READ miniaturas NOTIFY changed)
     Q_PROPERTY(bool podeAprovar READ podeAprovar NOTIFY changed)
     Q_PROPERTY(QStringList pendencias READ pendencias NOTIFY changed)
+    // While the approval is out, the screen's fields and lists are held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     static constexpr int totalFotos = 6;
@@ -62,6 +64,7 @@ public:
 
     // --- state
     [[nodiscard]] bool carregando() const;
+    [[nodiscard]] AcaoOcupada *envio() const { return m_acao; }
     [[nodiscard]] const std::optional<BookingConsolidado> &bookingSelecionado() const { return m_booking; }
     [[nodiscard]] const std::optional<BookingItemConsolidadoModel> &itemSelecionado() const { return m_item; }
     [[nodiscard]] const QList<BookingItemConsolidadoModel> &itens() const { return m_itens; }

@@ -15,6 +15,7 @@ TelaFeature {
 
     objectName: "Despacho"
     titulo: L.t("DESPACHO", "DESPACHO", "DISPATCH")
+    envio: model.envio
 
     readonly property DespachoTela model: DespachoTela {}
     readonly property bool noTopo: StackView.status === StackView.Active
@@ -75,7 +76,6 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: L.t("Navio", "Nave", "Vessel")
                 controller: tela.model.naves
-                enabled: !tela.model.enviando
             }
             SearchableDropdown {
                 objectName: "poraoDespacho"
@@ -83,7 +83,6 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: L.t("Porão", "Bodega", "Hold")
                 controller: tela.model.poroes
-                enabled: !tela.model.enviando
             }
             SearchableDropdown {
                 objectName: "tierDespacho"
@@ -91,7 +90,6 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: L.t("Tier", "Camada", "Tier")
                 controller: tela.model.tiers
-                enabled: !tela.model.enviando
             }
             SearchableDropdown {
                 objectName: "sequenciaDespacho"
@@ -99,7 +97,6 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: L.t("Sequência", "Secuencia", "Sequence")
                 controller: tela.model.sequencias
-                enabled: !tela.model.enviando
             }
         }
 

@@ -25,7 +25,6 @@ ColumnLayout {
             Layout.preferredWidth: 1
             label: L.t("Vão", "Bodega", "Bay")
             controller: porVano.model ? porVano.model.blocos : null
-            enabled: porVano.model !== null && !porVano.model.enviando
         }
         SearchableDropdown {
             objectName: "subVaoDespacho"
@@ -33,7 +32,6 @@ ColumnLayout {
             Layout.preferredWidth: 1
             label: L.t("SubVão", "Vano", "SubBay")
             controller: porVano.model ? porVano.model.subBlocos : null
-            enabled: porVano.model !== null && !porVano.model.enviando
         }
     }
 

@@ -3,6 +3,7 @@
 #include "despacho_units_lidas.h"
 #include "despacho_vano.h"
 #include "fonte_despacho.h"
+#include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
@@ -17,7 +18,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class CargasDespacho;
 
 enum class DespachoModo { porVano, lerUnits };
@@ -66,6 +66,7 @@ public:
     [[nodiscard]] const GeracaoEscolha &geracaoEscolha() const { return m_geracao; }
     [[nodiscard]] int carregamentos() const;
     [[nodiscard]] bool enviando() const;
+    [[nodiscard]] AcaoOcupada *acaoDeEnvio() const { return m_envio; }
     [[nodiscard]] const QList<EmbarqueOperacao> &embarques() const { return m_embarques; }
     [[nodiscard]] const std::optional<EmbarqueOperacao> &embarque() const { return m_embarque; }
     [[nodiscard]] const QList<qint64> &bodegas() const { return m_bodegas; }

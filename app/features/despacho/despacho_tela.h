@@ -31,6 +31,8 @@ class DespachoTela : public QObject
     QML_ELEMENT
     Q_PROPERTY(bool carregando READ carregando NOTIFY changed)
     Q_PROPERTY(bool enviando READ enviando NOTIFY changed)
+    // While the dispatch is out, the screen's fields and lists are held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
     // The failure of a list's load; empty without one.
     Q_PROPERTY(QString textoFalha READ textoFalha NOTIFY changed)
     Q_PROPERTY(dromik::DropdownBusca *naves READ naves CONSTANT)
@@ -60,6 +62,7 @@ public:
 
     [[nodiscard]] bool carregando() const { return m_model->carregamentos() > 0 || m_model->enviando(); }
     [[nodiscard]] bool enviando() const { return m_model->enviando(); }
+    [[nodiscard]] AcaoOcupada *envio() const { return m_model->acaoDeEnvio(); }
     [[nodiscard]] QString textoFalha() const;
     [[nodiscard]] DropdownBusca *naves() const { return m_naves.controlador(); }
     [[nodiscard]] DropdownBusca *poroes() const { return m_poroes.controlador(); }

@@ -9,6 +9,7 @@ TelaFeature {
 
     objectName: "Devolucao"
     titulo: L.t("DEVOLUÇÃO/OUTRAS SAIDAS", "DEVOLUCIÓN/OTRAS SALIDAS", "RETURN/OTHER OUTPUTS")
+    envio: model.envio
 
     readonly property DevolucaoModel model: DevolucaoModel {
         onFocoNaUnit: form.focarUnit()

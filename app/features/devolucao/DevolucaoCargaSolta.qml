@@ -11,6 +11,7 @@ TelaFeature {
 
     objectName: "DevolucaoCargaSolta"
     titulo: L.t("DEVOLUÇÃO CARGA SOLTA", "DEVOLUCIÓN CARGA SUELTA", "LOOSE CARGO RETURN")
+    envio: model.envio
 
     readonly property DevolucaoCargaSoltaModel model: DevolucaoCargaSoltaModel {}
 

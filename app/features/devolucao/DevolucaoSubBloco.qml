@@ -9,6 +9,7 @@ TelaFeature {
 
     objectName: "DevolucaoSubBloco"
     titulo: L.t("DEVOLUÇÃO/OUTRAS SAIDAS", "DEVOLUCIÓN/OTRAS SALIDAS", "RETURN/OTHER OUTPUTS")
+    envio: model.envio
 
     readonly property DevolucaoSubBlocoModel model: DevolucaoSubBlocoModel {
         onFocoNaUnit: form.focarUnit()

@@ -189,6 +189,8 @@ QCoro::Task<> DevolucaoBase::devolverLidas()
             novas.append(codigo);
     const GuardaResposta guarda(this, &m_escolha);
     const QString usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
+    // The form starts over when this return leaves no balance, as it stood at the press.
+    const bool semSaldo = m_saldo == u"0";
     const std::optional<QString> resposta = co_await entrega(devolver(m_api, m_nf.item.id, m_motivo, usuario, novas));
     if (!resposta)
         co_return;
@@ -203,7 +205,7 @@ QCoro::Task<> DevolucaoBase::devolverLidas()
         m_ui->toastSucesso(tr3(u"Units Carregadas"_s, u"Units Cargadas"_s, u"Units Loaded"_s), duracaoSucessoMs);
     Q_EMIT focoNaUnit();
     // The reads of an invoice chosen meanwhile are not this return's.
-    if (guarda && m_saldo == u"0")
+    if (guarda && semSaldo)
         limparCampos();
 }
 

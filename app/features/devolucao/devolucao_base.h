@@ -4,6 +4,7 @@
 #include "components/dropdown_de.h"
 #include "components/tela_de_leitura.h"
 #include "components/unit_input_controller.h"
+#include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
@@ -15,7 +16,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 class SessaoUsuario;
 struct Servicos;
@@ -40,6 +40,8 @@ class DevolucaoBase : public QObject, public VarianteDeLeitura
     Q_PROPERTY(bool processando READ processando NOTIFY changed)
     Q_PROPERTY(bool podeConfirmar READ podeConfirmar NOTIFY changed)
     Q_PROPERTY(bool listaEmDialogo READ listaEmDialogo CONSTANT)
+    // While the return is out, the form is held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     [[nodiscard]] DropdownBusca *nfDropdown() const { return m_nfs.controlador(); }
@@ -53,6 +55,7 @@ public:
     [[nodiscard]] QStringList unitsLidas() const { return m_lidas; }
     [[nodiscard]] QStringList unitsColetadas() const { return m_coletadas; }
     [[nodiscard]] bool processando() const;
+    [[nodiscard]] AcaoOcupada *envio() const { return m_confirmando; }
     [[nodiscard]] bool podeConfirmar() const;
     [[nodiscard]] virtual bool listaEmDialogo() const { return false; }
 

@@ -4,6 +4,7 @@
 #include "Interfaces/embarque_operacao_carga_solta.h"
 #include "Interfaces/sub_vao_model.h"
 #include "components/dropdown_de.h"
+#include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
@@ -17,7 +18,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 class SessaoUsuario;
 class UiPort;
@@ -41,6 +41,8 @@ class DevolucaoCargaSoltaModel : public QObject
     Q_PROPERTY(QString qtdUs READ qtdUs NOTIFY changed)
     Q_PROPERTY(QString quantidade READ quantidade WRITE setQuantidade NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    // While the return is out, the form is held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     using Operacao = carga_solta::EmbarqueOperacaoCargaSolta;
@@ -62,6 +64,7 @@ public:
     // Every edit of "Devolução": capped at "QTD US".
     Q_INVOKABLE void setQuantidade(const QString &quantidade);
     [[nodiscard]] bool loading() const;
+    [[nodiscard]] AcaoOcupada *envio() const { return m_envio; }
 
     [[nodiscard]] qint64 idVao() const { return m_idVao; }
     [[nodiscard]] qint64 idViagem() const { return m_idViagem; }

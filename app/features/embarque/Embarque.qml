@@ -13,6 +13,7 @@ TelaFeature {
 
     objectName: "Embarque"
     titulo: L.t("EMBARQUE", "EMBARQUE", "SHIPMENT")
+    envio: model.envio
 
     readonly property EmbarqueModel model: EmbarqueModel {
         onFocoNaUnit: unitField.forceActiveFocus()

@@ -13,6 +13,7 @@ TelaFeature {
 
     objectName: "EmbarqueCargaSolta"
     titulo: L.t("EMBARQUE CARGA SOLTA", "EMBARQUE CARGA SUELTA", "LOOSE CARGO SHIPMENT")
+    envio: model.envio
 
     readonly property EmbarqueCargaSoltaModel model: EmbarqueCargaSoltaModel {}
 
@@ -93,7 +94,6 @@ TelaFeature {
             label: L.t("Subquadra", "SubCuadra", "SubBlock")
             placeholder: L.t("Selecione a Sub Quadra", "Seleccione Sub Cuadra", "Select Sub Block")
             controller: screen.model.origem.subQuadraDropdown
-            enabled: !screen.model.processando
         }
 
         SearchableDropdown {

@@ -13,6 +13,7 @@ TelaFeature {
 
     objectName: "EmbarqueManual"
     titulo: "EMBARQUE MANUAL"
+    envio: model.envio
 
     readonly property EmbarqueManualModel model: EmbarqueManualModel {
         onFocoNaUnit: unitField.forceActiveFocus()

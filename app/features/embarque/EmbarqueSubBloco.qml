@@ -11,6 +11,7 @@ TelaFeature {
 
     objectName: "EmbarqueSubBloco"
     titulo: L.t("EMBARQUE", "EMBARQUE", "SHIPMENT")
+    envio: model.envio
 
     readonly property EmbarqueSubBlocoModel model: EmbarqueSubBlocoModel {
         onFocoNaUnit: modos.focarUnit()

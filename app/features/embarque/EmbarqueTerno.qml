@@ -11,6 +11,7 @@ TelaFeature {
 
     objectName: "EmbarqueTerno"
     titulo: L.t("EMBARQUE", "EMBARQUE", "SHIPMENT")
+    envio: model.envio
 
     readonly property EmbarqueTernoModel model: EmbarqueTernoModel {
         onFocoNaUnit: modos.focarUnit()

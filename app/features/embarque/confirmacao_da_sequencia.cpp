@@ -2,13 +2,13 @@
 
 #include "api/api.h"
 #include "api/api_embarque_escrita.h"
+#include "components/conclusao_da_operacao.h"
 #include "components/ui_port.h"
 #include "embarque_sequencia_base.h"
 #include "embarque_textos.h"
 #include "estado_embarque.h"
 #include "localization/tr3.h"
 #include "utils/acao_ocupada.h"
-#include "utils/acao_tela.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
@@ -72,12 +72,24 @@ void ConfirmacaoDaSequencia::marcarCarregado(const ItemEmbarque &enviada, const 
     m_modelo.notificar();
 }
 
-void ConfirmacaoDaSequencia::avisarPlanejador(Api &api, qint64 iditem)
+void ConfirmacaoDaSequencia::avisarPlanejador(Api &api, UiPort *ui, qint64 iditem)
 {
-    lancarEmSegundoPlano(&api, u"planner confirmation"_s, [api = &api, iditem]() -> QCoro::Task<> {
-        const QString resposta = co_await api->embarqueEscrita().ConfirmarCarregamentoItemEmbarque(iditem);
-        qCInfo(lcEmbarque).noquote() << "planner confirmation of sequence" << iditem << ":" << resposta;
-    });
+    ConclusaoDaOperacao::Passo confirmacao{
+        .nome = u"planner confirmation of sequence %1"_s.arg(iditem),
+        .executar = [api = &api, iditem]() -> QCoro::Task<ConclusaoDaOperacao::Seguir> {
+            const QString resposta = co_await api->embarqueEscrita().ConfirmarCarregamentoItemEmbarque(iditem);
+            // The planner's success text is not fixed; "Erro" is what the call gives when it failed.
+            if (resposta == u"Erro"_s)
+                throw ConclusaoDaOperacao::Recusa(QString());
+            co_return ConclusaoDaOperacao::Seguir::sim;
+        }};
+    ConclusaoDaOperacao::iniciar(api, ui,
+                                 [] {
+                                     return tr3(u"a confirmação do embarque no planejador"_s,
+                                                u"la confirmación del embarque en el planificador"_s,
+                                                u"the loading's confirmation in the planner"_s);
+                                 },
+                                 {std::move(confirmacao)});
 }
 
 } // namespace dromik

@@ -15,6 +15,7 @@ namespace dromik {
 class AcaoOcupada;
 class Api;
 class EmbarqueSequenciaBase;
+class UiPort;
 
 // The confirmation of a sequence loading screen's chosen sequence: one at a time, whether a read that
 // filled the sequence or the readings dialog asked for it; the question a filling read asks first; the
@@ -29,6 +30,7 @@ public:
 
     // A confirmation of the chosen sequence is under way.
     [[nodiscard]] bool confirmando() const;
+    [[nodiscard]] AcaoOcupada *acao() const { return m_acao; }
     // Runs a confirmation of the sequence; false, and nothing run, while another is under way.
     [[nodiscard]] QCoro::Task<bool> executar(std::function<QCoro::Task<>()> passo);
     // A read filled the sequence `item`: the clerk is asked (`titulo`, `pergunta`) to confirm it, unless the
@@ -39,9 +41,9 @@ public:
     // The sequence `enviada` was loaded: it shows loaded, unless the clerk has chosen another since `escolha`.
     void marcarCarregado(const ItemEmbarque &enviada, const GuardaResposta &escolha);
 
-    // Tells the planner of a sequence the server loaded. Nobody waits for it and its answer is not used; the
-    // client owns the step, so the planner hears of the load even when the screen has closed meanwhile.
-    static void avisarPlanejador(Api &api, qint64 iditem);
+    // Tells the planner of a sequence the server loaded. Nobody waits for it; the client owns the step, so the
+    // planner hears of the load even when the screen has closed meanwhile, and a refusal is told through `ui`.
+    static void avisarPlanejador(Api &api, UiPort *ui, qint64 iditem);
 
 Q_SIGNALS:
     void confirmandoChanged();

@@ -13,6 +13,11 @@ QList<QPointer<ParSubVao>> guardados(const QList<ParSubVao *> &pares)
 
 } // namespace
 
+bool DesfechoEmbarqueSubBloco::carregou(const QString &resposta, bool multiSubVao)
+{
+    return multiSubVao ? ResultadoEmbarqueSubVao::fromResposta(resposta).has_value() : resposta == "OK"_L1;
+}
+
 DesfechoEmbarqueSubBloco DesfechoEmbarqueSubBloco::daResposta(const QString &resposta, bool multiSubVao,
                                                               const ParesSubVao &pares)
 {

@@ -26,6 +26,9 @@ struct DesfechoEmbarqueSubBloco {
     [[nodiscard]] static DesfechoEmbarqueSubBloco daResposta(const QString &resposta, bool multiSubVao,
                                                              const ParesSubVao &pares);
 
+    // Whether the server loaded: without `multiSubVao` the bare text "OK", with it a per-sub-bay result.
+    [[nodiscard]] static bool carregou(const QString &resposta, bool multiSubVao);
+
     // The per-sub-bay success dialog instead of the success toast.
     [[nodiscard]] bool janelaPorSubVao() const { return sucesso && !subvaosEmbarcados.isEmpty(); }
 };

@@ -221,6 +221,8 @@ QCoro::Task<> EmbarqueCargaSoltaModel::registraEmbarqueCargaSolta()
     embarque.idgeorreferenciamentogateout = m_caminhao->selectedGateOut().id;
     embarque.idviagem = m_carga->selectedViagem().id;
     const GuardaResposta guarda(this, &m_carga->escolhaCarga());
+    // The balances lowered after the answer are those of the press, by the quantity sent.
+    const Saldos saldos = saldosAtuais();
 
     const QString resposta = co_await m_api.embarqueEscrita().postEmbarqueCargaSolta(embarque);
     if (!guarda.vivo())
@@ -228,7 +230,7 @@ QCoro::Task<> EmbarqueCargaSoltaModel::registraEmbarqueCargaSolta()
     if (resposta == u"OK"_s) {
         // The balances on screen are the cargo line's it was loaded from, or the clerk has moved on.
         if (guarda.atual()) {
-            refreshSaldos();
+            refreshSaldos(saldos);
             clearEmbarqueCargaSolta();
         }
         if (ui)
@@ -240,14 +242,21 @@ QCoro::Task<> EmbarqueCargaSoltaModel::registraEmbarqueCargaSolta()
     }
 }
 
-void EmbarqueCargaSoltaModel::refreshSaldos()
+EmbarqueCargaSoltaModel::Saldos EmbarqueCargaSoltaModel::saldosAtuais() const
 {
-    const std::optional<qint64> saldoCarga = numeroMostrado(m_carga->saldoCargaController());
-    const std::optional<qint64> quantidade = quantidadeDigitada(m_quantidade);
-    const QString textoSubQuadra = m_origem->saldoSubQuadraController();
+    return {.carga = m_carga->saldoCargaController(),
+            .subQuadra = m_origem->saldoSubQuadraController(),
+            .quantidade = m_quantidade};
+}
+
+void EmbarqueCargaSoltaModel::refreshSaldos(const Saldos &saldos)
+{
+    const std::optional<qint64> saldoCarga = numeroMostrado(saldos.carga);
+    const std::optional<qint64> quantidade = quantidadeDigitada(saldos.quantidade);
+    const QString &textoSubQuadra = saldos.subQuadra;
     const std::optional<qint64> saldoSubQuadra = numeroMostrado(textoSubQuadra);
     if (!quantidade) {
-        qCWarning(lcEmbarqueCargaSolta) << "balances kept: the quantity" << m_quantidade << "is no number";
+        qCWarning(lcEmbarqueCargaSolta) << "balances kept: the quantity" << saldos.quantidade << "is no number";
         return;
     }
     if (saldoCarga)

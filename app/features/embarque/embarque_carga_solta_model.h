@@ -43,10 +43,13 @@ class EmbarqueCargaSoltaModel : public QObject
     Q_PROPERTY(bool subQuadraEscolhida READ subQuadraEscolhida NOTIFY changed)
     Q_PROPERTY(bool gateInHabilitado READ gateInHabilitado NOTIFY changed)
     Q_PROPERTY(bool gateOutHabilitado READ gateOutHabilitado NOTIFY changed)
+    // While the loading is out, the form is held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     explicit EmbarqueCargaSoltaModel(QObject *parent = nullptr);
     explicit EmbarqueCargaSoltaModel(const Servicos &servicos, QObject *parent = nullptr);
+    [[nodiscard]] AcaoOcupada *envio() const { return m_envio; }
 
     [[nodiscard]] EmbarqueCargaSoltaCarga *carga() const { return m_carga; }
     [[nodiscard]] EmbarqueCargaSoltaOrigem *origem() const { return m_origem; }
@@ -80,7 +83,14 @@ public:
     // CONFIRMAR: the checks, then the loading, one at a time.
     Q_INVOKABLE void confirmar();
     [[nodiscard]] QCoro::Task<> registraEmbarqueCargaSolta();
-    void refreshSaldos();
+    // The balances and the quantity a loading is sent with, as the form shows them now.
+    struct Saldos {
+        QString carga;
+        QString subQuadra;
+        QString quantidade;
+    };
+    [[nodiscard]] Saldos saldosAtuais() const;
+    void refreshSaldos(const Saldos &saldos);
     void clearEmbarqueCargaSolta();
 
 Q_SIGNALS:

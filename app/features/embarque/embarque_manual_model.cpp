@@ -187,7 +187,14 @@ QCoro::Task<> EmbarqueManualModel::confirmarNaLeitura(GuardaResposta escolha)
 QCoro::Task<QString> EmbarqueManualModel::ConfirmarCarregamento()
 {
     Api &api = m_api;
+    UiPort *ui = m_ui;
+    // The load is what stands at the press: the sequence, its reads, the equipment and the user.
     const ItemEmbarque item = m_itemSelecionado;
+    const QStringList lidas = m_estado->units;
+    const QList<Unit> doServidor = m_estado->unitsItemEmbarque;
+    const std::optional<Equipamento> equipamento = m_equipamento;
+    const QString usuario = nomeUsuario();
+    const bool duasEtapas = m_embarqueDuasEtapas;
     // Everything up to the load belongs to this sequence: another choice meanwhile stops it.
     const GuardaResposta guarda(this, &m_escolhaSequencia);
     QList<SeqPlanner> planejador;
@@ -211,31 +218,29 @@ QCoro::Task<QString> EmbarqueManualModel::ConfirmarCarregamento()
 
     // Only what the server does not list yet goes aboard.
     QStringList codigos;
-    for (const QString &codigo : std::as_const(m_estado->units)) {
-        const bool conhecida = std::any_of(m_estado->unitsItemEmbarque.begin(), m_estado->unitsItemEmbarque.end(),
+    for (const QString &codigo : lidas) {
+        const bool conhecida = std::any_of(doServidor.begin(), doServidor.end(),
                                            [&codigo](const Unit &u) { return u.codigobarra == codigo; });
         if (!conhecida)
             codigos << codigo;
     }
     if (codigos.isEmpty())
         co_return texto::erroProcessarUnits();
-    if (!m_equipamento)
+    if (!equipamento)
         co_return texto::selecioneItv();
 
     DromikDadosEmbarque dados;
     dados.iditemembarque = item.id;
     dados.codigobarraunits = codigos;
-    dados.iditv = m_equipamento->id;
-    dados.usuario = nomeUsuario();
+    dados.iditv = equipamento->id;
+    dados.usuario = usuario;
     dados.placa = std::nullopt;
-    // Read before the send: the screen may have closed by the time it answers.
-    const bool duasEtapas = m_embarqueDuasEtapas;
     dados.embarqueduasetapas = duasEtapas;
     const QString resposta = co_await api.embarqueEscrita().RealizarEmbarque(std::move(dados));
     if (resposta != ok)
         co_return embarque::texto::erroConfirmacao(resposta);
     if (!duasEtapas)
-        ConfirmacaoDaSequencia::avisarPlanejador(api, item.iditem);
+        ConfirmacaoDaSequencia::avisarPlanejador(api, ui, item.iditem);
     co_return ok;
 }
 

@@ -5,6 +5,7 @@
 #include "api/api_embarque_escrita.h"
 #include "class/sessao_usuario.h"
 #include "components/ui_port.h"
+#include "confirmacao_da_sequencia.h"
 #include "embarque_textos.h"
 #include "estado_embarque.h"
 #include "servicos.h"
@@ -47,6 +48,11 @@ EmbarqueSequenciaBase::EmbarqueSequenciaBase(const Servicos &servicos, EstadoEmb
     connect(m_confirmacao, &ConfirmacaoDaSequencia::confirmandoChanged, this, &EmbarqueSequenciaBase::changed);
     connect(m_carregamentos, &AcaoOcupada::ocupadaChanged, this, &EmbarqueSequenciaBase::notificar);
     connect(m_atualizacaoLidas, &AcaoOcupada::ocupadaChanged, this, &EmbarqueSequenciaBase::notificar);
+}
+
+AcaoOcupada *EmbarqueSequenciaBase::envio() const
+{
+    return m_confirmacao->acao();
 }
 
 const QList<qint64> &EmbarqueSequenciaBase::poroes() const

@@ -54,6 +54,8 @@ class EmbarqueSequenciaBase : public QObject
     Q_PROPERTY(dromik::DropdownBusca *poraoDropdown READ poraoDropdown CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *tierDropdown READ tierDropdown CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *sequenciaDropdown READ sequenciaDropdown CONSTANT)
+    // The runner of the screen's loading: while it is out, the screen's fields and lists are held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     // `estado` none: the model keeps a loading state of its own.
@@ -66,6 +68,8 @@ public:
     [[nodiscard]] bool prontoParaLeitura() const { return m_leituras->pronta(); }
     [[nodiscard]] bool validacaoMascara() const { return m_validacaoMascara; }
     [[nodiscard]] bool embarqueDuasEtapas() const { return m_embarqueDuasEtapas; }
+    // The confirmation of the sequence, unless the screen loads otherwise.
+    [[nodiscard]] virtual AcaoOcupada *envio() const;
 
     [[nodiscard]] const QList<qint64> &poroes() const;
     [[nodiscard]] const QList<qint64> &tiers() const;

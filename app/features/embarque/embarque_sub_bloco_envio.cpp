@@ -101,17 +101,19 @@ QCoro::Task<bool> EmbarqueSubBlocoModel::placaEDueConferidas(ItemEmbarque item)
 QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarSubbloco(request::EmbarqueSubBloco pedido, ItemEmbarque item)
 {
     const qint64 iditem = item.iditem;
-    const EntregaAoDono entrega(this, lcEmbarque, u"answer to the loading by sub-bay"_s);
+    // Two-step loading, as the request carries it: the planner hears of the load in the second step.
+    const bool duasEtapas = pedido.embarqueduasetapas.value_or(false);
+    const bool multiSubVao = m_multiSubVao;
     Api &api = m_api;
-    std::optional<QString> lida = co_await entrega(api.embarqueEscrita().PostEmbarqueSubBloco(std::move(pedido)));
-    if (!lida || !m_ui)
-        co_return;
-    const QString resposta = std::move(*lida);
     UiPort *ui = m_ui;
+    const GuardaResposta tela(this);
+    const QString resposta = co_await api.embarqueEscrita().PostEmbarqueSubBloco(std::move(pedido));
+    if (!duasEtapas && embarque::DesfechoEmbarqueSubBloco::carregou(resposta, multiSubVao))
+        ConfirmacaoDaSequencia::avisarPlanejador(api, ui, iditem);
+    if (!tela || !ui)
+        co_return;
     const auto desfecho = embarque::DesfechoEmbarqueSubBloco::daResposta(resposta, m_multiSubVao, *m_pares);
     if (desfecho.sucesso) {
-        if (!m_embarqueDuasEtapas)
-            ConfirmacaoDaSequencia::avisarPlanejador(api, iditem);
         embarcado();
         m_escolhaDosPares->recarregarOcupacoes(desfecho.paresParaRecarregar);
         if (desfecho.janelaPorSubVao())

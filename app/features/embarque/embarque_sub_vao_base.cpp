@@ -263,24 +263,27 @@ QCoro::Task<> EmbarqueSubVaoBase::doEmbarcar()
 {
     const EntregaAoDono entrega(this, lcEmbarque, u"loading by sub-bay"_s);
     Api &api = m_api;
+    // The load is what stands at the press: the sequence, its reads, the sub-bays, the plate and the mode.
     const ItemEmbarque item = m_itemSelecionado;
+    const int modo = m_modo;
+    request::EmbarqueSubBloco pedido = montarPedidoEmbarque(m_estado->units);
     if (m_exigePlaca) {
         const std::optional<bool> conferidas = co_await entrega(placaEDueConferidas(item));
         if (!conferidas || !*conferidas)
             co_return;
     }
-
     // Only the codes read on this screen travel: the server's own for the item are dropped.
     const std::optional<QList<Unit>> doServidor = co_await entrega(api.embarque().UnitsItemEmbarque(item.id));
     if (!doServidor)
         co_return;
-    for (const Unit &unit : *doServidor)
+    for (const Unit &unit : *doServidor) {
         m_estado->units.removeAll(unit.codigobarra);
-    const request::EmbarqueSubBloco pedido = montarPedidoEmbarque(m_estado->units);
-    if (m_modo == SUBVAO)
-        co_await EmbarcarSubbloco(pedido, item);
-    else if (m_modo == COLETA)
-        co_await EmbarcarColetaUnits(pedido, item);
+        pedido.codigobarraunits.removeAll(unit.codigobarra);
+    }
+    if (modo == SUBVAO)
+        co_await EmbarcarSubbloco(std::move(pedido), item);
+    else if (modo == COLETA)
+        co_await EmbarcarColetaUnits(std::move(pedido), item);
 }
 
 QCoro::Task<bool> EmbarqueSubVaoBase::dueConferida(ItemEmbarque item, TextosDue textos)

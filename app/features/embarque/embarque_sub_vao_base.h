@@ -56,6 +56,7 @@ public:
     [[nodiscard]] bool multiSubVao() const { return m_multiSubVao; }
     // A lookup or a loading is under way.
     [[nodiscard]] bool loading() const;
+    [[nodiscard]] AcaoOcupada *envio() const override { return m_embarque; }
     // The loading may not be confirmed.
     [[nodiscard]] virtual bool isInvalid() const = 0;
     [[nodiscard]] int embarqueModo() const { return m_modo; }

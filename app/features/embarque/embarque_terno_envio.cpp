@@ -142,14 +142,17 @@ QCoro::Task<> EmbarqueTernoModel::EmbarcarSubbloco(request::EmbarqueSubBloco ped
 
 QCoro::Task<> EmbarqueTernoModel::EmbarcarColetaUnits(request::EmbarqueSubBloco pedido, ItemEmbarque item)
 {
-    const EntregaAoDono entrega(this, lcEmbarque, u"answer to the gang loading of units"_s);
-    std::optional<QString> lida = co_await entrega(m_api.embarqueEscrita().EmbarcarUnitsColeta(std::move(pedido)));
-    if (!lida || !m_ui)
-        co_return;
-    const QString resposta = std::move(*lida);
+    Api &api = m_api;
     UiPort *ui = m_ui;
+    const GuardaResposta tela(this);
+    const QString resposta = co_await api.embarqueEscrita().EmbarcarUnitsColeta(std::move(pedido));
+    // Loaded: the planner hears of it whatever became of the screen.
+    if (resposta == u"OK"_s)
+        ConfirmacaoDaSequencia::avisarPlanejador(api, ui, item.iditem);
+    if (!tela || !ui)
+        co_return;
     if (resposta == u"OK"_s) {
-        embarcadoPorUnits(item);
+        embarcadoPorUnits();
         ui->toastSucesso(embarqueRealizado());
     } else if (m_multiSubVao) {
         ui->tocarAlerta();
@@ -162,9 +165,8 @@ QCoro::Task<> EmbarqueTernoModel::EmbarcarColetaUnits(request::EmbarqueSubBloco 
     }
 }
 
-void EmbarqueTernoModel::embarcadoPorUnits(ItemEmbarque item)
+void EmbarqueTernoModel::embarcadoPorUnits()
 {
-    ConfirmacaoDaSequencia::avisarPlanejador(m_api, item.iditem);
     if (!m_itemCombinado) {
         limparDadosEmbarque();
         lancarEmSegundoPlano(this, u"gang task lookup"_s, [this] { return m_tarefaDoTerno->carregarTarefas(); });

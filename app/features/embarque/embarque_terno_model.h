@@ -61,7 +61,7 @@ private:
 
     [[nodiscard]] QCoro::Task<> mostrarAvisoSequenciaCombinada();
     void ligarListas();
-    void embarcadoPorUnits(ItemEmbarque item);
+    void embarcadoPorUnits();
 
     std::optional<ItemEmbarque> m_itemCombinado;
     TarefaDoTerno *m_tarefaDoTerno;

@@ -105,6 +105,9 @@ QCoro::Task<QString> EnvioDoEmbarque::ConfirmarCarregamento()
     const QString placa = modelo.m_placa->selecionada().placaveiculo;
     const qint64 idEmbarque = modelo.m_embarqueSelecionado.id;
     const qint64 porao = modelo.m_poraoSelecionado;
+    // The codes loaded are those read when the confirmation started.
+    const QStringList lidas = modelo.m_estado->units;
+    const QList<Unit> doItem = modelo.m_estado->unitsItemEmbarque;
     // Everything up to the load belongs to this sequence: another choice meanwhile stops it.
     const GuardaResposta guarda(&modelo, &modelo.m_escolhaSequencia);
 
@@ -157,8 +160,7 @@ QCoro::Task<QString> EnvioDoEmbarque::ConfirmarCarregamento()
         co_return EmbarqueModel::concorrenciaLeitura;
     }
 
-    const QStringList codigos
-        = embarque::codigosParaEmbarcar(modelo.m_estado->units, modelo.m_estado->unitsItemEmbarque);
+    const QStringList codigos = embarque::codigosParaEmbarcar(lidas, doItem);
     if (codigos.isEmpty())
         co_return texto::erroProcessarUnits();
 
@@ -187,6 +189,7 @@ QCoro::Task<QString> EnvioDoEmbarque::carregar(ItemEmbarque item, QStringList co
                                                qint64 porao)
 {
     Api &api = m_modelo.m_api;
+    UiPort *ui = m_modelo.m_ui;
     m_tierFinalizado = false;
     DromikDadosEmbarque dados;
     dados.iditemembarque = item.id;
@@ -206,7 +209,7 @@ QCoro::Task<QString> EnvioDoEmbarque::carregar(ItemEmbarque item, QStringList co
 
     // Loaded: nothing below can undo it, and nothing below turns it into a failure.
     if (!duasEtapas)
-        ConfirmacaoDaSequencia::avisarPlanejador(api, item.iditem);
+        ConfirmacaoDaSequencia::avisarPlanejador(api, ui, item.iditem);
     const EntregaAoDono entrega(this, lcEmbarque, u"pending items of the hold"_s);
     std::optional<QList<ItemEmbarque>> pendentes;
     try {

@@ -10,6 +10,7 @@ TelaFeature {
 
     objectName: "Estorno"
     titulo: L.t("ESTORNO", "REINTEGRO", "REVERSAL")
+    envio: model.envio
 
     readonly property EstornoModel model: EstornoModel {
         onFocoNaUnit: unitField.forceActiveFocus()

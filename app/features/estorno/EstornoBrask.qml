@@ -16,6 +16,7 @@ TelaFeature {
 
     objectName: "EstornoBrask"
     titulo: L.t("ESTORNO", "REVERSIÓN", "REVERSAL")
+    envio: model.envio
 
     readonly property EstornoBraskModel model: EstornoBraskModel {
         onFocoNaUnit: unitBuffer.forceActiveFocus()

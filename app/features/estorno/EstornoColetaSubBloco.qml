@@ -16,6 +16,7 @@ TelaFeature {
 
     objectName: "EstornoColetaSubBloco"
     titulo: L.t("Estorno e Coleta de Sobra", "Reversión y Recolección de Sobrantes", "Reversal and Leftover Collection")
+    envio: model.envio.acao
 
     readonly property EstornoSobraSubBlocoModel model: EstornoSobraSubBlocoModel {
         onFocoNaUnit: unitField.forceActiveFocus()
@@ -93,7 +94,6 @@ TelaFeature {
                 objectName: "vaos"
                 Layout.fillWidth: true
                 visible: screen.comVao
-                enabled: !screen.model.envio.processando
                 cadeia: screen.model.cadeia
             }
 
@@ -187,7 +187,6 @@ TelaFeature {
                 objectName: "unit"
                 Layout.fillWidth: true
                 visible: screen.comUnit
-                enabled: !screen.model.envio.processando
                 controller: screen.model.unitController
             }
 

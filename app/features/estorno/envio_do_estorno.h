@@ -2,6 +2,7 @@
 
 #include "Interfaces/devolucao.h"
 #include "Interfaces/estorno.h"
+#include "utils/acao_ocupada.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -10,7 +11,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 class EstornoSobraSubBlocoModel;
 class UiPort;
@@ -24,6 +24,8 @@ class EnvioDoEstorno : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("part of the sub-block reversal screen")
     Q_PROPERTY(bool processando READ processando NOTIFY changed)
+    // While the request is out, the form is held.
+    Q_PROPERTY(dromik::AcaoOcupada *acao READ acao CONSTANT)
 
 public:
     // Sends the form `model` holds.
@@ -32,6 +34,7 @@ public:
 
     // A confirm's request, from its departure to its reply.
     [[nodiscard]] bool processando() const;
+    [[nodiscard]] AcaoOcupada *acao() const { return m_envio; }
 
     // "CONFIRMAR": the request of the mode; nothing while one is under way or the form is incomplete.
     Q_INVOKABLE void confirmar();

@@ -10,6 +10,7 @@
 #include "estorno_model.h"
 #include "localization/tr3.h"
 #include "servicos.h"
+#include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/propriedade.h"
@@ -42,6 +43,7 @@ EstornoBraskModel::EstornoBraskModel(const Servicos &servicos, QObject *parent)
     // 30 free characters in both fields: no ten-character confirmation.
     , m_tela(new TelaDeLeitura(servicos, false, *this, this))
     , m_telaSimples(new TelaDeLeitura(servicos, false, m_codigoSimples, this))
+    , m_envio(new AcaoOcupada(this))
 {
     m_blocos.setDescricao(&EstornoBraskModel::entradaBloco);
     m_blocos.setCarregador(carregadorDe(m_api, &Api::cadastro, &ApiCadastro::CarregarBlocos));
@@ -125,7 +127,7 @@ void EstornoBraskModel::confirmar()
 {
     if (processando())
         return;
-    lancarEmSegundoPlano(this, u"reversal"_s, [this] { return setEstorno(); });
+    m_envio->executar(u"reversal"_s, [this] { return setEstorno(); });
 }
 
 QCoro::Task<> EstornoBraskModel::setEstorno()

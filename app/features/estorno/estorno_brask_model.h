@@ -6,6 +6,7 @@
 #include "components/buffer_de_quadra.h"
 #include "components/dropdown_de.h"
 #include "components/tela_de_leitura.h"
+#include "utils/acao_ocupada.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -37,6 +38,8 @@ class EstornoBraskModel : public dromik::BufferDeQuadra
     Q_PROPERTY(dromik::UnitInputController *unitSimplesController READ unitSimplesController CONSTANT)
     Q_PROPERTY(bool unitHabilitada READ unitHabilitada NOTIFY changed)
     Q_PROPERTY(QString observacao READ observacao WRITE setObservacao NOTIFY changed)
+    // While the plain form's reversal is out, the form is held (the buffer's reads queue).
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     // The form under the block: none before a block is chosen.
@@ -51,6 +54,7 @@ public:
     [[nodiscard]] Formulario formulario() const;
     [[nodiscard]] UnitInputController *unitController() const { return m_tela->unit(); }
     [[nodiscard]] UnitInputController *unitSimplesController() const { return m_telaSimples->unit(); }
+    [[nodiscard]] AcaoOcupada *envio() const { return m_envio; }
     [[nodiscard]] bool unitHabilitada() const { return m_lote.id != 0; }
     [[nodiscard]] QString observacao() const { return m_observacao; }
     void setObservacao(const QString &observacao);
@@ -95,6 +99,7 @@ private:
     TelaDeLeitura *m_tela; // the buffer form's unit field and the reading road
     CodigoDoFormulario m_codigoSimples; // made before its screen, which reads its policy
     TelaDeLeitura *m_telaSimples; // the plain form's unit field
+    AcaoOcupada *m_envio; // the plain form's reversal, from CONFIRMAR to its answer
     Lote m_lote = Lote::empty;
     QString m_observacao;
 };

@@ -6,6 +6,7 @@
 #include "components/dropdown_de.h"
 #include "components/tela_de_leitura.h"
 #include "components/unit_input_controller.h"
+#include "utils/acao_ocupada.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -15,7 +16,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 class SessaoUsuario;
 class UiPort;
@@ -33,6 +33,8 @@ class EstornoModel : public QObject
     Q_PROPERTY(QString observacao READ observacao WRITE setObservacao NOTIFY changed)
     Q_PROPERTY(bool unitHabilitada READ unitHabilitada NOTIFY changed)
     Q_PROPERTY(bool processando READ processando NOTIFY processandoChanged)
+    // While the reversal is out, the form is held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     explicit EstornoModel(QObject *parent = nullptr);
@@ -45,6 +47,7 @@ public:
     void setObservacao(const QString &observacao);
     [[nodiscard]] bool unitHabilitada() const { return m_lote.id != 0; }
     [[nodiscard]] bool processando() const;
+    [[nodiscard]] AcaoOcupada *envio() const { return m_acao; }
 
     [[nodiscard]] const Bloco &selectedBloco() const { return m_bloco; }
     [[nodiscard]] const Lote &selectedLote() const { return m_lote; }

@@ -12,6 +12,7 @@ TelaFeature {
 
     objectName: "Estufagem"
     titulo: L.t("ESTUFAGEM", "CONSOLIDADO", "STUFFING")
+    envio: model.confirmacao.acao
 
     readonly property EstufagemModel model: EstufagemModel {
         onFocoNaUnit: unitField.forceActiveFocus()
@@ -19,7 +20,6 @@ TelaFeature {
     }
     readonly property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",
                                               "No item selected")
-    readonly property bool livre: !model.confirmacao.processando
 
     FormCard {
         anchors.fill: parent
@@ -28,7 +28,6 @@ TelaFeature {
         SearchableDropdown {
             objectName: "booking"
             Layout.fillWidth: true
-            enabled: screen.livre
             label: "Booking"
             placeholder: screen.textoNenhum
             textoNenhum: screen.textoNenhum
@@ -38,7 +37,7 @@ TelaFeature {
         SearchableDropdown {
             objectName: "container"
             Layout.fillWidth: true
-            enabled: screen.livre && screen.model.temBooking
+            enabled: screen.model.temBooking
             label: L.t("Container", "Contenedor", "Container")
             placeholder: screen.textoNenhum
             textoNenhum: screen.textoNenhum
@@ -55,7 +54,7 @@ TelaFeature {
         Selecao {
             objectName: "retiradaVazio"
             Layout.fillWidth: true
-            enabled: screen.livre && screen.model.temContainer
+            enabled: screen.model.temContainer
             label: L.t("Retirada Vazio", "Retirada de Vacío", "Empty Removal")
             lista: screen.model.retiradaVazioLista
         }
@@ -63,7 +62,7 @@ TelaFeature {
         Input {
             objectName: "lacre"
             Layout.fillWidth: true
-            enabled: screen.livre && screen.model.temContainer
+            enabled: screen.model.temContainer
             label: L.t("Lacre", "Precinto", "Seal")
             hint: label
             text: screen.model.lacre
@@ -117,7 +116,7 @@ TelaFeature {
             id: unitField
             objectName: "unit"
             Layout.fillWidth: true
-            enabled: screen.livre && screen.model.temContainer
+            enabled: screen.model.temContainer
             uppercase: true
             controller: screen.model.leitura.unitController
         }

@@ -9,6 +9,7 @@ TelaFeature {
 
     objectName: "Pelnor"
     titulo: "Pelnor"
+    envio: model.envio
 
     readonly property PelnorModel model: PelnorModel {}
 

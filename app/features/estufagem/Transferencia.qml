@@ -10,6 +10,7 @@ TelaFeature {
 
     objectName: "Transferencia"
     titulo: L.t("Transferencia Estufagem", "Transferencia de Consolidado", "Stowage Transfer")
+    envio: model.envio
 
     readonly property TransferenciaModel model: TransferenciaModel {}
 
@@ -21,7 +22,6 @@ TelaFeature {
         SearchableDropdown {
             objectName: "lote"
             Layout.fillWidth: true
-            enabled: !screen.model.processando
             label: L.t("Lote", "Lote", "Batch")
             controller: screen.model.loteDropdown
         }

@@ -26,7 +26,7 @@ ColumnLayout {
         id: unitField
         objectName: "unit"
         Layout.fillWidth: true
-        enabled: root.modelo !== null && !root.modelo.processando
+        enabled: root.modelo !== null
 
         // Loaded without a model (the QML load test), the field keeps a controller of its own.
         Binding on controller {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/acao_ocupada.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
@@ -10,7 +12,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 class EstufagemModel;
 class UiPort;
@@ -28,6 +29,8 @@ class ConfirmacaoDaEstufagem : public QObject
     Q_PROPERTY(bool processando READ processando NOTIFY changed)
     // The CONFIRMAR flow runs, its question included.
     Q_PROPERTY(bool enviando READ enviando NOTIFY changed)
+    // The same flow's runner: the screen's fields are held while it runs.
+    Q_PROPERTY(dromik::AcaoOcupada *acao READ acao CONSTANT)
 
 public:
     using Pausa = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
@@ -40,6 +43,7 @@ public:
     [[nodiscard]] bool enviando() const;
     // CONFIRMAR's flow, which the photo button waits for.
     [[nodiscard]] const AcaoOcupada *fluxo() const { return m_envio; }
+    [[nodiscard]] AcaoOcupada *acao() const { return m_envio; }
 
     // CONFIRMAR: asks, then stuffs the container or, once emptied, un-stuffs it.
     Q_INVOKABLE void confirmar();

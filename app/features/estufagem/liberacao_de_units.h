@@ -3,6 +3,7 @@
 #include "Interfaces/liberar_estufagem.h"
 #include "components/unit_input_controller.h"
 #include "components/variante_de_leitura.h"
+#include "utils/acao_ocupada.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -15,7 +16,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 class ApiEstufagem;
 class SessaoUsuario;
@@ -34,6 +34,8 @@ class LiberacaoDeUnits : public QObject, public VarianteDeLeitura
     Q_PROPERTY(dromik::UnitInputController *unitController READ unitController CONSTANT)
     Q_PROPERTY(QStringList units READ units NOTIFY changed)
     Q_PROPERTY(bool processando READ processando NOTIFY changed)
+    // While the request is out, the form is held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     ~LiberacaoDeUnits() override;
@@ -41,6 +43,7 @@ public:
     [[nodiscard]] UnitInputController *unitController() const;
     [[nodiscard]] QStringList units() const { return m_units; }
     [[nodiscard]] bool processando() const;
+    [[nodiscard]] AcaoOcupada *envio() const { return m_processando; }
 
     // One code the unit field confirmed; completes once it was listed or refused.
     [[nodiscard]] QCoro::Task<> addUnit(QString code);

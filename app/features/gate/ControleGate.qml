@@ -15,6 +15,7 @@ TelaFeature {
 
     objectName: "ControleGate"
     titulo: L.t("CONTROLE DE GATE", "CONTROL DE GARITA", "GATE CONTROL")
+    envio: model.envio
 
     readonly property ControleGateModel model: ControleGateModel {}
     readonly property string rotuloGate: L.t("GATE (Georreferenciamento)", "GATE (Georreferenciación)",
@@ -58,8 +59,6 @@ TelaFeature {
         SearchableDropdown {
             objectName: "viagem"
             Layout.fillWidth: true
-            // Not while a passage is being registered: its answers belong to the trip it was sent for.
-            enabled: !screen.model.processando
             label: L.t("Agendamento", "Programación", "Scheduling")
             controller: screen.model.viagemDropdown
         }
@@ -140,7 +139,6 @@ TelaFeature {
             objectName: "gate"
             Layout.fillWidth: true
             visible: screen.model.gateVisivel
-            enabled: !screen.model.processando
             label: screen.rotuloGate
             textoNenhum: screen.rotuloGate
             inabilitadasEsmaecidas: true

@@ -12,6 +12,7 @@ TelaFeature {
 
     objectName: "Gate"
     titulo: L.t("GATE IN/OUT", "PUERTA DE ENTRADA/SALIDA", "GATE IN/OUT")
+    envio: model.envio
 
     readonly property GateModel model: GateModel {}
     readonly property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",

@@ -12,6 +12,7 @@ TelaFeature {
 
     objectName: "NovoGate"
     titulo: L.t("PORTÃO DE ENTRADA/SAÍDA", "PUERTA DE ENTRADA/SALIDA", "GATE IN/OUT")
+    envio: model.envio
 
     readonly property NovoGateModel model: NovoGateModel {}
     readonly property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",

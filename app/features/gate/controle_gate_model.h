@@ -8,6 +8,7 @@
 #include "Interfaces/viagem.h"
 #include "components/dropdown_de.h"
 #include "gates_controle_gate.h"
+#include "utils/acao_ocupada.h"
 #include "utils/agora_local.h"
 #include "utils/guarda_resposta.h"
 #include "utils/iso_date_time.h"
@@ -28,7 +29,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class EstadoCarga;
 class Api;
 class UiPort;
@@ -60,6 +60,8 @@ class ControleGateModel : public QObject
     Q_PROPERTY(QString saida READ saida NOTIFY changed)
     Q_PROPERTY(bool gateInPronto READ gateInPronto NOTIFY changed)
     Q_PROPERTY(bool gateOutPronto READ gateOutPronto NOTIFY changed)
+    // While a passage is being registered, the screen's fields and lists are held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     using Gate = EntradaSaidaGeorreferenciamento;
@@ -79,6 +81,7 @@ public:
     // The gate of the way in and out, and its rule.
     [[nodiscard]] GatesControleGate *gates() const { return m_gates; }
     [[nodiscard]] bool processando() const;
+    [[nodiscard]] AcaoOcupada *envio() const { return m_acao; }
     [[nodiscard]] bool ferroviaria() const { return m_viagem.idmodal == 1; }
     [[nodiscard]] bool temNotas() const { return !m_nfs.isEmpty(); }
     [[nodiscard]] bool gateVisivel() const { return m_podeEscolherGate && !ferroviaria(); }

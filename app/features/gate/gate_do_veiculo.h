@@ -6,6 +6,7 @@
 #include "Interfaces/viagem.h"
 #include "components/dropdown_de.h"
 #include "components/veiculo_recebido.h"
+#include "utils/acao_ocupada.h"
 #include "utils/agora_local.h"
 #include "utils/guarda_resposta.h"
 #include "utils/iso_date_time.h"
@@ -23,7 +24,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 class SessaoUsuario;
 class UiPort;
@@ -44,6 +44,8 @@ class GateDoVeiculo : public QObject
     Q_PROPERTY(bool gateInPronto READ gateInPronto NOTIFY changed)
     Q_PROPERTY(bool gateOutPronto READ gateOutPronto NOTIFY changed)
     Q_PROPERTY(bool processando READ processando NOTIFY changed)
+    // While a passage is being registered, the screen's fields and lists are held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     // The local time now, to the microsecond.
@@ -61,6 +63,7 @@ public:
     [[nodiscard]] virtual bool gateInPronto() const = 0;
     [[nodiscard]] virtual bool gateOutPronto() const = 0;
     [[nodiscard]] bool processando() const;
+    [[nodiscard]] AcaoOcupada *envio() const { return m_acao; }
 
     [[nodiscard]] const Viagem &viagem() const { return m_viagem; }
     [[nodiscard]] const Nfxml &nfxml() const { return m_nfxml; }

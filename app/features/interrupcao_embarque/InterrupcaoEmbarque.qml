@@ -15,6 +15,7 @@ TelaFeature {
 
     objectName: "InterrupcaoEmbarque"
     titulo: L.t("INTERRUPÇÕES", "INTERRUPCIONES", "INTERRUPTIONS")
+    envio: formulario.envio
 
     readonly property InterrupcaoEmbarqueModel model: InterrupcaoEmbarqueModel {}
     readonly property InterrupcaoEmbarqueFormulario formulario: model.formulario
@@ -41,7 +42,6 @@ TelaFeature {
             Layout.fillWidth: true
             label: L.t("Viagem", "Viaje", "Voyage")
             controller: screen.model.viagemDropdown
-            enabled: !screen.formulario.enviando
         }
 
         GridLayout {
@@ -58,7 +58,6 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: L.t("Porão", "Bodega", "Hold")
                 lista: screen.model.listaPoroes
-                enabled: !screen.formulario.enviando
             }
 
             Selecao {
@@ -67,7 +66,6 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: L.t("Nível", "Nivel", "Level")
                 lista: screen.model.listaNiveis
-                enabled: !screen.formulario.enviando
             }
 
             Selecao {
@@ -76,7 +74,6 @@ TelaFeature {
                 Layout.preferredWidth: 1
                 label: L.t("Guindaste", "Grúa", "Crane")
                 lista: screen.model.listaGruas
-                enabled: !screen.formulario.enviando
             }
         }
 

@@ -37,6 +37,8 @@ class InterrupcaoEmbarqueFormulario : public QObject
     // The open stoppage's remark while one is open, else the one being typed.
     Q_PROPERTY(QString observacaoExibida READ observacaoExibida NOTIFY changed)
     Q_PROPERTY(bool enviando READ enviando NOTIFY changed)
+    // While a start or an end is out, the screen's fields and lists are held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
     Q_PROPERTY(bool podeIniciar READ podeIniciar NOTIFY changed)
     Q_PROPERTY(bool podeFinalizar READ podeFinalizar NOTIFY changed)
 
@@ -59,6 +61,7 @@ public:
     [[nodiscard]] QDateTime hora() const { return m_hora; }
     [[nodiscard]] QString observacaoExibida() const;
     [[nodiscard]] bool enviando() const;
+    [[nodiscard]] AcaoOcupada *envio() const { return m_envio; }
     [[nodiscard]] bool podeIniciar() const;
     [[nodiscard]] bool podeFinalizar() const;
 

@@ -9,6 +9,7 @@ TelaFeature {
 
     objectName: "Inventario"
     titulo: L.t("Inventário", "Inventario", "Inventory")
+    envio: model.envio
 
     readonly property InventarioModel model: InventarioModel {}
 

@@ -10,6 +10,7 @@ TelaFeature {
 
     objectName: "InventarioQuadra"
     titulo: L.t("Inventário", "Inventario", "Inventory")
+    envio: model.envio
 
     readonly property InventarioQuadraModel model: InventarioQuadraModel {}
 

@@ -3,6 +3,7 @@
 #include "Interfaces/bloco.h"
 #include "Interfaces/inventario.h"
 #include "components/dropdown_de.h"
+#include "utils/acao_ocupada.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -12,7 +13,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 class SessaoUsuario;
 class UiPort;
@@ -34,6 +34,8 @@ class InventarioBase : public QObject
     Q_PROPERTY(bool temBloco READ temBloco NOTIFY changed)
     Q_PROPERTY(bool temSku READ temSku NOTIFY changed)
     Q_PROPERTY(bool processando READ processando NOTIFY processandoChanged)
+    // While the count is out, the form is held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     [[nodiscard]] DropdownBusca *blocoDropdown() const { return m_blocos.controlador(); }
@@ -46,6 +48,7 @@ public:
     [[nodiscard]] bool temBloco() const { return m_bloco.id != 0; }
     [[nodiscard]] bool temSku() const { return m_sku.idproduto != 0; }
     [[nodiscard]] bool processando() const;
+    [[nodiscard]] AcaoOcupada *envio() const { return m_acao; }
 
     [[nodiscard]] const Bloco &selectedBloco() const { return m_bloco; }
     [[nodiscard]] const InventarioProduto &sku() const { return m_sku; }

@@ -11,6 +11,7 @@ TelaFeature {
 
     objectName: "MaoDeObra"
     titulo: tituloGeral
+    envio: MaoDeObraModel.envio
 
     readonly property string tituloGeral: L.t("MÃO DE OBRA", "MANO DE OBRA", "WORKFORCE")
     readonly property int modo: MaoDeObraModel.modo

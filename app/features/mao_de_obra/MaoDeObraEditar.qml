@@ -14,6 +14,7 @@ TelaFeature {
 
     objectName: "MaoDeObraEditar"
     titulo: "EDITAR "
+    envio: modelo.envio
 
     Component.onCompleted: edicao.initEdicao()
     Component.onDestruction: edicao.edicaoFechada()

@@ -5,6 +5,7 @@
 #include "mao_de_obra_em_uso.h"
 #include "mao_de_obra_solicitacao.h"
 #include "servicos.h"
+#include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 #include "utils/temporizador.h"
 
@@ -25,8 +26,6 @@ class QJSEngine;
 
 namespace dromik {
 
-class AcaoOcupada;
-
 // The labour screens' one model for the whole process: the page's mode, the busy flag its actions share and
 // the date and time pickers of every labour page, over its parts: the R.E/CPF lookup, the worker request
 // form, the workers in use and the edit page of one of them. It outlives every visit of the labour page, so
@@ -42,6 +41,8 @@ class MaoDeObraModel : public QObject
     Q_PROPERTY(dromik::MaoDeObraSolicitacao *solicitacao READ solicitacao CONSTANT)
     Q_PROPERTY(dromik::MaoDeObraEmUso *emUso READ emUso CONSTANT)
     Q_PROPERTY(dromik::MaoDeObraEdicao *edicao READ edicao CONSTANT)
+    // While a request, an update or a removal is out, the labour screens' fields are held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     enum MAODEOBRAMODOS { ESCOLHA, SOLICITAR, COLABORADORES, HISTORICO, RELATORIOS };
@@ -67,6 +68,7 @@ public:
     [[nodiscard]] bool processando() const;
     // The runner behind the processing flag, for the parts and pages that guard their own requests with it.
     [[nodiscard]] AcaoOcupada *acaoProcessando() const { return m_acao; }
+    [[nodiscard]] AcaoOcupada *envio() const { return m_acao; }
 
     [[nodiscard]] MaoDeObraBusca *busca() const { return m_busca; }
     [[nodiscard]] MaoDeObraSolicitacao *solicitacao() const { return m_solicitacao; }

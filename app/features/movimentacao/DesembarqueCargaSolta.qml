@@ -15,6 +15,7 @@ TelaFeature {
 
     objectName: "DesembarqueCargaSolta"
     titulo: L.t("Desembarque Carga Solta", "Desembarque Carga Suelta", "General Cargo Discharge")
+    envio: model.envio
 
     readonly property DesembarqueCargaSoltaModel model: DesembarqueCargaSoltaModel {}
     readonly property string nenhumItem: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",
@@ -27,7 +28,6 @@ TelaFeature {
         SearchableDropdown {
             objectName: "navio"
             Layout.fillWidth: true
-            enabled: !screen.model.processando
             label: L.t("Navio", "Nave", "Vessel")
             controller: screen.model.viagemDropdown
         }
@@ -35,7 +35,6 @@ TelaFeature {
         SearchableDropdown {
             objectName: "remessa"
             Layout.fillWidth: true
-            enabled: !screen.model.processando
             label: L.t("Remessa Importação", "Entrega Importación", "Import Shipment")
             controller: screen.model.remessaDropdown
             delegateEntrada: Component { EntradaRemessa {} }

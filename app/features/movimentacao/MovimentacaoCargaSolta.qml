@@ -11,6 +11,7 @@ TelaFeature {
 
     objectName: "MovimentacaoCargaSolta"
     titulo: L.t("MOVIMENTAÇÃO CARGA SOLTA", "MOVIMIENTO CARGA SUELTA", "LOOSE CARGO MOVEMENT")
+    envio: model.envio
 
     readonly property MovimentacaoCargaSoltaModel model: MovimentacaoCargaSoltaModel {}
 

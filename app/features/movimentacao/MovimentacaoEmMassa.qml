@@ -14,6 +14,7 @@ TelaFeature {
 
     objectName: "MovimentacaoEmMassa"
     titulo: L.t("MOVIMENTAÇÃO", "MOVIMIENTO", "MOVEMENT")
+    envio: model.envio
 
     readonly property MovimentacaoEmMassaModel model: MovimentacaoEmMassaModel {}
     readonly property bool escuro: AppTheme.materialTheme === Material.Dark

@@ -14,6 +14,7 @@ TelaFeature {
 
     objectName: "MovimentacaoSubBloco"
     titulo: L.t("MOVIMENTAÇÃO", "MOVIMIENTO", "MOVEMENT")
+    envio: model.envio
 
     readonly property MovimentacaoSubBlocoModel model: MovimentacaoSubBlocoModel {
         onFocoNaUnit: unitField.forceActiveFocus()

@@ -10,6 +10,7 @@ TelaFeature {
 
     objectName: "SaidaImportacaoSubBloco"
     titulo: L.t("SAIDA IMPORTAÇÃO", "SALIDA IMPORTACIÓN", "IMPORT EXIT")
+    envio: model.envio
 
     readonly property SaidaImportacaoModel model: SaidaImportacaoModel {}
 

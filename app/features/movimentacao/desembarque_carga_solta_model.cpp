@@ -7,6 +7,7 @@
 #include "class/sessao_usuario.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
+#include "registro_da_descarga.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
@@ -138,6 +139,19 @@ void DesembarqueCargaSoltaModel::setSelectedPlacaSemirreboque(const std::optiona
     Q_EMIT changed();
 }
 
+DesembarqueImportacao DesembarqueCargaSoltaModel::desembarque(qint64 quantidade) const
+{
+    return DesembarqueImportacao{
+        .idvao = m_destino->selectedBloco().id,
+        .idsubvao = m_destino->selectedSubBloco().id,
+        .idremessaplanner = m_selectedRemessa ? m_selectedRemessa->id : 0,
+        .quantidade = quantidade,
+        .placaveiculo = m_selectedPlacaSemirreboque.placaveiculo,
+        .placacarreta = m_selectedPlacaSemirreboque.placacarreta,
+        .usuario = m_sessao ? m_sessao->dados().usuario.nome : QString(),
+    };
+}
+
 bool DesembarqueCargaSoltaModel::faltamDados() const
 {
     return m_selectedPlacaSemirreboque.id == 0 || !m_selectedEmbarque || !m_selectedRemessa
@@ -177,7 +191,9 @@ QCoro::Task<> DesembarqueCargaSoltaModel::Confirmar()
 {
     // A quantity that does not read (a code scanned into the field, say) is refused, never posted as 0.
     const std::optional<qint64> quantidade = quantidadeDigitada(m_quantidade);
-    if (!quantidade || numeroMostrado(m_saldo).value_or(0) < *quantidade) {
+    // What this discharge sends and the balance it lowers are those of the press.
+    const qint64 saldo = numeroMostrado(m_saldo).value_or(0);
+    if (!quantidade || saldo < *quantidade) {
         if (m_ui)
             m_ui->toastFalha(!quantidade ? textoQuantidadeInvalida()
                                          : tr3(u"Quantidade informada excede o saldo disponível."_s,
@@ -186,57 +202,38 @@ QCoro::Task<> DesembarqueCargaSoltaModel::Confirmar()
                              duracaoFalhaMs);
         co_return;
     }
-    const EntregaAoDono entrega(this, lcDesembarqueCargaSolta, u"answer to the import discharge"_s);
-    const quint64 geracao = m_escolhaRemessa.valor();
-    const qint64 idRemessa = m_selectedRemessa ? m_selectedRemessa->id : 0;
+    const DesembarqueImportacao pedido = desembarque(*quantidade);
+    Api &api = m_api;
+    UiPort *ui = m_ui;
+    // The screen, and the consignment it shows: the balance is lowered only under the one it was posted for.
+    const GuardaResposta remessa(this, &m_escolhaRemessa);
     // Only the post runs under the busy flag; an exception leaves the answer empty.
     const auto resposta = std::make_shared<QString>();
-    const DesembarqueImportacao pedido{
-        .idvao = m_destino->selectedBloco().id,
-        .idsubvao = m_destino->selectedSubBloco().id,
-        .idremessaplanner = idRemessa,
-        .quantidade = *quantidade,
-        .placaveiculo = m_selectedPlacaSemirreboque.placaveiculo,
-        .placacarreta = m_selectedPlacaSemirreboque.placacarreta,
-        .usuario = m_sessao ? m_sessao->dados().usuario.nome : QString(),
-    };
-    QCoro::Task<bool> envio = m_envio->aguardar(
-        u"import discharge post"_s, [api = &m_api, pedido, resposta] { return postar(api, pedido, resposta); });
-    // Nothing when the screen went away; whether the post ran is read from its answer.
-    const std::optional<bool> terminou = co_await entrega(std::move(envio));
-    if (!terminou)
-        co_return;
-    if (*resposta != u"OK") {
-        if (m_ui)
-            m_ui->toastFalha(resposta->isEmpty() ? textoFalhaGeral() : *resposta, duracaoFalhaMs);
-        co_return;
+    const bool postou = co_await m_envio->aguardar(
+        u"import discharge post"_s, [api = &api, pedido, resposta] { return postar(api, pedido, resposta); });
+    const bool aceito = postou && *resposta == u"OK";
+    const qint64 restante = saldo - pedido.quantidade;
+    if (postou && remessa.vivo() && ui) {
+        if (!aceito) {
+            ui->toastFalha(resposta->isEmpty() ? textoFalhaGeral() : *resposta, duracaoFalhaMs);
+            co_return;
+        }
+        ui->toastSucesso(tr3(u"Desembarque realizado com sucesso"_s, u"Desembarque realizado con éxito"_s,
+                             u"Discharged Successful"_s),
+                         duracaoSucessoMs);
+        // Lowered only under the consignment it was posted for.
+        if (remessa) {
+            m_saldo = QString::number(restante);
+            Q_EMIT changed();
+        }
     }
-    if (m_ui)
-        m_ui->toastSucesso(tr3(u"Desembarque realizado com sucesso"_s, u"Desembarque realizado con éxito"_s,
-                               u"Discharged Successful"_s),
-                           duracaoSucessoMs);
-    if (m_escolhaRemessa.valor() != geracao)
-        co_return; // posted for a consignment the form no longer shows
-    m_saldo = QString::number(numeroMostrado(m_saldo).value_or(0) - *quantidade);
-    Q_EMIT changed();
-    if (m_saldo == u"0")
-        co_await registrarDescarga(idRemessa);
-}
-
-QCoro::Task<> DesembarqueCargaSoltaModel::registrarDescarga(qint64 idRemessa)
-{
-    const GuardaResposta guarda(this, &m_escolhaRemessa);
-    const QString resposta = co_await m_api.importacao().RegistraDescargaImportacao(idRemessa);
-    if (!guarda.vivo())
-        co_return;
-    if (resposta != u"OK") {
-        if (m_ui)
-            m_ui->toastFalha(resposta, duracaoFalhaMs);
-        co_return;
-    }
-    // The clerk may have picked another consignment meanwhile: the form is now that one's.
-    if (guarda)
-        reiniciarFormulario();
+    // The consignment is discharged whole: the planner hears of it whatever became of the screen.
+    // Afterwards the form starts over only while it still shows that consignment.
+    if (aceito && restante == 0)
+        co_await desembarque::registrarDescarga(&api, ui, pedido.idremessaplanner, [remessa, this] {
+            if (remessa)
+                reiniciarFormulario();
+        });
 }
 
 void DesembarqueCargaSoltaModel::reiniciarFormulario()

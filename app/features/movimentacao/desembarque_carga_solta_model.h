@@ -6,6 +6,7 @@
 #include "Interfaces/viagem_operacao_simplificada.h"
 #include "components/dropdown_de.h"
 #include "destino_da_descarga.h"
+#include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
@@ -19,7 +20,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 class SessaoUsuario;
 class UiPort;
@@ -42,6 +42,8 @@ class DesembarqueCargaSoltaModel : public QObject
     // The bay and sub-bay the cargo goes into.
     Q_PROPERTY(dromik::DestinoDaDescarga *destino READ destino CONSTANT)
     Q_PROPERTY(bool processando READ processando NOTIFY changed)
+    // While the discharge is posted, the form is held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     // The lists ask the planner for one page of this size, and only the first.
@@ -60,6 +62,7 @@ public:
     [[nodiscard]] DestinoDaDescarga *destino() const { return m_destino; }
     // Up while the discharge itself is posted, not during the registration that may follow.
     [[nodiscard]] bool processando() const;
+    [[nodiscard]] AcaoOcupada *envio() const { return m_envio; }
 
     [[nodiscard]] const std::optional<ViagemOperacaoSimplificada> &selectedEmbarque() const
     {
@@ -88,8 +91,9 @@ Q_SIGNALS:
 private:
     void ligarDropdowns();
     [[nodiscard]] bool faltamDados() const;
+    // The request of a press, for the quantity read from the field.
+    [[nodiscard]] DesembarqueImportacao desembarque(qint64 quantidade) const;
     [[nodiscard]] QCoro::Task<> Confirmar();
-    [[nodiscard]] QCoro::Task<> registrarDescarga(qint64 idRemessa);
     // After the consignment's discharge is registered: everything but the voyage starts over.
     void reiniciarFormulario();
     // The consignment and what hangs on it: invoice, texts, bay, sub-bay and the sub-bay list.

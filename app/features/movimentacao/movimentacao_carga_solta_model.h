@@ -4,6 +4,7 @@
 #include "Interfaces/movimentacao.h"
 #include "Interfaces/sub_vao_model.h"
 #include "components/dropdown_de.h"
+#include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
@@ -17,7 +18,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 class SessaoUsuario;
 class UiPort;
@@ -42,6 +42,8 @@ class MovimentacaoCargaSoltaModel : public QObject
     Q_PROPERTY(QString saldo READ saldo NOTIFY changed)
     Q_PROPERTY(QString quantidade READ quantidade WRITE setQuantidade NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    // While the movement is out, the form is held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     explicit MovimentacaoCargaSoltaModel(QObject *parent = nullptr);
@@ -57,6 +59,7 @@ public:
     [[nodiscard]] QString produto() const { return m_produto; }
     [[nodiscard]] QString saldo() const { return m_saldo; }
     [[nodiscard]] QString quantidade() const { return m_quantidade; }
+    [[nodiscard]] AcaoOcupada *envio() const { return m_envio; }
     // Every edit of "Quantidade": capped at "Saldo".
     Q_INVOKABLE void setQuantidade(const QString &quantidade);
     [[nodiscard]] bool loading() const;

@@ -5,6 +5,7 @@
 #include "components/dropdown_de.h"
 #include "components/unit_input_controller.h"
 #include "components/variante_de_leitura.h"
+#include "utils/acao_ocupada.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -19,7 +20,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 class TelaDeLeitura;
 class UiPort;
@@ -37,6 +37,8 @@ class MovimentacaoEmMassaModel : public QObject, public VarianteDeLeitura
     Q_PROPERTY(QStringList listaUnits READ listaUnits NOTIFY changed)
     Q_PROPERTY(bool loteHabilitado READ loteHabilitado NOTIFY changed)
     Q_PROPERTY(bool processando READ processando NOTIFY processandoChanged)
+    // While the movement is out, the form is held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     using Pausa = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
@@ -49,6 +51,7 @@ public:
     [[nodiscard]] QStringList listaUnits() const { return m_lista; }
     [[nodiscard]] bool loteHabilitado() const { return !m_lista.isEmpty(); }
     [[nodiscard]] bool processando() const;
+    [[nodiscard]] AcaoOcupada *envio() const { return m_acao; }
     [[nodiscard]] const std::optional<ProdutoSimplesUnit> &produto() const { return m_produto; }
     [[nodiscard]] const Lote &selectedLote() const { return m_lote; }
 

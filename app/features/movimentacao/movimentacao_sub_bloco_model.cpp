@@ -299,6 +299,9 @@ QCoro::Task<> MovimentacaoSubBlocoModel::confirmacao()
                         u"Fill in all data before confirming movement"_s));
         co_return;
     }
+    // The transfer is what stands at CONFIRMAR: a code scanned under the question does not change it.
+    const MOVIMENTACAOMODOS modo = m_modo;
+    const request::MovimentacaoSubBloco registro = movimentacao();
     const EntregaAoDono entrega(this, lcMovimentacaoSubBloco, u"answer to the transfer question"_s);
     const QString titulo
         = tr3(u"Realizar a transferência?"_s, u"¿Realizar la transferencia?"_s, u"Perform transfer?"_s);
@@ -306,16 +309,15 @@ QCoro::Task<> MovimentacaoSubBlocoModel::confirmacao()
     const std::optional<bool> sim = co_await entrega(ui->confirmarEmCaixa(titulo, texto, textoSim(), textoNao()));
     if (!sim || !*sim)
         co_return;
-    co_await m_transferencia->aguardar(u"sub-block transfer"_s, [this] { return Movimentar(); });
+    co_await m_transferencia->aguardar(u"sub-block transfer"_s,
+                                       [this, registro, modo] { return Movimentar(registro, modo); });
 }
 
-QCoro::Task<> MovimentacaoSubBlocoModel::Movimentar()
+QCoro::Task<> MovimentacaoSubBlocoModel::Movimentar(request::MovimentacaoSubBloco registro, MOVIMENTACAOMODOS modo)
 {
-    const std::optional<TransferenciaDoModo> transferencia = transferenciaDo(m_modo);
+    const std::optional<TransferenciaDoModo> transferencia = transferenciaDo(modo);
     if (!transferencia)
         co_return;
-    const MOVIMENTACAOMODOS modo = m_modo;
-    const request::MovimentacaoSubBloco registro = movimentacao();
     qCInfo(lcMovimentacaoSubBloco).noquote() << QString::fromStdString(registro.toJson().dump());
 
     const GuardaResposta guarda(this);

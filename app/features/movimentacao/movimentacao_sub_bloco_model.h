@@ -48,6 +48,8 @@ class MovimentacaoSubBlocoModel : public QObject
     // The invoice list follows the origin levels once an origin sub-bay is chosen.
     Q_PROPERTY(bool ofereceNF READ ofereceNF NOTIFY changed)
     Q_PROPERTY(bool transferindo READ transferindo NOTIFY transferindoChanged)
+    // From CONFIRMAR to the transfer's outcome: the form, the unit field included, is held meanwhile.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     enum MOVIMENTACAOMODOS { ESCOLHA, TRANSFERIR_NF, TRANSFERIR_UNIT, TRANSFERIR_UNITS };
@@ -73,6 +75,7 @@ public:
     [[nodiscard]] bool temSubvaosDestino() const { return !m_listaSubvaosDestino.isEmpty(); }
     [[nodiscard]] bool ofereceNF() const;
     [[nodiscard]] bool transferindo() const;
+    [[nodiscard]] AcaoOcupada *envio() const { return m_confirmacao; }
 
     [[nodiscard]] qint64 idBloco() const { return m_idBloco; }
     [[nodiscard]] qint64 idSubBloco() const { return m_idSubBloco; }
@@ -100,7 +103,8 @@ public:
     // "CONFIRMAR": the check, the question, the transfer of the mode. A tap while one runs sends nothing.
     Q_INVOKABLE void confirmar();
     [[nodiscard]] QCoro::Task<> confirmacao();
-    [[nodiscard]] QCoro::Task<> Movimentar();
+    // Sends the transfer built at CONFIRMAR, in the mode it was built for.
+    [[nodiscard]] QCoro::Task<> Movimentar(request::MovimentacaoSubBloco registro, MOVIMENTACAOMODOS modo);
 
 Q_SIGNALS:
     void changed();

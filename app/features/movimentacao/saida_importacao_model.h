@@ -4,6 +4,7 @@
 #include "Interfaces/nfmanual.h"
 #include "components/cadeia_sub_blocos.h"
 #include "components/dropdown_de.h"
+#include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
@@ -16,7 +17,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 class SessaoUsuario;
 class UiPort;
@@ -34,6 +34,8 @@ class SaidaImportacaoModel : public QObject
     Q_PROPERTY(QString lida READ lida NOTIFY changed)
     Q_PROPERTY(QString saldo READ saldo NOTIFY changed)
     Q_PROPERTY(bool processando READ processando NOTIFY changed)
+    // While the exit is out, the form is held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     explicit SaidaImportacaoModel(QObject *parent = nullptr);
@@ -47,6 +49,7 @@ public:
     [[nodiscard]] QString lida() const { return m_lida; }
     [[nodiscard]] QString saldo() const { return m_saldo; }
     [[nodiscard]] bool processando() const;
+    [[nodiscard]] AcaoOcupada *envio() const { return m_confirmando; }
     [[nodiscard]] qint64 idBloco() const { return m_cadeia->idBloco(); }
     [[nodiscard]] qint64 idSubBloco() const { return m_cadeia->idSubBloco(); }
 

@@ -11,6 +11,8 @@ FlavorBanner {
     id: perfil
 
     objectName: "Perfil"
+    // While the profile is saved, its fields are held.
+    Envio.acao: model.envio
 
     readonly property PerfilModel model: PerfilModel {}
 
@@ -153,6 +155,7 @@ FlavorBanner {
                     ComboBox {
                         objectName: "idioma"
                         width: parent.width
+                        enabled: !Envio.retido
                         model: perfil.model.languageNames
                         currentIndex: perfil.model.languageIndex
                         onActivated: index => perfil.model.onLanguageNameChosen(textAt(index))

@@ -41,6 +41,8 @@ class PerfilModel : public QObject
     Q_PROPERTY(QString username READ username CONSTANT)
     Q_PROPERTY(QString email READ email CONSTANT)
     Q_PROPERTY(QString grupo READ grupo CONSTANT)
+    // While the profile is saved, its fields are held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     explicit PerfilModel(QObject *parent = nullptr);
@@ -55,6 +57,7 @@ public:
     void setConfirmPassword(const QString &texto);
 
     [[nodiscard]] bool isLoading() const { return m_salvamento->ocupada(); }
+    [[nodiscard]] AcaoOcupada *envio() const { return m_salvamento; }
     [[nodiscard]] bool hasMinLength() const { return m_hasMinLength; }
     [[nodiscard]] bool hasUppercase() const { return m_hasUppercase; }
     [[nodiscard]] bool hasLowercase() const { return m_hasLowercase; }

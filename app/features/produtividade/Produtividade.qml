@@ -13,6 +13,7 @@ TelaFeature {
 
     objectName: "Produtividade"
     titulo: L.t("PRODUTIVIDADE", "PRODUCTIVIDAD", "PRODUCTIVITY")
+    envio: model.registro.envio
 
     readonly property ProdutividadeModel model: ProdutividadeModel {}
     readonly property color corMeta: model.situacaoMeta === ProdutividadeModel.Atingida ? AppTheme.metColor

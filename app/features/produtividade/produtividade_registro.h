@@ -2,6 +2,7 @@
 
 #include "Interfaces/equipamento.h"
 #include "components/dropdown_de.h"
+#include "utils/acao_ocupada.h"
 #include "utils/iso_date_time.h"
 
 #include <QCoroTask>
@@ -15,7 +16,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 class ProdutividadeModel;
 class SessaoUsuario;
@@ -32,6 +32,8 @@ class ProdutividadeRegistro : public QObject
     Q_PROPERTY(bool processando READ processando NOTIFY changed)
     // Rule R: a move may be registered (the button is green); the button stays tappable either way.
     Q_PROPERTY(bool podeRegistrar READ podeRegistrar NOTIFY changed)
+    // While a discharge is registered, the screen's fields and lists are held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     using Relogio = std::function<IsoDateTime()>;
@@ -44,6 +46,7 @@ public:
 
     [[nodiscard]] DropdownBusca *equipamentoDropdown() const { return m_equipamentos.controlador(); }
     [[nodiscard]] bool processando() const;
+    [[nodiscard]] AcaoOcupada *envio() const { return m_registro; }
     [[nodiscard]] bool podeRegistrar() const;
     [[nodiscard]] const Equipamento &equipamentoPortico() const { return m_equipamentoPortico; }
 

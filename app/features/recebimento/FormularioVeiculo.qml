@@ -11,6 +11,8 @@ ColumnLayout {
     id: form
 
     property RecebimentoVeiculoBase model: null
+    // While one of the form's writes is out, its fields are held.
+    Envio.acao: model ? model.envio : null
     // The chooser's state, which the back button returns to the choice.
     property RecebimentoEscolhaModel escolha: null
     // The chooser's title once back at the choice.

@@ -11,6 +11,7 @@ TelaFeature {
 
     objectName: "RecebimentoCargaSolta"
     titulo: L.t("RECEBIMENTO CARGA SOLTA", "RECEPCIÓN CARGA SUELTA", "RECEIPT LOOSE CARGO")
+    envio: model.envio
 
     readonly property RecebimentoCargaSoltaModel model: RecebimentoCargaSoltaModel {}
 

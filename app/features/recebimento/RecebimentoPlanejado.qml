@@ -14,6 +14,7 @@ TelaFeature {
 
     objectName: "RecebimentoPlanejado"
     titulo: L.t("RECEBIMENTO", "RECEPCIÓN PLANIFICADA", "RECEIPT")
+    envio: model.envio
 
     readonly property RecebimentoPlanejadoModel model: RecebimentoPlanejadoModel {}
 

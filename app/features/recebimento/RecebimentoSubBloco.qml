@@ -14,6 +14,7 @@ TelaFeature {
 
     objectName: "RecebimentoSubBloco"
     titulo: L.t("RECEBIMENTO", "RECEPCIÓN", "RECEIPT")
+    envio: model.envio
 
     readonly property RecebimentoSubBlocoModel model: RecebimentoSubBlocoModel {
         onFocoNaUnit: unitField.forceActiveFocus()

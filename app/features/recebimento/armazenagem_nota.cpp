@@ -186,34 +186,35 @@ QCoro::Task<> ArmazenagemNota::confirmacao()
     }
     if (loading())
         co_return;
-    const EntregaAoDono entrega(this, lcRecebimento, u"answer to the invoice store question"_s);
-    const QString titulo = tr3(u"Armazenar NF"_s, u"Almacenar GD"_s, u"Store NF"_s);
-    const QString texto = tr3(u"Confirmar?"_s, u"¿Confirmar?"_s, u"Confirm?"_s);
-    const std::optional<bool> sim = co_await entrega(ui->confirmar(titulo, texto, textoSim(), textoNao()));
-    if (!sim || !*sim)
-        co_return;
-    co_await m_envio->aguardar(u"store of the invoice"_s, [this] { return ArmazenarNota(); });
-}
-
-QCoro::Task<> ArmazenagemNota::ArmazenarNota()
-{
-    const GuardaResposta guarda(this);
-    UiPort *ui = m_ui;
+    // What is stored is what stands at CONFIRMAR: a code scanned under the question does not change it.
     RecebimentoSubBloco registro;
     registro.idblocorecebimento = idBloco();
     registro.idsubblocorecebimento = idSubBloco();
     registro.codigobarraunit = codigoUnit();
     registro.idnfxml = m_nfxm ? m_nfxm->id : 0;
     registro.usuario = m_sessao ? m_sessao->dados().usuario.nome : QString();
+    const EntregaAoDono entrega(this, lcRecebimento, u"answer to the invoice store question"_s);
+    const QString titulo = tr3(u"Armazenar NF"_s, u"Almacenar GD"_s, u"Store NF"_s);
+    const QString texto = tr3(u"Confirmar?"_s, u"¿Confirmar?"_s, u"Confirm?"_s);
+    const std::optional<bool> sim = co_await entrega(ui->confirmar(titulo, texto, textoSim(), textoNao()));
+    if (!sim || !*sim)
+        co_return;
+    co_await m_envio->aguardar(u"store of the invoice"_s, [this, registro] { return ArmazenarNota(registro); });
+}
+
+QCoro::Task<> ArmazenagemNota::ArmazenarNota(RecebimentoSubBloco registro)
+{
+    const GuardaResposta guarda(this);
+    UiPort *ui = m_ui;
     try {
         const QString resposta = co_await m_api.recebimentoSubBloco().ReceberNota(registro);
         if (!guarda)
             co_return;
         if (resposta == u"OK") {
             // The stored invoice leaves the list at once, before the trip's invoices are read again.
-            if (m_viagem && m_nfxm) {
+            if (m_viagem && registro.idnfxml != 0) {
                 for (Nfxml &nf : m_viagem->nfs) {
-                    if (nf.id == m_nfxm->id)
+                    if (nf.id == registro.idnfxml)
                         nf.notafinalizada = u"1"_s;
                 }
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Interfaces/nfxml.h"
+#include "Interfaces/recebimento_sub_bloco.h"
 #include "Interfaces/viagem.h"
 #include "components/cadeia_sub_blocos.h"
 #include "components/dropdown_de.h"
@@ -46,6 +47,8 @@ class ArmazenagemNota : public QObject
     Q_PROPERTY(bool selecionarNota READ selecionarNota NOTIFY changed)
     // A trip is chosen and its invoices are in: the invoice list is offered.
     Q_PROPERTY(bool temViagem READ temViagem NOTIFY changed)
+    // From CONFIRMAR to the store's answer: the screen's fields and lists are held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     ~ArmazenagemNota() override;
@@ -54,6 +57,7 @@ public:
     [[nodiscard]] DropdownBusca *viagemDropdown() const { return m_viagens.controlador(); }
     [[nodiscard]] DropdownBusca *nfDropdown() const { return m_nfs.controlador(); }
     [[nodiscard]] bool loading() const { return m_envio->ocupada(); }
+    [[nodiscard]] AcaoOcupada *envio() const { return m_confirmacao; }
     [[nodiscard]] bool selecionarNota() const { return m_selecionarNota; }
     [[nodiscard]] bool temViagem() const { return m_viagem.has_value(); }
 
@@ -75,7 +79,8 @@ public:
     // "CONFIRMAR": the checks, the question, the store. A tap while one runs does nothing.
     Q_INVOKABLE void confirmar();
     [[nodiscard]] QCoro::Task<> confirmacao();
-    [[nodiscard]] QCoro::Task<> ArmazenarNota();
+    // Stores the invoice as it stood at CONFIRMAR.
+    [[nodiscard]] QCoro::Task<> ArmazenarNota(RecebimentoSubBloco registro);
 
 Q_SIGNALS:
     void changed();

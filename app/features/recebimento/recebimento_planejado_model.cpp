@@ -189,6 +189,8 @@ QCoro::Task<> RecebimentoPlanejadoModel::confirmarComPergunta()
     UiPort *ui = m_ui;
     if (!ui)
         co_return;
+    // What is confirmed is the form at the tap, whatever the question's wait.
+    const PedidoPlanejado pedido = pedidoDoFormulario();
     if (selecaoSuperlotada()) {
         // Named values, not temporaries, across the wait.
         const QString titulo = planejado::tituloSuperlotacao();
@@ -204,7 +206,8 @@ QCoro::Task<> RecebimentoPlanejadoModel::confirmarComPergunta()
     }
     m_confirmacao->passarA(AcaoOcupada::Fase::enviando);
     const GuardaResposta guarda(this, &m_escolhaNf);
-    const std::optional<ConfirmacaoRecebimentoPlanejado> resposta = co_await entrega(confirmarRecebimento());
+    const std::optional<ConfirmacaoRecebimentoPlanejado> resposta
+        = co_await entrega(confirmarRecebimento(&m_api, pedido));
     if (!resposta)
         co_return;
     m_confirmacao->passarA(AcaoOcupada::Fase::trabalhando);
@@ -219,24 +222,32 @@ QCoro::Task<> RecebimentoPlanejadoModel::confirmarComPergunta()
                          u"Receipt confirmed successfully!"_s));
 }
 
-QCoro::Task<ConfirmacaoRecebimentoPlanejado> RecebimentoPlanejadoModel::confirmarRecebimento()
+RecebimentoPlanejadoModel::PedidoPlanejado RecebimentoPlanejadoModel::pedidoDoFormulario() const
 {
-    const auto recusa = [](QString texto) { return ConfirmacaoRecebimentoPlanejado{false, std::move(texto)}; };
     if (!m_nf)
-        co_return recusa(tr3(u"Selecione a NFXML planejada"_s, u"Seleccione la GD planificada"_s,
-                             u"Select the planned invoice XML"_s));
+        return {.recusa = tr3(u"Selecione a NFXML planejada"_s, u"Seleccione la GD planificada"_s,
+                              u"Select the planned invoice XML"_s)};
     bool numero = false;
     const qint64 quantidade = m_quantidade.toLongLong(&numero);
     if (!numero || quantidade <= 0)
-        co_return recusa(
-            tr3(u"Quantidade planejada inválida"_s, u"Cantidad planificada inválida"_s, u"Invalid planned quantity"_s));
+        return {.recusa = tr3(u"Quantidade planejada inválida"_s, u"Cantidad planificada inválida"_s,
+                              u"Invalid planned quantity"_s)};
     const qint64 idSubVao = m_nf->comPlanejamento
         ? m_nf->idsubvao
         : (m_destino->selectedSubVao() ? m_destino->selectedSubVao()->idSubVao : 0);
     if (idSubVao <= 0)
-        co_return recusa(
-            tr3(u"Selecione o Vão e o SubVão"_s, u"Seleccione la Bodega y el Vano"_s, u"Select the Bay and Sub-Bay"_s));
-    co_return co_await m_api.planejamentoControle().ConfirmarRecebimentoPlanejado(m_nf->id, idSubVao, quantidade);
+        return {.recusa = tr3(u"Selecione o Vão e o SubVão"_s, u"Seleccione la Bodega y el Vano"_s,
+                              u"Select the Bay and Sub-Bay"_s)};
+    return {.idNf = m_nf->id, .idSubVao = idSubVao, .quantidade = quantidade};
+}
+
+QCoro::Task<ConfirmacaoRecebimentoPlanejado> RecebimentoPlanejadoModel::confirmarRecebimento(Api *api,
+                                                                                             PedidoPlanejado pedido)
+{
+    if (!pedido.recusa.isEmpty())
+        co_return ConfirmacaoRecebimentoPlanejado{false, pedido.recusa};
+    co_return co_await api->planejamentoControle().ConfirmarRecebimentoPlanejado(pedido.idNf, pedido.idSubVao,
+                                                                                 pedido.quantidade);
 }
 
 } // namespace dromik

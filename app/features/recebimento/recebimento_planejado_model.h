@@ -48,6 +48,8 @@ class RecebimentoPlanejadoModel : public QObject
     Q_PROPERTY(bool temPlaca READ temPlaca NOTIFY changed)
     // No invoice, or one with planning: the planned bay and sub-bay show read-only instead of the lists.
     Q_PROPERTY(bool mostrarVaoPlanejado READ mostrarVaoPlanejado NOTIFY changed)
+    // From the tap to the outcome, the overflow question included: the screen's fields and lists are held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     static constexpr qsizetype tamanhoPagina = 20;
@@ -68,6 +70,7 @@ public:
     [[nodiscard]] QString vaoController() const { return m_vao; }
     [[nodiscard]] QString subVaoController() const { return m_subVao; }
     [[nodiscard]] bool enviando() const;
+    [[nodiscard]] AcaoOcupada *envio() const { return m_confirmacao; }
     [[nodiscard]] bool carregandoNf() const { return m_destino->carregando(); }
     [[nodiscard]] bool temCliente() const { return m_cliente.has_value(); }
     [[nodiscard]] bool temPlaca() const { return m_placa.has_value(); }
@@ -89,8 +92,21 @@ public:
     Q_INVOKABLE void confirmar();
     // The same, for a caller that waits.
     [[nodiscard]] QCoro::Task<> confirmarComPergunta();
-    // Checks the choices and sends them; `confirmado` only when the server took it.
-    [[nodiscard]] QCoro::Task<ConfirmacaoRecebimentoPlanejado> confirmarRecebimento();
+    // The confirmation as the form stands: what it sends, or why it sends nothing.
+    struct PedidoPlanejado {
+        qint64 idNf = 0;
+        qint64 idSubVao = 0;
+        qint64 quantidade = 0;
+        QString recusa; // not empty: nothing is sent
+    };
+    [[nodiscard]] PedidoPlanejado pedidoDoFormulario() const;
+    // Sends it, unless refused; `confirmado` only when the server took it.
+    [[nodiscard]] static QCoro::Task<ConfirmacaoRecebimentoPlanejado> confirmarRecebimento(Api *api,
+                                                                                           PedidoPlanejado pedido);
+    [[nodiscard]] QCoro::Task<ConfirmacaoRecebimentoPlanejado> confirmarRecebimento()
+    {
+        return confirmarRecebimento(&m_api, pedidoDoFormulario());
+    }
 
     // How the invoice list shows its entries.
     [[nodiscard]] static EntradaDropdown entradaNf(const NfPlanejadaGateIn &nf);

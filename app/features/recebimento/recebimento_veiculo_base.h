@@ -55,6 +55,8 @@ class RecebimentoVeiculoBase : public dromik::ModeloUnitsLidas
     Q_PROPERTY(bool preDescargaPronta READ preDescargaPronta NOTIFY changed)
     Q_PROPERTY(bool inicioDescargaPronta READ inicioDescargaPronta NOTIFY changed)
     Q_PROPERTY(bool fimDescargaPronta READ fimDescargaPronta NOTIFY changed)
+    // While one of the form's writes is out, its fields are held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     // The positions of a wagon in its train.
@@ -77,6 +79,7 @@ public:
     [[nodiscard]] QString fimDescargaController() const { return m_descarga->fim(); }
     [[nodiscard]] bool leituraIniciada() const { return m_leituraIniciada; }
     [[nodiscard]] bool processando() const { return m_botoes->ocupada(); }
+    [[nodiscard]] AcaoOcupada *envio() const { return m_botoes; }
     [[nodiscard]] bool veiculoHabilitado() const { return m_selectedTipoViagem.id != 0; }
     [[nodiscard]] bool posicaoVisivel() const { return m_selectedTipoViagem.id == 1; }
     [[nodiscard]] bool posicaoHabilitada() const { return m_nfSelecionada.id != 0; }

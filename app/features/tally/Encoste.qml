@@ -14,6 +14,7 @@ TelaFeature {
 
     objectName: "Encoste"
     titulo: L.t("ENCOSTE", "ATRAQUE", "DOCKING")
+    envio: model.envio
     comMenuLateral: false
 
     property alias modalJson: tela.modalJson
@@ -163,6 +164,8 @@ TelaFeature {
 
                 Switch {
                     objectName: "ultimoEncoste"
+                    // A raw control: held with the kit's fields while the berthing is out.
+                    enabled: !Envio.retido
                     checked: tela.ultimoEncoste
                     onToggled: tela.ultimoEncoste = checked
                     Material.accent: AppTheme.accentText

@@ -15,6 +15,7 @@ TelaFeature {
 
     objectName: "EncosteMultiencoste"
     titulo: L.t("ENCOSTE", "ATRAQUE", "BERTHING")
+    envio: model.envio
     comMenuLateral: false
 
     property alias viagemJson: tela.viagemJson
@@ -218,6 +219,8 @@ TelaFeature {
 
                     Switch {
                         objectName: "ultimoEncoste"
+                        // A raw control: held with the kit's fields while the berthing is out.
+                        enabled: !Envio.retido
                         checked: tela.ultimoEncoste
                         onToggled: tela.ultimoEncoste = checked
                         Accessible.name: L.t("Último encoste? ", "¿Último atraque? ", "Last docking? ")

@@ -10,6 +10,7 @@ TelaFeature {
 
     objectName: "OcorrenciaMultiencoste"
     titulo: L.t("OCORRÊNCIAS", "OCURRENCIAS", "OCCURRENCES")
+    envio: model.envio
     comMenuLateral: false
 
     property alias viagemJson: tela.viagemJson

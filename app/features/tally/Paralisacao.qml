@@ -12,6 +12,7 @@ TelaFeature {
 
     objectName: "Paralisacao"
     titulo: L.t("PARALISAÇÃO", "INTERRUPCIÓN", "STOPPAGE")
+    envio: model.envio
 
     property alias modalJson: tela.modalJson
     property alias viagemJson: tela.viagemJson

@@ -12,6 +12,7 @@ TelaFeature {
 
     objectName: "ParalisacaoMultiencoste"
     titulo: L.t("PARALISAÇÃO", "INTERRUPCIÓN", "STOPPAGE")
+    envio: model.envio
     comMenuLateral: false
 
     property alias viagemJson: tela.viagemJson

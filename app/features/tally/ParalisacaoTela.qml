@@ -13,6 +13,7 @@ TelaFeature {
 
     objectName: "ParalisacaoTela"
     titulo: L.t("PARALISAÇÃO", "INTERRUPCIÓN", "STOPPAGE")
+    envio: model.envio
 
     readonly property EstadoParalisacaoTela estado: EstadoParalisacaoTela {}
     readonly property ParalisacaoModel model: estado.model

@@ -12,6 +12,7 @@ TelaFeature {
 
     objectName: "Posicionamento"
     titulo: L.t("POSICIONAMENTO", "POSICIONAMIENTO", "POSITIONING")
+    envio: model.envio
 
     property alias modalJson: tela.modalJson
     property alias viagemJson: tela.viagemJson

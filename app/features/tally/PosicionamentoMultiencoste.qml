@@ -12,6 +12,7 @@ TelaFeature {
 
     objectName: "PosicionamentoMultiencoste"
     titulo: L.t("POSICIONAMENTO", "POSICIONAMIENTO", "POSITIONING")
+    envio: model.envio
     comMenuLateral: false
 
     property alias viagemJson: tela.viagemJson

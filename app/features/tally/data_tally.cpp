@@ -1,5 +1,6 @@
 #include "data_tally.h"
 
+#include "api/api_tally.h"
 #include "components/ui_port.h"
 #include "localization/app_localizations.h"
 #include "localization/tr3.h"
@@ -43,6 +44,16 @@ void alertarFalhaAoCarregar(UiPort *ui)
     if (ui)
         ui->alertar(textosDoDromik().errorLabel(),
                     tr3(u"Falha ao carregar os dados"_s, u"Fallo al cargar datos"_s, u"Failed to load data"_s));
+}
+
+bool escritaAceita(const RespostaHttp &resposta)
+{
+    return resposta.sucesso() && ApiTally::textoDaRespostaCompleta(resposta) == u"OK";
+}
+
+QString textoDaEscrita(const RespostaHttp &resposta)
+{
+    return ApiTally::textoDaRespostaCompleta(resposta).value_or(QString());
 }
 
 } // namespace dromik::tally

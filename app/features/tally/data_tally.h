@@ -7,7 +7,8 @@
 
 namespace dromik {
 class UiPort;
-}
+struct RespostaHttp;
+} // namespace dromik
 
 namespace dromik::tally {
 
@@ -26,6 +27,11 @@ inline constexpr QStringView semData = u"__/__/____ 00:00";
 // not the trip's last.
 [[nodiscard]] CreateEncosteModel novoEncoste(const QString &momento, const QString &nome, qint64 seqencoste,
                                              qint64 idNota);
+
+// A stoppage's write the server took: a success status and the text "OK".
+[[nodiscard]] bool escritaAceita(const RespostaHttp &resposta);
+// What a stoppage's write answered, as the result dialog shows it.
+[[nodiscard]] QString textoDaEscrita(const RespostaHttp &resposta);
 
 // A list the clerk works from could not be read: the alert sound and "Falha ao carregar os dados" until "Ok",
 // rather than a list silently empty. Nothing without a UI port.

@@ -4,11 +4,14 @@
 #include "api/api_tally.h"
 #include "components/ui_port.h"
 #include "data_tally.h"
+#include "localization/tr3.h"
 #include "paralisacao_tally.h"
 #include "utils/acao_tela.h"
 #include "utils/entrega_ao_dono.h"
 
 #include <QLoggingCategory>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -16,10 +19,23 @@ namespace dromik {
 
 Q_DECLARE_LOGGING_CATEGORY(lcParalisacaoTally)
 
-EfeitosParalisacaoTally::EfeitosParalisacaoTally(ParalisacaoTally *tally)
-    : QObject(tally)
-    , m_tally(tally)
-{ }
+namespace {
+
+using Seguir = ConclusaoDaOperacao::Seguir;
+
+// A write of the tally answers "OK" when it was done.
+void exigirAceita(const RespostaHttp &resposta)
+{
+    if (!resposta.sucesso())
+        throw ConclusaoDaOperacao::Recusa(Api::textoDaResposta(resposta).value_or(QString()));
+}
+
+QString fechamentoDoEncosteTexto()
+{
+    return tr3(u"o fechamento do encoste"_s, u"el cierre del atraque"_s, u"the berthing's close"_s);
+}
+
+} // namespace
 
 EfeitosParalisacaoTally::Efeito EfeitosParalisacaoTally::efeitoDe(const MotivoParalisacaoModel &motivo)
 {
@@ -32,155 +48,257 @@ EfeitosParalisacaoTally::Efeito EfeitosParalisacaoTally::efeitoDe(const MotivoPa
     return Efeito::nenhum;
 }
 
-void EfeitosParalisacaoTally::doInicio(Efeito efeito, const QString &inicio)
+EfeitosParalisacaoTally::Retrato EfeitosParalisacaoTally::retratoDe(ParalisacaoTally &tela,
+                                                                    const MotivoParalisacaoModel &motivo)
 {
-    if (efeito == Efeito::manobraEntreEncostes)
-        lancarEmSegundoPlano(this, u"fim do encoste"_s, [this, inicio] { return finalizaEncosteAnterior(inicio); });
-    else if (efeito == Efeito::fechamentoVagao)
-        lancarEmSegundoPlano(this, u"fim da descarga"_s, [this, inicio] { return registraFimDescarga(inicio); });
+    return Retrato{.efeito = efeitoDe(motivo),
+                   .api = &tela.m_api,
+                   .ui = tela.m_ui,
+                   .guarda = GuardaResposta(&tela),
+                   .tela = &tela,
+                   .viagem = tela.m_viagem,
+                   .usuario = tela.nomeUsuario(),
+                   .observacao = tela.m_observacao,
+                   .encostes = tela.m_encostes,
+                   .vagoes = tela.m_vagoes,
+                   .aguardaSaida = tela.m_motivos->comDescricao(u"MANOBRA AGUARD SAIDA"_s),
+                   .relogio = tela.m_relogio};
 }
 
-void EfeitosParalisacaoTally::doFim(Efeito efeito, const ParalisacaoGetModel &fim)
+void EfeitosParalisacaoTally::aposProximoEncoste(ParalisacaoTally *tela)
 {
-    if (efeito == Efeito::fechamentoVagao)
-        lancarEmSegundoPlano(this, u"fim da operação"_s, [this, fim] { return registraFimOperacao(fim); });
-    else if (efeito == Efeito::aberturaVagao)
-        lancarEmSegundoPlano(this, u"início da descarga"_s, [this, momento = fim.dtfim.value_or(QString())] {
-            return registraInicioDescarga(momento);
-        });
-    else if (efeito == Efeito::manobraEntreEncostes)
-        lancarEmSegundoPlano(this, u"próximo encoste"_s,
-                             [this, momento = fim.dtfim.value_or(QString())] { return criarProximoEncoste(momento); });
+    // The trip moved on to the next berthing: this screen is done with it.
+    tela->m_pronto = false;
+    lancarEmSegundoPlano(tela, u"encostes"_s, [tela] { return tela->carregarEncostes(); });
+    lancarEmSegundoPlano(tela, u"fechar após o encoste"_s, [tela] { return fecharDepois(tela); });
 }
 
-QCoro::Task<> EfeitosParalisacaoTally::finalizaEncosteAnterior(QString momento)
+QCoro::Task<> EfeitosParalisacaoTally::fecharDepois(ParalisacaoTally *tela)
 {
-    Api &api = m_tally->m_api;
-    const EncostesDaViagem lidos = co_await api.tally().getEncostes(m_tally->m_viagem.id.value_or(0));
-    if (lidos.encostes.isEmpty())
+    const EntregaAoDono entrega(tela, lcParalisacaoTally, u"close after the next berthing"_s);
+    if (co_await entrega(tela->m_pausa(ParalisacaoTally::esperaFechar)) && tela->m_noTopo)
+        tela->m_ui->voltar();
+}
+
+void EfeitosParalisacaoTally::aposParalisacaoAutomatica(ParalisacaoTally *tela, QString inicio, RespostaHttp resposta)
+{
+    lancarEmSegundoPlano(tela, u"paralisação automática"_s,
+                         [tela, inicio, resposta] { return mostrarParalisacaoAutomatica(tela, inicio, resposta); });
+}
+
+QCoro::Task<> EfeitosParalisacaoTally::mostrarParalisacaoAutomatica(ParalisacaoTally *tela, QString inicio,
+                                                                    RespostaHttp resposta)
+{
+    const EntregaAoDono entrega(tela, lcParalisacaoTally, u"stoppage while waiting to leave"_s);
+    if (!co_await entrega(tela->adotarIniciada(std::move(inicio))))
         co_return;
-    EncosteModel encoste = lidos.encostes.constLast();
+    if (!co_await entrega(tela->carregarParalisacaoRecente()))
+        co_return;
+    UiPort *ui = tela->m_ui;
+    const QString texto = tally::textoDaEscrita(resposta);
+    [[maybe_unused]] auto dialogo = ui->resultado(texto, EstiloResultado::BotaoElevado);
+    tela->m_pronto = true;
+}
+
+void EfeitosParalisacaoTally::depoisDoInicio(Retrato retrato, QString inicio)
+{
+    Api &api = *retrato.api;
+    UiPort *ui = retrato.ui;
+    if (retrato.efeito == Efeito::manobraEntreEncostes) {
+        ConclusaoDaOperacao::iniciar(api, ui, fechamentoDoEncosteTexto, {fechamentoDoEncoste(retrato, inicio)});
+    } else if (retrato.efeito == Efeito::fechamentoVagao) {
+        ConclusaoDaOperacao::iniciar(
+            api, ui, [] { return tr3(u"o fim da descarga"_s, u"el fin de la descarga"_s, u"the discharge's end"_s); },
+            {fimDaDescarga(retrato, inicio)});
+    }
+}
+
+void EfeitosParalisacaoTally::depoisDoFim(Retrato retrato, ParalisacaoGetModel fim)
+{
+    Api &api = *retrato.api;
+    UiPort *ui = retrato.ui;
+    const QString termino = fim.dtfim.value_or(QString());
+    if (retrato.efeito == Efeito::fechamentoVagao) {
+        ConclusaoDaOperacao::iniciar(
+            api, ui,
+            [] {
+                return tr3(u"o fim da operação da viagem"_s, u"el fin de la operación del viaje"_s,
+                           u"the end of the trip's operation"_s);
+            },
+            fimDaOperacao(retrato, fim));
+    } else if (retrato.efeito == Efeito::aberturaVagao) {
+        // The discharge starts with the first berthing only.
+        if (retrato.encostes.size() != 1)
+            return;
+        ConclusaoDaOperacao::iniciar(
+            api, ui,
+            [] { return tr3(u"o início da descarga"_s, u"el inicio de la descarga"_s, u"the discharge's start"_s); },
+            {inicioDaDescarga(retrato, termino)});
+    } else if (retrato.efeito == Efeito::manobraEntreEncostes) {
+        ConclusaoDaOperacao::iniciar(api, ui,
+                                     [] {
+                                         return tr3(u"a abertura do próximo encoste"_s,
+                                                    u"la apertura del próximo atraque"_s,
+                                                    u"the opening of the next berthing"_s);
+                                     },
+                                     {proximoEncoste(retrato, termino)});
+    }
+}
+
+QCoro::Task<QList<EncosteModel>> EfeitosParalisacaoTally::encostes(Api *api, qint64 idViagem)
+{
+    const EncostesDaViagem lidos = co_await api->tally().getEncostes(idViagem);
+    // Without the berthings nothing that follows can be decided.
+    if (lidos.falhou)
+        throw ConclusaoDaOperacao::Recusa(QString());
+    co_return lidos.encostes;
+}
+
+QCoro::Task<EfeitosParalisacaoTally::Seguir> EfeitosParalisacaoTally::fecharEncoste(Retrato retrato, QString momento)
+{
+    Api *api = retrato.api;
+    const QList<EncosteModel> lidos = co_await encostes(api, retrato.viagem.id.value_or(0));
+    if (lidos.isEmpty())
+        co_return Seguir::parar;
+    EncosteModel encoste = lidos.constLast();
     encoste.dtfim = momento;
-    encoste.usuario = m_tally->nomeUsuario();
+    encoste.usuario = retrato.usuario;
     encoste.idnotaplacavagao.clear();
     for (const NfxmlTallyViagemModel &nota : encoste.notasvagoes.value_or(QList<NfxmlTallyViagemModel>()))
         encoste.idnotaplacavagao << nota.id;
     encoste.notasvagoes = QList<NfxmlTallyViagemModel>();
-    const RespostaHttp resposta = co_await api.tally().putUpdateEncoste(encoste);
-    qCInfo(lcParalisacaoTally) << "berthing closed:" << Api::textoDaResposta(resposta).value_or(QString());
+    const RespostaHttp resposta = co_await api->tally().putUpdateEncoste(encoste);
+    exigirAceita(resposta);
+    co_return Seguir::sim;
 }
 
-QCoro::Task<> EfeitosParalisacaoTally::registraFimDescarga(QString momento)
+EfeitosParalisacaoTally::Passo EfeitosParalisacaoTally::fechamentoDoEncoste(Retrato retrato, QString momento)
 {
-    Api &api = m_tally->m_api;
-    const qint64 idViagem = m_tally->m_viagem.id.value_or(0);
-    const EncostesDaViagem lidos = co_await api.tally().getEncostes(idViagem);
-    if (lidos.encostes.isEmpty() || lidos.encostes.constLast().ultimoencoste != 1)
-        co_return;
-    std::optional<DescargaModel> descarga = co_await api.tally().getRecentDescarga(idViagem);
-    if (!descarga)
-        co_return;
-    descarga->dtfim = momento;
-    descarga->usuario = m_tally->nomeUsuario();
-    const RespostaHttp resposta = co_await api.tally().updDescarga(*descarga);
-    qCInfo(lcParalisacaoTally) << "discharge ended:" << Api::textoDaResposta(resposta).value_or(QString());
+    return {.nome = u"berthing close"_s, .executar = [retrato, momento] { return fecharEncoste(retrato, momento); }};
 }
 
-QCoro::Task<> EfeitosParalisacaoTally::registraFimOperacao(ParalisacaoGetModel fim)
+EfeitosParalisacaoTally::Passo EfeitosParalisacaoTally::fimDaDescarga(Retrato retrato, QString momento)
 {
-    // A guard, not an entrega: the operation's end is logged whatever became of the screen.
-    const GuardaResposta guarda(this);
-    Api &api = m_tally->m_api;
-    const EncostesDaViagem lidos = co_await api.tally().getEncostes(m_tally->m_viagem.id.value_or(0));
-    if (!guarda || lidos.encostes.isEmpty() || lidos.encostes.constLast().ultimoencoste != 1
-        || m_tally->m_encostes.isEmpty())
-        co_return;
-    if (m_tally->m_encostes.constLast().ultimoencoste == 1) {
-        co_await finalizaEncosteAnterior(fim.dtinicio.value_or(QString()));
-        if (!guarda)
-            co_return;
-    }
-    const QList<ViagemTallyModel> viagens = co_await api.tally().getViagembyID(m_tally->m_viagem.id.value_or(0));
-    const std::optional<IsoDateTime> termino = IsoDateTime::parse(fim.dtfim.value_or(QString()));
-    if (!guarda || viagens.isEmpty() || !termino)
-        co_return;
-    ViagemTallyModel operacao;
-    operacao.id = m_tally->m_viagem.id;
-    operacao.dtprevchegada = viagens.constLast().dtprevchegada;
-    operacao.dtiniciooperacao = viagens.constLast().dtiniciooperacao;
-    operacao.dtfinaloperacao = termino->toQDateTime().toString(u"yyyy-MM-ddTHH:mm:ss"_s);
-    operacao.numviagem = m_tally->m_viagem.numviagem;
-    const QString resposta = co_await api.tally().setDataOperacao(operacao);
-    qCInfo(lcParalisacaoTally) << "operation ended:" << resposta;
-    if (guarda)
-        co_await registraInicioParalisacaoAguardandoSaida(lidos.encostes);
+    return {.nome = u"discharge end"_s, .executar = [retrato, momento]() -> QCoro::Task<Seguir> {
+                Api *api = retrato.api;
+                const qint64 idViagem = retrato.viagem.id.value_or(0);
+                const QList<EncosteModel> lidos = co_await encostes(api, idViagem);
+                // Only the trip's last berthing ends its discharge.
+                if (lidos.isEmpty() || lidos.constLast().ultimoencoste != 1)
+                    co_return Seguir::parar;
+                std::optional<DescargaModel> descarga = co_await api->tally().getRecentDescarga(idViagem);
+                if (!descarga)
+                    co_return Seguir::parar;
+                descarga->dtfim = momento;
+                descarga->usuario = retrato.usuario;
+                const RespostaHttp resposta = co_await api->tally().updDescarga(*descarga);
+                exigirAceita(resposta);
+                co_return Seguir::sim;
+            }};
 }
 
-QCoro::Task<> EfeitosParalisacaoTally::registraInicioDescarga(QString momento)
+EfeitosParalisacaoTally::Passo EfeitosParalisacaoTally::inicioDaDescarga(Retrato retrato, QString momento)
 {
-    Api &api = m_tally->m_api;
-    if (m_tally->m_encostes.size() != 1)
-        co_return;
-    DescargaModelPost descarga;
-    descarga.idviagem = m_tally->m_viagem.id.value_or(0);
-    descarga.dtinicio = momento;
-    descarga.usuario = m_tally->nomeUsuario();
-    [[maybe_unused]] const QList<DescargaModelPost> respostas = co_await api.tally().addDescarga(descarga);
+    return {.nome = u"discharge start"_s, .executar = [retrato, momento]() -> QCoro::Task<Seguir> {
+                Api *api = retrato.api;
+                DescargaModelPost descarga;
+                descarga.idviagem = retrato.viagem.id.value_or(0);
+                descarga.dtinicio = momento;
+                descarga.usuario = retrato.usuario;
+                // A refusal raises.
+                [[maybe_unused]] const QList<DescargaModelPost> respostas = co_await api->tally().addDescarga(descarga);
+                co_return Seguir::sim;
+            }};
 }
 
-QCoro::Task<> EfeitosParalisacaoTally::criarProximoEncoste(QString momento)
+EfeitosParalisacaoTally::Passo EfeitosParalisacaoTally::proximoEncoste(Retrato retrato, QString momento)
 {
-    const EntregaAoDono entrega(this, lcParalisacaoTally, u"next berthing"_s);
-    Api &api = m_tally->m_api;
-    if (m_tally->m_vagoes.isEmpty())
-        co_return;
-    const qint64 idNota = m_tally->m_vagoes.constFirst().id.value_or(0);
-    const std::optional<EncostesDaViagem> lidos
-        = co_await entrega(api.tally().getEncostes(m_tally->m_viagem.id.value_or(0)));
-    if (!lidos || lidos->encostes.isEmpty())
-        co_return;
-    const CreateEncosteModel encoste
-        = tally::novoEncoste(momento, m_tally->nomeUsuario(), lidos->encostes.constLast().seqencoste + 1, idNota);
-    m_tally->m_pronto = true;
-    const std::optional<RespostaHttp> resposta = co_await entrega(api.tally().postAddEncoste(encoste));
-    if (!resposta)
-        co_return;
-    qCInfo(lcParalisacaoTally) << "next berthing:" << Api::textoDaResposta(*resposta).value_or(QString());
-    // The trip moved on to the next berthing: this screen is done with it.
-    m_tally->m_pronto = false;
-    lancarEmSegundoPlano(this, u"encostes"_s, [tally = m_tally] { return tally->carregarEncostes(); });
-    const bool querida = co_await entrega(m_tally->m_pausa(ParalisacaoTally::esperaFechar));
-    if (querida && m_tally->m_noTopo)
-        m_tally->m_ui->voltar();
+    return {.nome = u"next berthing"_s, .executar = [retrato, momento]() -> QCoro::Task<Seguir> {
+                Api *api = retrato.api;
+                // The first of the invoices still without a berthing goes into the next one.
+                if (retrato.vagoes.isEmpty())
+                    co_return Seguir::parar;
+                const qint64 idNota = retrato.vagoes.constFirst().id.value_or(0);
+                const QList<EncosteModel> lidos = co_await encostes(api, retrato.viagem.id.value_or(0));
+                if (lidos.isEmpty())
+                    co_return Seguir::parar;
+                const CreateEncosteModel encoste
+                    = tally::novoEncoste(momento, retrato.usuario, lidos.constLast().seqencoste + 1, idNota);
+                if (retrato.guarda)
+                    retrato.tela->m_pronto = true;
+                // A refusal raises.
+                const RespostaHttp resposta = co_await api->tally().postAddEncoste(encoste);
+                qCInfo(lcParalisacaoTally) << "next berthing:" << Api::textoDaResposta(resposta).value_or(QString());
+                if (retrato.guarda)
+                    aposProximoEncoste(retrato.tela);
+                co_return Seguir::sim;
+            }};
 }
 
-QCoro::Task<> EfeitosParalisacaoTally::registraInicioParalisacaoAguardandoSaida(QList<EncosteModel> encostes)
+QList<EfeitosParalisacaoTally::Passo> EfeitosParalisacaoTally::fimDaOperacao(Retrato retrato, ParalisacaoGetModel fim)
 {
-    const EntregaAoDono entrega(this, lcParalisacaoTally, u"stoppage while waiting to leave"_s);
-    Api &api = m_tally->m_api;
-    const std::optional<MotivoParalisacaoModel> aguardaSaida
-        = m_tally->m_motivos->comDescricao(u"MANOBRA AGUARD SAIDA"_s);
-    if (!aguardaSaida || encostes.isEmpty())
-        co_return;
-    ParalisacaoPostModel registro;
-    registro.idviagem = m_tally->m_viagem.id.value_or(0);
-    registro.idmotivoparalisacao = aguardaSaida->id.value_or(0);
-    registro.dtinicio = m_tally->m_relogio().toIsoString();
-    registro.usuario = m_tally->nomeUsuario();
-    registro.observacao = m_tally->m_observacao;
-    registro.idencoste = encostes.constLast().id;
-    registro.seqencoste = m_tally->m_encostes.size();
-    const std::optional<RespostaHttp> resposta = co_await entrega(api.tally().postParalisacaoModel(registro));
-    if (!resposta)
-        co_return;
-    if (!co_await entrega(m_tally->adotarIniciada(registro.dtinicio.value_or(QString()))))
-        co_return;
-    if (!co_await entrega(m_tally->carregarParalisacaoRecente()))
-        co_return;
-    UiPort *ui = m_tally->m_ui;
-    [[maybe_unused]] auto dialogo = ui->resultado(ApiTally::textoDaRespostaCompleta(*resposta).value_or(QString()),
-                                                  EstiloResultado::BotaoElevado);
-    m_tally->m_pronto = true;
+    Api *api = retrato.api;
+    // The trip's berthings as the first step read them: the automatic stoppage goes on the last of them.
+    auto lidos = std::make_shared<std::optional<QList<EncosteModel>>>();
+    const qint64 idViagem = retrato.viagem.id.value_or(0);
+    Passo ultimoEncoste{.nome = u"berthings of the trip"_s,
+                        .executar = [api, retrato, idViagem, lidos]() -> QCoro::Task<Seguir> {
+                            QList<EncosteModel> encostesDaViagem = co_await encostes(api, idViagem);
+                            // Only the trip's last berthing ends its operation.
+                            if (encostesDaViagem.isEmpty() || encostesDaViagem.constLast().ultimoencoste != 1
+                                || retrato.encostes.isEmpty())
+                                co_return Seguir::parar;
+                            *lidos = std::move(encostesDaViagem);
+                            co_return Seguir::sim;
+                        }};
+    Passo fechamento{.nome = u"berthing close"_s,
+                     .executar = [retrato, lidos, inicio = fim.dtinicio.value_or(QString())]() -> QCoro::Task<Seguir> {
+                         if (!*lidos)
+                             co_return Seguir::parar;
+                         // The screen's own last berthing tells whether it is still open to be closed.
+                         if (retrato.encostes.constLast().ultimoencoste == 1)
+                             co_await fecharEncoste(retrato, inicio);
+                         co_return Seguir::sim;
+                     }};
+    Passo operacao{.nome = u"operation end"_s,
+                   .executar = [api, retrato, idViagem, lidos, fim]() -> QCoro::Task<Seguir> {
+                       if (!*lidos)
+                           co_return Seguir::parar;
+                       const QList<ViagemTallyModel> viagens = co_await api->tally().getViagembyID(idViagem);
+                       const std::optional<IsoDateTime> termino = IsoDateTime::parse(fim.dtfim.value_or(QString()));
+                       if (viagens.isEmpty() || !termino)
+                           co_return Seguir::parar;
+                       ViagemTallyModel registro;
+                       registro.id = retrato.viagem.id;
+                       registro.dtprevchegada = viagens.constLast().dtprevchegada;
+                       registro.dtiniciooperacao = viagens.constLast().dtiniciooperacao;
+                       registro.dtfinaloperacao = termino->toQDateTime().toString(u"yyyy-MM-ddTHH:mm:ss"_s);
+                       registro.numviagem = retrato.viagem.numviagem;
+                       const QString resposta = co_await api->tally().setDataOperacao(registro);
+                       ConclusaoDaOperacao::exigirOk(resposta);
+                       co_return Seguir::sim;
+                   }};
+    Passo aguardaSaida{.nome = u"stoppage while waiting to leave"_s,
+                       .executar = [api, retrato, idViagem, lidos]() -> QCoro::Task<Seguir> {
+                           if (!*lidos || (*lidos)->isEmpty() || !retrato.aguardaSaida)
+                               co_return Seguir::parar;
+                           ParalisacaoPostModel registro;
+                           registro.idviagem = idViagem;
+                           registro.idmotivoparalisacao = retrato.aguardaSaida->id.value_or(0);
+                           registro.dtinicio = retrato.relogio().toIsoString();
+                           registro.usuario = retrato.usuario;
+                           registro.observacao = retrato.observacao;
+                           registro.idencoste = (*lidos)->constLast().id;
+                           registro.seqencoste = retrato.encostes.size();
+                           const RespostaHttp resposta = co_await api->tally().postParalisacaoModel(registro);
+                           // The screen shows the answer, whatever it is; without the screen a refusal is told here.
+                           if (retrato.guarda)
+                               aposParalisacaoAutomatica(retrato.tela, registro.dtinicio.value_or(QString()), resposta);
+                           else
+                               exigirAceita(resposta);
+                           co_return Seguir::sim;
+                       }};
+    return {std::move(ultimoEncoste), std::move(fechamento), std::move(operacao), std::move(aguardaSaida)};
 }
 
 } // namespace dromik

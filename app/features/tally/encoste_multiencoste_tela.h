@@ -4,6 +4,7 @@
 #include "Interfaces/record/json_fwd.h"
 #include "components/lista_multipla.h"
 #include "escolha_tally.h"
+#include "utils/acao_ocupada.h"
 #include "utils/iso_date_time.h"
 
 #include <QCoroTask>
@@ -18,7 +19,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 class SessaoUsuario;
 class UiPort;
@@ -59,6 +59,8 @@ class EncosteMultiencosteTela : public dromik::EscolhaTally
     // The form is shown instead of the list.
     Q_PROPERTY(bool modoFormulario READ modoFormulario NOTIFY changed)
     Q_PROPERTY(bool processando READ processando NOTIFY changed)
+    // While the berthings load or a berthing is sent, the form is held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
     // The number the form's title shows: the opened berthing's, or the next one's.
     Q_PROPERTY(int seqFormulario READ seqFormulario NOTIFY changed)
     // A berthing already on the server is being changed.
@@ -78,6 +80,7 @@ public:
     [[nodiscard]] QList<CartaoEncoste> cartoes() const;
     [[nodiscard]] bool modoFormulario() const { return m_modoFormulario; }
     [[nodiscard]] bool processando() const;
+    [[nodiscard]] AcaoOcupada *envio() const { return m_acao; }
     [[nodiscard]] int seqFormulario() const;
     [[nodiscard]] bool atualizacao() const { return m_editado && m_editado->id != 0; }
     [[nodiscard]] ListaMultipla *vagoes() const { return m_vagoes; }

@@ -144,12 +144,16 @@ void EncosteTela::verifyAllCampos()
         return;
     }
     // Any failure on the way (an unreadable reply) sends nothing and says so.
+    // The berthing goes as the form stands at the press; without one the lookups tell why.
+    std::optional<EncosteModel> encoste;
+    if (!m_encostes.isEmpty())
+        encoste = encosteDoFormulario(m_encostes.constLast());
     m_acao->executar(
         u"atualizar encoste"_s,
-        [this]() -> QCoro::Task<> {
-            if (m_encostes.isEmpty())
+        [this, encoste]() -> QCoro::Task<> {
+            if (!encoste)
                 return validateIfViagemHasPosicionamento();
-            return updateEncoste();
+            return updateEncoste(encoste);
         },
         [this] { mostrarErro(textoErroGeral()); });
 }
@@ -166,10 +170,10 @@ QCoro::Task<> EncosteTela::validateIfViagemHasPosicionamento()
                         u"Trip without positioning date"_s));
         co_return;
     }
-    co_await updateEncoste();
+    co_await updateEncoste(std::nullopt);
 }
 
-QCoro::Task<> EncosteTela::updateEncoste()
+QCoro::Task<> EncosteTela::updateEncoste(std::optional<EncosteModel> encoste)
 {
     const EntregaAoDono entrega(this, lcEncoste, u"berthing update"_s);
     const std::optional<QList<ViagemTallyModel>> viagens
@@ -187,14 +191,13 @@ QCoro::Task<> EncosteTela::updateEncoste()
         co_return;
     }
     // A positioned trip whose berthing is still to be opened: there is nothing to update yet.
-    if (m_encostes.isEmpty()) {
+    if (!encoste) {
         mostrarErro(tr3(u"Viagem sem encoste para atualizar"_s, u"Viaje sin atraque para actualizar"_s,
                         u"Trip without docking to update"_s));
         co_return;
     }
-    const EncosteModel encoste = encosteDoFormulario(m_encostes.constLast());
     m_acao->passarA(AcaoOcupada::Fase::enviando);
-    const std::optional<RespostaHttp> resposta = co_await entrega(m_api.tally().putUpdateEncoste(encoste));
+    const std::optional<RespostaHttp> resposta = co_await entrega(m_api.tally().putUpdateEncoste(*encoste));
     if (!resposta)
         co_return;
     if (!resposta->sucesso()) {

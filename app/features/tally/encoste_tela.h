@@ -9,6 +9,7 @@
 #include "components/lista_simples_de.h"
 #include "escolha_tally.h"
 #include "quadro_da_equipe.h"
+#include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
@@ -20,7 +21,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 class ApiPessoas;
 class SessaoUsuario;
@@ -51,9 +51,12 @@ class EncosteTela : public dromik::EscolhaTally
     Q_PROPERTY(bool temEquipes READ temEquipes NOTIFY changed)
     Q_PROPERTY(bool temResponsaveis READ temResponsaveis NOTIFY changed)
     Q_PROPERTY(bool ultimoEncoste READ ultimoEncoste WRITE setUltimoEncoste NOTIFY changed)
+    // While the berthing update is out, the form is held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     static inline const QString chaveAuxiliares = QStringLiteral("func-habilita-responsaveis-auxiliares-tally");
+    [[nodiscard]] AcaoOcupada *envio() const { return m_acao; }
 
     explicit EncosteTela(QObject *parent = nullptr);
     EncosteTela(const Servicos &servicos, QObject *parent = nullptr);
@@ -106,7 +109,8 @@ private:
     // The first check the form fails, as the clerk reads it; empty when all pass.
     [[nodiscard]] QString primeiraFalha() const;
     [[nodiscard]] QCoro::Task<> validateIfViagemHasPosicionamento();
-    [[nodiscard]] QCoro::Task<> updateEncoste();
+    // Sends the berthing taken at the press, once the trip is known started; none: nothing to update.
+    [[nodiscard]] QCoro::Task<> updateEncoste(std::optional<EncosteModel> encoste);
     [[nodiscard]] EncosteModel encosteDoFormulario(const EncosteModel &ultimo) const;
     void recarregar();
     void clearForm();

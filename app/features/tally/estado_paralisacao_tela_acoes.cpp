@@ -155,18 +155,25 @@ QCoro::Task<> EstadoParalisacaoTela::enviarInicio(IsoDateTime agora)
 {
     const GuardaResposta guarda(this, &m_model->escolha());
     Api &api = m_api;
-    const bool edicao = m_model->putOrPost() || m_model->emAbertoEscolhida();
+    // What goes out is what the screen holds at the press.
+    const bool putOrPost = m_model->putOrPost();
+    const bool escolhida = m_model->emAbertoEscolhida();
+    const bool edicao = putOrPost || escolhida;
+    const ParalisacaoGetModel aberta = m_model->paralisacaoEmAbertoSelected();
+    const qint64 idViagem = m_model->viagem().id;
+    const qint64 idMotivo = m_model->tipoParalisacao().id.value_or(0);
+    const qint64 idNota = m_model->nf().id;
+    const std::optional<qint64> idResponsavel = m_model->responsavel().id;
+    const QString usuario = nomeUsuario();
     RespostaHttp resposta;
     ParalisacaoGetModel iniciada;
     if (edicao) {
         std::optional<ParalisacaoGetModel> recente;
-        if (m_model->putOrPost()) {
+        if (putOrPost) {
             recente = co_await iniciadaAqui();
             if (!guarda || !recente)
                 co_return;
         }
-        const ParalisacaoGetModel &aberta = m_model->paralisacaoEmAbertoSelected();
-        const bool escolhida = m_model->emAbertoEscolhida();
         ParalisacaoGetModel corpo;
         corpo.id = escolhida ? aberta.id : (recente ? recente->id : std::nullopt);
         corpo.idviagem
@@ -174,17 +181,16 @@ QCoro::Task<> EstadoParalisacaoTela::enviarInicio(IsoDateTime agora)
         corpo.idmotivoparalisacao
             = escolhida ? aberta.idmotivoparalisacao : (recente ? recente->idmotivoparalisacao : std::nullopt);
         corpo.dtinicio = !vazio(aberta.dtinicio) ? aberta.dtinicio : (recente ? recente->dtinicio : std::nullopt);
-        corpo.usuario = nomeUsuario();
+        corpo.usuario = usuario;
         resposta = co_await api.tally().putParalisacaoModelGet(corpo);
     } else {
-        const ParalisacaoGetModel &aberta = m_model->paralisacaoEmAbertoSelected();
         ParalisacaoPostModel corpo;
-        corpo.idviagem = m_model->viagem().id;
-        corpo.idmotivoparalisacao = m_model->tipoParalisacao().id.value_or(0);
+        corpo.idviagem = idViagem;
+        corpo.idmotivoparalisacao = idMotivo;
         corpo.dtinicio = !vazio(aberta.dtinicio) ? *aberta.dtinicio : agora.toIsoString();
-        corpo.usuario = nomeUsuario();
-        corpo.idnfxml = m_model->nf().id;
-        corpo.idresponsavel = m_model->responsavel().id;
+        corpo.usuario = usuario;
+        corpo.idnfxml = idNota;
+        corpo.idresponsavel = idResponsavel;
         // What tells this stoppage among the vehicle's open ones later: the answer carries no id.
         iniciada.idviagem = corpo.idviagem;
         iniciada.idmotivoparalisacao = corpo.idmotivoparalisacao;
@@ -215,22 +221,25 @@ QCoro::Task<> EstadoParalisacaoTela::enviarFim(IsoDateTime agora)
 {
     const GuardaResposta guarda(this, &m_model->escolha());
     Api &api = m_api;
+    // What goes out is what the screen holds at the press.
     const bool escolhida = m_model->emAbertoEscolhida();
+    const ParalisacaoGetModel aberta = m_model->paralisacaoEmAbertoSelected();
+    const bool fimMostrado = !m_model->horarioSaida().isEmpty();
+    const bool putOrPost = m_model->putOrPost();
+    const QString usuario = nomeUsuario();
     std::optional<ParalisacaoGetModel> recente;
     if (!escolhida) {
         recente = co_await iniciadaAqui();
         if (!guarda || !recente)
             co_return;
     }
-    const ParalisacaoGetModel &aberta = m_model->paralisacaoEmAbertoSelected();
-    const bool fimMostrado = !m_model->horarioSaida().isEmpty();
     ParalisacaoGetModel corpo;
     corpo.id = escolhida ? aberta.id : recente->id;
     corpo.idviagem = aberta.idviagem.value_or(0) != 0 ? aberta.idviagem : (recente ? recente->idviagem : std::nullopt);
     corpo.idmotivoparalisacao = escolhida ? aberta.idmotivoparalisacao : recente->idmotivoparalisacao;
-    corpo.dtinicio = vazio(aberta.dtinicio) && m_model->putOrPost() && recente ? recente->dtinicio : aberta.dtinicio;
+    corpo.dtinicio = vazio(aberta.dtinicio) && putOrPost && recente ? recente->dtinicio : aberta.dtinicio;
     corpo.dtfim = fimMostrado ? aberta.dtfim : agora.toIsoString();
-    corpo.usuario = nomeUsuario();
+    corpo.usuario = usuario;
     // An end picked before the start (or a start picked after now) would store a stoppage that ends before it
     // begins: refused, nothing sent.
     const std::optional<IsoDateTime> inicio = IsoDateTime::parse(corpo.dtinicio.value_or(QString()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "escolha_tally.h"
+#include "utils/acao_ocupada.h"
 #include "utils/temporizador.h"
 
 #include <QCoroTask>
@@ -16,7 +17,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 class SessaoUsuario;
 struct Servicos;
@@ -36,9 +36,12 @@ class FormularioMultiencoste : public dromik::EscolhaTally
     Q_PROPERTY(QString textoDialogo READ textoDialogo NOTIFY dialogoChanged)
     // Empty: the dialog has no button and closes itself.
     Q_PROPERTY(QString botaoDialogo READ botaoDialogo NOTIFY dialogoChanged)
+    // While the form loads or sends, it is held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     static constexpr std::chrono::milliseconds esperaSucesso{2000};
+    [[nodiscard]] AcaoOcupada *envio() const { return m_acao; }
 
     FormularioMultiencoste(const Servicos &servicos, std::unique_ptr<Temporizador> temporizador,
                            QObject *parent = nullptr);

@@ -7,6 +7,7 @@
 #include "Interfaces/responsavel.h"
 #include "Interfaces/viagem.h"
 #include "components/dropdown_de.h"
+#include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
@@ -21,7 +22,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class DateTimePickerModel;
 class UiPort;
 
@@ -51,6 +51,8 @@ class ParalisacaoModel : public QObject
     Q_PROPERTY(dromik::DropdownBusca *responsavelKey READ responsavelKey CONSTANT)
     // The date and time dialogs of the two time fields.
     Q_PROPERTY(dromik::DateTimePickerModel *seletor READ seletor CONSTANT)
+    // While a start or an end is out, the screen's fields and lists are held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     explicit ParalisacaoModel(UiPort *ui, QObject *parent = nullptr);
@@ -73,6 +75,7 @@ public:
     [[nodiscard]] bool processando() const;
     // The start and finish presses run here: one at a time, the screen's busy flag while they run.
     [[nodiscard]] AcaoOcupada &acao() const { return *m_acao; }
+    [[nodiscard]] AcaoOcupada *envio() const { return m_acao; }
     [[nodiscard]] bool putOrPost() const { return m_putOrPost; }
     [[nodiscard]] bool inputBotaoFim() const { return m_inputBotaoFim; }
 

@@ -161,13 +161,7 @@ QString ParalisacaoMultiencosteTela::primeiraFalha() const
 QCoro::Task<> ParalisacaoMultiencosteTela::registrar()
 {
     const EntregaAoDono entrega(this, lcParalisacaoMultiencoste, u"stoppage record"_s);
-    const std::optional<QString> falhaViagem = co_await entrega(falhaDaViagem());
-    if (!falhaViagem)
-        co_return;
-    if (!falhaViagem->isEmpty()) {
-        showAlertError(*falhaViagem);
-        co_return;
-    }
+    // The record as the form stands when the clerk taps, before the trip's lookup.
     ParalisacaoMultiencostePostModel nova;
     nova.idviagem = m_viagem.id;
     nova.idmotivoparalisacao = m_motivo->id;
@@ -177,8 +171,16 @@ QCoro::Task<> ParalisacaoMultiencosteTela::registrar()
     nova.dtfim = textoIso(m_fim);
     nova.observacao = m_observacao;
     nova.usuario = username();
+    const std::optional<qint64> idAberta = m_aberta ? m_aberta->id : std::nullopt;
 
-    const bool atualizacao = m_aberta && m_aberta->id;
+    const std::optional<QString> falhaViagem = co_await entrega(falhaDaViagem());
+    if (!falhaViagem)
+        co_return;
+    if (!falhaViagem->isEmpty()) {
+        showAlertError(*falhaViagem);
+        co_return;
+    }
+    const bool atualizacao = idAberta.has_value();
     m_prefixoFalha = atualizacao ? tr3(u"Erro ao atualizar Paralisação: "_s, u"Error al actualizar Interrupción: "_s,
                                        u"Error updating Stoppage: "_s)
                                  : tr3(u"Erro ao registrar Paralisação: "_s, u"Error al registrar Interrupción: "_s,
@@ -186,7 +188,7 @@ QCoro::Task<> ParalisacaoMultiencosteTela::registrar()
     ApiTallyMultiencoste &tally = m_api.tallyMultiencoste();
     std::optional<RespostaHttp> resposta;
     if (atualizacao) {
-        ParalisacaoMultiencostePutModel existente{*m_aberta->id, nova.idviagem, nova.idmotivoparalisacao,
+        ParalisacaoMultiencostePutModel existente{*idAberta,     nova.idviagem, nova.idmotivoparalisacao,
                                                   nova.dtinicio, nova.dtfim,    nova.observacao,
                                                   nova.usuario};
         resposta = co_await entrega(tally.putUpdParalisacaoMultiencoste(std::move(existente)));

@@ -27,21 +27,6 @@ namespace dromik {
 
 Q_LOGGING_CATEGORY(lcParalisacaoTally, "dromik.tally.paralisacao")
 
-namespace {
-
-// An answer the server accepted: only then do the reason's side effects follow.
-bool aceito(const RespostaHttp &resposta)
-{
-    return resposta.sucesso() && ApiTally::textoDaRespostaCompleta(resposta) == u"OK"_s;
-}
-
-QString textoDaResposta(const RespostaHttp &resposta)
-{
-    return ApiTally::textoDaRespostaCompleta(resposta).value_or(QString());
-}
-
-} // namespace
-
 ParalisacaoTally::ParalisacaoTally(QObject *parent)
     : ParalisacaoTally(Servicos::doProcesso(), parent)
 { }
@@ -55,7 +40,6 @@ ParalisacaoTally::ParalisacaoTally(const Servicos &servicos, QObject *parent)
     : EscolhaTally(servicos, parent)
     , m_acao(new AcaoOcupada(this))
     , m_motivos(new MotivosParalisacaoTally(m_api, this))
-    , m_efeitos(new EfeitosParalisacaoTally(this))
     , m_pausa([](std::chrono::milliseconds duracao) { return QCoro::sleepFor(duracao); })
     , m_inicio(tally::semData.toString())
     , m_fim(tally::semData.toString())
@@ -229,19 +213,18 @@ void ParalisacaoTally::iniciar()
     registro.observacao = m_observacao;
     registro.idencoste = m_encostes.constLast().id;
     registro.seqencoste = m_encostes.size();
-    const Efeito efeito = EfeitosParalisacaoTally::efeitoDe(*m_motivos->motivo());
+    const auto retrato = EfeitosParalisacaoTally::retratoDe(*this, *m_motivos->motivo());
     m_acao->executar(
-        u"início de paralisação"_s, [this, registro, efeito] { return enviarInicio(registro, efeito); },
+        u"início de paralisação"_s, [this, registro, retrato] { return enviarInicio(registro, retrato); },
         [this] { m_pronto = true; });
 }
 
-QCoro::Task<> ParalisacaoTally::enviarInicio(ParalisacaoPostModel registro, Efeito efeito)
+QCoro::Task<> ParalisacaoTally::enviarInicio(ParalisacaoPostModel registro, EfeitosParalisacaoTally::Retrato retrato)
 {
     const EntregaAoDono entrega(this, lcParalisacaoTally, u"stoppage start"_s);
-    if (efeito == Efeito::fechamentoVagao) {
+    if (retrato.efeito == Efeito::fechamentoVagao) {
         // Closing the wagons needs the berthing's auxiliaries, recorded in the berthing screen meanwhile.
-        const std::optional<EncostesDaViagem> lidos
-            = co_await entrega(m_api.tally().getEncostes(m_viagem.id.value_or(0)));
+        const std::optional<EncostesDaViagem> lidos = co_await entrega(m_api.tally().getEncostes(registro.idviagem));
         if (!lidos)
             co_return;
         if (lidos->encostes.isEmpty() || lidos->encostes.constLast().qtdauxiliar == 0) {
@@ -256,15 +239,16 @@ QCoro::Task<> ParalisacaoTally::enviarInicio(ParalisacaoPostModel registro, Efei
             co_return;
         }
     }
-    const std::optional<RespostaHttp> resposta = co_await entrega(m_api.tally().postParalisacaoModel(registro));
-    if (!resposta)
+    const RespostaHttp resposta = co_await m_api.tally().postParalisacaoModel(registro);
+    const QString inicio = registro.dtinicio.value_or(QString());
+    if (retrato.guarda)
+        co_await adotarIniciada(inicio);
+    // Stored: the reason's effects follow whatever became of the screen.
+    if (tally::escritaAceita(resposta))
+        EfeitosParalisacaoTally::depoisDoInicio(retrato, inicio);
+    if (!retrato.guarda)
         co_return;
-    QString inicio = registro.dtinicio.value_or(QString());
-    if (!co_await entrega(adotarIniciada(std::move(inicio))))
-        co_return;
-    if (aceito(*resposta))
-        m_efeitos->doInicio(efeito, registro.dtinicio.value_or(QString()));
-    [[maybe_unused]] auto dialogo = m_ui->resultado(textoDaResposta(*resposta), EstiloResultado::BotaoElevado);
+    [[maybe_unused]] auto dialogo = m_ui->resultado(tally::textoDaEscrita(resposta), EstiloResultado::BotaoElevado);
     m_pronto = true;
 }
 
@@ -327,22 +311,22 @@ void ParalisacaoTally::finalizar()
     m_inicio = tally::textoDataTally(inicio->toQDateTime());
     m_fim = tally::textoDataTally(agora.toQDateTime());
     Q_EMIT changed();
-    const Efeito efeito = EfeitosParalisacaoTally::efeitoDe(motivo);
+    const auto retrato = EfeitosParalisacaoTally::retratoDe(*this, motivo);
     m_acao->executar(
-        u"fim de paralisação"_s, [this, registro, efeito] { return enviarFim(registro, efeito); },
+        u"fim de paralisação"_s, [this, registro, retrato] { return enviarFim(registro, retrato); },
         [this] { m_pronto = true; });
 }
 
-QCoro::Task<> ParalisacaoTally::enviarFim(ParalisacaoGetModel registro, Efeito efeito)
+QCoro::Task<> ParalisacaoTally::enviarFim(ParalisacaoGetModel registro, EfeitosParalisacaoTally::Retrato retrato)
 {
-    const EntregaAoDono entrega(this, lcParalisacaoTally, u"answer to the stoppage end"_s);
-    const std::optional<RespostaHttp> resposta = co_await entrega(m_api.tally().putParalisacaoModelGet(registro));
-    if (!resposta)
+    const RespostaHttp resposta = co_await m_api.tally().putParalisacaoModelGet(registro);
+    // Ended: the reason's effects follow whatever became of the screen.
+    if (tally::escritaAceita(resposta))
+        EfeitosParalisacaoTally::depoisDoFim(retrato, registro);
+    if (!retrato.guarda)
         co_return;
-    if (aceito(*resposta)) {
-        m_efeitos->doFim(efeito, registro);
-    } else {
-        [[maybe_unused]] auto dialogo = m_ui->resultado(textoDaResposta(*resposta), EstiloResultado::BotaoElevado);
+    if (!tally::escritaAceita(resposta)) {
+        [[maybe_unused]] auto dialogo = m_ui->resultado(tally::textoDaEscrita(resposta), EstiloResultado::BotaoElevado);
     }
     m_pronto = true;
     lancarEmSegundoPlano(this, u"reinício após o fim"_s, [this] { return reiniciar(); });

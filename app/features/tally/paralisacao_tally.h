@@ -8,6 +8,7 @@
 #include "efeitos_paralisacao_tally.h"
 #include "escolha_tally.h"
 #include "motivos_paralisacao_tally.h"
+#include "utils/acao_ocupada.h"
 #include "utils/agora_local.h"
 #include "utils/iso_date_time.h"
 
@@ -25,7 +26,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 class SessaoUsuario;
 class UiPort;
@@ -51,6 +51,8 @@ class ParalisacaoTally : public dromik::EscolhaTally
     Q_PROPERTY(QString textoInicio READ textoInicio NOTIFY changed)
     Q_PROPERTY(QString textoFim READ textoFim NOTIFY changed)
     Q_PROPERTY(bool incluindo READ incluindo NOTIFY changed)
+    // While a start or an end is out, the screen's fields and lists are held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     // The local time now, to the microsecond.
@@ -82,6 +84,7 @@ public:
     [[nodiscard]] QString textoInicio() const { return m_inicio; }
     [[nodiscard]] QString textoFim() const { return m_fim; }
     [[nodiscard]] bool incluindo() const;
+    [[nodiscard]] AcaoOcupada *envio() const { return m_acao; }
     [[nodiscard]] bool pronto() const { return m_pronto; }
 
     // The four lookups of the opening, without waiting for one before the next.
@@ -104,8 +107,8 @@ private:
     [[nodiscard]] QCoro::Task<> carregarParalisacaoRecente();
     // Shows the stoppage the lookup finds open since `inicio`; none open: nothing shows started.
     [[nodiscard]] QCoro::Task<> adotarIniciada(QString inicio);
-    [[nodiscard]] QCoro::Task<> enviarInicio(ParalisacaoPostModel registro, Efeito efeito);
-    [[nodiscard]] QCoro::Task<> enviarFim(ParalisacaoGetModel registro, Efeito efeito);
+    [[nodiscard]] QCoro::Task<> enviarInicio(ParalisacaoPostModel registro, EfeitosParalisacaoTally::Retrato retrato);
+    [[nodiscard]] QCoro::Task<> enviarFim(ParalisacaoGetModel registro, EfeitosParalisacaoTally::Retrato retrato);
     [[nodiscard]] QCoro::Task<> reiniciar();
 
     // The stoppage as this screen keeps it: the lookup's ids, reason, start and berthing, the user's name.
@@ -114,7 +117,6 @@ private:
 
     AcaoOcupada *m_acao;
     MotivosParalisacaoTally *m_motivos;
-    EfeitosParalisacaoTally *m_efeitos;
     Relogio m_relogio = &agoraLocal;
     Pausa m_pausa;
 

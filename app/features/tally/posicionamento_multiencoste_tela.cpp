@@ -185,6 +185,9 @@ void PosicionamentoMultiencosteTela::verifyAllCampos()
 
 QCoro::Task<> PosicionamentoMultiencosteTela::confirmar()
 {
+    // What goes out is the form of the press; the trip's lookup only decides whether it goes.
+    const bool atualizacao = m_posicionamento && m_posicionamento->id.value_or(0) != 0;
+    PosicionamentoMultiencosteModel posicionamento = posicionamentoDoFormulario();
     const EntregaAoDono entrega(this, lcPosicionamentoMultiencoste, u"positioning"_s);
     const std::optional<QList<ViagemTallyModel>> viagens
         = co_await entrega(m_api.tally().getViagembyID(m_viagem.id.value_or(0)));
@@ -199,12 +202,10 @@ QCoro::Task<> PosicionamentoMultiencosteTela::confirmar()
                         u"El viaje no tiene Fecha de Entrada en Portería"_s, u"Trip has no Gate Entry Date"_s));
         co_return;
     }
-    // A positioning loaded without an id, or with id 0, is not on the server yet.
-    const bool atualizacao = m_posicionamento && m_posicionamento->id.value_or(0) != 0;
-    const PosicionamentoMultiencosteModel posicionamento = posicionamentoDoFormulario();
     ApiTallyMultiencoste &tally = m_api.tallyMultiencoste();
-    QCoro::Task<QString> envio = atualizacao ? tally.updPosicionamentMultiEncoste(posicionamento)
-                                             : tally.postPosicionamentMultiEncoste(posicionamento);
+    // A positioning loaded without an id, or with id 0, is not on the server yet.
+    QCoro::Task<QString> envio = atualizacao ? tally.updPosicionamentMultiEncoste(std::move(posicionamento))
+                                             : tally.postPosicionamentMultiEncoste(std::move(posicionamento));
     const std::optional<QString> resposta = co_await entrega(std::move(envio));
     if (!resposta)
         co_return;

@@ -8,6 +8,7 @@
 #include "components/lista_simples_de.h"
 #include "escolha_tally.h"
 #include "quadro_da_equipe.h"
+#include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
@@ -22,7 +23,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 class ApiPessoas;
 class SessaoUsuario;
@@ -45,10 +45,13 @@ class PosicionamentoMultiencosteTela : public dromik::EscolhaTally
     Q_PROPERTY(QDateTime dataPosicionamento READ dataPosicionamento WRITE setDataPosicionamento NOTIFY changed)
     // The positioning is being loaded or a confirmation is under way: the form takes no input.
     Q_PROPERTY(bool processando READ processando NOTIFY changed)
+    // While the positioning is out, the form is held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     explicit PosicionamentoMultiencosteTela(QObject *parent = nullptr);
     PosicionamentoMultiencosteTela(const Servicos &servicos, QObject *parent = nullptr);
+    [[nodiscard]] AcaoOcupada *envio() const { return m_confirmacao; }
 
     [[nodiscard]] ListaSimples *auxiliares() const { return m_quadro.auxiliares.controlador(); }
     [[nodiscard]] ListaSimples *maquinas09T() const { return m_quadro.maquinas09T.controlador(); }

@@ -3,8 +3,10 @@
 #include "api/api.h"
 #include "api/api_tally.h"
 #include "class/sessao_usuario.h"
+#include "components/conclusao_da_operacao.h"
 #include "components/ui_port.h"
 #include "data_tally.h"
+#include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
@@ -106,39 +108,58 @@ void PosicionamentoTela::posicionar()
 
 QCoro::Task<> PosicionamentoTela::enviar(QString momento)
 {
-    const EntregaAoDono entrega(this, lcPosicionamento, u"positioning"_s);
+    Api &api = m_api;
+    UiPort *ui = m_ui;
     const PosicionamentoModel posicionamento{
         .idviagem = m_viagem.id.value_or(0), .dtposicionamento = momento, .usuario = nomeUsuario()};
-    const std::optional<QString> resposta = co_await entrega(m_api.tally().postPosicionamentoModel(posicionamento));
-    if (!resposta)
+    const bool primeiro = !m_posicionamento;
+    const QList<NfxmlTallyViagemModel> vagoes = m_vagoes;
+    const GuardaResposta tela(this);
+    const QString resposta = co_await api.tally().postPosicionamentoModel(posicionamento);
+    const bool comecou = primeiro && resposta == u"OK"_s;
+    if (comecou)
+        iniciarOperacao(api, ui, posicionamento.idviagem, momento, posicionamento.usuario.value_or(QString()), vagoes);
+    if (!tela)
         co_return;
-    bool esperaEncoste = false;
-    if (!m_posicionamento && *resposta == u"OK") {
-        // The trip is positioned now: a later tap must not start its operation or its first berthing again.
+    // The trip is positioned now: a later tap must not start its operation or its first berthing again.
+    if (comecou)
         m_posicionamento = posicionamento;
-        ViagemTallyModel operacao;
-        operacao.id = m_viagem.id;
-        operacao.dtiniciooperacao = momento;
-        // What the start of the operation answers is not shown: the positioning's answer is.
-        if (!co_await entrega(m_api.tally().setDataOperacao(operacao)))
-            co_return;
-        esperaEncoste = !m_vagoes.isEmpty();
-        if (esperaEncoste)
-            lancarEmSegundoPlano(this, u"primeiro encoste"_s,
-                                 [this, momento] { return criacaoPrimeiroEncoste(momento); });
-    }
-    [[maybe_unused]] auto dialogo = m_ui->resultado(*resposta, EstiloResultado::BotaoElevado);
+    [[maybe_unused]] auto dialogo = m_ui->resultado(resposta, EstiloResultado::BotaoElevado);
     // While the first berthing is under way, and after it, a tap sends nothing more.
-    m_pronto = !esperaEncoste;
+    m_pronto = !(comecou && !vagoes.isEmpty());
 }
 
-QCoro::Task<> PosicionamentoTela::criacaoPrimeiroEncoste(QString momento)
+void PosicionamentoTela::iniciarOperacao(Api &api, UiPort *ui, qint64 idViagem, QString momento, QString usuario,
+                                         QList<NfxmlTallyViagemModel> vagoes)
 {
-    const CreateEncosteModel encoste
-        = tally::novoEncoste(momento, nomeUsuario(), 1, m_vagoes.constFirst().id.value_or(0));
-    // The clerk is not told: the berthing screen shows what was opened.
-    const RespostaHttp resposta = co_await m_api.tally().postAddEncoste(encoste);
-    qCInfo(lcPosicionamento) << "first berthing:" << Api::textoDaResposta(resposta).value_or(QString());
+    using Seguir = ConclusaoDaOperacao::Seguir;
+    ConclusaoDaOperacao::Passo operacao{.nome = u"operation start"_s,
+                                        .executar = [api = &api, idViagem, momento]() -> QCoro::Task<Seguir> {
+                                            ViagemTallyModel registro;
+                                            registro.id = idViagem;
+                                            registro.dtiniciooperacao = momento;
+                                            const QString resposta = co_await api->tally().setDataOperacao(registro);
+                                            ConclusaoDaOperacao::exigirOk(resposta);
+                                            co_return Seguir::sim;
+                                        }};
+    ConclusaoDaOperacao::Passo encoste{
+        .nome = u"first berthing"_s, .executar = [api = &api, momento, usuario, vagoes]() -> QCoro::Task<Seguir> {
+            if (vagoes.isEmpty())
+                co_return Seguir::parar;
+            const CreateEncosteModel primeiro
+                = tally::novoEncoste(momento, usuario, 1, vagoes.constFirst().id.value_or(0));
+            // A refusal raises; the berthing screen shows what was opened.
+            const RespostaHttp resposta = co_await api->tally().postAddEncoste(primeiro);
+            qCInfo(lcPosicionamento) << "first berthing:" << Api::textoDaResposta(resposta).value_or(QString());
+            co_return Seguir::sim;
+        }};
+    ConclusaoDaOperacao::iniciar(api, ui,
+                                 [] {
+                                     return tr3(u"o início da operação da viagem"_s,
+                                                u"el inicio de la operación del viaje"_s,
+                                                u"the start of the trip's operation"_s);
+                                 },
+                                 {std::move(operacao), std::move(encoste)});
 }
 
 } // namespace dromik

@@ -3,6 +3,7 @@
 #include "Interfaces/nfxml_tally_viagem.h"
 #include "Interfaces/posicionamento.h"
 #include "escolha_tally.h"
+#include "utils/acao_ocupada.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -17,7 +18,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 class SessaoUsuario;
 class UiPort;
@@ -33,9 +33,12 @@ class PosicionamentoTela : public dromik::EscolhaTally
     // The trip's latest positioning was looked up: until then a tap sends nothing.
     Q_PROPERTY(bool carregado READ carregado NOTIFY changed)
     Q_PROPERTY(bool incluindo READ incluindo NOTIFY changed)
+    // While the positioning is out, the screen is held.
+    Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
 public:
     using Relogio = std::function<QDateTime()>;
+    [[nodiscard]] AcaoOcupada *envio() const { return m_acao; }
 
     explicit PosicionamentoTela(QObject *parent = nullptr);
     PosicionamentoTela(const Servicos &servicos, QObject *parent = nullptr);
@@ -60,7 +63,10 @@ private:
     [[nodiscard]] QCoro::Task<> carregarPosicionamento();
     [[nodiscard]] QCoro::Task<> carregarVagoes();
     [[nodiscard]] QCoro::Task<> enviar(QString momento);
-    [[nodiscard]] QCoro::Task<> criacaoPrimeiroEncoste(QString momento);
+    // The trip's operation starts at the first positioning, and its first berthing opens on the first of
+    // `vagoes`: under the client, whatever becomes of the screen.
+    static void iniciarOperacao(Api &api, UiPort *ui, qint64 idViagem, QString momento, QString usuario,
+                                QList<NfxmlTallyViagemModel> vagoes);
 
     AcaoOcupada *m_acao;
     Relogio m_agora = [] { return QDateTime::currentDateTime(); };

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 
 using namespace dromik;
@@ -359,6 +361,29 @@ private Q_SLOTS:
         QVERIFY(m_model->etapas()->etapaConcluida(etapa));
         QVERIFY(!m_model->etapas()->temAlteracaoLocal(etapa));
         QVERIFY(!m_model->carregando());
+    }
+
+    // Step 3 goes for the container chosen at the press: another one chosen while the step's record is
+    // fetched is not the one written.
+    void aStepGoesForTheContainerOfThePress()
+    {
+        escolher(11, completo(11, "MSKU1234565"));
+        QVERIFY(m_model->etapas()->etapaValida(3));
+        auto hold = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("GET", completoPath,
+                                 fake::heldUntilReleased(jsonReply(completo(11, "MSKU1234565")), hold));
+        const size_t antes = m_amb->pedidos(completoPath).size();
+        auto etapa = m_model->etapas()->confirmarEtapa(3);
+        QTRY_COMPARE(m_amb->pedidos(completoPath).size(), antes + 1);
+        auto outra = m_model->setItem(item(12));
+        QCOMPARE(m_model->itemSelecionado()->id, 12);
+        hold->release();
+        aguardar(std::move(etapa));
+        aguardar(std::move(outra));
+        QCOMPARE(corpos().size(), 1);
+        const auto enviado = nlohmann::ordered_json::parse(corpos().constFirst().toStdString());
+        QCOMPARE(enviado.at("idBookingItem").get<qint64>(), qint64(11));
+        QCOMPARE(enviado.at("numeroContainer").get<std::string>(), std::string("MSKU1234565"));
     }
 
     void aRefusalKeepsTheStepAndThePhotos()

@@ -624,7 +624,7 @@ private Q_SLOTS:
         // Another sub-block chosen after the quantity was typed: its balance shows, the quantity stays.
         m_model->origem()->escolherSubQuadra(bloco(32, u"Sub 3B"_s, saldoSubQuadra));
         QCOMPARE(m_model->quantidadeController(), u"5"_s);
-        m_model->refreshSaldos();
+        m_model->refreshSaldos(m_model->saldosAtuais());
         QCOMPARE(m_model->carga()->saldoCargaController(), u"15"_s);
         QCOMPARE(m_model->origem()->saldoSubQuadraController(), subQuadraDepois);
     }

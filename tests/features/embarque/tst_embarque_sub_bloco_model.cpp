@@ -286,6 +286,8 @@ private Q_SLOTS:
         m_amb->servidor.setReply("GET", "/embarqueread/api/ItensEmbarque/GetUnitsItemEmbarque/502",
                                  jsonReply(R"([{"codigobarra":"V1"},{"codigobarra":"V2"},{"codigobarra":"V3"},)"
                                            R"({"codigobarra":"V4"},{"codigobarra":"V5"}])"));
+        m_amb->servidor.setReply("POST", "/planejador/api/CadastroSequencia/CadastroSequenciaConfirmarEmbarque9002",
+                                 textReply("OK"));
         criarModelo(duasEtapas ? QStringList{u"embarque-duas-etapas"_s} : QStringList{});
         escolher();
         aguardar(m_model->setSelectedItemEmbarque(m_model->itensSequencia().at(1))); // sequence 2, five units
@@ -470,14 +472,14 @@ private Q_SLOTS:
     }
 
     // The screen closed while its loading waits for the clerk's answer to the export declaration, for the
-    // item's codes on the server or for the loading's own answer: nothing leaves after it (no loading, no
-    // planner confirmation, no reload of the sequences or the occupancy), nothing is shown, and each drop is
-    // logged under the loading's category.
+    // item's codes on the server or for the loading's own answer: before the loading nothing leaves after it;
+    // a loading the server took is still confirmed in the planner, once. Nothing is shown, no sequences or
+    // occupancy are reloaded, and each drop is logged under the loading's category.
     void aScreenClosedMidLoadingGoesNoFurther_data()
     {
         QTest::addColumn<QByteArray>("metodo"); // of the call held out; none: the DUE question is held open
         QTest::addColumn<QByteArray>("caminho");
-        QTest::addColumn<int>("embarques");
+        QTest::addColumn<int>("embarques"); // loadings and planner confirmations that leave after the close
         QTest::addColumn<QStringList>("descartes");
         const QString semDono = u" dropped: its owner is gone"_s;
         QTest::newRow("at the DUE question")
@@ -485,8 +487,7 @@ private Q_SLOTS:
             << QStringList{u"DUE check of the sequence"_s + semDono, u"loading by sub-bay"_s + semDono};
         QTest::newRow("while the item's codes are looked up")
             << QByteArray("GET") << QByteArray(unitsItem) << 0 << QStringList{u"loading by sub-bay"_s + semDono};
-        QTest::newRow("while the loading is out") << QByteArray("PUT") << QByteArray(porVao) << 1
-                                                  << QStringList{u"answer to the loading by sub-bay"_s + semDono};
+        QTest::newRow("while the loading is out") << QByteArray("PUT") << QByteArray(porVao) << 1 << QStringList();
     }
 
     void aScreenClosedMidLoadingGoesNoFurther()
@@ -530,14 +531,36 @@ private Q_SLOTS:
         aguardar(std::move(embarque));
         QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
 
-        QCOMPARE(m_amb->servidor.requests().size(), pedidosAntes);
+        QCOMPARE(m_amb->servidor.requests().size(), pedidosAntes + size_t(embarques));
         QCOMPARE(pedidos(porVao), size_t(embarques));
+        QCOMPARE(pedidos(confirmarPlanejador), size_t(embarques));
         QCOMPARE(m_amb->ui.toasts.size(), toastsAntes);
         QCOMPARE(m_amb->ui.dialogos.size(), dialogosAntes);
         QStringList esperadas;
         for (const QString &descarte : std::as_const(descartes))
             esperadas << u"dromik.embarque: "_s + descarte;
         QCOMPARE(log.linhas().filter(u"dromik.embarque:"_s), esperadas);
+    }
+
+    // The loading goes with the sub-bay of the press: one chosen while the item's codes are looked up is not
+    // the one sent.
+    void aLoadingGoesWithTheSubBayOfThePress()
+    {
+        criarModelo();
+        escolher();
+        m_model->setEmbarqueModo(Modo::SUBVAO);
+        escolherSubVao(0, 61);
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
+        const size_t antes = pedidos(unitsItem);
+        const auto segurada = segurar("GET", unitsItem, jsonReply(quatroNoServidor));
+        auto embarque = m_model->Embarcar();
+        QTRY_COMPARE(pedidos(unitsItem), antes + 1);
+        QVERIFY(m_model->envio()->ocupada());
+        escolherSubVao(0, 62);
+        segurada->release();
+        aguardar(std::move(embarque));
+        QTRY_COMPARE(pedidos(porVao), size_t(1));
+        QCOMPARE(corpo(porVao)["idsubbloco"].get<qint64>(), qint64(61));
     }
 
     // One vessel timer: a later pick replaces an earlier one still pending, which never becomes current.

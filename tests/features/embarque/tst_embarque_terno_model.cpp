@@ -352,6 +352,29 @@ private Q_SLOTS:
         }
     }
 
+    // A loading by units the server took is confirmed in the planner, once, also when the screen was closed
+    // while it was out; the closed screen shows nothing.
+    void aLoadingByUnitsIsConfirmedWhateverBecomesOfTheScreen()
+    {
+        criarModelo();
+        escolherTerno();
+        m_model->setEmbarqueModo(Modo::COLETA);
+        ler(u"N1"_s);
+        ler(u"N2"_s);
+        QVERIFY(!m_model->isInvalid());
+        const auto segurada = segurar("PUT", porUnits, textReply("OK"));
+        auto embarque = m_model->Embarcar();
+        QTRY_COMPARE(pedidos(porUnits), size_t(1));
+        const qsizetype toastsAntes = m_amb->ui.toasts.size();
+        m_model.reset();
+        segurada->release();
+        aguardar(std::move(embarque));
+        QTRY_COMPARE(pedidos(confirmarPlanejador), size_t(1));
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
+        QCOMPARE(pedidos(confirmarPlanejador), size_t(1));
+        QCOMPARE(m_amb->ui.toasts.size(), toastsAntes);
+    }
+
     // With the plate right the task's vehicle is the plate: without one the clerk is told and nothing goes;
     // a sequence without a valid export declaration goes only on "Sim".
     void thePlateIsTheTasksVehicleAndTheDeclarationIsAsked_data()

@@ -117,8 +117,8 @@ private Q_SLOTS:
         clicar(window, sim);
         QVERIFY(mostra(window, textos.at(4)));
         fotografar(window, fotos + u"-confirmado"_s);
-        // Locked until the reset.
-        QVERIFY(!campo(window, u"booking"_s)->isEnabled());
+        // Held until the reset.
+        QVERIFY(campo(window, u"booking"_s)->property("retido").toBool());
 
         if (limpas.isEmpty()) {
             const std::vector<nlohmann::ordered_json> corpos

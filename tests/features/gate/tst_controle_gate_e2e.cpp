@@ -92,11 +92,11 @@ private Q_SLOTS:
         // While the passage is out, neither picker takes another choice.
         m_sandbox->atrasar({"/GateInOutCargaSolta"}, std::chrono::milliseconds(600));
         clicar(window, campo(window, u"gateIn"_s));
-        QTRY_VERIFY_WITH_TIMEOUT(!campo(window, u"viagem"_s)->isEnabled(), kEsperaMs);
-        QVERIFY(!campo(window, u"gate"_s)->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"viagem"_s)->property("retido").toBool(), kEsperaMs);
+        QVERIFY(campo(window, u"gate"_s)->property("retido").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(horaMostrada.match(texto(window, u"entrada"_s)).hasMatch(), kEsperaMs);
-        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"viagem"_s)->isEnabled(), kEsperaMs);
-        QVERIFY(campo(window, u"gate"_s)->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!campo(window, u"viagem"_s)->property("retido").toBool(), kEsperaMs);
+        QVERIFY(!campo(window, u"gate"_s)->property("retido").toBool());
         auto eventos = escritas(m_sandbox->server, "PUT", "/GateInOutCargaSolta");
         QCOMPARE(eventos.size(), size_t(1));
         QCOMPARE(consulta(eventos.front(), u"placa"_s), u"GTE7A77"_s);

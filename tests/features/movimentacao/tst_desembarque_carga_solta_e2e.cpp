@@ -95,6 +95,50 @@ private Q_SLOTS:
         QVERIFY(!visivel(window, u"subvao"_s));
         QVERIFY(mostra(window, u"MV Cabo Frio - IB2603"_s));
     }
+
+    // While the discharge is out the form is held: the quantity takes no key (the alert sounds instead) and a
+    // list does not open; once answered the balance is lowered by the quantity of the press.
+    void theFormIsHeldWhileTheDischargeIsOut()
+    {
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRota(window, u"operador"_s, u"tela-desembarque-carga-solta"_s, u"DesembarqueCargaSolta"_s,
+                          {480, 800}));
+        QVERIFY(escolherNoFormulario(window, u"navio"_s, u"MV Cabo Frio - IB2603"_s));
+        QVERIFY(escolherNoFormulario(window, u"remessa"_s, u"REM-8301 - MSCU830101"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!texto(window, u"saldo"_s).isEmpty(), kEsperaMs);
+        const qint64 saldo = texto(window, u"saldo"_s).toLongLong();
+        QVERIFY(saldo > 2);
+        QVERIFY(escolherNoFormulario(window, u"vao"_s, u"Vão 40 - Armazém 4"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(visivel(window, u"subvao"_s), kEsperaMs);
+        QVERIFY(escolherNoFormulario(window, u"subvao"_s, u"SubVão 40-A"_s));
+        QVERIFY(escolherNoFormulario(window, u"placa"_s, u"RIO2A18 - SPT3B45"_s));
+        digitarNoCampo(window, campo(window, u"quantidade"_s), QString());
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        digitar(window, u"2"_s);
+        QTRY_COMPARE(texto(window, u"quantidade"_s), u"2"_s);
+
+        const auto hold = m_sandbox->segurar({"/Desembarque/DesembarqueImportacao"});
+        m_sandbox->server.clearRequests();
+        clicar(window, campo(window, u"confirmar"_s));
+        QVERIFY(tocarTexto(window, u"Sim"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(escritas(m_sandbox->server, "POST", "/Desembarque/DesembarqueImportacao").size(),
+                                  size_t(1), kEsperaMs);
+        QTRY_VERIFY(campo(window, u"quantidade"_s)->property("retido").toBool());
+        fotografar(window, u"desembarque-carga-solta-retido"_s);
+        digitarNoCampo(window, campo(window, u"quantidade"_s), u"5"_s);
+        clicar(window, campo(window, u"remessa"_s));
+        QVERIFY(esperarQuadro(window));
+        QCOMPARE(texto(window, u"quantidade"_s), u"2"_s);
+        QVERIFY(!campo(window, u"remessa"_s)->property("aberto").toBool());
+
+        hold->release();
+        m_sandbox->semAtraso();
+        QVERIFY(mostra(window, u"Desembarque realizado com sucesso"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"saldo"_s), QString::number(saldo - 2), kEsperaMs);
+        QVERIFY(!campo(window, u"quantidade"_s)->property("retido").toBool());
+    }
 };
 
 DROMIK_TEST_MAIN(TestDesembarqueCargaSoltaEndToEnd)

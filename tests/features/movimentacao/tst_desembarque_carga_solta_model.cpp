@@ -416,8 +416,11 @@ private Q_SLOTS:
 
         QTest::newRow("post refused") << u"Remessa bloqueada"_s << u"OK"_s << u"60"_s
                                       << QStringList{u"vermelho 5000: Remessa bloqueada"_s} << 0;
-        QTest::newRow("registration refused") << u"OK"_s << u"Viagem encerrada"_s << u"0"_s
-                                              << QStringList{toastSucesso, u"vermelho 5000: Viagem encerrada"_s} << 1;
+        QTest::newRow("registration refused")
+            << u"OK"_s << u"Viagem encerrada"_s << u"0"_s
+            << QStringList{toastSucesso,
+                           u"vermelho 5000: Não foi possível concluir o registro da descarga da remessa: Viagem encerrada"_s}
+            << 1;
     }
 
     void refusals()
@@ -603,24 +606,38 @@ private Q_SLOTS:
     }
 
     // The screen closed while the discharge waits for the clerk's yes or for the post's answer: a late yes
-    // posts nothing, a late answer registers nothing and shows nothing, and each drop is logged under the
-    // screen's category.
-    void aScreenClosedMidDischargeGoesNoFurther_data()
+    // posts nothing; a post the server took still registers the discharged consignment with the planner, once,
+    // and tells the clerk nothing of a screen that is gone; a refused registration is logged and told by name.
+    void aScreenClosedMidDischargeStillRegistersWhatWasDischarged_data()
     {
         QTest::addColumn<bool>("naPergunta");
-        QTest::addColumn<QString>("descarte");
-        QTest::newRow("at the question") << true << u"answer to the discharge question dropped: its owner is gone"_s;
-        QTest::newRow("while the post is out")
-            << false << u"answer to the import discharge dropped: its owner is gone"_s;
+        QTest::addColumn<QString>("registro"); // the registration's answer
+        QTest::addColumn<int>("registrosEsperados");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<QStringList>("log"); // under the screen's and the completion's categories
+        QTest::newRow("at the question")
+            << true << u"OK"_s << 0 << QStringList()
+            << QStringList{
+                   u"dromik.desembarque.cargasolta: answer to the discharge question dropped: its owner is gone"_s};
+        QTest::newRow("while the post is out") << false << u"OK"_s << 1 << QStringList() << QStringList();
+        QTest::newRow("while the post is out, the registration refused")
+            << false << u"Viagem encerrada"_s << 1
+            << QStringList{u"vermelho 5000: Não foi possível concluir o registro da descarga da remessa: Viagem encerrada"_s}
+            << QStringList{u"dromik.conclusao: o registro da descarga da remessa - discharge registration of "
+                           u"consignment 501 failed: Viagem encerrada"_s};
     }
 
-    void aScreenClosedMidDischargeGoesNoFurther()
+    void aScreenClosedMidDischargeStillRegistersWhatWasDischarged()
     {
         QFETCH(bool, naPergunta);
-        QFETCH(QString, descarte);
-        // The whole balance: a post answered on a living screen would register the discharge.
+        QFETCH(QString, registro);
+        QFETCH(int, registrosEsperados);
+        QFETCH(QStringList, toasts);
+        QFETCH(QStringList, log);
+        m_respostaRegistro = registro.toStdString();
+        // The whole balance: a post answered "OK" brings the registration after it.
         formCompleto();
-        const CapturaDeLog log("dromik.desembarque.cargasolta");
+        const CapturaDeLog captura("dromik.desembarque.cargasolta");
         if (naPergunta) {
             m_amb->ui.segurarDialogos = true;
         } else {
@@ -643,10 +660,36 @@ private Q_SLOTS:
         QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
 
         QCOMPARE(desembarques().size(), size_t(naPergunta ? 0 : 1));
+        QCOMPARE(registros().size(), size_t(registrosEsperados));
+        if (registrosEsperados)
+            QCOMPARE(registros().front(), "POST " + registrarPrefixo + "501/true");
+        QCOMPARE(m_amb->ui.toastsPorCor(), toasts);
+        QStringList linhas = captura.linhas().filter(u"dromik.desembarque.cargasolta:"_s);
+        linhas << captura.linhas().filter(u"dromik.conclusao:"_s).filter(u" failed:"_s);
+        QCOMPARE(linhas, log);
+    }
+
+    // A discharge goes with the quantity of the press and lowers the balance by it, whatever the clerk types
+    // while it is out: the form is held then, and a quantity that reached the model anyway changes neither.
+    void aDischargeTakesItsQuantityAtThePress()
+    {
+        formCompleto();
+        m_model->setQuantidade(u"2"_s);
+        m_amb->ui.respostas.push_back(true);
+        {
+            std::lock_guard trava(m_mutex);
+            m_segurarDesembarque = true;
+        }
+        auto confirmacao = m_model->confirmarEAguardar();
+        QTRY_COMPARE(desembarques().size(), size_t(1));
+        QVERIFY(m_model->envio()->ocupada());
+        m_model->setQuantidade(u"5"_s);
+        m_soltar->release();
+        aguardar(std::move(confirmacao));
+
+        QCOMPARE(Json::parse(desembarques().front().body).at("quantidade").get<int>(), 2);
+        QCOMPARE(m_model->saldo(), u"58"_s);
         QVERIFY(registros().empty());
-        QVERIFY(m_amb->ui.toasts.isEmpty());
-        QCOMPARE(log.linhas().filter(u"dromik.desembarque.cargasolta:"_s),
-                 QStringList{u"dromik.desembarque.cargasolta: "_s + descarte});
     }
 };
 

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <memory>
 #include <mutex>
@@ -415,6 +417,26 @@ private Q_SLOTS:
         QCOMPARE(transferencias().size(), size_t(1));
         QCOMPARE(m_amb->ui.dialogos.size(), 1);
         QCOMPARE(m_amb->ui.toasts.size(), 1);
+    }
+
+    // The transfer goes with the code the field held at CONFIRMAR: one scanned under the question (the field
+    // keeps a scanner's keys beneath a dialog) is not the one sent, and the field is held from the press on.
+    void aTransferSendsTheCodeOfThePress()
+    {
+        QVERIFY(preencher(MovimentacaoSubBlocoModel::TRANSFERIR_UNIT));
+        m_amb->servidor.clearRequests();
+        m_amb->ui.segurarDialogos = true;
+        m_model->confirmar();
+        QTRY_COMPARE(m_amb->ui.dialogosAbertos(), 1);
+        QVERIFY(m_model->envio()->ocupada());
+        m_model->unitController()->editar(u"SBX0000002"_s);
+        m_amb->ui.responder(true);
+        QTRY_COMPARE(transferencias().size(), size_t(1));
+        QTRY_VERIFY(!m_model->envio()->ocupada());
+        QCOMPARE(
+            QString::fromStdString(
+                nlohmann::ordered_json::parse(transferencias().front().body).at("codigobarraunit").get<std::string>()),
+            u"SBX0000001"_s);
     }
 
     void lowerCaseTurnsIntoCapitalsAtOnce()

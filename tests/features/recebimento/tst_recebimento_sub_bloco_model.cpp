@@ -560,6 +560,27 @@ private Q_SLOTS:
                              R"("idnfxml":0,"usuario":"Operador Sandbox"})"));
     }
 
+    // The store goes with the code the field held at CONFIRMAR: one scanned under the question (the field
+    // keeps a scanner's keys beneath a dialog) is not the one sent.
+    void aStoreSendsTheCodeOfThePress()
+    {
+        prepararEscolha(*m_hub);
+        m_hub->setColetarUnit();
+        m_hub->unitController()->editar(u"sbx0000104"_s);
+        m_amb->servidor.clearRequests();
+        m_amb->ui.segurarDialogos = true;
+        m_hub->confirmar();
+        QTRY_COMPARE(m_amb->ui.dialogosAbertos(), 1);
+        QVERIFY(m_hub->envio()->ocupada());
+        m_hub->unitController()->editar(u"sbx0000105"_s);
+        m_amb->ui.responder(true);
+        QTRY_COMPARE(m_amb->pedidos(receberNota).size(), size_t(1));
+        QTRY_VERIFY(!m_hub->envio()->ocupada());
+        QCOMPARE(m_amb->pedidos(receberNota).front().body,
+                 std::string(R"({"idblocorecebimento":1,"idsubblocorecebimento":10,"codigobarraunit":"SBX0000104",)"
+                             R"("idnfxml":0,"usuario":"Operador Sandbox"})"));
+    }
+
     void aUnitReadIsKeptForTheStoreAndSendsNothing()
     {
         m_hub->setColetarUnit();

@@ -288,6 +288,26 @@ private Q_SLOTS:
         QCOMPARE(dialogos(), QStringList{u"mensagem Sucesso: Encoste atualizado com sucesso"_s});
     }
 
+    // The update goes with the form of the press: a count changed while the trip is looked up is not the
+    // one written.
+    void anUpdateGoesWithTheFormOfThePress()
+    {
+        auto tela = aberta();
+        preencher(*tela);
+        auto hold = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("GET", viagemPorId, fake::heldUntilReleased(jsonReply(viagemIniciada), hold));
+        const size_t antes = m_amb->pedidos(viagemPorId).size();
+        tela->verifyAllCampos();
+        QTRY_COMPARE(m_amb->pedidos(viagemPorId).size(), antes + 1);
+        QVERIFY(tela->envio()->ocupada());
+        tela->escolherAuxiliares(1);
+        hold->release();
+        QTRY_COMPARE(puts().size(), size_t(1));
+        QTRY_VERIFY(!tela->envio()->ocupada());
+        const nlohmann::ordered_json corpo = nlohmann::ordered_json::parse(puts().front().body);
+        QCOMPARE(corpo.at(0).at("qtdauxiliar").get<int>(), 3);
+    }
+
     // After a success the choices are gone and the counts unchosen, the switch as it was, the form reloaded;
     // a refusal shows the server's answer and keeps everything.
     void anAnswerClearsOrKeepsTheForm_data()

@@ -3,6 +3,7 @@
 // own add (berthings, discharge, the operation's end), by reason, by answer and by the trip's berthings.
 #include "data_tally.h"
 #include "paralisacao_tally.h"
+#include "support/captura_de_log.h"
 #include "support/modelo_de_teste.h"
 #include "support/portao.h"
 #include "support/programa_de_testes.h"
@@ -170,6 +171,9 @@ private:
         return textos;
     }
 
+    [[nodiscard]] static QString post() { return u"POST Paralisacao"_s; }
+    [[nodiscard]] static QString put() { return u"PUT Paralisacao"_s; }
+
     // Starts a stoppage of the reason at `indice`; the lookup then finds it open.
     void iniciar(ParalisacaoTally &tela, int indice)
     {
@@ -266,6 +270,72 @@ private Q_SLOTS:
             QCOMPARE(tela->textoInicio(), u"01/05/2024 14:32"_s);
             QVERIFY(!tela->motivoHabilitado());
         }
+    }
+
+    // Once the server took a start or an end, what its reason drives goes out in order and once, also when
+    // the screen was closed while the stoppage was out; a step refused is logged and told by the operation's
+    // name, and the steps after it still go.
+    void theEffectsOfAnAcceptedStoppageOutliveTheScreen_data()
+    {
+        QTest::addColumn<int>("motivo"); // the reason entry
+        QTest::addColumn<bool>("fim"); // an end of an open stoppage, else a start
+        QTest::addColumn<QString>("nomeEncostes");
+        QTest::addColumn<bool>("encosteRecusado"); // a berthing close is refused
+        QTest::addColumn<QStringList>("esperadas");
+        QTest::addColumn<QStringList>("toasts");
+
+        const QString post = u"POST Paralisacao"_s;
+        const QString put = u"PUT Paralisacao"_s;
+        const QStringList fimDaOperacao{put, u"PUT Encoste"_s, u"PUT Viagem/ViagemOperacaoUpd"_s, post};
+        QTest::newRow("manoeuvre start") << 1 << false << u"dois"_s << false << QStringList{post, u"PUT Encoste"_s}
+                                         << QStringList();
+        QTest::newRow("closing start") << 3 << false << u"dois"_s << false << QStringList{post, u"PUT Descarga"_s}
+                                       << QStringList();
+        QTest::newRow("manoeuvre end") << 1 << true << u"dois"_s << false << QStringList{put, u"POST Encoste"_s}
+                                       << QStringList();
+        QTest::newRow("opening end") << 2 << true << u"um"_s << false << QStringList{put, u"POST Descarga"_s}
+                                     << QStringList();
+        QTest::newRow("closing end") << 3 << true << u"dois"_s << false << fimDaOperacao << QStringList();
+        QTest::newRow("closing end, the berthing close refused")
+            << 3 << true << u"dois"_s << true << fimDaOperacao
+            << QStringList{u"vermelho 5000: Não foi possível concluir o fim da operação da viagem: Encoste fechado"_s};
+    }
+
+    void theEffectsOfAnAcceptedStoppageOutliveTheScreen()
+    {
+        QFETCH(int, motivo);
+        QFETCH(bool, fim);
+        QFETCH(QString, nomeEncostes);
+        QFETCH(bool, encosteRecusado);
+        QFETCH(QStringList, esperadas);
+        QFETCH(QStringList, toasts);
+        cenario(nomeEncostes);
+        if (fim)
+            m_amb->servidor.setReply("GET", recente, jsonReply(abertaJson(motivo)));
+        if (encosteRecusado)
+            m_amb->servidor.setReply("PUT", encoste, textReply("Encoste fechado", 400));
+        auto hold = std::make_shared<fake::ReplyHold>();
+        const char *metodo = fim ? "PUT" : "POST";
+        m_amb->servidor.setReply(metodo, paralisacao, fake::heldUntilReleased(textReply("OK"), hold));
+        auto tela = aberta();
+        const CapturaDeLog log;
+
+        if (fim) {
+            QTRY_COMPARE(tela->motivos()->indice(), motivo);
+            tela->finalizar();
+        } else {
+            iniciar(*tela, motivo);
+        }
+        QTRY_COMPARE(escritas(), QStringList{fim ? put() : post()});
+        tela.reset();
+        hold->release();
+        QTRY_COMPARE(escritas(), esperadas);
+        QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());
+        QCOMPARE(escritas(), esperadas);
+
+        QCOMPARE(m_amb->ui.toastsPorCor(), toasts);
+        QVERIFY(m_amb->ui.dialogos.isEmpty());
+        QCOMPARE(log.linhas().filter(u"dromik.conclusao:"_s).filter(u" failed:"_s).size(), toasts.size());
     }
 
     // What a start sends: the clock's microseconds only when not zero, the last berthing held and their

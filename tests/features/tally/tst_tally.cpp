@@ -285,6 +285,36 @@ private Q_SLOTS:
         QCOMPARE(corpos(*m_amb, encoste), corpoEncoste.isEmpty() ? QStringList() : QStringList{corpoEncoste});
     }
 
+    // A first positioning the server took starts the trip's operation and opens its first berthing, in that
+    // order and once each, also when the screen was closed while the positioning was out.
+    void aFirstPositioningCarriesOnWhateverBecomesOfTheScreen()
+    {
+        m_amb->servidor.setReply("GET", vagoes, jsonReply(R"([{"id": 6011, "placavagao": "VAG-6011"}])"));
+        auto hold = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("POST", posicionamento, fake::heldUntilReleased(textReply("OK"), hold));
+        m_amb->servidor.setReply("PUT", operacao, textReply("OK"));
+        m_amb->servidor.setReply("POST", encoste, jsonReply(R"({"id": 1})"));
+        auto tela = aberta(modal(1), viagem(601));
+        QTRY_VERIFY(tela->carregado());
+        QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());
+        m_amb->servidor.clearRequests();
+
+        tela->posicionar();
+        QTRY_COMPARE(m_amb->pedidos(posicionamento).size(), size_t(1));
+        tela.reset();
+        hold->release();
+        QTRY_COMPARE(m_amb->pedidos(encoste).size(), size_t(1));
+        QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());
+        QStringList caminhos;
+        for (const fake::RecordedRequest &r : m_amb->servidor.requests())
+            caminhos << QString::fromStdString(r.method + " " + r.path());
+        QCOMPARE(caminhos,
+                 (QStringList{u"POST "_s + QLatin1String(posicionamento), u"PUT "_s + QLatin1String(operacao),
+                              u"POST "_s + QLatin1String(encoste)}));
+        QVERIFY(m_amb->ui.dialogos.isEmpty());
+        QVERIFY(m_amb->ui.toasts.isEmpty());
+    }
+
     // A second tap while the first positioning waits for its answer sends nothing; once answered, a tap sends.
     void aSecondTapWhileSendingSendsNothing()
     {

@@ -1,0 +1,81 @@
+#include "conclusao_da_operacao.h"
+
+#include "api/api.h"
+#include "api/api_errors.h"
+#include "components/ui_port.h"
+#include "localization/tr3.h"
+#include "utils/acao_tela.h"
+#include "utils/guarda_resposta.h"
+#include "utils/logging.h"
+
+#include <exception>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+constexpr int duracaoFalhaMs = 5000;
+
+} // namespace
+
+void ConclusaoDaOperacao::iniciar(Api &api, UiPort *ui, Nome operacao, QList<Passo> passos)
+{
+    lancarEmSegundoPlano(&api, u"completion of an operation"_s,
+                         [api = &api, ui, operacao = std::move(operacao), passos = std::move(passos)] {
+                             return executar(api, ui, operacao, passos);
+                         });
+}
+
+QCoro::Task<> ConclusaoDaOperacao::executar(Api *api, UiPort *ui, Nome operacao, QList<Passo> passos)
+{
+    const GuardaResposta cliente(api);
+    for (qsizetype i = 0; i < passos.size(); ++i) {
+        // The client goes only with the process: nobody is left to send to.
+        if (!cliente.vivo())
+            co_return;
+        const Passo passo = passos.at(i);
+        std::optional<QString> falha;
+        Seguir seguir = Seguir::sim;
+        try {
+            seguir = co_await passo.executar();
+        } catch (const Recusa &recusa) {
+            falha = recusa.resposta();
+        } catch (const ApiException &erro) {
+            falha = erro.message();
+        } catch (const std::exception &erro) {
+            falha = QString::fromUtf8(erro.what());
+        } catch (...) {
+            falha = QString();
+        }
+        if (falha) {
+            const QString motivo = falha->trimmed();
+            qCWarning(lcConclusao).noquote()
+                << operacao() << "-" << passo.nome << "failed:" << (motivo.isEmpty() ? u"no answer"_s : motivo);
+            if (ui && cliente.vivo())
+                ui->toastFalha(textoFalha(operacao(), motivo), duracaoFalhaMs);
+            continue;
+        }
+        qCInfo(lcConclusao).noquote() << operacao() << "-" << passo.nome << "done";
+        if (seguir == Seguir::parar)
+            co_return;
+    }
+}
+
+void ConclusaoDaOperacao::exigirOk(const QString &resposta)
+{
+    if (resposta != u"OK"_s)
+        throw Recusa(resposta);
+}
+
+QString ConclusaoDaOperacao::textoFalha(const QString &operacao, const QString &motivo)
+{
+    const QString falha
+        = tr3(u"Não foi possível concluir %1"_s, u"No se pudo completar %1"_s, u"Could not complete %1"_s)
+              .arg(operacao);
+    return motivo.isEmpty() ? falha + u"."_s : falha + u": "_s + motivo;
+}
+
+} // namespace dromik

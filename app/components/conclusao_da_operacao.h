@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+namespace dromik {
+
+class Api;
+class UiPort;
+
+// The steps that complete an operation once the server has accepted its write: the planner's confirmation
+// of a load, the registration of a discharge, the berthing and operation steps of a stoppage. They run one
+// after another under the client, which outlives every screen, so a screen closed meanwhile loses none of
+// them; each step carries what it sends, taken at the press, and reads nothing of a screen. A step that fails
+// is logged and told in a red toast that names the operation (the UI port shows it over whatever page the
+// window holds then); the next step runs all the same. A screen that updates itself after a step does so
+// through its own guard, and only that is dropped once the screen is gone.
+class ConclusaoDaOperacao
+{
+public:
+    // How a step ended: the next one runs, or there is nothing more to do (a lookup said so).
+    enum class Seguir { sim, parar };
+
+    struct Passo {
+        QString nome; // in the log
+        // Raises when the step failed: Recusa with the server's answer, or whatever the call raised. The
+        // function is kept until its task has ended, so a coroutine lambda may use its captures throughout.
+        std::function<QCoro::Task<Seguir>()> executar;
+    };
+
+    // The operation's name, in the current language: "a confirmação ao planejador".
+    using Nome = std::function<QString()>;
+
+    // A step's write answered other than "OK"; `resposta` is the server's text (empty: none came).
+    class Recusa : public std::runtime_error
+    {
+    public:
+        explicit Recusa(QString resposta)
+            : std::runtime_error(resposta.toStdString())
+            , m_resposta(std::move(resposta))
+        { }
+
+        [[nodiscard]] const QString &resposta() const { return m_resposta; }
+
+    private:
+        QString m_resposta;
+    };
+
+    // Starts the steps, not waited for. `ui` is the process's port (it outlives every screen); null tells
+    // nobody.
+    static void iniciar(Api &api, UiPort *ui, Nome operacao, QList<Passo> passos);
+    // The same, for a caller that waits: completes once every step has run, whatever became of the caller.
+    [[nodiscard]] static QCoro::Task<> executar(Api *api, UiPort *ui, Nome operacao, QList<Passo> passos);
+
+    // Raises Recusa unless the server answered exactly "OK".
+    static void exigirOk(const QString &resposta);
+
+    // The failure toast's text: the operation and why (the server's text; empty: it gave none).
+    [[nodiscard]] static QString textoFalha(const QString &operacao, const QString &motivo);
+};
+
+} // namespace dromik
