@@ -3,6 +3,7 @@
 // list closes and does not open, a field the send does not hold takes what is typed; once the send is over the
 // unit field has the focus again.
 #include "components/dropdown_busca.h"
+#include "components/leitura_sem_campo.h"
 #include "components/qml_ui_port.h"
 #include "support/portao.h"
 #include "support/programa_de_testes.h"
@@ -15,6 +16,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -150,6 +152,28 @@ private Q_SLOTS:
         digitarNoCampo(m_janela, item(campo), u"C"_s);
         QTRY_COMPARE(texto(campo), u"AC"_s);
         QCOMPARE(m_porta->sons, alerta);
+    }
+
+    // A scan into a held field is the field's to refuse: its alert, and not the window's refusal of a scan that
+    // reached no field ("the Unit field was not selected", which would not be true).
+    void aScanIntoAHeldFieldIsRefusedByTheField()
+    {
+        qint64 agora = 0;
+        LeituraSemCampo vigia(m_porta.get(), [&agora] { return agora += 5; });
+        vigia.setJanela(m_janela);
+        const QSignalSpy toasts(m_porta.get(), &QmlUiPort::toastRequested);
+        digitarNoCampo(m_janela, item(u"unit"_s), u"A"_s);
+        QTRY_COMPARE(texto(u"unit"_s), u"A"_s);
+
+        enviar();
+        digitar(m_janela, u"SBX1"_s);
+        QTest::keyClick(m_janela, Qt::Key_Return);
+        QVERIFY(esperarQuadro(m_janela));
+        QCOMPARE(texto(u"unit"_s), u"A"_s);
+        QCOMPARE(m_porta->sons, QStringList{u"lib/assets/alert4.mp3"_s});
+        QCOMPARE(toasts.count(), 0);
+        QVERIFY(passarPeloPortao(*m_fimDoEnvio));
+        QTRY_VERIFY(!m_acao->ocupada());
     }
 
     // An open list closes when the send goes out and does not open until it is over.
