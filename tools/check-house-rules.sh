@@ -6,7 +6,9 @@
 #         which logs what it raises (a message the UI port shows without the screen waiting for its close
 #         is the port's and passes);
 #   size  a class stays within 500 lines, its header and all its .cpp files added up (a header's family:
-#         x.h, x.cpp and every .cpp whose definitions are mostly of a class x.h declares).
+#         x.h, x.cpp and every .cpp whose definitions are mostly of a class x.h declares);
+#   colour a screen's QML writes no colour as "#rrggbb": it takes it from the kit's palette (AppTheme,
+#         ScreenColors) or from the Material theme, so the dark theme and a change of colours reach it.
 # An exception stands in tools/house-rules.allow, one line each with its reason; a line that no longer
 # matches anything fails too, so the list only shrinks.
 set -euo pipefail
@@ -41,6 +43,10 @@ while IFS= read -r linha; do
         found+=("task $arquivo:$nome")
     fi
 done < <(grep -rnE '\[\[maybe_unused\]\] auto [A-Za-z_]+\s*$' app/features --include='*.cpp' || true)
+
+while IFS= read -r linha; do
+    found+=("colour ${linha%%:*}:$(cut -d: -f2 <<<"$linha")")
+done < <(grep -rnoE "[\"']#[0-9A-Fa-f]{3,8}[\"']" app/features app/plataforma --include='*.qml' || true)
 
 # A class's family: its header, the .cpp of the header's name, and every .cpp whose definitions ("X::f(") are
 # mostly of a class the header declares, whatever the file is called.

@@ -65,7 +65,7 @@ Item {
             objectName: "chipSubVao"
             icone: entrada.ocupado ? "lock" : "check_circle"
             texto: entrada.ocupado ? entrada.extras.remessa : L.t("Livre", "Libre", "Free")
-            corFundo: entrada.ocupado ? entrada.Material.accent : "#388E3C" // green 700
+            corFundo: entrada.ocupado ? entrada.Material.accent : ScreenColors.freePlace
             corTexto: "white"
             anuncio: entrada.ocupado ? L.t("Ocupado pela remessa ", "Ocupado por la entrega ", "Occupied by shipment ")
                                        + entrada.extras.remessa
