@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <optional>
 
@@ -962,6 +963,31 @@ private Q_SLOTS:
                 onde.right() <= ondeBarra.left(),
                 qPrintable(u"%1 ends at %2, the bar starts at %3"_s.arg(nome).arg(onde.right()).arg(ondeBarra.left())));
         }
+    }
+
+    // The mouse wheel over the scroll bar, in the card's margin, scrolls the form as it does over the fields.
+    void wheelOverTheScrollBarScrollsTheForm()
+    {
+        std::unique_ptr<QQuickItem> cartao(
+            load("import QtQuick.Layouts\nFormCard { width: 460; height: 300\n"
+                 "    Repeater { model: 6; Input { label: \"Campo\"; Layout.fillWidth: true } }\n"
+                 "}"));
+        QVERIFY(cartao);
+        QVERIFY(esperarLayout(m_window));
+        QPointer<QQuickItem> barra
+            = acharEntreTodos(cartao.get(), [](QQuickItem *item) { return item->inherits("QQuickScrollBar"); });
+        QPointer<QQuickItem> rolagem
+            = acharEntreTodos(cartao.get(), [](QQuickItem *item) { return item->inherits("QQuickFlickable"); });
+        QVERIFY(barra && rolagem);
+        QTRY_VERIFY(barra->property("size").toReal() < 1.0);
+        QCOMPARE(rolagem->property("contentY").toReal(), 0.0);
+        QTRY_VERIFY(semPopups(m_window)); // a dialog of an earlier test, still closing, would take the wheel
+
+        const QPointF sobreABarra = barra->mapToScene(QPointF(barra->width() / 2, barra->height() / 2));
+        QWheelEvent roda(sobreABarra, m_window->mapToGlobal(sobreABarra), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(m_window, &roda);
+        QTRY_VERIFY(rolagem->property("contentY").toReal() > 0);
     }
 
     void themeChoiceIsStoredForTheNextRun()
