@@ -23,6 +23,7 @@ Item {
     width: ListView.view ? ListView.view.width : parent ? parent.width : implicitWidth
     implicitWidth: 280
     implicitHeight: linha.implicitHeight + 20
+    enabled: habilitado
     Accessible.role: Accessible.ListItem
     Accessible.name: titulo
     Accessible.description: chip.anuncio
