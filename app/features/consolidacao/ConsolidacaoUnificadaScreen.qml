@@ -15,11 +15,9 @@ TelaFeature {
     titulo: L.t("CONSOLIDAÇÃO UNIFICADA", "CONSOLIDACIÓN UNIFICADA", "UNIFIED CONSOLIDATION")
     consultaUnitAtiva: false
     perguntarAntesDeSair: true
-    onSaidaPedida: tela.pedirSaida()
+    onSaidaPedida: tela.saida.pedir()
 
-    readonly property ConsolidacaoUnificadaTela tela: ConsolidacaoUnificadaTela {
-        onSaidaConfirmada: screen.sairConfirmado()
-    }
+    readonly property ConsolidacaoUnificadaTela tela: ConsolidacaoUnificadaTela {}
     readonly property var titulos: [
         L.t("Selecionar ou Cadastrar Contêiner", "Seleccionar o Registrar Contenedor", "Select or Register Container"),
         L.t("Fotos Prévias", "Fotos Previas", "Previous Photos"),
@@ -87,6 +85,11 @@ TelaFeature {
                 }
             }
         }
+    }
+
+    Connections {
+        target: screen.tela.saida
+        function onConfirmada() { screen.sairConfirmado() }
     }
 
     Component {
