@@ -607,38 +607,41 @@ private Q_SLOTS:
         }
     }
 
-    // A password field is named by its label, says it is one, and never gives away what was typed in it, while
-    // hidden; shown with the eye, it reads as shown on screen.
+    // A password field is named by its label, says it is one, and never gives away what was typed in it while
+    // hidden, whenever assistive technology starts listening; shown with the eye, it reads as shown on screen.
     void aPasswordFieldIsNamedAndMasked()
     {
-        QAccessible::setActive(true);
         const auto desativar = qScopeGuard([] { QAccessible::setActive(false); });
-        std::unique_ptr<QQuickItem> input(load("Input { label: \"Senha\"; password: true; width: 300 }\n"));
-        QVERIFY(input);
-        input->setProperty("text", u"segredo"_s);
-        auto *editor = input->property("editor").value<QQuickItem *>();
-        QVERIFY(editor);
-        QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(editor);
-        QVERIFY(acessivel);
-        QCOMPARE(acessivel->role(), QAccessible::EditableText);
-        QCOMPARE(acessivel->text(QAccessible::Name), u"Senha"_s);
-        QVERIFY(acessivel->state().passwordEdit);
-        QVERIFY(acessivel->state().editable);
-        QAccessibleTextInterface *texto = acessivel->textInterface();
-        QVERIFY(texto);
-        QCOMPARE(texto->characterCount(), 7);
-        int inicio = 0;
-        int fim = 0;
-        for (const QString &lido : {acessivel->text(QAccessible::Value), texto->text(0, texto->characterCount()),
-                                    texto->textAtOffset(2, QAccessible::LineBoundary, &inicio, &fim)}) {
-            QVERIFY2(!lido.contains(u"seg"_s), qPrintable(lido));
-            QCOMPARE(lido, QString(lido.size(), u'•'));
-        }
+        for (const bool ouvindoAntes : {false, true}) {
+            QAccessible::setActive(ouvindoAntes);
+            std::unique_ptr<QQuickItem> input(load("Input { label: \"Senha\"; password: true; width: 300 }\n"));
+            QVERIFY(input);
+            input->setProperty("text", u"segredo"_s);
+            QAccessible::setActive(true);
+            auto *editor = input->property("editor").value<QQuickItem *>();
+            QVERIFY(editor);
+            QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(editor);
+            QVERIFY(acessivel);
+            QCOMPARE(acessivel->role(), QAccessible::EditableText);
+            QCOMPARE(acessivel->text(QAccessible::Name), u"Senha"_s);
+            QVERIFY(acessivel->state().passwordEdit);
+            QVERIFY(acessivel->state().editable);
+            QAccessibleTextInterface *texto = acessivel->textInterface();
+            QVERIFY(texto);
+            QCOMPARE(texto->characterCount(), 7);
+            int inicio = 0;
+            int fim = 0;
+            for (const QString &lido : {acessivel->text(QAccessible::Value), texto->text(0, texto->characterCount()),
+                                        texto->textAtOffset(2, QAccessible::LineBoundary, &inicio, &fim)}) {
+                QVERIFY2(!lido.contains(u"seg"_s), qPrintable(lido));
+                QCOMPARE(lido, QString(lido.size(), u'•'));
+            }
 
-        input->setProperty("obscured", false);
-        QCOMPARE(texto->text(0, texto->characterCount()), u"segredo"_s);
-        QCOMPARE(acessivel->text(QAccessible::Name), u"Senha"_s);
-        QVERIFY(!acessivel->state().passwordEdit);
+            input->setProperty("obscured", false);
+            QCOMPARE(texto->text(0, texto->characterCount()), u"segredo"_s);
+            QCOMPARE(acessivel->text(QAccessible::Name), u"Senha"_s);
+            QVERIFY(!acessivel->state().passwordEdit);
+        }
     }
 
     // The buttons of a page's app bar stand clear of the flavor ribbon across its corner.

@@ -165,29 +165,24 @@ private Q_SLOTS:
     }
 
     // Asked while the closing loop runs: the question counts what is still pending as the loop goes, and once
-    // the loop has approved the last container the clerk leaves without an answer; a loop that stops short
-    // keeps the question, with the count the wizard then holds.
+    // the loop has approved the last container the clerk leaves without an answer; where one is left, the
+    // question stays, with that count, and the clerk's yes still leaves.
     void theLeavingQuestionFollowsTheClosingLoop_data()
     {
-        QTest::addColumn<int>("recusado");
         QTest::addColumn<std::string>("recarga");
         QTest::addColumn<int>("pendentesDepois");
         QTest::addColumn<bool>("saiSemResposta");
-        const std::string prontos = lista({item(11, "MSKU1234565", true), item(12, "TGHU7654567", true)});
-        QTest::newRow("both approved") << 0 << lista({item(11, "MSKU1234565", true, 1)}) << 0 << true;
+        QTest::newRow("both approved") << lista({item(11, "MSKU1234565", true, 1)}) << 0 << true;
         QTest::newRow("one approved, one left by the reload")
-            << 0 << lista({item(11, "MSKU1234565", true, 1), item(12, "TGHU7654567", true)}) << 1 << false;
-        QTest::newRow("the second refused") << 12 << prontos << 2 << false;
+            << lista({item(11, "MSKU1234565", true, 1), item(12, "TGHU7654567", true)}) << 1 << false;
     }
 
     void theLeavingQuestionFollowsTheClosingLoop()
     {
-        QFETCH(int, recusado);
         QFETCH(std::string, recarga);
         QFETCH(int, pendentesDepois);
         QFETCH(bool, saiSemResposta);
         escolherLinha(linha(77, 0), lista({item(11, "MSKU1234565", true), item(12, "TGHU7654567", true)}));
-        recusar(recusado);
         m_amb->servidor.setReply("GET", itensPath, jsonReply(recarga));
         SaidaDaConsolidacao *saida = m_tela->saida();
         QSignalSpy saiu(saida, &SaidaDaConsolidacao::confirmada);

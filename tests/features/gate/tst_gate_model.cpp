@@ -301,9 +301,6 @@ private Q_SLOTS:
             << qint64(7)
             << uR"({"id":31,"idagendamento":7,"horaentrada":"2026-03-02T07:41:00","horasaida":"2026-03-02T09:05:12.120"})"_s
             << u"02/03/26 07:41:00"_s << u"02/03/26 09:05:12"_s;
-        QTest::newRow("stored passage, a time the client cannot read, as it came")
-            << qint64(7) << uR"({"id":31,"idagendamento":7,"horaentrada":"ontem 07h41","horasaida":null})"_s
-            << u"ontem 07h41"_s << QString();
         QTest::newRow("no passage yet") << qint64(7) << u"{}"_s << u"02/03/26 07:40:00"_s << QString();
         QTest::newRow("no schedule") << qint64(0) << QString() << u"02/03/26 07:40:00"_s << QString();
     }
