@@ -14,6 +14,8 @@
 #   move  a coroutine never co_returns a member (`co_return m_lista;`, `co_return m_x.value();`): QCoro's
 #         promise takes a non-const lvalue as U&& and moves it out, so the member is empty afterwards. Return
 #         a copy (a drop-down's loader: listaPronta(m_lista)).
+#   colour a screen's QML writes no colour as "#rrggbb": it takes it from the kit's palette (AppTheme,
+#         ScreenColors) or from the Material theme, so the dark theme and a change of colours reach it.
 # An exception stands in tools/house-rules.allow, one line each with its reason; a line that no longer
 # matches anything fails too, so the list only shrinks.
 set -euo pipefail
@@ -63,6 +65,10 @@ while IFS= read -r linha; do
     nome=$(grep -oE 'co_return[^;]*' <<<"${linha#*:*:}" | grep -oE 'm_[A-Za-z0-9_]+' | head -1)
     found+=("move $arquivo:$nome")
 done < <(grep -rnE "$move_re" app --include='*.cpp' --include='*.h' | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//' || true)
+
+while IFS= read -r linha; do
+    found+=("colour ${linha%%:*}:$(cut -d: -f2 <<<"$linha")")
+done < <(grep -rnoE "[\"']#[0-9A-Fa-f]{3,8}[\"']" app/features app/plataforma --include='*.qml' || true)
 
 # A class's family: its header, the .cpp of the header's name, and every .cpp whose definitions ("X::f(") are
 # mostly of a class the header declares, whatever the file is called.

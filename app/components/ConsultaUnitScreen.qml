@@ -56,8 +56,14 @@ Item {
                         id: line
                         required property int index
                         required property string modelData
+                        readonly property string valor: screen.model.valores[index] ?? ""
 
+                        objectName: "linhaConsulta" + index
                         width: panel.width
+                        // Read as one line, its label with its value: a value alone says nothing, and an
+                        // empty one would be read as a nameless element.
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: modelData + valor
 
                         Label {
                             id: rotulo
@@ -67,13 +73,15 @@ Item {
                             // qmllint disable
                             font.pixelSize: Qt.application.font.pixelSize * 1.1
                             // qmllint enable
+                            Accessible.ignored: true
                         }
                         Label {
                             width: line.width - rotulo.width
                             anchors.baseline: rotulo.baseline
-                            text: screen.model.valores[line.index] ?? ""
+                            text: line.valor
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
+                            Accessible.ignored: true
                         }
                     }
                 }

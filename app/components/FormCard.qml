@@ -45,12 +45,17 @@ Pane {
     Material.elevation: 2
     Material.background: AppTheme.materialTheme === Material.Dark ? AppTheme.cardDark : "white"
 
+    // Across the whole card, margins included, with the fields inset by the margin: the wheel scrolls the form
+    // over the scroll bar in the margin as it does over the fields.
     Flickable {
         id: rolagem
+
+        readonly property real margem: 16
+
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: 16
+        anchors.topMargin: margem
         height: card.rodape.length > 0 ? Math.min(coluna.implicitHeight, parent.height - 32 - card.alturaRodape)
                                        : parent.height - 32
         contentHeight: coluna.implicitHeight
@@ -60,14 +65,15 @@ Pane {
         // In the card's right margin, beside the fields: never drawn over a field's edge or a button.
         ScrollBar.vertical: ScrollBar {
             parent: card
-            x: rolagem.x + rolagem.width + (card.width - rolagem.x - rolagem.width - width) / 2
+            x: card.width - rolagem.margem + (rolagem.margem - width) / 2
             y: rolagem.y
             height: rolagem.height
         }
 
         ColumnLayout {
             id: coluna
-            width: rolagem.width
+            x: rolagem.margem
+            width: rolagem.width - 2 * rolagem.margem
             spacing: 14
         }
     }

@@ -180,8 +180,10 @@ FocusScope {
             Keys.onShortcutOverride: event => {
                 event.accepted = root.enterDoCampo && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
             }
-            // The hidden echo already makes it a password edit; saying so again would blank its name.
-            Accessible.name: root.label.length > 0 ? root.label : root.hint
+            // Qt 6.4 drops the Accessible.name of a field that starts hidden, and would read out a password
+            // typed in it: the kit's interface of this field (CampoAcessivel) reads its name here.
+            readonly property string nomeAcessivel: root.label.length > 0 ? root.label : root.hint
+            Accessible.name: nomeAcessivel
             // Off, greyed on screen: read-only to assistive technology too.
             Accessible.editable: root.enabled && !root.readOnly && !root.retido
             Accessible.readOnly: !root.enabled || root.readOnly || root.retido

@@ -164,6 +164,8 @@ FocusScope {
         implicitWidth: 280
         implicitHeight: textos.implicitHeight + 24
         opacity: esmaecida ? 0.4 : 1
+        // Off as it shows: assistive technology reads an entry that cannot be chosen as disabled.
+        enabled: habilitado
         Accessible.role: Accessible.ListItem
         Accessible.name: titulo
         Accessible.description: subtitulo

@@ -22,6 +22,7 @@ Item {
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitWidth: 280
     implicitHeight: textos.implicitHeight + 18
+    enabled: habilitado
     Accessible.role: Accessible.ListItem
     Accessible.name: titulo
     Accessible.description: subtitulo

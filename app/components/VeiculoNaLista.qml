@@ -17,6 +17,7 @@ Item {
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitWidth: 280
     implicitHeight: textos.implicitHeight + 28
+    enabled: habilitado
     Accessible.role: Accessible.ListItem
     Accessible.name: titulo
     Accessible.description: subtitulo

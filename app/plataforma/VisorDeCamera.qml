@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtMultimedia
+import Dromik
 
 // The camera's live picture in a window of its own, with the shutter and a way back. The camera behind
 // it is run from C++: it shows through `saida`, says when it can take a picture (`pronta`), and hears
@@ -48,7 +49,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 104
-        color: "#1c1c1c"
+        color: ScreenColors.cameraBar
 
         Button {
             objectName: "cancelar"
@@ -84,7 +85,7 @@ Rectangle {
                     width: parent.width - 16
                     height: width
                     radius: width / 2
-                    color: obturador.pressed ? "#d0d0d0" : "white"
+                    color: obturador.pressed ? ScreenColors.shutterPressed : "white"
                 }
             }
         }

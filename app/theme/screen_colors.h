@@ -22,7 +22,7 @@ class ScreenColors : public QObject
     Q_PROPERTY(QColor notice READ notice CONSTANT)
     // Blue: a badge, a progress bar.
     Q_PROPERTY(QColor info READ info CONSTANT)
-    // Amber: a finished buffer that may still be undone.
+    // Amber: something not finished yet (a buffer that may still be undone, a labour report still open).
     Q_PROPERTY(QColor pending READ pending CONSTANT)
     // A filled cell of the buffer grid.
     Q_PROPERTY(QColor occupied READ occupied CONSTANT)
@@ -31,8 +31,18 @@ class ScreenColors : public QObject
     Q_PROPERTY(QColor hoveredRow READ hoveredRow CONSTANT)
     Q_PROPERTY(QColor avatar READ avatar CONSTANT)
     Q_PROPERTY(QColor disabledFieldLight READ disabledFieldLight CONSTANT)
-    // A raised surface in the dark theme (menu cards, the switch's track).
+    // A raised surface in the dark theme (menu cards, the switch's track, the dispatch mode cards) and its
+    // light twin on a white card.
     Q_PROPERTY(QColor raisedDark READ raisedDark CONSTANT)
+    Q_PROPERTY(QColor raisedLight READ raisedLight CONSTANT)
+    // The outline of a box that only shows a figure, on the light and on the dark theme's surfaces.
+    Q_PROPERTY(QColor outlineLight READ outlineLight CONSTANT)
+    Q_PROPERTY(QColor outlineDark READ outlineDark CONSTANT)
+    // Green 700: a place free to take a shipment (a sub-bay's chip).
+    Q_PROPERTY(QColor freePlace READ freePlace CONSTANT)
+    // The camera's viewfinder, dark whatever the theme: the bar under the picture and the shutter pressed.
+    Q_PROPERTY(QColor cameraBar READ cameraBar CONSTANT)
+    Q_PROPERTY(QColor shutterPressed READ shutterPressed CONSTANT)
     // The theme switch: its track in the light theme, the moon lit in the dark one.
     Q_PROPERTY(QColor switchTrackLight READ switchTrackLight CONSTANT)
     Q_PROPERTY(QColor moon READ moon CONSTANT)
@@ -58,6 +68,12 @@ public:
     [[nodiscard]] static QColor avatar() { return QColor(0xE0, 0xE0, 0xE0); }
     [[nodiscard]] static QColor disabledFieldLight() { return QColor(0xEE, 0xEE, 0xEE); }
     [[nodiscard]] static QColor raisedDark() { return QColor(0x42, 0x42, 0x42); }
+    [[nodiscard]] static QColor raisedLight() { return QColor(0xEE, 0xEE, 0xEE); }
+    [[nodiscard]] static QColor outlineLight() { return QColor(0xBD, 0xBD, 0xBD); }
+    [[nodiscard]] static QColor outlineDark() { return QColor(0x75, 0x75, 0x75); }
+    [[nodiscard]] static QColor freePlace() { return QColor(0x38, 0x8E, 0x3C); }
+    [[nodiscard]] static QColor cameraBar() { return QColor(0x1C, 0x1C, 0x1C); }
+    [[nodiscard]] static QColor shutterPressed() { return QColor(0xD0, 0xD0, 0xD0); }
     [[nodiscard]] static QColor switchTrackLight() { return QColor(0xE0, 0xE0, 0xE0); }
     [[nodiscard]] static QColor moon() { return QColor(0x53, 0x6D, 0xFE); }
     [[nodiscard]] static QColor priority() { return QColor(0x8E, 0x24, 0xAA); }

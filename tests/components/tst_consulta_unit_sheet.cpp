@@ -1,14 +1,16 @@
-// The unit lookup sheet in a window: its size, the focus on the unit field, upper-casing as typed, and a
-// fresh lookup screen at every opening.
+// The unit lookup sheet in a window: its size, the focus on the unit field, upper-casing as typed, a fresh
+// lookup screen at every opening, and its details as assistive technology reads them.
 #include "components/consulta_unit_model.h"
 #include "support/programa_de_testes.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -77,6 +79,34 @@ private Q_SLOTS:
         QCOMPARE(segundo->unitController()->text(), QString());
         QCOMPARE(segundo->valores().at(0), QString());
         QTRY_VERIFY(acharPorNome(window->contentItem(), u"unit"_s)->hasActiveFocus());
+    }
+
+    // Each line of the details is read as one, its label with its value, even while the value is empty: no
+    // value is read alone, or as an element without a name.
+    void eachDetailLineIsReadWithItsLabel()
+    {
+        QAccessible::setActive(true);
+        const auto desativar = qScopeGuard([] { QAccessible::setActive(false); });
+        CenaQml cena(folha);
+        QVERIFY2(cena.exposta(), qPrintable(cena.erro));
+        auto *sheet = cena.raiz->property("sheet").value<QObject *>();
+        QMetaObject::invokeMethod(sheet, "open");
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QPointer<QQuickItem> tela = acharPorNome(cena.janela->contentItem(), u"ConsultaUnitScreen"_s);
+        QVERIFY(tela);
+        auto *modelo = tela->property("model").value<ConsultaUnitModel *>();
+        QVERIFY(modelo);
+        const QStringList rotulos = modelo->rotulos();
+        QVERIFY(rotulos.size() > 10);
+        for (qsizetype i = 0; i < rotulos.size(); ++i) {
+            QQuickItem *linha = acharPorNome(tela, u"linhaConsulta"_s + QString::number(i));
+            QVERIFY(linha);
+            QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(linha);
+            QVERIFY2(acessivel, qPrintable(rotulos.at(i)));
+            QCOMPARE(acessivel->role(), QAccessible::StaticText);
+            QCOMPARE(acessivel->text(QAccessible::Name), rotulos.at(i) + modelo->valores().value(i));
+            QCOMPARE(acessivel->childCount(), 0);
+        }
     }
 };
 

@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <optional>
 
@@ -512,6 +513,8 @@ private Q_SLOTS:
         QTest::newRow("dispatch mode") << QByteArray(
             "import Dromik.Despacho\nCartaoModoDespacho { titulo: \"Ler Units\"; selecionado: true }")
                                        << u"Ler Units"_s;
+        QTest::newRow("tally hub") << QByteArray("import Dromik.Tally\nCartaoHubTally { text: \"Posicionamento\" }")
+                                   << u"Posicionamento"_s;
     }
 
     void cardsAreButtonsThatLeaveTheFocusAlone()
@@ -539,6 +542,105 @@ private Q_SLOTS:
             clicar(m_window, cartao.get());
             QCOMPARE(tocado.count(), 1);
             QVERIFY(campo->hasActiveFocus());
+        }
+    }
+
+    // A control that is off is read as disabled, as it shows greyed, and does nothing when assistive technology
+    // presses it; on again, it is read as enabled and acts. List entries are off while they cannot be chosen.
+    void controlsThatAreOffAreReadDisabled_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<QByteArray>("desligar"); // the property that turns it off
+        QTest::addColumn<int>("papel");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("raised button") << QByteArray("RaisedButton { text: \"INICIAR\" }") << QByteArray("enabled")
+                                       << int(QAccessible::Button) << u"INICIAR"_s;
+        QTest::newRow("confirm button") << QByteArray("BotaoConfirmar { carregando: true }") << QByteArray("enabled")
+                                        << int(QAccessible::Button) << u"CONFIRMAR"_s;
+        QTest::newRow("card") << QByteArray("CartaoModo { titulo: \"Por Lote\" }") << QByteArray("enabled")
+                              << int(QAccessible::Button) << u"Por Lote"_s;
+        QTest::newRow("drop-down") << QByteArray("SearchableDropdown { label: \"Lote\"; width: 300 }")
+                                   << QByteArray("enabled") << int(QAccessible::ComboBox) << u"Lote"_s;
+        QTest::newRow("multiple choice") << QByteArray("SelecaoMultipla { label: \"Motivos\"; width: 300 }")
+                                         << QByteArray("enabled") << int(QAccessible::ComboBox) << u"Motivos"_s;
+        QTest::newRow("switch") << QByteArray("ThemeSwitch {}") << QByteArray("enabled") << int(QAccessible::CheckBox)
+                                << u"Tema escuro"_s;
+        QTest::newRow("sequence entry") << QByteArray("SequenciaEmbarqueDelegate { titulo: \"Normal - 3 BOB\" }")
+                                        << QByteArray("habilitado") << int(QAccessible::ListItem)
+                                        << u"Normal - 3 BOB"_s;
+        QTest::newRow("vehicle entry") << QByteArray("VeiculoNaLista { titulo: \"ABC1D23\"; extras: ({}) }")
+                                       << QByteArray("habilitado") << int(QAccessible::ListItem) << u"ABC1D23"_s;
+    }
+
+    void controlsThatAreOffAreReadDisabled()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(QByteArray, desligar);
+        QFETCH(int, papel);
+        QFETCH(QString, nome);
+        QAccessible::setActive(true);
+        const auto desativar = qScopeGuard([] { QAccessible::setActive(false); });
+        std::unique_ptr<QQuickItem> controle(load(qml + "\n"));
+        QVERIFY(controle);
+        controle->setProperty(desligar.constData(), false);
+        QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(controle.get());
+        QVERIFY(acessivel);
+        QCOMPARE(int(acessivel->role()), papel);
+        QCOMPARE(acessivel->text(QAccessible::Name), nome);
+        QVERIFY(acessivel->state().disabled);
+        QAccessibleActionInterface *acoes = acessivel->actionInterface();
+        QVERIFY(acoes);
+        const bool clicavel = controle->metaObject()->indexOfSignal("clicked()") >= 0;
+        std::optional<QSignalSpy> cliques;
+        if (clicavel)
+            cliques.emplace(controle.get(), SIGNAL(clicked()));
+        acoes->doAction(QAccessibleActionInterface::pressAction());
+        if (clicavel)
+            QCOMPARE(cliques->count(), 0);
+
+        controle->setProperty(desligar.constData(), true);
+        QVERIFY(!acessivel->state().disabled);
+        QVERIFY(acoes->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        if (clicavel) {
+            acoes->doAction(QAccessibleActionInterface::pressAction());
+            QCOMPARE(cliques->count(), 1);
+        }
+    }
+
+    // A password field is named by its label, says it is one, and never gives away what was typed in it while
+    // hidden, whenever assistive technology starts listening; shown with the eye, it reads as shown on screen.
+    void aPasswordFieldIsNamedAndMasked()
+    {
+        const auto desativar = qScopeGuard([] { QAccessible::setActive(false); });
+        for (const bool ouvindoAntes : {false, true}) {
+            QAccessible::setActive(ouvindoAntes);
+            std::unique_ptr<QQuickItem> input(load("Input { label: \"Senha\"; password: true; width: 300 }\n"));
+            QVERIFY(input);
+            input->setProperty("text", u"segredo"_s);
+            QAccessible::setActive(true);
+            auto *editor = input->property("editor").value<QQuickItem *>();
+            QVERIFY(editor);
+            QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(editor);
+            QVERIFY(acessivel);
+            QCOMPARE(acessivel->role(), QAccessible::EditableText);
+            QCOMPARE(acessivel->text(QAccessible::Name), u"Senha"_s);
+            QVERIFY(acessivel->state().passwordEdit);
+            QVERIFY(acessivel->state().editable);
+            QAccessibleTextInterface *texto = acessivel->textInterface();
+            QVERIFY(texto);
+            QCOMPARE(texto->characterCount(), 7);
+            int inicio = 0;
+            int fim = 0;
+            for (const QString &lido : {acessivel->text(QAccessible::Value), texto->text(0, texto->characterCount()),
+                                        texto->textAtOffset(2, QAccessible::LineBoundary, &inicio, &fim)}) {
+                QVERIFY2(!lido.contains(u"seg"_s), qPrintable(lido));
+                QCOMPARE(lido, QString(lido.size(), u'•'));
+            }
+
+            input->setProperty("obscured", false);
+            QCOMPARE(texto->text(0, texto->characterCount()), u"segredo"_s);
+            QCOMPARE(acessivel->text(QAccessible::Name), u"Senha"_s);
+            QVERIFY(!acessivel->state().passwordEdit);
         }
     }
 
@@ -962,6 +1064,31 @@ private Q_SLOTS:
                 onde.right() <= ondeBarra.left(),
                 qPrintable(u"%1 ends at %2, the bar starts at %3"_s.arg(nome).arg(onde.right()).arg(ondeBarra.left())));
         }
+    }
+
+    // The mouse wheel over the scroll bar, in the card's margin, scrolls the form as it does over the fields.
+    void wheelOverTheScrollBarScrollsTheForm()
+    {
+        std::unique_ptr<QQuickItem> cartao(
+            load("import QtQuick.Layouts\nFormCard { width: 460; height: 300\n"
+                 "    Repeater { model: 6; Input { label: \"Campo\"; Layout.fillWidth: true } }\n"
+                 "}"));
+        QVERIFY(cartao);
+        QVERIFY(esperarLayout(m_window));
+        QPointer<QQuickItem> barra
+            = acharEntreTodos(cartao.get(), [](QQuickItem *item) { return item->inherits("QQuickScrollBar"); });
+        QPointer<QQuickItem> rolagem
+            = acharEntreTodos(cartao.get(), [](QQuickItem *item) { return item->inherits("QQuickFlickable"); });
+        QVERIFY(barra && rolagem);
+        QTRY_VERIFY(barra->property("size").toReal() < 1.0);
+        QCOMPARE(rolagem->property("contentY").toReal(), 0.0);
+        QTRY_VERIFY(semPopups(m_window)); // a dialog of an earlier test, still closing, would take the wheel
+
+        const QPointF sobreABarra = barra->mapToScene(QPointF(barra->width() / 2, barra->height() / 2));
+        QWheelEvent roda(sobreABarra, m_window->mapToGlobal(sobreABarra), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(m_window, &roda);
+        QTRY_VERIFY(rolagem->property("contentY").toReal() > 0);
     }
 
     void themeChoiceIsStoredForTheNextRun()

@@ -121,6 +121,12 @@ QCoro::Task<QVariant> FakeUiPort::abrirDialogo(QUrl dialogo, QVariantMap proprie
     dialogos << Dialogo{u"dialogo"_s, dialogo.toString(), QString()};
     propriedadesDialogo << propriedades;
     eventos << u"dialogo "_s + dialogo.toString();
+    if (segurarDialogosProprios) {
+        ++m_abertos;
+        const bool aceito = co_await qCoro(this, &FakeUiPort::respondido);
+        --m_abertos;
+        co_return QVariant(aceito);
+    }
     QVariant valor;
     if (!valoresDialogo.empty()) {
         valor = valoresDialogo.front();

@@ -46,6 +46,8 @@ public:
     QList<QVariantMap> propriedadesDialogo;
     // When set, dialogs stay open until responder() is called.
     bool segurarDialogos = false;
+    // When set, a feature's own dialogs stay open too, and answer responder()'s yes or no.
+    bool segurarDialogosProprios = false;
 
     void tocarSom(const QString &asset) override;
     void mostrarToast(const Toast &toast) override;

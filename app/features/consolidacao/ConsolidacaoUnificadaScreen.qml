@@ -16,11 +16,9 @@ TelaFeature {
     consultaUnitAtiva: false
     envio: tela.modelo.envio
     perguntarAntesDeSair: true
-    onSaidaPedida: tela.pedirSaida()
+    onSaidaPedida: tela.saida.pedir()
 
-    readonly property ConsolidacaoUnificadaTela tela: ConsolidacaoUnificadaTela {
-        onSaidaConfirmada: screen.sairConfirmado()
-    }
+    readonly property ConsolidacaoUnificadaTela tela: ConsolidacaoUnificadaTela {}
     readonly property var titulos: [
         L.t("Selecionar ou Cadastrar Contêiner", "Seleccionar o Registrar Contenedor", "Select or Register Container"),
         L.t("Fotos Prévias", "Fotos Previas", "Previous Photos"),
@@ -88,6 +86,11 @@ TelaFeature {
                 }
             }
         }
+    }
+
+    Connections {
+        target: screen.tela.saida
+        function onConfirmada() { screen.sairConfirmado() }
     }
 
     Component {

@@ -46,6 +46,7 @@ ConsolidacaoUnificadaTela::ConsolidacaoUnificadaTela(const Servicos &servicos, Q
     , m_fonteDeFotos(servicos)
     , m_obtencaoFoto(new AcaoOcupada(this))
     , m_escolhas(new ConsolidacaoUnificadaEscolhas(m_api, m_ui, m_modelo, this))
+    , m_saida(new SaidaDaConsolidacao(m_modelo, m_ui, this))
 {
     connect(m_modelo, &ConsolidacaoUnificadaModel::changed, this, &ConsolidacaoUnificadaTela::acompanharModelo);
 }
@@ -198,34 +199,6 @@ bool ConsolidacaoUnificadaTela::botaoEtapaAtivo(int n) const
 void ConsolidacaoUnificadaTela::confirmarEtapa(int n)
 {
     m_modelo->envio()->executar(u"consolidacao.etapa"_s, [this, n] { return m_modelo->etapas()->confirmarEtapa(n); });
-}
-
-// --- leaving
-
-void ConsolidacaoUnificadaTela::pedirSaida()
-{
-    lancarEmSegundoPlano(this, u"consolidacao.saida"_s, [this] { return doPedirSaida(); });
-}
-
-QCoro::Task<> ConsolidacaoUnificadaTela::doPedirSaida()
-{
-    const qsizetype pendentes = m_modelo->remessa()->itensPendentes().size();
-    if (pendentes == 0) {
-        Q_EMIT saidaConfirmada();
-        co_return;
-    }
-    const EntregaAoDono entrega(this, lcConsolidacaoUnificada, u"answer to the leaving question"_s);
-    const QString titulo = tr3(u"Contêiner pendente"_s, u"Contenedor pendiente"_s, u"Pending container"_s);
-    const QString texto = tr3(u"Ainda há "_s, u"Todavía hay "_s, u"There are still "_s) + QString::number(pendentes)
-        + tr3(u" contêiner(es) sem a estufagem aprovada nesta Entrega. O que você já confirmou está gravado, mas "
-              u"a Entrega continua aberta até o fechamento. Deseja sair mesmo assim?"_s,
-              u" contenedor(es) sin el consolidado aprobado en esta Entrega. Lo que ya confirmó está guardado, "
-              u"pero la Entrega sigue abierta hasta el cierre. ¿Desea salir de todos modos?"_s,
-              u" container(s) without approved stuffing in this Delivery. What you already confirmed is saved, "
-              u"but the Delivery stays open until it is closed. Do you want to leave anyway?"_s);
-    const std::optional<bool> sair = co_await entrega(m_ui->confirmar(titulo, texto, textoSim(), textoNao()));
-    if (sair && *sair)
-        Q_EMIT saidaConfirmada();
 }
 
 } // namespace dromik

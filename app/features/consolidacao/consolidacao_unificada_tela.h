@@ -3,6 +3,7 @@
 #include "components/fonte_de_fotos.h"
 #include "consolidacao_unificada_escolhas.h"
 #include "consolidacao_unificada_model.h"
+#include "saida_da_consolidacao.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,15 +19,16 @@ namespace dromik {
 
 class AcaoOcupada;
 
-// What the wizard's screen shows around its model: the step cards' state and texts, the pending lists and the
-// guard against leaving with containers not yet approved; the delivery line and container drop-downs are its
-// part `escolhas`.
+// What the wizard's screen shows around its model: the step cards' state and texts and the pending lists; the
+// delivery line and container drop-downs are its part `escolhas`, the guard against leaving with containers
+// not yet approved its part `saida`.
 class ConsolidacaoUnificadaTela : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(dromik::ConsolidacaoUnificadaModel *modelo READ modelo CONSTANT)
     Q_PROPERTY(dromik::ConsolidacaoUnificadaEscolhas *escolhas READ escolhas CONSTANT)
+    Q_PROPERTY(dromik::SaidaDaConsolidacao *saida READ saida CONSTANT)
     Q_PROPERTY(bool temLinha READ temLinha NOTIFY changed)
     Q_PROPERTY(bool temItens READ temItens NOTIFY changed)
     Q_PROPERTY(bool temItemEscolhido READ temItemEscolhido NOTIFY changed)
@@ -49,6 +51,7 @@ public:
 
     [[nodiscard]] ConsolidacaoUnificadaModel *modelo() const { return m_modelo; }
     [[nodiscard]] ConsolidacaoUnificadaEscolhas *escolhas() const { return m_escolhas; }
+    [[nodiscard]] SaidaDaConsolidacao *saida() const { return m_saida; }
     [[nodiscard]] bool temLinha() const { return m_modelo->bookingSelecionado().has_value(); }
     [[nodiscard]] bool temItens() const { return !m_modelo->itens().isEmpty(); }
     [[nodiscard]] int revisao() const { return m_revisao; }
@@ -99,13 +102,8 @@ public:
     Q_INVOKABLE [[nodiscard]] bool botaoEtapaAtivo(int n) const;
     Q_INVOKABLE void confirmarEtapa(int n);
 
-    // --- leaving: saidaConfirmada when nothing is pending or the clerk says yes
-    Q_INVOKABLE void pedirSaida();
-    [[nodiscard]] QCoro::Task<> doPedirSaida();
-
 Q_SIGNALS:
     void changed();
-    void saidaConfirmada();
 
 private:
     void acompanharModelo();
@@ -116,6 +114,7 @@ private:
     FonteDeFotos m_fonteDeFotos;
     AcaoOcupada *m_obtencaoFoto; // one picture asked of the camera at a time
     ConsolidacaoUnificadaEscolhas *m_escolhas;
+    SaidaDaConsolidacao *m_saida;
     int m_revisao = 0;
 };
 

@@ -21,7 +21,7 @@ CartaoBotao {
 
     background: Rectangle {
         radius: 12
-        color: AppTheme.materialTheme === Material.Dark ? Qt.lighter(AppTheme.cardDark, 1.35) : "#EEEEEE"
+        color: AppTheme.materialTheme === Material.Dark ? ScreenColors.raisedDark : ScreenColors.raisedLight
         border.width: cartao.selecionado ? 2 : 0
         border.color: AppTheme.accentText
     }

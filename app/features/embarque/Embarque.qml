@@ -74,17 +74,24 @@ TelaFeature {
         FigurasSequencia {
             modelo: screen.model
             rotuloDescricao: screen.model.rotuloDescricao
-            rotuloSaldoSequencia: "Saldo"
+            comLeitura: false
         }
 
-        // Below the scrolling figures: in view while the units are read, however short the window.
-        rodape: UnitStandardInput {
-            id: unitField
-            objectName: "unit"
-            Layout.fillWidth: true
-            controller: screen.model.unitController
-            maximumLength: screen.model.validacaoMascara ? 10 : 30
-            autofocus: true
-        }
+        // Below the scrolling form: what is read of the sequence and the unit field, in view while the units are
+        // read, however short the window.
+        rodape: [
+            FigurasLeitura {
+                modelo: screen.model
+                rotuloSaldo: "Saldo"
+            },
+            UnitStandardInput {
+                id: unitField
+                objectName: "unit"
+                Layout.fillWidth: true
+                controller: screen.model.unitController
+                maximumLength: screen.model.validacaoMascara ? 10 : 30
+                autofocus: true
+            }
+        ]
     }
 }

@@ -23,6 +23,7 @@ Item {
     width: ListView.view ? ListView.view.width : parent ? parent.width : implicitWidth
     implicitWidth: 280
     implicitHeight: linha.implicitHeight + 20
+    enabled: habilitado
     Accessible.role: Accessible.ListItem
     Accessible.name: titulo
     Accessible.description: chip.anuncio
@@ -65,7 +66,7 @@ Item {
             objectName: "chipSubVao"
             icone: entrada.ocupado ? "lock" : "check_circle"
             texto: entrada.ocupado ? entrada.extras.remessa : L.t("Livre", "Libre", "Free")
-            corFundo: entrada.ocupado ? entrada.Material.accent : "#388E3C" // green 700
+            corFundo: entrada.ocupado ? entrada.Material.accent : ScreenColors.freePlace
             corTexto: "white"
             anuncio: entrada.ocupado ? L.t("Ocupado pela remessa ", "Ocupado por la entrega ", "Occupied by shipment ")
                                        + entrada.extras.remessa

@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Dromik
 import Dromik.Embarque
 
-// The figures of the chosen sequence on a loading screen: its consignment, cargo, sling and what is read of
-// it, in three rows. "Lido" is read-only but enabled: a tap opens the sequence's readings.
+// The figures of the chosen sequence on a loading screen: its consignment, its cargo, and what is read of it
+// (FigurasLeitura), in three rows; a screen that keeps the reading row in view apart leaves the third out.
 ColumnLayout {
     id: figuras
 
@@ -14,6 +14,7 @@ ColumnLayout {
     property string rotuloSaldoSequencia: L.t("Saldo", "Saldo", "Balance")
     // Which of the two long figures takes two shares of its row: the consignment or the description.
     property bool remessaLarga: false
+    property bool comLeitura: true
 
     Layout.fillWidth: true
     // The form's own spacing (FormCard): the rows stand as if they were the form's.
@@ -50,30 +51,9 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
-        Layout.fillWidth: true
-        spacing: 12
-
-        Figura {
-            objectName: "lingada"
-            label: L.t("Lingada", "Eslingada", "Sling")
-            text: figuras.modelo ? figuras.modelo.figuras.textoLingada : ""
-        }
-        Figura {
-            objectName: "lido"
-            enabled: true
-            label: L.t("Lido", "Leído", "Read")
-            text: figuras.modelo ? figuras.modelo.figuras.textoLido : ""
-            suffixIcon: "list"
-            onTapped: figuras.modelo.lidas.abrirUnitsLidas()
-            Accessible.role: Accessible.Button
-            Accessible.name: label
-            Accessible.onPressAction: figuras.modelo.lidas.abrirUnitsLidas()
-        }
-        Figura {
-            objectName: "saldoSequencia"
-            label: figuras.rotuloSaldoSequencia
-            text: figuras.modelo ? figuras.modelo.figuras.textoSaldoSequencia : ""
-        }
+    FigurasLeitura {
+        visible: figuras.comLeitura
+        modelo: figuras.modelo
+        rotuloSaldo: figuras.rotuloSaldoSequencia
     }
 }

@@ -34,7 +34,7 @@ ItemDelegate {
             icone: item.ocupado ? "lock" : "check_circle"
             texto: item.ocupado ? item.remessa : L.t("Livre", "Libre", "Free")
             // The theme has no secondary container colour: the secondary (accent) one, with white on it.
-            corFundo: item.ocupado ? item.Material.accent : "#388E3C" // green 700
+            corFundo: item.ocupado ? item.Material.accent : ScreenColors.freePlace
             corTexto: "white"
             anuncio: item.ocupado ? L.t("Ocupado pela remessa ", "Ocupado por la entrega ", "Occupied by shipment ")
                                     + item.remessa

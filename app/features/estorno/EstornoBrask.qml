@@ -37,7 +37,7 @@ TelaFeature {
             radius: 5
             color: "transparent"
             border.width: 1
-            border.color: AppTheme.materialTheme === Material.Dark ? "#757575" : "#bdbdbd"
+            border.color: AppTheme.materialTheme === Material.Dark ? ScreenColors.outlineDark : ScreenColors.outlineLight
         }
     }
 

@@ -125,8 +125,8 @@ QCoro::Task<> GateDoVeiculo::buscarEntradaSaida(Agenda &agenda, GuardaResposta g
         co_return;
     agenda.entradaSaida = gate::primeiraPassagem(passagens);
     if (agenda.entradaSaida.id != 0) {
-        agenda.entrada = agenda.entradaSaida.horaentrada.value_or(QString());
-        agenda.saida = agenda.entradaSaida.horasaida.value_or(QString());
+        agenda.entrada = gate::horaDaPassagem(agenda.entradaSaida.horaentrada);
+        agenda.saida = gate::horaDaPassagem(agenda.entradaSaida.horasaida);
     }
 }
 

@@ -60,6 +60,14 @@ QString dataComoVeio(const QString &texto)
     return texto.isEmpty() ? QString() : StringUtils::formatDateTime(lerData(texto).toQDateTime());
 }
 
+QString horaDaPassagem(const std::optional<QString> &texto)
+{
+    if (!texto || texto->isEmpty())
+        return QString();
+    const std::optional<IsoDateTime> data = IsoDateTime::parse(*texto);
+    return data ? StringUtils::formatDateTime(data->toQDateTime()) : *texto;
+}
+
 QString dataLocal(const QString &texto)
 {
     return StringUtils::formatDateTime(lerData(texto).toQDateTime().toLocalTime());

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // What the gate screens share: how they read and show the server's dates, their messages, how they take a
 // write's answer, and the invoice number a trip is shown by.
 
@@ -31,6 +33,9 @@ namespace gate {
 [[nodiscard]] QList<UnitsNF> porDescarga(QList<UnitsNF> units);
 // A trip's or invoice's date shown as the server wrote it, zone and all; "" stays "".
 [[nodiscard]] QString dataComoVeio(const QString &texto);
+// A gate passage's time as the other times are shown; one the client cannot read is shown as it came,
+// since it is only shown. No time stays "".
+[[nodiscard]] QString horaDaPassagem(const std::optional<QString> &texto);
 // A unit's date shown in local time.
 [[nodiscard]] QString dataLocal(const QString &texto);
 

@@ -108,8 +108,8 @@ QCoro::Task<DadosVeiculo> buscarVeiculo(Api *api, Viagem viagem, QList<Nfxml> nf
             co_return dados;
         dados.entradaSaida = gate::primeiraPassagem(passagens);
         if (dados.entradaSaida.id != 0) {
-            dados.entrada = dados.entradaSaida.horaentrada.value_or(QString());
-            dados.saida = dados.entradaSaida.horasaida.value_or(QString());
+            dados.entrada = gate::horaDaPassagem(dados.entradaSaida.horaentrada);
+            dados.saida = gate::horaDaPassagem(dados.entradaSaida.horasaida);
         } else {
             dados.entrada = gate::dataComoVeio(primeira.dtentradaportaria);
             dados.saida = gate::dataComoVeio(primeira.dtsaidaportaria);

@@ -31,7 +31,7 @@ Rectangle {
                 width: 15
                 height: 15
                 radius: 7.5
-                color: tile.linha.finalizada ? "#43a047" : "#ffb300"
+                color: tile.linha.finalizada ? AppTheme.metColor : ScreenColors.pending
                 border.color: "white"
                 border.width: 1
             }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
 import Dromik.MaoDeObra
@@ -48,7 +49,7 @@ ColumnLayout {
             Layout.alignment: Qt.AlignHCenter
             name: "more_horiz"
             size: 80
-            color: "#616161"
+            color: Material.secondaryTextColor
         }
 
         Label {

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
 import Dromik.MaoDeObra
@@ -52,7 +53,7 @@ ColumnLayout {
         contentItem: Icon {
             name: "search"
             size: 28
-            color: buscar.enabled ? AppTheme.accentText : "#9e9e9e"
+            color: buscar.enabled ? AppTheme.accentText : buscar.Material.hintTextColor
         }
         onClicked: historicoModel.buscar()
         Accessible.name: L.t("Buscar", "Buscar", "Search")

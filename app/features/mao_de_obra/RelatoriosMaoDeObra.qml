@@ -138,7 +138,7 @@ ColumnLayout {
                 implicitHeight: radio.implicitHeight + 8
                 radius: 5
                 color: "transparent"
-                border.color: radio.checked ? AppTheme.accentText : "#9e9e9e"
+                border.color: radio.checked ? AppTheme.accentText : ScreenColors.neutral
 
                 RadioButton {
                     id: radio

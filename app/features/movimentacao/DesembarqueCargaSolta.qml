@@ -127,6 +127,7 @@ TelaFeature {
         width: ListView.view ? ListView.view.width : implicitWidth
         implicitWidth: 280
         implicitHeight: texto.implicitHeight + 24
+        enabled: habilitado
         Accessible.role: Accessible.ListItem
         Accessible.name: titulo
         Accessible.selected: selecionado

@@ -50,6 +50,7 @@ ColumnLayout {
         width: parent ? parent.width : implicitWidth
         implicitWidth: 280
         implicitHeight: textos.implicitHeight + 28
+        enabled: habilitado
         Accessible.role: Accessible.ListItem
         Accessible.name: titulo
         Accessible.description: subtitulo

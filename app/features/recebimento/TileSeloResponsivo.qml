@@ -39,6 +39,7 @@ Item {
     implicitWidth: 280
     implicitHeight: Math.max(textos.implicitHeight, estreito ? 0 : direita.implicitHeight) + 2 * margem
     opacity: habilitado ? 1 : 0.6
+    enabled: habilitado
     Accessible.role: Accessible.ListItem
     Accessible.name: titulo
     Accessible.description: aviso + (aviso && selo ? ", " : "") + selo + ((aviso || selo) && marca ? ", " : "") + marca

@@ -60,50 +60,17 @@ TelaFeature {
             Repeater {
                 model: screen.model.titulosMenus
 
-                ItemDelegate {
-                    id: tile
-
+                CartaoHubTally {
                     required property string modelData
                     required property int index
-                    readonly property string nomeDoIcone: screen.model.iconesMenus[index] ?? ""
 
                     objectName: "menu" + index
                     Layout.fillWidth: true
                     Layout.preferredHeight: 110
                     Layout.alignment: Qt.AlignTop
                     text: modelData
-                    Accessible.name: modelData
+                    iconName: screen.model.iconesMenus[index] ?? ""
                     onClicked: screen.model.abrirMenu(index)
-
-                    background: Rectangle {
-                        readonly property color fundo: AppTheme.materialTheme === Material.Dark ? AppTheme.cardDark
-                                                                                                : "white"
-
-                        radius: 6
-                        color: tile.down || tile.hovered ? Qt.tint(fundo, tile.Material.rippleColor) : fundo
-                        border.width: 1
-                        border.color: AppTheme.accentText
-                    }
-
-                    contentItem: ColumnLayout {
-                        spacing: 6
-
-                        Icon {
-                            Layout.alignment: Qt.AlignHCenter
-                            name: tile.nomeDoIcone
-                            size: 30
-                            color: AppTheme.accentText
-                        }
-
-                        Label {
-                            Layout.fillWidth: true
-                            horizontalAlignment: Text.AlignHCenter
-                            text: tile.modelData
-                            font.pixelSize: Application.font.pixelSize * 1.1
-                            wrapMode: Text.Wrap
-                            color: AppTheme.accentText
-                        }
-                    }
                 }
             }
 

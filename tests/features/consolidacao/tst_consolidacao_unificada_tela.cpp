@@ -148,17 +148,62 @@ private Q_SLOTS:
         QFETCH(bool, pergunta);
         QFETCH(bool, sai);
         escolherLinha(linha(77, 3), itens);
-        m_amb->ui.respostas = {resposta};
-        QSignalSpy saiu(m_tela.get(), &ConsolidacaoUnificadaTela::saidaConfirmada);
-        aguardar(m_tela->doPedirSaida());
+        m_amb->ui.valoresDialogo = {QVariant(resposta)};
+        SaidaDaConsolidacao *saida = m_tela->saida();
+        QSignalSpy saiu(saida, &SaidaDaConsolidacao::confirmada);
+        aguardar(saida->doPedir());
         QCOMPARE(saiu.size(), sai ? 1 : 0);
         QCOMPARE(m_amb->ui.dialogos.size(), pergunta ? 1 : 0);
         if (pergunta) {
-            QCOMPARE(m_amb->ui.dialogos.first().titulo, u"Contêiner pendente"_s);
-            QVERIFY(m_amb->ui.dialogos.first().texto.startsWith(u"Ainda há 2 contêiner(es) sem a estufagem"_s));
+            QCOMPARE(m_amb->ui.dialogos.first().titulo, u"qrc:/Dromik/Consolidacao/SaidaPendenteDialog.qml"_s);
+            QCOMPARE(m_amb->ui.propriedadesDialogo.first().value(u"saida"_s).value<QObject *>(), saida);
+            QCOMPARE(saida->titulo(), u"Contêiner pendente"_s);
+            QVERIFY(saida->pergunta().startsWith(u"Ainda há 2 contêiner(es) sem a estufagem"_s));
         }
         QCOMPARE(m_tela->modelo()->bookingSelecionado()->id, qint64(77));
         QCOMPARE(m_tela->modelo()->itens().size(), qsizetype(QByteArray::fromStdString(itens).count("\"id\"")));
+    }
+
+    // Asked while the closing loop runs: the question counts what is still pending as the loop goes, and once
+    // the loop has approved the last container the clerk leaves without an answer; where one is left, the
+    // question stays, with that count, and the clerk's yes still leaves.
+    void theLeavingQuestionFollowsTheClosingLoop_data()
+    {
+        QTest::addColumn<std::string>("recarga");
+        QTest::addColumn<int>("pendentesDepois");
+        QTest::addColumn<bool>("saiSemResposta");
+        QTest::newRow("both approved") << lista({item(11, "MSKU1234565", true, 1)}) << 0 << true;
+        QTest::newRow("one approved, one left by the reload")
+            << lista({item(11, "MSKU1234565", true, 1), item(12, "TGHU7654567", true)}) << 1 << false;
+    }
+
+    void theLeavingQuestionFollowsTheClosingLoop()
+    {
+        QFETCH(std::string, recarga);
+        QFETCH(int, pendentesDepois);
+        QFETCH(bool, saiSemResposta);
+        escolherLinha(linha(77, 0), lista({item(11, "MSKU1234565", true), item(12, "TGHU7654567", true)}));
+        m_amb->servidor.setReply("GET", itensPath, jsonReply(recarga));
+        SaidaDaConsolidacao *saida = m_tela->saida();
+        QSignalSpy saiu(saida, &SaidaDaConsolidacao::confirmada);
+        m_amb->ui.segurarDialogosProprios = true;
+
+        auto fechamento = m_tela->modelo()->remessa()->finalizarRemessa();
+        QVERIFY(m_tela->modelo()->carregando());
+        saida->pedir();
+        QCOMPARE(m_amb->ui.dialogosAbertos(), 1);
+        QVERIFY(saida->pergunta().startsWith(u"Ainda há 2 contêiner(es)"_s));
+
+        (void)aguardar(std::move(fechamento));
+        QCOMPARE(saida->pendentes(), pendentesDepois);
+        QVERIFY2(saida->pergunta().startsWith(u"Ainda há %1 contêiner(es)"_s.arg(pendentesDepois)),
+                 qPrintable(saida->pergunta()));
+        QCOMPARE(saiu.size(), saiSemResposta ? 1 : 0);
+
+        // The clerk's answer still counts where the question stayed; never twice where the loop let him go.
+        m_amb->ui.responder(true);
+        QTRY_COMPARE(m_amb->ui.dialogosAbertos(), 0);
+        QCOMPARE(saiu.size(), 1);
     }
 
     void step3IsLockedWithoutTheApproverKey()

@@ -146,8 +146,10 @@ private Q_SLOTS:
         QTRY_COMPARE(texto(window, u"lingada"_s), u"3"_s);
         QCOMPARE(texto(window, u"lido"_s), u"0"_s);
         QVERIFY(escolherNoFormulario(window, u"placa"_s, placa));
-        // The unit field stays in view under the figures.
-        QVERIFY(inteiroNaTela(window, campo(window, u"unit"_s)));
+        // The unit field stays in view under the figures, and so do the sequence's sling, what is read of it and
+        // what is left, beside the sequence itself.
+        for (const QString &nome : {u"unit"_s, u"lingada"_s, u"lido"_s, u"saldoSequencia"_s, u"sequencia"_s})
+            QVERIFY2(inteiroNaTela(window, campo(window, nome)), qPrintable(nome));
         fotografar(window, fotos + u"-pronto"_s);
 
         m_sandbox->server.clearRequests();

@@ -399,7 +399,7 @@ private Q_SLOTS:
     {
         m_amb->servidor.setReply("GET", gates, jsonReply(Json::array({{{"id", 30}, {"areaadensada", 3}}}).dump()));
         carregar(2, Json::array({nota(1, 2, u"ABC1D23"_s)}), 701, passagem(30, "2026-03-02T07:00:00"));
-        QCOMPARE(m_model->entrada(), u"2026-03-02T07:00:00"_s);
+        QCOMPARE(m_model->entrada(), u"02/03/26 07:00:00"_s);
         [[maybe_unused]] const auto lista = aguardar(m_model->gates()->listaGates());
         QCOMPARE(m_model->gates()->areaGateIn().value_or(-1), qint64(3));
 

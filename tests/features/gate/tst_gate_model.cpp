@@ -294,9 +294,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("entrada");
         QTest::addColumn<QString>("saida");
 
-        QTest::newRow("stored passage, raw")
+        QTest::newRow("stored passage, shown as the other times")
             << qint64(7) << uR"({"id":31,"idagendamento":7,"horaentrada":"2026-03-02T07:41:00.5","horasaida":null})"_s
-            << u"2026-03-02T07:41:00.5"_s << QString();
+            << u"02/03/26 07:41:00"_s << QString();
+        QTest::newRow("stored passage, in and out")
+            << qint64(7)
+            << uR"({"id":31,"idagendamento":7,"horaentrada":"2026-03-02T07:41:00","horasaida":"2026-03-02T09:05:12.120"})"_s
+            << u"02/03/26 07:41:00"_s << u"02/03/26 09:05:12"_s;
         QTest::newRow("no passage yet") << qint64(7) << u"{}"_s << u"02/03/26 07:40:00"_s << QString();
         QTest::newRow("no schedule") << qint64(0) << QString() << u"02/03/26 07:40:00"_s << QString();
     }

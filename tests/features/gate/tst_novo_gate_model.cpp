@@ -225,7 +225,7 @@ private Q_SLOTS:
         QCOMPARE(m_model->gateInPronto(), gateIn);
         QCOMPARE(m_model->gateOutPronto(), gateOut);
         if (!passagem.isEmpty())
-            QCOMPARE(m_model->entrada(), u"2026-03-02T07:41:00.5"_s); // as received
+            QCOMPARE(m_model->entrada(), u"02/03/26 07:41:00"_s);
         QVERIFY(mensagens().isEmpty());
     }
 
