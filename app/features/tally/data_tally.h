@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Interfaces/encoste.h"
+#include "Interfaces/paralisacao.h"
 
 #include <QDateTime>
 #include <QString>
@@ -26,6 +27,10 @@ inline constexpr QStringView semData = u"__/__/____ 00:00";
 // not the trip's last.
 [[nodiscard]] CreateEncosteModel novoEncoste(const QString &momento, const QString &nome, qint64 seqencoste,
                                              qint64 idNota);
+
+// An open stoppage as the single-berth tally keeps it: the lookup's ids, reason, start and berthing, and the
+// clerk's name as its user.
+[[nodiscard]] ParalisacaoGetModel abertaDe(const ParalisacaoGetModel &recente, const QString &usuario);
 
 // A list the clerk works from could not be read: the alert sound and "Falha ao carregar os dados" until "Ok",
 // rather than a list silently empty. Nothing without a UI port.

@@ -56,10 +56,11 @@ void EfeitosParalisacaoTally::doFim(Efeito efeito, const ParalisacaoGetModel &fi
 QCoro::Task<> EfeitosParalisacaoTally::finalizaEncosteAnterior(QString momento)
 {
     Api &api = m_tally->m_api;
-    const EncostesDaViagem lidos = co_await api.tally().getEncostes(m_tally->m_viagem.id.value_or(0));
-    if (lidos.encostes.isEmpty())
+    // A lookup that failed gives none: nothing to close, nothing written.
+    const QList<EncosteModel> lidos = co_await api.tally().getEncostes(m_tally->m_viagem.id.value_or(0));
+    if (lidos.isEmpty())
         co_return;
-    EncosteModel encoste = lidos.encostes.constLast();
+    EncosteModel encoste = lidos.constLast();
     encoste.dtfim = momento;
     encoste.usuario = m_tally->nomeUsuario();
     encoste.idnotaplacavagao.clear();
@@ -74,8 +75,8 @@ QCoro::Task<> EfeitosParalisacaoTally::registraFimDescarga(QString momento)
 {
     Api &api = m_tally->m_api;
     const qint64 idViagem = m_tally->m_viagem.id.value_or(0);
-    const EncostesDaViagem lidos = co_await api.tally().getEncostes(idViagem);
-    if (lidos.encostes.isEmpty() || lidos.encostes.constLast().ultimoencoste != 1)
+    const QList<EncosteModel> lidos = co_await api.tally().getEncostes(idViagem);
+    if (lidos.isEmpty() || lidos.constLast().ultimoencoste != 1)
         co_return;
     std::optional<DescargaModel> descarga = co_await api.tally().getRecentDescarga(idViagem);
     if (!descarga)
@@ -91,9 +92,8 @@ QCoro::Task<> EfeitosParalisacaoTally::registraFimOperacao(ParalisacaoGetModel f
     // A guard, not an entrega: the operation's end is logged whatever became of the screen.
     const GuardaResposta guarda(this);
     Api &api = m_tally->m_api;
-    const EncostesDaViagem lidos = co_await api.tally().getEncostes(m_tally->m_viagem.id.value_or(0));
-    if (!guarda || lidos.encostes.isEmpty() || lidos.encostes.constLast().ultimoencoste != 1
-        || m_tally->m_encostes.isEmpty())
+    const QList<EncosteModel> lidos = co_await api.tally().getEncostes(m_tally->m_viagem.id.value_or(0));
+    if (!guarda || lidos.isEmpty() || lidos.constLast().ultimoencoste != 1 || m_tally->m_encostes.isEmpty())
         co_return;
     if (m_tally->m_encostes.constLast().ultimoencoste == 1) {
         co_await finalizaEncosteAnterior(fim.dtinicio.value_or(QString()));
@@ -113,7 +113,7 @@ QCoro::Task<> EfeitosParalisacaoTally::registraFimOperacao(ParalisacaoGetModel f
     const QString resposta = co_await api.tally().setDataOperacao(operacao);
     qCInfo(lcParalisacaoTally) << "operation ended:" << resposta;
     if (guarda)
-        co_await registraInicioParalisacaoAguardandoSaida(lidos.encostes);
+        co_await registraInicioParalisacaoAguardandoSaida(lidos);
 }
 
 QCoro::Task<> EfeitosParalisacaoTally::registraInicioDescarga(QString momento)
@@ -135,12 +135,12 @@ QCoro::Task<> EfeitosParalisacaoTally::criarProximoEncoste(QString momento)
     if (m_tally->m_vagoes.isEmpty())
         co_return;
     const qint64 idNota = m_tally->m_vagoes.constFirst().id.value_or(0);
-    const std::optional<EncostesDaViagem> lidos
+    const std::optional<QList<EncosteModel>> lidos
         = co_await entrega(api.tally().getEncostes(m_tally->m_viagem.id.value_or(0)));
-    if (!lidos || lidos->encostes.isEmpty())
+    if (!lidos || lidos->isEmpty())
         co_return;
     const CreateEncosteModel encoste
-        = tally::novoEncoste(momento, m_tally->nomeUsuario(), lidos->encostes.constLast().seqencoste + 1, idNota);
+        = tally::novoEncoste(momento, m_tally->nomeUsuario(), lidos->constLast().seqencoste + 1, idNota);
     m_tally->m_pronto = true;
     const std::optional<RespostaHttp> resposta = co_await entrega(api.tally().postAddEncoste(encoste));
     if (!resposta)

@@ -105,6 +105,7 @@ private:
     [[nodiscard]] QCoro::Task<> getEncostesAndVagoes();
     // The first check the form fails, as the clerk reads it; empty when all pass.
     [[nodiscard]] QString primeiraFalha() const;
+    [[nodiscard]] QCoro::Task<> salvar();
     [[nodiscard]] QCoro::Task<> validateIfViagemHasPosicionamento();
     [[nodiscard]] QCoro::Task<> updateEncoste();
     [[nodiscard]] EncosteModel encosteDoFormulario(const EncosteModel &ultimo) const;
