@@ -22,7 +22,9 @@ void usage(std::ostream &out)
            "  Serves every service of assets/.env on http://127.0.0.1:N (default "
         << defaultPort
         << "),\n"
-           "  answering from the seed file (default " DROMIK_SANDBOX_SEED ").\n";
+           "  answering from the seed file (default " DROMIK_SANDBOX_SEED ").\n"
+           "  PUT /sandbox/failures?path=SUFFIX makes every call whose path ends in SUFFIX fail with 500;\n"
+           "  DELETE /sandbox/failures?path=SUFFIX (or without a path: all) answers them again.\n";
 }
 
 std::optional<int> portNumber(std::string_view text)
