@@ -4,6 +4,7 @@
 #include "environment/env_info.h"
 #include "http_client.h"
 #include "routes/rota.h"
+#include "utils/carregado.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -54,7 +55,8 @@ enum class Cabecalho {
 // user's session), the permission question of the screens, and the call shapes the endpoint methods are
 // made of. The endpoint methods live
 // in one object per back-end controller family, made and owned by the client (recebimento(), cadastro(),
-// login()). A network failure becomes the method's neutral value, a reply of the wrong kind is raised.
+// login()). A network failure becomes the method's neutral value, marked as a failure (Carregado), a reply of
+// the wrong kind is raised.
 class Api : public QObject
 {
     Q_OBJECT
@@ -147,21 +149,26 @@ public:
     // The call shapes below are defined in formas_de_chamada.h, which only the endpoint families include: a
     // change to one of them rebuilds the families, not everything that calls the client.
 
+    // The neutral shapes below mark the value a failure gives (Carregado::falhou), for the callers that must
+    // tell a failed lookup from an empty answer.
+
     // Failure label "empty list"; with `regra401` a 401 answer raises ApiException instead.
     template<class R>
-    [[nodiscard]] QCoro::Task<QList<R>> listaOuVazia(Requisicao requisicao, bool regra401 = false) const;
+    [[nodiscard]] QCoro::Task<Carregado<QList<R>>> listaOuVazia(Requisicao requisicao, bool regra401 = false) const;
 
     // Failure label "empty list" on a paged reply: an array, else its "data" array, or with `aceitaItems`
     // its "items" array; any other reply is an empty list too.
     template<class R>
-    [[nodiscard]] QCoro::Task<QList<R>> listaPaginadaOuVazia(Requisicao requisicao, bool aceitaItems) const;
+    [[nodiscard]] QCoro::Task<Carregado<QList<R>>> listaPaginadaOuVazia(Requisicao requisicao, bool aceitaItems) const;
 
-    // Failure label "null": the record, or nothing for an empty reply or any network failure.
+    // Failure label "null": the record, or nothing for an empty reply or any network failure; a 404 is the
+    // service's "none", not a failure.
     template<class R>
-    [[nodiscard]] QCoro::Task<std::optional<R>> registroOuNulo(Requisicao requisicao, bool aceitaAusente) const;
+    [[nodiscard]] QCoro::Task<Carregado<std::optional<R>>> registroOuNulo(Requisicao requisicao,
+                                                                          bool aceitaAusente) const;
 
     // Failure label "neutral record": the record, or the default-constructed one on any network failure.
-    template<class R> [[nodiscard]] QCoro::Task<R> registroOuPadrao(Requisicao requisicao) const;
+    template<class R> [[nodiscard]] QCoro::Task<Carregado<R>> registroOuPadrao(Requisicao requisicao) const;
 
     // Failure label "error text": the reply's readable form; the error body's; "Erro." without a reply.
     [[nodiscard]] QCoro::Task<QString> textoDeErro(Requisicao requisicao) const;
@@ -188,10 +195,11 @@ public:
 
     // Failure label "any error": what `ler` makes of a successful reply. Any error, a network failure, a
     // reply of the wrong kind or a record that does not read alike, is written to the console and gives
-    // `neutro`, but only one second later: the call stays pending meanwhile.
+    // `neutro`, but only one second later: the call stays pending meanwhile. For a record or nothing, a 404 is
+    // the service's "none", not a failure.
     template<class T>
-    [[nodiscard]] QCoro::Task<T> neutroAposUmSegundo(Requisicao requisicao, std::function<T(const Corpo &)> ler,
-                                                     T neutro) const;
+    [[nodiscard]] QCoro::Task<Carregado<T>> neutroAposUmSegundo(Requisicao requisicao,
+                                                                std::function<T(const Corpo &)> ler, T neutro) const;
 
     // For the call shapes: the request sent as it is, and an error written to the console.
     [[nodiscard]] const ClienteHttp &clienteHttp() const { return m_http; }

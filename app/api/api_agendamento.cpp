@@ -21,7 +21,7 @@ template<class R> R registroOuVazio(const RespostaHttp &r)
 
 } // namespace
 
-QCoro::Task<QList<Agendamento>> ApiAgendamento::getAgendamento(QString placa, QString documento)
+QCoro::Task<Carregado<QList<Agendamento>>> ApiAgendamento::getAgendamento(QString placa, QString documento)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.agendamentoUrl(), u"/api/AgendamentoVeiculo/agendamentoVeiculoGetByParams"_s,
@@ -29,7 +29,7 @@ QCoro::Task<QList<Agendamento>> ApiAgendamento::getAgendamento(QString placa, QS
     co_return co_await m_api.listaOuVazia<Agendamento>(std::move(req));
 }
 
-QCoro::Task<QList<Agendamento>> ApiAgendamento::getAgendamentoCargaSolta(QString placa, QString documento)
+QCoro::Task<Carregado<QList<Agendamento>>> ApiAgendamento::getAgendamentoCargaSolta(QString placa, QString documento)
 {
     Requisicao req = m_api.requisicao("GET", m_api.agendamentoUrl(),
                                       u"/api/AgendamentoVeiculo/agendamentoVeiculoCargaSoltaGetByParams"_s,
@@ -38,21 +38,21 @@ QCoro::Task<QList<Agendamento>> ApiAgendamento::getAgendamentoCargaSolta(QString
 }
 
 // The id is glued to the path, with no "/" or key between them.
-QCoro::Task<QList<AgendamentoPessoa>> ApiAgendamento::getAgendamentoPessoa(qint64 idpessoa)
+QCoro::Task<Carregado<QList<AgendamentoPessoa>>> ApiAgendamento::getAgendamentoPessoa(qint64 idpessoa)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.agendamentoUrl(), u"/api/Pessoa/pessoaGetById"_s + QString::number(idpessoa));
     co_return co_await m_api.listaOuVazia<AgendamentoPessoa>(std::move(req));
 }
 
-QCoro::Task<PassagensDoAgendamento> ApiAgendamento::getEntradaSaidaByTicket(qint64 agendamentoId)
+QCoro::Task<Carregado<QList<EntradaSaida>>> ApiAgendamento::getEntradaSaidaByTicket(qint64 agendamentoId)
 {
     Requisicao req = m_api.requisicao("GET", m_api.agendamentoUrl(), u"/api/EntradaSaida/entradaSaidaGetByTicket"_s,
                                       {{u"agendamentoId"_s, QString::number(agendamentoId)}});
     const RespostaHttp r = co_await m_api.enviar(std::move(req));
     if (!r.sucesso())
-        co_return PassagensDoAgendamento{.falhou = true};
-    co_return PassagensDoAgendamento{.entradas = resposta::lista<EntradaSaida>(r.corpo)};
+        co_return Carregado<QList<EntradaSaida>>::falha();
+    co_return resposta::lista<EntradaSaida>(r.corpo);
 }
 
 QCoro::Task<EntradaSaida> ApiAgendamento::entradaSaidaGetLastByIdAgendamento(qint64 idAgendamentoVeiculo)
@@ -70,18 +70,18 @@ QCoro::Task<EntradaSaida> ApiAgendamento::entradaSaidaGetLastByIdAgendamento(qin
     co_return registroOuVazio<EntradaSaida>(r);
 }
 
-QCoro::Task<EventosGateResumo> ApiAgendamento::entradaSaidaGetUltimoEventoGate(qint64 idAgendamento)
+QCoro::Task<Carregado<EventosGateResumo>> ApiAgendamento::entradaSaidaGetUltimoEventoGate(qint64 idAgendamento)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.agendamentoUrl(), u"/api/OcrAutomatico/EventosGateGetUltimoByAgendamento"_s,
                            {{u"idAgendamento"_s, QString::number(idAgendamento)}});
     const RespostaHttp r = co_await m_api.enviar(std::move(req));
     if (!r.sucesso())
-        co_return EventosGateResumo{};
+        co_return Carregado<EventosGateResumo>::falha();
     co_return registroOuVazio<EventosGateResumo>(r);
 }
 
-QCoro::Task<QList<EntradaSaidaGeorreferenciamento>> ApiAgendamento::getEntradaSaidaGeorreferenciamento()
+QCoro::Task<Carregado<QList<EntradaSaidaGeorreferenciamento>>> ApiAgendamento::getEntradaSaidaGeorreferenciamento()
 {
     Requisicao req = m_api.requisicao("GET", m_api.agendamentoUrl(),
                                       u"/api/EntradaSaida/EntradaSaidaGetInfoGeorreferenciamento"_s);

@@ -6,6 +6,7 @@
 #include "Interfaces/entrada_saida.h"
 #include "Interfaces/entrada_saida_georreferenciamento.h"
 #include "Interfaces/eventos_gate_resumo.h"
+#include "utils/carregado.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -14,14 +15,6 @@
 namespace dromik {
 
 class Api;
-
-// The passages of a schedule as the gate asks for them. A failed call and a schedule without passages
-// both give no passages; `falhou` tells them apart, so that a screen that writes a new passage when it
-// finds none never writes one because the lookup failed.
-struct PassagensDoAgendamento {
-    QList<EntradaSaida> entradas;
-    bool falhou = false; // the call failed (no reply, or a status outside 200-299)
-};
 
 // The vehicle-scheduling service: schedules (AgendamentoVeiculo) and their people (Pessoa), the passages of
 // a scheduled vehicle through the gate and the geo-referenced gates (EntradaSaida), and the gate events
@@ -33,16 +26,16 @@ public:
         : m_api(api)
     { }
 
-    [[nodiscard]] QCoro::Task<QList<Agendamento>> getAgendamento(QString placa, QString documento);
-    [[nodiscard]] QCoro::Task<QList<Agendamento>> getAgendamentoCargaSolta(QString placa, QString documento);
-    [[nodiscard]] QCoro::Task<QList<AgendamentoPessoa>> getAgendamentoPessoa(qint64 idpessoa);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Agendamento>>> getAgendamento(QString placa, QString documento);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Agendamento>>> getAgendamentoCargaSolta(QString placa, QString documento);
+    [[nodiscard]] QCoro::Task<Carregado<QList<AgendamentoPessoa>>> getAgendamentoPessoa(qint64 idpessoa);
 
-    [[nodiscard]] QCoro::Task<PassagensDoAgendamento> getEntradaSaidaByTicket(qint64 agendamentoId);
+    [[nodiscard]] QCoro::Task<Carregado<QList<EntradaSaida>>> getEntradaSaidaByTicket(qint64 agendamentoId);
     // The last passage; the empty passage on 204 or an empty reply. Any failure of the call is raised.
     [[nodiscard]] QCoro::Task<EntradaSaida> entradaSaidaGetLastByIdAgendamento(qint64 idAgendamentoVeiculo);
     // The summary of the last gate events; the empty summary on 204, an empty reply or a failed call.
-    [[nodiscard]] QCoro::Task<EventosGateResumo> entradaSaidaGetUltimoEventoGate(qint64 idAgendamento);
-    [[nodiscard]] QCoro::Task<QList<EntradaSaidaGeorreferenciamento>> getEntradaSaidaGeorreferenciamento();
+    [[nodiscard]] QCoro::Task<Carregado<EventosGateResumo>> entradaSaidaGetUltimoEventoGate(qint64 idAgendamento);
+    [[nodiscard]] QCoro::Task<Carregado<QList<EntradaSaidaGeorreferenciamento>>> getEntradaSaidaGeorreferenciamento();
 
     // The writes answer the server's text; "OK" is success.
     [[nodiscard]] QCoro::Task<QString> postEntradaSaida(EntradaSaida entradaSaida);

@@ -9,104 +9,104 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-QCoro::Task<QList<Lote>> ApiCadastro::CarregarLotes()
+QCoro::Task<Carregado<QList<Lote>>> ApiCadastro::CarregarLotes()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Lote/GetTodos"_s);
     co_return co_await m_api.listaOuVazia<Lote>(std::move(req));
 }
 
-QCoro::Task<QList<Lote>> ApiCadastro::getLoteById(qint64 idLote)
+QCoro::Task<Carregado<QList<Lote>>> ApiCadastro::getLoteById(qint64 idLote)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Lote/GetById"_s,
                                       {{u"idLote"_s, QString::number(idLote)}});
     co_return co_await m_api.listaOuVazia<Lote>(std::move(req));
 }
 
-QCoro::Task<QList<Bloco>> ApiCadastro::CarregarBlocos()
+QCoro::Task<Carregado<QList<Bloco>>> ApiCadastro::CarregarBlocos()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Bloco/GetTodos"_s);
     co_return co_await m_api.listaOuVazia<Bloco>(std::move(req));
 }
 
-QCoro::Task<QList<Bloco>> ApiCadastro::getBlocoById(qint64 idBloco)
+QCoro::Task<Carregado<QList<Bloco>>> ApiCadastro::getBlocoById(qint64 idBloco)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Bloco/GetById"_s,
                                       {{u"idBloco"_s, QString::number(idBloco)}});
     co_return co_await m_api.listaOuVazia<Bloco>(std::move(req));
 }
 
-QCoro::Task<QList<Bloco>> ApiCadastro::CarregarBlocoByTipoOperacaoExceptEmbarque()
+QCoro::Task<Carregado<QList<Bloco>>> ApiCadastro::CarregarBlocoByTipoOperacaoExceptEmbarque()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Bloco/GetByTipoOperacaoExceptId"_s,
                                       {{u"idTipoOperacao"_s, u"2"_s}});
     co_return co_await m_api.listaOuVazia<Bloco>(std::move(req));
 }
 
-QCoro::Task<QList<Bloco>> ApiCadastro::CarregarVaoPossuiCarga()
+QCoro::Task<Carregado<QList<Bloco>>> ApiCadastro::CarregarVaoPossuiCarga()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Bloco/VaoPossuiCarga"_s,
                                       {{u"hasAvaria"_s, u"false"_s}});
     co_return co_await m_api.listaOuVazia<Bloco>(std::move(req));
 }
 
-QCoro::Task<QList<Bloco>> ApiCadastro::GetVaoPossuiCarga()
+QCoro::Task<Carregado<QList<Bloco>>> ApiCadastro::GetVaoPossuiCarga()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Bloco/VaoPossuiCarga"_s,
                                       {{u"hasAvaria"_s, u"true"_s}});
     co_return co_await m_api.listaOuVazia<Bloco>(std::move(req));
 }
 
-QCoro::Task<QList<Bloco>> ApiCadastro::GetVaoAvariaByIdProduto(qint64 idProduto)
+QCoro::Task<Carregado<QList<Bloco>>> ApiCadastro::GetVaoAvariaByIdProduto(qint64 idProduto)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Bloco/VaoAvariaByProduto"_s,
                                       {{u"idProduto"_s, QString::number(idProduto)}});
     co_return co_await m_api.listaOuVazia<Bloco>(std::move(req));
 }
 
-QCoro::Task<QList<Bloco>> ApiCadastro::GetVaoExcetoAvariaByFiltro(qint64 idProduto)
+QCoro::Task<Carregado<QList<Bloco>>> ApiCadastro::GetVaoExcetoAvariaByFiltro(qint64 idProduto)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Bloco/VaoExcetoAvariaByFiltro"_s,
                                       {{u"idProduto"_s, QString::number(idProduto)}});
     co_return co_await m_api.listaOuVazia<Bloco>(std::move(req));
 }
 
-QCoro::Task<QList<Bloco>> ApiCadastro::getVaoExcetoAvariaByFiltro(qint64 idProduto)
+QCoro::Task<Carregado<QList<Bloco>>> ApiCadastro::getVaoExcetoAvariaByFiltro(qint64 idProduto)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Bloco/VaoExcetoAvariaByFiltro"_s,
                                       {{u"idProduto"_s, QString::number(idProduto)}});
     co_return co_await m_api.listaOuVazia<Bloco>(std::move(req));
 }
 
-QCoro::Task<QList<Bloco>> ApiCadastro::BlocosPossuiProdutoEstoque(qint64 idProduto)
+QCoro::Task<Carregado<QList<Bloco>>> ApiCadastro::BlocosPossuiProdutoEstoque(qint64 idProduto)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Bloco/BlocosPossuiProdutoEstoque"_s,
                                       {{u"idProduto"_s, QString::number(idProduto)}});
     co_return co_await m_api.listaOuVazia<Bloco>(std::move(req));
 }
 
-QCoro::Task<QList<Bloco>> ApiCadastro::CarregarSubBlocosByBloco(qint64 idBloco)
+QCoro::Task<Carregado<QList<Bloco>>> ApiCadastro::CarregarSubBlocosByBloco(qint64 idBloco)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/SubBloco/GetByBloco"_s,
                                       {{u"idBloco"_s, QString::number(idBloco)}});
     co_return co_await m_api.listaOuVazia<Bloco>(std::move(req));
 }
 
-QCoro::Task<QList<Bloco>> ApiCadastro::CarregarSubBlocosBySubBloco(qint64 idSubBloco)
+QCoro::Task<Carregado<QList<Bloco>>> ApiCadastro::CarregarSubBlocosBySubBloco(qint64 idSubBloco)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/SubBloco/SubBlocoGetByIdSubBloco"_s,
                                       {{u"idSubBloco"_s, QString::number(idSubBloco)}});
     co_return co_await m_api.listaOuVazia<Bloco>(std::move(req));
 }
 
-QCoro::Task<QList<Bloco>> ApiCadastro::getSubBlocoById(qint64 idSubBloco)
+QCoro::Task<Carregado<QList<Bloco>>> ApiCadastro::getSubBlocoById(qint64 idSubBloco)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/SubBloco/GetById"_s,
                                       {{u"idSubBloco"_s, QString::number(idSubBloco)}});
     co_return co_await m_api.listaOuVazia<Bloco>(std::move(req));
 }
 
-QCoro::Task<QList<SubBlocoDestinoCargaSolta>> ApiCadastro::CarregarSubVaoByBlocoByProduto(qint64 idVao,
-                                                                                          qint64 idproduto)
+QCoro::Task<Carregado<QList<SubBlocoDestinoCargaSolta>>> ApiCadastro::CarregarSubVaoByBlocoByProduto(qint64 idVao,
+                                                                                                     qint64 idproduto)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/SubBloco/SubVaoByBlocoByProduto"_s,
@@ -114,7 +114,7 @@ QCoro::Task<QList<SubBlocoDestinoCargaSolta>> ApiCadastro::CarregarSubVaoByBloco
     co_return co_await m_api.listaOuVazia<SubBlocoDestinoCargaSolta>(std::move(req));
 }
 
-QCoro::Task<QList<Bloco>> ApiCadastro::CarregarSubVaoByBlocoByProdutos(qint64 idVao, qint64 idproduto)
+QCoro::Task<Carregado<QList<Bloco>>> ApiCadastro::CarregarSubVaoByBlocoByProdutos(qint64 idVao, qint64 idproduto)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/SubBloco/SubVaoByBlocoByProduto"_s,
@@ -122,7 +122,7 @@ QCoro::Task<QList<Bloco>> ApiCadastro::CarregarSubVaoByBlocoByProdutos(qint64 id
     co_return co_await m_api.listaOuVazia<Bloco>(std::move(req));
 }
 
-QCoro::Task<QList<Bloco>> ApiCadastro::CarregarSubBlocosByBlocoByProduto(qint64 idVao, qint64 idProduto)
+QCoro::Task<Carregado<QList<Bloco>>> ApiCadastro::CarregarSubBlocosByBlocoByProduto(qint64 idVao, qint64 idProduto)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/SubBloco/SubVaoByBlocoByProduto"_s,
@@ -130,7 +130,7 @@ QCoro::Task<QList<Bloco>> ApiCadastro::CarregarSubBlocosByBlocoByProduto(qint64 
     co_return co_await m_api.listaOuVazia<Bloco>(std::move(req));
 }
 
-QCoro::Task<QList<SubVaoModel>> ApiCadastro::GetSubVaoByBlocoByProduto(qint64 idVao, qint64 idProduto)
+QCoro::Task<Carregado<QList<SubVaoModel>>> ApiCadastro::GetSubVaoByBlocoByProduto(qint64 idVao, qint64 idProduto)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/SubBloco/SubVaoByBlocoByProduto"_s,
@@ -138,21 +138,21 @@ QCoro::Task<QList<SubVaoModel>> ApiCadastro::GetSubVaoByBlocoByProduto(qint64 id
     co_return co_await m_api.listaOuVazia<SubVaoModel>(std::move(req));
 }
 
-QCoro::Task<QList<AvariaCargaSoltas>> ApiCadastro::CarregarSubVaoPossuiCargaByVao(qint64 idVao)
+QCoro::Task<Carregado<QList<AvariaCargaSoltas>>> ApiCadastro::CarregarSubVaoPossuiCargaByVao(qint64 idVao)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/SubBloco/SubVaoPossuiCargaByVao"_s,
                                       {{u"idVao"_s, QString::number(idVao)}});
     co_return co_await m_api.listaOuVazia<AvariaCargaSoltas>(std::move(req));
 }
 
-QCoro::Task<QList<SubVaoModel>> ApiCadastro::GetSubVaoPossuiCargaByVao(qint64 idVao)
+QCoro::Task<Carregado<QList<SubVaoModel>>> ApiCadastro::GetSubVaoPossuiCargaByVao(qint64 idVao)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/SubBloco/SubVaoPossuiCargaByVao"_s,
                                       {{u"idVao"_s, QString::number(idVao)}});
     co_return co_await m_api.listaOuVazia<SubVaoModel>(std::move(req));
 }
 
-QCoro::Task<QList<SubBlocoDestino>> ApiCadastro::GetSubBlocosDestinoNF(qint64 idblocodestino, qint64 idnfxml)
+QCoro::Task<Carregado<QList<SubBlocoDestino>>> ApiCadastro::GetSubBlocosDestinoNF(qint64 idblocodestino, qint64 idnfxml)
 {
     Requisicao req = m_api.requisicao(
         "GET", m_api.wmsCadastroRead(), u"/api/SubBloco/BlocosSubBlocosGetSubBlocos"_s,
@@ -160,7 +160,7 @@ QCoro::Task<QList<SubBlocoDestino>> ApiCadastro::GetSubBlocosDestinoNF(qint64 id
     co_return co_await m_api.listaOuVazia<SubBlocoDestino>(std::move(req));
 }
 
-QCoro::Task<QList<OcupacaoSubVao>> ApiCadastro::CarregarOcupacaoSubBlocos(qint64 idBloco)
+QCoro::Task<Carregado<QList<OcupacaoSubVao>>> ApiCadastro::CarregarOcupacaoSubBlocos(qint64 idBloco)
 {
     // The loading screens refresh it in the background: nothing of it may stop them.
     const auto invalida = [](const char *tipo) {
@@ -173,7 +173,7 @@ QCoro::Task<QList<OcupacaoSubVao>> ApiCadastro::CarregarOcupacaoSubBlocos(qint64
         if (!r.sucesso()) {
             qCDebug(lcApi).noquote() << u"GetOcupacaoByBloco: "_s
                     + (r.temResposta() ? QString::number(r.status) : r.detalheFalha);
-            co_return QList<OcupacaoSubVao>{};
+            co_return Carregado<QList<OcupacaoSubVao>>::falha();
         }
         co_return resposta::lista<OcupacaoSubVao>(r.corpo);
     } catch (const RespostaInvalida &) {
@@ -183,10 +183,10 @@ QCoro::Task<QList<OcupacaoSubVao>> ApiCadastro::CarregarOcupacaoSubBlocos(qint64
     } catch (const std::exception &) {
         invalida("std::exception");
     }
-    co_return QList<OcupacaoSubVao>{};
+    co_return Carregado<QList<OcupacaoSubVao>>::falha();
 }
 
-QCoro::Task<QList<Nfxml>> ApiCadastro::BlocosSubBlocosGetNotasByIdSubbloco(qint64 idsubbloco)
+QCoro::Task<Carregado<QList<Nfxml>>> ApiCadastro::BlocosSubBlocosGetNotasByIdSubbloco(qint64 idsubbloco)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/SubBloco/BlocosSubBlocosGetNotasByIdSubbloco"_s,
@@ -194,28 +194,28 @@ QCoro::Task<QList<Nfxml>> ApiCadastro::BlocosSubBlocosGetNotasByIdSubbloco(qint6
     co_return co_await m_api.listaOuVazia<Nfxml>(std::move(req));
 }
 
-QCoro::Task<QList<Lote>> ApiCadastro::CarregarLoteByIdBloco(qint64 idBloco)
+QCoro::Task<Carregado<QList<Lote>>> ApiCadastro::CarregarLoteByIdBloco(qint64 idBloco)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Lote/GetByBloco"_s,
                                       {{u"idBloco"_s, QString::number(idBloco)}});
     co_return co_await m_api.listaOuVazia<Lote>(std::move(req));
 }
 
-QCoro::Task<QList<Lote>> ApiCadastro::getLoteByIdProduto(qint64 idProduto)
+QCoro::Task<Carregado<QList<Lote>>> ApiCadastro::getLoteByIdProduto(qint64 idProduto)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Lote/GetLoteByIdProduto"_s,
                                       {{u"idProduto"_s, QString::number(idProduto)}});
     co_return co_await m_api.listaOuVazia<Lote>(std::move(req));
 }
 
-QCoro::Task<QList<Lote>> ApiCadastro::getLoteBySequenciaBloco()
+QCoro::Task<Carregado<QList<Lote>>> ApiCadastro::getLoteBySequenciaBloco()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Lote/GetBySequenciaBloco"_s,
                                       {{u"sequencia"_s, u"10"_s}});
     co_return co_await m_api.listaOuVazia<Lote>(std::move(req));
 }
 
-QCoro::Task<QList<Lote>> ApiCadastro::getLoteByBlocoBufferInQuadra(qint64 idBloco, qint64 sequenciaQuadra)
+QCoro::Task<Carregado<QList<Lote>>> ApiCadastro::getLoteByBlocoBufferInQuadra(qint64 idBloco, qint64 sequenciaQuadra)
 {
     Requisicao req = m_api.requisicao(
         "GET", m_api.wmsCadastroRead(), u"/api/Lote/LoteGetByBlocoQuadraBufferin"_s,
@@ -223,14 +223,14 @@ QCoro::Task<QList<Lote>> ApiCadastro::getLoteByBlocoBufferInQuadra(qint64 idBloc
     co_return co_await m_api.listaOuVazia<Lote>(std::move(req));
 }
 
-QCoro::Task<QList<Lote>> ApiCadastro::CarregarLotesByTipoOperacaoExceptEmbarque()
+QCoro::Task<Carregado<QList<Lote>>> ApiCadastro::CarregarLotesByTipoOperacaoExceptEmbarque()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Lote/GetByTipoOperacaoExceptId"_s,
                                       {{u"idTipoOperacao"_s, u"2"_s}});
     co_return co_await m_api.listaOuVazia<Lote>(std::move(req));
 }
 
-QCoro::Task<QList<QuadraByBloco>> ApiCadastro::QuadraGetByBloco(qint64 idBloco)
+QCoro::Task<Carregado<QList<QuadraByBloco>>> ApiCadastro::QuadraGetByBloco(qint64 idBloco)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Quadra/GetByBlocoAutomacao"_s,
                                       {{u"idBloco"_s, QString::number(idBloco)}});

@@ -8,6 +8,7 @@
 #include "Interfaces/ocupacao_sub_vao.h"
 #include "Interfaces/sub_bloco_destino.h"
 #include "Interfaces/sub_vao_model.h"
+#include "utils/carregado.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -25,49 +26,52 @@ public:
         : m_api(api)
     { }
 
-    [[nodiscard]] QCoro::Task<QList<Lote>> CarregarLotes();
+    [[nodiscard]] QCoro::Task<Carregado<QList<Lote>>> CarregarLotes();
     // A list holding the lot, empty when it is unknown or the call failed.
-    [[nodiscard]] QCoro::Task<QList<Lote>> getLoteById(qint64 idLote);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Lote>>> getLoteById(qint64 idLote);
 
     // Storage places. The lookups by id give a list too, holding the place when it is known. Sub-blocks
     // and sub-bays come as blocks where the method reads `Bloco`.
-    [[nodiscard]] QCoro::Task<QList<Bloco>> CarregarBlocos();
-    [[nodiscard]] QCoro::Task<QList<Bloco>> getBlocoById(qint64 idBloco);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Bloco>>> CarregarBlocos();
+    [[nodiscard]] QCoro::Task<Carregado<QList<Bloco>>> getBlocoById(qint64 idBloco);
     // Every operation type but loading.
-    [[nodiscard]] QCoro::Task<QList<Bloco>> CarregarBlocoByTipoOperacaoExceptEmbarque();
+    [[nodiscard]] QCoro::Task<Carregado<QList<Bloco>>> CarregarBlocoByTipoOperacaoExceptEmbarque();
     // The bays that hold cargo, asked with "hasAvaria" false and true.
-    [[nodiscard]] QCoro::Task<QList<Bloco>> CarregarVaoPossuiCarga();
-    [[nodiscard]] QCoro::Task<QList<Bloco>> GetVaoPossuiCarga();
-    [[nodiscard]] QCoro::Task<QList<Bloco>> GetVaoAvariaByIdProduto(qint64 idProduto);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Bloco>>> CarregarVaoPossuiCarga();
+    [[nodiscard]] QCoro::Task<Carregado<QList<Bloco>>> GetVaoPossuiCarga();
+    [[nodiscard]] QCoro::Task<Carregado<QList<Bloco>>> GetVaoAvariaByIdProduto(qint64 idProduto);
     // Twins: one request, one result.
-    [[nodiscard]] QCoro::Task<QList<Bloco>> GetVaoExcetoAvariaByFiltro(qint64 idProduto);
-    [[nodiscard]] QCoro::Task<QList<Bloco>> getVaoExcetoAvariaByFiltro(qint64 idProduto);
-    [[nodiscard]] QCoro::Task<QList<Bloco>> BlocosPossuiProdutoEstoque(qint64 idProduto);
-    [[nodiscard]] QCoro::Task<QList<Bloco>> CarregarSubBlocosByBloco(qint64 idBloco);
-    [[nodiscard]] QCoro::Task<QList<Bloco>> CarregarSubBlocosBySubBloco(qint64 idSubBloco);
-    [[nodiscard]] QCoro::Task<QList<Bloco>> getSubBlocoById(qint64 idSubBloco);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Bloco>>> GetVaoExcetoAvariaByFiltro(qint64 idProduto);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Bloco>>> getVaoExcetoAvariaByFiltro(qint64 idProduto);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Bloco>>> BlocosPossuiProdutoEstoque(qint64 idProduto);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Bloco>>> CarregarSubBlocosByBloco(qint64 idBloco);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Bloco>>> CarregarSubBlocosBySubBloco(qint64 idSubBloco);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Bloco>>> getSubBlocoById(qint64 idSubBloco);
     // One address read four ways; the first two send "idproduto", the last two "idProduto".
-    [[nodiscard]] QCoro::Task<QList<SubBlocoDestinoCargaSolta>> CarregarSubVaoByBlocoByProduto(qint64 idVao,
-                                                                                               qint64 idproduto);
-    [[nodiscard]] QCoro::Task<QList<Bloco>> CarregarSubVaoByBlocoByProdutos(qint64 idVao, qint64 idproduto);
-    [[nodiscard]] QCoro::Task<QList<Bloco>> CarregarSubBlocosByBlocoByProduto(qint64 idVao, qint64 idProduto);
-    [[nodiscard]] QCoro::Task<QList<SubVaoModel>> GetSubVaoByBlocoByProduto(qint64 idVao, qint64 idProduto);
+    [[nodiscard]] QCoro::Task<Carregado<QList<SubBlocoDestinoCargaSolta>>>
+    CarregarSubVaoByBlocoByProduto(qint64 idVao, qint64 idproduto);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Bloco>>> CarregarSubVaoByBlocoByProdutos(qint64 idVao, qint64 idproduto);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Bloco>>> CarregarSubBlocosByBlocoByProduto(qint64 idVao,
+                                                                                         qint64 idProduto);
+    [[nodiscard]] QCoro::Task<Carregado<QList<SubVaoModel>>> GetSubVaoByBlocoByProduto(qint64 idVao, qint64 idProduto);
     // The sub-bays of a bay that hold cargo, read two ways.
-    [[nodiscard]] QCoro::Task<QList<AvariaCargaSoltas>> CarregarSubVaoPossuiCargaByVao(qint64 idVao);
-    [[nodiscard]] QCoro::Task<QList<SubVaoModel>> GetSubVaoPossuiCargaByVao(qint64 idVao);
-    [[nodiscard]] QCoro::Task<QList<SubBlocoDestino>> GetSubBlocosDestinoNF(qint64 idblocodestino, qint64 idnfxml);
+    [[nodiscard]] QCoro::Task<Carregado<QList<AvariaCargaSoltas>>> CarregarSubVaoPossuiCargaByVao(qint64 idVao);
+    [[nodiscard]] QCoro::Task<Carregado<QList<SubVaoModel>>> GetSubVaoPossuiCargaByVao(qint64 idVao);
+    [[nodiscard]] QCoro::Task<Carregado<QList<SubBlocoDestino>>> GetSubBlocosDestinoNF(qint64 idblocodestino,
+                                                                                       qint64 idnfxml);
     // The sub-bays of a block taken during loading. Never fails: any error is one debug line and an empty list.
-    [[nodiscard]] QCoro::Task<QList<OcupacaoSubVao>> CarregarOcupacaoSubBlocos(qint64 idBloco);
+    [[nodiscard]] QCoro::Task<Carregado<QList<OcupacaoSubVao>>> CarregarOcupacaoSubBlocos(qint64 idBloco);
     // The invoices stored in a sub-block.
-    [[nodiscard]] QCoro::Task<QList<Nfxml>> BlocosSubBlocosGetNotasByIdSubbloco(qint64 idsubbloco);
-    [[nodiscard]] QCoro::Task<QList<Lote>> CarregarLoteByIdBloco(qint64 idBloco);
-    [[nodiscard]] QCoro::Task<QList<Lote>> getLoteByIdProduto(qint64 idProduto);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Nfxml>>> BlocosSubBlocosGetNotasByIdSubbloco(qint64 idsubbloco);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Lote>>> CarregarLoteByIdBloco(qint64 idBloco);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Lote>>> getLoteByIdProduto(qint64 idProduto);
     // Always sequence 10.
-    [[nodiscard]] QCoro::Task<QList<Lote>> getLoteBySequenciaBloco();
-    [[nodiscard]] QCoro::Task<QList<Lote>> getLoteByBlocoBufferInQuadra(qint64 idBloco, qint64 sequenciaQuadra);
-    [[nodiscard]] QCoro::Task<QList<Lote>> CarregarLotesByTipoOperacaoExceptEmbarque();
+    [[nodiscard]] QCoro::Task<Carregado<QList<Lote>>> getLoteBySequenciaBloco();
+    [[nodiscard]] QCoro::Task<Carregado<QList<Lote>>> getLoteByBlocoBufferInQuadra(qint64 idBloco,
+                                                                                   qint64 sequenciaQuadra);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Lote>>> CarregarLotesByTipoOperacaoExceptEmbarque();
     // The block sections (quadras) of a block.
-    [[nodiscard]] QCoro::Task<QList<QuadraByBloco>> QuadraGetByBloco(qint64 idBloco);
+    [[nodiscard]] QCoro::Task<Carregado<QList<QuadraByBloco>>> QuadraGetByBloco(qint64 idBloco);
 
 private:
     Api &m_api;

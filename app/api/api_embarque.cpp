@@ -49,32 +49,34 @@ QString id(qint64 value)
 
 } // namespace
 
-QCoro::Task<QList<EmbarqueOperacao>> ApiEmbarque::CarregarEmbarques()
+QCoro::Task<Carregado<QList<EmbarqueOperacao>>> ApiEmbarque::CarregarEmbarques()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsEmbarqueRead(), u"/api/Embarque/GetAllEmbarqueOperacao"_s);
     co_return co_await m_api.listaOuVazia<EmbarqueOperacao>(std::move(req));
 }
 
-QCoro::Task<QList<EmbarqueOperacao>> ApiEmbarque::CarregarEmbarqueOperacaoCargaSolta()
+QCoro::Task<Carregado<QList<EmbarqueOperacao>>> ApiEmbarque::CarregarEmbarqueOperacaoCargaSolta()
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsEmbarqueRead(), u"/api/Embarque/GetAllEmbarqueOperacaoCargaSolta"_s);
     co_return co_await m_api.listaOuVazia<EmbarqueOperacao>(std::move(req));
 }
 
-QCoro::Task<QList<carga_solta::EmbarqueOperacaoCargaSolta>> ApiEmbarque::GetAllEmbarqueOperacaoCargaSolta()
+QCoro::Task<Carregado<QList<carga_solta::EmbarqueOperacaoCargaSolta>>> ApiEmbarque::GetAllEmbarqueOperacaoCargaSolta()
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsEmbarqueRead(), u"/api/Embarque/GetAllEmbarqueOperacaoCargaSolta"_s);
     co_return co_await m_api.listaOuVazia<carga_solta::EmbarqueOperacaoCargaSolta>(std::move(req));
 }
 
-QCoro::Task<QList<qint64>> ApiEmbarque::GetEmbarqueItemPoroes(qint64 idEmbarque)
+QCoro::Task<Carregado<QList<qint64>>> ApiEmbarque::GetEmbarqueItemPoroes(qint64 idEmbarque)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsEmbarqueRead(),
                                       u"/api/ItensEmbarque/GetEmbarqueItemPoroes/"_s + id(idEmbarque));
     const RespostaHttp r = co_await m_api.enviar(std::move(req));
-    co_return r.sucesso() ? numeros(r.corpo, "porao") : QList<qint64>{};
+    if (!r.sucesso())
+        co_return Carregado<QList<qint64>>::falha();
+    co_return numeros(r.corpo, "porao");
 }
 
 QCoro::Task<ResumosOuNumeros<PoraoInfo>> ApiEmbarque::GetEmbarqueItemPoroesInfo(qint64 idEmbarque)
@@ -85,13 +87,15 @@ QCoro::Task<ResumosOuNumeros<PoraoInfo>> ApiEmbarque::GetEmbarqueItemPoroesInfo(
     co_return resumosOuNumeros<PoraoInfo>(m_api, r, u"func-adicionar-sigla-terno"_s, "porao");
 }
 
-QCoro::Task<QList<qint64>> ApiEmbarque::GetEmbarqueItemTiers(qint64 idEmbarque, qint64 porao)
+QCoro::Task<Carregado<QList<qint64>>> ApiEmbarque::GetEmbarqueItemTiers(qint64 idEmbarque, qint64 porao)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsEmbarqueRead(),
                            u"/api/ItensEmbarque/GetEmbarqueItemTiers/"_s + id(idEmbarque) + u'/' + id(porao));
     const RespostaHttp r = co_await m_api.enviar(std::move(req));
-    co_return r.sucesso() ? numeros(r.corpo, "tier") : QList<qint64>{};
+    if (!r.sucesso())
+        co_return Carregado<QList<qint64>>::falha();
+    co_return numeros(r.corpo, "tier");
 }
 
 QCoro::Task<ResumosOuNumeros<TierInfo>> ApiEmbarque::GetEmbarqueItemTiersInfo(qint64 idEmbarque, qint64 porao)
@@ -103,13 +107,14 @@ QCoro::Task<ResumosOuNumeros<TierInfo>> ApiEmbarque::GetEmbarqueItemTiersInfo(qi
     co_return resumosOuNumeros<TierInfo>(m_api, r, u"func-buscar-tiers-porao-embarque"_s, "tier");
 }
 
-QCoro::Task<QList<ItemEmbarque>> ApiEmbarque::getSequenciasByIdEmbarque(qint64 idEmbarque)
+QCoro::Task<Carregado<QList<ItemEmbarque>>> ApiEmbarque::getSequenciasByIdEmbarque(qint64 idEmbarque)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsEmbarqueRead(), u"/api/ItensEmbarque/"_s + id(idEmbarque));
     co_return co_await m_api.listaOuVazia<ItemEmbarque>(std::move(req));
 }
 
-QCoro::Task<QList<ItemEmbarque>> ApiEmbarque::GetItemsEmbarquePoraoTier(qint64 idEmbarque, qint64 porao, qint64 tier)
+QCoro::Task<Carregado<QList<ItemEmbarque>>> ApiEmbarque::GetItemsEmbarquePoraoTier(qint64 idEmbarque, qint64 porao,
+                                                                                   qint64 tier)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsEmbarqueRead(),
                                       u"/api/ItensEmbarque/GetItemsEmbarquePoraoTier/"_s + id(idEmbarque) + u'/'
@@ -117,7 +122,7 @@ QCoro::Task<QList<ItemEmbarque>> ApiEmbarque::GetItemsEmbarquePoraoTier(qint64 i
     co_return co_await m_api.listaOuVazia<ItemEmbarque>(std::move(req));
 }
 
-QCoro::Task<QList<ItemEmbarque>> ApiEmbarque::GetItemsEmbarquePendentesPorao(qint64 idEmbarque, qint64 porao)
+QCoro::Task<Carregado<QList<ItemEmbarque>>> ApiEmbarque::GetItemsEmbarquePendentesPorao(qint64 idEmbarque, qint64 porao)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsEmbarqueRead(),
@@ -125,7 +130,7 @@ QCoro::Task<QList<ItemEmbarque>> ApiEmbarque::GetItemsEmbarquePendentesPorao(qin
     co_return co_await m_api.listaOuVazia<ItemEmbarque>(std::move(req));
 }
 
-QCoro::Task<QList<ItemEmbarque>> ApiEmbarque::GetItemsEmbarqueLidosPorao(qint64 idEmbarque, qint64 porao)
+QCoro::Task<Carregado<QList<ItemEmbarque>>> ApiEmbarque::GetItemsEmbarqueLidosPorao(qint64 idEmbarque, qint64 porao)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsEmbarqueRead(),
@@ -133,21 +138,21 @@ QCoro::Task<QList<ItemEmbarque>> ApiEmbarque::GetItemsEmbarqueLidosPorao(qint64 
     co_return co_await m_api.listaOuVazia<ItemEmbarque>(std::move(req));
 }
 
-QCoro::Task<QList<Unit>> ApiEmbarque::UnitsItemEmbarque(qint64 idItemEmbarque)
+QCoro::Task<Carregado<QList<Unit>>> ApiEmbarque::UnitsItemEmbarque(qint64 idItemEmbarque)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsEmbarqueRead(),
                                       u"/api/ItensEmbarque/GetUnitsItemEmbarque/"_s + id(idItemEmbarque));
     co_return co_await m_api.listaOuVazia<Unit>(std::move(req));
 }
 
-QCoro::Task<QList<RemessaSimplificada>> ApiEmbarque::CarregarRemessaDromik(qint64 IdSequencia)
+QCoro::Task<Carregado<QList<RemessaSimplificada>>> ApiEmbarque::CarregarRemessaDromik(qint64 IdSequencia)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.planejadorUrl(), u"/api/CadastroRemessa/cadastroRemessaGetTodosDromik"_s,
                            {{u"IdSequencia"_s, id(IdSequencia)}});
     const RespostaHttp r = co_await m_api.enviar(std::move(req));
     if (!r.sucesso())
-        co_return QList<RemessaSimplificada>{};
+        co_return Carregado<QList<RemessaSimplificada>>::falha();
     co_return cadaElemento<RemessaSimplificada>(r.corpo, [](const Json &element) {
         if (!element.is_object())
             throw RespostaInvalida(std::string("expected a list of objects, found ") + resposta::tipoDe(element));
@@ -155,7 +160,7 @@ QCoro::Task<QList<RemessaSimplificada>> ApiEmbarque::CarregarRemessaDromik(qint6
     });
 }
 
-QCoro::Task<QList<SeqPlanner>> ApiEmbarque::GetSequenciaPlanner(qint64 iditem)
+QCoro::Task<Carregado<QList<SeqPlanner>>> ApiEmbarque::GetSequenciaPlanner(qint64 iditem)
 {
     // The id is glued to the literal, with no separator.
     Requisicao req = m_api.requisicao("GET", m_api.planejadorUrl(),
@@ -163,19 +168,19 @@ QCoro::Task<QList<SeqPlanner>> ApiEmbarque::GetSequenciaPlanner(qint64 iditem)
     co_return co_await m_api.listaOuVazia<SeqPlanner>(std::move(req), true);
 }
 
-QCoro::Task<QList<Porto>> ApiEmbarque::getAllPortos()
+QCoro::Task<Carregado<QList<Porto>>> ApiEmbarque::getAllPortos()
 {
     Requisicao req = m_api.requisicao("GET", m_api.planejadorUrl(), u"/api/CadastroPorto/cadastroPortoGetTodos"_s);
     co_return co_await m_api.listaOuVazia<Porto>(std::move(req));
 }
 
-QCoro::Task<QList<Terno>> ApiEmbarque::CarregarTernos()
+QCoro::Task<Carregado<QList<Terno>>> ApiEmbarque::CarregarTernos()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsEmbarqueCrud(), u"/api/ConsultaTernoPlanner/GetCadastroTernos"_s);
     co_return co_await m_api.listaOuVazia<Terno>(std::move(req));
 }
 
-QCoro::Task<QList<TarefaTerno>> ApiEmbarque::getTarefasAtivasTernoByIdTerno(qint64 idTerno)
+QCoro::Task<Carregado<QList<TarefaTerno>>> ApiEmbarque::getTarefasAtivasTernoByIdTerno(qint64 idTerno)
 {
     // The service's address holds a blank before the query; it goes out as %20.
     Requisicao req
@@ -183,18 +188,18 @@ QCoro::Task<QList<TarefaTerno>> ApiEmbarque::getTarefasAtivasTernoByIdTerno(qint
                            {{u"idTerno"_s, id(idTerno)}});
     const RespostaHttp r = co_await m_api.enviar(std::move(req));
     if (!r.sucesso())
-        co_return QList<TarefaTerno>{};
+        co_return Carregado<QList<TarefaTerno>>::falha();
     qCInfo(lcApi).noquote() << "GetTarefasAtivasTernoByIdTerno" << resposta::formaTexto(r.corpo);
     co_return resposta::lista<TarefaTerno>(r.corpo);
 }
 
-QCoro::Task<QList<Equipamento>> ApiEmbarque::CarregarEquipamentos()
+QCoro::Task<Carregado<QList<Equipamento>>> ApiEmbarque::CarregarEquipamentos()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsEmbarqueCrud(), u"/api/EmbarqueAutomatico/GetEquipamentos"_s);
     co_return co_await m_api.listaOuVazia<Equipamento>(std::move(req));
 }
 
-QCoro::Task<QList<PlacasSemirreboqueEmbarque>> ApiEmbarque::GetPlacasSemirreboqueByData()
+QCoro::Task<Carregado<QList<PlacasSemirreboqueEmbarque>>> ApiEmbarque::GetPlacasSemirreboqueByData()
 {
     Requisicao req = m_api.requisicao("GET", m_api.agendamentoUrl(),
                                       u"/api/AgendamentoVeiculoZunda/agendamentoVeiculoGetPlacasValidasByDate"_s);

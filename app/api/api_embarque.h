@@ -12,6 +12,7 @@
 #include "Interfaces/tarefa_terno.h"
 #include "Interfaces/terno.h"
 #include "Interfaces/unit.h"
+#include "utils/carregado.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -38,35 +39,38 @@ public:
         : m_api(api)
     { }
 
-    [[nodiscard]] QCoro::Task<QList<EmbarqueOperacao>> CarregarEmbarques();
+    [[nodiscard]] QCoro::Task<Carregado<QList<EmbarqueOperacao>>> CarregarEmbarques();
     // One address read with two records.
-    [[nodiscard]] QCoro::Task<QList<EmbarqueOperacao>> CarregarEmbarqueOperacaoCargaSolta();
-    [[nodiscard]] QCoro::Task<QList<carga_solta::EmbarqueOperacaoCargaSolta>> GetAllEmbarqueOperacaoCargaSolta();
+    [[nodiscard]] QCoro::Task<Carregado<QList<EmbarqueOperacao>>> CarregarEmbarqueOperacaoCargaSolta();
+    [[nodiscard]] QCoro::Task<Carregado<QList<carga_solta::EmbarqueOperacaoCargaSolta>>>
+    GetAllEmbarqueOperacaoCargaSolta();
 
     // Hold and tier numbers; the Info twins make the same request and read it by the session user's key
     // ("func-adicionar-sigla-terno", "func-buscar-tiers-porao-embarque") at the moment the reply comes.
-    [[nodiscard]] QCoro::Task<QList<qint64>> GetEmbarqueItemPoroes(qint64 idEmbarque);
+    [[nodiscard]] QCoro::Task<Carregado<QList<qint64>>> GetEmbarqueItemPoroes(qint64 idEmbarque);
     [[nodiscard]] QCoro::Task<ResumosOuNumeros<PoraoInfo>> GetEmbarqueItemPoroesInfo(qint64 idEmbarque);
-    [[nodiscard]] QCoro::Task<QList<qint64>> GetEmbarqueItemTiers(qint64 idEmbarque, qint64 porao);
+    [[nodiscard]] QCoro::Task<Carregado<QList<qint64>>> GetEmbarqueItemTiers(qint64 idEmbarque, qint64 porao);
     [[nodiscard]] QCoro::Task<ResumosOuNumeros<TierInfo>> GetEmbarqueItemTiersInfo(qint64 idEmbarque, qint64 porao);
 
-    [[nodiscard]] QCoro::Task<QList<ItemEmbarque>> getSequenciasByIdEmbarque(qint64 idEmbarque);
-    [[nodiscard]] QCoro::Task<QList<ItemEmbarque>> GetItemsEmbarquePoraoTier(qint64 idEmbarque, qint64 porao,
-                                                                             qint64 tier);
-    [[nodiscard]] QCoro::Task<QList<ItemEmbarque>> GetItemsEmbarquePendentesPorao(qint64 idEmbarque, qint64 porao);
-    [[nodiscard]] QCoro::Task<QList<ItemEmbarque>> GetItemsEmbarqueLidosPorao(qint64 idEmbarque, qint64 porao);
-    [[nodiscard]] QCoro::Task<QList<Unit>> UnitsItemEmbarque(qint64 idItemEmbarque);
+    [[nodiscard]] QCoro::Task<Carregado<QList<ItemEmbarque>>> getSequenciasByIdEmbarque(qint64 idEmbarque);
+    [[nodiscard]] QCoro::Task<Carregado<QList<ItemEmbarque>>> GetItemsEmbarquePoraoTier(qint64 idEmbarque, qint64 porao,
+                                                                                        qint64 tier);
+    [[nodiscard]] QCoro::Task<Carregado<QList<ItemEmbarque>>> GetItemsEmbarquePendentesPorao(qint64 idEmbarque,
+                                                                                             qint64 porao);
+    [[nodiscard]] QCoro::Task<Carregado<QList<ItemEmbarque>>> GetItemsEmbarqueLidosPorao(qint64 idEmbarque,
+                                                                                         qint64 porao);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Unit>>> UnitsItemEmbarque(qint64 idItemEmbarque);
 
     // The planner; the callers pass an item's "iditem". A 401 on the sequence raises ApiException.
-    [[nodiscard]] QCoro::Task<QList<RemessaSimplificada>> CarregarRemessaDromik(qint64 IdSequencia);
-    [[nodiscard]] QCoro::Task<QList<SeqPlanner>> GetSequenciaPlanner(qint64 iditem);
-    [[nodiscard]] QCoro::Task<QList<Porto>> getAllPortos();
+    [[nodiscard]] QCoro::Task<Carregado<QList<RemessaSimplificada>>> CarregarRemessaDromik(qint64 IdSequencia);
+    [[nodiscard]] QCoro::Task<Carregado<QList<SeqPlanner>>> GetSequenciaPlanner(qint64 iditem);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Porto>>> getAllPortos();
 
-    [[nodiscard]] QCoro::Task<QList<Terno>> CarregarTernos();
-    [[nodiscard]] QCoro::Task<QList<TarefaTerno>> getTarefasAtivasTernoByIdTerno(qint64 idTerno);
-    [[nodiscard]] QCoro::Task<QList<Equipamento>> CarregarEquipamentos();
+    [[nodiscard]] QCoro::Task<Carregado<QList<Terno>>> CarregarTernos();
+    [[nodiscard]] QCoro::Task<Carregado<QList<TarefaTerno>>> getTarefasAtivasTernoByIdTerno(qint64 idTerno);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Equipamento>>> CarregarEquipamentos();
     // No date travels: the service picks the day.
-    [[nodiscard]] QCoro::Task<QList<PlacasSemirreboqueEmbarque>> GetPlacasSemirreboqueByData();
+    [[nodiscard]] QCoro::Task<Carregado<QList<PlacasSemirreboqueEmbarque>>> GetPlacasSemirreboqueByData();
 
 private:
     Api &m_api;

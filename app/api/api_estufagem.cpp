@@ -62,15 +62,15 @@ Json fotoOuNulo(const std::optional<QString> &foto)
 
 } // namespace
 
-QCoro::Task<QList<BookingConsolidado>> ApiEstufagem::GetBookingConsolidados()
+QCoro::Task<Carregado<QList<BookingConsolidado>>> ApiEstufagem::GetBookingConsolidados()
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsEmbarqueCrud(), u"/api/PlanejamentoEstufagem/BookingConsolidados"_s);
     co_return co_await m_api.listaOuVazia<BookingConsolidado>(std::move(req));
 }
 
-QCoro::Task<QList<BookingItemConsolidadoModel>> ApiEstufagem::GetBookingItemConsolidadas(qint64 idBooking,
-                                                                                         qint64 idsubvao)
+QCoro::Task<Carregado<QList<BookingItemConsolidadoModel>>> ApiEstufagem::GetBookingItemConsolidadas(qint64 idBooking,
+                                                                                                    qint64 idsubvao)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsEmbarqueCrud(), u"/api/PlanejamentoEstufagem/BookingItemConsolidadas"_s,
@@ -108,26 +108,26 @@ QCoro::Task<bool> ApiEstufagem::PutAprovarEstufagem(AprovarEstufagemRequest requ
     co_return r.sucesso() && r.status == 200;
 }
 
-QCoro::Task<QList<BookingAgrupado>> ApiEstufagem::GetBookingsAgrupadosPorNome()
+QCoro::Task<Carregado<QList<BookingAgrupado>>> ApiEstufagem::GetBookingsAgrupadosPorNome()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsArmazemRead(), u"/api/Booking/GetBookingsAgrupadosPorNome"_s);
     co_return co_await m_api.listaOuVazia<BookingAgrupado>(std::move(req));
 }
 
-QCoro::Task<QList<ContainerPorNomeBooking>> ApiEstufagem::GetContainersPorNomeBooking(QString nomebooking)
+QCoro::Task<Carregado<QList<ContainerPorNomeBooking>>> ApiEstufagem::GetContainersPorNomeBooking(QString nomebooking)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsArmazemRead(), u"/api/BookingItem/GetContainersPorNomeBooking"_s,
                                       {{u"nomebooking"_s, nomebooking}});
     co_return co_await m_api.listaOuVazia<ContainerPorNomeBooking>(std::move(req));
 }
 
-QCoro::Task<QStringList> ApiEstufagem::GetUnitsByBookingItem(qint64 idBookingItem)
+QCoro::Task<Carregado<QStringList>> ApiEstufagem::GetUnitsByBookingItem(qint64 idBookingItem)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsArmazemRead(), u"/api/Booking/GetUnitsByBookingItem"_s,
                                       {{u"idBookingItem"_s, QString::number(idBookingItem)}});
     const RespostaHttp r = co_await m_api.enviar(std::move(req));
     if (!r.sucesso())
-        co_return QStringList{};
+        co_return Carregado<QStringList>::falha();
     if (!r.corpo || !r.corpo->is_array())
         throw RespostaInvalida(std::string("expected a list, got ") + resposta::tipoDe(r.corpo));
     QStringList codigos;
@@ -153,13 +153,13 @@ QCoro::Task<QString> ApiEstufagem::GetValidarUnitEstufagem(QString codigobarra, 
     co_return resposta::texto(r.corpo);
 }
 
-QCoro::Task<QList<BookingItem>> ApiEstufagem::GetBookingItem(qint64 id)
+QCoro::Task<Carregado<QList<BookingItem>>> ApiEstufagem::GetBookingItem(qint64 id)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsArmazemRead(), u"/api/BookingItem/GetById"_s,
                                       {{u"id"_s, QString::number(id)}});
     const RespostaHttp r = co_await m_api.enviar(std::move(req));
     if (!r.temResposta())
-        co_return QList<BookingItem>{};
+        co_return Carregado<QList<BookingItem>>::falha();
     // An error answer's body never passes for the booking item.
     if (!r.sucesso())
         throw RespostaInvalida("expected a list of booking items, got the error body of status "
@@ -203,14 +203,16 @@ QCoro::Task<QString> ApiEstufagem::AtualizarFotosContainer(qint64 idbookingitem,
     co_return okOuRecusa(r, erroFotos());
 }
 
-QCoro::Task<Json> ApiEstufagem::GetFotosContainerByIdBooking(qint64 idbookingItem)
+QCoro::Task<Carregado<std::optional<Json>>> ApiEstufagem::GetFotosContainerByIdBooking(qint64 idbookingItem)
 {
+    using Fotos = Carregado<std::optional<Json>>;
     Requisicao req = m_api.requisicao("GET", m_api.wmsArmazemRead(), u"/api/BookingItem/GetFotosContainerByIdBooking"_s,
                                       {{u"idbookingItem"_s, QString::number(idbookingItem)}});
     const RespostaHttp r = co_await m_api.enviarSemRegistro(std::move(req));
     if (!r.temResposta())
-        co_return Json::object();
-    co_return r.corpo.value_or(Json(nullptr));
+        co_return Fotos::falha(Json::object());
+    const Json corpo = r.corpo.value_or(Json(nullptr));
+    co_return r.sucesso() ? Fotos(corpo) : Fotos::falha(corpo);
 }
 
 QCoro::Task<QString> ApiEstufagem::DromikEmbarqueLiberarEstufagem(LiberarEstufagem request)

@@ -10,6 +10,7 @@
 #include "Interfaces/efetuar_estufagem.h"
 #include "Interfaces/liberar_estufagem.h"
 #include "Interfaces/record/json.h"
+#include "utils/carregado.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -41,10 +42,10 @@ public:
     { }
 
     // --- consolidation
-    [[nodiscard]] QCoro::Task<QList<BookingConsolidado>> GetBookingConsolidados();
+    [[nodiscard]] QCoro::Task<Carregado<QList<BookingConsolidado>>> GetBookingConsolidados();
     // Never asks for the photos.
-    [[nodiscard]] QCoro::Task<QList<BookingItemConsolidadoModel>> GetBookingItemConsolidadas(qint64 idBooking,
-                                                                                             qint64 idsubvao);
+    [[nodiscard]] QCoro::Task<Carregado<QList<BookingItemConsolidadoModel>>>
+    GetBookingItemConsolidadas(qint64 idBooking, qint64 idsubvao);
     // "OK" on status 200, whatever the reply; another success's reply, or "Erro" when it is empty. A refusal
     // gives the error body trimmed, or when it says nothing the localized reason.
     [[nodiscard]] QCoro::Task<QString> PutConfirmarEstufagem(ConfirmarEstufagemRequest request);
@@ -52,25 +53,26 @@ public:
     [[nodiscard]] QCoro::Task<bool> PutAprovarEstufagem(AprovarEstufagemRequest request);
 
     // --- stuffing
-    [[nodiscard]] QCoro::Task<QList<BookingAgrupado>> GetBookingsAgrupadosPorNome();
-    [[nodiscard]] QCoro::Task<QList<ContainerPorNomeBooking>> GetContainersPorNomeBooking(QString nomebooking);
+    [[nodiscard]] QCoro::Task<Carregado<QList<BookingAgrupado>>> GetBookingsAgrupadosPorNome();
+    [[nodiscard]] QCoro::Task<Carregado<QList<ContainerPorNomeBooking>>>
+    GetContainersPorNomeBooking(QString nomebooking);
     // The bar codes of the units already stuffed into the container ("" for an entry without one).
-    [[nodiscard]] QCoro::Task<QStringList> GetUnitsByBookingItem(qint64 idBookingItem);
+    [[nodiscard]] QCoro::Task<Carregado<QStringList>> GetUnitsByBookingItem(qint64 idBookingItem);
     // The server's verdict on a unit read into the container ("OK" accepts it), checked for the session's
     // user; the error body when refused, the localized reason without an answer.
     [[nodiscard]] QCoro::Task<QString> GetValidarUnitEstufagem(QString codigobarra, qint64 idBooking,
                                                                qint64 idBookingItem);
     // A list although the caller takes the first; no answer gives an empty list, an error answer raises.
-    [[nodiscard]] QCoro::Task<QList<BookingItem>> GetBookingItem(qint64 id);
+    [[nodiscard]] QCoro::Task<Carregado<QList<BookingItem>>> GetBookingItem(qint64 id);
     // The three writes: "OK" on status 200; another success's reply, which must be text; a failure the
     // localized reason followed by the error body, or by the failure's message without an answer.
     [[nodiscard]] QCoro::Task<QString> PostEfetuarEstufagem(EfetuarEstufagem estufagem, QString usuario);
     [[nodiscard]] QCoro::Task<QString> PutEfetuarDesestufagem(qint64 idBooking, qint64 idContainer, QString usuario);
     [[nodiscard]] QCoro::Task<QString> AtualizarFotosContainer(qint64 idbookingitem, FotosContainer fotos,
                                                                QString userupd);
-    // The reply as it came (an object of photo texts, or a list holding one); an error answer's body; an
-    // empty object without an answer.
-    [[nodiscard]] QCoro::Task<Json> GetFotosContainerByIdBooking(qint64 idbookingItem);
+    // The reply as it came (an object of photo texts, or a list holding one), always there; marked as failed, an
+    // error answer's body, or an empty object without an answer.
+    [[nodiscard]] QCoro::Task<Carregado<std::optional<Json>>> GetFotosContainerByIdBooking(qint64 idbookingItem);
 
     // --- partner withdrawal and stuffing transfer
     [[nodiscard]] QCoro::Task<QString> DromikEmbarqueLiberarEstufagem(LiberarEstufagem request);

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-QCoro::Task<QList<ViagemOperacaoSimplificada>>
+QCoro::Task<Carregado<QList<ViagemOperacaoSimplificada>>>
 ApiImportacao::CadastroViagemImportacaoGetLazyLoad(QString search, qint64 index, qint64 size)
 {
     Requisicao req
@@ -17,7 +17,7 @@ ApiImportacao::CadastroViagemImportacaoGetLazyLoad(QString search, qint64 index,
     co_return co_await m_api.listaPaginadaOuVazia<ViagemOperacaoSimplificada>(std::move(req), true);
 }
 
-QCoro::Task<QList<RemessaImportacao>>
+QCoro::Task<Carregado<QList<RemessaImportacao>>>
 ApiImportacao::CadastroRemessaImportacaoGetByFiltro(qint64 idcadastroViagem, QString input, qint64 size, qint64 pagina)
 {
     Requisicao req

@@ -2,6 +2,7 @@
 
 #include "Interfaces/desembarque_importacao.h"
 #include "Interfaces/viagem_operacao_simplificada.h"
+#include "utils/carregado.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -23,10 +24,10 @@ public:
     { }
 
     // The import voyages; `index` is a page number counted from 1, computed by the picker as for the shipments.
-    [[nodiscard]] QCoro::Task<QList<ViagemOperacaoSimplificada>>
+    [[nodiscard]] QCoro::Task<Carregado<QList<ViagemOperacaoSimplificada>>>
     CadastroViagemImportacaoGetLazyLoad(QString search, qint64 index, qint64 size);
     // The shipments of a voyage; the picker computes its page number and size.
-    [[nodiscard]] QCoro::Task<QList<RemessaImportacao>>
+    [[nodiscard]] QCoro::Task<Carregado<QList<RemessaImportacao>>>
     CadastroRemessaImportacaoGetByFiltro(qint64 idcadastroViagem, QString input, qint64 size, qint64 pagina);
     // "Erro" on every failure.
     [[nodiscard]] QCoro::Task<QString> DesembarcarCargaSolta(DesembarqueImportacao desembarque);

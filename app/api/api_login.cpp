@@ -36,7 +36,7 @@ QString ApiLogin::_extractLoginErrorCode(const Corpo &body)
     return resposta::formaTexto(body).trimmed();
 }
 
-QCoro::Task<RespostaVerificaLoginV3> ApiLogin::VerificaLoginV3(UserLoginV3 userLoginV3)
+QCoro::Task<Carregado<RespostaVerificaLoginV3>> ApiLogin::VerificaLoginV3(UserLoginV3 userLoginV3)
 {
     const QPointer<SessaoUsuario> sessao(&m_api.sessao());
     sessao->setLoginErrorCode(QString());
@@ -47,17 +47,17 @@ QCoro::Task<RespostaVerificaLoginV3> ApiLogin::VerificaLoginV3(UserLoginV3 userL
         co_return resposta::registro<RespostaVerificaLoginV3>(r.corpo);
     if (r.temResposta() && sessao)
         sessao->setLoginErrorCode(_extractLoginErrorCode(r.corpo));
-    co_return RespostaVerificaLoginV3{};
+    co_return Carregado<RespostaVerificaLoginV3>::falha();
 }
 
-QCoro::Task<TokenV3> ApiLogin::LoginRequestV3(UserLogin userLogin)
+QCoro::Task<Carregado<TokenV3>> ApiLogin::LoginRequestV3(UserLogin userLogin)
 {
     Requisicao req = m_api.requisicao("POST", m_api.loginUrl(), u"/api/Login/sessao"_s, {}, userLogin.toJson().toUtf8(),
                                       Cabecalho::Login);
     co_return co_await m_api.registroOuPadrao<TokenV3>(std::move(req));
 }
 
-QCoro::Task<ldap::Session> ApiLogin::LoginRequestLDAP(QString usuario, QString senha)
+QCoro::Task<Carregado<ldap::Session>> ApiLogin::LoginRequestLDAP(QString usuario, QString senha)
 {
     Json body = Json::object();
     body["usuario"] = wire::toUtf8(usuario);
@@ -67,7 +67,7 @@ QCoro::Task<ldap::Session> ApiLogin::LoginRequestLDAP(QString usuario, QString s
     co_return co_await m_api.registroOuPadrao<ldap::Session>(std::move(req));
 }
 
-QCoro::Task<TokenV3> ApiLogin::SystemRequest(QString sessao, qint64 idsistema)
+QCoro::Task<Carregado<TokenV3>> ApiLogin::SystemRequest(QString sessao, qint64 idsistema)
 {
     const QByteArray corpo = SessionLogin{.idsistema = idsistema, .sessao = sessao}.toJson().toUtf8();
     Requisicao req

@@ -4,6 +4,7 @@
 #include "class/token_v3.h"
 #include "class/user_login.h"
 #include "http_client.h"
+#include "utils/carregado.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -22,10 +23,10 @@ public:
         : m_api(api)
     { }
 
-    [[nodiscard]] QCoro::Task<RespostaVerificaLoginV3> VerificaLoginV3(UserLoginV3 userLoginV3);
-    [[nodiscard]] QCoro::Task<TokenV3> LoginRequestV3(UserLogin userLogin);
-    [[nodiscard]] QCoro::Task<ldap::Session> LoginRequestLDAP(QString usuario, QString senha);
-    [[nodiscard]] QCoro::Task<TokenV3> SystemRequest(QString sessao, qint64 idsistema);
+    [[nodiscard]] QCoro::Task<Carregado<RespostaVerificaLoginV3>> VerificaLoginV3(UserLoginV3 userLoginV3);
+    [[nodiscard]] QCoro::Task<Carregado<TokenV3>> LoginRequestV3(UserLogin userLogin);
+    [[nodiscard]] QCoro::Task<Carregado<ldap::Session>> LoginRequestLDAP(QString usuario, QString senha);
+    [[nodiscard]] QCoro::Task<Carregado<TokenV3>> SystemRequest(QString sessao, qint64 idsistema);
     [[nodiscard]] QCoro::Task<QString> TrocarSenhaObrigatoria(QString usuario, QString senha, QString senhanova);
     // Ends the session on the server and empties the session record, whatever the server said; always "OK".
     [[nodiscard]] QCoro::Task<QString> logout();

@@ -7,27 +7,27 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-QCoro::Task<QList<Nfmanual>> ApiNotaFiscalManual::CarregarNFSManuais()
+QCoro::Task<Carregado<QList<Nfmanual>>> ApiNotaFiscalManual::CarregarNFSManuais()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/NotaFiscalManual"_s);
     co_return co_await m_api.listaOuVazia<Nfmanual>(std::move(req));
 }
 
-QCoro::Task<QList<Nfmanual>> ApiNotaFiscalManual::CarregarNFSManuaisNaoFinalizado()
+QCoro::Task<Carregado<QList<Nfmanual>>> ApiNotaFiscalManual::CarregarNFSManuaisNaoFinalizado()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(),
                                       u"/api/NotaFiscalManual/NotaFiscalGetTodosNaoFinalizado"_s);
     co_return co_await m_api.listaOuVazia<Nfmanual>(std::move(req));
 }
 
-QCoro::Task<QList<Nfmanual>> ApiNotaFiscalManual::CarregarNFSManuaisNaoFinalizadoSubVao()
+QCoro::Task<Carregado<QList<Nfmanual>>> ApiNotaFiscalManual::CarregarNFSManuaisNaoFinalizadoSubVao()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(),
                                       u"/api/NotaFiscalManual/NotaFiscalGetTodosNaoFinalizadoSubVao"_s);
     co_return co_await m_api.listaOuVazia<Nfmanual>(std::move(req));
 }
 
-QCoro::Task<QList<Unit>> ApiNotaFiscalManual::CarregarUnitsNFManual(qint64 idNota)
+QCoro::Task<Carregado<QList<Unit>>> ApiNotaFiscalManual::CarregarUnitsNFManual(qint64 idNota)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/NotaFiscalManual/NotaFiscalGetUnitByIdNota"_s,

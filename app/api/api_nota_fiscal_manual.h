@@ -2,6 +2,7 @@
 
 #include "Interfaces/nfmanual.h"
 #include "Interfaces/unit.h"
+#include "utils/carregado.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -19,10 +20,10 @@ public:
         : m_api(api)
     { }
 
-    [[nodiscard]] QCoro::Task<QList<Nfmanual>> CarregarNFSManuais();
-    [[nodiscard]] QCoro::Task<QList<Nfmanual>> CarregarNFSManuaisNaoFinalizado();
-    [[nodiscard]] QCoro::Task<QList<Nfmanual>> CarregarNFSManuaisNaoFinalizadoSubVao();
-    [[nodiscard]] QCoro::Task<QList<Unit>> CarregarUnitsNFManual(qint64 idNota);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Nfmanual>>> CarregarNFSManuais();
+    [[nodiscard]] QCoro::Task<Carregado<QList<Nfmanual>>> CarregarNFSManuaisNaoFinalizado();
+    [[nodiscard]] QCoro::Task<Carregado<QList<Nfmanual>>> CarregarNFSManuaisNaoFinalizadoSubVao();
+    [[nodiscard]] QCoro::Task<Carregado<QList<Unit>>> CarregarUnitsNFManual(qint64 idNota);
 
 private:
     Api &m_api;

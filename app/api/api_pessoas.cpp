@@ -11,14 +11,14 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-QCoro::Task<QList<Responsavel>> ApiPessoas::getResponsavel()
+QCoro::Task<Carregado<QList<Responsavel>>> ApiPessoas::getResponsavel()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Responsavel"_s,
                                       {{u"idtiporesponsavel"_s, u"1"_s}});
     co_return co_await m_api.listaOuVazia<Responsavel>(std::move(req));
 }
 
-QCoro::Task<QList<ItemDropdown>> ApiPessoas::getResponsavelAuxiliarFechamentoVagoes()
+QCoro::Task<Carregado<QList<ItemDropdown>>> ApiPessoas::getResponsavelAuxiliarFechamentoVagoes()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Responsavel"_s,
                                       {{u"idtiporesponsavel"_s, u"2"_s}});
@@ -26,12 +26,12 @@ QCoro::Task<QList<ItemDropdown>> ApiPessoas::getResponsavelAuxiliarFechamentoVag
         m_api, std::move(req), [](const ResponsavelVagoesMultiencosteModel &r) { return r.responsavel; });
 }
 
-QCoro::Task<QList<ItemDropdown>> ApiPessoas::getAuxiliarRespFechamento()
+QCoro::Task<Carregado<QList<ItemDropdown>>> ApiPessoas::getAuxiliarRespFechamento()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Auxiliar"_s);
     const RespostaHttp r = co_await m_api.enviar(std::move(req));
     if (!r.sucesso())
-        co_return QList<ItemDropdown>{};
+        co_return Carregado<QList<ItemDropdown>>::falha();
     if (!r.corpo || !r.corpo->is_array())
         throw RespostaInvalida(std::string("expected a list, got ") + resposta::tipoDe(r.corpo));
     QList<ItemDropdown> itens;
@@ -44,48 +44,48 @@ QCoro::Task<QList<ItemDropdown>> ApiPessoas::getAuxiliarRespFechamento()
     co_return itens;
 }
 
-QCoro::Task<QList<ItemDropdown>> ApiPessoas::getUsuariosByIdGrupo()
+QCoro::Task<Carregado<QList<ItemDropdown>>> ApiPessoas::getUsuariosByIdGrupo()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/UsuarioGrupo"_s);
     co_return co_await resposta::itensOuVazia<UsuarioGrupoModel>(m_api, std::move(req),
                                                                  [](const UsuarioGrupoModel &u) { return u.usuario; });
 }
 
-QCoro::Task<QList<ItemDropdown>> ApiPessoas::getEquipes()
+QCoro::Task<Carregado<QList<ItemDropdown>>> ApiPessoas::getEquipes()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Equipe"_s);
     co_return co_await resposta::itensOuVazia<EquipeModel>(m_api, std::move(req),
                                                            [](const EquipeModel &e) { return e.nome; });
 }
 
-QCoro::Task<QList<EquipeModel>> ApiPessoas::GetAllEquipes()
+QCoro::Task<Carregado<QList<EquipeModel>>> ApiPessoas::GetAllEquipes()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Equipe"_s);
     const RespostaHttp r = co_await m_api.enviar(std::move(req));
     if (!r.sucesso())
-        co_return QList<EquipeModel>{};
+        co_return Carregado<QList<EquipeModel>>::falha();
     qCInfo(lcApi).noquote() << "GetAllEquipes" << resposta::formaTexto(r.corpo);
     co_return resposta::lista<EquipeModel>(r.corpo);
 }
 
-QCoro::Task<QList<Equipamento>> ApiPessoas::EquipamentoGetPorticosByIdViagem(qint64 idViagem)
+QCoro::Task<Carregado<QList<Equipamento>>> ApiPessoas::EquipamentoGetPorticosByIdViagem(qint64 idViagem)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Equipamento/EquipamentoGetPorticosByIdViagem"_s,
                            {{u"idViagem"_s, QString::number(idViagem)}});
     const RespostaHttp r = co_await m_api.enviar(std::move(req));
     if (!r.sucesso())
-        co_return QList<Equipamento>{};
+        co_return Carregado<QList<Equipamento>>::falha();
     qCInfo(lcApi).noquote() << "EquipamentoGetPorticosByIdViagem" << resposta::formaTexto(r.corpo);
     co_return resposta::lista<Equipamento>(r.corpo);
 }
 
-QCoro::Task<QList<Json>> ApiPessoas::getTipoOcorrencia()
+QCoro::Task<Carregado<QList<Json>>> ApiPessoas::getTipoOcorrencia()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/TipoOcorrencia"_s);
     const RespostaHttp r = co_await m_api.enviar(std::move(req));
     if (!r.sucesso())
-        co_return QList<Json>{};
+        co_return Carregado<QList<Json>>::falha();
     if (!r.corpo || !r.corpo->is_array())
         throw RespostaInvalida(std::string("expected a list, got ") + resposta::tipoDe(r.corpo));
     co_return QList<Json>(r.corpo->begin(), r.corpo->end());

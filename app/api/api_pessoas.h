@@ -5,6 +5,7 @@
 #include "Interfaces/record/json_fwd.h"
 #include "Interfaces/responsavel.h"
 #include "components/item_dropdown.h"
+#include "utils/carregado.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -25,19 +26,19 @@ public:
     { }
 
     // Persons responsible for a stoppage.
-    [[nodiscard]] QCoro::Task<QList<Responsavel>> getResponsavel();
+    [[nodiscard]] QCoro::Task<Carregado<QList<Responsavel>>> getResponsavel();
     // The drop-down lookups. Their values: ResponsavelVagoesMultiencosteModel labelled with its name, the
     // assistant's name itself, UsuarioGrupoModel labelled with its user, EquipeModel labelled with its name.
     // An element without its label is an error.
-    [[nodiscard]] QCoro::Task<QList<ItemDropdown>> getResponsavelAuxiliarFechamentoVagoes();
-    [[nodiscard]] QCoro::Task<QList<ItemDropdown>> getAuxiliarRespFechamento();
-    [[nodiscard]] QCoro::Task<QList<ItemDropdown>> getUsuariosByIdGrupo(); // the service picks the group
-    [[nodiscard]] QCoro::Task<QList<ItemDropdown>> getEquipes();
+    [[nodiscard]] QCoro::Task<Carregado<QList<ItemDropdown>>> getResponsavelAuxiliarFechamentoVagoes();
+    [[nodiscard]] QCoro::Task<Carregado<QList<ItemDropdown>>> getAuxiliarRespFechamento();
+    [[nodiscard]] QCoro::Task<Carregado<QList<ItemDropdown>>> getUsuariosByIdGrupo(); // the service picks the group
+    [[nodiscard]] QCoro::Task<Carregado<QList<ItemDropdown>>> getEquipes();
     // The same crews as records; a crew without a name is read too.
-    [[nodiscard]] QCoro::Task<QList<EquipeModel>> GetAllEquipes();
-    [[nodiscard]] QCoro::Task<QList<Equipamento>> EquipamentoGetPorticosByIdViagem(qint64 idViagem);
+    [[nodiscard]] QCoro::Task<Carregado<QList<EquipeModel>>> GetAllEquipes();
+    [[nodiscard]] QCoro::Task<Carregado<QList<Equipamento>>> EquipamentoGetPorticosByIdViagem(qint64 idViagem);
     // The occurrence types as the service sends them (objects with "id" and "descricao"), unread.
-    [[nodiscard]] QCoro::Task<QList<Json>> getTipoOcorrencia();
+    [[nodiscard]] QCoro::Task<Carregado<QList<Json>>> getTipoOcorrencia();
 
 private:
     Api &m_api;

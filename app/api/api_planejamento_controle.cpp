@@ -25,7 +25,7 @@ QString erroConfirmacao()
 
 } // namespace
 
-QCoro::Task<QList<ClienteNotaPendente>>
+QCoro::Task<Carregado<QList<ClienteNotaPendente>>>
 ApiPlanejamentoControle::CarregarClientesNotasPendentes(QString input, qint64 offset, qint64 size)
 {
     Requisicao req
@@ -34,7 +34,7 @@ ApiPlanejamentoControle::CarregarClientesNotasPendentes(QString input, qint64 of
     co_return co_await m_api.listaPaginadaOuVazia<ClienteNotaPendente>(std::move(req), false);
 }
 
-QCoro::Task<QList<PlacaNotaPendente>>
+QCoro::Task<Carregado<QList<PlacaNotaPendente>>>
 ApiPlanejamentoControle::CarregarPlacasNotasPendentes(qint64 idcliente, QString input, qint64 offset, qint64 size)
 {
     Requisicao req
@@ -44,9 +44,9 @@ ApiPlanejamentoControle::CarregarPlacasNotasPendentes(qint64 idcliente, QString 
     co_return co_await m_api.listaPaginadaOuVazia<PlacaNotaPendente>(std::move(req), false);
 }
 
-QCoro::Task<QList<NfPlanejadaGateIn>> ApiPlanejamentoControle::CarregarNfPlanejadasGateIn(qint64 idcliente,
-                                                                                          QString placa, QString input,
-                                                                                          qint64 offset, qint64 size)
+QCoro::Task<Carregado<QList<NfPlanejadaGateIn>>>
+ApiPlanejamentoControle::CarregarNfPlanejadasGateIn(qint64 idcliente, QString placa, QString input, qint64 offset,
+                                                    qint64 size)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/PlanejamentoControle/nfplanejadasgatein"_s);
@@ -57,7 +57,7 @@ QCoro::Task<QList<NfPlanejadaGateIn>> ApiPlanejamentoControle::CarregarNfPlaneja
     co_return co_await m_api.listaPaginadaOuVazia<NfPlanejadaGateIn>(std::move(req), true);
 }
 
-QCoro::Task<QList<SugestaoSubVao>> ApiPlanejamentoControle::CarregarSugestaoSubVao(qint64 idnfxml)
+QCoro::Task<Carregado<QList<SugestaoSubVao>>> ApiPlanejamentoControle::CarregarSugestaoSubVao(qint64 idnfxml)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/PlanejamentoControle/SugestaoSubVao"_s);
     req.mapaConsulta = {{u"idnfxml"_s, QString::number(idnfxml)}};

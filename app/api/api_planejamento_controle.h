@@ -2,6 +2,7 @@
 
 #include "Interfaces/nfmanual.h"
 #include "Interfaces/sugestao_sub_vao.h"
+#include "utils/carregado.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -31,14 +32,14 @@ public:
     { }
 
     // The pickers' pages: `offset` items already shown, `size` items a page (20 when below 1).
-    [[nodiscard]] QCoro::Task<QList<ClienteNotaPendente>> CarregarClientesNotasPendentes(QString input, qint64 offset,
-                                                                                         qint64 size);
-    [[nodiscard]] QCoro::Task<QList<PlacaNotaPendente>> CarregarPlacasNotasPendentes(qint64 idcliente, QString input,
-                                                                                     qint64 offset, qint64 size);
+    [[nodiscard]] QCoro::Task<Carregado<QList<ClienteNotaPendente>>>
+    CarregarClientesNotasPendentes(QString input, qint64 offset, qint64 size);
+    [[nodiscard]] QCoro::Task<Carregado<QList<PlacaNotaPendente>>>
+    CarregarPlacasNotasPendentes(qint64 idcliente, QString input, qint64 offset, qint64 size);
     // An empty plate is not sent.
-    [[nodiscard]] QCoro::Task<QList<NfPlanejadaGateIn>>
+    [[nodiscard]] QCoro::Task<Carregado<QList<NfPlanejadaGateIn>>>
     CarregarNfPlanejadasGateIn(qint64 idcliente, QString placa, QString input, qint64 offset, qint64 size);
-    [[nodiscard]] QCoro::Task<QList<SugestaoSubVao>> CarregarSugestaoSubVao(qint64 idnfxml);
+    [[nodiscard]] QCoro::Task<Carregado<QList<SugestaoSubVao>>> CarregarSugestaoSubVao(qint64 idnfxml);
     [[nodiscard]] QCoro::Task<ConfirmacaoRecebimentoPlanejado>
     ConfirmarRecebimentoPlanejado(qint64 idnfxml, qint64 idsubvao, qint64 qtd);
 

@@ -7,26 +7,26 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-QCoro::Task<QList<Produto>> ApiProduto::CarregarProdutoArmazem()
+QCoro::Task<Carregado<QList<Produto>>> ApiProduto::CarregarProdutoArmazem()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Produto"_s);
     co_return co_await m_api.listaOuVazia<Produto>(std::move(req));
 }
 
-QCoro::Task<QList<Produto>> ApiProduto::getProdutoById(qint64 idProduto)
+QCoro::Task<Carregado<QList<Produto>>> ApiProduto::getProdutoById(qint64 idProduto)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Produto/"_s + QString::number(idProduto));
     co_return co_await m_api.listaOuVazia<Produto>(std::move(req));
 }
 
-QCoro::Task<QList<InventarioProduto>> ApiProduto::ProdutoGetByIdBloco(qint64 idBloco)
+QCoro::Task<Carregado<QList<InventarioProduto>>> ApiProduto::ProdutoGetByIdBloco(qint64 idBloco)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Produto/ProdutoGetByIdBloco"_s,
                                       {{u"idBloco"_s, QString::number(idBloco)}});
     co_return co_await m_api.listaOuVazia<InventarioProduto>(std::move(req));
 }
 
-QCoro::Task<QList<InventarioProduto>> ApiProduto::ProdutoGetByIdQuadra(qint64 idQuadra, qint64 idBloco)
+QCoro::Task<Carregado<QList<InventarioProduto>>> ApiProduto::ProdutoGetByIdQuadra(qint64 idQuadra, qint64 idBloco)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Produto/ProdutoGetByIdBlocoIdQuadra"_s,
@@ -34,31 +34,31 @@ QCoro::Task<QList<InventarioProduto>> ApiProduto::ProdutoGetByIdQuadra(qint64 id
     co_return co_await m_api.listaOuVazia<InventarioProduto>(std::move(req));
 }
 
-QCoro::Task<QList<TipoAvaria>> ApiProduto::CarregarTipoAvaria()
+QCoro::Task<Carregado<QList<TipoAvaria>>> ApiProduto::CarregarTipoAvaria()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/TipoMotivoAvaria"_s);
     co_return co_await m_api.listaOuVazia<TipoAvaria>(std::move(req));
 }
 
-QCoro::Task<QList<TipoNaoConformidade>> ApiProduto::CarregarTipoNaoConformidade()
+QCoro::Task<Carregado<QList<TipoNaoConformidade>>> ApiProduto::CarregarTipoNaoConformidade()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/TipoNaoConformidadeAvaria"_s);
     co_return co_await m_api.listaOuVazia<TipoNaoConformidade>(std::move(req));
 }
 
-QCoro::Task<QList<TipoNivelAvaria>> ApiProduto::CarregarNivelAvaria()
+QCoro::Task<Carregado<QList<TipoNivelAvaria>>> ApiProduto::CarregarNivelAvaria()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/TipoNivelAvaria"_s);
     co_return co_await m_api.listaOuVazia<TipoNivelAvaria>(std::move(req));
 }
 
-QCoro::Task<QList<ResponsavelAvaria>> ApiProduto::CarregarResponsavelAvaria()
+QCoro::Task<Carregado<QList<ResponsavelAvaria>>> ApiProduto::CarregarResponsavelAvaria()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/ResponsavelAvaria"_s);
     co_return co_await m_api.listaOuVazia<ResponsavelAvaria>(std::move(req));
 }
 
-QCoro::Task<QList<TipoOperacao>> ApiProduto::CarregarTipoOperacao()
+QCoro::Task<Carregado<QList<TipoOperacao>>> ApiProduto::CarregarTipoOperacao()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/TipoOperacao"_s);
     co_return co_await m_api.listaOuVazia<TipoOperacao>(std::move(req));

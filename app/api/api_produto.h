@@ -4,6 +4,7 @@
 #include "Interfaces/inventario.h"
 #include "Interfaces/produto.h"
 #include "Interfaces/tipo_operacao.h"
+#include "utils/carregado.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -22,19 +23,20 @@ public:
         : m_api(api)
     { }
 
-    [[nodiscard]] QCoro::Task<QList<Produto>> CarregarProdutoArmazem();
+    [[nodiscard]] QCoro::Task<Carregado<QList<Produto>>> CarregarProdutoArmazem();
     // A list holding the product; the callers take its first element.
-    [[nodiscard]] QCoro::Task<QList<Produto>> getProdutoById(qint64 idProduto);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Produto>>> getProdutoById(qint64 idProduto);
     // The products counted in a block, or in one of its sections: stock-count records, not products.
-    [[nodiscard]] QCoro::Task<QList<InventarioProduto>> ProdutoGetByIdBloco(qint64 idBloco);
+    [[nodiscard]] QCoro::Task<Carregado<QList<InventarioProduto>>> ProdutoGetByIdBloco(qint64 idBloco);
     // The section comes first here, the block first in the address.
-    [[nodiscard]] QCoro::Task<QList<InventarioProduto>> ProdutoGetByIdQuadra(qint64 idQuadra, qint64 idBloco);
+    [[nodiscard]] QCoro::Task<Carregado<QList<InventarioProduto>>> ProdutoGetByIdQuadra(qint64 idQuadra,
+                                                                                        qint64 idBloco);
 
-    [[nodiscard]] QCoro::Task<QList<TipoAvaria>> CarregarTipoAvaria();
-    [[nodiscard]] QCoro::Task<QList<TipoNaoConformidade>> CarregarTipoNaoConformidade();
-    [[nodiscard]] QCoro::Task<QList<TipoNivelAvaria>> CarregarNivelAvaria();
-    [[nodiscard]] QCoro::Task<QList<ResponsavelAvaria>> CarregarResponsavelAvaria();
-    [[nodiscard]] QCoro::Task<QList<TipoOperacao>> CarregarTipoOperacao();
+    [[nodiscard]] QCoro::Task<Carregado<QList<TipoAvaria>>> CarregarTipoAvaria();
+    [[nodiscard]] QCoro::Task<Carregado<QList<TipoNaoConformidade>>> CarregarTipoNaoConformidade();
+    [[nodiscard]] QCoro::Task<Carregado<QList<TipoNivelAvaria>>> CarregarNivelAvaria();
+    [[nodiscard]] QCoro::Task<Carregado<QList<ResponsavelAvaria>>> CarregarResponsavelAvaria();
+    [[nodiscard]] QCoro::Task<Carregado<QList<TipoOperacao>>> CarregarTipoOperacao();
 
 private:
     Api &m_api;

@@ -51,80 +51,84 @@ QCoro::Task<QString> ApiRecebimento::LimparUnitArmazenada(QString codigoBarraUni
     co_return co_await m_api.textoDoServidor(std::move(req));
 }
 
-QCoro::Task<QList<Nfxml>> ApiRecebimento::getNFXMLById(qint64 id)
+QCoro::Task<Carregado<QList<Nfxml>>> ApiRecebimento::getNFXMLById(qint64 id)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Nfxml/"_s + QString::number(id));
     co_return co_await m_api.listaOuVazia<Nfxml>(std::move(req));
 }
 
-QCoro::Task<QList<Nfxml>> ApiRecebimento::getNFXMLByIdLight(qint64 id)
+QCoro::Task<Carregado<QList<Nfxml>>> ApiRecebimento::getNFXMLByIdLight(qint64 id)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Nfxml/GetNfxmlByID/"_s + QString::number(id));
     co_return co_await m_api.listaOuVazia<Nfxml>(std::move(req));
 }
 
-QCoro::Task<QList<Nfxml>> ApiRecebimento::getNfXmlByCodigoBarra(QString codigobarra)
+QCoro::Task<Carregado<QList<Nfxml>>> ApiRecebimento::getNfXmlByCodigoBarra(QString codigobarra)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Nfxml/NfxmlGetByCodigobarraUnit"_s,
                                       {{u"codigobarra"_s, codigobarra}});
     co_return co_await m_api.listaOuVazia<Nfxml>(std::move(req), true);
 }
 
-QCoro::Task<std::optional<NfxmlComUnits>> ApiRecebimento::GetNfxmlByDANFEComUnits(QString danfe)
+QCoro::Task<Carregado<std::optional<NfxmlComUnits>>> ApiRecebimento::GetNfxmlByDANFEComUnits(QString danfe)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Nfxml/GetNfxmlByDANFEComUnits"_s,
                                       {{u"danfe"_s, danfe}});
     co_return co_await m_api.registroOuNulo<NfxmlComUnits>(std::move(req), true);
 }
 
-QCoro::Task<QList<UnitsNF>> ApiRecebimento::UnitNotaByNfxml(qint64 idNFXML)
+QCoro::Task<Carregado<QList<UnitsNF>>> ApiRecebimento::UnitNotaByNfxml(qint64 idNFXML)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Dromik/GetUnitsNFXML"_s,
                                       {{u"idNFXML"_s, QString::number(idNFXML)}});
     co_return co_await m_api.listaOuVazia<UnitsNF>(std::move(req));
 }
 
-QCoro::Task<QList<ConsultaUnit>> ApiRecebimento::getConsultaUnit(QString codigobarra)
+QCoro::Task<Carregado<QList<ConsultaUnit>>> ApiRecebimento::getConsultaUnit(QString codigobarra)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Dromik/GetConsultaDromikUnit"_s,
                                       {{u"codigobarra"_s, codigobarra}});
     co_return co_await m_api.listaOuVazia<ConsultaUnit>(std::move(req), true);
 }
 
-QCoro::Task<DetalhesUnit> ApiRecebimento::getDadosUnitByCodigobarra(QString codigobarra)
+QCoro::Task<Carregado<DetalhesUnit>> ApiRecebimento::getDadosUnitByCodigobarra(QString codigobarra)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Dromik/GetProdutoUnitByCodigoBarra"_s,
                                       {{u"codigobarra"_s, codigobarra}});
     const RespostaHttp r = co_await m_api.enviarSemRegistro(std::move(req));
-    if (!r.sucesso())
-        co_return DetalhesUnit{.idproduto = 0, .descricao = erroDadosUnit(), .sigla = QString()};
+    if (!r.sucesso()) {
+        DetalhesUnit semDados{.idproduto = 0, .descricao = erroDadosUnit(), .sigla = QString()};
+        // A 404 is the service's "no such unit": an answer, which the callers read as product 0.
+        co_return ausenteNaResposta(r) ? Carregado<DetalhesUnit>(std::move(semDados))
+                                       : Carregado<DetalhesUnit>::falha(std::move(semDados));
+    }
     qCInfo(lcApi).noquote() << "GetProdutoUnitByCodigoBarra" << resposta::formaTexto(r.corpo);
     co_return resposta::registro<DetalhesUnit>(r.corpo);
 }
 
-QCoro::Task<std::optional<ProdutoSimplesUnit>> ApiRecebimento::ProdutoByCodigoBarraUnit(QString codigobarra)
+QCoro::Task<Carregado<std::optional<ProdutoSimplesUnit>>> ApiRecebimento::ProdutoByCodigoBarraUnit(QString codigobarra)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Dromik/GetProdutoUnitByCodigoBarra"_s,
                                       {{u"codigobarra"_s, codigobarra}});
     co_return co_await m_api.registroOuNulo<ProdutoSimplesUnit>(std::move(req), false);
 }
 
-QCoro::Task<QList<Nfxml>> ApiRecebimento::PesquisarNFs(QString placa)
+QCoro::Task<Carregado<QList<Nfxml>>> ApiRecebimento::PesquisarNFs(QString placa)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Nfxml/GetNfxmlPorPlaca"_s);
     req.mapaConsulta = {{u"_placa"_s, padraoPlaca(placa)}};
     co_return co_await m_api.listaOuVazia<Nfxml>(std::move(req));
 }
 
-QCoro::Task<QList<Nfxml>> ApiRecebimento::PesquisarNFsEmOperacao(QString placa)
+QCoro::Task<Carregado<QList<Nfxml>>> ApiRecebimento::PesquisarNFsEmOperacao(QString placa)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Nfxml/GetNfxmlEmOperacaoPorPlaca"_s);
     req.mapaConsulta = {{u"_placa"_s, padraoPlaca(placa)}};
     co_return co_await m_api.listaOuVazia<Nfxml>(std::move(req));
 }
 
-QCoro::Task<QList<Nfxml>> ApiRecebimento::PesquisarNFsEmOperacaoFerro(QString placa)
+QCoro::Task<Carregado<QList<Nfxml>>> ApiRecebimento::PesquisarNFsEmOperacaoFerro(QString placa)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Nfxml/GetNfxmlEmOperacaoPorPlacaFerro"_s);
@@ -132,7 +136,7 @@ QCoro::Task<QList<Nfxml>> ApiRecebimento::PesquisarNFsEmOperacaoFerro(QString pl
     co_return co_await m_api.listaOuVazia<Nfxml>(std::move(req));
 }
 
-QCoro::Task<QList<BufferRecebimento>> ApiRecebimento::getBufferInBloco(qint64 bloco)
+QCoro::Task<Carregado<QList<BufferRecebimento>>> ApiRecebimento::getBufferInBloco(qint64 bloco)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Dromik/GetPosicaoBuffer"_s,
                                       {{u"bloco"_s, QString::number(bloco)}});

@@ -10,6 +10,7 @@
 #include "Interfaces/produto.h"
 #include "Interfaces/record/json_fwd.h"
 #include "Interfaces/unit.h"
+#include "utils/carregado.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -36,24 +37,26 @@ public:
     [[nodiscard]] QCoro::Task<QString> ColetarUnit(DromikRecebimento recebimento, QString coletada);
     [[nodiscard]] QCoro::Task<QString> ColetarUnitsMassa(DromikRecebimentoMassa recebimento);
     [[nodiscard]] QCoro::Task<QString> LimparUnitArmazenada(QString codigoBarraUnit, QString usuario);
-    [[nodiscard]] QCoro::Task<QList<Nfxml>> getNFXMLById(qint64 id);
-    [[nodiscard]] QCoro::Task<QList<Nfxml>> getNFXMLByIdLight(qint64 id);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Nfxml>>> getNFXMLById(qint64 id);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Nfxml>>> getNFXMLByIdLight(qint64 id);
     // A 401 answer raises ApiException with the localized text.
-    [[nodiscard]] QCoro::Task<QList<Nfxml>> getNfXmlByCodigoBarra(QString codigobarra);
-    [[nodiscard]] QCoro::Task<std::optional<NfxmlComUnits>> GetNfxmlByDANFEComUnits(QString danfe);
-    [[nodiscard]] QCoro::Task<QList<UnitsNF>> UnitNotaByNfxml(qint64 idNFXML);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Nfxml>>> getNfXmlByCodigoBarra(QString codigobarra);
+    [[nodiscard]] QCoro::Task<Carregado<std::optional<NfxmlComUnits>>> GetNfxmlByDANFEComUnits(QString danfe);
+    [[nodiscard]] QCoro::Task<Carregado<QList<UnitsNF>>> UnitNotaByNfxml(qint64 idNFXML);
     // A 401 answer raises ApiException with the localized text.
-    [[nodiscard]] QCoro::Task<QList<ConsultaUnit>> getConsultaUnit(QString codigobarra);
-    // Never nothing: a failed lookup gives product 0 with the localized error text as its description.
-    [[nodiscard]] QCoro::Task<DetalhesUnit> getDadosUnitByCodigobarra(QString codigobarra);
-    [[nodiscard]] QCoro::Task<std::optional<ProdutoSimplesUnit>> ProdutoByCodigoBarraUnit(QString codigobarra);
+    [[nodiscard]] QCoro::Task<Carregado<QList<ConsultaUnit>>> getConsultaUnit(QString codigobarra);
+    // Never nothing: a failed lookup gives product 0 with the localized error text as its description, marked as
+    // a failure; a 404 (the service's "no such unit") gives the same, unmarked.
+    [[nodiscard]] QCoro::Task<Carregado<DetalhesUnit>> getDadosUnitByCodigobarra(QString codigobarra);
+    [[nodiscard]] QCoro::Task<Carregado<std::optional<ProdutoSimplesUnit>>>
+    ProdutoByCodigoBarraUnit(QString codigobarra);
     // The invoices whose plate contains `placa` (in capitals), among all, those in operation, or those in
     // rail operation.
-    [[nodiscard]] QCoro::Task<QList<Nfxml>> PesquisarNFs(QString placa);
-    [[nodiscard]] QCoro::Task<QList<Nfxml>> PesquisarNFsEmOperacao(QString placa);
-    [[nodiscard]] QCoro::Task<QList<Nfxml>> PesquisarNFsEmOperacaoFerro(QString placa);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Nfxml>>> PesquisarNFs(QString placa);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Nfxml>>> PesquisarNFsEmOperacao(QString placa);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Nfxml>>> PesquisarNFsEmOperacaoFerro(QString placa);
     // The buffer positions of a block.
-    [[nodiscard]] QCoro::Task<QList<BufferRecebimento>> getBufferInBloco(qint64 bloco);
+    [[nodiscard]] QCoro::Task<Carregado<QList<BufferRecebimento>>> getBufferInBloco(qint64 bloco);
 
     // Reversals from a lot, and into a buffer position.
     [[nodiscard]] QCoro::Task<QString> RealizarEstorno(EstornoUnit estorno);

@@ -23,7 +23,7 @@ Corpo corpoOuMensagem(const RespostaHttp &r)
 
 } // namespace
 
-QCoro::Task<std::optional<Produtividade>> ApiRelatorios::getProdutividade(qint64 idViagem)
+QCoro::Task<Carregado<std::optional<Produtividade>>> ApiRelatorios::getProdutividade(qint64 idViagem)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.relatoriosUrl(), u"/api/Relatorio/getProdutividadeVagaoInfoFixasByIDViagem"_s,
@@ -31,14 +31,15 @@ QCoro::Task<std::optional<Produtividade>> ApiRelatorios::getProdutividade(qint64
     co_return co_await m_api.registroOuNulo<Produtividade>(std::move(req), false);
 }
 
-QCoro::Task<QList<ColaboradorMaoDeObra>> ApiRelatorios::listaMaoDeObra()
+QCoro::Task<Carregado<QList<ColaboradorMaoDeObra>>> ApiRelatorios::listaMaoDeObra()
 {
     Requisicao req = m_api.requisicao("GET", m_api.relatoriosUrl(), u"/api/SolicitacaoMaoDeObra"_s);
     req.sigilosa = true;
     co_return co_await m_api.listaOuVazia<ColaboradorMaoDeObra>(std::move(req));
 }
 
-QCoro::Task<QList<ColaboradorMaoDeObra>> ApiRelatorios::listMaoDeObraByData(QString dtInicial, QString dtFinal)
+QCoro::Task<Carregado<QList<ColaboradorMaoDeObra>>> ApiRelatorios::listMaoDeObraByData(QString dtInicial,
+                                                                                       QString dtFinal)
 {
     Requisicao req = m_api.requisicao("GET", m_api.relatoriosUrl(), u"/api/SolicitacaoMaoDeObra/getAllRange"_s,
                                       {{u"dtInicial"_s, dtInicial}, {u"dtFinal"_s, dtFinal}});
@@ -46,8 +47,8 @@ QCoro::Task<QList<ColaboradorMaoDeObra>> ApiRelatorios::listMaoDeObraByData(QStr
     co_return co_await m_api.listaOuVazia<ColaboradorMaoDeObra>(std::move(req));
 }
 
-QCoro::Task<QList<RelatorioMaoDeObraInterface>> ApiRelatorios::reportMaoDeObraByIntervalo(QString dtInicial,
-                                                                                          QString dtFinal)
+QCoro::Task<Carregado<QList<RelatorioMaoDeObraInterface>>> ApiRelatorios::reportMaoDeObraByIntervalo(QString dtInicial,
+                                                                                                     QString dtFinal)
 {
     Requisicao req = m_api.requisicao("GET", m_api.relatoriosUrl(), u"/api/SolicitacaoMaoDeObra/getAllRange"_s,
                                       {{u"dtInicial"_s, dtInicial}, {u"dtFinal"_s, dtFinal}});
@@ -55,7 +56,7 @@ QCoro::Task<QList<RelatorioMaoDeObraInterface>> ApiRelatorios::reportMaoDeObraBy
     co_return co_await m_api.listaOuVazia<RelatorioMaoDeObraInterface>(std::move(req));
 }
 
-QCoro::Task<QList<RelatorioMaoDeObraInterface>> ApiRelatorios::reportMaoDeObraByData(QString dia)
+QCoro::Task<Carregado<QList<RelatorioMaoDeObraInterface>>> ApiRelatorios::reportMaoDeObraByData(QString dia)
 {
     Requisicao req = m_api.requisicao("GET", m_api.relatoriosUrl(), u"/api/SolicitacaoMaoDeObra/getAllRange"_s,
                                       {{u"dtInicial"_s, dia}, {u"dtFinal"_s, dia}});
@@ -63,8 +64,8 @@ QCoro::Task<QList<RelatorioMaoDeObraInterface>> ApiRelatorios::reportMaoDeObraBy
     co_return co_await m_api.listaOuVazia<RelatorioMaoDeObraInterface>(std::move(req));
 }
 
-QCoro::Task<QList<RelatorioMaoDeObraInterface>> ApiRelatorios::listaMaoDeObraPendentes(qint64 idua,
-                                                                                       qint64 iduamaodeobra)
+QCoro::Task<Carregado<QList<RelatorioMaoDeObraInterface>>> ApiRelatorios::listaMaoDeObraPendentes(qint64 idua,
+                                                                                                  qint64 iduamaodeobra)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.relatoriosUrl(), u"/api/SolicitacaoMaoDeObra/getAllPendentes"_s,
@@ -73,8 +74,8 @@ QCoro::Task<QList<RelatorioMaoDeObraInterface>> ApiRelatorios::listaMaoDeObraPen
     co_return co_await m_api.listaOuVazia<RelatorioMaoDeObraInterface>(std::move(req));
 }
 
-QCoro::Task<QList<RelatorioMaoDeObraInterface>> ApiRelatorios::listaMaoDeObraFinalizados(qint64 idua,
-                                                                                         qint64 iduamaodeobra)
+QCoro::Task<Carregado<QList<RelatorioMaoDeObraInterface>>>
+ApiRelatorios::listaMaoDeObraFinalizados(qint64 idua, qint64 iduamaodeobra)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.relatoriosUrl(), u"/api/SolicitacaoMaoDeObra/getAllFinalizados"_s,
@@ -83,13 +84,13 @@ QCoro::Task<QList<RelatorioMaoDeObraInterface>> ApiRelatorios::listaMaoDeObraFin
     co_return co_await m_api.listaOuVazia<RelatorioMaoDeObraInterface>(std::move(req));
 }
 
-QCoro::Task<QList<UaMaoDeObraModel>> ApiRelatorios::GetAllUAMaoDeObra()
+QCoro::Task<Carregado<QList<UaMaoDeObraModel>>> ApiRelatorios::GetAllUAMaoDeObra()
 {
     Requisicao req = m_api.requisicao("GET", m_api.relatoriosUrl(), u"/api/Relatorio/GetAllUAMaoDeObra"_s);
     co_return co_await m_api.listaOuVazia<UaMaoDeObraModel>(std::move(req));
 }
 
-QCoro::Task<QList<ColaboradorMaoDeObra>> ApiRelatorios::GetAllMaoDeObraBtCPFRE(QString RECPF)
+QCoro::Task<Carregado<QList<ColaboradorMaoDeObra>>> ApiRelatorios::GetAllMaoDeObraBtCPFRE(QString RECPF)
 {
     Requisicao req = m_api.requisicao("GET", m_api.relatoriosUrl(), u"/api/SolicitacaoMaoDeObra/getMaoDeObraAPDATA"_s,
                                       {{u"RECPF"_s, RECPF}});

@@ -5,6 +5,7 @@
 #include "Interfaces/relatorio_mao_de_obra.h"
 #include "Interfaces/ua_mao_de_obra.h"
 #include "http_client.h"
+#include "utils/carregado.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -26,23 +27,24 @@ public:
         : m_api(api)
     { }
 
-    [[nodiscard]] QCoro::Task<std::optional<Produtividade>> getProdutividade(qint64 idViagem);
+    [[nodiscard]] QCoro::Task<Carregado<std::optional<Produtividade>>> getProdutividade(qint64 idViagem);
 
-    [[nodiscard]] QCoro::Task<QList<ColaboradorMaoDeObra>> listaMaoDeObra();
+    [[nodiscard]] QCoro::Task<Carregado<QList<ColaboradorMaoDeObra>>> listaMaoDeObra();
     // Dates as the screen chose them ("yyyy-MM-dd").
-    [[nodiscard]] QCoro::Task<QList<ColaboradorMaoDeObra>> listMaoDeObraByData(QString dtInicial, QString dtFinal);
-    [[nodiscard]] QCoro::Task<QList<RelatorioMaoDeObraInterface>> reportMaoDeObraByIntervalo(QString dtInicial,
-                                                                                             QString dtFinal);
+    [[nodiscard]] QCoro::Task<Carregado<QList<ColaboradorMaoDeObra>>> listMaoDeObraByData(QString dtInicial,
+                                                                                          QString dtFinal);
+    [[nodiscard]] QCoro::Task<Carregado<QList<RelatorioMaoDeObraInterface>>>
+    reportMaoDeObraByIntervalo(QString dtInicial, QString dtFinal);
     // The one day as both start and end of the range.
-    [[nodiscard]] QCoro::Task<QList<RelatorioMaoDeObraInterface>> reportMaoDeObraByData(QString dia);
-    [[nodiscard]] QCoro::Task<QList<RelatorioMaoDeObraInterface>> listaMaoDeObraPendentes(qint64 idua,
-                                                                                          qint64 iduamaodeobra);
-    [[nodiscard]] QCoro::Task<QList<RelatorioMaoDeObraInterface>> listaMaoDeObraFinalizados(qint64 idua,
-                                                                                            qint64 iduamaodeobra);
-    [[nodiscard]] QCoro::Task<QList<UaMaoDeObraModel>> GetAllUAMaoDeObra();
+    [[nodiscard]] QCoro::Task<Carregado<QList<RelatorioMaoDeObraInterface>>> reportMaoDeObraByData(QString dia);
+    [[nodiscard]] QCoro::Task<Carregado<QList<RelatorioMaoDeObraInterface>>>
+    listaMaoDeObraPendentes(qint64 idua, qint64 iduamaodeobra);
+    [[nodiscard]] QCoro::Task<Carregado<QList<RelatorioMaoDeObraInterface>>>
+    listaMaoDeObraFinalizados(qint64 idua, qint64 iduamaodeobra);
+    [[nodiscard]] QCoro::Task<Carregado<QList<UaMaoDeObraModel>>> GetAllUAMaoDeObra();
 
     // The workers with that R.E or tax number. Any failure gives an empty list, one second later.
-    [[nodiscard]] QCoro::Task<QList<ColaboradorMaoDeObra>> GetAllMaoDeObraBtCPFRE(QString RECPF);
+    [[nodiscard]] QCoro::Task<Carregado<QList<ColaboradorMaoDeObra>>> GetAllMaoDeObraBtCPFRE(QString RECPF);
 
     // Request and change give the reply's body as it came, of whatever kind, from a success or an error
     // alike; without a reply the network failure's message (empty when there is none). The callers take the

@@ -47,34 +47,34 @@ std::optional<QString> ApiTally::textoDaRespostaCompleta(const RespostaHttp &r)
     return resposta::formaTexto(r.corpo);
 }
 
-QCoro::Task<QList<ViagemTallyModel>> ApiTally::getViagens(qint64 idmodal)
+QCoro::Task<Carregado<QList<ViagemTallyModel>>> ApiTally::getViagens(qint64 idmodal)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Viagem/ViagemGetByModal"_s,
                                       {{u"idmodal"_s, QString::number(idmodal)}});
     co_return co_await m_api.listaOuVazia<ViagemTallyModel>(std::move(req));
 }
 
-QCoro::Task<QList<ViagemTallyModel>> ApiTally::getViagembyID(qint64 idViagem)
+QCoro::Task<Carregado<QList<ViagemTallyModel>>> ApiTally::getViagembyID(qint64 idViagem)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Viagem/"_s + QString::number(idViagem));
     co_return co_await m_api.listaOuVazia<ViagemTallyModel>(std::move(req));
 }
 
-QCoro::Task<QList<NfxmlTallyViagemModel>> ApiTally::getVagoes(qint64 idviagem)
+QCoro::Task<Carregado<QList<NfxmlTallyViagemModel>>> ApiTally::getVagoes(qint64 idviagem)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Nfxml/GetNfxmlSemEncosteByIdViagem"_s,
                                       {{u"idviagem"_s, QString::number(idviagem)}});
     co_return co_await m_api.listaOuVazia<NfxmlTallyViagemModel>(std::move(req));
 }
 
-QCoro::Task<EncostesDaViagem> ApiTally::getEncostes(qint64 idviagem)
+QCoro::Task<Carregado<QList<EncosteModel>>> ApiTally::getEncostes(qint64 idviagem)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Encoste/GetEncosteByViagem"_s,
                                       {{u"idviagem"_s, QString::number(idviagem)}});
     const RespostaHttp r = co_await m_api.enviar(std::move(req));
     if (!r.sucesso())
-        co_return EncostesDaViagem{.encostes = {}, .falhou = true};
-    co_return EncostesDaViagem{.encostes = resposta::lista<EncosteModel>(r.corpo), .falhou = false};
+        co_return Carregado<QList<EncosteModel>>::falha();
+    co_return resposta::lista<EncosteModel>(r.corpo);
 }
 
 QCoro::Task<RespostaHttp> ApiTally::postAddEncoste(CreateEncosteModel encoste)
@@ -102,7 +102,7 @@ QCoro::Task<QString> ApiTally::setDataOperacao(ViagemTallyModel viagem)
     co_return textoDaEscrita(r);
 }
 
-QCoro::Task<std::optional<PosicionamentoModel>> ApiTally::getRecentDataPosicionamento(QString id)
+QCoro::Task<Carregado<std::optional<PosicionamentoModel>>> ApiTally::getRecentDataPosicionamento(QString id)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(),
                                       u"/api/Posicionamento/PosicionamentoGetRecentByIdViagem"_s, {{u"id"_s, id}});
@@ -119,7 +119,7 @@ QCoro::Task<QString> ApiTally::postPosicionamentoModel(PosicionamentoModel posic
     co_return textoDaEscrita(r);
 }
 
-QCoro::Task<QList<ItemDropdown>> ApiTally::getMotivosParalisacao(const AppLocalizations &textos)
+QCoro::Task<Carregado<QList<ItemDropdown>>> ApiTally::getMotivosParalisacao(const AppLocalizations &textos)
 {
     // Taken before the call: the caller's catalogue need not outlive it.
     const QString pedido = pedidoDeMotivo(textos);
@@ -127,14 +127,14 @@ QCoro::Task<QList<ItemDropdown>> ApiTally::getMotivosParalisacao(const AppLocali
                                       u"/api/MotivoParalisacao/MotivoParalisacaoGetTodosTally"_s);
     const RespostaHttp r = co_await m_api.enviar(std::move(req));
     if (!r.sucesso())
-        co_return QList<ItemDropdown>{};
+        co_return Carregado<QList<ItemDropdown>>::falha();
     QList<ItemDropdown> itens{ItemDropdown{.valor = {}, .rotulo = pedido}};
     itens += resposta::itens<MotivoParalisacaoModel>(
         r.corpo, [](const MotivoParalisacaoModel &m) { return std::optional(m.descricao); });
     co_return itens;
 }
 
-QCoro::Task<std::optional<ParalisacaoGetModel>> ApiTally::getRecentParalisacao(QString idViagem)
+QCoro::Task<Carregado<std::optional<ParalisacaoGetModel>>> ApiTally::getRecentParalisacao(QString idViagem)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Paralisacao/ParalisacaoGetRecentByIdViagem"_s,
@@ -164,7 +164,7 @@ QCoro::Task<RespostaHttp> ApiTally::postParalisacaoSimultaneaModel(ParalisacaoPo
     co_return co_await m_api.respostaBruta(std::move(req));
 }
 
-QCoro::Task<QList<MotivoParalisacaoModel>> ApiTally::getParalisacaoByOperacional()
+QCoro::Task<Carregado<QList<MotivoParalisacaoModel>>> ApiTally::getParalisacaoByOperacional()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(),
                                       u"/api/MotivoParalisacao/MotivoParalisacaoGetByOperacional"_s,
@@ -172,7 +172,8 @@ QCoro::Task<QList<MotivoParalisacaoModel>> ApiTally::getParalisacaoByOperacional
     co_return co_await m_api.listaOuVazia<MotivoParalisacaoModel>(std::move(req));
 }
 
-QCoro::Task<QList<ParalisacaoGetModel>> ApiTally::getRecentParalisacaoByOperacional(qint64 idViagem, qint64 idNfxml)
+QCoro::Task<Carregado<QList<ParalisacaoGetModel>>> ApiTally::getRecentParalisacaoByOperacional(qint64 idViagem,
+                                                                                               qint64 idNfxml)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Paralisacao/ParalisacaoGetByOperacional"_s,
@@ -207,7 +208,7 @@ QCoro::Task<QString> ApiTally::postDescargaProdutividade(DescargaModelPost desca
     co_return textoDaEscrita(r);
 }
 
-QCoro::Task<std::optional<DescargaModel>> ApiTally::getRecentDescarga(qint64 idViagem)
+QCoro::Task<Carregado<std::optional<DescargaModel>>> ApiTally::getRecentDescarga(qint64 idViagem)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Descarga/DescargaGetRecentByIdViagem"_s,
                                       {{u"idViagem"_s, QString::number(idViagem)}});
@@ -229,7 +230,7 @@ QCoro::Task<QString> ApiTally::ViagemPortariaUpdPreDescarga(qint64 idviagem, QSt
     co_return co_await m_api.textoDoServidor(std::move(req));
 }
 
-QCoro::Task<QList<Motorista>> ApiTally::getMotoristaById(qint64 id)
+QCoro::Task<Carregado<QList<Motorista>>> ApiTally::getMotoristaById(qint64 id)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Motorista/MotoristaById"_s,
                                       {{u"id"_s, QString::number(id)}});

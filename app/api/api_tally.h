@@ -10,6 +10,7 @@
 #include "Interfaces/viagem_tally.h"
 #include "components/item_dropdown.h"
 #include "http_client.h"
+#include "utils/carregado.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -21,14 +22,6 @@ namespace dromik {
 
 class Api;
 class AppLocalizations;
-
-// The berthings of a trip. A failed call and a trip without berthings both give none; `falhou` tells them
-// apart, so that a tally that opens a berthing when it finds none never opens a second one because the
-// lookup failed.
-struct EncostesDaViagem {
-    QList<EncosteModel> encostes;
-    bool falhou = false; // the call failed (no reply, or a status outside 200-299)
-};
 
 // The single-berth rail tally and the screens around it, on the receiving service: trips and their wagons
 // (Viagem, Nfxml), berthings (Encoste), positioning, stoppages and their reasons (Posicionamento,
@@ -42,12 +35,12 @@ public:
     { }
 
     // The trips of a transport mode; one trip by id, as a list.
-    [[nodiscard]] QCoro::Task<QList<ViagemTallyModel>> getViagens(qint64 idmodal);
-    [[nodiscard]] QCoro::Task<QList<ViagemTallyModel>> getViagembyID(qint64 idViagem);
+    [[nodiscard]] QCoro::Task<Carregado<QList<ViagemTallyModel>>> getViagens(qint64 idmodal);
+    [[nodiscard]] QCoro::Task<Carregado<QList<ViagemTallyModel>>> getViagembyID(qint64 idViagem);
     // The invoices of the trip's wagons that have no berthing yet.
-    [[nodiscard]] QCoro::Task<QList<NfxmlTallyViagemModel>> getVagoes(qint64 idviagem);
+    [[nodiscard]] QCoro::Task<Carregado<QList<NfxmlTallyViagemModel>>> getVagoes(qint64 idviagem);
     // The trip's berthings in the service's order; the last is the current one.
-    [[nodiscard]] QCoro::Task<EncostesDaViagem> getEncostes(qint64 idviagem);
+    [[nodiscard]] QCoro::Task<Carregado<QList<EncosteModel>>> getEncostes(qint64 idviagem);
     // Opens a berthing and gives the reply; a failed call raises ApiException with the error response as
     // text, so the tally knows the berthing was not opened.
     [[nodiscard]] QCoro::Task<RespostaHttp> postAddEncoste(CreateEncosteModel encoste);
@@ -59,23 +52,23 @@ public:
     [[nodiscard]] QCoro::Task<QString> setDataOperacao(ViagemTallyModel viagem);
 
     // The trip's latest positioning; none when the call failed. The trip id goes as the caller's text.
-    [[nodiscard]] QCoro::Task<std::optional<PosicionamentoModel>> getRecentDataPosicionamento(QString id);
+    [[nodiscard]] QCoro::Task<Carregado<std::optional<PosicionamentoModel>>> getRecentDataPosicionamento(QString id);
     // "OK" on success; the error response as text on an error status; "Erro." without a reply.
     [[nodiscard]] QCoro::Task<QString> postPosicionamentoModel(PosicionamentoModel posicionamento);
 
     // The tally's stoppage reasons labelled with their descriptions, after an item without a value that asks
     // for a choice in the language of `textos`. Empty, without that item, when the call failed.
-    [[nodiscard]] QCoro::Task<QList<ItemDropdown>> getMotivosParalisacao(const AppLocalizations &textos);
+    [[nodiscard]] QCoro::Task<Carregado<QList<ItemDropdown>>> getMotivosParalisacao(const AppLocalizations &textos);
     // The trip's latest stoppage (open while its end is ""); none when the call failed.
-    [[nodiscard]] QCoro::Task<std::optional<ParalisacaoGetModel>> getRecentParalisacao(QString idViagem);
+    [[nodiscard]] QCoro::Task<Carregado<std::optional<ParalisacaoGetModel>>> getRecentParalisacao(QString idViagem);
     // Stoppage writes give the whole response, success or error; textoDaRespostaCompleta reads it.
     [[nodiscard]] QCoro::Task<RespostaHttp> postParalisacaoModel(ParalisacaoPostModel paralisacao);
     [[nodiscard]] QCoro::Task<RespostaHttp> putParalisacaoModelGet(ParalisacaoGetModel paralisacao);
     [[nodiscard]] QCoro::Task<RespostaHttp> postParalisacaoSimultaneaModel(ParalisacaoPostModel paralisacao);
     // The operational reasons and one vehicle's operational stoppages, for the stoppage screen.
-    [[nodiscard]] QCoro::Task<QList<MotivoParalisacaoModel>> getParalisacaoByOperacional();
-    [[nodiscard]] QCoro::Task<QList<ParalisacaoGetModel>> getRecentParalisacaoByOperacional(qint64 idViagem,
-                                                                                            qint64 idNfxml);
+    [[nodiscard]] QCoro::Task<Carregado<QList<MotivoParalisacaoModel>>> getParalisacaoByOperacional();
+    [[nodiscard]] QCoro::Task<Carregado<QList<ParalisacaoGetModel>>> getRecentParalisacaoByOperacional(qint64 idViagem,
+                                                                                                       qint64 idNfxml);
 
     // Three ways to post the same discharge. From the tally: the discharges the service answers; a failed
     // call raises ApiException, so a tally never goes on as if its discharge had started.
@@ -85,13 +78,13 @@ public:
     // From the productivity panel: the reply's text; the error response as text; the failure's message.
     [[nodiscard]] QCoro::Task<QString> postDescargaProdutividade(DescargaModelPost descarga);
     // The trip's latest discharge; none when the call failed.
-    [[nodiscard]] QCoro::Task<std::optional<DescargaModel>> getRecentDescarga(qint64 idViagem);
+    [[nodiscard]] QCoro::Task<Carregado<std::optional<DescargaModel>>> getRecentDescarga(qint64 idViagem);
     [[nodiscard]] QCoro::Task<RespostaHttp> updDescarga(DescargaModel descarga);
 
     // "OK" when the mark is set; the server's text otherwise.
     [[nodiscard]] QCoro::Task<QString> ViagemPortariaUpdPreDescarga(qint64 idviagem, QString predescarga,
                                                                     QString usuario);
-    [[nodiscard]] QCoro::Task<QList<Motorista>> getMotoristaById(qint64 id);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Motorista>>> getMotoristaById(qint64 id);
 
     // A whole response read as text: an object body as its JSON text, any other body in its readable form,
     // success or error; without a reply the failure's message, or none when it has none.

@@ -38,7 +38,7 @@ Json corpoDoPosicionamento(const PosicionamentoMultiencosteModel &p, bool comId)
 
 } // namespace
 
-QCoro::Task<QList<EncosteMultiencosteModel>> ApiTallyMultiencoste::getEncostesMultiencoste(qint64 idviagem)
+QCoro::Task<Carregado<QList<EncosteMultiencosteModel>>> ApiTallyMultiencoste::getEncostesMultiencoste(qint64 idviagem)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/TallyMultiencoste/EncosteByIdViagem"_s,
                                       {{u"idviagem"_s, QString::number(idviagem)}});
@@ -59,7 +59,7 @@ QCoro::Task<RespostaHttp> ApiTallyMultiencoste::putUpdateEncosteMultiencoste(Jso
     co_return co_await m_api.respostaBruta(std::move(req));
 }
 
-QCoro::Task<std::optional<PosicionamentoMultiencosteModel>>
+QCoro::Task<Carregado<std::optional<PosicionamentoMultiencosteModel>>>
 ApiTallyMultiencoste::getPosicionamentoMultiencosteByViagem(QString idViagem)
 {
     Requisicao req
@@ -67,7 +67,8 @@ ApiTallyMultiencoste::getPosicionamentoMultiencosteByViagem(QString idViagem)
                            {{u"idViagem"_s, idViagem}});
     const RespostaHttp r = co_await m_api.enviar(std::move(req));
     if (!r.sucesso())
-        co_return std::nullopt;
+        co_return ausenteNaResposta(r) ? Carregado<std::optional<PosicionamentoMultiencosteModel>>()
+                                       : Carregado<std::optional<PosicionamentoMultiencosteModel>>::falha();
     // A trip without a positioning comes back empty: no body, null or an empty text.
     if (!r.corpo || r.corpo->is_null() || (r.corpo->is_string() && r.corpo->get_ref<const std::string &>().empty()))
         co_return std::nullopt;
@@ -116,7 +117,7 @@ QString ApiTallyMultiencoste::textoDaFalhaDoPosicionamento(const RespostaHttp &r
                u"Error updating positioning"_s);
 }
 
-QCoro::Task<QList<ItemDropdown>> ApiTallyMultiencoste::getMotivosParalisacaoMultiencoste()
+QCoro::Task<Carregado<QList<ItemDropdown>>> ApiTallyMultiencoste::getMotivosParalisacaoMultiencoste()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(),
                                       u"/api/MotivoParalisacao/MotivoParalisacaoGetTodosTally"_s);
@@ -124,14 +125,17 @@ QCoro::Task<QList<ItemDropdown>> ApiTallyMultiencoste::getMotivosParalisacaoMult
         m_api, std::move(req), [](const MotivoParalisacaoModel &m) { return std::optional(m.descricao); });
 }
 
-QCoro::Task<std::optional<ParalisacaoMultiencosteGetModel>>
+QCoro::Task<Carregado<std::optional<ParalisacaoMultiencosteGetModel>>>
 ApiTallyMultiencoste::getParalisacaMultiencosteAbertaByViagemMotivo(qint64 idViagem, qint64 idMotivoParalisacao)
 {
     Requisicao req = m_api.requisicao(
         "GET", m_api.wmsRecebimentoRead(), u"/api/TallyMultiencoste/ParalisacaoAbertaByViagemMotivo"_s,
         {{u"idViagem"_s, QString::number(idViagem)}, {u"idMotivoParalisacao"_s, QString::number(idMotivoParalisacao)}});
     const RespostaHttp r = co_await m_api.enviar(std::move(req));
-    if (!r.sucesso() || regra::semConteudo(r))
+    if (!r.sucesso())
+        co_return ausenteNaResposta(r) ? Carregado<std::optional<ParalisacaoMultiencosteGetModel>>()
+                                       : Carregado<std::optional<ParalisacaoMultiencosteGetModel>>::falha();
+    if (regra::semConteudo(r))
         co_return std::nullopt;
     co_return resposta::registro<ParalisacaoMultiencosteGetModel>(r.corpo);
 }

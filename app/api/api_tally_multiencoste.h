@@ -6,6 +6,7 @@
 #include "Interfaces/record/json_fwd.h"
 #include "components/item_dropdown.h"
 #include "http_client.h"
+#include "utils/carregado.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -29,13 +30,13 @@ public:
         : m_api(api)
     { }
 
-    [[nodiscard]] QCoro::Task<QList<EncosteMultiencosteModel>> getEncostesMultiencoste(qint64 idviagem);
+    [[nodiscard]] QCoro::Task<Carregado<QList<EncosteMultiencosteModel>>> getEncostesMultiencoste(qint64 idviagem);
     // The berthing screen's own map, sent as it is.
     [[nodiscard]] QCoro::Task<RespostaHttp> postAddEncosteMultiencoste(Json encoste);
     [[nodiscard]] QCoro::Task<RespostaHttp> putUpdateEncosteMultiencoste(Json encoste);
 
     // None when the trip has no positioning (an empty reply) or the call failed.
-    [[nodiscard]] QCoro::Task<std::optional<PosicionamentoMultiencosteModel>>
+    [[nodiscard]] QCoro::Task<Carregado<std::optional<PosicionamentoMultiencosteModel>>>
     getPosicionamentoMultiencosteByViagem(QString idViagem);
     // The positioning writes build their own flat body from the record; a record without the id of its person
     // responsible or of its crew throws std::invalid_argument before anything is sent. They give the reply's
@@ -44,9 +45,9 @@ public:
     [[nodiscard]] QCoro::Task<QString> updPosicionamentMultiEncoste(PosicionamentoMultiencosteModel posicionamento);
 
     // The tally's stoppage reasons labelled with their descriptions, without a prompt item.
-    [[nodiscard]] QCoro::Task<QList<ItemDropdown>> getMotivosParalisacaoMultiencoste();
+    [[nodiscard]] QCoro::Task<Carregado<QList<ItemDropdown>>> getMotivosParalisacaoMultiencoste();
     // The trip's open stoppage for the reason; none on 204 or a failed call.
-    [[nodiscard]] QCoro::Task<std::optional<ParalisacaoMultiencosteGetModel>>
+    [[nodiscard]] QCoro::Task<Carregado<std::optional<ParalisacaoMultiencosteGetModel>>>
     getParalisacaMultiencosteAbertaByViagemMotivo(qint64 idViagem, qint64 idMotivoParalisacao);
     [[nodiscard]] QCoro::Task<RespostaHttp>
     postAddParalisacaoMultiencoste(ParalisacaoMultiencostePostModel paralisacao);

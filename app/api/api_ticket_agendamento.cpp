@@ -8,7 +8,8 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-QCoro::Task<QList<TicketAgendamento>> ApiTicketAgendamento::getTicketAgendamentos(QString search, qint64 index)
+QCoro::Task<Carregado<QList<TicketAgendamento>>> ApiTicketAgendamento::getTicketAgendamentos(QString search,
+                                                                                             qint64 index)
 {
     Requisicao req = m_api.requisicao(
         "GET", m_api.agendamentoUrl(), u"/api/AgendamentoVeiculo/GetAgendamentoSentidoGateInGateOutLazyLoad"_s,
@@ -17,7 +18,8 @@ QCoro::Task<QList<TicketAgendamento>> ApiTicketAgendamento::getTicketAgendamento
         std::move(req), [](const Corpo &corpo) { return resposta::registro<LazyLoad>(corpo).data; }, {});
 }
 
-QCoro::Task<std::optional<GerarTicketAgendamento>> ApiTicketAgendamento::getGerarTicketAgendamento(qint64 idagendamento)
+QCoro::Task<Carregado<std::optional<GerarTicketAgendamento>>>
+ApiTicketAgendamento::getGerarTicketAgendamento(qint64 idagendamento)
 {
     Requisicao req = m_api.requisicao("GET", m_api.agendamentoUrl(), u"/api/AgendamentoVeiculo/GerarTicket"_s,
                                       {{u"idagendamento"_s, QString::number(idagendamento)}});

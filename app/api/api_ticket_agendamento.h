@@ -2,6 +2,7 @@
 
 #include "Interfaces/gerar_ticket.h"
 #include "Interfaces/ticket_agendamento.h"
+#include "utils/carregado.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -24,8 +25,9 @@ public:
     { }
 
     // One page of 10 schedules matching the search text; whether more pages exist is not passed on.
-    [[nodiscard]] QCoro::Task<QList<TicketAgendamento>> getTicketAgendamentos(QString search, qint64 index);
-    [[nodiscard]] QCoro::Task<std::optional<GerarTicketAgendamento>> getGerarTicketAgendamento(qint64 idagendamento);
+    [[nodiscard]] QCoro::Task<Carregado<QList<TicketAgendamento>>> getTicketAgendamentos(QString search, qint64 index);
+    [[nodiscard]] QCoro::Task<Carregado<std::optional<GerarTicketAgendamento>>>
+    getGerarTicketAgendamento(qint64 idagendamento);
 
 private:
     Api &m_api;

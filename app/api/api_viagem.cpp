@@ -7,37 +7,37 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-QCoro::Task<QList<ModalModel>> ApiViagem::getModais()
+QCoro::Task<Carregado<QList<ModalModel>>> ApiViagem::getModais()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Modal"_s);
     // The modes are asked for on every gate and receiving screen; their failure is not worth a log line.
     const RespostaHttp r = co_await m_api.enviarSemRegistro(std::move(req));
     if (!r.sucesso())
-        co_return QList<ModalModel>{};
+        co_return Carregado<QList<ModalModel>>::falha();
     co_return resposta::lista<ModalModel>(r.corpo);
 }
 
-QCoro::Task<QList<Viagem>> ApiViagem::ViagemGetNaoPossuiDataFinalSemNF()
+QCoro::Task<Carregado<QList<Viagem>>> ApiViagem::ViagemGetNaoPossuiDataFinalSemNF()
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Viagem/ViagemGetNaoPossuiDataFinalSemNF"_s);
     co_return co_await m_api.listaOuVazia<Viagem>(std::move(req));
 }
 
-QCoro::Task<QList<Viagem>> ApiViagem::ViagemGetPossuiDataInicialNaoPossuiDataFinal()
+QCoro::Task<Carregado<QList<Viagem>>> ApiViagem::ViagemGetPossuiDataInicialNaoPossuiDataFinal()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(),
                                       u"/api/Viagem/ViagemGetPossuiDataInicialNaoPossuiDataFinal"_s);
     co_return co_await m_api.listaOuVazia<Viagem>(std::move(req));
 }
 
-QCoro::Task<QList<Viagem>> ApiViagem::ViagemGetComAgendamentoRodo()
+QCoro::Task<Carregado<QList<Viagem>>> ApiViagem::ViagemGetComAgendamentoRodo()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Viagem/ViagemGetComAgendamentoRodo"_s);
     co_return co_await m_api.listaOuVazia<Viagem>(std::move(req));
 }
 
-QCoro::Task<QList<Viagem>> ApiViagem::ViagemGetByModalNaoPossuiDataFinalsemNF(qint64 idmodal)
+QCoro::Task<Carregado<QList<Viagem>>> ApiViagem::ViagemGetByModalNaoPossuiDataFinalsemNF(qint64 idmodal)
 {
     Requisicao req
         = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Viagem/ViagemGetByModalNaoPossuiDataFinalsemNF"_s,
@@ -46,7 +46,7 @@ QCoro::Task<QList<Viagem>> ApiViagem::ViagemGetByModalNaoPossuiDataFinalsemNF(qi
 }
 
 // The path says "GateIn" where the method's name says "Gatein".
-QCoro::Task<QList<Viagem>> ApiViagem::ViagemGetByModalNaoPossuiDataFinalsemNFGatein(qint64 idmodal)
+QCoro::Task<Carregado<QList<Viagem>>> ApiViagem::ViagemGetByModalNaoPossuiDataFinalsemNFGatein(qint64 idmodal)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(),
                                       u"/api/Viagem/ViagemGetByModalNaoPossuiDataFinalsemNFGateIn"_s,
@@ -54,14 +54,14 @@ QCoro::Task<QList<Viagem>> ApiViagem::ViagemGetByModalNaoPossuiDataFinalsemNFGat
     co_return co_await m_api.listaOuVazia<Viagem>(std::move(req));
 }
 
-QCoro::Task<QList<Nfxml>> ApiViagem::nfxmlGetByViagem(qint64 idViagem)
+QCoro::Task<Carregado<QList<Nfxml>>> ApiViagem::nfxmlGetByViagem(qint64 idViagem)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Nfxml/NfxmlGetByViagem"_s,
                                       {{u"idViagem"_s, QString::number(idViagem)}});
     co_return co_await m_api.listaOuVazia<Nfxml>(std::move(req));
 }
 
-QCoro::Task<QList<Nfxml>> ApiViagem::nfxmlGetByViagemSimp(qint64 idViagem)
+QCoro::Task<Carregado<QList<Nfxml>>> ApiViagem::nfxmlGetByViagemSimp(qint64 idViagem)
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Nfxml/NfxmlGetByViagemSimplificado"_s,
                                       {{u"idViagem"_s, QString::number(idViagem)}});

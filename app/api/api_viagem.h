@@ -3,6 +3,7 @@
 #include "Interfaces/modal_model.h"
 #include "Interfaces/nfxml.h"
 #include "Interfaces/viagem.h"
+#include "utils/carregado.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -22,16 +23,16 @@ public:
         : m_api(api)
     { }
 
-    [[nodiscard]] QCoro::Task<QList<ModalModel>> getModais();
+    [[nodiscard]] QCoro::Task<Carregado<QList<ModalModel>>> getModais();
 
-    [[nodiscard]] QCoro::Task<QList<Viagem>> ViagemGetNaoPossuiDataFinalSemNF();
-    [[nodiscard]] QCoro::Task<QList<Viagem>> ViagemGetPossuiDataInicialNaoPossuiDataFinal();
-    [[nodiscard]] QCoro::Task<QList<Viagem>> ViagemGetComAgendamentoRodo();
-    [[nodiscard]] QCoro::Task<QList<Viagem>> ViagemGetByModalNaoPossuiDataFinalsemNF(qint64 idmodal);
-    [[nodiscard]] QCoro::Task<QList<Viagem>> ViagemGetByModalNaoPossuiDataFinalsemNFGatein(qint64 idmodal);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Viagem>>> ViagemGetNaoPossuiDataFinalSemNF();
+    [[nodiscard]] QCoro::Task<Carregado<QList<Viagem>>> ViagemGetPossuiDataInicialNaoPossuiDataFinal();
+    [[nodiscard]] QCoro::Task<Carregado<QList<Viagem>>> ViagemGetComAgendamentoRodo();
+    [[nodiscard]] QCoro::Task<Carregado<QList<Viagem>>> ViagemGetByModalNaoPossuiDataFinalsemNF(qint64 idmodal);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Viagem>>> ViagemGetByModalNaoPossuiDataFinalsemNFGatein(qint64 idmodal);
 
-    [[nodiscard]] QCoro::Task<QList<Nfxml>> nfxmlGetByViagem(qint64 idViagem);
-    [[nodiscard]] QCoro::Task<QList<Nfxml>> nfxmlGetByViagemSimp(qint64 idViagem);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Nfxml>>> nfxmlGetByViagem(qint64 idViagem);
+    [[nodiscard]] QCoro::Task<Carregado<QList<Nfxml>>> nfxmlGetByViagemSimp(qint64 idViagem);
 
     // The gate entry or exit time (ISO-8601 text) of a plate on a trip; "OK" when registered.
     [[nodiscard]] QCoro::Task<QString> RegistrarDataEntradaPortariaNfxml(QString dataEntradaPortaria, QString placa,

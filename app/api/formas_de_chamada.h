@@ -10,43 +10,57 @@
 
 namespace dromik {
 
+// A lookup whose result may be absent reads a 404 as "there is none": the services answer their "não encontrado"
+// so. Anything else that did not succeed failed. A list has no such answer: none is an empty list.
+[[nodiscard]] inline bool ausenteNaResposta(const RespostaHttp &r)
+{
+    return r.temResposta() && r.status == 404;
+}
+
+// Whether a result type may be absent (a record or nothing).
+template<class T> inline constexpr bool podeFaltar = false;
+template<class R> inline constexpr bool podeFaltar<std::optional<R>> = true;
+
 // Failure label "empty list"; with `regra401` a 401 answer raises ApiException instead.
-template<class R> QCoro::Task<QList<R>> Api::listaOuVazia(Requisicao requisicao, bool regra401) const
+template<class R> QCoro::Task<Carregado<QList<R>>> Api::listaOuVazia(Requisicao requisicao, bool regra401) const
 {
     const RespostaHttp r = co_await enviar(std::move(requisicao));
     if (r.sucesso())
         co_return resposta::lista<R>(r.corpo);
     if (regra401 && r.status == 401)
         throw ApiException(mensagemRecursoIndisponivel());
-    co_return QList<R>{};
+    co_return Carregado<QList<R>>::falha();
 }
 
 // Failure label "empty list" on a paged reply: an array, else its "data" array, or with `aceitaItems`
 // its "items" array; any other reply is an empty list too.
-template<class R> QCoro::Task<QList<R>> Api::listaPaginadaOuVazia(Requisicao requisicao, bool aceitaItems) const
+template<class R>
+QCoro::Task<Carregado<QList<R>>> Api::listaPaginadaOuVazia(Requisicao requisicao, bool aceitaItems) const
 {
     const RespostaHttp r = co_await enviar(std::move(requisicao));
     if (!r.sucesso())
-        co_return QList<R>{};
+        co_return Carregado<QList<R>>::falha();
     co_return resposta::listaPaginada<R>(r.corpo, aceitaItems);
 }
 
-// Failure label "null": the record, or nothing for an empty reply or any network failure.
-template<class R> QCoro::Task<std::optional<R>> Api::registroOuNulo(Requisicao requisicao, bool aceitaAusente) const
+// Failure label "null": the record, or nothing for an empty reply or any network failure; a 404 is the
+// service's "none", not a failure.
+template<class R>
+QCoro::Task<Carregado<std::optional<R>>> Api::registroOuNulo(Requisicao requisicao, bool aceitaAusente) const
 {
     const RespostaHttp r = co_await enviar(std::move(requisicao));
     if (!r.sucesso())
-        co_return std::nullopt;
+        co_return ausenteNaResposta(r) ? Carregado<std::optional<R>>() : Carregado<std::optional<R>>::falha();
     co_return aceitaAusente ? resposta::registroOuAusente<R>(r.corpo)
                             : std::optional<R>(resposta::registro<R>(r.corpo));
 }
 
 // Failure label "neutral record": the record, or the default-constructed one on any network failure.
-template<class R> QCoro::Task<R> Api::registroOuPadrao(Requisicao requisicao) const
+template<class R> QCoro::Task<Carregado<R>> Api::registroOuPadrao(Requisicao requisicao) const
 {
     const RespostaHttp r = co_await enviar(std::move(requisicao));
     if (!r.sucesso())
-        co_return R{};
+        co_return Carregado<R>::falha();
     co_return resposta::registro<R>(r.corpo);
 }
 
@@ -68,19 +82,22 @@ template<class Falha> QCoro::Task<RespostaHttp> Api::requisicaoOuFalha(Requisica
 // reply of the wrong kind or a record that does not read alike, is written to the console and gives
 // `neutro`, but only one second later: the call stays pending meanwhile.
 template<class T>
-QCoro::Task<T> Api::neutroAposUmSegundo(Requisicao requisicao, std::function<T(const Corpo &)> ler, T neutro) const
+QCoro::Task<Carregado<T>> Api::neutroAposUmSegundo(Requisicao requisicao, std::function<T(const Corpo &)> ler,
+                                                   T neutro) const
 {
     const QByteArray endereco = requisicao.enderecoNoRegistro();
     const bool sigilosa = requisicao.sigilosa;
+    bool ausente = false;
     try {
         const RespostaHttp r = co_await enviar(std::move(requisicao));
         if (r.sucesso())
             co_return ler(r.corpo);
+        ausente = podeFaltar<T> && ausenteNaResposta(r);
     } catch (const std::exception &error) {
         registrarErro(endereco, error, sigilosa);
     }
     co_await pausar(std::chrono::seconds(1));
-    co_return neutro;
+    co_return ausente ? Carregado<T>(std::move(neutro)) : Carregado<T>::falha(std::move(neutro));
 }
 
 } // namespace dromik

@@ -30,13 +30,13 @@ template<class R, class Rotulo> QList<ItemDropdown> itens(const Corpo &corpo, Ro
     return itens;
 }
 
-// Failure label "empty list" for such a list.
+// Failure label "empty list" for such a list, the failure marked (Carregado).
 template<class R, class Rotulo>
-QCoro::Task<QList<ItemDropdown>> itensOuVazia(const Api &api, Requisicao requisicao, Rotulo rotuloDe)
+QCoro::Task<Carregado<QList<ItemDropdown>>> itensOuVazia(const Api &api, Requisicao requisicao, Rotulo rotuloDe)
 {
     const RespostaHttp r = co_await api.enviar(std::move(requisicao));
     if (!r.sucesso())
-        co_return QList<ItemDropdown>{};
+        co_return Carregado<QList<ItemDropdown>>::falha();
     co_return itens<R>(r.corpo, rotuloDe);
 }
 

@@ -6,6 +6,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/lista_ou_vazia.h"
 #include "utils/logging.h"
@@ -112,7 +113,7 @@ QCoro::Task<> BufferDeQuadra::carregarBloco(std::optional<Bloco> bloco, bool car
     if (!bloco || !carregar)
         co_return;
     const GuardaResposta guarda(this, &m_escolhaBloco);
-    QCoro::Task<QList<BufferRecebimento>> busca
+    QCoro::Task<Carregado<QList<BufferRecebimento>>> busca
         = listaOuVaziaSeFalhar(m_api.recebimento().getBufferInBloco(bloco->id), "buffer positions");
     std::optional<QList<BufferRecebimento>> posicoes = co_await entrega(std::move(busca));
     if (!posicoes)
@@ -141,10 +142,11 @@ QCoro::Task<> BufferDeQuadra::recarregarPosicoes()
     if (!m_bloco)
         co_return;
     const GuardaResposta guarda(this, &m_escolhaBloco);
-    QCoro::Task<QList<BufferRecebimento>> busca
+    QCoro::Task<Carregado<QList<BufferRecebimento>>> busca
         = listaOuVaziaSeFalhar(api.recebimento().getBufferInBloco(m_bloco->id), "buffer positions");
-    QList<BufferRecebimento> posicoes = co_await std::move(busca);
-    if (!guarda.atual())
+    Carregado<QList<BufferRecebimento>> posicoes = co_await std::move(busca);
+    // A reload that failed would empty the grid the reads are placed in: the grid shown stays.
+    if (!guarda.atual() || posicoes.falhou())
         co_return;
     m_grade->recarregar(std::move(posicoes), m_quadra, m_numeroTiers, m_lado);
     Q_EMIT changed();

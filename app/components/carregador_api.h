@@ -23,6 +23,13 @@ template<class R> QCoro::Task<QList<R>> listaPronta(QList<R> lista)
     co_return lista;
 }
 
+// An endpoint's list for a drop-down, which only shows it: a failed lookup leaves the popup empty, and nothing
+// is chosen from it.
+template<class R> QCoro::Task<QList<R>> soALista(QCoro::Task<Carregado<QList<R>>> chamada)
+{
+    co_return co_await std::move(chamada);
+}
+
 namespace detalhe {
 
 // `chamada(api, busca, inicio)` at each opening of the list.
@@ -30,7 +37,7 @@ template<class R, class Chamada> CarregadorApi<R> comCliente(Api &api, Chamada c
 {
     // Not a coroutine lambda: the call takes what it needs by value into its own frame.
     return [api = &api, chamada = std::move(chamada)](QString busca, qsizetype inicio) -> QCoro::Task<QList<R>> {
-        return chamada(*api, std::move(busca), inicio);
+        return soALista<R>(chamada(*api, std::move(busca), inicio));
     };
 }
 
@@ -39,7 +46,8 @@ template<class R, class Chamada> CarregadorApi<R> comCliente(Api &api, Chamada c
 // The whole list at each opening; the search text is left to the local filter.
 template<class Familia, class R, class... Parametros, class... Fixos>
 [[nodiscard]] CarregadorApi<R> carregadorDe(Api &api, Familia &(Api::*familia)(),
-                                            QCoro::Task<QList<R>> (Familia::*metodo)(Parametros...), Fixos... fixos)
+                                            QCoro::Task<Carregado<QList<R>>> (Familia::*metodo)(Parametros...),
+                                            Fixos... fixos)
 {
     return detalhe::comCliente<R>(api, [familia, metodo, fixos...](Api &cliente, QString, qsizetype) {
         return std::invoke(metodo, std::invoke(familia, cliente), fixos...);
@@ -50,7 +58,7 @@ template<class Familia, class R, class... Parametros, class... Fixos>
 // and the page size.
 template<class Familia, class R, class... Parametros, class... Fixos>
 [[nodiscard]] CarregadorApi<R> carregadorPaginadoDe(Api &api, Familia &(Api::*familia)(),
-                                                    QCoro::Task<QList<R>> (Familia::*metodo)(Parametros...),
+                                                    QCoro::Task<Carregado<QList<R>>> (Familia::*metodo)(Parametros...),
                                                     qsizetype tamanhoPagina, Fixos... fixos)
 {
     return detalhe::comCliente<R>(

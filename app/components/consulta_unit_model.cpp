@@ -7,8 +7,10 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "settings/settings_controller.h"
+#include "utils/carregado.h"
 #include "utils/iso_date_time.h"
 #include "utils/logging.h"
+#include "utils/resultado_acao.h"
 #include "utils/string_utils.h"
 
 #include <exception>
@@ -99,8 +101,11 @@ QCoro::Task<> ConsultaUnitModel::onEnterUnit(QString codigo)
     bool vazia = false;
     try {
         const QString maiusculas = codigo.toUpper();
-        const QList<ConsultaUnit> resposta = co_await m_api.recebimento().getConsultaUnit(maiusculas);
-        if (resposta.isEmpty())
+        const Carregado<QList<ConsultaUnit>> resposta = co_await m_api.recebimento().getConsultaUnit(maiusculas);
+        // A lookup that failed says nothing of the unit: never "not found".
+        if (resposta.falhou())
+            erro = textoFalhaAoCarregar();
+        else if (resposta.isEmpty())
             vazia = true;
         else
             achada = resposta.first();

@@ -52,6 +52,14 @@ void EstadoCarga::parar()
     definir(false, false);
 }
 
+QCoro::Task<bool> EstadoCarga::garantir()
+{
+    if (!m_carregando && !m_falhou)
+        co_return true;
+    const std::optional<ResultadoAcao> resultado = co_await executar(false);
+    co_return resultado && resultado->sucesso;
+}
+
 QCoro::Task<std::optional<ResultadoAcao>> EstadoCarga::executar(bool mostrar)
 {
     m_geracao.avancar();

@@ -50,6 +50,12 @@ public:
     // The choice was cleared: nothing loads, nothing failed, and a load still running changes nothing.
     void parar();
 
+    // For a step that depends on the load (a read checked against it, a press that sends what it holds): a load
+    // that failed, or one still running, is started again and waited for, its outcome not shown (the step tells
+    // the clerk). True once the load holds: at once when it did, false when it failed again or a later choice took
+    // over.
+    [[nodiscard]] QCoro::Task<bool> garantir();
+
 Q_SIGNALS:
     void mudou();
 

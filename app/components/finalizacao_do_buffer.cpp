@@ -8,11 +8,14 @@
 #include "components/buffer_de_quadra.h"
 #include "components/dialogo_de.h"
 #include "components/ui_port.h"
+#include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/lista_ou_vazia.h"
 #include "utils/logging.h"
+#include "utils/resultado_acao.h"
 
 #include <exception>
 
@@ -93,11 +96,16 @@ QCoro::Task<> FinalizacaoDoBuffer::finalizarBuffer()
                                        u"another section is chosen"_s);
     const qint64 idBloco = bloco->id;
     const qint64 quadra = *secao;
-    QCoro::Task<QList<Lote>> busca
+    QCoro::Task<Carregado<QList<Lote>>> busca
         = listaOuVaziaSeFalhar(api.cadastro().getLoteByBlocoBufferInQuadra(idBloco, quadra), "lots");
-    const std::optional<QList<Lote>> lotes = co_await entrega(std::move(busca));
+    const std::optional<Carregado<QList<Lote>>> lotes = co_await entrega(std::move(busca));
     if (!lotes)
         co_return;
+    // Without its lots the section would be finalized into none: the dialog does not open.
+    if (lotes->falhou()) {
+        ui->alertar(textosDoDromik().errorLabel(), textoFalhaAoCarregar());
+        co_return;
+    }
     qCInfo(lcRecebimento) << "finalizar buffer";
     m_lotesFinalizar.clear();
     for (const Lote &lote : *lotes)

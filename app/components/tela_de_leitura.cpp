@@ -1,10 +1,12 @@
 #include "tela_de_leitura.h"
 
+#include "components/estado_carga.h"
 #include "components/ui_port.h"
 #include "components/unit_input_controller.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/entrega_ao_dono.h"
+#include "utils/resultado_acao.h"
 
 #include <QLoggingCategory>
 
@@ -104,11 +106,32 @@ QCoro::Task<> TelaDeLeitura::ler(QString codigo)
     co_await m_lendo->aguardar(std::move(nome), std::move(leitura));
 }
 
+QCoro::Task<bool> TelaDeLeitura::cargaPronta()
+{
+    EstadoCarga *carga = m_variante.cargaDaLeitura();
+    if (!carga)
+        co_return true;
+    const EntregaAoDono entrega(this, lcLeitura, u"the load the reads are checked against"_s);
+    const std::optional<bool> pronta = co_await entrega(carga->garantir());
+    if (!pronta)
+        co_return false;
+    if (!*pronta)
+        recusar(textoFalhaAoCarregar());
+    co_return *pronta;
+}
+
 QCoro::Task<> TelaDeLeitura::lerPelaEstrada(QString codigo)
 {
     const EntregaAoDono entrega(this, lcLeitura, u"read of %1"_s.arg(codigo));
     // The meter first: the read's time is used up even when the read is refused below.
     const bool digitada = m_medidor.foiDigitada(codigo, MedidorLeituraUnit::limitePadraoMs);
+    const std::optional<bool> pronta = co_await entrega(cargaPronta());
+    if (!pronta)
+        co_return;
+    if (!*pronta) {
+        m_variante.aoTerminarLeitura();
+        co_return;
+    }
     const VarianteDeLeitura::Politica politica = m_variante.politicaDeLeitura();
 
     FilaSerial::Trabalho trabalho;

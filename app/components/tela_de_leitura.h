@@ -74,6 +74,11 @@ public:
     [[nodiscard]] QCoro::Task<> lerPelaEstrada(QString codigo);
     // A read that ends before it reaches the road: its time is used up all the same.
     void descartar(const QString &codigo) { (void)m_medidor.foiDigitada(codigo); }
+    // The variant's load (cargaDaLeitura) for a read about to be checked: true when it holds, loaded again first
+    // when it failed or still runs; false, the read refused with the failure told, when it fails again (or the
+    // screen went meanwhile). The road asks it first; a variant that checks something against the load before the
+    // road asks it itself.
+    [[nodiscard]] QCoro::Task<bool> cargaPronta();
 
     // At each new choice the reads belong to; answers asked under an older one can be told apart.
     void novaEscolha() { m_escolha.avancar(); }

@@ -10,6 +10,7 @@
 
 namespace dromik {
 
+class EstadoCarga;
 class TelaDeLeitura;
 
 // What one screen's unit read is, as its model (or a small member of it) implements it and hands it to its
@@ -102,6 +103,10 @@ public:
     virtual void leituraLargada(const Leitura &leitura);
     // The choice the reads belong to, when the model keeps it itself; none: the reading screen's own.
     [[nodiscard]] virtual const GeracaoEscolha *escolhaDaLeitura() const { return nullptr; }
+    // The load the reads are checked against (the invoice's units, the container's...), when there is one: a read
+    // that comes while it failed, or while it runs, waits for it loaded again, and is refused when it fails
+    // again, never checked against the empty list of a failed load.
+    [[nodiscard]] virtual EstadoCarga *cargaDaLeitura() const { return nullptr; }
 
     // A code the unit field confirmed, with the reading screen's flag up: the road of the reading screen
     // (TelaDeLeitura::lerPelaEstrada). A variant with steps around it, or one that reads its own way, gives

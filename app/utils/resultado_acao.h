@@ -26,11 +26,16 @@ struct ResultadoAcao {
     }
 
     // The failure an exception stands for, logged in the screen's category: a failed request carries the
-    // server's text, anything else none (logged under its type's name).
+    // server's text, a failed lookup (FalhaDeCarga) textoFalhaAoCarregar(), anything else none (logged under its
+    // type's name).
     [[nodiscard]] static ResultadoAcao falhaDe(const std::exception_ptr &erro, CategoriaDeLog categoria);
 };
 
 // What a failure without the server's text tells the clerk.
 [[nodiscard]] QString textoFalhaGeral();
+
+// What a lookup the screen depends on tells the clerk when it failed: "Falha ao carregar os dados.", as the kit's
+// failure line (FalhaCarregar.qml) says it.
+[[nodiscard]] QString textoFalhaAoCarregar();
 
 } // namespace dromik

@@ -11,6 +11,7 @@
 #include "api/api_recebimento_sub_bloco.h"
 #include "api/formas_de_chamada.h"
 #include "api/regras_status.h"
+#include "pausas_de_teste.h"
 #include "support/api_de_teste.h"
 #include "support/captura_de_log.h"
 #include "support/programa_de_testes.h"
@@ -45,9 +46,57 @@ QStringList cabecalhosDoConjunto(const fake::RecordedRequest &request)
     return out;
 }
 
+// The call shapes that answer a failure with a neutral value.
+enum class FormaNeutra { Lista, ListaPaginada, RegistroOuNulo, RegistroOuPadrao, NeutroAposUmSegundo };
+
+// " failed" when the value came marked as a failure.
+template<class T> QString marca(const Carregado<T> &valor)
+{
+    return valor.falhou() ? u" failed"_s : QString();
+}
+
+// What a shape gave for a modal, as the rows write it: a list's size, a record's description or "absent", then
+// the failure's mark.
+QCoro::Task<QString> pelaForma(Api *api, FormaNeutra forma, Requisicao req)
+{
+    switch (forma) {
+    case FormaNeutra::Lista: {
+        QCoro::Task<Carregado<QList<ModalModel>>> chamada = api->listaOuVazia<ModalModel>(std::move(req));
+        const Carregado<QList<ModalModel>> lista = co_await std::move(chamada);
+        co_return QString::number(lista.size()) + marca(lista);
+    }
+    case FormaNeutra::ListaPaginada: {
+        QCoro::Task<Carregado<QList<ModalModel>>> chamada = api->listaPaginadaOuVazia<ModalModel>(std::move(req), true);
+        const Carregado<QList<ModalModel>> lista = co_await std::move(chamada);
+        co_return QString::number(lista.size()) + marca(lista);
+    }
+    case FormaNeutra::RegistroOuNulo: {
+        QCoro::Task<Carregado<std::optional<ModalModel>>> chamada
+            = api->registroOuNulo<ModalModel>(std::move(req), true);
+        const Carregado<std::optional<ModalModel>> registro = co_await std::move(chamada);
+        co_return (registro ? registro->descricao : u"absent"_s) + marca(registro);
+    }
+    case FormaNeutra::RegistroOuPadrao: {
+        QCoro::Task<Carregado<ModalModel>> chamada = api->registroOuPadrao<ModalModel>(std::move(req));
+        const Carregado<ModalModel> registro = co_await std::move(chamada);
+        co_return registro.descricao + marca(registro);
+    }
+    case FormaNeutra::NeutroAposUmSegundo: {
+        std::function<QList<ModalModel>(const Corpo &)> ler
+            = [](const Corpo &corpo) { return resposta::lista<ModalModel>(corpo); };
+        QCoro::Task<Carregado<QList<ModalModel>>> chamada
+            = api->neutroAposUmSegundo<QList<ModalModel>>(std::move(req), std::move(ler), {});
+        const Carregado<QList<ModalModel>> lista = co_await std::move(chamada);
+        co_return QString::number(lista.size()) + marca(lista);
+    }
+    }
+    co_return QString();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(dromik::Cabecalho)
+Q_DECLARE_METATYPE(FormaNeutra)
 
 class TestCallShapes : public QObject
 {
@@ -365,6 +414,66 @@ private Q_SLOTS:
         const QString all = lines.join(u'\n');
         QVERIFY2(!all.contains(u"U2VuaGFTZWNyZXRh"_s), qPrintable(all)); // ...without the password
         QVERIFY2(!all.contains(u"tok.en.x"_s), qPrintable(all)); // ...or the token
+    }
+
+    // A failed call gives the shape's neutral value still, marked as a failure, so that a caller that writes, refuses
+    // or tells the clerk something on it can tell it from the server's own empty answer; an answer, empty or
+    // not, is never marked. A lookup of a record or nothing reads a 404 as the service's "none"; for a list, whose
+    // "none" is an empty one, a 404 fails like any other status.
+    void neutralValuesOfAFailureAreMarked_data()
+    {
+        QTest::addColumn<FormaNeutra>("forma");
+        QTest::addColumn<bool>("alcancavel");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("corpo");
+        QTest::addColumn<QString>("esperado");
+
+        const QByteArray modal = R"({"id":2,"descricao":"FERROVIARIO"})";
+        const QByteArray vazio; // an empty reply declared as JSON
+        struct Forma {
+            const char *nome;
+            FormaNeutra forma;
+            QByteArray resposta; // with one modal
+            QByteArray respostaVazia;
+            QString lida;
+            QString vaziaLida;
+            QString neutro;
+            QString em404;
+        };
+        const QList<Forma> formas{
+            {"list", FormaNeutra::Lista, '[' + modal + ']', "[]", u"1"_s, u"0"_s, u"0"_s, u"0 failed"_s},
+            {"paged list", FormaNeutra::ListaPaginada, R"({"items":[)" + modal + "]}", R"({"data":[]})", u"1"_s, u"0"_s,
+             u"0"_s, u"0 failed"_s},
+            {"record or absent", FormaNeutra::RegistroOuNulo, modal, vazio, u"FERROVIARIO"_s, u"absent"_s, u"absent"_s,
+             u"absent"_s},
+            {"neutral record", FormaNeutra::RegistroOuPadrao, modal, R"({"id":0,"descricao":""})", u"FERROVIARIO"_s,
+             u""_s, u""_s, u" failed"_s},
+            {"any error, a second later", FormaNeutra::NeutroAposUmSegundo, '[' + modal + ']', "[]", u"1"_s, u"0"_s,
+             u"0"_s, u"0 failed"_s},
+        };
+        for (const Forma &f : formas) {
+            QTest::addRow("%s: an answer", f.nome) << f.forma << true << 200 << f.resposta << f.lida;
+            QTest::addRow("%s: an empty answer", f.nome) << f.forma << true << 200 << f.respostaVazia << f.vaziaLida;
+            QTest::addRow("%s: 500", f.nome) << f.forma << true << 500 << QByteArray() << f.neutro + u" failed"_s;
+            QTest::addRow("%s: 404", f.nome) << f.forma << true << 404 << QByteArray() << f.em404;
+            QTest::addRow("%s: no response", f.nome)
+                << f.forma << false << 0 << QByteArray() << f.neutro + u" failed"_s;
+        }
+    }
+
+    void neutralValuesOfAFailureAreMarked()
+    {
+        QFETCH(FormaNeutra, forma);
+        QFETCH(bool, alcancavel);
+        QFETCH(int, status);
+        QFETCH(QByteArray, corpo);
+        QFETCH(QString, esperado);
+        m_server->setReply("GET", "/cadastroread/api/Modal/x",
+                           {.status = status, .contentType = "application/json", .body = corpo.toStdString()});
+        ApiDeTeste t(alcancavel ? QString::fromStdString(m_server->baseUrl()) : closedBase());
+        const PausasRegistradas pausas(t.api);
+        Requisicao req = t.api.requisicao("GET", t.api.wmsCadastroRead(), u"/api/Modal/x"_s);
+        QCOMPARE(aguardar(pelaForma(&t.api, forma, std::move(req))), esperado);
     }
 
     void unavailableResourceInSpanish()

@@ -30,9 +30,9 @@ fake::ScriptedReply listaDe(const char *element)
     return fake::jsonReply(std::string("[") + element + "]");
 }
 
-QString passagensComoTexto(const PassagensDoAgendamento &passagens)
+QString passagensComoTexto(const Carregado<QList<EntradaSaida>> &passagens)
 {
-    return comoTexto(passagens.entradas) + (passagens.falhou ? u" falhou"_s : QString());
+    return comoTexto(passagens) + (passagens.falhou() ? u" falhou"_s : QString());
 }
 
 // The summary has no writer of its own.
@@ -217,9 +217,9 @@ private Q_SLOTS:
         QFETCH(bool, falhou);
         m_server->setReply("GET", "/agendamento/api/EntradaSaida/entradaSaidaGetByTicket", reply);
         ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
-        const PassagensDoAgendamento passagens = aguardar(t.api.agendamento().getEntradaSaidaByTicket(7781));
-        QVERIFY(passagens.entradas.isEmpty());
-        QCOMPARE(passagens.falhou, falhou);
+        const Carregado<QList<EntradaSaida>> passagens = aguardar(t.api.agendamento().getEntradaSaidaByTicket(7781));
+        QVERIFY(passagens.isEmpty());
+        QCOMPARE(passagens.falhou(), falhou);
     }
 };
 

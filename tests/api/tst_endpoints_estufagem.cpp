@@ -95,13 +95,14 @@ std::function<QString(Caso)> comPrefixo(QString prefixo)
 }
 
 // The raw reply of the photo lookup, as JSON text: the error body as it came, an empty object without one.
+// Marked as failed whatever it gives: an empty object without an answer, else the error body.
 QString fotosNaFalha(Caso caso)
 {
     if (semResposta(caso))
-        return u"{}"_s;
+        return u"{} failed"_s;
     if (caso == Caso::Erro400Json)
-        return uR"({"message":"Unit já recebida","code":7})"_s;
-    return wire::dumpText(Json(wire::toUtf8(esperadoNaFalha(Rotulo::TextoDeErro, caso))));
+        return uR"({"message":"Unit já recebida","code":7} failed)"_s;
+    return wire::dumpText(Json(wire::toUtf8(esperadoNaFalha(Rotulo::TextoDeErro, caso)))) + u" failed"_s;
 }
 
 const QList<Endpoint> &endpoints()
@@ -195,7 +196,8 @@ const QList<Endpoint> &endpoints()
          Rotulo::Erro, fake::textReply(""), u"OK"_s, comPrefixo(u"Erro ao atualizar fotos do container: "_s)},
         {"GetFotosContainerByIdBooking",
          [](Api &api) -> QCoro::Task<QString> {
-             co_return wire::dumpText(co_await api.estufagem().GetFotosContainerByIdBooking(901));
+             const Carregado<std::optional<Json>> fotos = co_await api.estufagem().GetFotosContainerByIdBooking(901);
+             co_return wire::dumpText(fotos.value_or(Json())) + (fotos.falhou() ? u" failed"_s : QString());
          },
          "GET", "/armazemread/api/BookingItem/GetFotosContainerByIdBooking?idbookingItem=901", "", Rotulo::Erro,
          fake::jsonReply(R"([{"portafechadaB64":"QUJD","foto4B64":null}])"),

@@ -100,12 +100,12 @@ const char *const encosteJson
       R"("seqencoste":1,"notasvagoes":[]})";
 
 // The berthings of a trip written as the tally sees them: "failed" before them when the call failed.
-QString encostesComoTexto(const EncostesDaViagem &e)
+QString encostesComoTexto(const Carregado<QList<EncosteModel>> &e)
 {
     QStringList partes;
-    for (const EncosteModel &encoste : e.encostes)
+    for (const EncosteModel &encoste : e)
         partes << QString::fromStdString(wire::dump(encoste.toMap()));
-    return (e.falhou ? u"failed "_s : QString()) + u'[' + partes.join(u',') + u']';
+    return (e.falhou() ? u"failed "_s : QString()) + u'[' + partes.join(u',') + u']';
 }
 
 QString encostesFalhou(Caso)
@@ -347,9 +347,9 @@ private Q_SLOTS:
         m_server->setReply("GET", "/recebimentoread/api/Encoste/GetEncosteByViagem",
                            fake::jsonReply(body.toStdString(), status));
         ApiDeTeste t(QString::fromStdString(m_server->baseUrl()));
-        const EncostesDaViagem encostes = aguardar(t.api.tally().getEncostes(17));
-        QCOMPARE(encostes.falhou, falhou);
-        QVERIFY(encostes.encostes.isEmpty());
+        const Carregado<QList<EncosteModel>> encostes = aguardar(t.api.tally().getEncostes(17));
+        QCOMPARE(encostes.falhou(), falhou);
+        QVERIFY(encostes.isEmpty());
     }
 
     // The first item asks for a choice in the screen's language; it has no value. QML reads every item.

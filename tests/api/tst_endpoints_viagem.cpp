@@ -30,7 +30,7 @@ fake::ScriptedReply listaDe(const char *element)
 }
 
 // A trip lookup without arguments: GET on the receiving read service.
-Endpoint viagens(const char *nome, QCoro::Task<QList<Viagem>> (ApiViagem::*metodo)(), const char *alvo)
+Endpoint viagens(const char *nome, QCoro::Task<Carregado<QList<Viagem>>> (ApiViagem::*metodo)(), const char *alvo)
 {
     return {nome,
             [metodo](Api &api) -> QCoro::Task<QString> { co_return comoTexto(co_await (api.viagem().*metodo)()); },

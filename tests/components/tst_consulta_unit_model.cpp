@@ -116,8 +116,9 @@ private Q_SLOTS:
         QTest::newRow("empty list") << u"pt"_s << 200 << u"[]"_s << u"Falha ao Verificar"_s << u"Unit não encontrada"_s;
         QTest::newRow("empty list es") << u"es"_s << 200 << u"[]"_s << u"Fallo al Verificar"_s
                                        << u"Unit no encontrada"_s;
+        // A lookup that failed says nothing of the unit.
         QTest::newRow("server error") << u"pt"_s << 500 << u"oops"_s << u"Falha ao Verificar"_s
-                                      << u"Unit não encontrada"_s;
+                                      << u"Falha ao carregar os dados."_s;
         QTest::newRow("401 pt") << u"pt"_s << 401 << u"[]"_s << u"Falha ao Verificar"_s
                                 << u"Exception: Recurso não encontrado ou indisponível para concluir a operação."_s;
         QTest::newRow("401 en") << u"en"_s << 401 << u"[]"_s << u"Verification Failed"_s

@@ -481,8 +481,12 @@ Sandbox::Sandbox(const Seed &seed)
 
 fake::ScriptedReply Sandbox::answer(const fake::RecordedRequest &request)
 {
+    if (std::optional<fake::ScriptedReply> control = failures_.control(request))
+        return *control;
     // "/<service>/api/...": the first segment tells which base address of the environment file was used.
     const std::string path = request.path();
+    if (failures_.fails(path))
+        return textReply(500, "sandbox: told to fail " + path);
     const size_t slash = path.find('/', 1);
     if (slash != std::string::npos) {
         const std::string_view service = std::string_view(path).substr(1, slash - 1);

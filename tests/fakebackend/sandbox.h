@@ -14,6 +14,7 @@
 #include "sandbox_damage.h"
 #include "sandbox_dispatch.h"
 #include "sandbox_dispatch_shifts.h"
+#include "sandbox_failures.h"
 #include "sandbox_gang_loading.h"
 #include "sandbox_gate.h"
 #include "sandbox_import_discharge.h"
@@ -64,6 +65,9 @@ public:
 
     // Thread-safe: the server answers on several threads at once.
     [[nodiscard]] fake::ScriptedReply answer(const fake::RecordedRequest &request);
+
+    // The paths told to fail, as the control address tells them.
+    [[nodiscard]] FailingPaths &failures() { return failures_; }
 
 private:
     [[nodiscard]] fake::ScriptedReply everyLot(const Call &call) const;
@@ -125,6 +129,7 @@ private:
     ProductivityService productivity_;
     WeighingTicketService weighingTickets_;
     std::vector<Route> routes_;
+    FailingPaths failures_;
 };
 
 } // namespace dromik::sandbox

@@ -465,6 +465,35 @@ private Q_SLOTS:
         QCOMPARE(found, ids);
     }
 
+    // A person can tell the sandbox to fail a lookup while the rest answer: every path ending in the suffix
+    // answers 500 until it is taken off again, one suffix or all of them.
+    void failsTheLookupsItIsToldTo()
+    {
+        Sandbox box(seed());
+        const std::string unidades = "/armazemread/api/Booking/GetUnitsByBookingItem?idBookingItem=9102";
+        const std::string lotes = "/cadastroread/api/Lote/GetTodos";
+        QCOMPARE(call(box, "GET", unidades).status, 200);
+
+        QCOMPARE(call(box, "PUT", "/sandbox/failures?path=%2Fapi%2FBooking%2FGetUnitsByBookingItem").status, 200);
+        QCOMPARE(call(box, "GET", unidades).status, 500);
+        QCOMPARE(call(box, "GET", lotes).status, 200);
+        QCOMPARE(QString::fromStdString(call(box, "GET", "/sandbox/failures").body),
+                 QStringLiteral(R"(["/api/Booking/GetUnitsByBookingItem"])"));
+
+        QCOMPARE(call(box, "DELETE", "/sandbox/failures?path=/api/Booking/GetUnitsByBookingItem").status, 200);
+        QCOMPARE(call(box, "GET", unidades).status, 200);
+
+        // A suffix is needed to fail anything; without one, every path answers again.
+        QCOMPARE(call(box, "PUT", "/sandbox/failures").status, 400);
+        QCOMPARE(call(box, "PUT", "/sandbox/failures?path=GetUnitsByBookingItem").status, 200);
+        QCOMPARE(call(box, "PUT", "/sandbox/failures?path=/api/Lote/GetTodos").status, 200);
+        QCOMPARE(call(box, "GET", lotes).status, 500);
+        QCOMPARE(call(box, "DELETE", "/sandbox/failures").status, 200);
+        QCOMPARE(call(box, "GET", unidades).status, 200);
+        QCOMPARE(call(box, "GET", lotes).status, 200);
+        QCOMPARE(QString::fromStdString(call(box, "GET", "/sandbox/failures").body), QStringLiteral("[]"));
+    }
+
     void answersOnlyItsRoutes_data()
     {
         QTest::addColumn<QByteArray>("method");

@@ -7,7 +7,9 @@
 #include "consolidacao_unificada_model.h"
 #include "localization/tr3.h"
 #include "utils/acao_ocupada.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
+#include "utils/resultado_acao.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -212,10 +214,17 @@ QCoro::Task<QString> ConsolidacaoUnificadaEtapas::salvarEtapaBookingItem(int n)
             registro = completo;
         // Step 3 sends the stuffing date the server holds now.
         if (!registro || n == 3) {
-            std::optional<std::optional<BookingItem>> lido
+            std::optional<Carregado<std::optional<BookingItem>>> lido
                 = co_await entrega(m_modelo->buscarBookingItemCompleto(idItem));
             if (!lido)
                 co_return resultado;
+            // Never "item not found" for a lookup that failed; nothing is confirmed.
+            if (lido->falhou()) {
+                passo.reset();
+                m_modelo->notificar();
+                m_ui->toastFalha(textoFalhaAoCarregar());
+                co_return resultado;
+            }
             registro = std::move(*lido);
         }
         if (!registro) {

@@ -7,7 +7,9 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
+#include "utils/resultado_acao.h"
 
 #include <QLoggingCategory>
 
@@ -159,7 +161,7 @@ QCoro::Task<> ConsolidacaoUnificadaModel::carregarItens(qint64 idBooking, qint64
         Q_EMIT changed();
     }
     const GuardaResposta guarda(this, &m_linha);
-    QList<BookingItemConsolidadoModel> itens;
+    Carregado<QList<BookingItemConsolidadoModel>> itens;
     try {
         itens = co_await m_api.estufagem().GetBookingItemConsolidadas(idBooking, idSubVao);
     } catch (const std::exception &e) {
@@ -167,6 +169,13 @@ QCoro::Task<> ConsolidacaoUnificadaModel::carregarItens(qint64 idBooking, qint64
     }
     if (!guarda || !m_modeloAtivo)
         co_return; // dropped: the screen is gone, or the answer is for a line no longer chosen
+    // A failed lookup says nothing of the line: the items, the chosen one and its steps stay as they were.
+    if (itens.falhou()) {
+        qCWarning(lcConsolidacaoUnificada) << "the line's items did not load: kept as they were";
+        passo.reset();
+        Q_EMIT changed();
+        co_return;
+    }
     m_itens = std::move(itens);
     manterItemSelecionadoAtualizado();
     m_etapas->recalcularEtapasSelecionadas();
@@ -261,10 +270,12 @@ QCoro::Task<> ConsolidacaoUnificadaModel::setItem(std::optional<BookingItemConso
     Q_EMIT changed();
 }
 
-QCoro::Task<std::optional<BookingItem>> ConsolidacaoUnificadaModel::buscarBookingItemCompleto(qint64 id)
+QCoro::Task<Carregado<std::optional<BookingItem>>> ConsolidacaoUnificadaModel::buscarBookingItemCompleto(qint64 id)
 {
     try {
-        const QList<BookingItem> itens = co_await m_api.estufagem().GetBookingItem(id);
+        const Carregado<QList<BookingItem>> itens = co_await m_api.estufagem().GetBookingItem(id);
+        if (itens.falhou())
+            co_return Carregado<std::optional<BookingItem>>::falha();
         if (!itens.isEmpty())
             co_return itens.first();
     } catch (const std::exception &e) {

@@ -8,6 +8,7 @@
 #include "consolidacao_unificada_fotos.h"
 #include "consolidacao_unificada_remessa.h"
 #include "utils/acao_ocupada.h"
+#include "utils/carregado.h"
 #include "utils/guarda_resposta.h"
 #include "utils/temporizador.h"
 
@@ -91,8 +92,9 @@ public:
 
     // --- the chosen container
     [[nodiscard]] QCoro::Task<> setItem(std::optional<BookingItemConsolidadoModel> item);
-    // The full record of item `id`; nothing when it is not found or does not read.
-    [[nodiscard]] QCoro::Task<std::optional<BookingItem>> buscarBookingItemCompleto(qint64 id);
+    // The full record of item `id`; nothing when it is not found or does not read, marked as failed when the
+    // lookup failed (which says nothing of whether it is there).
+    [[nodiscard]] QCoro::Task<Carregado<std::optional<BookingItem>>> buscarBookingItemCompleto(qint64 id);
     // The chosen item's full record read again.
     [[nodiscard]] QCoro::Task<> recarregarItemCompleto();
     // The number typed is no longer the chosen container's: the item, its full record and its photos go.

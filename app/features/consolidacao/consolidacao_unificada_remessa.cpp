@@ -9,7 +9,9 @@
 #include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "utils/acao_ocupada.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
+#include "utils/resultado_acao.h"
 
 #include <QLoggingCategory>
 
@@ -117,10 +119,13 @@ QCoro::Task<QString> ConsolidacaoUnificadaRemessa::finalizarRemessa()
         for (const BookingItemConsolidadoModel &item : m_modelo->itensOperacao()) {
             if (item.estufagemAprovada == 1)
                 continue;
-            std::optional<std::optional<BookingItem>> lido
+            std::optional<Carregado<std::optional<BookingItem>>> lido
                 = co_await entrega(m_modelo->buscarBookingItemCompleto(item.id));
             if (!lido)
                 co_return u"Erro"_s;
+            // Never "item not found" for a lookup that failed; nothing more is approved.
+            if (lido->falhou())
+                throw std::runtime_error(textoFalhaAoCarregar().toStdString());
             const std::optional<BookingItem> registro = std::move(*lido);
             if (!registro)
                 throw std::runtime_error(

@@ -2,13 +2,16 @@
 
 #include "api/api.h"
 #include "api/api_ticket_agendamento.h"
+#include "components/carregador_api.h"
 #include "components/ui_port.h"
 #include "rotulos_despacho.h"
 #include "settings/settings_controller.h"
 #include "ticket_carga_solta.h"
 #include "utils/acao_ocupada.h"
+#include "utils/carregado.h"
 #include "utils/logging.h"
 #include "utils/nome_do_tipo.h"
+#include "utils/resultado_acao.h"
 
 #include <QPointer>
 
@@ -49,7 +52,8 @@ TicketCargaSoltaModel::TicketCargaSoltaModel(const Servicos &servicos, EmitenteT
     // The server searches and pages: the list asks for page offset / 10 + 1 of the text typed.
     m_agendamentos.setCarregador(
         [api = &m_servicos.cliente()](QString busca, qsizetype inicio) -> QCoro::Task<QList<TicketAgendamento>> {
-            return api->ticketAgendamento().getTicketAgendamentos(std::move(busca), inicio / tamanhoPagina + 1);
+            return soALista(
+                api->ticketAgendamento().getTicketAgendamentos(std::move(busca), inicio / tamanhoPagina + 1));
         },
         tamanhoPagina);
     m_agendamentos.setAoEscolher(
@@ -80,15 +84,18 @@ void TicketCargaSoltaModel::setSelectedTicketAgendamento(const std::optional<Tic
 QCoro::Task<> TicketCargaSoltaModel::carregarTicket(qint64 idagendamento)
 {
     const GuardaResposta guarda(this, &m_escolha);
-    std::optional<GerarTicketAgendamento> ticket
+    Carregado<std::optional<GerarTicketAgendamento>> ticket
         = co_await m_servicos.cliente().ticketAgendamento().getGerarTicketAgendamento(idagendamento);
     if (!guarda) {
         if (guarda.vivo())
             qCInfo(lcDespacho) << "ticket of schedule" << idagendamento << "dropped: another one was chosen";
         co_return;
     }
-    m_ticket = std::move(ticket);
+    m_ticket = ticket;
     Q_EMIT documentoChanged();
+    // No ticket shows, but the clerk is told it failed rather than left with "no ticket".
+    if (ticket.falhou() && m_servicos.ui)
+        m_servicos.ui->toastFalha(textoFalhaAoCarregar());
 }
 
 DocumentoImpresso TicketCargaSoltaModel::Documento() const

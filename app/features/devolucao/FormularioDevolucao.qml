@@ -53,6 +53,13 @@ FormCard {
         }
     }
 
+    // The codes collected before: without them the counters would say none, and they would go out again.
+    Carregamento {
+        objectName: "cargaColetadas"
+        Layout.fillWidth: true
+        estado: form.model ? form.model.cargaColetadas : null
+    }
+
     Input {
         objectName: "motivo"
         Layout.fillWidth: true

@@ -4,14 +4,17 @@
 #include "api/api_nota_fiscal_manual.h"
 #include "class/sessao_usuario.h"
 #include "components/carregador_api.h"
+#include "components/estado_carga.h"
 #include "components/ui_port.h"
 #include "devolucao_utils.h"
 #include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/propriedade.h"
+#include "utils/resultado_acao.h"
 
 #include <QLoggingCategory>
 
@@ -37,7 +40,12 @@ DevolucaoBase::DevolucaoBase(const Servicos &servicos, QObject *parent)
     , m_nfs(this)
     , m_tela(new TelaDeLeitura(servicos, *this, this))
     , m_confirmando(new AcaoOcupada(this))
+    // A failure in the alert and the failure line; the reads that wait for the codes tell it again themselves.
+    , m_cargaColetadas(
+          new EstadoCarga(u"collected units of the invoice"_s, {}, servicos.ui, this,
+                          Desfecho{.falha = Desfecho::Falha::alerta, .tituloFalha = textosDoDromik().errorLabel()}))
 {
+    connect(m_cargaColetadas, &EstadoCarga::mudou, this, &DevolucaoBase::changed);
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &DevolucaoBase::focoNaUnit);
     connect(m_confirmando, &AcaoOcupada::ocupadaChanged, this, &DevolucaoBase::changed);
 
@@ -83,7 +91,9 @@ bool DevolucaoBase::processando() const
 
 bool DevolucaoBase::podeConfirmar() const
 {
-    return !processando() && podeConfirmarDevolucao(m_lidas, m_motivo, m_nf.item.quantidade, m_coletadas);
+    // Codes collected before that did not load would go out again as read here.
+    return !processando() && !m_cargaColetadas->falhou()
+        && podeConfirmarDevolucao(m_lidas, m_motivo, m_nf.item.quantidade, m_coletadas);
 }
 
 VarianteDeLeitura::Politica DevolucaoBase::politicaDeLeitura() const
@@ -123,21 +133,28 @@ QCoro::Task<> DevolucaoBase::setSelectedNF(Nfmanual nf)
     m_lidas.clear();
     m_coletadas.clear();
     contar();
+    m_cargaColetadas->parar();
     Q_EMIT changed();
     if (m_nf.item.id == 0)
         co_return;
     // In the reading queue: a code read meanwhile is checked once the collected ones are in.
     const qint64 id = m_nf.item.id;
     const GuardaResposta guarda(this, &m_escolha);
-    co_await m_tela->naVez([this, id, guarda] { return carregarColetadas(id, guarda); });
+    co_await m_tela->naVez([this, id, guarda] { return esperarColetadas(id, guarda); });
 }
 
-QCoro::Task<> DevolucaoBase::carregarColetadas(qint64 idNota, GuardaResposta guarda)
+QCoro::Task<> DevolucaoBase::esperarColetadas(qint64 idNota, GuardaResposta guarda)
+{
+    co_await m_cargaColetadas->recarregarEAguardar(
+        [this, idNota, guarda] { return carregarColetadas(idNota, guarda); });
+}
+
+QCoro::Task<ResultadoAcao> DevolucaoBase::carregarColetadas(qint64 idNota, GuardaResposta guarda)
 {
     // An invoice left before its turn asks nothing.
     if (!guarda)
-        co_return;
-    QList<Unit> units;
+        co_return ResultadoAcao::ignorado();
+    Carregado<QList<Unit>> units;
     try {
         units = co_await m_api.notaFiscalManual().CarregarUnitsNFManual(idNota);
     } catch (const std::exception &e) {
@@ -145,7 +162,10 @@ QCoro::Task<> DevolucaoBase::carregarColetadas(qint64 idNota, GuardaResposta gua
     }
     // The codes of an invoice the clerk has left would count as new reads of the one chosen now.
     if (!guarda)
-        co_return;
+        co_return ResultadoAcao::ignorado();
+    // Never counted as none collected: they would be read and returned again.
+    if (units.falhou())
+        co_return ResultadoAcao::falha(textoFalhaAoCarregar());
     m_coletadas.clear();
     for (const Unit &unit : units)
         m_coletadas.append(unit.codigobarra);
@@ -154,6 +174,7 @@ QCoro::Task<> DevolucaoBase::carregarColetadas(qint64 idNota, GuardaResposta gua
             m_lidas.append(codigo);
     contar();
     Q_EMIT changed();
+    co_return ResultadoAcao::feita();
 }
 
 void DevolucaoBase::removeUnit(const QString &codigo)

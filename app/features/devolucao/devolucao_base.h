@@ -6,6 +6,7 @@
 #include "components/unit_input_controller.h"
 #include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
+#include "utils/resultado_acao.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -17,6 +18,7 @@
 namespace dromik {
 
 class Api;
+class EstadoCarga;
 class SessaoUsuario;
 struct Servicos;
 
@@ -42,6 +44,8 @@ class DevolucaoBase : public QObject, public VarianteDeLeitura
     Q_PROPERTY(bool listaEmDialogo READ listaEmDialogo CONSTANT)
     // While the return is out, the form is held.
     Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
+    // The invoice's codes collected before, on their way or failed to load: the reads and CONFIRMAR wait for them.
+    Q_PROPERTY(dromik::EstadoCarga *cargaColetadas READ cargaColetadas CONSTANT)
 
 public:
     [[nodiscard]] DropdownBusca *nfDropdown() const { return m_nfs.controlador(); }
@@ -58,6 +62,7 @@ public:
     [[nodiscard]] AcaoOcupada *envio() const { return m_confirmando; }
     [[nodiscard]] bool podeConfirmar() const;
     [[nodiscard]] virtual bool listaEmDialogo() const { return false; }
+    [[nodiscard]] EstadoCarga *cargaColetadas() const { return m_cargaColetadas; }
 
     // The invoice field's choice; completes once its collected codes are in.
     [[nodiscard]] QCoro::Task<> setSelectedNF(Nfmanual nf);
@@ -97,8 +102,10 @@ private:
     [[nodiscard]] Politica politicaDeLeitura() const override;
     [[nodiscard]] std::optional<QString> verificarLeitura(const Leitura &leitura) override;
     [[nodiscard]] Envio prepararLeitura(const Leitura &leitura) override;
+    [[nodiscard]] EstadoCarga *cargaDaLeitura() const override { return m_cargaColetadas; }
     [[nodiscard]] QCoro::Task<QList<Nfmanual>> listarNFs();
-    [[nodiscard]] QCoro::Task<> carregarColetadas(qint64 idNota, GuardaResposta guarda);
+    [[nodiscard]] QCoro::Task<> esperarColetadas(qint64 idNota, GuardaResposta guarda);
+    [[nodiscard]] QCoro::Task<ResultadoAcao> carregarColetadas(qint64 idNota, GuardaResposta guarda);
     [[nodiscard]] QCoro::Task<> devolverLidas();
     void contar();
     void limpar(bool esquecerNF);
@@ -109,6 +116,7 @@ private:
     DropdownDe<Nfmanual> m_nfs;
     TelaDeLeitura *m_tela;
     AcaoOcupada *m_confirmando;
+    EstadoCarga *m_cargaColetadas;
     GeracaoEscolha m_escolha;
 
     Nfmanual m_nf = Nfmanual::empty;

@@ -3,6 +3,7 @@
 #include "api/api.h"
 #include "api/api_nota_fiscal_manual.h"
 #include "api/api_recebimento.h"
+#include "components/carregador_api.h"
 #include "servicos.h"
 
 namespace dromik {
@@ -17,7 +18,7 @@ DevolucaoModel::DevolucaoModel(const Servicos &servicos, QObject *parent)
 
 QCoro::Task<QList<Nfmanual>> DevolucaoModel::carregarNFs(Api &api)
 {
-    return api.notaFiscalManual().CarregarNFSManuaisNaoFinalizado();
+    return soALista(api.notaFiscalManual().CarregarNFSManuaisNaoFinalizado());
 }
 
 QCoro::Task<QString> DevolucaoModel::devolver(Api &api, qint64 idNotaFiscal, QString observacao, QString usuario,

@@ -3,6 +3,7 @@
 #include "api/api.h"
 #include "api/api_nota_fiscal_manual.h"
 #include "api/api_recebimento_sub_bloco.h"
+#include "components/carregador_api.h"
 #include "servicos.h"
 
 namespace dromik {
@@ -17,7 +18,7 @@ DevolucaoSubBlocoModel::DevolucaoSubBlocoModel(const Servicos &servicos, QObject
 
 QCoro::Task<QList<Nfmanual>> DevolucaoSubBlocoModel::carregarNFs(Api &api)
 {
-    return api.notaFiscalManual().CarregarNFSManuaisNaoFinalizadoSubVao();
+    return soALista(api.notaFiscalManual().CarregarNFSManuaisNaoFinalizadoSubVao());
 }
 
 QCoro::Task<QString> DevolucaoSubBlocoModel::devolver(Api &api, qint64 idNotaFiscal, QString observacao,

@@ -13,6 +13,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
@@ -144,9 +145,24 @@ QCoro::Task<> EmbarqueCargaSoltaCaminhao::getAgendamentoEntradaSaida()
     m_selectedGateOut = {};
     notificar();
 
-    const EventosGateResumo evento = co_await api.agendamento().entradaSaidaGetUltimoEventoGate(idAgendamento);
+    // Shown as it is now, no gate-in: never the previous truck's state under this one, nor a state made of a
+    // lookup that failed (a truck taken for one without a gate-in would be let through the gate again).
+    const auto falhou = [this, ui] {
+        notificar();
+        if (ui)
+            ui->alertarComToastFalha(tr3(u"Falha ao consultar a passagem do veículo pelo gate"_s,
+                                         u"Fallo al consultar el paso del vehículo por el gate"_s,
+                                         u"Failed to look up the vehicle's gate passage"_s),
+                                     s_duracaoToast);
+    };
+    const Carregado<EventosGateResumo> evento
+        = co_await api.agendamento().entradaSaidaGetUltimoEventoGate(idAgendamento);
     if (!guarda)
         co_return;
+    if (evento.falhou()) {
+        falhou();
+        co_return;
+    }
     m_idGateInEvento = evento.idgeorreferenciamentogatein;
     m_idGateOutEvento = evento.idgeorreferenciamentogateout;
 
@@ -159,21 +175,19 @@ QCoro::Task<> EmbarqueCargaSoltaCaminhao::getAgendamentoEntradaSaida()
     if (!guarda)
         co_return;
     if (!passagem) {
-        // Shown as it is now, no gate-in: never the previous truck's state under this one.
-        notificar();
-        if (ui)
-            ui->alertarComToastFalha(tr3(u"Falha ao consultar a passagem do veículo pelo gate"_s,
-                                         u"Fallo al consultar el paso del vehículo por el gate"_s,
-                                         u"Failed to look up the vehicle's gate passage"_s),
-                                     s_duracaoToast);
+        falhou();
         co_return;
     }
     m_veiculoNoTerminal = passagem->id != 0 && passagem->horasaida.value_or(QString()).isEmpty();
 
-    const QList<EntradaSaidaGeorreferenciamento> gates
+    const Carregado<QList<EntradaSaidaGeorreferenciamento>> gates
         = co_await api.agendamento().getEntradaSaidaGeorreferenciamento();
     if (!guarda)
         co_return;
+    if (gates.falhou()) {
+        falhou();
+        co_return;
+    }
     const auto buscaGate = [&gates](qint64 id) {
         const auto achado = std::find_if(gates.cbegin(), gates.cend(), [id](const auto &g) { return g.id == id; });
         return achado == gates.cend() ? EntradaSaidaGeorreferenciamento{} : *achado;

@@ -16,8 +16,10 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
+#include "utils/resultado_acao.h"
 
 #include <QScopedValueRollback>
 
@@ -197,7 +199,7 @@ QCoro::Task<QString> EmbarqueManualModel::ConfirmarCarregamento()
     const bool duasEtapas = m_embarqueDuasEtapas;
     // Everything up to the load belongs to this sequence: another choice meanwhile stops it.
     const GuardaResposta guarda(this, &m_escolhaSequencia);
-    QList<SeqPlanner> planejador;
+    Carregado<QList<SeqPlanner>> planejador;
     try {
         planejador = co_await api.embarque().GetSequenciaPlanner(item.iditem);
     } catch (const ApiException &e) {
@@ -207,6 +209,9 @@ QCoro::Task<QString> EmbarqueManualModel::ConfirmarCarregamento()
     }
     if (!guarda)
         co_return embarque::texto::escolhaAlteradaNaConfirmacao();
+    // Refused, but never as a sequence the planner dropped: its lookup failed.
+    if (planejador.falhou())
+        co_return textoFalhaAoCarregar();
     switch (embarque::conferirPlanejador(planejador, item)) {
     case embarque::EstadoNoPlanejador::Desativada:
         co_return texto::sequenciaDesativada();

@@ -8,8 +8,10 @@
 #include "embarque_manual_textos.h"
 #include "estado_embarque.h"
 #include "utils/acao_ocupada.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
+#include "utils/resultado_acao.h"
 
 #include <exception>
 
@@ -45,9 +47,8 @@ QCoro::Task<> EmbarqueManualModel::atualizarUnitsLidas()
 QCoro::Task<> EmbarqueManualModel::recarregarUnitsLidas()
 {
     const GuardaResposta guarda(this);
-    m_estado->unitsLidas.clear();
     const qint64 idItem = m_itemSelecionado.id;
-    QList<Unit> units;
+    Carregado<QList<Unit>> units;
     try {
         units = co_await m_api.embarque().UnitsItemEmbarque(idItem);
     } catch (const std::exception &e) {
@@ -57,6 +58,13 @@ QCoro::Task<> EmbarqueManualModel::recarregarUnitsLidas()
         co_return;
     if (idItem != m_itemSelecionado.id)
         co_return; // the clerk chose another sequence meanwhile
+    // Never an empty list of readings for a lookup that failed: those shown stay, and the clerk is told.
+    if (units.falhou()) {
+        if (m_ui)
+            m_ui->alertarEmToast(textoFalhaAoCarregar());
+        co_return;
+    }
+    m_estado->unitsLidas.clear();
     m_estado->unitsItemEmbarque = units;
     for (const Unit &unit : units)
         m_estado->unitsLidas << unit.codigobarra;

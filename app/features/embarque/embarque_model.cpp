@@ -14,7 +14,9 @@
 #include "theme/app_theme.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/logging.h"
+#include "utils/resultado_acao.h"
 
 #include <algorithm>
 #include <exception>
@@ -193,18 +195,22 @@ QCoro::Task<> EmbarqueModel::atualizarUnitsLidas()
 {
     const GuardaResposta guarda(this, &m_escolhaSequencia);
     QString nome = u"readings list"_s;
-    std::function<QCoro::Task<>()> acao = [this, guarda, id = m_itemSelecionado.id] {
-        m_estado->unitsLidas.clear();
-        return recarregarLidas(id, guarda);
-    };
+    std::function<QCoro::Task<>()> acao
+        = [this, guarda, id = m_itemSelecionado.id] { return recarregarLidas(id, guarda); };
     co_await m_atualizacaoLidas->aguardar(std::move(nome), std::move(acao));
 }
 
 QCoro::Task<> EmbarqueModel::recarregarLidas(qint64 idItem, GuardaResposta guarda)
 {
-    const QList<Unit> units = co_await m_api.embarque().UnitsItemEmbarque(idItem);
+    const Carregado<QList<Unit>> units = co_await m_api.embarque().UnitsItemEmbarque(idItem);
     if (!guarda)
         co_return;
+    // Never an empty list of readings for a lookup that failed: those shown stay, and the clerk is told.
+    if (units.falhou()) {
+        if (m_ui)
+            m_ui->alertarEmToast(textoFalhaAoCarregar());
+        co_return;
+    }
     m_estado->unitsItemEmbarque = units;
     m_estado->unitsLidas = codigosDe(units);
 }

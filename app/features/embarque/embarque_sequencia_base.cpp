@@ -10,7 +10,9 @@
 #include "estado_embarque.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
+#include "utils/carregado.h"
 #include "utils/logging.h"
+#include "utils/resultado_acao.h"
 
 #include <algorithm>
 #include <exception>
@@ -228,9 +230,13 @@ QCoro::Task<> EmbarqueSequenciaBase::carregarSequencia(ItemEmbarque item, Guarda
     }
 
     try {
-        const QList<Unit> units = co_await api.embarque().UnitsItemEmbarque(item.id);
+        const Carregado<QList<Unit>> units = co_await api.embarque().UnitsItemEmbarque(item.id);
         if (!guarda)
             co_return;
+        // The count would say nothing was read: the clerk is told it failed instead (the confirmation asks the
+        // server's readings again before anything is loaded).
+        if (units.falhou() && m_ui)
+            m_ui->alertarEmToast(textoFalhaAoCarregar());
         m_estado->unitsItemEmbarque = units;
         unitsDaSequenciaLidas(units);
         for (const Unit &unit : units)

@@ -272,9 +272,12 @@ QCoro::Task<> EmbarqueSubVaoBase::doEmbarcar()
         if (!conferidas || !*conferidas)
             co_return;
     }
-    // Only the codes read on this screen travel: the server's own for the item are dropped.
-    const std::optional<QList<Unit>> doServidor = co_await entrega(api.embarque().UnitsItemEmbarque(item.id));
-    if (!doServidor)
+    // Only the codes read on this screen travel: the server's own for the item are dropped, and without them (a
+    // failed lookup) nothing is loaded. The loading question came first: there is a UI port.
+    const auto doServidor = co_await entrega(api.embarque().UnitsItemEmbarque(item.id));
+    if (doServidor && doServidor->falhou())
+        m_ui->alertarEmToast(textoFalhaAoCarregar());
+    if (!doServidor || doServidor->falhou())
         co_return;
     for (const Unit &unit : *doServidor) {
         m_estado->units.removeAll(unit.codigobarra);

@@ -13,8 +13,10 @@
 #include "localization/tr3.h"
 #include "theme/app_theme.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
+#include "utils/resultado_acao.h"
 
 #include <algorithm>
 #include <exception>
@@ -121,7 +123,7 @@ QCoro::Task<QString> EnvioDoEmbarque::ConfirmarCarregamento()
         co_return texto::selecionePlaca();
     }
 
-    QList<SeqPlanner> planejador;
+    Carregado<QList<SeqPlanner>> planejador;
     try {
         planejador = co_await api.embarque().GetSequenciaPlanner(item.iditem);
     } catch (const ApiException &e) {
@@ -131,6 +133,9 @@ QCoro::Task<QString> EnvioDoEmbarque::ConfirmarCarregamento()
     }
     if (!guarda)
         co_return texto::escolhaAlteradaNaConfirmacao();
+    // Refused, but never as a sequence the planner dropped: its lookup failed.
+    if (planejador.falhou())
+        co_return textoFalhaAoCarregar();
     switch (embarque::conferirPlanejador(planejador, item)) {
     case embarque::EstadoNoPlanejador::Desativada:
         co_return texto::sequenciaDesativada();
@@ -140,7 +145,7 @@ QCoro::Task<QString> EnvioDoEmbarque::ConfirmarCarregamento()
         break;
     }
 
-    QList<Unit> noServidor;
+    Carregado<QList<Unit>> noServidor;
     try {
         noServidor = co_await api.embarque().UnitsItemEmbarque(item.id);
     } catch (const std::exception &e) {
@@ -148,6 +153,9 @@ QCoro::Task<QString> EnvioDoEmbarque::ConfirmarCarregamento()
     }
     if (!guarda)
         co_return texto::escolhaAlteradaNaConfirmacao();
+    // Without the server's readings another clerk's cannot be told apart: nothing is loaded on a failed lookup.
+    if (noServidor.falhou())
+        co_return textoFalhaAoCarregar();
     if (embarque::temLeituraNovaDeOutroUsuario(noServidor, modelo.m_unitsConhecidas, modelo.usuario())) {
         if (ui) {
             QString titulo = texto::atencao();
@@ -211,7 +219,7 @@ QCoro::Task<QString> EnvioDoEmbarque::carregar(ItemEmbarque item, QStringList co
     if (!duasEtapas)
         ConfirmacaoDaSequencia::avisarPlanejador(api, ui, item.iditem);
     const EntregaAoDono entrega(this, lcEmbarque, u"pending items of the hold"_s);
-    std::optional<QList<ItemEmbarque>> pendentes;
+    std::optional<Carregado<QList<ItemEmbarque>>> pendentes;
     try {
         pendentes = co_await entrega(api.embarque().GetItemsEmbarquePendentesPorao(idEmbarque, porao));
     } catch (const std::exception &e) {
@@ -220,6 +228,11 @@ QCoro::Task<QString> EnvioDoEmbarque::carregar(ItemEmbarque item, QStringList co
     }
     if (!pendentes)
         co_return ok;
+    // A lookup that failed lists nothing pending: the tier is not told finished on its strength.
+    if (pendentes->falhou()) {
+        qCWarning(lcEmbarque) << "pending items of the hold not loaded";
+        co_return ok;
+    }
     m_tierFinalizado = std::none_of(pendentes->begin(), pendentes->end(), [&item](const ItemEmbarque &p) {
         return p.porao == item.porao && p.tierporao == item.tierporao;
     });

@@ -2,7 +2,9 @@
 
 #include "api/api.h"
 #include "api/api_cadastro.h"
+#include "components/carregador_api.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 
 #include <QHash>
 
@@ -30,7 +32,7 @@ ListasParSubVao *EscolhaDosPares::listasDoPar(ParSubVao *par)
     const QPointer<ParSubVao> dono(par);
     auto indice = [this, dono] { return dono ? int(m_pares->lista().indexOf(dono.data())) : -1; };
     ListasParSubVao::Acoes acoes{
-        .carregarBlocos = [this] { return m_api.cadastro().CarregarBlocos(); },
+        .carregarBlocos = [this] { return soALista(m_api.cadastro().CarregarBlocos()); },
         .aoEscolherBloco =
             [this, indice](qint64 idBloco) {
                 const int i = indice();
@@ -121,8 +123,9 @@ QCoro::Task<> EscolhaDosPares::carregarOcupacao(QPointer<ParSubVao> p)
     if (!p)
         co_return;
     const GuardaResposta guarda(listasDoPar(p), &listasDoPar(p)->escolhaVao);
-    const QList<OcupacaoSubVao> ocupacoes = co_await api.cadastro().CarregarOcupacaoSubBlocos(p->idBloco());
-    if (!guarda || !p)
+    const Carregado<QList<OcupacaoSubVao>> ocupacoes = co_await api.cadastro().CarregarOcupacaoSubBlocos(p->idBloco());
+    // A lookup that failed would show every sub-bay free: the occupancy shown stays.
+    if (!guarda || !p || ocupacoes.falhou())
         co_return;
     QHash<qint64, OcupacaoSubVao> mapa;
     for (const OcupacaoSubVao &ocupacao : ocupacoes)

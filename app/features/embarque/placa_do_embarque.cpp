@@ -6,6 +6,7 @@
 #include "embarque_model.h"
 #include "estado_embarque.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 
 using namespace Qt::StringLiterals;
 
@@ -53,8 +54,9 @@ void PlacaDoEmbarque::escolher(const PlacasSemirreboqueEmbarque &placa)
 
 QCoro::Task<> PlacaDoEmbarque::recontarSequencia(qint64 idItem, GuardaResposta guarda)
 {
-    const QList<Unit> units = co_await m_modelo.m_api.embarque().UnitsItemEmbarque(idItem);
-    if (guarda)
+    const Carregado<QList<Unit>> units = co_await m_modelo.m_api.embarque().UnitsItemEmbarque(idItem);
+    // A lookup that failed says nothing of the readings: those shown stay.
+    if (guarda && !units.falhou())
         m_modelo.aplicarRecarga(units);
 }
 

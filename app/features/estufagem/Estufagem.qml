@@ -160,6 +160,13 @@ TelaFeature {
                 onClicked: screen.model.confirmacao.confirmar()
             }
         }
+
+        // The codes the server had stuffed: without them CONFIRMAR would send a content list that lacks them.
+        Carregamento {
+            objectName: "cargaUnits"
+            Layout.fillWidth: true
+            estado: screen.model.leitura.carga
+        }
     }
 
     FolhaDeFotos {

@@ -3,6 +3,7 @@
 #include "Interfaces/efetuar_estufagem.h"
 #include "api/api.h"
 #include "api/api_estufagem.h"
+#include "components/estado_carga.h"
 #include "estufagem_comum.h"
 #include "estufagem_model.h"
 #include "localization/tr3.h"
@@ -72,7 +73,8 @@ void ConfirmacaoDaEstufagem::confirmar()
 
 QCoro::Task<> ConfirmacaoDaEstufagem::doConfirmar()
 {
-    if (!m_ui)
+    // The content list lacks the codes the server had when they did not load: it is never sent so.
+    if (!m_ui || m_model->leitura()->carga()->falhou())
         co_return;
     const QString pergunta = tr3(u"confirmar?"_s, u"¿confirmar?"_s, u"confirm?"_s);
     const bool vazio = m_model->leitura()->units().isEmpty();

@@ -3,6 +3,7 @@
 #include "api/api.h"
 #include "api/api_estufagem.h"
 #include "class/sessao_usuario.h"
+#include "components/estado_carga.h"
 #include "components/ui_port.h"
 #include "estufagem_comum.h"
 #include "servicos.h"
@@ -116,8 +117,9 @@ bool EstufagemModel::carregandoContainer() const
 
 bool EstufagemModel::podeConfirmar() const
 {
+    // A container whose stuffed codes did not load cannot be confirmed: its content list would lack them.
     return temContainer() && !m_confirmacao->processando() && !m_confirmacao->enviando()
-        && m_fotos->operacoesFotos() == 0;
+        && m_fotos->operacoesFotos() == 0 && !m_leitura->carga()->falhou();
 }
 
 qint64 EstufagemModel::indiceRetiradaVazio() const

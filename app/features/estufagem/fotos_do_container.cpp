@@ -11,7 +11,9 @@
 #include "theme/app_theme.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/guarda_resposta.h"
+#include "utils/resultado_acao.h"
 
 #include <array>
 #include <exception>
@@ -76,28 +78,34 @@ QVariantList FotosDoContainer::fotosTiles() const
     return tiles;
 }
 
-QCoro::Task<> FotosDoContainer::carregarFotosDoBookingItem(bool limparAntes)
+QCoro::Task<bool> FotosDoContainer::carregarFotosDoBookingItem(bool limparAntes)
 {
     Api &api = m_api;
     if (!m_model->temContainer())
-        co_return;
+        co_return false;
     const auto operacao = m_operacoesFotos->passo();
     const GuardaResposta guarda(this, &m_model->escolha());
     const qint64 id = m_model->containerSelecionado()->id;
-    Json resposta;
+    Carregado<std::optional<Json>> resposta;
     try {
         resposta = co_await api.estufagem().GetFotosContainerByIdBooking(id);
     } catch (const std::exception &e) {
         qCWarning(lcEstufagem) << "photos of booking item" << id << "not loaded:" << e.what();
-        co_return;
+        co_return false;
     }
     if (!guarda) {
         qCInfo(lcEstufagem) << "photos of booking item" << id << "dropped: the container changed";
-        co_return;
+        co_return false;
     }
-    const std::optional<Json> registro = fotos_booking_item::registroDaResposta(resposta);
+    // Never an empty set of photos for a lookup that failed: the sheet's closing sends all six, and would clear
+    // the server's.
+    if (resposta.falhou()) {
+        toast(m_ui, corFalha(), textoFalhaAoCarregar(), duracaoToastMs);
+        co_return false;
+    }
+    const std::optional<Json> registro = fotos_booking_item::registroDaResposta(resposta.value_or(Json()));
     if (!registro)
-        co_return;
+        co_return true;
     if (limparAntes)
         m_fotos.fill(std::nullopt);
     const fotos_booking_item::Textos textos = fotos_booking_item::textosDoRegistro(*registro);
@@ -109,12 +117,13 @@ QCoro::Task<> FotosDoContainer::carregarFotosDoBookingItem(bool limparAntes)
             // The slots read so far keep their photos.
             qCWarning(lcEstufagem) << "photo" << i + 1 << "of booking item" << id << "is not base64";
             Q_EMIT changed();
-            co_return;
+            co_return true;
         }
         m_fotos[i] = std::move(bytes);
     }
     m_fotosAlteradas = false;
     Q_EMIT changed();
+    co_return true;
 }
 
 QCoro::Task<> FotosDoContainer::updBookingItem()
@@ -148,7 +157,7 @@ QCoro::Task<> FotosDoContainer::updBookingItem()
     toast(m_ui, AppTheme::successColor(),
           tr3(u"Fotos gravadas com sucesso"_s, u"Fotos guardadas con éxito"_s, u"Photos saved successfully"_s),
           duracaoToastMs);
-    co_await carregarFotosDoBookingItem(true);
+    [[maybe_unused]] const bool recarregadas = co_await carregarFotosDoBookingItem(true);
     if (!guarda)
         co_return;
     m_fotosAlteradas = false;
@@ -185,9 +194,10 @@ QCoro::Task<> FotosDoContainer::doAbrirFotos()
     if (!podeAbrirFotos())
         co_return;
     const GuardaResposta guarda(this, &m_model->escolha());
-    // Changes a refused save kept are the clerk's latest: the server's photos do not replace them.
-    if (!m_fotosAlteradas)
-        co_await carregarFotosDoBookingItem();
+    // Changes a refused save kept are the clerk's latest: the server's photos do not replace them. Photos that
+    // failed to load open no sheet.
+    if (!m_fotosAlteradas && !co_await carregarFotosDoBookingItem())
+        co_return;
     if (guarda)
         Q_EMIT abrirFolhaFotos();
 }

@@ -52,8 +52,9 @@ public:
     [[nodiscard]] QVariantList fotosTiles() const;
 
     // Fills the slots from the server's photo record (emptying them all first when asked); a slot the
-    // record has no photo for keeps its own.
-    [[nodiscard]] QCoro::Task<> carregarFotosDoBookingItem(bool limparAntes = false);
+    // record has no photo for keeps its own. False, the slots untouched and the clerk told, when the photos
+    // failed to load (or the container changed meanwhile).
+    [[nodiscard]] QCoro::Task<bool> carregarFotosDoBookingItem(bool limparAntes = false);
     // Sends the six slots when they were changed; once saved, reloads them.
     [[nodiscard]] QCoro::Task<> updBookingItem();
     void addImageFoto(int slot, QByteArray foto);

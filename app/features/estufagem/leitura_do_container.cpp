@@ -2,13 +2,17 @@
 
 #include "api/api.h"
 #include "api/api_estufagem.h"
+#include "components/estado_carga.h"
 #include "components/ui_port.h"
 #include "environment/flavor_config.h"
 #include "estufagem_comum.h"
 #include "estufagem_model.h"
+#include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "servicos.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
+#include "utils/resultado_acao.h"
 #include "utils/texto_real.h"
 
 #include <cmath>
@@ -43,7 +47,11 @@ LeituraDoContainer::LeituraDoContainer(const Servicos &servicos, EstufagemModel 
     , m_ui(servicos.ui)
     , m_model(model)
     , m_tela(new TelaDeLeitura(servicos, *this, this))
+    // A failure in the alert and the failure line; the reads that wait for the codes tell it again themselves.
+    , m_carga(new EstadoCarga(u"stuffed units of the container"_s, {}, servicos.ui, this,
+                              Desfecho{.falha = Desfecho::Falha::alerta, .tituloFalha = textosDoDromik().errorLabel()}))
 {
+    connect(m_carga, &EstadoCarga::mudou, this, &LeituraDoContainer::changed);
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &LeituraDoContainer::focoNaUnit);
 }
 
@@ -72,22 +80,28 @@ QString LeituraDoContainer::limiteUnitsLabel() const
 
 QCoro::Task<> LeituraDoContainer::carregarUnits(qint64 idBookingItem, GuardaResposta guarda)
 {
+    co_await m_carga->recarregarEAguardar([this, idBookingItem, guarda] { return lerUnits(idBookingItem, guarda); });
+}
+
+QCoro::Task<ResultadoAcao> LeituraDoContainer::lerUnits(qint64 idBookingItem, GuardaResposta guarda)
+{
     Api &api = m_api;
-    QStringList stuffed;
-    try {
-        stuffed = co_await api.estufagem().GetUnitsByBookingItem(idBookingItem);
-    } catch (const std::exception &e) {
-        qCWarning(lcEstufagem) << "stuffed units of booking item" << idBookingItem << "not loaded:" << e.what();
-    }
+    // A reply that does not read raises: the load state counts it as a failure.
+    const Carregado<QStringList> stuffed = co_await api.estufagem().GetUnitsByBookingItem(idBookingItem);
     if (!guarda)
-        co_return;
+        co_return ResultadoAcao::ignorado();
+    // Never a content list without the codes the container already holds: CONFIRMAR would take them out.
+    if (stuffed.falhou())
+        co_return ResultadoAcao::falha(textoFalhaAoCarregar());
     // Codes validated while the list was on its way stay after the server's.
     m_units = stuffed + m_units;
     Q_EMIT changed();
+    co_return ResultadoAcao::feita();
 }
 
 void LeituraDoContainer::esquecer()
 {
+    m_carga->parar();
     m_units.clear();
     m_unitsSelecionadas.clear();
     Q_EMIT changed();
@@ -160,6 +174,16 @@ QCoro::Task<> LeituraDoContainer::ler(QString codigo)
 {
     if (!m_model->temContainer()) {
         m_tela->descartar(codigo);
+        co_return;
+    }
+    // The limit counts the codes the server had: they must be in first.
+    const EntregaAoDono carga(this, lcEstufagem, u"the stuffed units before the read of %1"_s.arg(codigo));
+    const std::optional<bool> pronta = co_await carga(m_tela->cargaPronta());
+    if (!pronta)
+        co_return;
+    if (!*pronta) {
+        m_tela->descartar(codigo);
+        Q_EMIT focoNaUnit();
         co_return;
     }
     // Without a limit nothing is refused for it.

@@ -4,6 +4,7 @@
 #include "components/tela_de_leitura.h"
 #include "components/unit_input_controller.h"
 #include "utils/guarda_resposta.h"
+#include "utils/resultado_acao.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -16,6 +17,7 @@
 namespace dromik {
 
 class Api;
+class EstadoCarga;
 class EstufagemModel;
 class UiPort;
 struct Servicos;
@@ -31,6 +33,9 @@ class LeituraDoContainer : public QObject, public VarianteDeLeitura
     QML_UNCREATABLE("part of the stuffing screen")
     Q_PROPERTY(dromik::UnitInputController *unitController READ unitController CONSTANT)
     Q_PROPERTY(QStringList units READ units NOTIFY changed)
+    // The codes the server had stuffed, on their way or failed to load: CONFIRMAR, which sends the container's
+    // whole content, waits for them.
+    Q_PROPERTY(dromik::EstadoCarga *carga READ carga CONSTANT)
     Q_PROPERTY(QStringList unitsSelecionadas READ unitsSelecionadas NOTIFY changed)
     Q_PROPERTY(QString limiteUnitsLabel READ limiteUnitsLabel NOTIFY changed)
     Q_PROPERTY(bool desestufagemPendente READ desestufagemPendente NOTIFY changed)
@@ -44,6 +49,7 @@ public:
 
     [[nodiscard]] UnitInputController *unitController() const { return m_tela->unit(); }
     [[nodiscard]] QStringList units() const { return m_units; }
+    [[nodiscard]] EstadoCarga *carga() const { return m_carga; }
     [[nodiscard]] QStringList unitsSelecionadas() const { return m_unitsSelecionadas; }
     [[nodiscard]] QString limiteUnitsLabel() const;
     [[nodiscard]] bool desestufagemPendente() const { return m_desestufagemPendente; }
@@ -71,7 +77,7 @@ public:
     Q_INVOKABLE void limparUnits();
 
     // The codes the server had stuffed into the booking item, ahead of those validated while they were on
-    // their way; nothing once `guarda` no longer holds.
+    // their way, under the load state carga; nothing once `guarda` no longer holds.
     [[nodiscard]] QCoro::Task<> carregarUnits(qint64 idBookingItem, GuardaResposta guarda);
     // A new container (or none): what was read and marked belongs to the former one.
     void esquecer();
@@ -92,12 +98,15 @@ private:
     [[nodiscard]] Envio prepararLeitura(const Leitura &leitura) override;
     void leituraLargada(const Leitura &leitura) override;
     [[nodiscard]] const GeracaoEscolha *escolhaDaLeitura() const override;
+    [[nodiscard]] EstadoCarga *cargaDaLeitura() const override { return m_carga; }
+    [[nodiscard]] QCoro::Task<ResultadoAcao> lerUnits(qint64 idBookingItem, GuardaResposta guarda);
     [[nodiscard]] QCoro::Task<> lerCodigo(TelaDeLeitura &, QString codigo) override { return ler(std::move(codigo)); }
 
     Api &m_api;
     UiPort *m_ui;
     EstufagemModel *m_model;
     TelaDeLeitura *m_tela;
+    EstadoCarga *m_carga;
     QStringList m_units;
     QStringList m_unitsSelecionadas;
     bool m_desestufagemPendente = false;

@@ -9,7 +9,9 @@
 #include "estufagem_comum.h"
 #include "localization/tr3.h"
 #include "servicos.h"
+#include "utils/carregado.h"
 #include "utils/guarda_resposta.h"
+#include "utils/resultado_acao.h"
 
 #include <exception>
 
@@ -59,13 +61,19 @@ QCoro::Task<std::optional<QString>> TransferenciaModel::verificar(QString code)
     const GuardaResposta guarda(this);
     Api &api = m_api;
     qint64 idproduto = 0;
+    bool falhou = false;
     try {
-        idproduto = (co_await api.recebimento().getDadosUnitByCodigobarra(code)).idproduto;
+        const Carregado<DetalhesUnit> dados = co_await api.recebimento().getDadosUnitByCodigobarra(code);
+        idproduto = dados.idproduto;
+        falhou = dados.falhou();
     } catch (const std::exception &e) {
         qCWarning(lcEstufagem) << "product of" << code << "not read:" << e.what();
     }
     if (!guarda)
         co_return std::nullopt;
+    // Refused, but as the failed lookup it is, never as a unit not found.
+    if (falhou)
+        co_return textoFalhaAoCarregar();
     if (idproduto == 0)
         co_return tr3(u"Unit não encontrada"_s, u"Unit no encontrada"_s, u"Unit not found"_s);
     // Against the lot chosen now: the clerk may have picked another while the lookup ran.

@@ -12,6 +12,7 @@
 #include "theme/app_theme.h"
 #include "theme/screen_colors.h"
 #include "utils/acao_ocupada.h"
+#include "utils/carregado.h"
 #include "utils/string_utils.h"
 
 using namespace Qt::StringLiterals;
@@ -157,9 +158,10 @@ QCoro::Task<ResultadoAcao> ControleGateModel::carregarViagem(Viagem viagem)
 {
     const GuardaResposta guarda(this, &m_escolha);
     Api &api = m_api;
-    QList<Nfxml> nfs = co_await api.viagem().nfxmlGetByViagem(viagem.id);
+    Carregado<QList<Nfxml>> nfs = co_await api.viagem().nfxmlGetByViagem(viagem.id);
     if (!guarda)
         co_return ResultadoAcao::ignorado();
+    exigirCarga(nfs, "the trip's invoices"); // never "this trip has no invoice" for a lookup that failed
     m_nfs = std::move(nfs);
     m_notaFiscal = numeroNotaFiscalGate(m_nfs);
     m_viagem = std::move(viagem);

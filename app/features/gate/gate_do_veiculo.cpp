@@ -10,6 +10,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/string_utils.h"
 
 #include <stdexcept>
@@ -104,9 +105,12 @@ QCoro::Task<GateDoVeiculo::Agenda> GateDoVeiculo::buscarAgenda(Nfxml nf, GuardaR
 {
     Agenda agenda;
     if (nf.idmodal != 1) {
-        const QList<Agendamento> agendamentos = co_await m_api.agendamento().getAgendamento(nf.placaValida(), nf.danfe);
+        const Carregado<QList<Agendamento>> agendamentos
+            = co_await m_api.agendamento().getAgendamento(nf.placaValida(), nf.danfe);
         if (!guarda)
             co_return agenda;
+        // Taken for "no schedule", it would let the gate pass the vehicle without its schedule.
+        exigirCarga(agendamentos, "the vehicle's schedule");
         if (!agendamentos.isEmpty())
             agenda.agendamento = agendamentos.first();
     }
@@ -119,7 +123,7 @@ QCoro::Task<> GateDoVeiculo::buscarEntradaSaida(Agenda &agenda, GuardaResposta g
 {
     if (agenda.agendamento.id == 0)
         co_return;
-    const PassagensDoAgendamento passagens
+    const Carregado<QList<EntradaSaida>> passagens
         = co_await m_api.agendamento().getEntradaSaidaByTicket(agenda.agendamento.id);
     if (!guarda)
         co_return;

@@ -2,6 +2,7 @@
 
 #include "localization/app_localizations.h"
 #include "localization/tr3.h"
+#include "utils/carregado.h"
 #include "utils/string_utils.h"
 
 #include <algorithm>
@@ -73,11 +74,10 @@ QString dataLocal(const QString &texto)
     return StringUtils::formatDateTime(lerData(texto).toQDateTime().toLocalTime());
 }
 
-EntradaSaida primeiraPassagem(const PassagensDoAgendamento &passagens)
+EntradaSaida primeiraPassagem(const Carregado<QList<EntradaSaida>> &passagens)
 {
-    if (passagens.falhou)
-        throw std::runtime_error("the schedule's passages could not be read");
-    return passagens.entradas.isEmpty() ? EntradaSaida() : passagens.entradas.first();
+    exigirCarga(passagens, "the schedule's passages");
+    return passagens.isEmpty() ? EntradaSaida() : passagens.first();
 }
 
 QCoro::Task<QString> respostaDe(QCoro::Task<QString> escrita)

@@ -41,7 +41,7 @@ namespace gate {
 
 // The schedule's passage the gate goes by: the first, or the empty one when there is none. Throws when the
 // lookup failed: taken for "no passage yet", it would let GATE IN send a second gate-in.
-[[nodiscard]] EntradaSaida primeiraPassagem(const PassagensDoAgendamento &passagens);
+[[nodiscard]] EntradaSaida primeiraPassagem(const Carregado<QList<EntradaSaida>> &passagens);
 
 // The write's answer, or the message of a write that raised instead of answering.
 [[nodiscard]] QCoro::Task<QString> respostaDe(QCoro::Task<QString> escrita);

@@ -4,6 +4,7 @@
 #include "api/api_agendamento.h"
 #include "api/api_recebimento.h"
 #include "gate_regras.h"
+#include "utils/carregado.h"
 
 #include <stdexcept>
 
@@ -70,10 +71,12 @@ QCoro::Task<DadosVeiculo> buscarVeiculo(Api *api, Viagem viagem, QList<Nfxml> nf
 
     DadosVeiculo dados;
     if (rodoviaria) {
-        const QList<Agendamento> agendamentos
+        const Carregado<QList<Agendamento>> agendamentos
             = co_await api->agendamento().getAgendamentoCargaSolta(primeira.placaValida(), primeira.danfe);
         if (!guarda)
             co_return dados;
+        // Taken for "no schedule", it would let the gate pass the vehicle without its schedule.
+        exigirCarga(agendamentos, "the vehicle's schedule");
         if (!agendamentos.isEmpty())
             dados.agendamento = agendamentos.first();
     }
@@ -102,7 +105,7 @@ QCoro::Task<DadosVeiculo> buscarVeiculo(Api *api, Viagem viagem, QList<Nfxml> nf
     dados.tempos = temposOperacao(nfs, units);
 
     if (dados.agendamento.id != 0) {
-        const PassagensDoAgendamento passagens
+        const Carregado<QList<EntradaSaida>> passagens
             = co_await api->agendamento().getEntradaSaidaByTicket(dados.agendamento.id);
         if (!guarda)
             co_return dados;

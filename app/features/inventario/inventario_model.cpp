@@ -3,6 +3,7 @@
 #include "api/api.h"
 #include "api/api_inventario.h"
 #include "api/api_produto.h"
+#include "components/carregador_api.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 
@@ -20,7 +21,7 @@ InventarioModel::InventarioModel(const Servicos &servicos, QObject *parent)
 
 QCoro::Task<QList<InventarioProduto>> InventarioModel::carregarSkus(Api &api)
 {
-    return api.produto().ProdutoGetByIdBloco(selectedBloco().id);
+    return soALista(api.produto().ProdutoGetByIdBloco(selectedBloco().id));
 }
 
 QCoro::Task<QString> InventarioModel::enviar(Api &api, Inventario inventario)

@@ -24,7 +24,7 @@ InventarioQuadraModel::InventarioQuadraModel(const Servicos &servicos, QObject *
     m_quadras.setDescricao(&InventarioQuadraModel::entradaQuadra);
     // Always open: without a block it asks for block 0.
     m_quadras.setCarregador([this, api = &servicos.cliente()](QString, qsizetype) {
-        return api->cadastro().QuadraGetByBloco(selectedBloco().id);
+        return soALista(api->cadastro().QuadraGetByBloco(selectedBloco().id));
     });
     m_quadras.controlador()->setFiltroLocal(true);
     m_quadras.setAoEscolher(
@@ -56,7 +56,7 @@ void InventarioQuadraModel::setSelectedQuadra(const QuadraByBloco &quadra)
 
 QCoro::Task<QList<InventarioProduto>> InventarioQuadraModel::carregarSkus(Api &api)
 {
-    return api.produto().ProdutoGetByIdQuadra(m_quadra.id, selectedBloco().id);
+    return soALista(api.produto().ProdutoGetByIdQuadra(m_quadra.id, selectedBloco().id));
 }
 
 QCoro::Task<QString> InventarioQuadraModel::enviar(Api &api, Inventario inventario)

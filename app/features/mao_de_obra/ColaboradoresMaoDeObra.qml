@@ -37,9 +37,17 @@ ColumnLayout {
         }
     }
 
+    // The list as it loads: a failure is told here, never as a list without workers.
+    Carregamento {
+        objectName: "cargaColaboradores"
+        Layout.fillWidth: true
+        estado: colaboradores.emUso.carga
+    }
+
     ColumnLayout {
         objectName: "semColaboradores"
-        visible: colaboradores.emUso.colaboradoresEmUso.length === 0
+        visible: colaboradores.emUso.colaboradoresEmUso.length === 0 && !colaboradores.emUso.carga.falhou
+                 && !colaboradores.emUso.carga.carregando
         Layout.fillWidth: true
         Layout.topMargin: 48
         Layout.bottomMargin: 48

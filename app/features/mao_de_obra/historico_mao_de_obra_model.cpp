@@ -8,6 +8,8 @@
 #include "mao_de_obra_model.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
+#include "utils/resultado_acao.h"
 
 #include <QDate>
 
@@ -70,9 +72,13 @@ QCoro::Task<> HistoricoMaoDeObraModel::searchOnTap()
         co_return;
     }
     const GuardaResposta guarda(this, &m_intervalo);
-    QList<ColaboradorMaoDeObra> achados = co_await m_api.relatorios().listMaoDeObraByData(m_dataInicio, m_dataFim);
+    Carregado<QList<ColaboradorMaoDeObra>> achados
+        = co_await m_api.relatorios().listMaoDeObraByData(m_dataInicio, m_dataFim);
     if (!guarda)
         co_return;
+    // A search that failed found nothing either: the clerk is told, not left with an empty history.
+    if (achados.falhou() && m_ui)
+        m_ui->toastFalha(textoFalhaAoCarregar(), MaoDeObraModel::duracaoToast);
     m_resultados = std::move(achados);
     Q_EMIT changed();
 }

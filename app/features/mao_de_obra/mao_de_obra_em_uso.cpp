@@ -3,7 +3,10 @@
 #include "api/api.h"
 #include "api/api_relatorios.h"
 #include "class/sessao_usuario.h"
+#include "components/estado_carga.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
+#include "utils/resultado_acao.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,6 +15,7 @@ namespace dromik {
 MaoDeObraEmUso::MaoDeObraEmUso(Api &api, SessaoUsuario *usuario, QObject *parent)
     : QObject(parent)
     , m_api(api)
+    , m_carga(new EstadoCarga(u"workers in use"_s, {}, nullptr, this))
     , m_usuario(usuario)
 { }
 
@@ -19,12 +23,20 @@ MaoDeObraEmUso::~MaoDeObraEmUso() = default;
 
 QCoro::Task<> MaoDeObraEmUso::getListaMaoDeObraUso()
 {
+    co_await m_carga->recarregarEAguardar([this] { return lerLista(); });
+}
+
+QCoro::Task<ResultadoAcao> MaoDeObraEmUso::lerLista()
+{
     const GuardaResposta guarda(this, &m_sessao);
-    QList<ColaboradorMaoDeObra> lista = co_await m_api.relatorios().listaMaoDeObra();
+    Carregado<QList<ColaboradorMaoDeObra>> lista = co_await m_api.relatorios().listaMaoDeObra();
     if (!guarda)
-        co_return;
+        co_return ResultadoAcao::ignorado();
+    if (lista.falhou())
+        co_return ResultadoAcao::falha(textoFalhaAoCarregar());
     m_emUso = std::move(lista);
     Q_EMIT changed();
+    co_return ResultadoAcao::feita();
 }
 
 void MaoDeObraEmUso::recarregarColaboradores()
@@ -32,7 +44,7 @@ void MaoDeObraEmUso::recarregarColaboradores()
     // Without a login there is nobody to ask (the list loaded on its own).
     if (!m_usuario || !m_usuario->token())
         return;
-    lancarEmSegundoPlano(this, u"getListaMaoDeObraUso"_s, [this] { return getListaMaoDeObraUso(); });
+    m_carga->recarregar([this] { return lerLista(); });
 }
 
 void MaoDeObraEmUso::limpar()
@@ -44,6 +56,7 @@ void MaoDeObraEmUso::limpar()
 void MaoDeObraEmUso::reiniciar()
 {
     m_sessao.avancar();
+    m_carga->parar();
     limpar();
 }
 

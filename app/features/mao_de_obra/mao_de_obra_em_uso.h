@@ -3,6 +3,7 @@
 #include "Interfaces/mao_de_obra.h"
 #include "colaborador_tile.h"
 #include "utils/guarda_resposta.h"
+#include "utils/resultado_acao.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -13,6 +14,7 @@
 namespace dromik {
 
 class Api;
+class EstadoCarga;
 class SessaoUsuario;
 
 // The workers in use: their list, loaded when the clerk opens it, again each time its page shows, and after
@@ -23,6 +25,8 @@ class MaoDeObraEmUso : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("made by MaoDeObraModel")
     Q_PROPERTY(QList<dromik::ColaboradorTile> colaboradoresEmUso READ colaboradoresEmUso NOTIFY changed)
+    // The list on its way, or failed to load: a failure is never shown as "no workers in use".
+    Q_PROPERTY(dromik::EstadoCarga *carga READ carga CONSTANT)
 
 public:
     MaoDeObraEmUso(Api &api, SessaoUsuario *usuario, QObject *parent);
@@ -30,8 +34,9 @@ public:
 
     [[nodiscard]] QList<ColaboradorTile> colaboradoresEmUso() const { return ColaboradorTile::deLista(m_emUso); }
     [[nodiscard]] const QList<ColaboradorMaoDeObra> &listaMaoDeObraUso() const { return m_emUso; }
+    [[nodiscard]] EstadoCarga *carga() const { return m_carga; }
 
-    // Completes once the list is in (or the call failed, which leaves it as it was).
+    // Completes once the list is in (or the call failed, which leaves it as it was and is told by carga).
     [[nodiscard]] QCoro::Task<> getListaMaoDeObraUso();
     // The page shown: the list loaded again, not waited for.
     Q_INVOKABLE void recarregarColaboradores();
@@ -44,7 +49,10 @@ Q_SIGNALS:
     void changed();
 
 private:
+    [[nodiscard]] QCoro::Task<ResultadoAcao> lerLista();
+
     Api &m_api;
+    EstadoCarga *m_carga;
     QPointer<SessaoUsuario> m_usuario;
     QList<ColaboradorMaoDeObra> m_emUso;
     GeracaoEscolha m_sessao; // a change of session drops the answers asked before it

@@ -9,6 +9,8 @@
 #include "mao_de_obra_model.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
+#include "utils/resultado_acao.h"
 
 #include <QLoggingCategory>
 
@@ -132,7 +134,7 @@ QCoro::Task<ResultadoAcao> RelatoriosMaoDeObraModel::buscarPorData(bool umDia)
 QCoro::Task<> RelatoriosMaoDeObraModel::pesquisar(Pedido pedido)
 {
     const GuardaResposta guarda(this, &m_busca);
-    QList<RelatorioMaoDeObraInterface> lista;
+    Carregado<QList<RelatorioMaoDeObraInterface>> lista;
     try {
         lista = co_await pedido();
     } catch (const std::exception &e) {
@@ -141,8 +143,11 @@ QCoro::Task<> RelatoriosMaoDeObraModel::pesquisar(Pedido pedido)
     }
     if (!guarda)
         co_return;
-    m_relatorios = std::move(lista);
-    if (m_relatorios.isEmpty())
+    m_relatorios = lista;
+    // A failed search says nothing of the reports there are.
+    if (lista.falhou())
+        recusar(textoFalhaAoCarregar());
+    else if (m_relatorios.isEmpty())
         recusar(tr3(u"Não há nenhum relatório disponível."_s, u"No hay informes disponibles."_s,
                     u"There are no reports available."_s));
     Q_EMIT changed();

@@ -6,6 +6,7 @@
 #include "components/estado_carga.h"
 #include "linha_relatorio_mao_de_obra.h"
 #include "servicos.h"
+#include "utils/carregado.h"
 #include "utils/guarda_resposta.h"
 #include "utils/resultado_acao.h"
 
@@ -89,7 +90,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    using Pedido = std::function<QCoro::Task<QList<RelatorioMaoDeObraInterface>>()>;
+    using Pedido = std::function<QCoro::Task<Carregado<QList<RelatorioMaoDeObraInterface>>>()>;
 
     [[nodiscard]] QCoro::Task<> pesquisar(Pedido pedido);
     [[nodiscard]] QCoro::Task<> escolherData(bool primeira, bool pesquisa);

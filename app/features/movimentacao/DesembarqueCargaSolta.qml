@@ -71,6 +71,13 @@ TelaFeature {
             }
         }
 
+        // The consignment's invoice, which gives the balance: a failure is told, never a balance guessed.
+        Carregamento {
+            objectName: "cargaSaldo"
+            Layout.fillWidth: true
+            estado: screen.model.cargaSaldo
+        }
+
         SearchableDropdown {
             objectName: "vao"
             Layout.fillWidth: true

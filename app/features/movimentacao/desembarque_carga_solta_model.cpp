@@ -5,9 +5,11 @@
 #include "api/api_importacao.h"
 #include "api/api_recebimento.h"
 #include "class/sessao_usuario.h"
+#include "components/estado_carga.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "registro_da_descarga.h"
+#include "saldo_da_remessa.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
@@ -51,12 +53,14 @@ DesembarqueCargaSoltaModel::DesembarqueCargaSoltaModel(const Servicos &servicos,
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_envio(new AcaoOcupada(this))
+    , m_saldoDaRemessa(new SaldoDaRemessa(m_api, servicos.ui, this))
     , m_viagens(this)
     , m_remessas(this)
     , m_placas(this)
     , m_destino(new DestinoDaDescarga(m_api, this))
 {
     connect(m_envio, &AcaoOcupada::ocupadaChanged, this, &DesembarqueCargaSoltaModel::changed);
+    connect(m_saldoDaRemessa->carga(), &EstadoCarga::mudou, this, &DesembarqueCargaSoltaModel::changed);
     connect(m_destino, &DestinoDaDescarga::changed, this, &DesembarqueCargaSoltaModel::changed);
     ligarDropdowns();
 }
@@ -75,6 +79,7 @@ void DesembarqueCargaSoltaModel::esquecerRemessa()
 {
     // An invoice or a registration still on its way is for a consignment the clerk has left.
     m_escolhaRemessa.avancar();
+    m_saldoDaRemessa->carga()->parar();
     m_produto.clear();
     m_quantidade.clear();
     m_saldo.clear();
@@ -107,29 +112,14 @@ QCoro::Task<> DesembarqueCargaSoltaModel::setSelectedRemessa(std::optional<Remes
     m_quantidade = QString::number(remessa->quantidade);
     m_saldo.clear();
     Q_EMIT changed();
-
-    std::optional<NfxmlComUnits> nf;
-    std::optional<QString> erro;
-    try {
-        nf = co_await m_api.recebimento().GetNfxmlByDANFEComUnits(QString::number(remessa->id));
-    } catch (const std::exception &e) {
-        erro = QString::fromUtf8(e.what());
-    } catch (...) {
-        erro = u"erro desconhecido"_s;
-    }
-    if (!guarda)
-        co_return; // the clerk has left this consignment: its balance must not land on another
-    if (erro) {
-        qCWarning(lcDesembarqueCargaSolta).noquote() << u"Erro ao buscar NF: "_s + *erro;
-        m_saldo = QString::number(remessa->quantidade);
-    } else if (!nf) {
-        m_saldo = QString::number(remessa->quantidade);
-    } else {
-        m_nfxmlComUnits = nf;
-        m_saldo = QString::number(remessa->quantidade - nf->quantidadeUnitsAssociadas);
-        m_quantidade = m_saldo; // the whole balance, unless the clerk types less
-    }
-    Q_EMIT changed();
+    co_await m_saldoDaRemessa->carregar(*remessa, guarda, [this](const SaldoDaRemessa::Saldo &saldo) {
+        m_saldo = QString::number(saldo.saldo);
+        if (saldo.nf) {
+            m_nfxmlComUnits = saldo.nf;
+            m_quantidade = m_saldo; // the whole balance, unless the clerk types less
+        }
+        Q_EMIT changed();
+    });
 }
 
 void DesembarqueCargaSoltaModel::setSelectedPlacaSemirreboque(const std::optional<PlacasSemirreboqueEmbarque> &placa)
@@ -179,6 +169,10 @@ QCoro::Task<> DesembarqueCargaSoltaModel::confirmarEAguardar()
     if (processando())
         co_return;
     const EntregaAoDono entrega(this, lcDesembarqueCargaSolta, u"answer to the discharge question"_s);
+    // The balance decides what may be discharged: a lookup that failed is made again first.
+    const std::optional<bool> saldo = co_await entrega(m_saldoDaRemessa->garantir());
+    if (!saldo || !*saldo)
+        co_return;
     const QString titulo = tr3(u"Realizar o Desembarque?"_s, u"¿Realizar el Desembarque?"_s, u"Confirm Discharge?"_s);
     const QString texto = tr3(u"Confirmar?"_s, u"¿Confirmar?"_s, u"Confirm?"_s);
     const std::optional<bool> sim = co_await entrega(m_ui->confirmar(titulo, texto, textoSim(), textoNao()));

@@ -6,6 +6,7 @@
 #include "Interfaces/viagem_operacao_simplificada.h"
 #include "components/dropdown_de.h"
 #include "destino_da_descarga.h"
+#include "saldo_da_remessa.h"
 #include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 
@@ -21,6 +22,7 @@
 namespace dromik {
 
 class Api;
+class EstadoCarga;
 class SessaoUsuario;
 class UiPort;
 struct Servicos;
@@ -39,6 +41,8 @@ class DesembarqueCargaSoltaModel : public QObject
     Q_PROPERTY(QString produto READ produto NOTIFY changed)
     Q_PROPERTY(QString quantidade READ quantidade WRITE setQuantidade NOTIFY changed)
     Q_PROPERTY(QString saldo READ saldo NOTIFY changed)
+    // The consignment's invoice, which gives the balance, on its way or failed to load: the confirmation waits.
+    Q_PROPERTY(dromik::EstadoCarga *cargaSaldo READ cargaSaldo CONSTANT)
     // The bay and sub-bay the cargo goes into.
     Q_PROPERTY(dromik::DestinoDaDescarga *destino READ destino CONSTANT)
     Q_PROPERTY(bool processando READ processando NOTIFY changed)
@@ -60,6 +64,7 @@ public:
     Q_INVOKABLE void setQuantidade(const QString &quantidade);
     [[nodiscard]] QString saldo() const { return m_saldo; }
     [[nodiscard]] DestinoDaDescarga *destino() const { return m_destino; }
+    [[nodiscard]] EstadoCarga *cargaSaldo() const { return m_saldoDaRemessa->carga(); }
     // Up while the discharge itself is posted, not during the registration that may follow.
     [[nodiscard]] bool processando() const;
     [[nodiscard]] AcaoOcupada *envio() const { return m_envio; }
@@ -103,6 +108,7 @@ private:
     QPointer<SessaoUsuario> m_sessao;
     UiPort *m_ui;
     AcaoOcupada *m_envio;
+    SaldoDaRemessa *m_saldoDaRemessa;
 
     DropdownDe<ViagemOperacaoSimplificada> m_viagens;
     DropdownDe<RemessaImportacao> m_remessas;

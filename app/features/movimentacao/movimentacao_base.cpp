@@ -8,7 +8,9 @@
 #include "components/carregador_api.h"
 #include "localization/tr3.h"
 #include "servicos.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
+#include "utils/resultado_acao.h"
 
 #include <QLoggingCategory>
 
@@ -130,9 +132,13 @@ QCoro::Task<std::optional<QString>> MovimentacaoBase::consultarLeitura(Leitura l
     const EntregaAoDono entrega(this, lcMovimentacao, u"lookup of unit %1"_s.arg(codigo));
     Api &api = m_api;
     // Every read is looked up, with a product chosen or not.
-    const std::optional<QList<ConsultaUnit>> consulta = co_await entrega(api.recebimento().getConsultaUnit(codigo));
+    const std::optional<Carregado<QList<ConsultaUnit>>> consulta
+        = co_await entrega(api.recebimento().getConsultaUnit(codigo));
     if (!consulta || !m_produto)
         co_return std::nullopt;
+    // Refused, but never as a unit not found: the lookup failed.
+    if (consulta->falhou())
+        co_return textoFalhaAoCarregar();
     if (consulta->isEmpty())
         co_return tr3(u"Unit não encontrada"_s, u"Unit no encontrada"_s, u"Unit not found"_s);
     if (consulta->first().material == m_produto->descricao)

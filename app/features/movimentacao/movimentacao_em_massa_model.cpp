@@ -8,7 +8,9 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
+#include "utils/carregado.h"
 #include "utils/guarda_resposta.h"
+#include "utils/resultado_acao.h"
 
 #include <QCoroTimer>
 #include <QLoggingCategory>
@@ -136,10 +138,14 @@ QCoro::Task<> MovimentacaoEmMassaModel::onEnterUnit(QString codigo)
             co_return;
         }
         Api &api = m_api;
-        const std::optional<ProdutoSimplesUnit> produto = co_await api.recebimento().ProdutoByCodigoBarraUnit(codigo);
+        const Carregado<std::optional<ProdutoSimplesUnit>> produto
+            = co_await api.recebimento().ProdutoByCodigoBarraUnit(codigo);
         if (!guarda)
             co_return;
-        if (!produto) {
+        // Refused as the failure it is, never as a unit without a product.
+        if (produto.falhou()) {
+            showCustomAlert(textoFalhaAoCarregar(), true);
+        } else if (!produto) {
             showCustomAlert(tr3(u"Produto da unit não Encontrado"_s, u"Producto de la unit no encontrado"_s,
                                 u"Unit product not found"_s),
                             true);

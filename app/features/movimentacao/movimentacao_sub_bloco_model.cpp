@@ -112,7 +112,7 @@ MovimentacaoSubBlocoModel::MovimentacaoSubBlocoModel(const Servicos &servicos, Q
     m_nfs.setDescricao(descreverNF);
     m_nfs.setCarregador([this](QString, qsizetype) -> QCoro::Task<QList<Nfxml>> {
         Api &api = m_api;
-        return api.cadastro().BlocosSubBlocosGetNotasByIdSubbloco(idSubBlocoOrigem());
+        return soALista(api.cadastro().BlocosSubBlocosGetNotasByIdSubbloco(idSubBlocoOrigem()));
     });
     m_nfs.controlador()->setFiltroLocal(true);
     m_nfs.setAoEscolher([this](const std::optional<Nfxml> &nf) {

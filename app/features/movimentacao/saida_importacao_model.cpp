@@ -12,6 +12,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/resultado_acao.h"
 
@@ -105,9 +106,16 @@ QCoro::Task<> SaidaImportacaoModel::setSelectedNF(Nfmanual nf)
         co_return;
     const EntregaAoDono entrega(this, lcSaidaImportacao, u"units of invoice %1"_s.arg(id), m_escolhaNF,
                                 u"another invoice is chosen"_s);
-    const std::optional<QList<Unit>> units = co_await entrega(m_api.notaFiscalManual().CarregarUnitsNFManual(id));
+    const std::optional<Carregado<QList<Unit>>> units
+        = co_await entrega(m_api.notaFiscalManual().CarregarUnitsNFManual(id));
     if (!units)
         co_return;
+    // The counters would say none was read: they stay empty, and the clerk is told.
+    if (units->falhou()) {
+        if (m_ui)
+            m_ui->alertar(tituloErro(), textoFalhaAoCarregar());
+        co_return;
+    }
     for (const Unit &unit : *units)
         m_unitsLidas.append(unit.codigobarra);
     m_qt = QString::number(m_nf.item.quantidade);

@@ -9,6 +9,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/texto_real.h"
 
 #include <QLoggingCategory>
@@ -141,9 +142,11 @@ QCoro::Task<> ProdutividadeModel::changeViagem(Viagem viagem)
     Api &api = m_api;
     bool ilegivel = false;
     try {
-        const std::optional<Produtividade> figuras = co_await api.relatorios().getProdutividade(viagem.id);
+        const Carregado<std::optional<Produtividade>> figuras = co_await api.relatorios().getProdutividade(viagem.id);
         if (guarda && figuras)
             aplicar(*figuras, Preenchimento::Escolha);
+        // No figures show, and the clerk is told they failed to load rather than that there are none.
+        ilegivel = figuras.falhou();
     } catch (const std::exception &e) {
         qCWarning(lcProdutividade).noquote() << e.what();
         ilegivel = true;

@@ -36,6 +36,7 @@ ColumnLayout {
     SaldoRecebida {
         saldo: campos.model ? campos.model.saldoController : ""
         recebida: campos.model ? campos.model.recebidaController : ""
+        cargaUnits: campos.model ? campos.model.cargaUnits : null
         onAbrirUnits: campos.model.abrirUnitsLidas()
     }
 

@@ -114,6 +114,7 @@ ColumnLayout {
         rotuloRecebida: form.rotuloRecebida
         saldo: form.model?.saldoController ?? ""
         recebida: form.model?.recebidaController ?? ""
+        cargaUnits: form.model?.cargaUnits ?? null
         onAbrirUnits: form.model.abrirUnitsLidas()
     }
 

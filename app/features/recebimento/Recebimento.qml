@@ -53,6 +53,7 @@ TelaFeature {
         SaldoRecebida {
             saldo: screen.model.saldoController
             recebida: screen.model.recebidaController
+            cargaUnits: screen.model.cargaUnits
             onAbrirUnits: screen.model.abrirUnitsLidas()
         }
 

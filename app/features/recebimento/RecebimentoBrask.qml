@@ -57,6 +57,7 @@ TelaFeature {
             rotuloRecebida: L.t("Qtde Rec", "Cant Rec", "Qty Rec")
             saldo: screen.model.saldoController
             recebida: screen.model.recebidaController
+            cargaUnits: screen.model.cargaUnits
             onAbrirUnits: screen.model.abrirUnitsLidas()
         }
 

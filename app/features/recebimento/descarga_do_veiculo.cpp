@@ -3,7 +3,9 @@
 #include "Interfaces/descarga.h"
 #include "api/api.h"
 #include "api/api_tally.h"
+#include "utils/carregado.h"
 #include "utils/iso_date_time.h"
+#include "utils/resultado_acao.h"
 #include "utils/string_utils.h"
 
 #include <QDateTime>
@@ -84,9 +86,14 @@ QCoro::Task<std::optional<QString>> DescargaDoVeiculo::enviar(Momento momento, q
         const RespostaHttp r = co_await api.tally().postDescarga(descarga);
         co_return ApiTally::textoDaRespostaCompleta(r).value_or(QString());
     }
-    const std::optional<DescargaModel> recente = co_await api.tally().getRecentDescarga(idviagem);
+    const Carregado<std::optional<DescargaModel>> recente = co_await api.tally().getRecentDescarga(idviagem);
+    if (!guarda)
+        co_return std::nullopt;
+    // Refused as the failure it is: the discharge may well be on record.
+    if (recente.falhou())
+        co_return textoFalhaAoCarregar();
     // Without a discharge on record there is nothing to end.
-    if (!guarda || !recente)
+    if (!recente)
         co_return std::nullopt;
     DescargaModel descarga;
     descarga.id = recente->id;

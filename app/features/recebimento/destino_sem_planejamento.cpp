@@ -5,8 +5,10 @@
 #include "api/api_planejamento_controle.h"
 #include "localization/tr3.h"
 #include "recebimento_planejado_regras.h"
+#include "utils/carregado.h"
 #include "utils/lista_ou_vazia.h"
 #include "utils/logging.h"
+#include "utils/resultado_acao.h"
 
 #include <QStringList>
 
@@ -153,17 +155,20 @@ void DestinoSemPlanejamento::parar()
 QCoro::Task<ResultadoAcao> DestinoSemPlanejamento::carregarVaos(qint64 idnfxml, GuardaResposta guarda)
 {
     // Both asked at once, then awaited together.
-    QCoro::Task<QList<Bloco>> blocos
+    QCoro::Task<Carregado<QList<Bloco>>> blocos
         = listaOuVaziaSeFalhar(m_api.cadastro().CarregarBlocoByTipoOperacaoExceptEmbarque(), "bays");
-    QCoro::Task<QList<SugestaoSubVao>> sugestoes
+    QCoro::Task<Carregado<QList<SugestaoSubVao>>> sugestoes
         = listaOuVaziaSeFalhar(m_api.planejamentoControle().CarregarSugestaoSubVao(idnfxml), "sub-bay suggestions");
-    QList<Bloco> recebidos = co_await std::move(blocos);
-    QList<SugestaoSubVao> sugeridas = co_await std::move(sugestoes);
+    Carregado<QList<Bloco>> recebidos = co_await std::move(blocos);
+    Carregado<QList<SugestaoSubVao>> sugeridas = co_await std::move(sugestoes);
     if (!guarda.atual()) {
         if (guarda.vivo())
             qCDebug(lcRecebimento) << "bays of invoice" << idnfxml << "dropped: another invoice is chosen";
         co_return ResultadoAcao::ignorado();
     }
+    // The lists stay empty, but the screen says they failed rather than that nothing fits.
+    if (recebidos.falhou() || sugeridas.falhou())
+        co_return ResultadoAcao::falha(textoFalhaAoCarregar());
     m_blocos = std::move(recebidos);
     m_sugestoes = std::move(sugeridas);
     Q_EMIT changed();

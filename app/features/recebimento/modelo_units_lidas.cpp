@@ -5,8 +5,10 @@
 #include "api/api_cadastro.h"
 #include "api/api_recebimento.h"
 #include "class/sessao_usuario.h"
+#include "components/estado_carga.h"
 #include "components/ui_port.h"
 #include "environment/flavor_config.h"
+#include "localization/app_localizations.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/entrega_ao_dono.h"
@@ -36,6 +38,10 @@ ModeloUnitsLidas::ModeloUnitsLidas(const Servicos &servicos, QObject *parent)
     , m_sessao(servicos.sessao)
     , m_ui(servicos.ui)
     , m_unitsNFModel(new UnitsNFModel(this))
+    // A failure in the alert and the failure line; the reads that wait for the units tell it again themselves.
+    , m_cargaUnits(
+          new EstadoCarga(u"units of the invoice"_s, {}, servicos.ui, this,
+                          Desfecho{.falha = Desfecho::Falha::alerta, .tituloFalha = textosDoDromik().errorLabel()}))
     , m_limpeza(new AcaoOcupada(this))
     , m_unitsLidasAberta(new AcaoOcupada(this))
 {
@@ -133,10 +139,19 @@ void ModeloUnitsLidas::abrirUnitsLidas()
     m_unitsLidasAberta->executar("units dialog", [this] { return doAbrirUnitsLidas(); });
 }
 
+QCoro::Task<> ModeloUnitsLidas::CarregarUnitsNF()
+{
+    // The load state runs the lookup on this model and drops it once the model is gone.
+    co_await m_cargaUnits->recarregarEAguardar([this] { return lerUnitsNF(); });
+}
+
 QCoro::Task<> ModeloUnitsLidas::doAbrirUnitsLidas()
 {
     const EntregaAoDono entrega(this, lcRecebimento, u"units dialog"_s);
     if (!co_await entrega(CarregarUnitsNF()))
+        co_return;
+    // A failed load was told: an empty dialog would say the invoice has no units.
+    if (m_cargaUnits->falhou())
         co_return;
     UiPort *ui = m_ui;
     if (!ui)

@@ -4,6 +4,7 @@
 #include "components/dropdown_de.h"
 #include "units_nf_model.h"
 #include "utils/guarda_resposta.h"
+#include "utils/resultado_acao.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -19,6 +20,7 @@ namespace dromik {
 
 class AcaoOcupada;
 class Api;
+class EstadoCarga;
 class SessaoUsuario;
 class UiPort;
 struct Nfxml;
@@ -35,6 +37,8 @@ class ModeloUnitsLidas : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("the base of the receiving models")
     Q_PROPERTY(dromik::UnitsNFModel *unitsNF READ unitsNFModel CONSTANT)
+    // The chosen invoice's units on their way, or failed to load: the reads checked against them wait for them.
+    Q_PROPERTY(dromik::EstadoCarga *cargaUnits READ cargaUnits CONSTANT)
     Q_PROPERTY(QStringList unitsSelecionadas READ unitsSelecionadas NOTIFY changed)
     // A clearing is running: "Limpar" waits for it.
     Q_PROPERTY(bool limpando READ limpando NOTIFY changed)
@@ -48,6 +52,7 @@ public:
     ~ModeloUnitsLidas() override;
 
     [[nodiscard]] UnitsNFModel *unitsNFModel() const { return m_unitsNFModel; }
+    [[nodiscard]] EstadoCarga *cargaUnits() const { return m_cargaUnits; }
     [[nodiscard]] QStringList unitsSelecionadas() const { return m_unitsSelecionadas; }
     [[nodiscard]] bool limpando() const;
     [[nodiscard]] static bool copiaHabilitada();
@@ -72,13 +77,17 @@ public:
     Q_INVOKABLE void abrirUnitsLidas();
     [[nodiscard]] QCoro::Task<> limparUnitsSelecionadas();
 
-    // The chosen invoice's units, as the server has them now.
-    [[nodiscard]] virtual QCoro::Task<> CarregarUnitsNF() = 0;
+    // The chosen invoice's units, as the server has them now, loaded under cargaUnits: a failed lookup is told
+    // (the alert and the screen's failure line), never listed as an invoice without units.
+    [[nodiscard]] QCoro::Task<> CarregarUnitsNF();
 
 Q_SIGNALS:
     void changed();
 
 protected:
+    // Reads the chosen invoice's units and shows them (mostrarUnitsNF): a failure when the lookup failed, ignored
+    // when another invoice was chosen meanwhile.
+    [[nodiscard]] virtual QCoro::Task<ResultadoAcao> lerUnitsNF() = 0;
     // Whether the units button opens the dialog now.
     [[nodiscard]] virtual bool podeAbrirUnitsLidas() const { return true; }
     // A unit taken out of storage: it may be read again.
@@ -111,6 +120,7 @@ protected:
 private:
     [[nodiscard]] QCoro::Task<> doAbrirUnitsLidas();
 
+    EstadoCarga *const m_cargaUnits;
     AcaoOcupada *const m_limpeza;
     AcaoOcupada *const m_unitsLidasAberta; // from the tap until the dialog closes
 };

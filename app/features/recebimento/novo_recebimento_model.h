@@ -50,6 +50,7 @@ protected:
 
 private:
     [[nodiscard]] std::optional<QString> verificarLeitura(const Leitura &leitura) override;
+    [[nodiscard]] EstadoCarga *cargaDaLeitura() const override { return cargaUnits(); }
     [[nodiscard]] Envio prepararLeitura(const Leitura &leitura) override;
     [[nodiscard]] Textos textosDaLeitura() const override;
     // Refused by the server: the lot may be changed again.

@@ -10,8 +10,10 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
+#include "utils/resultado_acao.h"
 
 #include <algorithm>
 #include <exception>
@@ -191,16 +193,19 @@ void RecebimentoModel::trocarNF(const Nfxml &nf)
     Q_EMIT changed();
 }
 
-QCoro::Task<> RecebimentoModel::CarregarUnitsNF()
+QCoro::Task<ResultadoAcao> RecebimentoModel::lerUnitsNF()
 {
     const qint64 id = m_nf.id;
     const EntregaAoDono entrega(m_tela->guarda(), lcRecebimento, u"units of invoice %1"_s.arg(id),
                                 u"another invoice is chosen"_s);
-    std::optional<QList<UnitsNF>> units = co_await entrega(m_api.recebimento().UnitNotaByNfxml(id));
+    std::optional<Carregado<QList<UnitsNF>>> units = co_await entrega(m_api.recebimento().UnitNotaByNfxml(id));
     if (!units)
-        co_return;
+        co_return ResultadoAcao::ignorado();
+    if (units->falhou())
+        co_return ResultadoAcao::falha(textoFalhaAoCarregar());
     mostrarUnitsNF(std::move(*units));
     Q_EMIT changed();
+    co_return ResultadoAcao::feita();
 }
 
 void RecebimentoModel::setLote(const Lote &lote)

@@ -62,7 +62,7 @@ public:
     void escolherNF(const Nfxml &nf);
     void setNF(const Nfxml &nf);
     // The chosen invoice's units, as the server has them now.
-    [[nodiscard]] QCoro::Task<> CarregarUnitsNF() override;
+    [[nodiscard]] QCoro::Task<ResultadoAcao> lerUnitsNF() override;
     void setLote(const Lote &lote);
     void setLeituraIniciada();
 
@@ -85,6 +85,7 @@ protected:
                                                       TelaDeLeitura::Texto jaLida, TelaDeLeitura::Texto semSaldo);
     // The variant of the reading screen: the checks, the send of a read and what follows its acceptance.
     [[nodiscard]] std::optional<QString> verificarLeitura(const Leitura &leitura) override;
+    [[nodiscard]] EstadoCarga *cargaDaLeitura() const override { return cargaUnits(); }
     [[nodiscard]] Envio prepararLeitura(const Leitura &leitura) override;
     [[nodiscard]] Textos textosDaLeitura() const override;
     // Refused by the server: the lot may be changed again.

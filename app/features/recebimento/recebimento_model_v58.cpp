@@ -1,6 +1,7 @@
 #include "recebimento_model_v58.h"
 
 #include "api/api.h"
+#include "components/estado_carga.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "notas_da_unit.h"
@@ -83,6 +84,9 @@ QCoro::Task<> RecebimentoModelV58::onEnterUnit(QString codigo)
             }
         }
         if (!co_await entrega(setNF(encontrada)))
+            co_return;
+        // Its units did not load, which the clerk was just told: this read is not checked against none.
+        if (cargaUnits()->falhou())
             co_return;
         m_nfe = encontrada.numserie;
         setProduto(encontrada.descricaoproduto);

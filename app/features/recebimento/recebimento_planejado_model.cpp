@@ -58,8 +58,8 @@ RecebimentoPlanejadoModel::RecebimentoPlanejadoModel(const Servicos &servicos, Q
         [this](QString busca, qsizetype inicio) -> QCoro::Task<QList<PlacaNotaPendente>> {
             if (!m_cliente)
                 return []() -> QCoro::Task<QList<PlacaNotaPendente>> { co_return {}; }();
-            return m_api.planejamentoControle().CarregarPlacasNotasPendentes(m_cliente->id, busca, inicio,
-                                                                             tamanhoPagina);
+            return soALista(
+                m_api.planejamentoControle().CarregarPlacasNotasPendentes(m_cliente->id, busca, inicio, tamanhoPagina));
         },
         tamanhoPagina);
     m_placas.setAoEscolher([this](const std::optional<PlacaNotaPendente> &p) { setPlaca(p); });
@@ -69,8 +69,8 @@ RecebimentoPlanejadoModel::RecebimentoPlanejadoModel(const Servicos &servicos, Q
         [this](QString busca, qsizetype inicio) -> QCoro::Task<QList<NfPlanejadaGateIn>> {
             if (!m_cliente || !m_placa)
                 return []() -> QCoro::Task<QList<NfPlanejadaGateIn>> { co_return {}; }();
-            return m_api.planejamentoControle().CarregarNfPlanejadasGateIn(m_cliente->id, m_placa->placa, busca, inicio,
-                                                                           tamanhoPagina);
+            return soALista(m_api.planejamentoControle().CarregarNfPlanejadasGateIn(m_cliente->id, m_placa->placa,
+                                                                                    busca, inicio, tamanhoPagina));
         },
         tamanhoPagina);
     m_nfs.setAoEscolher([this](const std::optional<NfPlanejadaGateIn> &nf) { setNfSelecionada(nf); });

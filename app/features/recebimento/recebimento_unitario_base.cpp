@@ -11,9 +11,11 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 #include "utils/propriedade.h"
+#include "utils/resultado_acao.h"
 
 #include <algorithm>
 #include <exception>
@@ -112,16 +114,19 @@ void RecebimentoUnitarioBase::definirNF(std::optional<Nfxml> nf)
     Q_EMIT changed();
 }
 
-QCoro::Task<> RecebimentoUnitarioBase::CarregarUnitsNF()
+QCoro::Task<ResultadoAcao> RecebimentoUnitarioBase::lerUnitsNF()
 {
     const qint64 id = m_nfSelecionada ? m_nfSelecionada->id : 0;
     const EntregaAoDono entrega(m_tela->guarda(), lcRecebimento, u"units of invoice %1"_s.arg(id),
                                 u"another invoice is current"_s);
-    std::optional<QList<UnitsNF>> units = co_await entrega(m_api.recebimento().UnitNotaByNfxml(id));
+    std::optional<Carregado<QList<UnitsNF>>> units = co_await entrega(m_api.recebimento().UnitNotaByNfxml(id));
     if (!units)
-        co_return;
+        co_return ResultadoAcao::ignorado();
+    if (units->falhou())
+        co_return ResultadoAcao::falha(textoFalhaAoCarregar());
     mostrarUnitsNF(std::move(*units));
     Q_EMIT changed();
+    co_return ResultadoAcao::feita();
 }
 
 void RecebimentoUnitarioBase::mostrarFalha(const QString &texto)

@@ -59,7 +59,7 @@ public:
     [[nodiscard]] QCoro::Task<> getSubvaos();
     void setSubBloco(qint64 id);
     // The current invoice's units, as the server has them now.
-    [[nodiscard]] QCoro::Task<> CarregarUnitsNF() override;
+    [[nodiscard]] QCoro::Task<ResultadoAcao> lerUnitsNF() override;
     // One read of a confirmed code; completes once it was refused here or its send has run.
     [[nodiscard]] virtual QCoro::Task<> onEnterUnit(QString codigo) = 0;
 
@@ -87,6 +87,7 @@ protected:
     void mostrarFalha(const QString &texto);
     // The variant of the reading screen: the checks, the send, the texts; each confirmed code to onEnterUnit.
     [[nodiscard]] std::optional<QString> verificarLeitura(const Leitura &leitura) override;
+    [[nodiscard]] EstadoCarga *cargaDaLeitura() const override { return cargaUnits(); }
     [[nodiscard]] Envio prepararLeitura(const Leitura &leitura) override;
     [[nodiscard]] Textos textosDaLeitura() const override;
     void aoTerminarLeitura() override;

@@ -14,9 +14,11 @@
 #include "localization/app_localizations.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 #include "utils/propriedade.h"
+#include "utils/resultado_acao.h"
 #include "utils/string_utils.h"
 
 #include <QDateTime>
@@ -231,20 +233,23 @@ void RecebimentoVeiculoBase::setNF(const Nfxml &nf)
     Q_EMIT changed();
 }
 
-QCoro::Task<> RecebimentoVeiculoBase::CarregarUnitsNF()
+QCoro::Task<ResultadoAcao> RecebimentoVeiculoBase::lerUnitsNF()
 {
     const qint64 id = m_nfSelecionada.id;
     // The empty invoice has no units to ask for.
     if (id == 0)
-        co_return;
+        co_return ResultadoAcao::feita();
     const EntregaAoDono entrega(guardaDoVeiculo(), lcRecebimento, u"units of invoice %1"_s.arg(id),
                                 u"another vehicle is chosen"_s);
-    std::optional<QList<UnitsNF>> units = co_await entrega(m_api.recebimento().UnitNotaByNfxml(id));
+    std::optional<Carregado<QList<UnitsNF>>> units = co_await entrega(m_api.recebimento().UnitNotaByNfxml(id));
     if (!units)
-        co_return;
+        co_return ResultadoAcao::ignorado();
+    if (units->falhou())
+        co_return ResultadoAcao::falha(textoFalhaAoCarregar());
     m_leitura = units->isEmpty() ? QString() : StringUtils::formatIsoDateTime(units->first().dtdescarga);
     mostrarUnitsNF(std::move(*units));
     Q_EMIT changed();
+    co_return ResultadoAcao::feita();
 }
 
 void RecebimentoVeiculoBase::setLote(const Lote &lote)

@@ -100,7 +100,7 @@ public:
     // The vehicle list's change handler: the clerk's choice and the model's own.
     void escolherVeiculo(const Nfxml &nf);
     void setNF(const Nfxml &nf);
-    [[nodiscard]] QCoro::Task<> CarregarUnitsNF() override;
+    [[nodiscard]] QCoro::Task<ResultadoAcao> lerUnitsNF() override;
     void setLote(const Lote &lote);
     void setPosicao(qint64 posicao);
 

@@ -39,6 +39,20 @@ CreateEncosteModel novoEncoste(const QString &momento, const QString &nome, qint
     return encoste;
 }
 
+ParalisacaoGetModel abertaDe(const ParalisacaoGetModel &recente, const QString &usuario)
+{
+    ParalisacaoGetModel aberta;
+    aberta.id = recente.id;
+    aberta.idviagem = recente.idviagem;
+    aberta.idmotivoparalisacao = recente.idmotivoparalisacao;
+    aberta.descricaomotivoparalisacao = recente.descricaomotivoparalisacao;
+    aberta.dtinicio = recente.dtinicio;
+    aberta.idencoste = recente.idencoste;
+    aberta.seqencoste = recente.seqencoste;
+    aberta.usuario = usuario;
+    return aberta;
+}
+
 void alertarFalhaAoCarregar(UiPort *ui)
 {
     if (ui)

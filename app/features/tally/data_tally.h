@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Interfaces/encoste.h"
+#include "Interfaces/paralisacao.h"
 
 #include <QDateTime>
 #include <QString>
@@ -32,6 +33,10 @@ inline constexpr QStringView semData = u"__/__/____ 00:00";
 [[nodiscard]] bool escritaAceita(const RespostaHttp &resposta);
 // What a stoppage's write answered, as the result dialog shows it.
 [[nodiscard]] QString textoDaEscrita(const RespostaHttp &resposta);
+
+// An open stoppage as the single-berth tally keeps it: the lookup's ids, reason, start and berthing, and the
+// clerk's name as its user.
+[[nodiscard]] ParalisacaoGetModel abertaDe(const ParalisacaoGetModel &recente, const QString &usuario);
 
 // A list the clerk works from could not be read: the alert sound and "Falha ao carregar os dados" until "Ok",
 // rather than a list silently empty. Nothing without a UI port.

@@ -7,6 +7,7 @@
 #include "localization/tr3.h"
 #include "paralisacao_tally.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 
 #include <QLoggingCategory>
@@ -147,11 +148,10 @@ void EfeitosParalisacaoTally::depoisDoFim(Retrato retrato, ParalisacaoGetModel f
 
 QCoro::Task<QList<EncosteModel>> EfeitosParalisacaoTally::encostes(Api *api, qint64 idViagem)
 {
-    const EncostesDaViagem lidos = co_await api->tally().getEncostes(idViagem);
+    const Carregado<QList<EncosteModel>> lidos = co_await api->tally().getEncostes(idViagem);
     // Without the berthings nothing that follows can be decided.
-    if (lidos.falhou)
-        throw ConclusaoDaOperacao::Recusa(QString());
-    co_return lidos.encostes;
+    exigirCarga(lidos, "the trip's berthings");
+    co_return lidos;
 }
 
 QCoro::Task<EfeitosParalisacaoTally::Seguir> EfeitosParalisacaoTally::fecharEncoste(Retrato retrato, QString momento)
@@ -186,7 +186,8 @@ EfeitosParalisacaoTally::Passo EfeitosParalisacaoTally::fimDaDescarga(Retrato re
                 // Only the trip's last berthing ends its discharge.
                 if (lidos.isEmpty() || lidos.constLast().ultimoencoste != 1)
                     co_return Seguir::parar;
-                std::optional<DescargaModel> descarga = co_await api->tally().getRecentDescarga(idViagem);
+                Carregado<std::optional<DescargaModel>> descarga = co_await api->tally().getRecentDescarga(idViagem);
+                exigirCarga(descarga, "the trip's latest discharge");
                 if (!descarga)
                     co_return Seguir::parar;
                 descarga->dtfim = momento;
@@ -264,7 +265,9 @@ QList<EfeitosParalisacaoTally::Passo> EfeitosParalisacaoTally::fimDaOperacao(Ret
                    .executar = [api, retrato, idViagem, lidos, fim]() -> QCoro::Task<Seguir> {
                        if (!*lidos)
                            co_return Seguir::parar;
-                       const QList<ViagemTallyModel> viagens = co_await api->tally().getViagembyID(idViagem);
+                       const Carregado<QList<ViagemTallyModel>> viagens
+                           = co_await api->tally().getViagembyID(idViagem);
+                       exigirCarga(viagens, "the trip");
                        const std::optional<IsoDateTime> termino = IsoDateTime::parse(fim.dtfim.value_or(QString()));
                        if (viagens.isEmpty() || !termino)
                            co_return Seguir::parar;

@@ -11,6 +11,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/agora_local.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/propriedade.h"
 #include "utils/resultado_acao.h"
@@ -92,10 +93,15 @@ void EncosteMultiencosteTela::abrir()
 QCoro::Task<> EncosteMultiencosteTela::getEncostes()
 {
     const EntregaAoDono entrega(this, lcEncosteMultiencoste, u"berthings of the trip"_s);
-    std::optional<QList<EncosteMultiencosteModel>> encostes
+    std::optional<Carregado<QList<EncosteMultiencosteModel>>> encostes
         = co_await entrega(m_api.tallyMultiencoste().getEncostesMultiencoste(m_viagem.id.value_or(0)));
     if (!encostes)
         co_return;
+    // Never a trip without berthings for a lookup that failed: the list stays as it was, and the clerk is told.
+    if (encostes->falhou()) {
+        mostrarErro(textoFalhaAoCarregar());
+        co_return;
+    }
     m_encostes = std::move(*encostes);
     Q_EMIT changed();
 }
@@ -218,10 +224,14 @@ QCoro::Task<> EncosteMultiencosteTela::enviar()
                         u"Trip has not started yet"_s));
         co_return;
     }
-    const std::optional<std::optional<PosicionamentoMultiencosteModel>> posicionamento
+    const std::optional<Carregado<std::optional<PosicionamentoMultiencosteModel>>> posicionamento
         = co_await entrega(api.tallyMultiencoste().getPosicionamentoMultiencosteByViagem(QString::number(idViagem)));
     if (!posicionamento)
         co_return;
+    if (posicionamento->falhou()) {
+        mostrarErro(textoFalhaAoCarregar());
+        co_return;
+    }
     if (!*posicionamento || (*posicionamento)->id.value_or(0) == 0) {
         mostrarErro(tr3(u"Viagem não possui data de posicionamento"_s, u"El viaje no tiene fecha de posicionamiento"_s,
                         u"Trip has no positioning date"_s));

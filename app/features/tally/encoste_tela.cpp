@@ -11,8 +11,10 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/propriedade.h"
+#include "utils/resultado_acao.h"
 
 #include <QLoggingCategory>
 
@@ -96,13 +98,16 @@ QCoro::Task<> EncosteTela::getEncostesAndVagoes()
     const GuardaResposta guarda(this, &m_carga);
     const qint64 idViagem = m_viagem.id.value_or(0);
     // Both asked at once; the choices are composed once both are in, whichever comes first.
-    QCoro::Task<QList<NfxmlTallyViagemModel>> pedidoVagoes = m_api.tally().getVagoes(idViagem);
-    QCoro::Task<EncostesDaViagem> pedidoEncostes = m_api.tally().getEncostes(idViagem);
-    QList<NfxmlTallyViagemModel> livres = co_await std::move(pedidoVagoes);
-    EncostesDaViagem encostes = co_await std::move(pedidoEncostes);
+    QCoro::Task<Carregado<QList<NfxmlTallyViagemModel>>> pedidoVagoes = m_api.tally().getVagoes(idViagem);
+    QCoro::Task<Carregado<QList<EncosteModel>>> pedidoEncostes = m_api.tally().getEncostes(idViagem);
+    Carregado<QList<NfxmlTallyViagemModel>> livres = co_await std::move(pedidoVagoes);
+    Carregado<QList<EncosteModel>> encostes = co_await std::move(pedidoEncostes);
     if (!guarda)
         co_return;
-    m_encostes = std::move(encostes.encostes);
+    // The save decides on them: never "no berthing", nor no wagons, for a lookup that failed.
+    exigirCarga(encostes, "the trip's berthings");
+    exigirCarga(livres, "the trip's free wagons");
+    m_encostes = std::move(encostes);
     // The free wagons, then the last berthing's, which the clerk may keep or drop.
     m_opcoesVagoes = std::move(livres);
     if (!m_encostes.isEmpty() && m_encostes.constLast().notasvagoes)
@@ -149,22 +154,37 @@ void EncosteTela::verifyAllCampos()
     if (!m_encostes.isEmpty())
         encoste = encosteDoFormulario(m_encostes.constLast());
     m_acao->executar(
-        u"atualizar encoste"_s,
-        [this, encoste]() -> QCoro::Task<> {
-            if (!encoste)
-                return validateIfViagemHasPosicionamento();
-            return updateEncoste(encoste);
-        },
+        u"atualizar encoste"_s, [this, encoste] { return salvar(encoste); },
         [this] { mostrarErro(textoErroGeral()); });
+}
+
+QCoro::Task<> EncosteTela::salvar(std::optional<EncosteModel> encoste)
+{
+    // The berthings decide what is written: a failed load is loaded again first, and stops the save when it fails.
+    const EntregaAoDono entrega(this, lcEncoste, u"berthings before the save"_s);
+    const std::optional<bool> pronta = co_await entrega(cargaGarantida());
+    if (!pronta || !*pronta)
+        co_return;
+    // Berthings that came in only now: the form, held meanwhile, is still as it stood at the press.
+    if (!encoste && !m_encostes.isEmpty())
+        encoste = encosteDoFormulario(m_encostes.constLast());
+    if (!encoste)
+        co_await validateIfViagemHasPosicionamento();
+    else
+        co_await updateEncoste(std::move(encoste));
 }
 
 QCoro::Task<> EncosteTela::validateIfViagemHasPosicionamento()
 {
     const EntregaAoDono entrega(this, lcEncoste, u"positioning of the trip"_s);
-    const std::optional<std::optional<PosicionamentoModel>> posicionamento
+    const std::optional<Carregado<std::optional<PosicionamentoModel>>> posicionamento
         = co_await entrega(m_api.tally().getRecentDataPosicionamento(QString::number(m_viagem.id.value_or(0))));
     if (!posicionamento)
         co_return;
+    if (posicionamento->falhou()) {
+        mostrarErro(textoFalhaAoCarregar());
+        co_return;
+    }
     if (!*posicionamento) {
         mostrarErro(tr3(u"Viagem sem data de posicionamento"_s, u"Viaje sin fecha de posicionamiento"_s,
                         u"Trip without positioning date"_s));

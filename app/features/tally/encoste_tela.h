@@ -108,6 +108,7 @@ private:
     [[nodiscard]] QCoro::Task<> getEncostesAndVagoes();
     // The first check the form fails, as the clerk reads it; empty when all pass.
     [[nodiscard]] QString primeiraFalha() const;
+    [[nodiscard]] QCoro::Task<> salvar(std::optional<EncosteModel> encoste);
     [[nodiscard]] QCoro::Task<> validateIfViagemHasPosicionamento();
     // Sends the berthing taken at the press, once the trip is known started; none: nothing to update.
     [[nodiscard]] QCoro::Task<> updateEncoste(std::optional<EncosteModel> encoste);

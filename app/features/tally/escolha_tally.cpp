@@ -97,6 +97,13 @@ bool EscolhaTally::aEspera() const
     return m_espera && m_espera->carregando();
 }
 
+QCoro::Task<bool> EscolhaTally::cargaGarantida()
+{
+    if (!m_espera)
+        co_return true;
+    co_return co_await m_espera->garantir();
+}
+
 void EscolhaTally::carregarPessoas(const QString &nome, ConsultaPessoas consulta, QList<ItemDropdown> &destino)
 {
     lancarEmSegundoPlano(this, nome, [this, consulta, &destino] { return lerPessoas(consulta, &destino); });

@@ -3,6 +3,7 @@
 #include "Interfaces/modal_model.h"
 #include "Interfaces/viagem_tally.h"
 #include "components/item_dropdown.h"
+#include "utils/carregado.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
@@ -69,8 +70,11 @@ protected:
     // under an older one with a GuardaResposta on m_carga.
     void carregarAEspera(const QString &nome, std::function<QCoro::Task<>()> carga);
     [[nodiscard]] bool aEspera() const;
+    // For a press that decides on what the main load brought: a load that failed (or still runs) is loaded
+    // again first; false when it fails again, which is told as every failure of the main load is.
+    [[nodiscard]] QCoro::Task<bool> cargaGarantida();
 
-    using ConsultaPessoas = QCoro::Task<QList<ItemDropdown>> (ApiPessoas::*)();
+    using ConsultaPessoas = QCoro::Task<Carregado<QList<ItemDropdown>>> (ApiPessoas::*)();
     // Fills `destino`, a list of the screen, with people (crews, responsibles) once they come: a lookup started
     // and not waited for, logged under `nome` if it fails.
     void carregarPessoas(const QString &nome, ConsultaPessoas consulta, QList<ItemDropdown> &destino);

@@ -8,6 +8,7 @@
 #include "localization/tr3.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/fim_depois_do_inicio.h"
 #include "utils/string_utils.h"
@@ -131,12 +132,14 @@ QCoro::Task<std::optional<ParalisacaoGetModel>> EstadoParalisacaoTela::iniciadaA
     const GuardaResposta guarda(this, &m_model->escolha());
     Api &api = m_api;
     // The vehicle's own: the trip's latest stoppage may be another vehicle's, started on another device. A
-    // reply that does not read raises, and the press tells that the data failed to load.
+    // reply that does not read raises, and so does a read that failed: the press tells that the data failed to
+    // load, never that the vehicle has no open stoppage, and sends nothing.
     const Nfxml nf = m_model->nf();
-    const QList<ParalisacaoGetModel> abertas
+    const Carregado<QList<ParalisacaoGetModel>> abertas
         = co_await api.tally().getRecentParalisacaoByOperacional(m_model->viagem().id, nf.id);
     if (!guarda)
         co_return std::nullopt;
+    exigirCarga(abertas, "the vehicle's open stoppages");
     const std::optional<ParalisacaoGetModel> iniciada = iniciadaEntre(abertas, m_model->paralisacaoRecente());
     // Finished meanwhile, or never taken: there is nothing of this vehicle's to rewrite or to end.
     if (!iniciada) {

@@ -8,9 +8,11 @@
 #include "components/carregador_api.h"
 #include "localization/tr3.h"
 #include "servicos.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/iso_date_time.h"
 #include "utils/propriedade.h"
+#include "utils/resultado_acao.h"
 
 #include <QLoggingCategory>
 
@@ -133,10 +135,14 @@ QCoro::Task<> OcorrenciaMultiencosteTela::registrar()
         co_return;
     }
     Api &api = m_api;
-    const std::optional<std::optional<PosicionamentoMultiencosteModel>> posicionamento = co_await entrega(
+    const std::optional<Carregado<std::optional<PosicionamentoMultiencosteModel>>> posicionamento = co_await entrega(
         api.tallyMultiencoste().getPosicionamentoMultiencosteByViagem(QString::number(m_viagem.id.value_or(0))));
     if (!posicionamento)
         co_return;
+    if (posicionamento->falhou()) {
+        showAlertError(textoFalhaAoCarregar());
+        co_return;
+    }
     if (!*posicionamento || (*posicionamento)->id.value_or(0) == 0) {
         showAlertError(tr3(u"Viagem não possui data de posicionamento"_s, u"Viaje no tiene fecha de posicionamiento"_s,
                            u"Voyage has no positioning date"_s));

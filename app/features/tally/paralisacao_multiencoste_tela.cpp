@@ -7,9 +7,11 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/fim_depois_do_inicio.h"
 #include "utils/propriedade.h"
+#include "utils/resultado_acao.h"
 
 #include <QLoggingCategory>
 
@@ -116,7 +118,7 @@ void ParalisacaoMultiencosteTela::getParalisacaoByMotivo(const MotivoParalisacao
 QCoro::Task<> ParalisacaoMultiencosteTela::buscarAberta(MotivoParalisacaoModel motivo)
 {
     const GuardaResposta guarda(this, &m_escolha);
-    std::optional<ParalisacaoMultiencosteGetModel> aberta;
+    Carregado<std::optional<ParalisacaoMultiencosteGetModel>> aberta;
     try {
         aberta = co_await m_api.tallyMultiencoste().getParalisacaMultiencosteAbertaByViagemMotivo(
             m_viagem.id.value_or(0), motivo.id.value_or(0));
@@ -126,6 +128,13 @@ QCoro::Task<> ParalisacaoMultiencosteTela::buscarAberta(MotivoParalisacaoModel m
     }
     if (!guarda)
         co_return;
+    // A lookup that failed says nothing of an open stoppage: the reason is not taken, so nothing is registered
+    // under it (a second stoppage); choosing it again asks again.
+    if (aberta.falhou()) {
+        m_motivoDropdown.limparEscolha();
+        showAlertError(textoFalhaAoCarregar());
+        co_return;
+    }
     m_motivo = motivo;
     m_aberta = aberta;
     if (!aberta) {

@@ -10,6 +10,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/fim_depois_do_inicio.h"
 #include "utils/propriedade.h"
@@ -102,11 +103,11 @@ void ParalisacaoTally::abrir()
         if (!std::exchange(*avisado, true))
             tally::alertarFalhaAoCarregar(m_ui);
     };
-    // Once the reasons are in, an action of its own: a reply that is no stoppage means none open, not reasons
-    // that failed to load.
+    // Once the reasons are in: a stoppage that failed to load is told, never shown as none open.
     m_motivos->carregar(
-        [this] {
-            lancarEmSegundoPlano(this, u"paralisação recente"_s, [this] { return carregarParalisacaoRecente(); });
+        [this, avisar] {
+            lancarEmSegundoPlano(
+                this, u"paralisação recente"_s, [this] { return carregarParalisacaoRecente(); }, {}, avisar);
         },
         avisar);
     lancarEmSegundoPlano(
@@ -129,10 +130,12 @@ QCoro::Task<> ParalisacaoTally::carregarVagoes()
 QCoro::Task<> ParalisacaoTally::carregarEncostes()
 {
     const EntregaAoDono entrega(this, lcParalisacaoTally, u"berthings of the trip"_s);
-    std::optional<EncostesDaViagem> lidos = co_await entrega(m_api.tally().getEncostes(m_viagem.id.value_or(0)));
+    std::optional<Carregado<QList<EncosteModel>>> lidos
+        = co_await entrega(m_api.tally().getEncostes(m_viagem.id.value_or(0)));
     if (!lidos)
         co_return;
-    m_encostes = std::move(lidos->encostes);
+    exigirCarga(*lidos, "the trip's berthings");
+    m_encostes = std::move(*lidos);
     Q_EMIT changed();
 }
 
@@ -148,14 +151,15 @@ QCoro::Task<> ParalisacaoTally::carregarViagemAtual()
 QCoro::Task<> ParalisacaoTally::carregarParalisacaoRecente()
 {
     const EntregaAoDono entrega(this, lcParalisacaoTally, u"latest stoppage"_s);
-    const std::optional<std::optional<ParalisacaoGetModel>> lida
+    const std::optional<Carregado<std::optional<ParalisacaoGetModel>>> lida
         = co_await entrega(m_api.tally().getRecentParalisacao(QString::number(m_viagem.id.value_or(0))));
     if (!lida)
         co_return;
+    exigirCarga(*lida, "the trip's latest stoppage");
     const std::optional<ParalisacaoGetModel> &recente = *lida;
     if (!recente || !recente->dtfim.value_or(QString()).isEmpty())
         co_return;
-    m_aberta = abertaDe(*recente);
+    m_aberta = tally::abertaDe(*recente, nomeUsuario());
     m_aberta->observacao = recente->observacao;
     m_aberta->dtfim = tally::semData.toString();
     const std::optional<MotivoParalisacaoModel> motivo = m_motivos->comId(recente->idmotivoparalisacao);
@@ -167,20 +171,6 @@ QCoro::Task<> ParalisacaoTally::carregarParalisacaoRecente()
     m_inicio = inicio->toQDateTime().toString(u"dd/MM/yyyy HH:mm"_s);
     m_observacao = recente->observacao.value_or(QString());
     Q_EMIT changed();
-}
-
-ParalisacaoGetModel ParalisacaoTally::abertaDe(const ParalisacaoGetModel &recente) const
-{
-    ParalisacaoGetModel aberta;
-    aberta.id = recente.id;
-    aberta.idviagem = recente.idviagem;
-    aberta.idmotivoparalisacao = recente.idmotivoparalisacao;
-    aberta.descricaomotivoparalisacao = recente.descricaomotivoparalisacao;
-    aberta.dtinicio = recente.dtinicio;
-    aberta.idencoste = recente.idencoste;
-    aberta.seqencoste = recente.seqencoste;
-    aberta.usuario = nomeUsuario();
-    return aberta;
 }
 
 void ParalisacaoTally::iniciar()
@@ -216,7 +206,10 @@ void ParalisacaoTally::iniciar()
     const auto retrato = EfeitosParalisacaoTally::retratoDe(*this, *m_motivos->motivo());
     m_acao->executar(
         u"início de paralisação"_s, [this, registro, retrato] { return enviarInicio(registro, retrato); },
-        [this] { m_pronto = true; });
+        [this] {
+            m_pronto = true;
+            tally::alertarFalhaAoCarregar(m_ui);
+        });
 }
 
 QCoro::Task<> ParalisacaoTally::enviarInicio(ParalisacaoPostModel registro, EfeitosParalisacaoTally::Retrato retrato)
@@ -224,11 +217,14 @@ QCoro::Task<> ParalisacaoTally::enviarInicio(ParalisacaoPostModel registro, Efei
     const EntregaAoDono entrega(this, lcParalisacaoTally, u"stoppage start"_s);
     if (retrato.efeito == Efeito::fechamentoVagao) {
         // Closing the wagons needs the berthing's auxiliaries, recorded in the berthing screen meanwhile.
-        const std::optional<EncostesDaViagem> lidos = co_await entrega(m_api.tally().getEncostes(registro.idviagem));
+        const std::optional<Carregado<QList<EncosteModel>>> lidos
+            = co_await entrega(m_api.tally().getEncostes(registro.idviagem));
         if (!lidos)
             co_return;
-        if (lidos->encostes.isEmpty() || lidos->encostes.constLast().qtdauxiliar == 0) {
-            if (!lidos->encostes.isEmpty()) {
+        // Raised: the action's failure tells it, and the start is not sent.
+        exigirCarga(*lidos, "the berthing's auxiliaries");
+        if (lidos->isEmpty() || lidos->constLast().qtdauxiliar == 0) {
+            if (!lidos->isEmpty()) {
                 [[maybe_unused]] auto dialogo
                     = m_ui->mensagem(textosDoDromik().errorLabel(),
                                      tr3(u"Atualize as informações do encoste"_s,
@@ -255,16 +251,18 @@ QCoro::Task<> ParalisacaoTally::enviarInicio(ParalisacaoPostModel registro, Efei
 QCoro::Task<> ParalisacaoTally::adotarIniciada(QString inicio)
 {
     const EntregaAoDono entrega(this, lcParalisacaoTally, u"stoppage just started"_s);
-    const std::optional<std::optional<ParalisacaoGetModel>> lida
+    const std::optional<Carregado<std::optional<ParalisacaoGetModel>>> lida
         = co_await entrega(m_api.tally().getRecentParalisacao(QString::number(m_viagem.id.value_or(0))));
     if (!lida)
         co_return;
+    if (lida->falhou())
+        tally::alertarFalhaAoCarregar(m_ui);
     const std::optional<ParalisacaoGetModel> &recente = *lida;
     m_fim = tally::semData.toString();
     const std::optional<IsoDateTime> momento = IsoDateTime::parse(inicio);
     // A stoppage the lookup does not give as open shows as not started: an end would rewrite a closed one.
     if (recente && recente->dtfim.value_or(QString()).isEmpty() && momento) {
-        m_aberta = abertaDe(*recente);
+        m_aberta = tally::abertaDe(*recente, nomeUsuario());
         m_aberta->dtfim = recente->dtfim;
         m_inicio = tally::textoDataTally(momento->toQDateTime());
     } else {

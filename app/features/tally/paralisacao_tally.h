@@ -111,8 +111,6 @@ private:
     [[nodiscard]] QCoro::Task<> enviarFim(ParalisacaoGetModel registro, EfeitosParalisacaoTally::Retrato retrato);
     [[nodiscard]] QCoro::Task<> reiniciar();
 
-    // The stoppage as this screen keeps it: the lookup's ids, reason, start and berthing, the user's name.
-    [[nodiscard]] ParalisacaoGetModel abertaDe(const ParalisacaoGetModel &recente) const;
     [[nodiscard]] bool iniciada() const;
 
     AcaoOcupada *m_acao;

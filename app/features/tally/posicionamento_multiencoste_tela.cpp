@@ -12,6 +12,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/resultado_acao.h"
 
@@ -116,9 +117,11 @@ void PosicionamentoMultiencosteTela::getPosicionamentoMultiencosteByViagem()
 QCoro::Task<> PosicionamentoMultiencosteTela::carregarPosicionamento()
 {
     const GuardaResposta guarda(this, &m_carga);
-    const std::optional<PosicionamentoMultiencosteModel> posicionamento
+    const Carregado<std::optional<PosicionamentoMultiencosteModel>> posicionamento
         = co_await m_api.tallyMultiencoste().getPosicionamentoMultiencosteByViagem(
             QString::number(m_viagem.id.value_or(0)));
+    // Failed: told, and the confirmation loads it again first (it decides between a new one and an update).
+    exigirCarga(posicionamento, "the trip's positioning");
     // None found: the form keeps what it holds.
     if (guarda && posicionamento)
         preencher(*posicionamento);
@@ -189,6 +192,9 @@ QCoro::Task<> PosicionamentoMultiencosteTela::confirmar()
     const bool atualizacao = m_posicionamento && m_posicionamento->id.value_or(0) != 0;
     PosicionamentoMultiencosteModel posicionamento = posicionamentoDoFormulario();
     const EntregaAoDono entrega(this, lcPosicionamentoMultiencoste, u"positioning"_s);
+    const std::optional<bool> carregado = co_await entrega(cargaGarantida());
+    if (!carregado || !*carregado)
+        co_return;
     const std::optional<QList<ViagemTallyModel>> viagens
         = co_await entrega(m_api.tally().getViagembyID(m_viagem.id.value_or(0)));
     if (!viagens)

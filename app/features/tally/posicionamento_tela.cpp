@@ -10,6 +10,7 @@
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/iso_date_time.h"
 
@@ -53,23 +54,28 @@ void PosicionamentoTela::abrir()
     // Without a login there is nobody to ask (a screen loaded on its own).
     if (!logado())
         return;
-    // Answered, failed or unreadable: the lookup is over, and a tap may send.
-    lancarEmSegundoPlano(
-        this, u"posicionamento recente"_s, [this] { return carregarPosicionamento(); },
-        [this] {
-            m_carregado = true;
-            Q_EMIT changed();
-        });
+    pedirPosicionamento();
     lancarEmSegundoPlano(this, u"vagões sem encoste"_s, [this] { return carregarVagoes(); });
+}
+
+void PosicionamentoTela::pedirPosicionamento()
+{
+    lancarEmSegundoPlano(
+        this, u"posicionamento recente"_s, [this] { return carregarPosicionamento(); }, {},
+        [this] { tally::alertarFalhaAoCarregar(m_ui); });
 }
 
 QCoro::Task<> PosicionamentoTela::carregarPosicionamento()
 {
     const EntregaAoDono entrega(this, lcPosicionamento, u"latest positioning"_s);
-    const std::optional<std::optional<PosicionamentoModel>> lida
+    const std::optional<Carregado<std::optional<PosicionamentoModel>>> lida
         = co_await entrega(m_api.tally().getRecentDataPosicionamento(QString::number(m_viagem.id.value_or(0))));
     if (!lida)
         co_return;
+    // A lookup that failed says nothing of a positioning: a tap would count as the first and overwrite the
+    // operation's start. Told, and asked again at the next tap.
+    exigirCarga(*lida, "the trip's latest positioning");
+    m_carregado = true;
     const std::optional<PosicionamentoModel> &recente = *lida;
     if (recente) {
         m_posicionamento = PosicionamentoModel{
@@ -77,6 +83,7 @@ QCoro::Task<> PosicionamentoTela::carregarPosicionamento()
         if (const std::optional<IsoDateTime> data = IsoDateTime::parse(recente->dtposicionamento))
             m_textoCarregado = tally::textoDataTally(data->toQDateTime());
     }
+    Q_EMIT changed();
 }
 
 QCoro::Task<> PosicionamentoTela::carregarVagoes()
@@ -94,8 +101,12 @@ void PosicionamentoTela::posicionar()
     m_toque = toque;
     Q_EMIT changed();
     // Before the lookup answered, a positioning would count as the first and overwrite the operation's start.
-    if (!m_viagem.id || m_modal.id == 0 || !m_pronto || !m_carregado)
+    if (!m_viagem.id || m_modal.id == 0 || !m_pronto)
         return;
+    if (!m_carregado) {
+        pedirPosicionamento();
+        return;
+    }
     m_pronto = false;
     const QString momento = tally::isoAoMinuto(toque);
     m_acao->executar(

@@ -60,6 +60,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // The trip's latest positioning, asked for; a failure is told.
+    void pedirPosicionamento();
     [[nodiscard]] QCoro::Task<> carregarPosicionamento();
     [[nodiscard]] QCoro::Task<> carregarVagoes();
     [[nodiscard]] QCoro::Task<> enviar(QString momento);

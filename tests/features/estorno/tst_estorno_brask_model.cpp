@@ -254,7 +254,8 @@ private Q_SLOTS:
             aguardar(m_model->escolherQuadra(std::nullopt));
         QCOMPARE(m_model->finalizacao()->verificarBufferFinalizar(), verificacao);
         QCOMPARE(m_model->finalizacao()->botaoFinalizar(), botao);
-        // Only green finalizes; every other colour asks to reset.
+        // Only green finalizes (the section's lots, none here, are in first); every other colour asks to reset.
+        m_amb->servidor.setReply("GET", lotesPath, jsonReply("[]"));
         m_model->finalizacao()->pressionarFinalizar();
         if (botao == 1)
             QTRY_COMPARE(m_amb->ui.propriedadesDialogo.size(), 1);

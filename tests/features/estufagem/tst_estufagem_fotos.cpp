@@ -260,7 +260,9 @@ private Q_SLOTS:
                 return m_model->fotos()->updBookingItem();
             }
             m_amb->servidor.setReply("GET", fotosDoItem, fake::heldUntilReleased(resposta, hold));
-            return m_model->fotos()->carregarFotosDoBookingItem(false);
+            return [](QCoro::Task<bool> carga) -> QCoro::Task<> {
+                (void)co_await std::move(carga);
+            }(m_model->fotos()->carregarFotosDoBookingItem(false));
         }();
         QTRY_COMPARE(m_amb->pedidos(gravando ? gravarFotos : fotosDoItem).size(), size_t(1));
         aguardar(m_model->setContainer(containerFotos(902)));

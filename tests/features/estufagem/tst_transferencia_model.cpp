@@ -107,7 +107,10 @@ private Q_SLOTS:
         QTest::newRow("generic lot") << std::optional<Lote>(lote(62, 301, 1)) << 200 << produto(302) << QString();
         QTest::newRow("another product") << bobinas << 200 << produto(302) << diferente;
         QTest::newRow("product 0") << std::optional<Lote>() << 200 << produto(0) << naoEncontrada;
-        QTest::newRow("lookup failed") << bobinas << 404 << std::string("Unit não encontrada") << naoEncontrada;
+        QTest::newRow("not found") << bobinas << 404 << std::string("Unit não encontrada") << naoEncontrada;
+        // A lookup that failed says nothing of the unit.
+        QTest::newRow("lookup failed") << bobinas << 500 << std::string("servidor caiu")
+                                       << u"mensagem Atenção: Falha ao carregar os dados."_s;
         QTest::newRow("not JSON") << bobinas << 200 << std::string("[1,") << naoEncontrada;
     }
 
@@ -119,7 +122,8 @@ private Q_SLOTS:
         QFETCH(QString, dialogo);
 
         m_model->setLote(escolhido);
-        m_amb->servidor.setReply("GET", produtoDaUnit, status == 200 ? jsonReply(resposta) : textReply(resposta, 404));
+        m_amb->servidor.setReply("GET", produtoDaUnit,
+                                 status == 200 ? jsonReply(resposta) : textReply(resposta, status));
         aguardar(m_model->addUnit(u"TRF0000001"_s));
         QCOMPARE(m_amb->pedidos(produtoDaUnit).at(0).query(), "codigobarra=TRF0000001");
         QCOMPARE(m_amb->ui.eventos, dialogo.isEmpty() ? QStringList{} : QStringList{dialogo});

@@ -274,23 +274,25 @@ private Q_SLOTS:
         QTRY_COMPARE(titulos(outro), mostradas);
     }
 
-    // Every search that finds nothing, or an answer that is no list of report lines, says so in red; the
-    // date progress ends all the same.
+    // Every search that finds nothing, or an answer that is no list of report lines, says so in red; a search
+    // that failed says that instead; the date progress ends all the same.
     void anEmptyAnswerSaysSo_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("corpo");
+        QTest::addColumn<QString>("aviso");
 
-        QTest::newRow("empty list") << 200 << u"[]"_s;
-        QTest::newRow("server error") << 500 << u"[]"_s;
-        QTest::newRow("not a list") << 200 << u"{\"id\":1}"_s;
-        QTest::newRow("lines that do not read") << 200 << u"[{\"nome\":\"sem id\"}]"_s;
+        QTest::newRow("empty list") << 200 << u"[]"_s << nenhum;
+        QTest::newRow("server error") << 500 << u"[]"_s << u"vermelho 4000: Falha ao carregar os dados."_s;
+        QTest::newRow("not a list") << 200 << u"{\"id\":1}"_s << nenhum;
+        QTest::newRow("lines that do not read") << 200 << u"[{\"nome\":\"sem id\"}]"_s << nenhum;
     }
 
     void anEmptyAnswerSaysSo()
     {
         QFETCH(int, status);
         QFETCH(QString, corpo);
+        QFETCH(QString, aviso);
 
         comResultados();
         m_amb->servidor.setReply("GET", intervaloPath, jsonReply(corpo.toStdString(), status));
@@ -298,7 +300,7 @@ private Q_SLOTS:
         escolher(u"2024-03-05"_s, &RelatoriosMaoDeObraModel::escolherDia);
         QTRY_VERIFY(!m_model->carregando());
         QVERIFY(m_model->relatorios().isEmpty());
-        QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{nenhum});
+        QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{aviso});
     }
 
     // Of two one-day picks, only the latest fills the results and ends the progress, whichever answers first.

@@ -154,6 +154,9 @@ private Q_SLOTS:
         QTest::newRow("a lookup answered with no product record")
             << QStringList{u"ESTRANHA"_s, u"A1"_s} << QStringList{u"A1"_s}
             << QStringList{u"vermelho 2000: Unit ESTRANHA não encontrada!"_s};
+        // A lookup that failed says nothing of the unit's product.
+        QTest::newRow("a lookup that failed") << QStringList{u"A1"_s, u"FALHA"_s} << QStringList{u"A1"_s}
+                                              << QStringList{u"vermelho 2000: Falha ao carregar os dados."_s};
     }
 
     void codesAreTakenOfOneProduct()
@@ -165,6 +168,7 @@ private Q_SLOTS:
         m_produtos.de("A2", 301);
         m_produtos.de("B1", 302);
         m_produtos.respostas["ESTRANHA"] = jsonReply("[1,2]");
+        m_produtos.respostas["FALHA"] = textReply("servidor caiu", 500);
 
         QVERIFY(!m_model->loteHabilitado());
         ler(codigos);

@@ -308,7 +308,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("corpo");
         QTest::addColumn<QStringList>("eventos");
 
-        QTest::newRow("request failed") << 500 << u"erro"_s << QStringList{u"carregando"_s, u"carregado"_s};
+        QTest::newRow("request failed") << 500 << u"erro"_s
+                                        << QStringList{u"carregando"_s, u"carregado"_s, u"som lib/assets/alert4.mp3"_s,
+                                                       u"mensagem Erro: Falha ao carregar os dados"_s};
+        // The service's "none" for a trip without figures: blank, and nothing to tell.
+        QTest::newRow("no figures yet") << 404 << u"erro"_s << QStringList{u"carregando"_s, u"carregado"_s};
         QTest::newRow("unreadable") << 200 << u"[1, 2]"_s
                                     << QStringList{u"carregando"_s, u"carregado"_s, u"som lib/assets/alert4.mp3"_s,
                                                    u"mensagem Erro: Falha ao carregar os dados"_s};

@@ -378,7 +378,8 @@ private Q_SLOTS:
         QFETCH(int, botao);
         escolher(descricoes, 1, u"A"_s, finalizado.constData());
         QCOMPARE(m_model->finalizacao()->botaoFinalizar(), botao);
-        // Only the green button finalizes; the others ask to reset.
+        // Only the green button finalizes (the section's lots, none here, are in first); the others ask to reset.
+        m_amb->servidor.setReply("GET", "/cadastroread/api/Lote/LoteGetByBlocoQuadraBufferin", jsonReply("[]"));
         m_model->finalizacao()->pressionarFinalizar();
         if (botao == 1)
             QTRY_COMPARE(m_amb->ui.propriedadesDialogo.size(), 1);

@@ -99,7 +99,7 @@ private Q_SLOTS:
     }
 
     // A reason's open stoppage gives its start (to the microsecond) and observation and is updated by its id;
-    // without one (204, a failed lookup) the clerk's dates make a new stoppage.
+    // without one (204) the clerk's dates make a new stoppage.
     void aReasonDecidesBetweenUpdateAndNewStoppage_data()
     {
         QTest::addColumn<QByteArray>("resposta"); // the open-stoppage lookup; empty: 204
@@ -120,8 +120,6 @@ private Q_SLOTS:
             + uR"(,"observacao":"","usuario":"ana.souza"})"_s;
         QTest::newRow("204: new") << QByteArray() << 204 << as(6, 30) << QString() << u"POST"_s << novo
                                   << u"Paralisação registrada com sucesso"_s;
-        QTest::newRow("failed lookup: new") << QByteArray("falha") << 500 << as(6, 30) << QString() << u"POST"_s << novo
-                                            << u"Paralisação registrada com sucesso"_s;
     }
 
     void aReasonDecidesBetweenUpdateAndNewStoppage()
@@ -150,6 +148,29 @@ private Q_SLOTS:
         tela->verifyAllCampos();
         QTRY_COMPARE(dialogo(*tela), u"Sucesso: "_s + sucesso);
         QCOMPARE(m_amb->corpos(metodo.toStdString(), paralisacao), QStringList{corpo});
+        QCOMPARE(m_amb->pedidos(paralisacao).size(), size_t(1));
+    }
+
+    // A failed open-stoppage lookup says nothing of an open stoppage: the reason is not taken and nothing is
+    // registered under it (it could be a second stoppage); chosen again with the back end back, it goes on.
+    void aFailedLookupRegistersNothing()
+    {
+        m_amb->servidor.setReply("GET", abertaDoMotivo, textReply("falha", 500));
+        auto tela = aberta();
+        escolher(*tela, motivo(5, u"CHUVA"_s));
+        QCOMPARE(dialogo(*tela), u"Erro: Falha ao carregar os dados."_s);
+        QVERIFY(!tela->motivo());
+        tela->setInicio(as(6, 30));
+        tela->setFim(as(7));
+        tela->verifyAllCampos();
+        QTRY_VERIFY(!tela->processando());
+        QVERIFY(m_amb->pedidos(paralisacao).empty());
+
+        m_amb->servidor.setReply("GET", abertaDoMotivo, jsonReply(abertaChuva));
+        escolher(*tela, motivo(5, u"CHUVA"_s));
+        QVERIFY(tela->motivo());
+        tela->verifyAllCampos();
+        QTRY_COMPARE(dialogo(*tela), u"Sucesso: Paralisação atualizada com sucesso"_s);
         QCOMPARE(m_amb->pedidos(paralisacao).size(), size_t(1));
     }
 

@@ -1,0 +1,76 @@
+#include "saldo_da_remessa.h"
+
+#include "api/api.h"
+#include "api/api_recebimento.h"
+#include "components/estado_carga.h"
+#include "components/ui_port.h"
+#include "localization/app_localizations.h"
+#include "utils/carregado.h"
+
+#include <QLoggingCategory>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace dromik {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSaldoDaRemessa, "dromik.desembarque.cargasolta")
+
+} // namespace
+
+SaldoDaRemessa::SaldoDaRemessa(Api &api, UiPort *ui, QObject *parent)
+    : QObject(parent)
+    , m_api(api)
+    , m_ui(ui)
+    // A failure in the alert and the failure line; the confirmation tells it again when it still fails.
+    , m_carga(new EstadoCarga(u"invoice of the consignment"_s, {}, ui, this,
+                              Desfecho{.falha = Desfecho::Falha::alerta, .tituloFalha = textosDoDromik().errorLabel()}))
+{ }
+
+QCoro::Task<> SaldoDaRemessa::carregar(RemessaImportacao remessa, GuardaResposta guarda,
+                                       std::function<void(const Saldo &)> aplicar)
+{
+    co_await m_carga->recarregarEAguardar([this, remessa, guarda, aplicar] { return ler(remessa, guarda, aplicar); });
+}
+
+QCoro::Task<bool> SaldoDaRemessa::garantir()
+{
+    const GuardaResposta guarda(this);
+    UiPort *ui = m_ui;
+    const bool carregado = co_await m_carga->garantir();
+    if (!carregado && guarda && ui)
+        ui->alertar(textosDoDromik().errorLabel(), textoFalhaAoCarregar());
+    co_return carregado;
+}
+
+QCoro::Task<ResultadoAcao> SaldoDaRemessa::ler(RemessaImportacao remessa, GuardaResposta guarda,
+                                               std::function<void(const Saldo &)> aplicar)
+{
+    Carregado<std::optional<NfxmlComUnits>> nf;
+    bool ilegivel = false;
+    try {
+        nf = co_await m_api.recebimento().GetNfxmlByDANFEComUnits(QString::number(remessa.id));
+    } catch (const std::exception &e) {
+        qCWarning(lcSaldoDaRemessa).noquote() << u"Erro ao buscar NF: "_s + QString::fromUtf8(e.what());
+        ilegivel = true;
+    }
+    // The clerk has left this consignment: its balance must not land on another.
+    if (!guarda)
+        co_return ResultadoAcao::ignorado();
+    if (!ilegivel && nf.falhou())
+        co_return ResultadoAcao::falha(textoFalhaAoCarregar());
+    Saldo saldo{.nf = std::nullopt, .saldo = remessa.quantidade};
+    if (!ilegivel && nf) {
+        saldo.nf = nf;
+        saldo.saldo = remessa.quantidade - nf->quantidadeUnitsAssociadas;
+    }
+    aplicar(saldo);
+    co_return ResultadoAcao::feita();
+}
+
+} // namespace dromik
+
+#include "moc_saldo_da_remessa.cpp"
