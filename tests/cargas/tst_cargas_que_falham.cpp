@@ -164,7 +164,7 @@ public:
     {
         amb.servidor.setReply("POST", paralisacoes::simultanea, textReply("OK"));
         amb.servidor.setReply("PUT", paralisacoes::paralisacao, textReply("OK"));
-        m_tela->setRelogio([] { return paralisacoes::agora; });
+        m_tela->setRelogio([this] { return m_agora; });
     }
 
     // A stoppage started here on the vehicle.
@@ -180,14 +180,17 @@ public:
         QVERIFY(m_tela->model()->putOrPost());
     }
 
+    // The finish, a quarter of an hour after the start.
     void tentar() override
     {
+        m_agora = IsoDateTime(QDate(2025, 3, 6), (9 * 60 + 20) * 60 * 1'000'000LL, false);
         m_tela->finalizar();
         QTRY_VERIFY(!m_tela->model()->processando());
     }
 
 private:
     std::unique_ptr<EstadoParalisacaoTela> m_tela;
+    IsoDateTime m_agora = paralisacoes::agora;
 };
 
 // --- invoice return: the codes collected before are not returned again

@@ -24,14 +24,10 @@ void usage(std::ostream &out)
         << defaultPort
         << "),\n"
            "  answering from the seed file (default " DROMIK_SANDBOX_SEED ").\n"
-           "  --slow-writes MS answers every write (any method but GET) MS milliseconds late, as a slow
-"
-           "  server would: long enough to leave a screen or change a field while a send is out.
-"
-           "  PUT /sandbox/failures?path=SUFFIX makes every call whose path ends in SUFFIX fail with 500;
-"
-           "  DELETE /sandbox/failures?path=SUFFIX (or without a path: all) answers them again.
-";
+           "  --slow-writes MS answers every write (any method but GET) MS milliseconds late, as a slow\n"
+           "  server would: long enough to leave a screen or change a field while a send is out.\n"
+           "  PUT /sandbox/failures?path=SUFFIX makes every call whose path ends in SUFFIX fail with 500;\n"
+           "  DELETE /sandbox/failures?path=SUFFIX (or without a path: all) answers them again.\n";
 }
 
 // A decimal number from 1 to `maximum`.

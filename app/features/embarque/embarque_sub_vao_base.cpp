@@ -84,11 +84,6 @@ void EmbarqueSubVaoBase::aoTerminarLeitura()
         lancarEmSegundoPlano(this, u"readings of the sequence"_s, [this] { return atualizarUnitsLidas(); });
 }
 
-bool EmbarqueSubVaoBase::loading() const
-{
-    return carregandoDados() || m_embarque->ocupada();
-}
-
 void EmbarqueSubVaoBase::ligarPar(ParSubVao *par)
 {
     for (auto sinal : {&ParSubVao::idBlocoChanged, &ParSubVao::idSubBlocoChanged, &ParSubVao::nomeSubVaoChanged,
@@ -272,8 +267,7 @@ QCoro::Task<> EmbarqueSubVaoBase::doEmbarcar()
         if (!conferidas || !*conferidas)
             co_return;
     }
-    // Only the codes read on this screen travel: the server's own for the item are dropped, and without them (a
-    // failed lookup) nothing is loaded. The loading question came first: there is a UI port.
+    // Only the codes read here travel: the server's own are dropped, and a failed lookup of them loads nothing.
     const auto doServidor = co_await entrega(api.embarque().UnitsItemEmbarque(item.id));
     if (doServidor && doServidor->falhou())
         m_ui->alertarEmToast(textoFalhaAoCarregar());

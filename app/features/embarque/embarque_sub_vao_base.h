@@ -9,8 +9,6 @@
 
 namespace dromik {
 
-class AcaoOcupada;
-
 // What the loading screens by sub-bay share (by a chosen sequence, and by a gang's task): the mode (by bay,
 // by units, or the cards), the bay/sub-bay pairs with their levels and, with the occupancy-aware right, the
 // occupancy that presets and limits the mode; reads validated against the sub-bay rules, the server's units
@@ -55,7 +53,7 @@ public:
 
     [[nodiscard]] bool multiSubVao() const { return m_multiSubVao; }
     // A lookup or a loading is under way.
-    [[nodiscard]] bool loading() const;
+    [[nodiscard]] bool loading() const { return carregandoDados() || m_embarque->ocupada(); }
     [[nodiscard]] AcaoOcupada *envio() const override { return m_embarque; }
     // The loading may not be confirmed.
     [[nodiscard]] virtual bool isInvalid() const = 0;

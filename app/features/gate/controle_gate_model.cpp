@@ -64,11 +64,6 @@ ControleGateModel::~ControleGateModel()
         m_ui->fecharCarregando();
 }
 
-bool ControleGateModel::processando() const
-{
-    return m_acao->ocupada();
-}
-
 const Nfxml &ControleGateModel::primeiraNota() const
 {
     static const Nfxml vazia;

@@ -80,7 +80,7 @@ public:
     [[nodiscard]] DropdownBusca *gateDropdown() const { return m_gates->dropdown(); }
     // The gate of the way in and out, and its rule.
     [[nodiscard]] GatesControleGate *gates() const { return m_gates; }
-    [[nodiscard]] bool processando() const;
+    [[nodiscard]] bool processando() const { return m_acao->ocupada(); }
     [[nodiscard]] AcaoOcupada *envio() const { return m_acao; }
     [[nodiscard]] bool ferroviaria() const { return m_viagem.idmodal == 1; }
     [[nodiscard]] bool temNotas() const { return !m_nfs.isEmpty(); }

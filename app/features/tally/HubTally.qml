@@ -69,7 +69,7 @@ TelaFeature {
                     Layout.preferredHeight: 110
                     Layout.alignment: Qt.AlignTop
                     text: modelData
-                    iconName: screen.model.iconesMenus[index] ?? ""
+                    iconName: screen.model.iconesMenus[index]
                     onClicked: screen.model.abrirMenu(index)
                 }
             }

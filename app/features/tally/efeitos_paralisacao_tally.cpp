@@ -265,8 +265,7 @@ QList<EfeitosParalisacaoTally::Passo> EfeitosParalisacaoTally::fimDaOperacao(Ret
                    .executar = [api, retrato, idViagem, lidos, fim]() -> QCoro::Task<Seguir> {
                        if (!*lidos)
                            co_return Seguir::parar;
-                       const Carregado<QList<ViagemTallyModel>> viagens
-                           = co_await api->tally().getViagembyID(idViagem);
+                       const Carregado<QList<ViagemTallyModel>> viagens = co_await api->tally().getViagembyID(idViagem);
                        exigirCarga(viagens, "the trip");
                        const std::optional<IsoDateTime> termino = IsoDateTime::parse(fim.dtfim.value_or(QString()));
                        if (viagens.isEmpty() || !termino)

@@ -154,8 +154,7 @@ void EncosteTela::verifyAllCampos()
     if (!m_encostes.isEmpty())
         encoste = encosteDoFormulario(m_encostes.constLast());
     m_acao->executar(
-        u"atualizar encoste"_s, [this, encoste] { return salvar(encoste); },
-        [this] { mostrarErro(textoErroGeral()); });
+        u"atualizar encoste"_s, [this, encoste] { return salvar(encoste); }, [this] { mostrarErro(textoErroGeral()); });
 }
 
 QCoro::Task<> EncosteTela::salvar(std::optional<EncosteModel> encoste)

@@ -117,7 +117,7 @@ private Q_SLOTS:
         // In through Gate 6 (area 3): the gates of areas 1, 2 and 5 come last, and cannot be chosen.
         QVERIFY(escolherNaLista(window, u"viagem"_s, u"G-098"_s));
         QVERIFY(semCarregando(window));
-        QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"entrada"_s), u"2026-03-05T08:32:40.15"_s, kEsperaMs);
+        QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"entrada"_s), u"05/03/26 08:32:40"_s, kEsperaMs);
         QCOMPARE(texto(window, u"saida"_s), QString());
         clicar(window, campo(window, u"gate"_s));
         QPointer<QQuickItem> lista = nullptr;

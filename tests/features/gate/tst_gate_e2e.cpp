@@ -140,7 +140,7 @@ private Q_SLOTS:
         QVERIFY(escolherNaLista(window, u"viagem"_s, u"G-095"_s));
         QVERIFY(escolherNoFormulario(window, u"veiculo"_s, u"GTE1A11"_s));
         QVERIFY(semCarregando(window));
-        QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"entrada"_s), u"2026-03-04T07:32:15.4"_s, kEsperaMs);
+        QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"entrada"_s), u"04/03/26 07:32:15"_s, kEsperaMs);
         QCOMPARE(texto(window, u"motorista"_s), u"Carlos Pereira"_s);
 
         m_sandbox->server.clearRequests();

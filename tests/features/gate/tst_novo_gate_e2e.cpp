@@ -133,7 +133,7 @@ private Q_SLOTS:
         QVERIFY(escolherNoFormulario(window, u"viagem"_s, u"G-097"_s));
         QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"entrada"_s), QString(), kEsperaMs);
         QVERIFY(escolherNoFormulario(window, u"veiculo"_s, u"GTE7A77"_s));
-        QTRY_VERIFY_WITH_TIMEOUT(agoraIso.match(texto(window, u"entrada"_s)).hasMatch(), kEsperaMs);
+        QTRY_VERIFY_WITH_TIMEOUT(horaMostrada.match(texto(window, u"entrada"_s)).hasMatch(), kEsperaMs);
         QVERIFY(semCarregando(window));
         QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"gateOut"_s)->property("pronto").toBool(), kEsperaMs);
         QVERIFY(passar(window, u"gateOut"_s, u"saida"_s));
