@@ -136,6 +136,46 @@ private Q_SLOTS:
         }
     }
 
+    // The codes the server had stuffed fail to load: the failure and its retry show under the container and
+    // CONFIRMAR stays off, so no content list without them can be sent; with the back end back, the retry
+    // loads them and the stuffing sends them with the code read since.
+    void aFailedLoadOfTheStuffedCodesHoldsTheConfirm()
+    {
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        m_sandbox->sandbox->failures().fail("/GetUnitsByBookingItem");
+        QVERIFY(abrirRota(window, u"operador"_s, u"tela-estufagem"_s, u"Estufagem"_s, {480, 800}));
+        QVERIFY(escolherNaLista(window, u"booking"_s, u"BK-2024-001"_s));
+        QVERIFY(escolherNaLista(window, u"container"_s, u"MSCU7654321 - REM-5502"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(visivel(window, u"tentarDeNovo"_s), kEsperaMs);
+        QVERIFY(mostra(window, u"Falha ao carregar os dados."_s));
+        QVERIFY(!campo(window, u"confirmar"_s)->isEnabled());
+        QPointer<QQuickItem> ok = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((ok = acharPorTexto(window->contentItem(), u"Ok"_s)) && popupAberto(ok), kEsperaMs);
+        fotografar(window, u"estufagem-falha"_s);
+        clicar(window, ok);
+        QTRY_VERIFY_WITH_TIMEOUT(semPopups(window), kEsperaMs);
+
+        m_sandbox->sandbox->failures().healAll();
+        m_sandbox->server.clearRequests();
+        clicar(window, campo(window, u"tentarDeNovo"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!visivel(window, u"tentarDeNovo"_s), kEsperaMs);
+        digitarUnit(window, u"EST0000004"_s);
+        QVERIFY(mostra(window, u"Unit Coletada com sucesso"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"confirmar"_s)->isEnabled(), kEsperaMs);
+        clicar(window, campo(window, u"confirmar"_s));
+        QPointer<QQuickItem> sim = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((sim = acharPorTexto(window->contentItem(), u"Sim"_s)) && popupAberto(sim), kEsperaMs);
+        clicar(window, sim);
+        QTRY_COMPARE_WITH_TIMEOUT(corposEnviados(m_sandbox->server, "POST", "/EfetuarEstufagem").size(), size_t(1),
+                                  kEsperaMs);
+        const std::string corpo = corposEnviados(m_sandbox->server, "POST", "/EfetuarEstufagem").at(0).dump();
+        QVERIFY2(corpo.find(R"("unitsCodigoBarra":["EST0000001","EST0000002","EST0000003","EST0000004"])")
+                     != std::string::npos,
+                 corpo.c_str());
+    }
+
     void containerPhotosAreTakenAndSent_data()
     {
         QTest::addColumn<QString>("usuario");
