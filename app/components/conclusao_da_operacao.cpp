@@ -5,8 +5,10 @@
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/guarda_resposta.h"
 #include "utils/logging.h"
+#include "utils/resultado_acao.h"
 
 #include <exception>
 #include <optional>
@@ -37,7 +39,9 @@ QCoro::Task<> ConclusaoDaOperacao::executar(Api *api, UiPort *ui, Nome operacao,
         if (!cliente.vivo())
             co_return;
         const Passo passo = passos.at(i);
+        // What the clerk is told, and what the log keeps: a program's own error is English, for the log only.
         std::optional<QString> falha;
+        QString detalhe;
         Seguir seguir = Seguir::sim;
         try {
             seguir = co_await passo.executar();
@@ -45,15 +49,20 @@ QCoro::Task<> ConclusaoDaOperacao::executar(Api *api, UiPort *ui, Nome operacao,
             falha = recusa.resposta();
         } catch (const ApiException &erro) {
             falha = erro.message();
+        } catch (const FalhaDeCarga &erro) {
+            falha = textoFalhaAoCarregar();
+            detalhe = QString::fromUtf8(erro.what());
         } catch (const std::exception &erro) {
-            falha = QString::fromUtf8(erro.what());
+            falha = QString();
+            detalhe = QString::fromUtf8(erro.what());
         } catch (...) {
             falha = QString();
         }
         if (falha) {
             const QString motivo = falha->trimmed();
+            const QString registro = !detalhe.isEmpty() ? detalhe : motivo;
             qCWarning(lcConclusao).noquote()
-                << operacao() << "-" << passo.nome << "failed:" << (motivo.isEmpty() ? u"no answer"_s : motivo);
+                << operacao() << "-" << passo.nome << "failed:" << (registro.isEmpty() ? u"no answer"_s : registro);
             if (ui && cliente.vivo())
                 ui->toastFalha(textoFalha(operacao(), motivo), duracaoFalhaMs);
             continue;

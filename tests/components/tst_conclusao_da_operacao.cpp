@@ -6,6 +6,7 @@
 #include "support/captura_de_log.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
+#include "utils/carregado.h"
 
 #include <QTest>
 
@@ -22,12 +23,16 @@ const char *const segundo = "/planejador/api/Importacao/RegistraDescarga/2/true"
 
 using Seguir = ConclusaoDaOperacao::Seguir;
 
-// A step that registers the discharge of consignment `id` and then says `seguir`.
-ConclusaoDaOperacao::Passo registro(Api &api, qint64 id, Seguir seguir = Seguir::sim)
+// A step that registers the discharge of consignment `id` and then says `seguir`; with `semCarga`, a lookup it
+// needs failed once the registration was answered.
+ConclusaoDaOperacao::Passo registro(Api &api, qint64 id, Seguir seguir = Seguir::sim, bool semCarga = false)
 {
-    return {.nome = u"registration %1"_s.arg(id), .executar = [api = &api, id, seguir]() -> QCoro::Task<Seguir> {
+    return {.nome = u"registration %1"_s.arg(id),
+            .executar = [api = &api, id, seguir, semCarga]() -> QCoro::Task<Seguir> {
                 const QString resposta = co_await api->importacao().RegistraDescargaImportacao(id);
                 ConclusaoDaOperacao::exigirOk(resposta);
+                if (semCarga)
+                    throw FalhaDeCarga("the test's list");
                 co_return seguir;
             }};
 }
@@ -57,23 +62,29 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("respostaDoPrimeiro"); // its status is 400 unless "OK"
         QTest::addColumn<bool>("primeiroPara"); // the first step has nothing more to do after it
+        QTest::addColumn<bool>("semCarga"); // a lookup the first step needs fails
         QTest::addColumn<QStringList>("esperadas");
         QTest::addColumn<QStringList>("toasts");
         QTest::addColumn<int>("avisos"); // warning lines logged under dromik.conclusao
 
         const QStringList ambas{QString::fromLatin1(primeiro), QString::fromLatin1(segundo)};
-        QTest::newRow("both accepted") << u"OK"_s << false << ambas << QStringList() << 0;
+        QTest::newRow("both accepted") << u"OK"_s << false << false << ambas << QStringList() << 0;
         QTest::newRow("the first refused, the second still goes")
-            << u"Remessa bloqueada"_s << false << ambas
+            << u"Remessa bloqueada"_s << false << false << ambas
             << QStringList{u"vermelho 5000: Não foi possível concluir o registro de teste: Remessa bloqueada"_s} << 1;
+        QTest::newRow("a lookup of the first failed: told in the clerk's words, the second still goes")
+            << u"OK"_s << false << true << ambas
+            << QStringList{u"vermelho 5000: Não foi possível concluir o registro de teste: Falha ao carregar os dados."_s}
+            << 1;
         QTest::newRow("the first has nothing more to do")
-            << u"OK"_s << true << QStringList{QString::fromLatin1(primeiro)} << QStringList() << 0;
+            << u"OK"_s << true << false << QStringList{QString::fromLatin1(primeiro)} << QStringList() << 0;
     }
 
     void theStepsGoInOrderAndARefusalIsToldByName()
     {
         QFETCH(QString, respostaDoPrimeiro);
         QFETCH(bool, primeiroPara);
+        QFETCH(bool, semCarga);
         QFETCH(QStringList, esperadas);
         QFETCH(QStringList, toasts);
         QFETCH(int, avisos);
@@ -84,9 +95,10 @@ private Q_SLOTS:
         m_amb->servidor.setReply("POST", segundo, textReply("OK"));
         const CapturaDeLog log;
 
-        ConclusaoDaOperacao::iniciar(m_amb->cliente.api, &m_amb->ui, [] { return u"o registro de teste"_s; },
-                                     {registro(m_amb->cliente.api, 1, primeiroPara ? Seguir::parar : Seguir::sim),
-                                      registro(m_amb->cliente.api, 2)});
+        ConclusaoDaOperacao::iniciar(
+            m_amb->cliente.api, &m_amb->ui, [] { return u"o registro de teste"_s; },
+            {registro(m_amb->cliente.api, 1, primeiroPara ? Seguir::parar : Seguir::sim, semCarga),
+             registro(m_amb->cliente.api, 2)});
         // The second waits for the first's answer.
         QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList{u"/planejador/api/Importacao/RegistraDescarga/1/true"_s});
         QTRY_COMPARE(escritas(), QStringList{QString::fromLatin1(primeiro)});
