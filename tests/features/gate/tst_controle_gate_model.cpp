@@ -423,6 +423,7 @@ private Q_SLOTS:
     void aFailedLookupFailsTheLoad()
     {
         QFETCH(QByteArray, caminho);
+        m_amb->servidor.setReply("GET", passagens, jsonReply("[]"));
         m_amb->servidor.setReply("GET", caminho.toStdString(), fake::ScriptedReply{.status = 500, .body = "falhou"});
         m_amb->servidor.setReply("GET", notasDaViagem, jsonReply(Json::array({nota(1, 2, u"ABC1D23"_s)}).dump()));
         m_amb->servidor.setReply("GET", agendamentos, jsonReply(Json::array({{{"id", 701}}}).dump()));
