@@ -3,6 +3,7 @@
 #include "api.h"
 #include "class/sessao_usuario.h"
 #include "formas_de_chamada.h"
+#include "localization/tr3.h"
 
 #include <QPointer>
 
@@ -18,6 +19,32 @@ QByteArray corpoJson(const Json &object)
 }
 
 } // namespace
+
+void ApiLogin::anotarResposta(const RespostaHttp &r)
+{
+    if (!r.temResposta())
+        m_semResposta = r.mensagemFalha.isEmpty()
+            ? tr3(u"Falha na conexão com o servidor."_s, u"Fallo en la conexión con el servidor."_s,
+                  u"Connection to the server failed."_s)
+            : r.mensagemFalha;
+    else if (r.status >= 500)
+        m_semResposta = tr3(u"O serviço de login falhou (HTTP %1). Tente de novo."_s,
+                            u"El servicio de inicio de sesión falló (HTTP %1). Intente de nuevo."_s,
+                            u"The login service failed (HTTP %1). Try again."_s)
+                            .arg(r.status);
+    else
+        m_semResposta.clear();
+}
+
+// The neutral record on failure, noting whether the service answered at all.
+template<class R> QCoro::Task<Carregado<R>> ApiLogin::registroAnotado(Requisicao requisicao)
+{
+    const RespostaHttp r = co_await m_api.enviar(std::move(requisicao));
+    anotarResposta(r);
+    if (!r.sucesso())
+        co_return Carregado<R>::falha();
+    co_return resposta::registro<R>(r.corpo);
+}
 
 QString ApiLogin::_extractLoginErrorCode(const Corpo &body)
 {
@@ -43,6 +70,7 @@ QCoro::Task<Carregado<RespostaVerificaLoginV3>> ApiLogin::VerificaLoginV3(UserLo
     Requisicao req = m_api.requisicao("POST", m_api.loginUrl(), u"/api/Login/verificaLogin"_s, {},
                                       userLoginV3.toJson().toUtf8(), Cabecalho::Login);
     const RespostaHttp r = co_await m_api.enviar(std::move(req));
+    anotarResposta(r);
     if (r.sucesso())
         co_return resposta::registro<RespostaVerificaLoginV3>(r.corpo);
     if (r.temResposta() && sessao)
@@ -54,7 +82,7 @@ QCoro::Task<Carregado<TokenV3>> ApiLogin::LoginRequestV3(UserLogin userLogin)
 {
     Requisicao req = m_api.requisicao("POST", m_api.loginUrl(), u"/api/Login/sessao"_s, {}, userLogin.toJson().toUtf8(),
                                       Cabecalho::Login);
-    co_return co_await m_api.registroOuPadrao<TokenV3>(std::move(req));
+    co_return co_await registroAnotado<TokenV3>(std::move(req));
 }
 
 QCoro::Task<Carregado<ldap::Session>> ApiLogin::LoginRequestLDAP(QString usuario, QString senha)
@@ -64,7 +92,7 @@ QCoro::Task<Carregado<ldap::Session>> ApiLogin::LoginRequestLDAP(QString usuario
     body["senha"] = wire::toUtf8(senha);
     Requisicao req = m_api.requisicao("POST", m_api.loginUrl(), u"/api/Login/GetLDAPToken"_s, {}, corpoJson(body),
                                       Cabecalho::Login);
-    co_return co_await m_api.registroOuPadrao<ldap::Session>(std::move(req));
+    co_return co_await registroAnotado<ldap::Session>(std::move(req));
 }
 
 QCoro::Task<Carregado<TokenV3>> ApiLogin::SystemRequest(QString sessao, qint64 idsistema)
@@ -72,7 +100,7 @@ QCoro::Task<Carregado<TokenV3>> ApiLogin::SystemRequest(QString sessao, qint64 i
     const QByteArray corpo = SessionLogin{.idsistema = idsistema, .sessao = sessao}.toJson().toUtf8();
     Requisicao req
         = m_api.requisicao("POST", m_api.loginUrl(), u"/api/Login/accessSystem"_s, {}, corpo, Cabecalho::Nenhum);
-    co_return co_await m_api.registroOuPadrao<TokenV3>(std::move(req));
+    co_return co_await registroAnotado<TokenV3>(std::move(req));
 }
 
 QCoro::Task<QString> ApiLogin::TrocarSenhaObrigatoria(QString usuario, QString senha, QString senhanova)

@@ -37,8 +37,16 @@ public:
     // "error" or "message", anything else's readable form.
     [[nodiscard]] static QString _extractLoginErrorCode(const Corpo &body);
 
+    // Why the last credential check, session or directory call got no answer the clerk can act on (no reply,
+    // or a server error), in the current language; empty when the service answered, accepting or refusing.
+    [[nodiscard]] const QString &semResposta() const { return m_semResposta; }
+
 private:
+    template<class R> [[nodiscard]] QCoro::Task<Carregado<R>> registroAnotado(Requisicao requisicao);
+    void anotarResposta(const RespostaHttp &r);
+
     Api &m_api;
+    QString m_semResposta;
 };
 
 } // namespace dromik

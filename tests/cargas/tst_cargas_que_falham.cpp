@@ -14,6 +14,7 @@
 #include "features/tally/paralisacao_de_teste.h"
 #include "novo_recebimento_model.h"
 #include "recebimento_model.h"
+#include "recebimento_unitario_model.h"
 #include "support/escolha_de_teste.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
@@ -50,6 +51,7 @@ struct Caso {
     std::string conteudo; // what the write carries once the lookup loaded
     bool retida; // the screen withholds the action while the lookup failed (a greyed button)
     std::function<std::unique_ptr<Cena>(AmbienteDeModelo &)> montar;
+    fake::ScriptedReply falha = textReply("servidor caiu", 500); // how the lookup fails
 };
 
 QCoro::Task<> semPausa(std::chrono::milliseconds)
@@ -245,6 +247,38 @@ private:
     std::unique_ptr<ConsultaUnitModel> m_model;
 };
 
+// --- bay unit receiving: a read is checked against the chosen invoice's balance
+
+class CenaRecebimentoUnitario : public Cena
+{
+public:
+    explicit CenaRecebimentoUnitario(AmbienteDeModelo &amb)
+        : m_model(std::make_unique<RecebimentoUnitarioModel>(amb.servicos()))
+    {
+        amb.servidor.setReply("GET", caminhos::unitsDaNota, jsonReply(unitsJson({u"SBX0000005"_s})));
+        amb.servidor.setReply("PUT", coletarUnitario, textReply("OK"));
+    }
+
+    // An invoice with two of its three units received: one left.
+    void abrir() override
+    {
+        m_model->escolherNF(veiculo(9, 2, 3, 2));
+        QTRY_VERIFY(!m_model->cargaUnits()->carregando());
+        m_model->setBloco(1);
+        m_model->setSubBloco(10);
+    }
+
+    void tentar() override { aguardar(m_model->onEnterUnit(u"SBX0000005"_s)); }
+
+    static constexpr const char *coletarUnitario = "/recebimentocrud/api/DromikRecebimentoSubBloco/RecebimentoUnitario";
+
+private:
+    std::unique_ptr<RecebimentoUnitarioModel> m_model;
+};
+
+// A 200 whose body does not read.
+const fake::ScriptedReply ilegivel = jsonReply("{oops");
+
 const QList<Caso> &casos()
 {
     static const QList<Caso> tabela{
@@ -269,6 +303,15 @@ const QList<Caso> &casos()
          jsonReply(R"([{"codigobarra":"DEV0000001"},{"codigobarra":"DEV0000002"}])"), "PUT",
          "/recebimentocrud/api/DromikRecebimento/SaidasUnits", R"(["DEV0000003"])", true,
          [](AmbienteDeModelo &amb) { return std::make_unique<CenaDevolucao>(amb); }},
+        {"invoice return: the codes collected before, unreadable",
+         "/recebimentoread/api/NotaFiscalManual/NotaFiscalGetUnitByIdNota",
+         jsonReply(R"([{"codigobarra":"DEV0000001"},{"codigobarra":"DEV0000002"}])"), "PUT",
+         "/recebimentocrud/api/DromikRecebimento/SaidasUnits", R"(["DEV0000003"])", true,
+         [](AmbienteDeModelo &amb) { return std::make_unique<CenaDevolucao>(amb); }, ilegivel},
+        {"bay unit receiving: the invoice's balance", "/recebimentoread/api/Nfxml/GetNfxmlByID/9",
+         jsonReply(lista(veiculo(9, 2, 3, 2).toJson())), "PUT", CenaRecebimentoUnitario::coletarUnitario,
+         R"("codigobarraunit":"SBX0000005")", false,
+         [](AmbienteDeModelo &amb) { return std::make_unique<CenaRecebimentoUnitario>(amb); }},
         {"unit lookup: the unit", "/recebimentoread/api/Dromik/GetConsultaDromikUnit",
          jsonReply(R"([{"codigobarra":"SBX0000005","material":"Celulose"}])"), "", "", "", false,
          [](AmbienteDeModelo &amb) { return std::make_unique<CenaConsultaUnit>(amb); }},
@@ -321,7 +364,7 @@ private Q_SLOTS:
         const Caso &caso = casos()[indice];
         AmbienteDeModelo amb;
         amb.entrar(u"Ana Souza"_s, u"ana.souza"_s);
-        amb.servidor.setReply("GET", caso.caminho, textReply("servidor caiu", 500));
+        amb.servidor.setReply("GET", caso.caminho, caso.falha);
         const std::unique_ptr<Cena> cena = caso.montar(amb);
         const auto enviados = [&amb, &caso] { return amb.corpos(caso.metodoEscrita, caso.caminhoEscrita); };
 

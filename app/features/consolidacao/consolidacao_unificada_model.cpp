@@ -279,8 +279,9 @@ QCoro::Task<Carregado<std::optional<BookingItem>>> ConsolidacaoUnificadaModel::b
         if (!itens.isEmpty())
             co_return itens.first();
     } catch (const std::exception &e) {
-        // A reply that does not read (one without its units, say) counts as not found.
+        // A reply that does not read says nothing of the item: never "not found".
         qCWarning(lcConsolidacaoUnificada) << "fetching booking item" << id << "failed:" << e.what();
+        co_return Carregado<std::optional<BookingItem>>::falha();
     }
     co_return std::nullopt;
 }

@@ -159,6 +159,7 @@ QCoro::Task<ResultadoAcao> DevolucaoBase::carregarColetadas(qint64 idNota, Guard
         units = co_await m_api.notaFiscalManual().CarregarUnitsNFManual(idNota);
     } catch (const std::exception &e) {
         qCWarning(lcDevolucao) << "collected units of invoice" << idNota << "not loaded:" << e.what();
+        units = Carregado<QList<Unit>>::falha();
     }
     // The codes of an invoice the clerk has left would count as new reads of the one chosen now.
     if (!guarda)

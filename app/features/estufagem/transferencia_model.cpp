@@ -68,6 +68,7 @@ QCoro::Task<std::optional<QString>> TransferenciaModel::verificar(QString code)
         falhou = dados.falhou();
     } catch (const std::exception &e) {
         qCWarning(lcEstufagem) << "product of" << code << "not read:" << e.what();
+        falhou = true;
     }
     if (!guarda)
         co_return std::nullopt;

@@ -8,6 +8,7 @@
 #include "gate_regras.h"
 #include "localization/tr3.h"
 #include "servicos.h"
+#include "utils/carregado.h"
 #include "utils/string_utils.h"
 
 #include <algorithm>
@@ -127,9 +128,11 @@ QCoro::Task<> GateModel::carregarVeiculo(Nfxml nf)
         motorista = motoristas.isEmpty() ? gate::textoErroMotorista() : motoristas.first().nome;
     }
 
-    const QList<UnitsNF> units = co_await api.recebimento().UnitNotaByNfxml(nf.id);
+    const Carregado<QList<UnitsNF>> units = co_await api.recebimento().UnitNotaByNfxml(nf.id);
     if (!guarda)
         co_return;
+    // Taken for "nothing discharged", it would show the operation not started and hold the gate-out unsaid.
+    exigirCarga(units, "the units of the vehicle's invoice");
     const TemposOperacao tempos = temposOperacao(nf, units);
 
     co_await buscarEntradaSaida(agenda, guarda);

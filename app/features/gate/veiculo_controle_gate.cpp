@@ -98,9 +98,12 @@ QCoro::Task<DadosVeiculo> buscarVeiculo(Api *api, Viagem viagem, QList<Nfxml> nf
 
     QList<QList<UnitsNF>> units;
     for (const Nfxml &nf : nfs) {
-        units.append(co_await api->recebimento().UnitNotaByNfxml(nf.id));
+        const Carregado<QList<UnitsNF>> daNota = co_await api->recebimento().UnitNotaByNfxml(nf.id);
         if (!guarda)
             co_return dados;
+        // Taken for "nothing discharged", it would show the operation not started and hold the gate-out unsaid.
+        exigirCarga(daNota, "the units of the vehicle's invoices");
+        units.append(daNota);
     }
     dados.tempos = temposOperacao(nfs, units);
 

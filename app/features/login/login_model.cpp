@@ -226,6 +226,12 @@ QCoro::Task<> LoginModel::tentativa(bool ldap)
         co_return;
     }
 
+    // A service that did not answer refused nobody: never "wrong user or password".
+    if (const QString semResposta = m_api.login().semResposta(); !semResposta.isEmpty()) {
+        falha(semResposta);
+        co_return;
+    }
+
     // 7. The service asks for a new password first.
     const QString codigo = m_sessao->loginErrorCode();
     if (!ldap && (codigo == u"change-password-required" || codigo == u"change-password")) {
@@ -272,6 +278,12 @@ QCoro::Task<> LoginModel::ExecuteLoginLDAP()
     const std::optional<ldap::Session> session = co_await entrega(m_api.login().LoginRequestLDAP(m_usuarioLdap, senha));
     if (!session)
         co_return;
+    // Without the directory's answer there is no session to ask the system for: the attempt tells why.
+    if (!m_api.login().semResposta().isEmpty()) {
+        if (m_sessao)
+            m_sessao->receberToken(TokenV3{});
+        co_return;
+    }
     const std::optional<TokenV3> token = co_await entrega(m_api.login().SystemRequest(session->sessao, m_idSistema));
     if (token && m_sessao)
         m_sessao->receberToken(*token);

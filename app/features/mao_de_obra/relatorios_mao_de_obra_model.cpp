@@ -138,8 +138,9 @@ QCoro::Task<> RelatoriosMaoDeObraModel::pesquisar(Pedido pedido)
     try {
         lista = co_await pedido();
     } catch (const std::exception &e) {
-        // An answer that is no list of report lines finds nothing.
+        // An answer that is no list of report lines says nothing of the reports there are.
         qCWarning(lcRelatorios) << "report lines unreadable:" << e.what();
+        lista = Carregado<QList<RelatorioMaoDeObraInterface>>::falha();
     }
     if (!guarda)
         co_return;

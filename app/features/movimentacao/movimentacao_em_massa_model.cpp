@@ -128,8 +128,6 @@ QCoro::Task<> MovimentacaoEmMassaModel::onEnterUnit(QString codigo)
         Q_EMIT changed();
         co_return;
     }
-    const QString naoEncontrada
-        = tr3(u"Unit %1 não encontrada!"_s, u"¡Unit %1 no encontrada!"_s, u"Unit %1 not found!"_s).arg(codigo);
     try {
         if (m_lista.contains(codigo)) {
             showCustomAlert(
@@ -164,7 +162,8 @@ QCoro::Task<> MovimentacaoEmMassaModel::onEnterUnit(QString codigo)
         if (!guarda)
             co_return;
         qCWarning(lcMovimentacaoEmMassa) << "taking" << codigo << "failed:" << erro.what();
-        showCustomAlert(naoEncontrada, true);
+        // A reply that does not read says nothing of the unit: never "not found".
+        showCustomAlert(textoFalhaAoCarregar(), true);
     }
     Q_EMIT changed();
 }

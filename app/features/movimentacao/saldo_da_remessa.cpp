@@ -50,20 +50,20 @@ QCoro::Task<ResultadoAcao> SaldoDaRemessa::ler(RemessaImportacao remessa, Guarda
                                                std::function<void(const Saldo &)> aplicar)
 {
     Carregado<std::optional<NfxmlComUnits>> nf;
-    bool ilegivel = false;
     try {
         nf = co_await m_api.recebimento().GetNfxmlByDANFEComUnits(QString::number(remessa.id));
     } catch (const std::exception &e) {
+        // Never "no invoice yet": the whole consignment would count as still to discharge.
         qCWarning(lcSaldoDaRemessa).noquote() << u"Erro ao buscar NF: "_s + QString::fromUtf8(e.what());
-        ilegivel = true;
+        nf = Carregado<std::optional<NfxmlComUnits>>::falha();
     }
     // The clerk has left this consignment: its balance must not land on another.
     if (!guarda)
         co_return ResultadoAcao::ignorado();
-    if (!ilegivel && nf.falhou())
+    if (nf.falhou())
         co_return ResultadoAcao::falha(textoFalhaAoCarregar());
     Saldo saldo{.nf = std::nullopt, .saldo = remessa.quantidade};
-    if (!ilegivel && nf) {
+    if (nf) {
         saldo.nf = nf;
         saldo.saldo = remessa.quantidade - nf->quantidadeUnitsAssociadas;
     }

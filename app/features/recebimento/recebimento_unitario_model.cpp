@@ -6,6 +6,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/iso_date_time.h"
 
 using namespace Qt::StringLiterals;
@@ -106,14 +107,30 @@ void RecebimentoUnitarioModel::escolherNF(const Nfxml &nf)
     setProduto(nf.descricaoproduto);
     m_escolhaNota.avancar();
     definirNF(nf);
-    lancarEmSegundoPlano(this, "balance of the invoice", [this, id = nf.id]() -> QCoro::Task<> {
-        Api &api = m_api;
-        const GuardaResposta guarda(this, &m_escolhaNota);
-        const QList<Nfxml> nfs = co_await api.recebimento().getNFXMLByIdLight(id);
-        if (guarda && !nfs.isEmpty())
-            aplicarNF(nfs.first());
-    });
     lancarEmSegundoPlano(this, "units of the invoice", [this] { return CarregarUnitsNF(); });
+}
+
+QCoro::Task<ResultadoAcao> RecebimentoUnitarioModel::lerUnitsNF()
+{
+    // A read is checked against the invoice's balance as well as its units: one load brings both, so that a
+    // read waits for, and is refused by the failure of, either.
+    Api &api = m_api;
+    const GuardaResposta guarda(this, &m_escolhaNota);
+    const qint64 id = nfSelecionada() ? nfSelecionada()->id : 0;
+    const Carregado<QList<Nfxml>> nfs = co_await api.recebimento().getNFXMLByIdLight(id);
+    if (!guarda)
+        co_return ResultadoAcao::ignorado();
+    if (nfs.falhou()) {
+        // Neither none left nor the previous invoice's balance.
+        m_saldo = 0;
+        m_saldoTexto.clear();
+        m_recebidaTexto.clear();
+        Q_EMIT changed();
+        co_return ResultadoAcao::falha(textoFalhaAoCarregar());
+    }
+    if (!nfs.isEmpty())
+        aplicarNF(nfs.first());
+    co_return co_await RecebimentoUnitarioBase::lerUnitsNF();
 }
 
 QCoro::Task<> RecebimentoUnitarioModel::onEnterUnit(QString codigo)

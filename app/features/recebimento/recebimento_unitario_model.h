@@ -30,6 +30,8 @@ public:
     // The trip's invoices as the server has them now; no invoice is chosen until the clerk picks one.
     [[nodiscard]] QCoro::Task<> setViagem(Viagem viagem);
     void escolherNF(const Nfxml &nf);
+    // The chosen invoice's balance, then its units: a read waits for both.
+    [[nodiscard]] QCoro::Task<ResultadoAcao> lerUnitsNF() override;
     [[nodiscard]] QCoro::Task<> onEnterUnit(QString codigo) override;
 
     // Its own: the send date in local time, and the plate searched.

@@ -412,17 +412,21 @@ private Q_SLOTS:
         QVERIFY(m_amb->ui.toasts.isEmpty());
     }
 
-    // A full record that does not read is no record: nothing is sent and nothing is shown.
-    void aFullRecordWithoutUnitsIsNotFound()
+    // A full record that does not read (one without its units) is a failed load, never an item not found:
+    // nothing is sent, and the next press asks again.
+    void aFullRecordThatDoesNotReadIsAFailedLoad()
     {
         escolher(11, R"([{"id":11,"container":"MSKU1234565"}])");
         QVERIFY(!m_model->bookingItemCompleto());
         m_model->container()->editarSelo(u"LX-1"_s);
-        QCOMPARE(aguardar(m_model->etapas()->salvarEtapaBookingItem(5)),
-                 u"Contêiner registrado, mas BookingItem não foi localizado."_s);
+        QCOMPARE(aguardar(m_model->etapas()->salvarEtapaBookingItem(5)), u"Erro"_s);
         QVERIFY(corpos().isEmpty());
-        QVERIFY(m_amb->ui.toasts.isEmpty());
+        QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{u"vermelho 3000: Falha ao carregar os dados."_s});
         QVERIFY(!m_model->carregando());
+
+        m_amb->servidor.setReply("GET", completoPath, jsonReply(completo(11, "MSKU1234565")));
+        QCOMPARE(aguardar(m_model->etapas()->salvarEtapaBookingItem(5)), u"OK"_s);
+        QCOMPARE(corpos().size(), 1);
     }
 
     // A new number typed for the unlinked item: the registration sends step 1 and chooses the item the

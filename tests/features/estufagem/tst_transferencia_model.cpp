@@ -108,10 +108,11 @@ private Q_SLOTS:
         QTest::newRow("another product") << bobinas << 200 << produto(302) << diferente;
         QTest::newRow("product 0") << std::optional<Lote>() << 200 << produto(0) << naoEncontrada;
         QTest::newRow("not found") << bobinas << 404 << std::string("Unit não encontrada") << naoEncontrada;
-        // A lookup that failed says nothing of the unit.
+        // A lookup that failed, or whose answer does not read, says nothing of the unit.
         QTest::newRow("lookup failed") << bobinas << 500 << std::string("servidor caiu")
                                        << u"mensagem Atenção: Falha ao carregar os dados."_s;
-        QTest::newRow("not JSON") << bobinas << 200 << std::string("[1,") << naoEncontrada;
+        QTest::newRow("not JSON") << bobinas << 200 << std::string("[1,")
+                                  << u"mensagem Atenção: Falha ao carregar os dados."_s;
     }
 
     void eachCodeIsCheckedAgainstTheLot()

@@ -411,10 +411,20 @@ private Q_SLOTS:
         QVERIFY(m_model->gates()->gateOutSelecionavel(gate(50, 5)));
     }
 
-    // A passage lookup that fails is a failed load: nothing of the trip stays, and the trip picker is empty.
-    void aFailedPassageLookupFailsTheLoad()
+    // A passage lookup, or a units lookup, that fails is a failed load, told: nothing of the trip stays, and the
+    // trip picker is empty.
+    void aFailedLookupFailsTheLoad_data()
     {
-        m_amb->servidor.setReply("GET", passagens, fake::ScriptedReply{.status = 500, .body = "falhou"});
+        QTest::addColumn<QByteArray>("caminho");
+        QTest::newRow("passages") << QByteArray(passagens);
+        QTest::newRow("units of the invoices") << QByteArray(unitsDaNota);
+    }
+
+    void aFailedLookupFailsTheLoad()
+    {
+        QFETCH(QByteArray, caminho);
+        m_amb->servidor.setReply("GET", passagens, jsonReply("[]"));
+        m_amb->servidor.setReply("GET", caminho.toStdString(), fake::ScriptedReply{.status = 500, .body = "falhou"});
         m_amb->servidor.setReply("GET", notasDaViagem, jsonReply(Json::array({nota(1, 2, u"ABC1D23"_s)}).dump()));
         m_amb->servidor.setReply("GET", agendamentos, jsonReply(Json::array({{{"id", 701}}}).dump()));
         Viagem viagem;

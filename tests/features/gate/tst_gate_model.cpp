@@ -561,11 +561,20 @@ private Q_SLOTS:
         QTRY_COMPARE(m_amb->ui.carregandoAbertos, 0);
     }
 
-    // A passage lookup that failed is no "none yet": the load fails, and GATE IN cannot post a second passage.
-    void aFailedPassageLookupFailsTheLoad()
+    // A passage lookup that failed is no "none yet", a units lookup that failed no "nothing discharged": the
+    // load fails, told, and GATE IN cannot post a second passage.
+    void aFailedLookupFailsTheLoad_data()
     {
+        QTest::addColumn<QByteArray>("caminho");
+        QTest::newRow("passages") << QByteArray(passagens);
+        QTest::newRow("units of the invoice") << QByteArray(unitsDaNota);
+    }
+
+    void aFailedLookupFailsTheLoad()
+    {
+        QFETCH(QByteArray, caminho);
         responder(7, QString());
-        m_amb->servidor.setReply("GET", passagens, textReply("indisponível", 503));
+        m_amb->servidor.setReply("GET", caminho.toStdString(), textReply("indisponível", 503));
         Viagem viagem;
         viagem.id = 77;
         EntradaDropdown entrada = descrever(viagem);

@@ -20,6 +20,8 @@ namespace {
 
 const char *const verificaLogin = "/login/api/Login/verificaLogin";
 const char *const sessao = "/login/api/Login/sessao";
+const char *const getLdap = "/login/api/Login/GetLDAPToken";
+const char *const accessSystem = "/login/api/Login/accessSystem";
 
 // A session record of user "ana" with one system of `idsistema` granting `recursos`.
 std::string sessionJson(qint64 idsistema, const QString &idioma, int darkmode, const QStringList &recursos,
@@ -211,8 +213,8 @@ private Q_SLOTS:
                                  << u"Usuário bloqueado. Entre em contato com o administrador."_s;
         QTest::newRow("wrong password") << true << 200 << QByteArray(invalid.body.c_str())
                                         << u"Usuário/senha incorreta ou o usuário não possui acesso"_s;
-        QTest::newRow("service down") << false << 0 << QByteArray()
-                                      << u"Usuário/senha incorreta ou o usuário não possui acesso"_s;
+        // Nobody refused: the clerk reads why the service did not answer.
+        QTest::newRow("service down") << false << 0 << QByteArray() << u"O servidor recusou a conexão."_s;
     }
 
     void refusals()
@@ -232,6 +234,45 @@ private Q_SLOTS:
         QCOMPARE(ultimaMensagem(), message);
         QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
         QCOMPARE(count(sessao), 0);
+    }
+
+    // A login service that fails one call refused nobody: the attempt says the service failed, never "wrong
+    // user or password", and a directory that failed is not followed by the system access.
+    void aFailingServiceIsNoRefusal_data()
+    {
+        QTest::addColumn<bool>("ldap");
+        QTest::addColumn<QByteArray>("caminho");
+        QTest::addColumn<int>("status");
+
+        QTest::newRow("credentials check") << false << QByteArray(verificaLogin) << 500;
+        QTest::newRow("session") << false << QByteArray(sessao) << 503;
+        QTest::newRow("directory") << true << QByteArray(getLdap) << 500;
+        QTest::newRow("system access") << true << QByteArray(accessSystem) << 502;
+    }
+
+    void aFailingServiceIsNoRefusal()
+    {
+        QFETCH(bool, ldap);
+        QFETCH(QByteArray, caminho);
+        QFETCH(int, status);
+        const std::string token = tokenReply(tokenFor(sessionJson(12, u"pt"_s, 0, {u"tela-menu"_s})));
+        m_amb->servidor.setReply("POST", verificaLogin, valid);
+        m_amb->servidor.setReply("POST", sessao, jsonReply(token));
+        m_amb->servidor.setReply("POST", getLdap, jsonReply(R"({"sessao":"S1","sistemas":[]})"));
+        m_amb->servidor.setReply("POST", accessSystem, jsonReply(token));
+        m_amb->servidor.setReply("POST", caminho.toStdString(), textReply("servidor caiu", status));
+        if (ldap) {
+            m_model->setUsuarioLdap(u"ana"_s);
+            m_model->setSenhaLdap(u"p"_s);
+            aguardar(m_model->loginFunction(true));
+        } else {
+            tentar(u"ana"_s, u"x"_s);
+        }
+        QCOMPARE(ultimaMensagem(), u"O serviço de login falhou (HTTP %1). Tente de novo."_s.arg(status));
+        QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
+        QVERIFY(m_amb->ui.navegacao.isEmpty());
+        if (caminho == getLdap)
+            QCOMPARE(count(accessSystem), 0);
     }
 
     void forcedChangeLogsInWithTheNewPassword()
@@ -308,15 +349,13 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("seguinte"); // the request its answer would have led to, if any
         QTest::addColumn<QString>("descarte");
 
-        const QByteArray getLdap("/login/api/Login/GetLDAPToken");
-        const QByteArray accessSystem("/login/api/Login/accessSystem");
         QTest::newRow("credentials check")
             << false << QByteArray(verificaLogin) << QByteArray(sessao) << u"login answer dropped: its owner is gone"_s;
         QTest::newRow("session token") << false << QByteArray(sessao) << QByteArray()
                                        << u"login answer dropped: its owner is gone"_s;
-        QTest::newRow("directory login") << true << getLdap << accessSystem
+        QTest::newRow("directory login") << true << QByteArray(getLdap) << QByteArray(accessSystem)
                                          << u"directory login answer dropped: its owner is gone"_s;
-        QTest::newRow("directory token") << true << accessSystem << QByteArray()
+        QTest::newRow("directory token") << true << QByteArray(accessSystem) << QByteArray()
                                          << u"directory login answer dropped: its owner is gone"_s;
     }
 

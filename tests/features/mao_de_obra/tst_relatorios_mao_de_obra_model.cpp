@@ -274,8 +274,8 @@ private Q_SLOTS:
         QTRY_COMPARE(titulos(outro), mostradas);
     }
 
-    // Every search that finds nothing, or an answer that is no list of report lines, says so in red; a search
-    // that failed says that instead; the date progress ends all the same.
+    // Every search that finds nothing says so in red; a search that failed, or whose answer is no list of report
+    // lines, says that instead; the date progress ends all the same.
     void anEmptyAnswerSaysSo_data()
     {
         QTest::addColumn<int>("status");
@@ -283,9 +283,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("aviso");
 
         QTest::newRow("empty list") << 200 << u"[]"_s << nenhum;
-        QTest::newRow("server error") << 500 << u"[]"_s << u"vermelho 4000: Falha ao carregar os dados."_s;
-        QTest::newRow("not a list") << 200 << u"{\"id\":1}"_s << nenhum;
-        QTest::newRow("lines that do not read") << 200 << u"[{\"nome\":\"sem id\"}]"_s << nenhum;
+        const QString falha = u"vermelho 4000: Falha ao carregar os dados."_s;
+        QTest::newRow("server error") << 500 << u"[]"_s << falha;
+        QTest::newRow("not a list") << 200 << u"{\"id\":1}"_s << falha;
+        QTest::newRow("lines that do not read") << 200 << u"[{\"nome\":\"sem id\"}]"_s << falha;
     }
 
     void anEmptyAnswerSaysSo()

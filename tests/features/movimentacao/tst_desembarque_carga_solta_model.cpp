@@ -233,7 +233,8 @@ private Q_SLOTS:
     }
 
     // The quantity is prefilled with the balance when the invoice tells how many units it already holds;
-    // without an invoice, or when the lookup fails, the consignment's own quantity is both.
+    // without an invoice the consignment's own quantity is both; a lookup whose answer does not read gives no
+    // balance (the whole consignment would count as still to discharge).
     void theBalanceOfAConsignment_data()
     {
         QTest::addColumn<qint64>("id");
@@ -246,7 +247,7 @@ private Q_SLOTS:
         QTest::newRow("units associated") << qint64(501) << qint64(100) << u"60"_s << u"60"_s << true << false;
         QTest::newRow("as many as the consignment") << qint64(502) << qint64(30) << u"0"_s << u"0"_s << true << false;
         QTest::newRow("no invoice") << qint64(503) << qint64(25) << u"25"_s << u"25"_s << false << false;
-        QTest::newRow("the lookup throws") << qint64(504) << qint64(25) << u"25"_s << u"25"_s << false << true;
+        QTest::newRow("the lookup throws") << qint64(504) << qint64(25) << u"25"_s << QString() << false << true;
     }
 
     void theBalanceOfAConsignment()
@@ -259,7 +260,7 @@ private Q_SLOTS:
         QFETCH(bool, erroNoLog);
         const CapturaDeLog log;
         escolherEm(m_model->viagemDropdown(), viagem(7));
-        escolherRemessa(remessa(id, quantidade));
+        aguardar(m_model->setSelectedRemessa(remessa(id, quantidade)));
         QCOMPARE(m_model->produto(), u"Bobinas de aço"_s);
         QCOMPARE(m_model->quantidade(), quantidadeTexto);
         QCOMPARE(m_model->saldo(), saldo);
@@ -269,6 +270,7 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(pedidos.front().query()), u"danfe="_s + QString::number(id));
         const bool logou = log.mensagens().filter(u"Erro ao buscar NF: "_s).size() == 1;
         QCOMPARE(logou, erroNoLog);
+        QCOMPARE(m_amb->ui.eventos.filter(u"Falha ao carregar os dados."_s).size(), erroNoLog ? 1 : 0);
     }
 
     // Refused with the alert and the missing-data dialog at any gap, before the question; nothing is sent.

@@ -151,10 +151,10 @@ private Q_SLOTS:
         QTest::newRow("the first unit fixes the product")
             << QStringList{u"B1"_s, u"A1"_s} << QStringList{u"B1"_s}
             << QStringList{u"vermelho 2000: Produto da Unit Diferente do Selecionado"_s};
+        // A lookup that failed, or whose answer does not read, says nothing of the unit's product.
         QTest::newRow("a lookup answered with no product record")
             << QStringList{u"ESTRANHA"_s, u"A1"_s} << QStringList{u"A1"_s}
-            << QStringList{u"vermelho 2000: Unit ESTRANHA não encontrada!"_s};
-        // A lookup that failed says nothing of the unit's product.
+            << QStringList{u"vermelho 2000: Falha ao carregar os dados."_s};
         QTest::newRow("a lookup that failed") << QStringList{u"A1"_s, u"FALHA"_s} << QStringList{u"A1"_s}
                                               << QStringList{u"vermelho 2000: Falha ao carregar os dados."_s};
     }
