@@ -7,8 +7,13 @@
 #include "components/consulta_unit_model.h"
 #include "components/estado_carga.h"
 #include "devolucao_model.h"
+#include "embarque_carga_solta_model.h"
+#include "embarque_manual_model.h"
+#include "embarque_model.h"
+#include "embarque_terno_model.h"
 #include "estado_paralisacao_tela.h"
 #include "estufagem_model.h"
+#include "features/embarque/embarque_de_teste.h"
 #include "features/recebimento/caminhos_recebimento.h"
 #include "features/recebimento/veiculos_de_teste.h"
 #include "features/tally/paralisacao_de_teste.h"
@@ -18,6 +23,7 @@
 #include "support/escolha_de_teste.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
+#include "support/temporizador_manual.h"
 
 #include <QTest>
 
@@ -52,6 +58,7 @@ struct Caso {
     bool retida; // the screen withholds the action while the lookup failed (a greyed button)
     std::function<std::unique_ptr<Cena>(AmbienteDeModelo &)> montar;
     fake::ScriptedReply falha = textReply("servidor caiu", 500); // how the lookup fails
+    const char *textoFalha = "Falha ao carregar os dados"; // how the screen tells the failure
 };
 
 QCoro::Task<> semPausa(std::chrono::milliseconds)
@@ -279,6 +286,248 @@ private:
 // A 200 whose body does not read.
 const fake::ScriptedReply ilegivel = jsonReply("{oops");
 
+// --- sequence loading: the sequence's readings on the server, the hold's open sequences, the gang's task,
+// and the truck's gate state
+
+namespace emb = dromik::testing::embarque;
+
+// Operation 7, hold 1, tier 2 and the sequences `itens`, with what a load and its planner confirmation need;
+// the readings of sequence 1 and the hold's open sequences are the rows' own.
+void servidorDoEmbarque(fake::FakeBackend &s, const char *itens)
+{
+    s.setReply("GET", emb::poroes, jsonReply("[3,1]"));
+    s.setReply("GET", emb::tiers, jsonReply("[2]"));
+    s.setReply("GET", emb::itens, jsonReply(itens));
+    s.setReply("GET", emb::remessa, jsonReply(R"([{"remessa":"R-77","qtD_REMESSA":40,"saldO_REMESSA":12}])"));
+    s.setReply("GET", emb::produto, jsonReply(R"([{"id":301,"sigla":"BOB","descricao":"Bobina de aço"}])"));
+    s.setReply("GET", emb::planejador, jsonReply(R"([{"sequencia":1,"units":3,"sequenciarows":1}])"));
+    s.setReply("PUT", emb::validar, textReply("OK"));
+    s.setReply("PUT", emb::carregar, textReply("OK"));
+    s.setReply("POST", emb::confirmarPlanejador, textReply("OK"));
+    s.setReply("POST", emb::due, textReply("OK"));
+}
+
+// Sequence 1 (item 501) takes 3 units.
+const char *const sequenciasDoTier
+    = R"([{"id":502,"sequencia":2,"porao":1,"tierporao":2,"quantidade":5,"iditem":9002,"idcarga":31,"embarcado":"N"},)"
+      R"({"id":501,"sequencia":1,"porao":1,"tierporao":2,"quantidade":3,"iditem":9001,"idcarga":31,"embarcado":"N"}])";
+
+// The operation, hold 1 and tier 2 chosen, the tier's sequences listed.
+void escolherTier(EmbarqueSequenciaBase &modelo)
+{
+    modelo.setSelectedEmbarque(emb::operacao());
+    aguardar(modelo.getPoroes(emb::operacao()));
+    modelo.setSelectedPorao(1);
+    aguardar(modelo.getTiers(1));
+    modelo.setSelectedTier(2);
+    aguardar(modelo.getItensEmbarque());
+}
+
+// A code read into the unit field as the clerk confirms it.
+void lerUnit(EmbarqueSequenciaBase &modelo, const QString &codigo)
+{
+    modelo.unitController()->editar(codigo);
+    aguardar(modelo.onEnterUnit(codigo));
+}
+
+// Manual loading: a full sequence sends the codes the server did not list, so the reads wait for its list.
+class CenaEmbarqueManual : public Cena
+{
+public:
+    explicit CenaEmbarqueManual(AmbienteDeModelo &amb)
+        : m_amb(amb)
+        , m_estado(std::make_unique<EstadoEmbarque>(&amb.cliente.sessao))
+        , m_model(std::make_unique<EmbarqueManualModel>(amb.servicos(), m_estado.get()))
+    {
+        servidorDoEmbarque(amb.servidor, sequenciasDoTier);
+    }
+
+    // Sequence 1 chosen, on ITV 650.
+    void abrir() override
+    {
+        escolherTier(*m_model);
+        aguardar(m_model->setSelectedItemEmbarque(m_model->itensSequencia().first()));
+        m_model->setSelectedEquipamento(Equipamento::fromJson(R"({"id":650,"descricao":"ITV 01"})"));
+    }
+
+    // U2 and U3 read; the sequence full, its confirmation accepted.
+    void tentar() override
+    {
+        m_amb.ui.respostas.push_back(true);
+        lerUnit(*m_model, u"U2"_s);
+        lerUnit(*m_model, u"U3"_s);
+        QTRY_VERIFY(m_amb.pedidosNoAr().isEmpty() && !m_model->carregandoDados());
+        m_amb.ui.respostas.clear();
+    }
+
+private:
+    AmbienteDeModelo &m_amb;
+    std::unique_ptr<EstadoEmbarque> m_estado;
+    std::unique_ptr<EmbarqueManualModel> m_model;
+};
+
+// Truck loading in the hold's order: a sequence is taken only when the hold has no other one open.
+class CenaSequenciaNaOrdem : public Cena
+{
+public:
+    explicit CenaSequenciaNaOrdem(AmbienteDeModelo &amb)
+        : m_estado(std::make_unique<EstadoEmbarque>(&amb.cliente.sessao))
+    {
+        servidorDoEmbarque(amb.servidor, sequenciasDoTier);
+        amb.servidor.setReply("GET", emb::unitsItem, jsonReply("[]"));
+        amb.servidor.setReply("GET", emb::pendentes, jsonReply("[]"));
+        LoginCompletoV3 dados = sessaoVazia();
+        dados.usuario.nome = u"Ana Souza"_s;
+        dados.usuario.username = u"ana.souza"_s;
+        dados.usuario.sistemas << sistema(12, {u"func-embarque-ordenado-sequencia"_s});
+        amb.cliente.sessao.abrir(dados);
+        m_model = std::make_unique<EmbarqueModel>(amb.servicos(), m_estado.get());
+    }
+
+    void abrir() override { escolherTier(*m_model); }
+
+    // Sequence 1 picked, then U2 read into it.
+    void tentar() override
+    {
+        aguardar(m_model->setSelectedItemEmbarque(m_model->itensSequencia().first()));
+        lerUnit(*m_model, u"U2"_s);
+    }
+
+private:
+    std::unique_ptr<EstadoEmbarque> m_estado;
+    std::unique_ptr<EmbarqueModel> m_model;
+};
+
+// Gang loading: the gang's task makes its sequence the one worked, found among its loading's sequences.
+class CenaTarefaDoTerno : public Cena
+{
+public:
+    explicit CenaTarefaDoTerno(AmbienteDeModelo &amb)
+        : m_estado(std::make_unique<EstadoEmbarque>(&amb.cliente.sessao))
+    {
+        servidorDoEmbarque(amb.servidor, "[]");
+        amb.servidor.setReply("GET", "/embarquecrud/api/TarefasTerno/GetTarefasAtivasTernoByIdTerno%20",
+                              jsonReply(R"([{"id":81,"iditemembarque":501,"idterno":1,"nomenavio":"MV Sandbox",)"
+                                        R"("porao":"1","equipamentoitv":"ITV-01","idembarque":7}])"));
+        amb.servidor.setReply("GET", emb::unitsItem, jsonReply(R"([{"codigobarra":"S1"}])"));
+        amb.servidor.setReply("PUT", validarSubBloco, textReply("OK"));
+        auto timer = std::make_unique<TemporizadorManual>();
+        m_timer = timer.get();
+        m_model = std::make_unique<EmbarqueTernoModel>(amb.servicos(), m_estado.get(), std::move(timer));
+    }
+
+    static constexpr const char *validarSubBloco
+        = "/embarquecrud/api/DromikEmbarqueSubBloco/ValidarUnitEmbarquePermissoes";
+
+    void abrir() override
+    {
+        Terno terno;
+        terno.id = 1;
+        terno.descricao = u"1 Terno"_s;
+        aguardar(m_model->tarefaDoTerno()->setSelectedTerno(terno));
+        QTRY_VERIFY(!m_model->loading());
+    }
+
+    // The 15 s check, then N1 read by units.
+    void tentar() override
+    {
+        m_timer->disparar();
+        QTRY_VERIFY(!m_model->tarefaDoTerno()->buscandoTarefas() && !m_model->loading());
+        m_model->setEmbarqueModo(EmbarqueTernoModel::COLETA);
+        aguardar(m_model->onEnterUnit(u"N1"_s));
+    }
+
+private:
+    std::unique_ptr<EstadoEmbarque> m_estado;
+    TemporizadorManual *m_timer = nullptr;
+    std::unique_ptr<EmbarqueTernoModel> m_model;
+};
+
+// Break-bulk loading: GATE IN goes only for a truck whose gate-in is not done.
+class CenaGateInCargaSolta : public Cena
+{
+public:
+    explicit CenaGateInCargaSolta(AmbienteDeModelo &amb)
+        : m_model(std::make_unique<EmbarqueCargaSoltaModel>(amb.servicos()))
+    {
+        fake::FakeBackend &s = amb.servidor;
+        s.setReply("GET", "/agendamento/api/EntradaSaida/EntradaSaidaGetLastByIdAgendamento",
+                   jsonReply(R"({"id":90})"));
+        s.setReply("GET", "/agendamento/api/EntradaSaida/EntradaSaidaGetInfoGeorreferenciamento",
+                   jsonReply(R"([{"id":21,"nome":"Gate 2","sentidogateout":2,"areaadensada":4}])"));
+        s.setReply("GET", "/cadastroread/api/SubBloco/SubVaoByBlocoByProduto",
+                   jsonReply(R"([{"id":31,"nome":"Sub 3A","qtdunits":8}])"));
+        s.setReply("GET", "/planejador/api/CadastroPorto/cadastroPortoGetTodos", jsonReply("[]"));
+        s.setReply("POST", gateIn, textReply("OK"));
+    }
+
+    static constexpr const char *gateIn = "/agendamento/api/AgendamentoVeiculoZunda/agendamentoVeiculoCargaSoltaGateIn";
+
+    // The voyage's cargo line from block 3's sub-block onto truck 44.
+    void abrir() override
+    {
+        Carga carga;
+        carga.id = 501;
+        carga.idproduto = 301;
+        carga.quantidade = 50;
+        carga.saldo = 20;
+        carga.porto = u"SSZ"_s;
+        carga.remessa = u"REM-1"_s;
+        EmbarqueOperacao viagem;
+        viagem.id = 7;
+        viagem.cargas = {carga};
+        m_model->setSelectedViagem(viagem);
+        m_model->escolherUsCargo(carga);
+        Bloco quadra = Bloco::fromJson("{}");
+        quadra.id = 3;
+        aguardar(m_model->escolherQuadra(quadra));
+        m_model->origem()->escolherSubQuadra(m_model->origem()->subQuadras().value(0));
+        PlacasSemirreboqueEmbarque placa;
+        placa.id = 44;
+        aguardar(m_model->caminhao()->setSelectedPlaca(placa));
+    }
+
+    // The truck's gate state asked again (the screen's retry), then GATE IN at gate 21 where it is offered.
+    void tentar() override
+    {
+        m_model->caminhao()->cargaGate()->tentarDeNovo();
+        QTRY_VERIFY(!m_model->caminhao()->cargaGate()->carregando());
+        if (!m_model->gateInHabilitado())
+            return;
+        EntradaSaidaGeorreferenciamento gate;
+        gate.id = 21;
+        m_model->caminhao()->setSelectedGateIn(gate);
+        aguardar(m_model->caminhao()->realizarGateInWithLoading());
+    }
+
+    [[nodiscard]] bool oferecida() const override { return m_model->gateInHabilitado(); }
+
+private:
+    std::unique_ptr<EmbarqueCargaSoltaModel> m_model;
+};
+
+const QList<Caso> &casosDoEmbarque()
+{
+    static const QList<Caso> tabela{
+        {"manual loading: the sequence's readings on the server", emb::unitsItem,
+         jsonReply(R"([{"codigobarra":"U1"}])"), "PUT", emb::carregar, R"("codigobarraunits":["U2","U3"])", false,
+         [](AmbienteDeModelo &amb) { return std::make_unique<CenaEmbarqueManual>(amb); }},
+        {"truck loading in order: the hold's open sequences", emb::lidosPorao, jsonReply("[]"), "PUT", emb::validar, "",
+         false, [](AmbienteDeModelo &amb) { return std::make_unique<CenaSequenciaNaOrdem>(amb); }},
+        {"gang loading: the sequences of the task's loading", "/embarqueread/api/ItensEmbarque/7",
+         jsonReply(R"([{"id":501,"sequencia":1,"porao":1,"tierporao":2,"quantidade":3,"iditem":9001,"idcarga":31,)"
+                   R"("embarcado":"N","idcombinada":0}])"),
+         "PUT", CenaTarefaDoTerno::validarSubBloco, "", false,
+         [](AmbienteDeModelo &amb) { return std::make_unique<CenaTarefaDoTerno>(amb); }},
+        {"break-bulk loading: the truck's gate state",
+         "/agendamento/api/OcrAutomatico/EventosGateGetUltimoByAgendamento", jsonReply("{}"), "POST",
+         CenaGateInCargaSolta::gateIn, R"("idgeorreferenciamentogatein":21)", true,
+         [](AmbienteDeModelo &amb) { return std::make_unique<CenaGateInCargaSolta>(amb); },
+         textReply("servidor caiu", 500), "Falha ao consultar a passagem do veículo pelo gate"},
+    };
+    return tabela;
+}
+
 const QList<Caso> &casos()
 {
     static const QList<Caso> tabela{
@@ -319,14 +568,22 @@ const QList<Caso> &casos()
     return tabela;
 }
 
-// How many times the clerk was shown a failed load, in a dialog or a toast.
-int falhasMostradas(const FakeUiPort &ui)
+// Every row.
+const QList<Caso> &todos()
 {
+    static const QList<Caso> tabela = casos() + casosDoEmbarque();
+    return tabela;
+}
+
+// How many times the clerk was shown a failed load (`texto`), in a dialog or a toast.
+int falhasMostradas(const FakeUiPort &ui, const char *texto)
+{
+    const QString falha = QString::fromUtf8(texto);
     int vezes = 0;
     for (const FakeUiPort::Dialogo &d : ui.dialogos)
-        vezes += d.texto.contains(u"Falha ao carregar os dados"_s) ? 1 : 0;
+        vezes += d.texto.contains(falha) ? 1 : 0;
     for (const Toast &t : ui.toasts)
-        vezes += t.texto.contains(u"Falha ao carregar os dados"_s) ? 1 : 0;
+        vezes += t.texto.contains(falha) ? 1 : 0;
     return vezes;
 }
 
@@ -354,14 +611,14 @@ private Q_SLOTS:
     void aFailedLookupIsNeverAnEmptyAnswer_data()
     {
         QTest::addColumn<int>("indice");
-        for (int i = 0; i < casos().size(); ++i)
-            QTest::newRow(casos()[i].nome) << i;
+        for (int i = 0; i < todos().size(); ++i)
+            QTest::newRow(todos()[i].nome) << i;
     }
 
     void aFailedLookupIsNeverAnEmptyAnswer()
     {
         QFETCH(int, indice);
-        const Caso &caso = casos()[indice];
+        const Caso &caso = todos()[indice];
         AmbienteDeModelo amb;
         amb.entrar(u"Ana Souza"_s, u"ana.souza"_s);
         amb.servidor.setReply("GET", caso.caminho, caso.falha);
@@ -371,16 +628,16 @@ private Q_SLOTS:
         cena->abrir();
         QCOMPARE(cena->oferecida(), !caso.retida);
         cena->tentar();
-        QVERIFY2(falhasMostradas(amb.ui) > 0, qPrintable(amb.ui.eventos.join(u'\n')));
+        QVERIFY2(falhasMostradas(amb.ui, caso.textoFalha) > 0, qPrintable(amb.ui.eventos.join(u'\n')));
         QCOMPARE(faltasAfirmadas(amb.ui), QStringList());
         QCOMPARE(enviados(), QStringList());
         QCOMPARE(cena->oferecida(), !caso.retida);
 
         // The back end is back: the clerk's next attempt loads the lookup and goes through.
         amb.servidor.setReply("GET", caso.caminho, caso.resposta);
-        const int falhas = falhasMostradas(amb.ui);
+        const int falhas = falhasMostradas(amb.ui, caso.textoFalha);
         cena->tentar();
-        QCOMPARE(falhasMostradas(amb.ui), falhas);
+        QCOMPARE(falhasMostradas(amb.ui, caso.textoFalha), falhas);
         QCOMPARE(faltasAfirmadas(amb.ui), QStringList());
         if (!caso.caminhoEscrita.empty()) {
             QTRY_COMPARE(enviados().size(), 1);

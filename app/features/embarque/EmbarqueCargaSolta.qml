@@ -105,6 +105,13 @@ TelaFeature {
             enabled: screen.model.subQuadraEscolhida
         }
 
+        // The truck's gate state: until it loads, GATE IN cannot tell a truck inside from one without a gate-in.
+        Carregamento {
+            objectName: "cargaGate"
+            Layout.fillWidth: true
+            estado: screen.model.caminhao.cargaGate
+        }
+
         SearchableDropdown {
             objectName: "gateIn"
             Layout.fillWidth: true

@@ -4,7 +4,8 @@ import Dromik
 import Dromik.Embarque
 
 // The figures of the chosen sequence on a loading screen: its consignment, its cargo, and what is read of it
-// (FigurasLeitura), in three rows; a screen that keeps the reading row in view apart leaves the third out.
+// (FigurasLeitura), in three rows, and the failure of the sequence's readings to load; a screen that keeps the
+// reading row in view apart leaves the third out.
 ColumnLayout {
     id: figuras
 
@@ -55,5 +56,12 @@ ColumnLayout {
         visible: figuras.comLeitura
         modelo: figuras.modelo
         rotuloSaldo: figuras.rotuloSaldoSequencia
+    }
+
+    // What the server had read of the sequence: without it nothing is counted, and the reads wait for it.
+    Carregamento {
+        objectName: "cargaLidas"
+        Layout.fillWidth: true
+        estado: figuras.modelo ? figuras.modelo.cargaLidas : null
     }
 }

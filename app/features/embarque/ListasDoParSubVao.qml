@@ -44,6 +44,14 @@ ColumnLayout {
         }
     }
 
+    // The bay's occupancy: until it loads, the modes its sub-bays allow are held.
+    Carregamento {
+        objectName: listas.prefixo + "cargaOcupacao" + listas.indice
+        Layout.fillWidth: true
+        visible: listas.modelo !== null && listas.modelo.multiSubVao
+        estado: listas.par ? listas.par.cargaOcupacao : null
+    }
+
     Component {
         id: entradaOcupacao
         EntradaSubVaoOcupacao {

@@ -7,6 +7,7 @@
 #include "api/api_embarque.h"
 #include "api/api_embarque_escrita.h"
 #include "components/carregador_api.h"
+#include "components/estado_carga.h"
 #include "components/gates_georreferenciados.h"
 #include "components/ui_port.h"
 #include "embarque_carga_solta_escolhas.h"
@@ -16,6 +17,7 @@
 #include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
+#include "utils/resultado_acao.h"
 
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -48,7 +50,10 @@ EmbarqueCargaSoltaCaminhao::EmbarqueCargaSoltaCaminhao(const Servicos &servicos,
     , m_placas(this)
     , m_gatesIn(this)
     , m_gatesOut(this)
+    // No UI port: the load tells its own failure, an alert and a toast, the retry's too.
+    , m_cargaGate(new EstadoCarga(u"gate state of the truck"_s, {}, nullptr, this))
 {
+    connect(m_cargaGate, &EstadoCarga::mudou, this, &EmbarqueCargaSoltaCaminhao::changed);
     m_placas.setDescricao(
         [](const PlacasSemirreboqueEmbarque &p) { return entrada(p.toJson(), p.placaveiculo, p.id == 0); });
     m_placas.setCarregador(carregadorDe(m_api, &Api::embarque, &ApiEmbarque::GetPlacasSemirreboqueByData));
@@ -121,6 +126,7 @@ QCoro::Task<> EmbarqueCargaSoltaCaminhao::setSelectedPlaca(PlacasSemirreboqueEmb
 void EmbarqueCargaSoltaCaminhao::esquecerPlaca()
 {
     m_escolhaPlaca.avancar();
+    m_cargaGate->parar();
     m_idGateInEvento = 0;
     m_idGateOutEvento = 0;
     m_selectedPlaca = PlacasSemirreboqueEmbarque{};
@@ -135,18 +141,23 @@ void EmbarqueCargaSoltaCaminhao::esquecerPlacaEGateIn()
 
 QCoro::Task<> EmbarqueCargaSoltaCaminhao::getAgendamentoEntradaSaida()
 {
-    Api &api = m_api;
-    UiPort *ui = m_ui;
     const GuardaResposta guarda(this, &m_escolhaPlaca);
-    const qint64 idAgendamento = m_selectedPlaca.id;
+    // Shown as it is now, no gate-in: never the previous truck's state under this one.
     m_gateInRealizado = false;
     m_veiculoNoTerminal = false;
     m_selectedGateIn = {};
     m_selectedGateOut = {};
     notificar();
+    co_await m_cargaGate->recarregarEAguardar(
+        [this, guarda, idAgendamento = m_selectedPlaca.id] { return lerEstadoGate(idAgendamento, guarda); });
+}
 
-    // Shown as it is now, no gate-in: never the previous truck's state under this one, nor a state made of a
-    // lookup that failed (a truck taken for one without a gate-in would be let through the gate again).
+QCoro::Task<ResultadoAcao> EmbarqueCargaSoltaCaminhao::lerEstadoGate(qint64 idAgendamento, GuardaResposta guarda)
+{
+    Api &api = m_api;
+    UiPort *ui = m_ui;
+    // A state made of a lookup that failed would take a truck inside for one without a gate-in: GATE IN stays off
+    // until the state loads (estadoConhecido).
     const auto falhou = [this, ui] {
         notificar();
         if (ui)
@@ -154,15 +165,14 @@ QCoro::Task<> EmbarqueCargaSoltaCaminhao::getAgendamentoEntradaSaida()
                                          u"Fallo al consultar el paso del vehículo por el gate"_s,
                                          u"Failed to look up the vehicle's gate passage"_s),
                                      s_duracaoToast);
+        return ResultadoAcao::falha(textoFalhaAoCarregar());
     };
     const Carregado<EventosGateResumo> evento
         = co_await api.agendamento().entradaSaidaGetUltimoEventoGate(idAgendamento);
     if (!guarda)
-        co_return;
-    if (evento.falhou()) {
-        falhou();
-        co_return;
-    }
+        co_return ResultadoAcao::ignorado();
+    if (evento.falhou())
+        co_return falhou();
     m_idGateInEvento = evento.idgeorreferenciamentogatein;
     m_idGateOutEvento = evento.idgeorreferenciamentogateout;
 
@@ -173,21 +183,17 @@ QCoro::Task<> EmbarqueCargaSoltaCaminhao::getAgendamentoEntradaSaida()
         qCWarning(lcEmbarqueCargaSolta) << "last gate passage of schedule" << idAgendamento << "failed:" << e.what();
     }
     if (!guarda)
-        co_return;
-    if (!passagem) {
-        falhou();
-        co_return;
-    }
+        co_return ResultadoAcao::ignorado();
+    if (!passagem)
+        co_return falhou();
     m_veiculoNoTerminal = passagem->id != 0 && passagem->horasaida.value_or(QString()).isEmpty();
 
     const Carregado<QList<EntradaSaidaGeorreferenciamento>> gates
         = co_await api.agendamento().getEntradaSaidaGeorreferenciamento();
     if (!guarda)
-        co_return;
-    if (gates.falhou()) {
-        falhou();
-        co_return;
-    }
+        co_return ResultadoAcao::ignorado();
+    if (gates.falhou())
+        co_return falhou();
     const auto buscaGate = [&gates](qint64 id) {
         const auto achado = std::find_if(gates.cbegin(), gates.cend(), [id](const auto &g) { return g.id == id; });
         return achado == gates.cend() ? EntradaSaidaGeorreferenciamento{} : *achado;
@@ -203,6 +209,12 @@ QCoro::Task<> EmbarqueCargaSoltaCaminhao::getAgendamentoEntradaSaida()
             m_selectedGateOut = buscaGate(m_idGateOutEvento);
     }
     notificar();
+    co_return ResultadoAcao::feita();
+}
+
+bool EmbarqueCargaSoltaCaminhao::estadoConhecido() const
+{
+    return !m_cargaGate->carregando() && !m_cargaGate->falhou();
 }
 
 void EmbarqueCargaSoltaCaminhao::setSelectedGateIn(const EntradaSaidaGeorreferenciamento &gate)
@@ -251,6 +263,11 @@ QCoro::Task<> EmbarqueCargaSoltaCaminhao::realizarGateInWithLoading()
     Api &api = m_api;
     UiPort *ui = m_ui;
     if (!ui)
+        co_return;
+    // Without the truck's gate state a truck inside cannot be told from one without a gate-in: loaded again
+    // first when it failed, and nothing sent while it fails.
+    const std::optional<bool> estado = co_await entrega(m_cargaGate->garantir());
+    if (!estado || !*estado)
         co_return;
     if (m_selectedGateIn.id == 0) {
         co_await ui->alertarEEsperar(tituloFalhaGateIn(),

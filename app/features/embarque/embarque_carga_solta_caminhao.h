@@ -5,6 +5,7 @@
 #include "Interfaces/placas_semirreboque_embarque.h"
 #include "components/dropdown_de.h"
 #include "utils/guarda_resposta.h"
+#include "utils/resultado_acao.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -18,6 +19,7 @@
 namespace dromik {
 
 class Api;
+class EstadoCarga;
 class UiPort;
 struct Servicos;
 
@@ -33,6 +35,8 @@ class EmbarqueCargaSoltaCaminhao : public QObject
     Q_PROPERTY(dromik::DropdownBusca *placaDropdown READ placaDropdown CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *gateInDropdown READ gateInDropdown CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *gateOutDropdown READ gateOutDropdown CONSTANT)
+    // The truck's gate state on its way or failed to load: the gate-in waits for it.
+    Q_PROPERTY(dromik::EstadoCarga *cargaGate READ cargaGate CONSTANT)
 
 public:
     // The shipment of the cargo line chosen, which the gate-in is for; none before a line is chosen.
@@ -51,10 +55,13 @@ public:
     [[nodiscard]] qint64 idGateOutEvento() const { return m_idGateOutEvento; }
     [[nodiscard]] bool gateInRealizado() const { return m_gateInRealizado; }
     [[nodiscard]] bool veiculoNoTerminal() const { return m_veiculoNoTerminal; }
+    [[nodiscard]] EstadoCarga *cargaGate() const { return m_cargaGate; }
+    // The truck's gate state loaded: whether its gate-in is done can be told.
+    [[nodiscard]] bool estadoConhecido() const;
 
     // The truck, then its gate state; completes once that is in.
     [[nodiscard]] QCoro::Task<> setSelectedPlaca(PlacasSemirreboqueEmbarque placa);
-    // The truck's gate state as the server has it now.
+    // The truck's gate state as the server has it now, under the load state cargaGate.
     [[nodiscard]] QCoro::Task<> getAgendamentoEntradaSaida();
     void setSelectedGateIn(const EntradaSaidaGeorreferenciamento &gate);
     void setSelectedGateOut(const EntradaSaidaGeorreferenciamento &gate);
@@ -84,6 +91,7 @@ private:
     void ligarGates(DropdownDe<EntradaSaidaGeorreferenciamento> &gates, bool paraGateIn);
     [[nodiscard]] QCoro::Task<QList<EntradaSaidaGeorreferenciamento>> carregarGates(bool paraGateIn);
     void notificar();
+    [[nodiscard]] QCoro::Task<ResultadoAcao> lerEstadoGate(qint64 idAgendamento, GuardaResposta guarda);
 
     Api &m_api;
     UiPort *m_ui;
@@ -100,6 +108,7 @@ private:
     qint64 m_idGateOutEvento = 0;
     bool m_gateInRealizado = false;
     bool m_veiculoNoTerminal = false;
+    EstadoCarga *m_cargaGate;
     GeracaoEscolha m_escolhaPlaca; // the gate state of a truck the clerk has left is dropped
 };
 

@@ -101,7 +101,9 @@ bool EmbarqueCargaSoltaModel::subQuadraEscolhida() const
 
 bool EmbarqueCargaSoltaModel::gateInHabilitado() const
 {
-    return m_caminhao->selectedPlaca().id != 0 && !m_caminhao->gateInRealizado() && m_origem->idsubbloco() != 0;
+    // Until the truck's gate state loads, a truck inside already cannot be told from one without a gate-in.
+    return m_caminhao->selectedPlaca().id != 0 && m_caminhao->estadoConhecido() && !m_caminhao->gateInRealizado()
+        && m_origem->idsubbloco() != 0;
 }
 
 bool EmbarqueCargaSoltaModel::gateOutHabilitado() const

@@ -6,6 +6,7 @@
 #include "api/api_errors.h"
 #include "api/api_produto.h"
 #include "class/sessao_usuario.h"
+#include "components/estado_carga.h"
 #include "components/ui_port.h"
 #include "embarque_entradas.h"
 #include "embarque_manual_textos.h"
@@ -190,6 +191,15 @@ QCoro::Task<QString> EmbarqueManualModel::ConfirmarCarregamento()
 {
     Api &api = m_api;
     UiPort *ui = m_ui;
+    // Everything up to the load belongs to this sequence: another choice meanwhile stops it.
+    const GuardaResposta guarda(this, &m_escolhaSequencia);
+    // Only the codes the server does not list go aboard: without its list every read would go again. Loaded
+    // again first when it failed; at once when it holds.
+    const bool servidorCarregado = co_await cargaLidas()->garantir();
+    if (!guarda)
+        co_return embarque::texto::escolhaAlteradaNaConfirmacao();
+    if (!servidorCarregado)
+        co_return textoFalhaAoCarregar();
     // The load is what stands at the press: the sequence, its reads, the equipment and the user.
     const ItemEmbarque item = m_itemSelecionado;
     const QStringList lidas = m_estado->units;
@@ -197,8 +207,6 @@ QCoro::Task<QString> EmbarqueManualModel::ConfirmarCarregamento()
     const std::optional<Equipamento> equipamento = m_equipamento;
     const QString usuario = nomeUsuario();
     const bool duasEtapas = m_embarqueDuasEtapas;
-    // Everything up to the load belongs to this sequence: another choice meanwhile stops it.
-    const GuardaResposta guarda(this, &m_escolhaSequencia);
     Carregado<QList<SeqPlanner>> planejador;
     try {
         planejador = co_await api.embarque().GetSequenciaPlanner(item.iditem);

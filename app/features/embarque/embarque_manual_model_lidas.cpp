@@ -52,7 +52,9 @@ QCoro::Task<> EmbarqueManualModel::recarregarUnitsLidas()
     try {
         units = co_await m_api.embarque().UnitsItemEmbarque(idItem);
     } catch (const std::exception &e) {
+        // Unreadable is no answer either: the readings known stay, or the confirmation would send them again.
         qCWarning(lcEmbarque) << "readings of the item unreadable:" << e.what();
+        units = Carregado<QList<Unit>>::falha();
     }
     if (!guarda)
         co_return;

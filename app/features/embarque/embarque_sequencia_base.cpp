@@ -4,18 +4,16 @@
 #include "api/api_embarque.h"
 #include "api/api_embarque_escrita.h"
 #include "class/sessao_usuario.h"
+#include "components/estado_carga.h"
 #include "components/ui_port.h"
 #include "confirmacao_da_sequencia.h"
 #include "embarque_textos.h"
 #include "estado_embarque.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
-#include "utils/carregado.h"
 #include "utils/logging.h"
-#include "utils/resultado_acao.h"
 
 #include <algorithm>
-#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -111,6 +109,7 @@ QCoro::Task<> EmbarqueSequenciaBase::ocupado(QString nome, std::function<QCoro::
 void EmbarqueSequenciaBase::novaSequencia()
 {
     m_escolhaSequencia.avancar();
+    m_leituras->carga()->parar();
 }
 
 void EmbarqueSequenciaBase::contarLidas(qsizetype lidas)
@@ -210,8 +209,6 @@ QCoro::Task<bool> EmbarqueSequenciaBase::escolherSequencia(ItemEmbarque item)
 
 QCoro::Task<> EmbarqueSequenciaBase::carregarSequencia(ItemEmbarque item, GuardaResposta guarda)
 {
-    Api &api = m_api;
-
     // A sequence without a shipment summary or a cargo line is still read: its texts stay empty.
     co_await m_figuras->carregarRemessa(item.iditem, guarda);
     if (!guarda)
@@ -228,28 +225,8 @@ QCoro::Task<> EmbarqueSequenciaBase::carregarSequencia(ItemEmbarque item, Guarda
         if (!guarda)
             co_return;
     }
-
-    try {
-        const Carregado<QList<Unit>> units = co_await api.embarque().UnitsItemEmbarque(item.id);
-        if (!guarda)
-            co_return;
-        // The count would say nothing was read: the clerk is told it failed instead (the confirmation asks the
-        // server's readings again before anything is loaded).
-        if (units.falhou() && m_ui)
-            m_ui->alertarEmToast(textoFalhaAoCarregar());
-        m_estado->unitsItemEmbarque = units;
-        unitsDaSequenciaLidas(units);
-        for (const Unit &unit : units)
-            if (!m_estado->units.contains(unit.codigobarra))
-                m_estado->units << unit.codigobarra;
-        contarLidas(units.size());
-    } catch (const std::exception &e) {
-        if (!guarda)
-            co_return;
-        qCWarning(lcEmbarque) << "units of the item unreadable:" << e.what();
-        m_estado->unitsItemEmbarque.clear();
-        unitsDaSequenciaLidas({});
-    }
+    // The server's readings last: a read waits for them, a failure to load them is told and offered again.
+    co_await m_leituras->carregarLidas(item, guarda);
 }
 
 VarianteDeLeitura::Envio EmbarqueSequenciaBase::validacao(const QString &codigo, bool digitada,

@@ -54,6 +54,8 @@ class EmbarqueSequenciaBase : public QObject
     Q_PROPERTY(dromik::DropdownBusca *poraoDropdown READ poraoDropdown CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *tierDropdown READ tierDropdown CONSTANT)
     Q_PROPERTY(dromik::DropdownBusca *sequenciaDropdown READ sequenciaDropdown CONSTANT)
+    // The server's readings of the chosen sequence, failed to load: the reads and the confirmation wait for them.
+    Q_PROPERTY(dromik::EstadoCarga *cargaLidas READ cargaLidas CONSTANT)
     // The runner of the screen's loading: while it is out, the screen's fields and lists are held.
     Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
 
@@ -64,6 +66,7 @@ public:
     [[nodiscard]] UnitInputController *unitController() const { return m_leituras->tela()->unit(); }
     [[nodiscard]] FigurasDaSequencia *figuras() const { return m_figuras; }
     [[nodiscard]] LidasDaSequencia *lidas() const { return m_lidas; }
+    [[nodiscard]] EstadoCarga *cargaLidas() const { return m_leituras->carga(); }
     [[nodiscard]] bool carregandoDados() const;
     [[nodiscard]] bool prontoParaLeitura() const { return m_leituras->pronta(); }
     [[nodiscard]] bool validacaoMascara() const { return m_validacaoMascara; }
@@ -125,7 +128,7 @@ protected:
     // Whether a chosen sequence's cargo and product texts come from the chosen operation's cargo line and
     // its product; a screen without an operation fills them itself.
     [[nodiscard]] virtual bool cargaDoEmbarque() const { return true; }
-    // The units of the chosen sequence as the server gave them (none when unreadable).
+    // The units of the chosen sequence as the server gave them (none when they failed to load).
     virtual void unitsDaSequenciaLidas(const QList<Unit> &units) { Q_UNUSED(units) }
 
     // The request of a read of `codigo` into `item` (the send, and what may send it again); by default the

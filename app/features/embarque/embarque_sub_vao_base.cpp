@@ -4,6 +4,7 @@
 #include "api/api_cadastro.h"
 #include "api/api_embarque.h"
 #include "api/api_embarque_escrita.h"
+#include "components/estado_carga.h"
 #include "components/ui_port.h"
 #include "embarque_textos.h"
 #include "estado_embarque.h"
@@ -49,7 +50,7 @@ EmbarqueSubVaoBase::EmbarqueSubVaoBase(const Servicos &servicos, EstadoEmbarque 
 {
     m_multiSubVao = temRecurso(u"func-embarque-sem-leitura-multi-subvao"_s);
     m_exigePlaca = temRecurso(u"func-selecionar-placa-embarque"_s);
-    m_escolhaDosPares = new embarque::EscolhaDosPares(m_api, m_pares, m_multiSubVao, this);
+    m_escolhaDosPares = new embarque::EscolhaDosPares(m_api, m_ui, m_pares, m_multiSubVao, this);
     connect(m_escolhaDosPares, &embarque::EscolhaDosPares::alterado, this, &EmbarqueSubVaoBase::notificar);
     connect(m_escolhaDosPares, &embarque::EscolhaDosPares::primeiroSubVaoEscolhido, this,
             &EmbarqueSubVaoBase::preSelecionarModo);
@@ -89,6 +90,7 @@ void EmbarqueSubVaoBase::ligarPar(ParSubVao *par)
     for (auto sinal : {&ParSubVao::idBlocoChanged, &ParSubVao::idSubBlocoChanged, &ParSubVao::nomeSubVaoChanged,
                        &ParSubVao::ocupacoesChanged})
         connect(par, sinal, this, &EmbarqueSubVaoBase::changed);
+    connect(par->cargaOcupacao(), &EstadoCarga::mudou, this, &EmbarqueSubVaoBase::changed);
 }
 
 QString EmbarqueSubVaoBase::rotuloDescricao() const
@@ -107,7 +109,7 @@ std::optional<SituacaoSubVao> EmbarqueSubVaoBase::situacaoSubVao() const
 
 embarque::TextosSubVao::Situacao EmbarqueSubVaoBase::situacaoSubVaoQml() const
 {
-    const auto situacao = situacaoSubVao();
+    const auto situacao = m_pares->primeiro()->ocupacaoFalhou() ? std::nullopt : situacaoSubVao();
     return situacao ? static_cast<embarque::TextosSubVao::Situacao>(*situacao) : embarque::TextosSubVao::Nenhuma;
 }
 
@@ -127,7 +129,7 @@ void EmbarqueSubVaoBase::setEmbarqueModo(int modo)
         primeiro->setSubvaos({});
         primeiro->setIdSubBloco(0);
         if (m_multiSubVao) {
-            primeiro->setOcupacoes({});
+            primeiro->esquecerOcupacao();
             primeiro->setNomeSubVao(QString());
         }
     }
@@ -136,6 +138,9 @@ void EmbarqueSubVaoBase::setEmbarqueModo(int modo)
 
 bool EmbarqueSubVaoBase::modoPermitido(int modo) const
 {
+    // While the bay's occupancy failed to load, a sub-bay fed by a shipment cannot be told from a free one.
+    if (m_multiSubVao && m_pares->primeiro()->ocupacaoFalhou())
+        return false;
     const auto situacao = situacaoSubVao();
     if (situacao == SituacaoSubVao::mesmaRemessa)
         return modo == SUBVAO;
@@ -147,7 +152,7 @@ bool EmbarqueSubVaoBase::modoPermitido(int modo) const
 int EmbarqueSubVaoBase::modoAutomatico() const
 {
     const auto situacao = situacaoSubVao();
-    if (!m_multiSubVao || !situacao || situacao == SituacaoSubVao::livre)
+    if (!m_multiSubVao || !situacao || situacao == SituacaoSubVao::livre || m_pares->primeiro()->ocupacaoFalhou())
         return -1;
     return situacao == SituacaoSubVao::mesmaRemessa ? SUBVAO : COLETA;
 }

@@ -7,7 +7,9 @@
 #include "embarque_textos.h"
 #include "estado_embarque.h"
 #include "theme/app_theme.h"
+#include "utils/carregado.h"
 #include "utils/logging.h"
+#include "utils/resultado_acao.h"
 
 #include <exception>
 
@@ -43,17 +45,25 @@ QCoro::Task<bool> EscolhaDeSequencia::naOrdem(ItemEmbarque item)
 {
     EmbarqueModel &modelo = m_modelo;
     const GuardaResposta pedido(&modelo, &modelo.m_escolhaSequencia);
-    QList<ItemEmbarque> lidos;
+    Carregado<QList<ItemEmbarque>> lidos;
     try {
         const qint64 idEmbarque = modelo.m_embarqueSelecionado.id;
         const qint64 porao = modelo.m_poraoSelecionado;
         lidos = co_await modelo.m_api.embarque().GetItemsEmbarqueLidosPorao(idEmbarque, porao);
     } catch (const std::exception &e) {
-        // An unreadable answer lets the choice through, as an empty one does.
         qCWarning(lcEmbarque) << "open sequences of the hold unreadable:" << e.what();
+        lidos = Carregado<QList<ItemEmbarque>>::falha();
     }
     if (!pedido)
         co_return false; // another choice came meanwhile
+    // Without the hold's open sequences the order cannot be told: the choice is not taken, and choosing it
+    // again asks again.
+    if (lidos.falhou()) {
+        if (modelo.m_ui)
+            modelo.m_ui->alertarEmToast(textoFalhaAoCarregar());
+        recusar();
+        co_return false;
+    }
     const bool recusada = item.embarcado != "S"_L1 && !lidos.isEmpty()
         && (lidos.first().sequencia != item.sequencia || lidos.first().tierporao != item.tierporao);
     if (!recusada)
@@ -65,12 +75,18 @@ QCoro::Task<bool> EscolhaDeSequencia::naOrdem(ItemEmbarque item)
                   .texto = embarque::texto::sequenciaEmAberto(aberto.sequencia, aberto.porao, aberto.tierporao),
                   .duracaoMs = 8000,
                   .manterOutros = true});
+    recusar();
+    co_return false;
+}
+
+void EscolhaDeSequencia::recusar()
+{
+    EmbarqueModel &modelo = m_modelo;
     modelo.novaSequencia();
     modelo.m_itemSelecionado = ItemEmbarque{};
     modelo.m_figuras->limparContagem();
     Q_EMIT modelo.escolhaSequenciaLimpa();
     modelo.notificar();
-    co_return false;
 }
 
 QCoro::Task<> EscolhaDeSequencia::avisarContinuidadeLeitura(embarque::MapaDeLeitores leitores)

@@ -13,8 +13,9 @@ namespace dromik {
 class EmbarqueModel;
 
 // A pick of a sequence on the sequence loading screen: with the ordered loading right, refused while the
-// hold has another sequence open (the clerk is told which, and the pick is undone); otherwise taken, and the
-// clerk warned of the readings other users left in it.
+// hold has another sequence open (the clerk is told which, and the pick is undone) or while its open sequences
+// fail to load (told so, and undone too); otherwise taken, and the clerk warned of the readings other users left
+// in it.
 class EscolhaDeSequencia : public QObject
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
 private:
     // Whether the hold lets `item` be loaded now; false also when another pick came meanwhile.
     [[nodiscard]] QCoro::Task<bool> naOrdem(ItemEmbarque item);
+    // The pick undone: no sequence chosen.
+    void recusar();
     [[nodiscard]] QCoro::Task<> avisarContinuidadeLeitura(embarque::MapaDeLeitores leitores);
 
     EmbarqueModel &m_modelo;

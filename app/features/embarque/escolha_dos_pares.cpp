@@ -3,8 +3,11 @@
 #include "api/api.h"
 #include "api/api_cadastro.h"
 #include "components/carregador_api.h"
+#include "components/estado_carga.h"
+#include "components/ui_port.h"
 #include "utils/acao_tela.h"
 #include "utils/carregado.h"
+#include "utils/resultado_acao.h"
 
 #include <QHash>
 
@@ -14,9 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace dromik::embarque {
 
-EscolhaDosPares::EscolhaDosPares(Api &api, ParesSubVao *pares, bool comOcupacao, QObject *parent)
+EscolhaDosPares::EscolhaDosPares(Api &api, UiPort *ui, ParesSubVao *pares, bool comOcupacao, QObject *parent)
     : QObject(parent)
     , m_api(api)
+    , m_ui(ui)
     , m_pares(pares)
     , m_comOcupacao(comOcupacao)
 { }
@@ -119,19 +123,33 @@ QCoro::Task<> EscolhaDosPares::getSubvaosByIdSubBloco(int indice)
 
 QCoro::Task<> EscolhaDosPares::carregarOcupacao(QPointer<ParSubVao> p)
 {
-    Api &api = m_api;
     if (!p)
         co_return;
     const GuardaResposta guarda(listasDoPar(p), &listasDoPar(p)->escolhaVao);
+    UiPort *ui = m_ui;
+    const ResultadoAcao resultado
+        = co_await p->cargaOcupacao()->recarregarEAguardar([this, p, guarda] { return lerOcupacao(p, guarda); });
+    if (!resultado.sucesso && !resultado.ignorada && ui)
+        ui->alertarEmToast(textoFalhaAoCarregar());
+}
+
+QCoro::Task<ResultadoAcao> EscolhaDosPares::lerOcupacao(QPointer<ParSubVao> p, GuardaResposta guarda)
+{
+    Api &api = m_api;
+    if (!p)
+        co_return ResultadoAcao::ignorado();
     const Carregado<QList<OcupacaoSubVao>> ocupacoes = co_await api.cadastro().CarregarOcupacaoSubBlocos(p->idBloco());
-    // A lookup that failed would show every sub-bay free: the occupancy shown stays.
-    if (!guarda || !p || ocupacoes.falhou())
-        co_return;
+    if (!guarda || !p)
+        co_return ResultadoAcao::ignorado();
+    // Never every sub-bay free for a lookup that failed: what was shown stays, and the modes wait for it.
+    if (ocupacoes.falhou())
+        co_return ResultadoAcao::falha(textoFalhaAoCarregar());
     QHash<qint64, OcupacaoSubVao> mapa;
     for (const OcupacaoSubVao &ocupacao : ocupacoes)
         mapa.insert(ocupacao.idsubbloco, ocupacao);
     p->setOcupacoes(std::move(mapa));
     Q_EMIT alterado();
+    co_return ResultadoAcao::feita();
 }
 
 void EscolhaDosPares::recarregarOcupacoes(const QList<QPointer<ParSubVao>> &pares)

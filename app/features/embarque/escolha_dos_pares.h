@@ -7,6 +7,8 @@
 #include "listas_par_sub_vao.h"
 #include "par_sub_vao.h"
 #include "pares_sub_vao.h"
+#include "utils/guarda_resposta.h"
+#include "utils/resultado_acao.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -17,6 +19,7 @@
 
 namespace dromik {
 class Api;
+class UiPort;
 } // namespace dromik
 
 namespace dromik::embarque {
@@ -30,7 +33,7 @@ class EscolhaDosPares : public QObject
 public:
     // `comOcupacao`: the sub-bays show their occupancy and a name, and the first pair's sub-bay presets the
     // mode (primeiroSubVaoEscolhido).
-    EscolhaDosPares(Api &api, ParesSubVao *pares, bool comOcupacao, QObject *parent);
+    EscolhaDosPares(Api &api, UiPort *ui, ParesSubVao *pares, bool comOcupacao, QObject *parent);
 
     // The lists of `par`, made at first use and kept with it.
     [[nodiscard]] Q_INVOKABLE dromik::embarque::ListasParSubVao *listasDoPar(dromik::embarque::ParSubVao *par);
@@ -39,6 +42,7 @@ public:
     [[nodiscard]] QCoro::Task<> getSubvaos(int indice);
     void setSubBloco(qint64 idSubBloco, bool isFirstSubBloco, const QString &nome, int indice);
     [[nodiscard]] QCoro::Task<> getSubvaosByIdSubBloco(int indice);
+    // The occupancy of the pair's bay, under the pair's load state; a failure is told.
     [[nodiscard]] QCoro::Task<> carregarOcupacao(QPointer<ParSubVao> par);
     // Each pair's occupancy read again, nobody waiting for it.
     void recarregarOcupacoes(const QList<QPointer<ParSubVao>> &pares);
@@ -51,8 +55,10 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] ParSubVao *par(int indice) const;
+    [[nodiscard]] QCoro::Task<ResultadoAcao> lerOcupacao(QPointer<ParSubVao> par, GuardaResposta guarda);
 
     Api &m_api;
+    UiPort *m_ui;
     ParesSubVao *m_pares;
     bool m_comOcupacao;
 };

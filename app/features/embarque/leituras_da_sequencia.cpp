@@ -1,10 +1,15 @@
 #include "leituras_da_sequencia.h"
 
+#include "api/api.h"
+#include "api/api_embarque.h"
+#include "components/estado_carga.h"
 #include "components/ui_port.h"
 #include "embarque_sequencia_base.h"
 #include "embarque_textos.h"
 #include "estado_embarque.h"
 #include "localization/tr3.h"
+#include "servicos.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
@@ -16,8 +21,40 @@ LeiturasDaSequencia::LeiturasDaSequencia(const Servicos &servicos, bool mascara,
     : QObject(&modelo)
     , m_modelo(modelo)
     , m_tela(new TelaDeLeitura(servicos, mascara, *this, this))
+    , m_carga(new EstadoCarga(u"readings of the sequence"_s, {}, servicos.ui, this,
+                              Desfecho{.falha = Desfecho::Falha::alerta, .tituloFalha = embarque::texto::erro()}))
 {
     connect(m_tela, &TelaDeLeitura::focoNaUnit, this, &LeiturasDaSequencia::focoNaUnit);
+    connect(m_carga, &EstadoCarga::mudou, &modelo, &EmbarqueSequenciaBase::notificar);
+}
+
+QCoro::Task<> LeiturasDaSequencia::carregarLidas(ItemEmbarque item, GuardaResposta guarda)
+{
+    co_await m_carga->recarregarEAguardar([this, item, guarda] { return lerLidas(item, guarda); });
+}
+
+QCoro::Task<ResultadoAcao> LeiturasDaSequencia::lerLidas(ItemEmbarque item, GuardaResposta guarda)
+{
+    EmbarqueSequenciaBase &modelo = m_modelo;
+    // A reply that does not read raises: the load state counts it as a failure.
+    const Carregado<QList<Unit>> units = co_await modelo.m_api.embarque().UnitsItemEmbarque(item.id);
+    if (!guarda)
+        co_return ResultadoAcao::ignorado();
+    EstadoEmbarque *estado = modelo.m_estado;
+    // Never a sequence with nothing read for a lookup that failed: no count, and no read checked against it.
+    if (units.falhou()) {
+        estado->unitsItemEmbarque.clear();
+        modelo.unitsDaSequenciaLidas({});
+        co_return ResultadoAcao::falha(textoFalhaAoCarregar());
+    }
+    estado->unitsItemEmbarque = units;
+    modelo.unitsDaSequenciaLidas(units);
+    for (const Unit &unit : units)
+        if (!estado->units.contains(unit.codigobarra))
+            estado->units << unit.codigobarra;
+    modelo.contarLidas(units.size());
+    modelo.notificar();
+    co_return ResultadoAcao::feita();
 }
 
 VarianteDeLeitura::Politica LeiturasDaSequencia::politicaDeLeitura() const
@@ -47,6 +84,11 @@ std::optional<QString> LeiturasDaSequencia::verificacaoPadrao(const Leitura &lei
 const GeracaoEscolha *LeiturasDaSequencia::escolhaDaLeitura() const
 {
     return &m_modelo.m_escolhaSequencia;
+}
+
+EstadoCarga *LeiturasDaSequencia::cargaDaLeitura() const
+{
+    return m_carga;
 }
 
 void LeiturasDaSequencia::leituraLargada(const Leitura &leitura)

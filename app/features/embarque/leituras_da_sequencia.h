@@ -4,6 +4,7 @@
 #include "components/tela_de_leitura.h"
 #include "components/variante_de_leitura.h"
 #include "utils/guarda_resposta.h"
+#include "utils/resultado_acao.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -14,6 +15,7 @@
 namespace dromik {
 
 class EmbarqueSequenciaBase;
+class EstadoCarga;
 struct Servicos;
 
 // The unit reads of a sequence loading screen, as its reading screen's variant: each code checked and sent
@@ -40,6 +42,10 @@ public:
 
     void setTextos(Textos textos) { m_textos = std::move(textos); }
     [[nodiscard]] TelaDeLeitura *tela() const { return m_tela; }
+    // The server's readings of the chosen sequence: the reads are checked against them (a read waits for them)
+    // and what goes aboard is told from them.
+    [[nodiscard]] EstadoCarga *carga() const { return m_carga; }
+    [[nodiscard]] QCoro::Task<> carregarLidas(ItemEmbarque item, GuardaResposta guarda);
     [[nodiscard]] bool pronta() const { return m_pronta; }
     // Not notified: the screen notifies its whole change.
     void setPronta(bool pronta) { m_pronta = pronta; }
@@ -55,6 +61,7 @@ private:
     [[nodiscard]] Politica politicaDeLeitura() const override;
     [[nodiscard]] std::optional<QString> verificarLeitura(const Leitura &leitura) override;
     [[nodiscard]] const GeracaoEscolha *escolhaDaLeitura() const override;
+    [[nodiscard]] EstadoCarga *cargaDaLeitura() const override;
     void leituraLargada(const Leitura &leitura) override;
     [[nodiscard]] Envio prepararLeitura(const Leitura &leitura) override;
     void aoTerminarLeitura() override;
@@ -65,6 +72,7 @@ private:
     void aoEditarUnit() override;
     void aoRecusarOcupada(const QString &codigo) override { recusarLeitura(codigo); }
 
+    [[nodiscard]] QCoro::Task<ResultadoAcao> lerLidas(ItemEmbarque item, GuardaResposta guarda);
     [[nodiscard]] QCoro::Task<> lerUnit(QString codigo);
     void recusarLeitura(const QString &codigo);
     [[nodiscard]] QCoro::Task<> lida(QString codigo, ItemEmbarque item, GuardaResposta escolha);
@@ -74,6 +82,7 @@ private:
 
     EmbarqueSequenciaBase &m_modelo;
     TelaDeLeitura *m_tela; // the unit field, the flag of a read under way and the reading road
+    EstadoCarga *m_carga;
     Textos m_textos;
     bool m_pronta = false; // ready for the next read
     bool m_prontaAposLeitura = true; // the read under way leaves the screen ready for the next

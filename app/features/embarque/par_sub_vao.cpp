@@ -1,14 +1,30 @@
 #include "par_sub_vao.h"
 
+#include "components/estado_carga.h"
 #include "utils/propriedade.h"
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace dromik::embarque {
 
 ParSubVao::ParSubVao(QObject *parent)
     : QObject(parent)
+    // No UI port: the loading screen tells the failure.
+    , m_cargaOcupacao(new EstadoCarga(u"occupancy of the bay"_s, {}, nullptr, this))
 { }
+
+void ParSubVao::esquecerOcupacao()
+{
+    m_cargaOcupacao->parar();
+    setOcupacoes({});
+}
+
+bool ParSubVao::ocupacaoFalhou() const
+{
+    return m_cargaOcupacao->falhou();
+}
 
 void ParSubVao::setIdBloco(qint64 id)
 {
@@ -83,3 +99,5 @@ QString ParSubVao::remessaOcupante() const
 }
 
 } // namespace dromik::embarque
+
+#include "moc_par_sub_vao.cpp"

@@ -17,6 +17,10 @@
 #include <utility>
 #include <vector>
 
+namespace dromik {
+class EstadoCarga;
+} // namespace dromik
+
 namespace dromik::embarque {
 
 class ParSubVao : public QObject
@@ -27,6 +31,9 @@ class ParSubVao : public QObject
     Q_PROPERTY(qint64 idBloco READ idBloco WRITE setIdBloco NOTIFY idBlocoChanged)
     Q_PROPERTY(qint64 idSubBloco READ idSubBloco WRITE setIdSubBloco NOTIFY idSubBlocoChanged)
     Q_PROPERTY(QString nomeSubVao READ nomeSubVao WRITE setNomeSubVao NOTIFY nomeSubVaoChanged)
+    // The occupancy of the bay's sub-bays on its way or failed to load: after a failure, which modes the chosen
+    // sub-bay allows cannot be told until it loads.
+    Q_PROPERTY(dromik::EstadoCarga *cargaOcupacao READ cargaOcupacao CONSTANT)
 
 public:
     // Child sub-bays keyed by the sub-bay chosen above them, in the order they were added.
@@ -50,6 +57,11 @@ public:
 
     [[nodiscard]] const QHash<qint64, OcupacaoSubVao> &ocupacoes() const { return m_ocupacoes; }
     void setOcupacoes(QHash<qint64, OcupacaoSubVao> ocupacoes);
+    [[nodiscard]] EstadoCarga *cargaOcupacao() const { return m_cargaOcupacao; }
+    // No bay: no occupancy, none loading, none failed.
+    void esquecerOcupacao();
+    // The bay's occupancy failed to load: the sub-bays' entries do not say which are fed.
+    [[nodiscard]] bool ocupacaoFalhou() const;
 
     [[nodiscard]] std::optional<SituacaoSubVao> situacao(qint64 idCarga) const;
     [[nodiscard]] std::optional<OcupacaoSubVao> ocupacaoEscolhida() const;
@@ -70,6 +82,7 @@ private:
     QList<Bloco> m_subvaos;
     SubvaosFilhos m_subvaosFilhos;
     QHash<qint64, OcupacaoSubVao> m_ocupacoes;
+    EstadoCarga *m_cargaOcupacao;
 };
 
 } // namespace dromik::embarque

@@ -41,7 +41,8 @@ std::optional<PendenciaSubVaos> ParesSubVao::pendencia(bool porVao, qint64 idCar
     const ParSubVao *outro = segundoParaEnvio(porVao);
     if (!outro)
         return std::nullopt;
-    if (outro->idBloco() == 0 || outro->idSubBloco() == 0)
+    // A sub-bay whose occupancy did not load may feed another shipment: the pair is not complete without it.
+    if (outro->idBloco() == 0 || outro->idSubBloco() == 0 || outro->ocupacaoFalhou())
         return PendenciaSubVaos::segundoParIncompleto;
     // Checked before the occupancy: one sub-bay named twice is wrong whoever it feeds.
     if (outro->idSubBloco() == primeiro()->idSubBloco())

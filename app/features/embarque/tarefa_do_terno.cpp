@@ -2,12 +2,16 @@
 
 #include "api/api.h"
 #include "api/api_embarque.h"
+#include "components/ui_port.h"
 #include "embarque_terno_model.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/logging.h"
+#include "utils/resultado_acao.h"
 
 #include <algorithm>
+#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -97,11 +101,23 @@ QCoro::Task<> TarefaDoTerno::carregarTarefas()
 QCoro::Task<> TarefaDoTerno::buscarTarefas(GuardaResposta gangue)
 {
     const qint64 idTerno = m_terno ? m_terno->id : 0;
-    const QList<TarefaTerno> tarefas = co_await m_modelo.m_api.embarque().getTarefasAtivasTernoByIdTerno(idTerno);
+    Carregado<QList<TarefaTerno>> tarefas;
+    try {
+        tarefas = co_await m_modelo.m_api.embarque().getTarefasAtivasTernoByIdTerno(idTerno);
+    } catch (const std::exception &e) {
+        qCWarning(lcEmbarque) << "active tasks of gang" << idTerno << "unreadable:" << e.what();
+        tarefas = Carregado<QList<TarefaTerno>>::falha();
+    }
     if (!gangue)
         co_return;
+    // A lookup that failed says nothing of the gang's task: the task applied and the clerk's reads under it
+    // stay, and the next check asks again.
+    if (tarefas.falhou()) {
+        avisarFalha();
+        co_return;
+    }
     if (tarefas.isEmpty()) {
-        // No active task, or no answer: nothing may be loaded under a task the gang may no longer have.
+        // No active task: nothing may be loaded under a task the gang no longer has.
         m_escolhaTarefa.avancar();
         m_tarefa.reset();
         m_modelo.limparDadosEmbarque();
@@ -123,9 +139,23 @@ QCoro::Task<> TarefaDoTerno::buscarTarefas(GuardaResposta gangue)
 QCoro::Task<> TarefaDoTerno::aplicarTarefa(TarefaTerno tarefa, GuardaResposta escolha)
 {
     EmbarqueTernoModel &modelo = m_modelo;
-    QList<ItemEmbarque> sequencias = co_await modelo.m_api.embarque().getSequenciasByIdEmbarque(tarefa.idembarque);
+    Carregado<QList<ItemEmbarque>> sequencias;
+    try {
+        sequencias = co_await modelo.m_api.embarque().getSequenciasByIdEmbarque(tarefa.idembarque);
+    } catch (const std::exception &e) {
+        qCWarning(lcEmbarque) << "sequences of loading" << tarefa.idembarque << "unreadable:" << e.what();
+        sequencias = Carregado<QList<ItemEmbarque>>::falha();
+    }
     if (!escolha)
         co_return;
+    // Without its loading's sequences the task's own cannot be found: the task is not taken, so that the next
+    // check applies it again.
+    if (sequencias.falhou()) {
+        m_tarefa.reset();
+        avisarFalha();
+        modelo.notificar();
+        co_return;
+    }
     qCInfo(lcEmbarque) << "gang task" << tarefa.id << ":" << sequencias.size() << "sequences of loading"
                        << tarefa.idembarque;
     QList<ItemEmbarque> &itens = modelo.m_itensSequencia;
@@ -162,6 +192,12 @@ QCoro::Task<> TarefaDoTerno::aplicarTarefa(TarefaTerno tarefa, GuardaResposta es
     m_textoTier = QString::number(alvo.tierporao);
     modelo.notificar();
     co_await modelo.setSelectedItemEmbarque(std::move(alvo));
+}
+
+void TarefaDoTerno::avisarFalha()
+{
+    if (m_modelo.m_ui)
+        m_modelo.m_ui->alertarEmToast(textoFalhaAoCarregar());
 }
 
 bool TarefaDoTerno::buscandoTarefas() const

@@ -24,7 +24,8 @@ class EmbarqueTernoModel;
 // The gang of the gang loading screen and its task: the gang list and the clerk's choice, the gang's first
 // active task looked up at the choice and every 15 s after, and the task applied: its vessel, hold, plate
 // and combination shown, its loading's sequences listed and its sequence (or, loaded, its partner) made the
-// one worked. Another task, or none, clears what the clerk did under the last one.
+// one worked. Another task, or none, clears what the clerk did under the last one; a lookup that failed is told
+// and changes nothing.
 class TarefaDoTerno : public QObject
 {
     Q_OBJECT
@@ -72,6 +73,8 @@ Q_SIGNALS:
 private:
     [[nodiscard]] QCoro::Task<> buscarTarefas(GuardaResposta gangue);
     [[nodiscard]] QCoro::Task<> aplicarTarefa(TarefaTerno tarefa, GuardaResposta escolha);
+    // A lookup of the task failed: the clerk hears it and is told so.
+    void avisarFalha();
 
     EmbarqueTernoModel &m_modelo;
     std::optional<Terno> m_terno;

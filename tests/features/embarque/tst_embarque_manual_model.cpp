@@ -203,6 +203,26 @@ private Q_SLOTS:
         QCOMPARE(pedidos(carregar), size_t(0));
     }
 
+    // A refresh of the readings whose answer does not read is no answer: the codes the server listed stay
+    // known, and the confirmation sends only the new ones.
+    void anUnreadableRefreshOfTheReadingsSendsNoReadAgain()
+    {
+        criarModelo();
+        escolherSequencia();
+        m_model->setSelectedEquipamento(itv());
+        m_amb->ui.respostas = {false};
+        ler(u"U2"_s);
+        ler(u"U3"_s); // full: confirmed later, from the readings
+        m_amb->servidor.setReply("GET", unitsItem, jsonReply("{"));
+        aguardar(m_model->atualizarUnitsLidas());
+        QVERIFY(textosDe(m_amb->ui).contains(u"Falha ao carregar os dados."_s));
+
+        m_model->lidas()->confirmarLidas();
+        QTRY_COMPARE(pedidos(carregar), size_t(1));
+        QCOMPARE(nlohmann::json::parse(m_amb->pedidos(carregar).at(0).body).at("codigobarraunits").dump(),
+                 std::string(R"(["U2","U3"])"));
+    }
+
     void aHoldOrTierChangeClearsTheSequence_data()
     {
         QTest::addColumn<bool>("porao");

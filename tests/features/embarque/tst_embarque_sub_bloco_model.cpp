@@ -1,6 +1,7 @@
 // Sub-bay loading: the count of a sequence's codes, the order of a read's checks, the plate and export
 // declaration questions, the request, the item confirmation, the mode the occupancy chooses, what a
 // loading's reply shows and a screen closed mid-loading.
+#include "components/estado_carga.h"
 #include "embarque_de_teste.h"
 #include "embarque_sub_bloco_model.h"
 #include "support/captura_de_log.h"
@@ -385,6 +386,33 @@ private Q_SLOTS:
         m_model->confirmar();
         QCOMPARE(m_amb->ui.dialogos.last().texto, u"Preencha todos os dados antes de confirmar embarque"_s);
         QCOMPARE(pedidos(porVao), size_t(0));
+    }
+
+    // A bay whose occupancy failed to load shows no sub-bay as free: no mode is allowed and nothing is loaded
+    // by bay, and the clerk is told; the retry loads it, and the occupancy decides again.
+    void aFailedOccupancyHoldsTheModesUntilItLoads()
+    {
+        m_amb->servidor.setReply("GET", ocupacao, textReply("falha", 500));
+        criarModelo({QString::fromLatin1(multi)});
+        escolher();
+        escolherSubVao(0, 61);
+        dromik::embarque::ParSubVao *par = m_model->pares()->primeiro();
+        QTRY_VERIFY(par->cargaOcupacao()->falhou());
+        QCOMPARE(ultimoToast(m_amb->ui), u"Falha ao carregar os dados."_s);
+        QVERIFY(!m_model->modoPermitido(Modo::SUBVAO));
+        QVERIFY(!m_model->modoPermitido(Modo::COLETA));
+        QCOMPARE(m_model->situacaoSubVaoQml(), dromik::embarque::TextosSubVao::Nenhuma);
+        m_model->setEmbarqueModo(Modo::SUBVAO);
+        confirmarComSim();
+        QTRY_VERIFY(!m_model->loading());
+        QCOMPARE(pedidos(porVao), size_t(0));
+
+        m_amb->servidor.setReply("GET", ocupacao, jsonReply(R"([{"idsubbloco":61,"idcarga":31,"remessa":"R-1"}])"));
+        par->cargaOcupacao()->tentarDeNovo();
+        QTRY_VERIFY(!par->cargaOcupacao()->carregando());
+        QVERIFY(!par->cargaOcupacao()->falhou());
+        QVERIFY(m_model->modoPermitido(Modo::SUBVAO));
+        QVERIFY(!m_model->modoPermitido(Modo::COLETA));
     }
 
     // With the occupancy right a JSON success with quantities opens the per-sub-bay dialog, the bare "OK"

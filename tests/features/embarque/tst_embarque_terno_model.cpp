@@ -189,7 +189,8 @@ private Q_SLOTS:
     }
 
     // The same first task keeps the clerk's work (the codes read included); another re-applies the gang and
-    // clears it; none, or a failed lookup, forgets the task and clears the screen.
+    // clears it; none forgets the task and clears the screen; a failed lookup says nothing of the task: it keeps
+    // it all, and the clerk is told.
     void theCheckFollowsTheServersTask_data()
     {
         QTest::addColumn<int>("status");
@@ -203,7 +204,8 @@ private Q_SLOTS:
                                       << QString::fromStdString("[" + tarefa(82, 503) + "," + tarefa(81, 501) + "]")
                                       << qint64(82) << qint64(503) << QStringList{u"S1"_s};
         QTest::newRow("no task") << 200 << u"[]"_s << qint64(0) << qint64(0) << QStringList{};
-        QTest::newRow("a failed lookup") << 500 << u"erro"_s << qint64(0) << qint64(0) << QStringList{};
+        QTest::newRow("a failed lookup") << 500 << u"erro"_s << qint64(81) << qint64(501)
+                                         << QStringList{u"S1"_s, u"N1"_s};
     }
 
     void theCheckFollowsTheServersTask()
@@ -230,6 +232,7 @@ private Q_SLOTS:
         QCOMPARE(m_model->tarefaDoTerno()->textoNavio(), tarefa ? u"MV Sandbox"_s : QString());
         QTRY_COMPARE(m_model->figuras()->textoLido(), sequencia ? QString::number(lidas.size()) : QString());
         QCOMPARE(m_model->tarefaDoTerno()->terno()->id, qint64(1));
+        QCOMPARE(toastsDe(m_amb->ui).contains(u"Falha ao carregar os dados"_s), status != 200);
     }
 
     // The task fills the screen; a loaded ("S") sequence gives its partner, or an empty screen without one.
