@@ -22,6 +22,14 @@ ApplicationWindow {
         return null
     }
 
+    // The page on top takes back the keys that were left with the window's root (where no screen hears them) when
+    // the focused item went away with its part of the page, as a wizard step closing over the list just chosen
+    // from: Escape and the scanner keep reaching the screen.
+    function devolverFocoAPagina() {
+        if (active && activeFocusItem === contentItem.parent && navigator.currentItem)
+            navigator.currentItem.forceActiveFocus()
+    }
+
     title: "Tarvelin - Dromik"
     x: 10
     y: 10
@@ -35,6 +43,7 @@ ApplicationWindow {
     // Captions show as their texts write them ("Entrar", "Ok"); the style would put buttons in capitals.
     // Every control and dialog of the window inherits this.
     font.capitalization: Font.MixedCase
+    onActiveFocusItemChanged: Qt.callLater(devolverFocoAPagina)
 
     StackView {
         id: navigator

@@ -32,6 +32,33 @@ class TestConsolidacaoUnificadaEndToEnd : public TesteE2E
     Q_OBJECT
 
 private Q_SLOTS:
+    // Choosing a container closes step 1, its list with it, as the next step opens: the keys come back to the
+    // screen, and one Escape asks before leaving with the line's containers not approved.
+    void oneEscapeLeavesAfterAContainerIsChosen()
+    {
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRota(window, u"operador"_s, u"tela-consolidacao-unificada"_s, u"ConsolidacaoUnificadaScreen"_s,
+                          {480, 800}));
+        QVERIFY(escolherNaLista(window, u"linha"_s, u"BK-UNI-001"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"container"_s) && campo(window, u"container"_s)->isVisible(),
+                                 kEsperaMs);
+        QVERIFY(escolherNaLista(window, u"container"_s, u"TGHU7654567"_s));
+        QPointer<QQuickItem> tela = campo(window, u"ConsolidacaoUnificadaScreen"_s);
+        const auto naTela = [&] {
+            QQuickItem *foco = window->activeFocusItem();
+            return tela && (foco == tela || tela->isAncestorOf(foco));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(naTela(), kEsperaMs);
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(mostra(window, u"Contêiner pendente"_s));
+        QVERIFY(tocarTexto(window, u"Não"_s));
+        QTRY_VERIFY(!acharPorTexto(window->contentItem(), u"Contêiner pendente"_s));
+        QVERIFY(esperarPagina(window, u"ConsolidacaoUnificadaScreen"_s));
+    }
+
     void aContainerIsRegisteredAndADeliveryClosed_data()
     {
         QTest::addColumn<QString>("usuario");
