@@ -22,13 +22,9 @@ ApplicationWindow {
         return null
     }
 
-    // The page on top takes back the keys that were left with the window's root (where no screen hears them) when
-    // the focused item went away with its part of the page, as a wizard step closing over the list just chosen
-    // from: Escape and the scanner keep reaching the screen.
-    function devolverFocoAPagina() {
-        if (active && activeFocusItem === contentItem.parent && navigator.currentItem)
-            navigator.currentItem.forceActiveFocus()
-    }
+    // The keys left with the window's root (where no screen hears them) when the focused item went away with its
+    // part of the page, as a wizard step closing over the list just chosen from.
+    readonly property bool focoSemDono: active && activeFocusItem === contentItem.parent
 
     title: "Tarvelin - Dromik"
     x: 10
@@ -43,7 +39,6 @@ ApplicationWindow {
     // Captions show as their texts write them ("Entrar", "Ok"); the style would put buttons in capitals.
     // Every control and dialog of the window inherits this.
     font.capitalization: Font.MixedCase
-    onActiveFocusItemChanged: Qt.callLater(devolverFocoAPagina)
 
     StackView {
         id: navigator
@@ -57,6 +52,14 @@ ApplicationWindow {
         parent: Overlay.overlay
         anchors.fill: parent
         z: 1000
+    }
+
+    // The page on top takes those keys back once the focus change is over, so Escape and the scanner keep
+    // reaching the screen.
+    Timer {
+        interval: 0
+        running: window.focoSemDono && navigator.currentItem !== null
+        onTriggered: navigator.currentItem.forceActiveFocus()
     }
 
     DialogHost {
