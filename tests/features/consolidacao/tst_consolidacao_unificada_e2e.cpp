@@ -25,6 +25,21 @@ bool abrirEtapa(QQuickWindow *window, int n, const QString &conteudo)
     return QTest::qWaitFor(mostrando, kEsperaMs);
 }
 
+// The titles of the open list's entries drawn framed.
+QStringList emolduradas(QQuickWindow *window)
+{
+    QQuickItem *lista = acharPorNome(window->contentItem(), u"listaDropdown"_s);
+    if (!lista || !popupAberto(lista))
+        return {};
+    QStringList titulos;
+    for (QQuickItem *entrada : lista->property("contentItem").value<QQuickItem *>()->childItems()) {
+        const QQuickItem *moldura = acharPorNome(entrada, u"molduraLinha"_s);
+        if (moldura && moldura->isVisible())
+            titulos << entrada->property("titulo").toString();
+    }
+    return titulos;
+}
+
 } // namespace
 
 class TestConsolidacaoUnificadaEndToEnd : public TesteE2E
@@ -32,6 +47,7 @@ class TestConsolidacaoUnificadaEndToEnd : public TesteE2E
     Q_OBJECT
 
 private Q_SLOTS:
+
     // Choosing a container closes step 1, its list with it, as the next step opens: the keys come back to the
     // screen, and one Escape asks before leaving with the line's containers not approved.
     void oneEscapeLeavesAfterAContainerIsChosen()
@@ -156,6 +172,13 @@ private Q_SLOTS:
         QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() - 20, window->height() / 2));
         QTRY_VERIFY(!campo(window, u"logout"_s) || !campo(window, u"logout"_s)->isVisible());
         QVERIFY(esperarPagina(window, u"ConsolidacaoUnificadaScreen"_s));
+
+        // Opened again, the list frames the line chosen before, and only that one; Escape closes it.
+        clicar(window, campo(window, u"linha"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(emolduradas(window), QStringList{registrar}, kEsperaMs);
+        fotografar(window, fotos + u"-linhas-de-novo"_s);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!acharPorNome(window->contentItem(), u"listaDropdown"_s));
 
         // Closing a delivery whose containers are done.
         QVERIFY(escolherNaLista(window, u"linha"_s, fechar));
