@@ -52,8 +52,9 @@ LinhaDespachoVista vistaDaLinha(const std::optional<LinhaSequenciaDespacho> &lin
     const QString pendente = tr3(u"Pendente"_s, u"Pendiente"_s, u"Pending"_s);
     const QString remessa = tr3(u"Remessa"_s, u"Entrega"_s, u"Shipment"_s);
     for (const LinhaSeguinteDespacho &s : linha->seguintes.first(std::min(linha->seguintes.size(), seguintesMostradas)))
-        vista.seguintes.append({localDoLote(s.lote, s.bloco, s.subbloco),
-                                pendente + u": "_s + numero(s.pendente) + pontoNaLinha() + remessa + u": "_s + s.remessa});
+        vista.seguintes.append(
+            {localDoLote(s.lote, s.bloco, s.subbloco),
+             pendente + u": "_s + numero(s.pendente) + pontoNaLinha() + remessa + u": "_s + s.remessa});
     return vista;
 }
 
