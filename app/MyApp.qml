@@ -22,6 +22,10 @@ ApplicationWindow {
         return null
     }
 
+    // The keys left with the window's root (where no screen hears them) when the focused item went away with its
+    // part of the page, as a wizard step closing over the list just chosen from.
+    readonly property bool focoSemDono: active && activeFocusItem === contentItem.parent
+
     title: "Tarvelin - Dromik"
     x: 10
     y: 10
@@ -48,6 +52,14 @@ ApplicationWindow {
         parent: Overlay.overlay
         anchors.fill: parent
         z: 1000
+    }
+
+    // The page on top takes those keys back once the focus change is over, so Escape and the scanner keep
+    // reaching the screen.
+    Timer {
+        interval: 0
+        running: window.focoSemDono && navigator.currentItem !== null
+        onTriggered: navigator.currentItem.forceActiveFocus()
     }
 
     DialogHost {

@@ -47,8 +47,8 @@ TelaFeature {
             label: L.t("Planejamento de Consolidação", "Planimetría de Consolidado", "Consolidation Planning")
             placeholder: L.t("Selecione um booking", "Seleccione una reserva", "Select a booking")
             controller: screen.tela.escolhas.linhas
-            delegateEntrada: cartaoLinha
-            delegateEscolhido: cartaoLinha
+            delegateEntrada: entradaLinha
+            delegateEscolhido: linhaEscolhida
         }
 
         Repeater {
@@ -94,12 +94,18 @@ TelaFeature {
     }
 
     Component {
-        id: cartaoLinha
+        id: entradaLinha
         CartaoLinha {}
     }
 
-    // A delivery line of the consolidation plan as its card, in the list and as the chosen value.
-    component CartaoLinha: ColumnLayout {
+    Component {
+        id: linhaEscolhida
+        CartaoLinha { naLista: false }
+    }
+
+    // A delivery line of the consolidation plan as its card, in the list and as the chosen value. In the open
+    // list every card stands clear of the list's edges and the chosen line is framed, at every opening.
+    component CartaoLinha: Item {
         id: linhaDoPlano
 
         required property string titulo
@@ -108,56 +114,81 @@ TelaFeature {
         required property bool selecionado
         required property int index
         required property var extras
+        property bool naLista: true
 
         width: parent ? parent.width : 0
-        spacing: 2
+        implicitHeight: corpoLinha.implicitHeight + corpoLinha.anchors.topMargin + corpoLinha.anchors.bottomMargin
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 4
-            Rectangle {
-                objectName: "prioridadeLinha"
-                visible: (linhaDoPlano.extras.prioridade ?? "").length > 0
-                implicitWidth: prioridade.implicitWidth + 10
-                implicitHeight: 20
-                radius: 4
-                color: ScreenColors.priority
-                Label {
-                    id: prioridade
-                    anchors.centerIn: parent
-                    text: "P " + (linhaDoPlano.extras.prioridade ?? "")
-                    color: "white"
-                    font.bold: true
-                }
-            }
-            Rectangle {
-                visible: linhaDoPlano.extras.pendencia ?? false
-                implicitWidth: 22
-                implicitHeight: 20
-                radius: 4
-                color: ScreenColors.warning
-                Icon { anchors.centerIn: parent; name: "warning"; size: 16; color: "white" }
-            }
-            Label {
-                Layout.fillWidth: true
-                text: linhaDoPlano.titulo
-                font.bold: true
-                font.pixelSize: 16
-                elide: Text.ElideRight
-            }
-            Label { text: linhaDoPlano.extras.contagem ?? ""; font.bold: true }
+        Rectangle {
+            objectName: "molduraLinha"
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            anchors.rightMargin: 8
+            anchors.topMargin: 2
+            anchors.bottomMargin: 2
+            visible: linhaDoPlano.naLista && linhaDoPlano.selecionado
+            radius: 5
+            color: "transparent"
+            border.width: 2
+            border.color: AppTheme.color
         }
-        Label { Layout.fillWidth: true; text: linhaDoPlano.subtitulo; elide: Text.ElideRight }
-        Label { Layout.fillWidth: true; text: linhaDoPlano.extras.porto ?? ""; elide: Text.ElideRight }
-        Flow {
-            Layout.fillWidth: true
-            spacing: 10
-            Label { text: linhaDoPlano.extras.entrega ?? "" }
-            Label { text: linhaDoPlano.extras.containers ?? "" }
-            Label { text: linhaDoPlano.extras.unidades ?? ""; color: AppTheme.successColor }
-            Label { text: linhaDoPlano.extras.lote ?? "" }
-            Label { text: linhaDoPlano.extras.saldo ?? ""; color: ScreenColors.warning; font.bold: true }
-            Label { text: linhaDoPlano.extras.vao ?? "" }
+
+        ColumnLayout {
+            id: corpoLinha
+            anchors.fill: parent
+            anchors.leftMargin: linhaDoPlano.naLista ? 20 : 0
+            anchors.rightMargin: linhaDoPlano.naLista ? 20 : 0
+            anchors.topMargin: linhaDoPlano.naLista ? 12 : 0
+            anchors.bottomMargin: linhaDoPlano.naLista ? 12 : 0
+            spacing: 2
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 4
+                Rectangle {
+                    objectName: "prioridadeLinha"
+                    visible: (linhaDoPlano.extras.prioridade ?? "").length > 0
+                    implicitWidth: prioridade.implicitWidth + 10
+                    implicitHeight: 20
+                    radius: 4
+                    color: ScreenColors.priority
+                    Label {
+                        id: prioridade
+                        anchors.centerIn: parent
+                        text: "P " + (linhaDoPlano.extras.prioridade ?? "")
+                        color: "white"
+                        font.bold: true
+                    }
+                }
+                Rectangle {
+                    visible: linhaDoPlano.extras.pendencia ?? false
+                    implicitWidth: 22
+                    implicitHeight: 20
+                    radius: 4
+                    color: ScreenColors.warning
+                    Icon { anchors.centerIn: parent; name: "warning"; size: 16; color: "white" }
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: linhaDoPlano.titulo
+                    font.bold: true
+                    font.pixelSize: 16
+                    elide: Text.ElideRight
+                }
+                Label { text: linhaDoPlano.extras.contagem ?? ""; font.bold: true }
+            }
+            Label { Layout.fillWidth: true; text: linhaDoPlano.subtitulo; elide: Text.ElideRight }
+            Label { Layout.fillWidth: true; text: linhaDoPlano.extras.porto ?? ""; elide: Text.ElideRight }
+            Flow {
+                Layout.fillWidth: true
+                spacing: 10
+                Label { text: linhaDoPlano.extras.entrega ?? "" }
+                Label { text: linhaDoPlano.extras.containers ?? "" }
+                Label { text: linhaDoPlano.extras.unidades ?? ""; color: AppTheme.successColor }
+                Label { text: linhaDoPlano.extras.lote ?? "" }
+                Label { text: linhaDoPlano.extras.saldo ?? ""; color: ScreenColors.warning; font.bold: true }
+                Label { text: linhaDoPlano.extras.vao ?? "" }
+            }
         }
     }
 }

@@ -8,7 +8,9 @@ import Dromik
 import Dromik.Despacho
 
 // The totals per truck of a list: a heading and a header line always, then a line per truck in the server's
-// order. Each line shares its width 3 : 3 : 2 : 2, the counts at the end, and is read as one element.
+// order. Each line shares its width 3 : 3 : 2 : 2, the counts at the end, and is read as one element. The
+// line keeps the dispatch table's inner margin at both sides, so the last column stays clear of the card's
+// edge and the first lines up with the dispatch table's.
 ColumnLayout {
     id: tabela
 
@@ -79,6 +81,8 @@ ColumnLayout {
                 x: linha.width * linha.inicio(index)
                 width: linha.width * linha.pesos[index] / 10
                 height: linha.height
+                leftPadding: index === 0 ? 8 : 0
+                rightPadding: index === linha.celulas.length - 1 ? 8 : 0
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: index < 2 ? Text.AlignLeft : Text.AlignRight
                 text: modelData

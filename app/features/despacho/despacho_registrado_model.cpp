@@ -8,6 +8,7 @@
 #include "utils/logging.h"
 #include "utils/nome_do_tipo.h"
 #include "utils/propriedade.h"
+#include "vista_despacho.h"
 
 #include <exception>
 
@@ -69,7 +70,7 @@ QList<GrupoDespachoVisto> DespachoRegistradoModel::grupos() const
     const auto rotulos = RotulosTicketDespacho::de(textosDoDromik(), m_registrado.iddespacho);
     QList<GrupoDespachoVisto> grupos;
     for (const GrupoDespacho &g : m_registrado.grupos)
-        grupos << GrupoDespachoVisto{g.lote + u" · "_s + g.bloco + u" › "_s + g.subbloco,
+        grupos << GrupoDespachoVisto{localDoLote(g.lote, g.bloco, g.subbloco),
                                      QString::number(g.qtdunit) + u' ' + rotulos.unidades,
                                      g.forasequencia ? rotulos.foraDeSequencia : QString()};
     return grupos;

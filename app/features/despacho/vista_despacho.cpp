@@ -7,9 +7,19 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
+QString pontoNaLinha()
+{
+    return u" \u00b7\u00a0"_s;
+}
+
+QString setaNaLinha()
+{
+    return u" \u203a\u00a0"_s;
+}
+
 QString localDoLote(const QString &lote, const QString &bloco, const QString &subbloco)
 {
-    return lote + u" · "_s + bloco + u" › "_s + subbloco;
+    return lote + pontoNaLinha() + bloco + setaNaLinha() + subbloco;
 }
 
 LinhaDespachoVista vistaDaLinha(const std::optional<LinhaSequenciaDespacho> &linha,
@@ -27,7 +37,7 @@ LinhaDespachoVista vistaDaLinha(const std::optional<LinhaSequenciaDespacho> &lin
     const auto numero = [](qint64 n) { return QString::number(n); };
     vista.campos = {
         {tr3(u"Lote"_s, u"Lote"_s, u"Batch"_s), linha->lote},
-        {tr3(u"Vão › SubVão"_s, u"Bodega › Vano"_s, u"Bay › SubBay"_s), linha->bloco + u" › "_s + linha->subbloco},
+        {tr3(u"Vão › SubVão"_s, u"Bodega › Vano"_s, u"Bay › SubBay"_s), linha->bloco + setaNaLinha() + linha->subbloco},
         {tr3(u"Programado"_s, u"Programado"_s, u"Scheduled"_s), numero(linha->programado)},
         {tr3(u"Despachado"_s, u"Despachado"_s, u"Dispatched"_s), numero(linha->despachado)},
         {tr3(u"Pendente"_s, u"Pendiente"_s, u"Pending"_s), numero(linha->pendente)},
@@ -42,8 +52,9 @@ LinhaDespachoVista vistaDaLinha(const std::optional<LinhaSequenciaDespacho> &lin
     const QString pendente = tr3(u"Pendente"_s, u"Pendiente"_s, u"Pending"_s);
     const QString remessa = tr3(u"Remessa"_s, u"Entrega"_s, u"Shipment"_s);
     for (const LinhaSeguinteDespacho &s : linha->seguintes.first(std::min(linha->seguintes.size(), seguintesMostradas)))
-        vista.seguintes.append({localDoLote(s.lote, s.bloco, s.subbloco),
-                                pendente + u": "_s + numero(s.pendente) + u" · "_s + remessa + u": "_s + s.remessa});
+        vista.seguintes.append(
+            {localDoLote(s.lote, s.bloco, s.subbloco),
+             pendente + u": "_s + numero(s.pendente) + pontoNaLinha() + remessa + u": "_s + s.remessa});
     return vista;
 }
 

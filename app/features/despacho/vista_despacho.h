@@ -81,7 +81,12 @@ inline constexpr qsizetype seguintesMostradas = 2;
                                               const std::optional<FalhaApiDespacho> &falha,
                                               std::optional<qint64> unitsLivres, bool mostrarQuantidade);
 
-// "lote · bloco › subbloco".
+// The separators of a screen line, " · " and " › ", with a blank after the sign that does not break: a line that
+// wraps carries the sign over with the part after it instead of ending with it.
+[[nodiscard]] QString pontoNaLinha();
+[[nodiscard]] QString setaNaLinha();
+
+// "lote · bloco › subbloco", the separators as a screen line writes them.
 [[nodiscard]] QString localDoLote(const QString &lote, const QString &bloco, const QString &subbloco);
 
 // The truck numbers whose capitals hold the typed text, trimmed and in capitals, in their order; all of them for

@@ -1,6 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
 import Dromik.Tally
@@ -64,6 +66,7 @@ TelaFeature {
                 label: L.t("Paralisações em aberto", "Interrupciones abiertas", "Open Stoppages")
                 textoNenhum: screen.estado.textoSemParalisacao
                 controller: screen.model.paralisacaoEmAbertoKey
+                delegateEscolhido: Component { EscolhidaInteira {} }
             }
 
             SearchableDropdown {
@@ -167,5 +170,21 @@ TelaFeature {
     Component {
         id: fabricaHora
         TimePickerDialog {}
+    }
+
+    // The chosen open stoppage whole, on as many lines as it takes: reason, responsible and plate tell the clerk
+    // which one it is.
+    component EscolhidaInteira: Label {
+        required property string titulo
+        required property string subtitulo
+        required property bool habilitado
+        required property bool selecionado
+        required property int index
+
+        width: parent ? parent.width : 0
+        text: titulo
+        font.pixelSize: 15
+        wrapMode: Text.Wrap
+        color: enabled ? Material.foreground : Material.hintTextColor
     }
 }

@@ -25,6 +25,21 @@ bool abrirEtapa(QQuickWindow *window, int n, const QString &conteudo)
     return QTest::qWaitFor(mostrando, kEsperaMs);
 }
 
+// The titles of the open list's entries drawn framed.
+QStringList emolduradas(QQuickWindow *window)
+{
+    QQuickItem *lista = acharPorNome(window->contentItem(), u"listaDropdown"_s);
+    if (!lista || !popupAberto(lista))
+        return {};
+    QStringList titulos;
+    for (QQuickItem *entrada : lista->property("contentItem").value<QQuickItem *>()->childItems()) {
+        const QQuickItem *moldura = acharPorNome(entrada, u"molduraLinha"_s);
+        if (moldura && moldura->isVisible())
+            titulos << entrada->property("titulo").toString();
+    }
+    return titulos;
+}
+
 } // namespace
 
 class TestConsolidacaoUnificadaEndToEnd : public TesteE2E
@@ -32,6 +47,34 @@ class TestConsolidacaoUnificadaEndToEnd : public TesteE2E
     Q_OBJECT
 
 private Q_SLOTS:
+
+    // Choosing a container closes step 1, its list with it, as the next step opens: the keys come back to the
+    // screen, and one Escape asks before leaving with the line's containers not approved.
+    void oneEscapeLeavesAfterAContainerIsChosen()
+    {
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRota(window, u"operador"_s, u"tela-consolidacao-unificada"_s, u"ConsolidacaoUnificadaScreen"_s,
+                          {480, 800}));
+        QVERIFY(escolherNaLista(window, u"linha"_s, u"BK-UNI-001"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"container"_s) && campo(window, u"container"_s)->isVisible(),
+                                 kEsperaMs);
+        QVERIFY(escolherNaLista(window, u"container"_s, u"TGHU7654567"_s));
+        QPointer<QQuickItem> tela = campo(window, u"ConsolidacaoUnificadaScreen"_s);
+        const auto naTela = [&] {
+            QQuickItem *foco = window->activeFocusItem();
+            return tela && (foco == tela || tela->isAncestorOf(foco));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(naTela(), kEsperaMs);
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(mostra(window, u"Contêiner pendente"_s));
+        QVERIFY(tocarTexto(window, u"Não"_s));
+        QTRY_VERIFY(!acharPorTexto(window->contentItem(), u"Contêiner pendente"_s));
+        QVERIFY(esperarPagina(window, u"ConsolidacaoUnificadaScreen"_s));
+    }
+
     void aContainerIsRegisteredAndADeliveryClosed_data()
     {
         QTest::addColumn<QString>("usuario");
@@ -129,6 +172,13 @@ private Q_SLOTS:
         QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() - 20, window->height() / 2));
         QTRY_VERIFY(!campo(window, u"logout"_s) || !campo(window, u"logout"_s)->isVisible());
         QVERIFY(esperarPagina(window, u"ConsolidacaoUnificadaScreen"_s));
+
+        // Opened again, the list frames the line chosen before, and only that one; Escape closes it.
+        clicar(window, campo(window, u"linha"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(emolduradas(window), QStringList{registrar}, kEsperaMs);
+        fotografar(window, fotos + u"-linhas-de-novo"_s);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!acharPorNome(window->contentItem(), u"listaDropdown"_s));
 
         // Closing a delivery whose containers are done.
         QVERIFY(escolherNaLista(window, u"linha"_s, fechar));

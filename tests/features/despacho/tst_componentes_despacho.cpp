@@ -1,5 +1,7 @@
 // The dispatch screen's own views on a window: the truck field typed into as a clerk types (capitals, 30
-// characters, suggestions, emptied by the screen) and the out-of-sequence notice's button.
+// characters, suggestions, emptied by the screen), the out-of-sequence notice's button, and the screen's lines wrapped
+// at any width.
+#include "despacho_de_teste.h"
 #include "support/programa_de_testes.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
@@ -10,6 +12,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 
 using namespace dromik;
 using namespace dromik::testing;
@@ -60,6 +63,20 @@ Window {
     }
 }
 )";
+
+// The lines of `texto` laid out at `largura` as a label wraps it.
+QStringList linhasQuebradas(const QString &texto, qreal largura)
+{
+    QTextLayout layout(texto, QFont());
+    layout.beginLayout();
+    QStringList linhas;
+    for (QTextLine linha = layout.createLine(); linha.isValid(); linha = layout.createLine()) {
+        linha.setLineWidth(largura);
+        linhas << texto.mid(linha.textStart(), linha.textLength());
+    }
+    layout.endLayout();
+    return linhas;
+}
 
 } // namespace
 
@@ -127,6 +144,42 @@ private Q_SLOTS:
         QCOMPARE(entrada->property("text").toString(), u"QRT4F21"_s);
         campo->setProperty("valor", QString());
         QCOMPARE(entrada->property("text").toString(), QString());
+    }
+
+    // However narrow the window, a wrapped line of the screen never ends with a separator: the sign goes down
+    // with the part after it.
+    void umaLinhaQuebradaNaoTerminaNoSeparador_data()
+    {
+        QTest::addColumn<QString>("texto");
+        LinhaSequenciaDespacho l = linha907();
+        l.bloco = u"Vão 40 - Armazém 4"_s;
+        l.subbloco = u"SubVão 40-A"_s;
+        LinhaSeguinteDespacho s;
+        s.lote = u"L-600-3"_s;
+        s.bloco = u"Vão 41 - Pátio de Celulose"_s;
+        s.subbloco = u"SubVão 41-A"_s;
+        s.pendente = 6;
+        s.remessa = u"REM-6201"_s;
+        l.seguintes << s;
+        const LinhaDespachoVista vista = vistaDaLinha(l, std::nullopt, std::nullopt, false);
+        QTest::newRow("a lot's place (dispatched groups, units read)")
+            << localDoLote(u"L-600-1"_s, u"Vão 40 - Armazém 4"_s, u"SubVão 40-A"_s);
+        QTest::newRow("the line's bay and sub-bay") << vista.campos.at(1).valor;
+        QTest::newRow("a following line") << vista.seguintes.at(0).titulo;
+        QTest::newRow("a following line's detail") << vista.seguintes.at(0).detalhe;
+    }
+
+    void umaLinhaQuebradaNaoTerminaNoSeparador()
+    {
+        QFETCH(QString, texto);
+        for (int largura = 20; largura <= 400; ++largura) {
+            QStringList linhas = linhasQuebradas(texto, largura);
+            linhas.removeLast();
+            for (const QString &linha : linhas) {
+                const QString fim = linha.trimmed().right(1);
+                QVERIFY2(fim != u"·" && fim != u"›", qPrintable(u"%1 px: \"%2\""_s.arg(largura).arg(linha)));
+            }
+        }
     }
 
     void avisoForaDaSequencia_data()

@@ -40,7 +40,7 @@ private Q_SLOTS:
         fotografar(window, u"despacho-por-subvao-claro"_s);
         QVERIFY(tocar(window, u"confirmar"_s));
         QVERIFY(esperarPagina(window, u"DespachoRegistradoTela"_s));
-        QVERIFY(mostra(window, u"L-600-5 · Vão 40 - Armazém 4 › SubVão 40-B"_s));
+        QVERIFY(mostra(window, u"L-600-5 ·\u00a0Vão 40 - Armazém 4 ›\u00a0SubVão 40-B"_s));
 
         const auto corpos = corposEnviados(m_sandbox->server, "POST", "/api/Despacho/Vano");
         QCOMPARE(corpos.size(), size_t(1));
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return campo(window, u"codigoUnit"_s)->isEnabled(); }, kEsperaMs));
         digitarNoCampo(window, campo(window, u"codigoUnit"_s), u"SBX0000701"_s);
         QTest::keyClick(window, Qt::Key_Return);
-        QVERIFY(mostra(window, u"L-600-1 · Vão 40 - Armazém 4 › SubVão 40-A"_s));
+        QVERIFY(mostra(window, u"L-600-1 ·\u00a0Vão 40 - Armazém 4 ›\u00a0SubVão 40-A"_s));
         digitar(window, u"SBX0000711"_s);
         QTest::keyClick(window, Qt::Key_Return);
         QVERIFY(mostra(window, u"La unit SBX0000711 es del lote L-600-5, fuera de la secuencia."_s));

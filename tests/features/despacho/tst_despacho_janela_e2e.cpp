@@ -27,7 +27,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return campo(window, u"codigoUnit"_s)->isEnabled(); }, kEsperaMs));
         digitarNoCampo(window, campo(window, u"codigoUnit"_s), u"SBX0000701"_s);
         QTest::keyClick(window, Qt::Key_Return);
-        QVERIFY(mostra(window, u"L-600-1 · Vão 40 - Armazém 4 › SubVão 40-A"_s));
+        QVERIFY(mostra(window, u"L-600-1 ·\u00a0Vão 40 - Armazém 4 ›\u00a0SubVão 40-A"_s));
         trazerParaATela(campo(window, u"numeroCaminhao"_s));
         digitarNoCampo(window, campo(window, u"numeroCaminhao"_s), u"pt-01"_s);
         QTest::keyClick(window, Qt::Key_Escape); // the suggestions closed, the page kept

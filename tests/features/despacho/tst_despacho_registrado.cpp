@@ -88,7 +88,8 @@ private Q_SLOTS:
                                            u"Caminhão: XYZ9K88"_s,
                                            u"Usuário: joao"_s,
                                            u"Estado: Estornado"_s}
-                            << QStringList{u"L-1 · A1 › 03 | 12 Un. | "_s, u"L-2 · A1 › 03 | 1 Un. | fora"_s};
+                            << QStringList{u"L-1 ·\u00a0A1 ›\u00a003 | 12 Un. | "_s,
+                                           u"L-2 ·\u00a0A1 ›\u00a003 | 1 Un. | fora"_s};
         QTest::newRow("es") << u"es"_s << u"Despacho N° 31"_s
                             << QStringList{u"Fecha y hora: 05/03/2026 07:08"_s,
                                            u"Turno: Manhã"_s,
@@ -100,7 +101,8 @@ private Q_SLOTS:
                                            u"Camión: XYZ9K88"_s,
                                            u"Usuario: joao"_s,
                                            u"Estado: Reintegrado"_s}
-                            << QStringList{u"L-1 · A1 › 03 | 12 Un. | "_s, u"L-2 · A1 › 03 | 1 Un. | fuera"_s};
+                            << QStringList{u"L-1 ·\u00a0A1 ›\u00a003 | 12 Un. | "_s,
+                                           u"L-2 ·\u00a0A1 ›\u00a003 | 1 Un. | fuera"_s};
         QTest::newRow("en") << u"en"_s << u"Dispatch No. 31"_s
                             << QStringList{u"Date and time: 05/03/2026 07:08"_s,
                                            u"Shift: Manhã"_s,
@@ -112,7 +114,8 @@ private Q_SLOTS:
                                            u"Truck: XYZ9K88"_s,
                                            u"User: joao"_s,
                                            u"Status: Reversed"_s}
-                            << QStringList{u"L-1 · A1 › 03 | 12 Un. | "_s, u"L-2 · A1 › 03 | 1 Un. | out"_s};
+                            << QStringList{u"L-1 ·\u00a0A1 ›\u00a003 | 12 Un. | "_s,
+                                           u"L-2 ·\u00a0A1 ›\u00a003 | 1 Un. | out"_s};
     }
 
     void linhasPorIdioma()

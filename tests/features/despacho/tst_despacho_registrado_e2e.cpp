@@ -104,7 +104,7 @@ private Q_SLOTS:
         QVERIFY(empilharPagina(window, &programa.engine, &respostas, comDireito));
         for (const QString &t : textos)
             QVERIFY2(mostra(window, t), qPrintable(t));
-        QVERIFY(mostra(window, u"L-600-1 · B1 › 02"_s));
+        QVERIFY(mostra(window, u"L-600-1 ·\u00a0B1 ›\u00a002"_s));
         QVERIFY(mostra(window, u"12 Un."_s));
         QVERIFY(campo(window, u"imprimirTicket"_s));
         QVERIFY(campo(window, u"novoDespacho"_s));

@@ -163,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(lidas.size(), mantida ? 2 : 1);
         if (mantida) {
             QCOMPARE(lidas.at(1).codigo, u"SBX2"_s);
-            QCOMPARE(lidas.at(1).local, u"L-9 · B3 › 31"_s);
+            QCOMPARE(lidas.at(1).local, u"L-9 ·\u00a0B3 ›\u00a031"_s);
             QCOMPARE(lidas.at(1).fora, u"fora"_s);
         }
         QCOMPARE(lidas.at(0).fora, QString());
@@ -318,10 +318,10 @@ private Q_SLOTS:
         const LinhaDespachoVista vista = vistaDaLinha(l, std::nullopt, 9, true);
         QVERIFY(vista.temLinha);
         QCOMPARE(vista.seguintes.size(), 2);
-        QCOMPARE(vista.seguintes.at(1).titulo, u"L-2 · V › S"_s);
-        QCOMPARE(vista.seguintes.at(1).detalhe, u"Pendente: 2 · Remessa: R-2"_s);
+        QCOMPARE(vista.seguintes.at(1).titulo, u"L-2 ·\u00a0V ›\u00a0S"_s);
+        QCOMPARE(vista.seguintes.at(1).detalhe, u"Pendente: 2 ·\u00a0Remessa: R-2"_s);
         QCOMPARE(vista.campos.size(), 7);
-        QCOMPARE(vista.campos.at(1).valor, u"Vão 40 › 40-A"_s);
+        QCOMPARE(vista.campos.at(1).valor, u"Vão 40 ›\u00a040-A"_s);
         QCOMPARE(vista.campos.at(6).valor, u"4"_s);
         QCOMPARE(vistaDaLinha(l, std::nullopt, std::nullopt, false).campos.size(), 5);
 

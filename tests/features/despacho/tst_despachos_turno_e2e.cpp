@@ -46,6 +46,31 @@ bool escolherDia(QQuickWindow *window, int dia)
     return true;
 }
 
+// The texts of the per-truck table's cells that come within 8 of the table's sides: the dispatch table keeps
+// its cells that far inside.
+QStringList celulasRentes(QQuickItem *tabela)
+{
+    QStringList rentes;
+    for (QQuickItem *linha : tabela->childItems()) {
+        if (!linha->property("celulas").isValid())
+            continue;
+        for (QQuickItem *celula : linha->childItems()) {
+            if (!celula->inherits("QQuickText"))
+                continue;
+            const qreal largura = std::min(celula->property("contentWidth").toReal(),
+                                           celula->width() - celula->property("leftPadding").toReal()
+                                               - celula->property("rightPadding").toReal());
+            const bool aDireita = celula->property("horizontalAlignment").toInt() == Qt::AlignRight;
+            const qreal inicio = aDireita ? celula->width() - celula->property("rightPadding").toReal() - largura
+                                          : celula->property("leftPadding").toReal();
+            const qreal esquerda = celula->mapToItem(tabela, QPointF(inicio, 0)).x();
+            if (esquerda < 7.5 || esquerda + largura > tabela->width() - 7.5)
+                rentes << celula->property("text").toString();
+        }
+    }
+    return rentes;
+}
+
 } // namespace
 
 class TestDespachosTurnoEndToEnd : public TesteE2E
@@ -86,6 +111,11 @@ private Q_SLOTS:
         QVERIFY(mostra(window, textos.at(4)));
         QVERIFY(mostra(window, u"Manhã"_s)); // the current shift chosen
         QVERIFY(mostra(window, u"15/12/2026"_s));
+        // The per-truck table's cells, its last column's too, keep the dispatch table's inner margin.
+        QVERIFY(mostra(window, u"PT-01"_s));
+        QVERIFY(esperarLayout(window));
+        const QStringList rentes = celulasRentes(campo(window, u"tabelaPorCaminhao"_s));
+        QVERIFY2(rentes.isEmpty(), qPrintable(rentes.join(u", "_s)));
         // Side by side from 600 wide.
         QCOMPARE(campo(window, u"filtroNave"_s)->mapToScene({0, 0}).y(),
                  campo(window, u"filtroTurno"_s)->mapToScene({0, 0}).y());

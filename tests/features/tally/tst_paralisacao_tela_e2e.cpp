@@ -23,10 +23,11 @@ EstadoParalisacaoTela *tela(QQuickWindow *window)
     return pagina ? qobject_cast<EstadoParalisacaoTela *>(pagina->property("estado").value<QObject *>()) : nullptr;
 }
 
-// The screen opened by `usuario` on the road trip R-088 and its vehicle `placa`.
-bool abrirNoVeiculo(QQuickWindow *window, const QString &usuario, const QString &placa, const QString &fotos)
+// The screen opened by `usuario` in a window of `tamanho` on the road trip R-088 and its vehicle `placa`.
+bool abrirNoVeiculo(QQuickWindow *window, const QString &usuario, const QString &placa, const QString &fotos,
+                    QSize tamanho = {800, 900})
 {
-    if (!abrirRota(window, usuario, u"tela-paralisacao"_s, u"ParalisacaoTela"_s, {800, 900}) || !tela(window))
+    if (!abrirRota(window, usuario, u"tela-paralisacao"_s, u"ParalisacaoTela"_s, tamanho) || !tela(window))
         return false;
     fotografar(window, fotos + u"-aberta"_s);
     return escolherNaLista(window, u"modal"_s, u"RODOVIARIO"_s, fotos + u"-modais"_s)
@@ -113,7 +114,8 @@ private Q_SLOTS:
     }
 
     // An open stoppage of a vehicle takes over its start and locks the type and the responsible; its start is
-    // picked on a calendar in Brazilian Portuguese, whatever the language.
+    // picked on a calendar in Brazilian Portuguese, whatever the language. In the clerk's window the lists show
+    // their texts and the chosen stoppage whole, however long in the clerk's language.
     void anOpenStoppageIsChosen_data() { aStoppageOfAVehicleIsStartedAndFinished_data(); }
 
     void anOpenStoppageIsChosen()
@@ -124,15 +126,24 @@ private Q_SLOTS:
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
-        QVERIFY(abrirNoVeiculo(window, usuario, u"PRD2B22"_s, fotos + u"-em-aberto"_s));
+        // The vehicle's open stoppage with a long reason, as a server may name it.
+        m_sandbox->server.setReply("GET", "/recebimentoread/api/Paralisacao/ParalisacaoGetByOperacional",
+                                   fake::jsonReply(R"([{"id": 701, "idviagem": 88, "idmotivoparalisacao": 21,
+                "descricaomotivoparalisacao": "AGUARDANDO DOCUMENTACAO DO CLIENTE", "dtinicio": "2026-03-06T07:50:00.000",
+                "dtfim": "", "usuario": "Operador Sandbox", "observacao": "", "idencoste": 0, "seqencoste": 0,
+                "responsavel": "TRANSPORTADORA", "placavagao": "", "placacavalo": "PRD2B22"}])"));
+        QVERIFY(abrirNoVeiculo(window, usuario, u"PRD2B22"_s, fotos + u"-em-aberto"_s, {480, 800}));
         EstadoParalisacaoTela *estado = tela(window);
-        QVERIFY(escolherNaLista(window, u"paralisacaoEmAberto"_s, u"CHUVA - TERMINAL - PRD2B22"_s,
+        QVERIFY(escolherNaLista(window, u"paralisacaoEmAberto"_s,
+                                u"AGUARDANDO DOCUMENTACAO DO CLIENTE - TRANSPORTADORA - PRD2B22"_s,
                                 fotos + u"-em-aberto"_s));
         QVERIFY(semCarregando(window));
         QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"inicio"_s), u"06/03/26 07:50:00"_s, kEsperaMs);
         QVERIFY(!estado->tipoHabilitado());
         QCOMPARE(estado->rotuloInicio(), usuario == u"operador" ? u"Salvar Edição"_s : u"Guardar Edición"_s);
         QTRY_VERIFY_WITH_TIMEOUT(semPopups(window), kEsperaMs);
+        QVERIFY(esperarLayout(window));
+        QCOMPARE(textosCortados(campo(window, u"ParalisacaoTela"_s)), QStringList());
         fotografar(window, fotos + u"-aberta-escolhida"_s);
 
         clicar(window, campo(window, u"inicio"_s));
