@@ -144,6 +144,8 @@ private Q_SLOTS:
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
+        // The seed's containers, whatever the tests before stuffed or emptied.
+        m_sandbox->sandbox = std::make_unique<sandbox::Sandbox>(sandbox::loadSeed(DROMIK_SANDBOX_SEED));
         m_sandbox->sandbox->failures().fail("/GetUnitsByBookingItem");
         QVERIFY(abrirRota(window, u"operador"_s, u"tela-estufagem"_s, u"Estufagem"_s, {480, 800}));
         QVERIFY(escolherNaLista(window, u"booking"_s, u"BK-2024-001"_s));
