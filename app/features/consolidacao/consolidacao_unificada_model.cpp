@@ -165,7 +165,9 @@ QCoro::Task<> ConsolidacaoUnificadaModel::carregarItens(qint64 idBooking, qint64
     try {
         itens = co_await m_api.estufagem().GetBookingItemConsolidadas(idBooking, idSubVao);
     } catch (const std::exception &e) {
+        // A reply that does not read says no more of the line than no reply.
         qCWarning(lcConsolidacaoUnificada) << "loading the line's items failed:" << e.what();
+        itens = Carregado<QList<BookingItemConsolidadoModel>>::falha();
     }
     if (!guarda || !m_modeloAtivo)
         co_return; // dropped: the screen is gone, or the answer is for a line no longer chosen

@@ -278,6 +278,31 @@ private Q_SLOTS:
         QVERIFY(!m_timer->ativo());
     }
 
+    // A refresh that fails, or whose reply does not read, says nothing of the line: its items and the chosen one
+    // stay.
+    void aFailedRefreshKeepsTheLine_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("corpo");
+        QTest::newRow("no answer (500)") << 500 << QByteArray("servidor caiu");
+        QTest::newRow("an answer that does not read") << 200 << QByteArray("{oops");
+    }
+
+    void aFailedRefreshKeepsTheLine()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, corpo);
+        escolher(13, completo(13, ""));
+        const qsizetype antes = m_model->itens().size();
+        QVERIFY(antes > 0);
+        m_amb->servidor.setReply(
+            "GET", itensPath, status == 200 ? jsonReply(corpo.toStdString()) : textReply(corpo.toStdString(), status));
+        aguardar(m_model->atualizarDadosServidor());
+        QCOMPARE(m_model->itens().size(), antes);
+        QVERIFY(m_model->itemSelecionado());
+        QCOMPARE(m_model->itemSelecionado()->id, qint64(13));
+    }
+
     void anItemsAnswerOfTheLineNoLongerChosenIsDropped()
     {
         auto hold = std::make_shared<fake::ReplyHold>();
