@@ -20,7 +20,7 @@ PACKAGES=(
   qml6-module-qtquick-dialogs qml6-module-qttest qml6-module-qt5compat-graphicaleffects
   qcoro-qt6-dev nlohmann-json3-dev zlib1g-dev qt6-translations-l10n
   qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-good
-  libquazip1-qt6-dev fonts-material-design-icons-iconfont libcpp-httplib-dev python3-openpyxl
+  libquazip1-qt6-dev fonts-material-design-icons-iconfont libcpp-httplib-dev python3-openpyxl curl
   fonts-liberation2 poppler-utils
   xvfb xauth libgl1-mesa-dri clang-format
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine64
