@@ -98,12 +98,14 @@ void ParalisacaoTally::abrir()
 QCoro::Task<> ParalisacaoTally::carregarDados()
 {
     // A lookup that failed raises: the load fails, told once, and a START or an END loads it all again before it
-    // decides (no wagons: a manoeuvre's end opens no berthing; no trip: a START does nothing). The berthings come
-    // first, for the title; the open stoppage after the reasons it is shown by.
+    // decides (no wagons: a manoeuvre's end opens no berthing; no trip: a START does nothing). The open stoppage
+    // comes last, after the reasons it is shown by.
     const GuardaResposta guarda(this, &m_carga);
     Api &api = m_api;
     const qint64 idViagem = m_viagem.id.value_or(0);
-    co_await carregarEncostes();
+    co_await m_motivos->carregar();
+    if (guarda)
+        co_await carregarEncostes();
     if (!guarda)
         co_return;
     Carregado<QList<NfxmlTallyViagemModel>> vagoes = co_await api.tally().getVagoes(idViagem);
@@ -115,9 +117,7 @@ QCoro::Task<> ParalisacaoTally::carregarDados()
     m_vagoes = std::move(vagoes);
     if (!viagens.isEmpty())
         m_viagemAtual = viagens.constFirst();
-    co_await m_motivos->carregar();
-    if (guarda)
-        co_await carregarParalisacaoRecente();
+    co_await carregarParalisacaoRecente();
 }
 
 QCoro::Task<> ParalisacaoTally::carregarEncostes()
