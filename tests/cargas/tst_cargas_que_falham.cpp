@@ -4,6 +4,7 @@
 // the clerk's next attempt loads it and goes through.
 #include "Interfaces/booking_agrupado.h"
 #include "Interfaces/container_por_nome_booking.h"
+#include "Interfaces/equipe_model.h"
 #include "components/consulta_unit_model.h"
 #include "components/estado_carga.h"
 #include "devolucao_model.h"
@@ -11,6 +12,7 @@
 #include "embarque_manual_model.h"
 #include "embarque_model.h"
 #include "embarque_terno_model.h"
+#include "encoste_multiencoste_tela.h"
 #include "estado_paralisacao_tela.h"
 #include "estufagem_model.h"
 #include "features/embarque/embarque_de_teste.h"
@@ -18,6 +20,8 @@
 #include "features/recebimento/veiculos_de_teste.h"
 #include "features/tally/paralisacao_de_teste.h"
 #include "novo_recebimento_model.h"
+#include "paralisacao_tally.h"
+#include "posicionamento_multiencoste_tela.h"
 #include "recebimento_model.h"
 #include "recebimento_unitario_model.h"
 #include "support/escolha_de_teste.h"
@@ -528,6 +532,204 @@ const QList<Caso> &casosDoEmbarque()
     return tabela;
 }
 
+// --- the rail tally: the single-berth stoppage's opening data, the multi-berth berthings and positioning
+
+namespace trilhos {
+
+const char *const motivos = "/recebimentoread/api/MotivoParalisacao/MotivoParalisacaoGetTodosTally";
+const char *const recente = "/recebimentoread/api/Paralisacao/ParalisacaoGetRecentByIdViagem";
+const char *const vagoes = "/recebimentoread/api/Nfxml/GetNfxmlSemEncosteByIdViagem";
+const char *const encostes = "/recebimentoread/api/Encoste/GetEncosteByViagem";
+const char *const viagem = "/recebimentoread/api/Viagem/601";
+const char *const paralisacao = "/recebimentocrud/api/Paralisacao";
+const char *const encoste = "/recebimentocrud/api/Encoste";
+const char *const encostesMulti = "/recebimentoread/api/TallyMultiencoste/EncosteByIdViagem";
+const char *const posicionamentoMulti = "/recebimentoread/api/TallyMultiencoste/PosicionamentoByIdViagem";
+const char *const encosteMulti = "/recebimentocrud/api/TallyMultiencoste/Encoste";
+const char *const posicionarMulti = "/recebimentocrud/api/TallyMultiencoste/Posicionamento";
+
+const std::string motivosJson = R"([{"id": 1, "descricao": "MANOBRA ENTRE ENCOSTES", "responsavel": "Ferrovia"},
+    {"id": 5, "descricao": "CHUVA", "responsavel": "Clima"}])";
+const std::string vagoesJson = R"([{"id": 6014, "placavagao": "VAG-6014"}])";
+const std::string viagemJson = R"([{"id": 601, "dtprevchegada": "2024-05-01T06:00:00",
+    "dtiniciooperacao": "2024-05-01T07:00:00", "dtsaidaportaria": null, "numviagem": "TREM-601"}])";
+
+std::string encosteJson(int id, int seq)
+{
+    return R"({"id": )" + std::to_string(id) + R"(, "dtinicio": "2024-05-01T10:30:00", "dtfim": null,
+        "qtdauxiliar": 2, "qtdmaQ16T": 1, "qtdmaQ09T": 0, "vistoriador": "Rui", "respfechamentovagoes": "Rui",
+        "usuario": "Rui", "idequipe": 1, "ultimoencoste": 0, "seqencoste": )"
+        + std::to_string(seq) + R"(, "idnotaplacavagao": [], "notasvagoes": []})";
+}
+
+// The trip's open stoppage, of reason `idMotivo`.
+std::string abertaJson(int idMotivo)
+{
+    return R"({"id": 90, "idviagem": 601, "idmotivoparalisacao": )" + std::to_string(idMotivo)
+        + R"(, "descricaomotivoparalisacao": "X", "dtinicio": "2024-05-01T14:00:00", "dtfim": "",
+        "observacao": "", "idencoste": 12, "seqencoste": 2})";
+}
+
+const std::string doisEncostesMulti = R"([
+    {"id": 71, "idviagem": 611, "dtencoste": "2026-03-06T07:05:00", "ultimoencoste": 0, "seqencoste": 1,
+     "vagoes": [{"placa": "VAG-6111", "idnota": 6111}]},
+    {"id": 72, "idviagem": 611, "dtencoste": "2026-03-06T09:15:30", "ultimoencoste": 0, "seqencoste": 2,
+     "vagoes": [{"placa": "VAG-6112", "idnota": 6112}]}])";
+
+ViagemTallyModel viagemDe(qint64 id)
+{
+    ViagemTallyModel v;
+    v.id = id;
+    v.numviagem = u"TREM-"_s + QString::number(id);
+    return v;
+}
+
+// Every lookup of the screens answers, but the row's own (`falha`), which the table fails.
+void responder(AmbienteDeModelo &amb, std::string_view falha, const char *caminho, fake::ScriptedReply resposta)
+{
+    if (falha != caminho)
+        amb.servidor.setReply("GET", caminho, std::move(resposta));
+}
+
+} // namespace trilhos
+
+// The single-berth stoppage, with its trip in operation and two berthings: START with a reason chosen, or END
+// of the stoppage found open.
+class CenaParalisacaoTally : public Cena
+{
+public:
+    // `aberta`: the reason of the open stoppage (0: none open); `motivoDoInicio`: the reason entry START is
+    // pressed with (0: END is pressed).
+    CenaParalisacaoTally(AmbienteDeModelo &amb, std::string_view falha, int aberta, int motivoDoInicio)
+        : m_amb(amb)
+        , m_tela(std::make_unique<ParalisacaoTally>(amb.servicos()))
+        , m_motivoDoInicio(motivoDoInicio)
+    {
+        using namespace trilhos;
+        responder(amb, falha, motivos, jsonReply(motivosJson));
+        responder(amb, falha, recente,
+                  aberta ? jsonReply(abertaJson(aberta)) : textReply("Paralisação não encontrada", 404));
+        responder(amb, falha, vagoes, jsonReply(vagoesJson));
+        responder(amb, falha, encostes, jsonReply("[" + encosteJson(11, 1) + "," + encosteJson(12, 2) + "]"));
+        responder(amb, falha, viagem, jsonReply(viagemJson));
+        for (const char *metodo : {"POST", "PUT"}) {
+            amb.servidor.setReply(metodo, paralisacao, textReply("OK"));
+            amb.servidor.setReply(metodo, encoste, jsonReply(R"({"id": 13})"));
+        }
+        m_tela->setRelogio([] { return IsoDateTime(QDate(2024, 5, 1), (14 * 60 + 32) * 60 * 1'000'000LL, false); });
+        m_tela->setPausa(&semPausa);
+        m_tela->setEscolha(ModalModel{.id = 1, .descricao = u"FERROVIARIO"_s}, viagemDe(601));
+    }
+
+    void abrir() override
+    {
+        m_tela->abrir();
+        esperar();
+    }
+
+    void tentar() override
+    {
+        if (m_motivoDoInicio) {
+            m_tela->motivos()->escolher(m_motivoDoInicio);
+            m_tela->iniciar();
+        } else {
+            m_tela->finalizar();
+        }
+        esperar();
+    }
+
+private:
+    void esperar()
+    {
+        QTRY_VERIFY(!m_tela->carregandoMotivos() && !m_tela->incluindo() && m_amb.pedidosNoAr().isEmpty());
+    }
+
+    AmbienteDeModelo &m_amb;
+    std::unique_ptr<ParalisacaoTally> m_tela;
+    int m_motivoDoInicio;
+};
+
+// The multi-berth berthings: NOVO ENCOSTE, a wagon chosen, the berthing sent.
+class CenaEncosteMultiencoste : public Cena
+{
+public:
+    CenaEncosteMultiencoste(AmbienteDeModelo &amb, std::string_view falha)
+        : m_tela(std::make_unique<EncosteMultiencosteTela>(amb.servicos()))
+    {
+        using namespace trilhos;
+        responder(amb, falha, encostesMulti, jsonReply(doisEncostesMulti));
+        responder(amb, falha, vagoes, jsonReply(R"([{"id": 6114, "placavagao": "VAG-6114", "idviagem": 611}])"));
+        responder(amb, falha, "/recebimentoread/api/Viagem/611",
+                  jsonReply(R"([{"id": 611, "dtiniciooperacao": "2026-03-06T06:40:00"}])"));
+        responder(amb, falha, posicionamentoMulti, jsonReply(R"({"id": 5, "idviagem": 611})"));
+        amb.servidor.setReply("POST", encosteMulti, textReply("OK"));
+        m_tela->setEscolha(ModalModel{.id = 1, .descricao = u"FERROVIARIO"_s}, viagemDe(611));
+    }
+
+    void abrir() override
+    {
+        m_tela->abrir();
+        QTRY_VERIFY(!m_tela->processando());
+    }
+
+    void tentar() override
+    {
+        m_tela->novoEncoste();
+        QTRY_VERIFY(!m_tela->processando());
+        if (!m_tela->modoFormulario())
+            return;
+        m_tela->escolherVagoes({0});
+        m_tela->verifyAllCampos();
+        QTRY_VERIFY(!m_tela->processando());
+    }
+
+private:
+    std::unique_ptr<EncosteMultiencosteTela> m_tela;
+};
+
+// The multi-berth positioning: the form filled, CONFIRMAR pressed.
+class CenaPosicionamentoMultiencoste : public Cena
+{
+public:
+    CenaPosicionamentoMultiencoste(AmbienteDeModelo &amb, std::string_view falha)
+        : m_tela(std::make_unique<PosicionamentoMultiencosteTela>(amb.servicos()))
+    {
+        using namespace trilhos;
+        responder(amb, falha, posicionamentoMulti, textReply("", 204));
+        responder(amb, falha, "/recebimentoread/api/Viagem/611",
+                  jsonReply(R"([{"id": 611, "dtentradaportaria": "2026-03-06T06:30:00"}])"));
+        responder(amb, falha, "/cadastroread/api/Equipe", jsonReply("[]"));
+        responder(amb, falha, "/recebimentoread/api/Responsavel", jsonReply("[]"));
+        for (const char *metodo : {"POST", "PUT"})
+            amb.servidor.setReply(metodo, posicionarMulti, textReply("OK"));
+        m_tela->setViagemJson(viagemDe(611).toJson());
+    }
+
+    void abrir() override
+    {
+        m_tela->abrir();
+        QTRY_VERIFY(!m_tela->processando());
+    }
+
+    void tentar() override
+    {
+        m_tela->escolherAuxiliares(2);
+        m_tela->escolher09T(0);
+        m_tela->escolher16T(0);
+        m_tela->escolherEquipe(EquipeModel{22, u"EQUIPE B"_s});
+        ResponsavelVagoesMultiencosteModel pessoa;
+        pessoa.id = 32;
+        pessoa.responsavel = u"MARCOS TEIXEIRA"_s;
+        m_tela->escolherResponsavel(pessoa);
+        m_tela->setDataPosicionamento(QDateTime(QDate(2026, 3, 6), QTime(7, 15)));
+        m_tela->verifyAllCampos();
+        QTRY_VERIFY(!m_tela->processando());
+    }
+
+private:
+    std::unique_ptr<PosicionamentoMultiencosteTela> m_tela;
+};
+
 const QList<Caso> &casos()
 {
     static const QList<Caso> tabela{
@@ -564,6 +766,27 @@ const QList<Caso> &casos()
         {"unit lookup: the unit", "/recebimentoread/api/Dromik/GetConsultaDromikUnit",
          jsonReply(R"([{"codigobarra":"SBX0000005","material":"Celulose"}])"), "", "", "", false,
          [](AmbienteDeModelo &amb) { return std::make_unique<CenaConsultaUnit>(amb); }},
+        {"single-berth stoppage: the reasons", trilhos::motivos, jsonReply(trilhos::motivosJson), "PUT",
+         trilhos::paralisacao, R"("id":90)", false,
+         [](AmbienteDeModelo &amb) { return std::make_unique<CenaParalisacaoTally>(amb, trilhos::motivos, 5, 0); }},
+        {"single-berth stoppage: the open stoppage", trilhos::recente, jsonReply(trilhos::abertaJson(5)), "PUT",
+         trilhos::paralisacao, R"("id":90)", false,
+         [](AmbienteDeModelo &amb) { return std::make_unique<CenaParalisacaoTally>(amb, trilhos::recente, 5, 0); }},
+        {"single-berth stoppage: the current trip", trilhos::viagem, jsonReply(trilhos::viagemJson), "POST",
+         trilhos::paralisacao, R"("idmotivoparalisacao":5)", false,
+         [](AmbienteDeModelo &amb) { return std::make_unique<CenaParalisacaoTally>(amb, trilhos::viagem, 0, 2); }},
+        {"single-berth stoppage: the free wagons a manoeuvre's end opens a berthing on", trilhos::vagoes,
+         jsonReply(trilhos::vagoesJson), "POST", trilhos::encoste, R"("idnotaplacavagao":[6014])", false,
+         [](AmbienteDeModelo &amb) { return std::make_unique<CenaParalisacaoTally>(amb, trilhos::vagoes, 1, 0); }},
+        {"multi-berth berthings: the trip's berthings a new one follows", trilhos::encostesMulti,
+         jsonReply(trilhos::doisEncostesMulti), "POST", trilhos::encosteMulti, R"("seqencoste":3)", false,
+         [](AmbienteDeModelo &amb) { return std::make_unique<CenaEncosteMultiencoste>(amb, trilhos::encostesMulti); }},
+        {"multi-berth positioning: the trip's positioning it updates", trilhos::posicionamentoMulti,
+         jsonReply(R"({"id": 7, "idviagem": 611, "qtdauxiliar": 5})"), "PUT", trilhos::posicionarMulti,
+         R"({"id":7,"idviagem":611)", false,
+         [](AmbienteDeModelo &amb) {
+             return std::make_unique<CenaPosicionamentoMultiencoste>(amb, trilhos::posicionamentoMulti);
+         }},
     };
     return tabela;
 }

@@ -54,6 +54,7 @@ EncosteMultiencosteTela::EncosteMultiencosteTela(const Servicos &servicos, QObje
 {
     m_vagoes->setOmitirTextosVazios(true);
     connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &EncosteMultiencosteTela::changed);
+    connect(this, &EscolhaTally::aEsperaChanged, this, &EncosteMultiencosteTela::changed);
 }
 
 QList<CartaoEncoste> EncosteMultiencosteTela::cartoes() const
@@ -69,7 +70,7 @@ QList<CartaoEncoste> EncosteMultiencosteTela::cartoes() const
 
 bool EncosteMultiencosteTela::processando() const
 {
-    return m_acao->ocupada();
+    return m_acao->ocupada() || aEspera();
 }
 
 int EncosteMultiencosteTela::seqFormulario() const
@@ -87,21 +88,25 @@ void EncosteMultiencosteTela::abrir()
     // Without a login there is nobody to ask (a screen loaded on its own).
     if (!logado())
         return;
-    m_acao->executar(u"encostes da viagem"_s, [this] { return getEncostes(); });
+    carregarEncostes();
+}
+
+void EncosteMultiencosteTela::carregarEncostes()
+{
+    carregarAEspera(u"encostes da viagem"_s, [this] { return getEncostes(); });
 }
 
 QCoro::Task<> EncosteMultiencosteTela::getEncostes()
 {
-    const EntregaAoDono entrega(this, lcEncosteMultiencoste, u"berthings of the trip"_s);
+    const EntregaAoDono entrega(this, lcEncosteMultiencoste, u"berthings of the trip"_s, m_carga,
+                                u"a newer load took over"_s);
     std::optional<Carregado<QList<EncosteMultiencosteModel>>> encostes
         = co_await entrega(m_api.tallyMultiencoste().getEncostesMultiencoste(m_viagem.id.value_or(0)));
     if (!encostes)
         co_return;
-    // Never a trip without berthings for a lookup that failed: the list stays as it was, and the clerk is told.
-    if (encostes->falhou()) {
-        mostrarErro(textoFalhaAoCarregar());
-        co_return;
-    }
+    // Never a trip without berthings for a lookup that failed: the list stays as it was, the clerk is told, and
+    // a new berthing (numbered after them) waits until they load.
+    exigirCarga(*encostes, "the trip's berthings");
     m_encostes = std::move(*encostes);
     Q_EMIT changed();
 }
@@ -121,6 +126,11 @@ void EncosteMultiencosteTela::novoEncoste()
 QCoro::Task<> EncosteMultiencosteTela::abrirFormulario(std::optional<EncosteMultiencosteModel> encoste)
 {
     const EntregaAoDono entrega(this, lcEncosteMultiencoste, u"berthing form"_s);
+    if (!encoste) {
+        const std::optional<bool> carregados = co_await entrega(cargaGarantida());
+        if (!carregados || !*carregados)
+            co_return;
+    }
     QList<VagaoEncosteMultiencoste> seus
         = encoste && encoste->vagoes ? *encoste->vagoes : QList<VagaoEncosteMultiencoste>();
     if (!co_await entrega(getVagoes(std::move(seus))))
@@ -260,7 +270,7 @@ QCoro::Task<> EncosteMultiencosteTela::enviar()
                    u"Berthing updated successfully"_s));
     clearForm();
     // The list is read again under the same overlay.
-    co_await getEncostes();
+    carregarEncostes();
 }
 
 void EncosteMultiencosteTela::clearForm()

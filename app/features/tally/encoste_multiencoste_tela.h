@@ -108,6 +108,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // The trip's berthings, the screen's load (its failure told, a new berthing held until they load).
+    void carregarEncostes();
     [[nodiscard]] QCoro::Task<> getEncostes();
     [[nodiscard]] QCoro::Task<> abrirFormulario(std::optional<EncosteMultiencosteModel> encoste);
     [[nodiscard]] QCoro::Task<> getVagoes(QList<VagaoEncosteMultiencoste> extras);

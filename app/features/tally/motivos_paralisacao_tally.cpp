@@ -3,7 +3,7 @@
 #include "api/api.h"
 #include "api/api_tally.h"
 #include "localization/app_localizations.h"
-#include "utils/acao_ocupada.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 
 #include <QLoggingCategory>
@@ -33,16 +33,9 @@ std::optional<MotivoParalisacaoModel> primeiroQue(const QList<ItemDropdown> &ite
 MotivosParalisacaoTally::MotivosParalisacaoTally(Api &api, QObject *parent)
     : QObject(parent)
     , m_api(api)
-    , m_carga(new AcaoOcupada(this))
     , m_lista(new ListaSimples(this))
 {
-    connect(m_carga, &AcaoOcupada::ocupadaChanged, this, &MotivosParalisacaoTally::changed);
     m_lista->setAoEscolher([this](qsizetype indice) { escolher(int(indice)); });
-}
-
-bool MotivosParalisacaoTally::carregando() const
-{
-    return m_carga->ocupada();
 }
 
 QStringList MotivosParalisacaoTally::rotulos() const
@@ -75,25 +68,19 @@ std::optional<MotivoParalisacaoModel> MotivosParalisacaoTally::comDescricao(cons
                        [&descricao](const MotivoParalisacaoModel &motivo) { return motivo.descricao == descricao; });
 }
 
-void MotivosParalisacaoTally::carregar(std::function<void()> aoCarregar, std::function<void()> aoFalhar)
-{
-    // However the lookup ends, the list stops waiting for it.
-    m_carga->executar(
-        u"motivos de paralisação"_s, [this, aoCarregar = std::move(aoCarregar)] { return ler(aoCarregar); },
-        std::move(aoFalhar));
-}
-
-QCoro::Task<> MotivosParalisacaoTally::ler(std::function<void()> aoCarregar)
+QCoro::Task<> MotivosParalisacaoTally::carregar()
 {
     const EntregaAoDono entrega(this, lcParalisacaoTally, u"stoppage reasons"_s);
-    std::optional<QList<ItemDropdown>> itens
+    std::optional<Carregado<QList<ItemDropdown>>> itens
         = co_await entrega(m_api.tally().getMotivosParalisacao(lookupAppLocalizations(idiomaAtual())));
     if (!itens)
         co_return;
+    exigirCarga(*itens, "the stoppage reasons");
     m_itens = std::move(*itens);
-    m_motivo.reset();
+    // Loaded again at a press: the clerk's reason stands.
+    if (m_motivo)
+        m_motivo = comId(m_motivo->id);
     Q_EMIT changed();
-    aoCarregar();
 }
 
 void MotivosParalisacaoTally::escolher(int indice)

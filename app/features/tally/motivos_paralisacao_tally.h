@@ -10,16 +10,14 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 namespace dromik {
 
-class AcaoOcupada;
 class Api;
 
 // The stoppage reasons of the single-berth tally: their list (the first entry without a reason) with its
-// loader, and the reason chosen.
+// loader, and the reason chosen. The screen's opening load waits for the list.
 class MotivosParalisacaoTally : public QObject
 {
     Q_OBJECT
@@ -28,7 +26,6 @@ public:
     MotivosParalisacaoTally(Api &api, QObject *parent);
 
     [[nodiscard]] ListaSimples *lista() const { return m_lista; }
-    [[nodiscard]] bool carregando() const;
     [[nodiscard]] const std::optional<MotivoParalisacaoModel> &motivo() const { return m_motivo; }
     [[nodiscard]] QStringList rotulos() const;
     // The entry of the reason chosen; the first without one.
@@ -36,8 +33,9 @@ public:
     [[nodiscard]] std::optional<MotivoParalisacaoModel> comId(std::optional<qint64> id) const;
     [[nodiscard]] std::optional<MotivoParalisacaoModel> comDescricao(const QString &descricao) const;
 
-    // Loads the list, none chosen; `aoCarregar` once it is in place, `aoFalhar` however the load failed.
-    void carregar(std::function<void()> aoCarregar, std::function<void()> aoFalhar);
+    // Loads the list; the reason chosen stays while it is still offered. Raises FalhaDeCarga when the lookup
+    // failed: no reasons would leave an open stoppage without its reason, shown as none started.
+    [[nodiscard]] QCoro::Task<> carregar();
     // The entry at `indice`; the first entry, without a reason, changes nothing.
     void escolher(int indice);
     // The reason the stoppage shown has (none: no reason). Not notified: the caller notifies its whole change.
@@ -49,10 +47,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    [[nodiscard]] QCoro::Task<> ler(std::function<void()> aoCarregar);
-
     Api &m_api;
-    AcaoOcupada *m_carga; // the list's load, the screen's spinner while it runs
     ListaSimples *m_lista;
     QList<ItemDropdown> m_itens;
     std::optional<MotivoParalisacaoModel> m_motivo;

@@ -123,8 +123,9 @@ QCoro::Task<> ParalisacaoMultiencosteTela::buscarAberta(MotivoParalisacaoModel m
         aberta = co_await m_api.tallyMultiencoste().getParalisacaMultiencosteAbertaByViagemMotivo(
             m_viagem.id.value_or(0), motivo.id.value_or(0));
     } catch (const std::exception &e) {
-        // An answer that is no stoppage counts as none: the registration creates a new one.
+        // An answer that does not read says nothing of an open stoppage either.
         qCWarning(lcParalisacaoMultiencoste) << "open stoppage unreadable:" << e.what();
+        aberta = Carregado<std::optional<ParalisacaoMultiencosteGetModel>>::falha();
     }
     if (!guarda)
         co_return;

@@ -18,7 +18,6 @@
 #include <QCoroTimer>
 #include <QLoggingCategory>
 
-#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -32,11 +31,6 @@ ParalisacaoTally::ParalisacaoTally(QObject *parent)
     : ParalisacaoTally(Servicos::doProcesso(), parent)
 { }
 
-bool ParalisacaoTally::carregandoMotivos() const
-{
-    return m_motivos->carregando();
-}
-
 ParalisacaoTally::ParalisacaoTally(const Servicos &servicos, QObject *parent)
     : EscolhaTally(servicos, parent)
     , m_acao(new AcaoOcupada(this))
@@ -47,6 +41,7 @@ ParalisacaoTally::ParalisacaoTally(const Servicos &servicos, QObject *parent)
 {
     connect(m_acao, &AcaoOcupada::ocupadaChanged, this, &ParalisacaoTally::changed);
     connect(m_motivos, &MotivosParalisacaoTally::changed, this, &ParalisacaoTally::changed);
+    connect(this, &EscolhaTally::aEsperaChanged, this, &ParalisacaoTally::changed);
     connect(this, &ParalisacaoTally::changed, m_motivos, &MotivosParalisacaoTally::mostrarNaLista);
 }
 
@@ -97,34 +92,32 @@ void ParalisacaoTally::abrir()
     // Without a login there is nobody to ask (a screen loaded on its own).
     if (!logado())
         return;
-    // A lookup whose reply does not read leaves its list empty: the clerk is told, once for the opening however
-    // many of them failed, rather than left with a screen that quietly does nothing.
-    const auto avisar = [this, avisado = std::make_shared<bool>(false)] {
-        if (!std::exchange(*avisado, true))
-            tally::alertarFalhaAoCarregar(m_ui);
-    };
-    // Once the reasons are in: a stoppage that failed to load is told, never shown as none open.
-    m_motivos->carregar(
-        [this, avisar] {
-            lancarEmSegundoPlano(
-                this, u"paralisação recente"_s, [this] { return carregarParalisacaoRecente(); }, {}, avisar);
-        },
-        avisar);
-    lancarEmSegundoPlano(
-        this, u"vagões sem encoste"_s, [this] { return carregarVagoes(); }, {}, avisar);
-    lancarEmSegundoPlano(
-        this, u"encostes"_s, [this] { return carregarEncostes(); }, {}, avisar);
-    lancarEmSegundoPlano(
-        this, u"viagem atual"_s, [this] { return carregarViagemAtual(); }, {}, avisar);
+    carregarAEspera(u"dados da paralisação"_s, [this] { return carregarDados(); });
 }
 
-QCoro::Task<> ParalisacaoTally::carregarVagoes()
+QCoro::Task<> ParalisacaoTally::carregarDados()
 {
-    const EntregaAoDono entrega(this, lcParalisacaoTally, u"wagons of the trip"_s);
-    std::optional<QList<NfxmlTallyViagemModel>> vagoes
-        = co_await entrega(m_api.tally().getVagoes(m_viagem.id.value_or(0)));
-    if (vagoes)
-        m_vagoes = std::move(*vagoes);
+    // A lookup that failed raises: the load fails, told once, and a START or an END loads it all again before it
+    // decides (no wagons: a manoeuvre's end opens no berthing; no trip: a START does nothing). The open stoppage
+    // comes last, after the reasons it is shown by.
+    const GuardaResposta guarda(this, &m_carga);
+    Api &api = m_api;
+    const qint64 idViagem = m_viagem.id.value_or(0);
+    co_await m_motivos->carregar();
+    if (guarda)
+        co_await carregarEncostes();
+    if (!guarda)
+        co_return;
+    Carregado<QList<NfxmlTallyViagemModel>> vagoes = co_await api.tally().getVagoes(idViagem);
+    exigirCarga(vagoes, "the trip's free wagons");
+    const Carregado<QList<ViagemTallyModel>> viagens = co_await api.tally().getViagembyID(idViagem);
+    exigirCarga(viagens, "the current trip");
+    if (!guarda)
+        co_return;
+    m_vagoes = std::move(vagoes);
+    if (!viagens.isEmpty())
+        m_viagemAtual = viagens.constFirst();
+    co_await carregarParalisacaoRecente();
 }
 
 QCoro::Task<> ParalisacaoTally::carregarEncostes()
@@ -137,15 +130,6 @@ QCoro::Task<> ParalisacaoTally::carregarEncostes()
     exigirCarga(*lidos, "the trip's berthings");
     m_encostes = std::move(*lidos);
     Q_EMIT changed();
-}
-
-QCoro::Task<> ParalisacaoTally::carregarViagemAtual()
-{
-    const EntregaAoDono entrega(this, lcParalisacaoTally, u"current trip"_s);
-    const std::optional<QList<ViagemTallyModel>> viagens
-        = co_await entrega(m_api.tally().getViagembyID(m_viagem.id.value_or(0)));
-    if (viagens && !viagens->isEmpty())
-        m_viagemAtual = viagens->constFirst();
 }
 
 QCoro::Task<> ParalisacaoTally::carregarParalisacaoRecente()
@@ -175,30 +159,44 @@ QCoro::Task<> ParalisacaoTally::carregarParalisacaoRecente()
 
 void ParalisacaoTally::iniciar()
 {
+    // The moment of the press, whatever a reload of the data takes.
+    const IsoDateTime momento = m_relogio();
+    lancarEmSegundoPlano(this, u"início de paralisação"_s, [this, momento] { return iniciarCarregada(momento); });
+}
+
+QCoro::Task<> ParalisacaoTally::iniciarCarregada(IsoDateTime momento)
+{
+    const EntregaAoDono entrega(this, lcParalisacaoTally, u"stoppage start"_s);
+    const bool iniciadaAntes = iniciada();
+    // Loaded: at once. Failed: loaded again first (told when it fails again); a stoppage that reload finds open
+    // is now shown, and the press, made without it, starts no second one.
+    const std::optional<bool> carregada = co_await entrega(cargaGarantida());
+    if (!carregada || !*carregada || (iniciada() && !iniciadaAntes))
+        co_return;
     const bool emOperacao = m_viagemAtual && !m_viagemAtual->dtiniciooperacao.value_or(QString()).isEmpty()
         && m_viagemAtual->dtsaidaportaria.value_or(QString()).isEmpty();
     if (!emOperacao)
-        return;
+        co_return;
     if (!m_motivos->motivo()) {
         [[maybe_unused]] auto dialogo
             = m_ui->resultado(tr3(u"Selecione o motivo paralisação"_s, u"Seleccione el motivo de la interrupción"_s,
                                   u"Select stoppage reason"_s),
                               EstiloResultado::BotaoElevado);
-        return;
+        co_return;
     }
     if (!m_pronto) {
         [[maybe_unused]] auto dialogo = m_ui->resultado(
             tr3(u"Viagem ainda não inicializada"_s, u"Viaje aún no inicializado"_s, u"Trip not yet initialized"_s),
             EstiloResultado::BotaoElevado);
-        return;
+        co_return;
     }
     if (m_encostes.isEmpty())
-        return;
+        co_return;
     m_pronto = false;
     ParalisacaoPostModel registro;
     registro.idviagem = m_viagem.id.value_or(0);
     registro.idmotivoparalisacao = m_motivos->motivo()->id;
-    registro.dtinicio = m_relogio().toIsoString();
+    registro.dtinicio = momento.toIsoString();
     registro.usuario = nomeUsuario();
     registro.observacao = m_observacao;
     registro.idencoste = m_encostes.constLast().id;
@@ -255,10 +253,17 @@ QCoro::Task<> ParalisacaoTally::adotarIniciada(QString inicio)
         = co_await entrega(m_api.tally().getRecentParalisacao(QString::number(m_viagem.id.value_or(0))));
     if (!lida)
         co_return;
-    if (lida->falhou())
-        tally::alertarFalhaAoCarregar(m_ui);
-    const std::optional<ParalisacaoGetModel> &recente = *lida;
     m_fim = tally::semData.toString();
+    // Started, but not known as open: shown as none until the opening's data loads again (told if it fails
+    // again), and a START or an END waits for it; the next START would otherwise be a second stoppage.
+    if (lida->falhou()) {
+        m_aberta.reset();
+        m_inicio = tally::semData.toString();
+        Q_EMIT changed();
+        abrir();
+        co_return;
+    }
+    const std::optional<ParalisacaoGetModel> &recente = *lida;
     const std::optional<IsoDateTime> momento = IsoDateTime::parse(inicio);
     // A stoppage the lookup does not give as open shows as not started: an end would rewrite a closed one.
     if (recente && recente->dtfim.value_or(QString()).isEmpty() && momento) {
@@ -274,25 +279,36 @@ QCoro::Task<> ParalisacaoTally::adotarIniciada(QString inicio)
 
 void ParalisacaoTally::finalizar()
 {
+    // The moment of the press, whatever a reload of the data takes.
+    const IsoDateTime agora = m_relogio();
+    lancarEmSegundoPlano(this, u"fim de paralisação"_s, [this, agora] { return finalizarCarregada(agora); });
+}
+
+QCoro::Task<> ParalisacaoTally::finalizarCarregada(IsoDateTime agora)
+{
+    const EntregaAoDono entrega(this, lcParalisacaoTally, u"stoppage end"_s);
+    // Loaded: at once. Failed: loaded again first, and told, never "no stoppage started", when it fails again.
+    const std::optional<bool> carregada = co_await entrega(cargaGarantida());
+    if (!carregada || !*carregada)
+        co_return;
     if (!iniciada()) {
         m_ui->mostrarToast(Toast{.cor = QColor(0x32, 0x32, 0x32),
                                  .texto = tr3(u"Não há uma paralisação iniciada."_s,
                                               u"No hay una interrupción iniciada."_s, u"No stoppage started."_s)});
-        return;
+        co_return;
     }
     if (!m_motivos->motivo() || !m_pronto)
-        return;
+        co_return;
     m_pronto = false;
     // The reason now decides every side effect of this end, whatever is chosen later.
     const MotivoParalisacaoModel motivo = *m_motivos->motivo();
-    const IsoDateTime agora = m_relogio();
     const std::optional<IsoDateTime> inicio
         = m_aberta ? IsoDateTime::parse(m_aberta->dtinicio.value_or(QString())) : std::nullopt;
     if (const std::optional<QString> recusa
         = recusaDoFim(inicio ? inicio->toQDateTime() : QDateTime(), agora.toQDateTime())) {
         m_pronto = true;
         [[maybe_unused]] auto dialogo = m_ui->resultado(*recusa, EstiloResultado::BotaoElevado);
-        return;
+        co_return;
     }
     ParalisacaoGetModel registro;
     registro.id = m_aberta->id;

@@ -74,7 +74,7 @@ public:
 
     [[nodiscard]] MotivosParalisacaoTally *motivos() const { return m_motivos; }
     [[nodiscard]] ListaSimples *listaMotivos() const { return m_motivos->lista(); }
-    [[nodiscard]] bool carregandoMotivos() const;
+    [[nodiscard]] bool carregandoMotivos() const { return aEspera(); }
     [[nodiscard]] bool motivoHabilitado() const;
     [[nodiscard]] QString responsavel() const;
     [[nodiscard]] QString tituloEncoste() const;
@@ -87,7 +87,8 @@ public:
     [[nodiscard]] AcaoOcupada *envio() const { return m_acao; }
     [[nodiscard]] bool pronto() const { return m_pronto; }
 
-    // The four lookups of the opening, without waiting for one before the next.
+    // The opening's data (reasons, the open stoppage, wagons, berthings, the trip): the screen's load, whose
+    // failure is told and held until a START or an END loads it again.
     Q_INVOKABLE void abrir();
     // The timer buttons.
     Q_INVOKABLE void iniciar();
@@ -101,12 +102,15 @@ private:
     friend class EfeitosParalisacaoTally;
     using Efeito = EfeitosParalisacaoTally::Efeito;
 
-    [[nodiscard]] QCoro::Task<> carregarVagoes();
+    // The opening's lookups, one after the other; raises when one failed.
+    [[nodiscard]] QCoro::Task<> carregarDados();
     [[nodiscard]] QCoro::Task<> carregarEncostes();
-    [[nodiscard]] QCoro::Task<> carregarViagemAtual();
     [[nodiscard]] QCoro::Task<> carregarParalisacaoRecente();
     // Shows the stoppage the lookup finds open since `inicio`; none open: nothing shows started.
     [[nodiscard]] QCoro::Task<> adotarIniciada(QString inicio);
+    // A START or an END pressed at `momento`: once the opening's data holds, loaded again if it failed.
+    [[nodiscard]] QCoro::Task<> iniciarCarregada(IsoDateTime momento);
+    [[nodiscard]] QCoro::Task<> finalizarCarregada(IsoDateTime agora);
     [[nodiscard]] QCoro::Task<> enviarInicio(ParalisacaoPostModel registro, EfeitosParalisacaoTally::Retrato retrato);
     [[nodiscard]] QCoro::Task<> enviarFim(ParalisacaoGetModel registro, EfeitosParalisacaoTally::Retrato retrato);
     [[nodiscard]] QCoro::Task<> reiniciar();

@@ -122,8 +122,12 @@ QCoro::Task<> PosicionamentoMultiencosteTela::carregarPosicionamento()
             QString::number(m_viagem.id.value_or(0)));
     // Failed: told, and the confirmation loads it again first (it decides between a new one and an update).
     exigirCarga(posicionamento, "the trip's positioning");
-    // None found: the form keeps what it holds.
-    if (guarda && posicionamento)
+    if (!guarda || !posicionamento)
+        co_return; // none found: the form keeps what it holds
+    // Loaded again at the press: the form sent is the press's, only the record it updates comes from here.
+    if (m_confirmacao->ocupada())
+        m_posicionamento = *posicionamento;
+    else
         preencher(*posicionamento);
 }
 
@@ -189,12 +193,14 @@ void PosicionamentoMultiencosteTela::verifyAllCampos()
 QCoro::Task<> PosicionamentoMultiencosteTela::confirmar()
 {
     // What goes out is the form of the press; the trip's lookup only decides whether it goes.
-    const bool atualizacao = m_posicionamento && m_posicionamento->id.value_or(0) != 0;
     PosicionamentoMultiencosteModel posicionamento = posicionamentoDoFormulario();
     const EntregaAoDono entrega(this, lcPosicionamentoMultiencoste, u"positioning"_s);
     const std::optional<bool> carregado = co_await entrega(cargaGarantida());
     if (!carregado || !*carregado)
         co_return;
+    // The trip's positioning as loaded (again, when it had failed) decides between an update and a new one.
+    posicionamento.id = m_posicionamento ? m_posicionamento->id : std::nullopt;
+    const bool atualizacao = posicionamento.id.value_or(0) != 0;
     const std::optional<QList<ViagemTallyModel>> viagens
         = co_await entrega(m_api.tally().getViagembyID(m_viagem.id.value_or(0)));
     if (!viagens)

@@ -55,14 +55,22 @@ void PosicionamentoTela::abrir()
     if (!logado())
         return;
     pedirPosicionamento();
-    lancarEmSegundoPlano(this, u"vagões sem encoste"_s, [this] { return carregarVagoes(); });
 }
 
 void PosicionamentoTela::pedirPosicionamento()
 {
     lancarEmSegundoPlano(
-        this, u"posicionamento recente"_s, [this] { return carregarPosicionamento(); }, {},
+        this, u"posicionamento recente"_s, [this] { return carregarDados(); }, {},
         [this] { tally::alertarFalhaAoCarregar(m_ui); });
+}
+
+QCoro::Task<> PosicionamentoTela::carregarDados()
+{
+    // The wagons first: the positioning, once in, lets a tap send, and the first one opens a berthing on them.
+    const GuardaResposta tela(this);
+    co_await carregarVagoes();
+    if (tela)
+        co_await carregarPosicionamento();
 }
 
 QCoro::Task<> PosicionamentoTela::carregarPosicionamento()
@@ -89,10 +97,13 @@ QCoro::Task<> PosicionamentoTela::carregarPosicionamento()
 QCoro::Task<> PosicionamentoTela::carregarVagoes()
 {
     const EntregaAoDono entrega(this, lcPosicionamento, u"wagons of the trip"_s);
-    std::optional<QList<NfxmlTallyViagemModel>> vagoes
+    std::optional<Carregado<QList<NfxmlTallyViagemModel>>> vagoes
         = co_await entrega(m_api.tally().getVagoes(m_viagem.id.value_or(0)));
-    if (vagoes)
-        m_vagoes = std::move(*vagoes);
+    if (!vagoes)
+        co_return;
+    // Never a trip without free wagons for a lookup that failed: its operation would start without a berthing.
+    exigirCarga(*vagoes, "the trip's free wagons");
+    m_vagoes = std::move(*vagoes);
 }
 
 void PosicionamentoTela::posicionar()

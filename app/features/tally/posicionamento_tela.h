@@ -60,8 +60,9 @@ Q_SIGNALS:
     void changed();
 
 private:
-    // The trip's latest positioning, asked for; a failure is told.
+    // The trip's free wagons and latest positioning, asked for; a failure is told.
     void pedirPosicionamento();
+    [[nodiscard]] QCoro::Task<> carregarDados();
     [[nodiscard]] QCoro::Task<> carregarPosicionamento();
     [[nodiscard]] QCoro::Task<> carregarVagoes();
     [[nodiscard]] QCoro::Task<> enviar(QString momento);

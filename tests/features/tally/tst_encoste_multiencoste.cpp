@@ -361,15 +361,14 @@ private Q_SLOTS:
         QCOMPARE(qsizetype(m_amb->pedidos(encostes).size()), cargas);
     }
 
-    // No wagons to choose: the picker is off, and a failed list shows no card.
+    // No wagons to choose: the picker is off (a failed list of berthings holds the form instead: see the failed
+    // loads' table).
     void failedLookupsLeaveNothingToChoose()
     {
-        m_amb->servidor.setReply("GET", encostes, textReply("falhou", 500));
         m_amb->servidor.setReply("GET", vagoesLivres, textReply("falhou", 500));
         auto tela = aberta();
-        QVERIFY(tela->cartoes().isEmpty());
         formulario(*tela, -1);
-        QCOMPARE(tela->seqFormulario(), 1);
+        QCOMPARE(tela->seqFormulario(), 3);
         QVERIFY(!tela->temVagoes());
     }
 };

@@ -158,6 +158,29 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(model->encostes().size() == 3 && model->encostes().constLast().ultimoencoste == 1,
                                  kEsperaMs);
     }
+
+    // The berthings' lookup fails: the alert, no card, and "Inserir Encoste" opens no form while it fails.
+    void aFailedListHoldsANewBerthing()
+    {
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRota(window, u"operador"_s, u"tela-tally-multiencoste"_s, u"TallyMultiencoste"_s, {480, 800}));
+        QVERIFY(escolherNaLista(window, u"tipoViagem"_s, u"FERROVIARIO"_s));
+        QVERIFY(escolherNaLista(window, u"viagem"_s, u"TREM-613"_s));
+        m_sandbox->sandbox->failures().fail("/EncosteByIdViagem");
+        clicar(window, campo(window, u"menu2"_s));
+        QVERIFY(esperarPagina(window, u"EncosteMultiencoste"_s) && tela(window));
+        QVERIFY(dialogoDiz(window, u"Falha ao carregar os dados"_s));
+        fotografar(window, u"encoste-multi-falha"_s);
+        QVERIFY(tocarTexto(window, u"Ok"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(semPopups(window) && !tela(window)->processando(), kEsperaMs);
+        fotografar(window, u"encoste-multi-falha-fechado"_s);
+        clicar(window, campo(window, u"inserirEncoste"_s));
+        QVERIFY(dialogoDiz(window, u"Falha ao carregar os dados"_s));
+        QVERIFY(!tela(window)->modoFormulario());
+        m_sandbox->sandbox->failures().healAll();
+    }
 };
 
 DROMIK_TEST_MAIN(TestEncosteMultiencosteEndToEnd)

@@ -153,9 +153,22 @@ private Q_SLOTS:
 
     // A failed open-stoppage lookup says nothing of an open stoppage: the reason is not taken and nothing is
     // registered under it (it could be a second stoppage); chosen again with the back end back, it goes on.
+    // A reply that does not read is such a failure too.
+    void aFailedLookupRegistersNothing_data()
+    {
+        QTest::addColumn<QByteArray>("resposta");
+        QTest::addColumn<int>("status");
+        QTest::newRow("500") << QByteArray("falha") << 500;
+        QTest::newRow("an unreadable reply") << QByteArray(R"({"id": )") << 200;
+    }
+
     void aFailedLookupRegistersNothing()
     {
-        m_amb->servidor.setReply("GET", abertaDoMotivo, textReply("falha", 500));
+        QFETCH(QByteArray, resposta);
+        QFETCH(int, status);
+        m_amb->servidor.setReply("GET", abertaDoMotivo,
+                                 status == 200 ? jsonReply(resposta.toStdString())
+                                               : textReply(resposta.toStdString(), status));
         auto tela = aberta();
         escolher(*tela, motivo(5, u"CHUVA"_s));
         QCOMPARE(dialogo(*tela), u"Erro: Falha ao carregar os dados."_s);

@@ -451,6 +451,26 @@ private Q_SLOTS:
         QCOMPARE(escritas(), QStringList{u"POST Paralisacao"_s});
     }
 
+    // A started stoppage that cannot be read back is never taken for none: the opening's data load again, and a
+    // START meanwhile loads them first and shows the stoppage open instead of starting a second one.
+    void aStartedStoppageThatDoesNotReadBackStartsNoSecond()
+    {
+        cenario(u"dois"_s);
+        auto tela = aberta();
+        tela->motivos()->escolher(5);
+        m_amb->servidor.setReply("GET", recente, textReply("falhou", 500));
+        tela->iniciar();
+        QTRY_VERIFY(resultados().contains(u"mensagem: Falha ao carregar os dados"_s));
+        QTRY_VERIFY(!tela->carregandoMotivos() && tela->pronto());
+        QCOMPARE(tela->textoInicio(), tally::semData);
+
+        m_amb->servidor.setReply("GET", recente, jsonReply(abertaJson(5, "2024-05-01T14:32:45.123456")));
+        tela->iniciar();
+        QTRY_COMPARE(tela->textoInicio(), u"01/05/2024 14:32"_s);
+        QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());
+        QCOMPARE(escritas(), QStringList{post()});
+    }
+
     // The next berthing follows the last one read and starts at the stoppage's end; the page closes 5 s after
     // the reply, only while it is the page shown.
     void aManoeuvreEndOpensTheNextBerthingAndCloses_data()

@@ -119,6 +119,42 @@ private Q_SLOTS:
         QVERIFY(esperarPagina(window, u"Tally"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!campo(window, u"Paralisacao"_s), kEsperaMs);
     }
+
+    // The open stoppage's lookup fails: the alert, the stoppage not shown as none to end; the end button loads
+    // again (told again while it fails) and, once the lookup answers, ends the stoppage the lookup found.
+    void aFailedOpeningIsToldAndTheEndLoadsAgain()
+    {
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRota(window, u"operador"_s, u"tela-tally"_s, u"Tally"_s, {480, 800}));
+        QVERIFY(escolherNaLista(window, u"tipoViagem"_s, u"FERROVIARIO"_s));
+        QVERIFY(escolherNaLista(window, u"viagem"_s, u"TREM-602"_s));
+        m_sandbox->sandbox->failures().fail("/ParalisacaoGetRecentByIdViagem");
+        m_sandbox->server.clearRequests();
+
+        clicar(window, campo(window, u"menu1"_s));
+        QVERIFY(esperarPagina(window, u"Paralisacao"_s));
+        ParalisacaoTally *model = tela(window);
+        QVERIFY(model);
+        model->setPausa([](std::chrono::milliseconds) { return QCoro::sleepFor(std::chrono::milliseconds(1)); });
+        QVERIFY(dialogoDiz(window, u"Falha ao carregar os dados"_s));
+        fotografar(window, u"paralisacao-falha"_s);
+        QVERIFY(tocarTexto(window, u"Ok"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(semPopups(window) && !model->carregandoMotivos(), kEsperaMs);
+        fotografar(window, u"paralisacao-falha-fechado"_s);
+
+        clicar(window, campo(window, u"linhaFimBotao"_s));
+        QVERIFY(dialogoDiz(window, u"Falha ao carregar os dados"_s));
+        QVERIFY(escritas(m_sandbox->server, "PUT", "/api/Paralisacao").empty());
+        QVERIFY(tocarTexto(window, u"Ok"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(semPopups(window) && !model->carregandoMotivos(), kEsperaMs);
+
+        m_sandbox->sandbox->failures().healAll();
+        clicar(window, campo(window, u"linhaFimBotao"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(escritas(m_sandbox->server, "PUT", "/api/Paralisacao").size(), size_t(1), kEsperaMs);
+        fotografar(window, u"paralisacao-falha-encerrada"_s);
+    }
 };
 
 DROMIK_TEST_MAIN(TestParalisacaoTallyEndToEnd)

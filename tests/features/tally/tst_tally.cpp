@@ -81,6 +81,8 @@ private Q_SLOTS:
     {
         m_amb = std::make_unique<AmbienteDeModelo>();
         m_amb->entrar(u"Ana Souza"_s, u"ana.souza"_s);
+        // No free wagon unless a test says otherwise.
+        m_amb->servidor.setReply("GET", vagoes, jsonReply("[]"));
     }
 
     void cleanup() { m_amb.reset(); }
@@ -367,6 +369,30 @@ private Q_SLOTS:
         QTRY_VERIFY(!tela->incluindo());
         // The operation's start is awaited before the positioning ends: it would be logged by now.
         QVERIFY(m_amb->pedidos(operacao).empty());
+    }
+
+    // Free wagons that failed to load are told, and no first positioning goes without them (it opens the first
+    // berthing on them): a tap loads them again; with the back end back, the first positioning opens the berthing.
+    void aFailedWagonsLookupHoldsTheFirstPositioning()
+    {
+        m_amb->servidor.setReply("GET", vagoes, textReply("falhou", 500));
+        m_amb->servidor.setReply("POST", posicionamento, textReply("OK"));
+        m_amb->servidor.setReply("PUT", operacao, textReply("OK"));
+        m_amb->servidor.setReply("POST", encoste, jsonReply(R"({"id": 1})"));
+        auto tela = aberta(modal(1), viagem(601));
+        QTRY_COMPARE(resultados(), QStringList{u"mensagem: Falha ao carregar os dados"_s});
+        tela->posicionar();
+        QTRY_COMPARE(resultados().size(), 2);
+        QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());
+        QVERIFY(m_amb->pedidos(posicionamento).empty());
+
+        m_amb->servidor.setReply("GET", vagoes, jsonReply(R"([{"id": 6011, "placavagao": "VAG-6011"}])"));
+        tela->posicionar();
+        QTRY_VERIFY(tela->carregado());
+        tela->posicionar();
+        QTRY_COMPARE(m_amb->pedidos(encoste).size(), size_t(1));
+        QVERIFY2(corpos(*m_amb, encoste).constFirst().contains(u"\"idnotaplacavagao\":[6011]"_s),
+                 qPrintable(corpos(*m_amb, encoste).constFirst()));
     }
 
     // An accepted first positioning counts as loaded: a later tap sends a positioning only.
