@@ -16,8 +16,8 @@ namespace dromik {
 // A list that is filtered, sorted or asked with the screen's state of the moment has a loader of its own.
 template<class R> using CarregadorApi = std::function<QCoro::Task<QList<R>>(QString busca, qsizetype inicio)>;
 
-// A drop-down's loader for a list the screen already holds: a copy of it, at once. Never `co_return m_lista;`
-// in a loader: QCoro's promise moves a non-const member out, and the list reopens empty.
+// A drop-down's loader for a list the screen already holds: a copy of it, at once. A loader that hands back the
+// member itself would lose it: QCoro's promise moves a non-const lvalue out, and the list reopens empty.
 template<class R> QCoro::Task<QList<R>> listaPronta(QList<R> lista)
 {
     co_return lista;
