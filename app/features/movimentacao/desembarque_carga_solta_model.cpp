@@ -112,14 +112,17 @@ QCoro::Task<> DesembarqueCargaSoltaModel::setSelectedRemessa(std::optional<Remes
     m_quantidade = QString::number(remessa->quantidade);
     m_saldo.clear();
     Q_EMIT changed();
-    co_await m_saldoDaRemessa->carregar(*remessa, guarda, [this](const SaldoDaRemessa::Saldo &saldo) {
-        m_saldo = QString::number(saldo.saldo);
-        if (saldo.nf) {
-            m_nfxmlComUnits = saldo.nf;
-            m_quantidade = m_saldo; // the whole balance, unless the clerk types less
-        }
-        Q_EMIT changed();
-    });
+    // Also run by a reload of a failed balance at the confirm: a quantity the clerk typed meanwhile stands.
+    co_await m_saldoDaRemessa->carregar(
+        *remessa, guarda, [this, inicial = m_quantidade](const SaldoDaRemessa::Saldo &saldo) {
+            m_saldo = QString::number(saldo.saldo);
+            if (saldo.nf) {
+                m_nfxmlComUnits = saldo.nf;
+                if (m_quantidade == inicial)
+                    m_quantidade = m_saldo; // the whole balance, unless the clerk typed another quantity
+            }
+            Q_EMIT changed();
+        });
 }
 
 void DesembarqueCargaSoltaModel::setSelectedPlacaSemirreboque(const std::optional<PlacasSemirreboqueEmbarque> &placa)

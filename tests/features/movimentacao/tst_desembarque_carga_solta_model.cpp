@@ -117,6 +117,7 @@ private:
     std::string m_respostaRegistro = "OK";
     std::string m_consultaSegura; // a query of the invoice or sub-bay lookups answered only once released
     bool m_segurarDesembarque = false;
+    bool m_falharNota = false; // the invoice lookup answers 500
     std::shared_ptr<fake::ReplyHold> m_soltar = std::make_shared<fake::ReplyHold>();
 
     [[nodiscard]] std::vector<fake::RecordedRequest> desembarques() const { return m_amb->pedidos(desembarcarPath); }
@@ -176,6 +177,7 @@ private Q_SLOTS:
         m_respostaRegistro = "OK";
         m_consultaSegura.clear();
         m_segurarDesembarque = false;
+        m_falharNota = false;
         m_soltar = std::make_shared<fake::ReplyHold>();
         m_amb->servidor.setHandler([this](const fake::RecordedRequest &r) {
             std::lock_guard trava(m_mutex);
@@ -203,6 +205,8 @@ private Q_SLOTS:
                     Json::array({Json{{"id", 501}, {"remessa", "REM501"}, {"bl", "BL1"}, {"produto", produto}},
                                  Json{{"id", 502}, {"remessa", "REM502"}, {"bl", "BL2"}, {"produto", produto}}})
                         .dump());
+            if (caminho == notaPath && m_falharNota)
+                return textReply("servidor caiu", 500);
             if (caminho == notaPath) {
                 const auto nota = notas.find(r.query());
                 return segura(nota == notas.end() ? textReply("Nota não encontrada", 404) : jsonReply(nota->second));
@@ -673,6 +677,33 @@ private Q_SLOTS:
 
     // A discharge goes with the quantity of the press and lowers the balance by it, whatever the clerk types
     // while it is out: the form is held then, and a quantity that reached the model anyway changes neither.
+    // A balance that failed to load is loaded again at the confirm: the quantity the clerk typed meanwhile is
+    // posted, not the whole balance the reload would prefill.
+    void aQuantityTypedWhileTheBalanceFailedStands()
+    {
+        {
+            std::lock_guard trava(m_mutex);
+            m_falharNota = true;
+        }
+        escolherEm(m_model->placaDropdown(), placa(3, u"ABC1D23"_s, u"XYZ9K87"_s));
+        escolherEm(m_model->viagemDropdown(), viagem(7));
+        aguardar(m_model->setSelectedRemessa(remessa(501, 100)));
+        QVERIFY(m_model->saldo().isEmpty());
+        escolherVao(10);
+        escolherEm(m_model->destino()->subVaoDropdown(), subBloco(101));
+        m_model->setQuantidade(u"3"_s);
+        {
+            std::lock_guard trava(m_mutex);
+            m_falharNota = false;
+        }
+        confirmarComSim();
+
+        QCOMPARE(desembarques().size(), size_t(1));
+        QCOMPARE(Json::parse(desembarques().front().body).at("quantidade").get<int>(), 3);
+        QCOMPARE(m_model->quantidade(), u"3"_s);
+        QCOMPARE(m_model->saldo(), u"57"_s);
+    }
+
     void aDischargeTakesItsQuantityAtThePress()
     {
         formCompleto();
