@@ -5,7 +5,6 @@
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "utils/acao_tela.h"
-#include "utils/carregado.h"
 #include "utils/guarda_resposta.h"
 #include "utils/logging.h"
 #include "utils/resultado_acao.h"
@@ -39,9 +38,7 @@ QCoro::Task<> ConclusaoDaOperacao::executar(Api *api, UiPort *ui, Nome operacao,
         if (!cliente.vivo())
             co_return;
         const Passo passo = passos.at(i);
-        // What the clerk is told, and what the log keeps: a program's own error is English, for the log only.
         std::optional<QString> falha;
-        QString detalhe;
         Seguir seguir = Seguir::sim;
         try {
             seguir = co_await passo.executar();
@@ -49,20 +46,15 @@ QCoro::Task<> ConclusaoDaOperacao::executar(Api *api, UiPort *ui, Nome operacao,
             falha = recusa.resposta();
         } catch (const ApiException &erro) {
             falha = erro.message();
-        } catch (const FalhaDeCarga &erro) {
-            falha = textoFalhaAoCarregar();
-            detalhe = QString::fromUtf8(erro.what());
-        } catch (const std::exception &erro) {
-            falha = QString();
-            detalhe = QString::fromUtf8(erro.what());
         } catch (...) {
-            falha = QString();
+            // The server's text of an API failure, "Falha ao carregar os dados." for a failed lookup, none for
+            // the program's own errors (logged in English).
+            falha = ResultadoAcao::falhaDe(std::current_exception(), lcConclusao).mensagem.value_or(QString());
         }
         if (falha) {
             const QString motivo = falha->trimmed();
-            const QString registro = !detalhe.isEmpty() ? detalhe : motivo;
             qCWarning(lcConclusao).noquote()
-                << operacao() << "-" << passo.nome << "failed:" << (registro.isEmpty() ? u"no answer"_s : registro);
+                << operacao() << "-" << passo.nome << "failed:" << (motivo.isEmpty() ? u"no answer"_s : motivo);
             if (ui && cliente.vivo())
                 ui->toastFalha(textoFalha(operacao(), motivo), duracaoFalhaMs);
             continue;
