@@ -23,6 +23,7 @@ PACKAGES=(
   libquazip1-qt6-dev fonts-material-design-icons-iconfont libcpp-httplib-dev python3-openpyxl curl
   fonts-liberation2 poppler-utils
   xvfb xauth libgl1-mesa-dri clang-format
+  dbus at-spi2-core python3-pyatspi
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine64
 )
 

@@ -8,9 +8,11 @@ import Dromik
 
 // The navigation drawer of a screen: the greeting, the routes the user may open and logout. It is part of
 // its page, not a window overlay, so a page pushed from it covers it and it is still open when that page
-// closes.
+// closes. Open, it is modal: it keeps the keyboard (CercaDeFoco), and Escape closes it (TelaFeature).
 Item {
     id: sidebar
+
+    objectName: "menuLateral"
 
     property bool opened: false
     // A choice here that leaves the screen: the screen runs `acao`, or asks first (TelaFeature.sairPor).
@@ -26,6 +28,11 @@ Item {
     anchors.fill: parent
     visible: opened || panel.x > -panel.width
     z: 100
+
+    CercaDeFoco {
+        area: panel
+        ativa: sidebar.opened && sidebar.visible
+    }
 
     // The page beneath dims and a tap on it closes the drawer.
     Rectangle {

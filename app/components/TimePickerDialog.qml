@@ -7,7 +7,8 @@ import QtQuick.Layouts
 import Dromik
 
 // The second step of CustomDateTimePicker: two wheels for the hour (00-23) and the minute (00-59), opened on
-// the starting time. A wheel's value counts once it comes to rest.
+// the starting time. A wheel's value counts once it comes to rest. Tab reaches each wheel, and Up and Down
+// turn the one with the focus.
 PickerDialog {
     id: dialog
 
@@ -53,10 +54,19 @@ PickerDialog {
         Layout.fillHeight: true
         visibleItemCount: 5
         wrap: false
+        focusPolicy: Qt.StrongFocus
         onMovingChanged: if (!moving) settled(currentIndex)
         onCurrentIndexChanged: if (!moving) settled(currentIndex)
         Accessible.role: Accessible.SpinBox
         Accessible.description: String(currentIndex).padStart(2, "0")
+
+        // Where the keys go, as a focused field is outlined.
+        background: Rectangle {
+            color: "transparent"
+            radius: 8
+            border.width: wheel.visualFocus ? 2 : 0
+            border.color: dialog.accent
+        }
 
         // Spelled out as a Component: Qt 6.4 does not wrap a delegate declared inside an inline component.
         delegate: Component {

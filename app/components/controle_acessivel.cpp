@@ -25,6 +25,8 @@ QObject *ControleAcessivel::anexo(const QQuickItem *item)
     return nullptr;
 }
 
+// Only roles of what is read as one element: a page, a pane, a list or a dialog keeps Qt's interface, whose
+// children are the items inside it.
 bool ControleAcessivel::papelDeControle(QAccessible::Role papel)
 {
     switch (papel) {
@@ -34,7 +36,6 @@ bool ControleAcessivel::papelDeControle(QAccessible::Role papel)
     case QAccessible::ComboBox:
     case QAccessible::ListItem:
     case QAccessible::MenuItem:
-    case QAccessible::PageTab:
         return true;
     default:
         return false;
@@ -65,8 +66,8 @@ QRect ControleAcessivel::rect() const
     return QRect(item()->window()->mapToGlobal(naCena.topLeft().toPoint()), naCena.size().toSize());
 }
 
-// The nearest enclosing item that assistive technology sees, or the window past its content: where Qt's own
-// interface would put it.
+// The nearest enclosing item that assistive technology sees (one with an Accessible object, as Qt lists the
+// children of an item), or the window past its content: the element that lists this one as its child.
 QAccessibleInterface *ControleAcessivel::parent() const
 {
     if (!isValid())
@@ -76,8 +77,8 @@ QAccessibleInterface *ControleAcessivel::parent() const
     for (QQuickItem *acima = item()->parentItem(); acima; acima = acima->parentItem()) {
         if (acima == conteudo)
             return QAccessible::queryAccessibleInterface(janela);
-        if (QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(acima))
-            return interface;
+        if (anexo(acima))
+            return QAccessible::queryAccessibleInterface(acima);
     }
     return nullptr;
 }
@@ -175,7 +176,6 @@ QStringList ControleAcessivel::actionNames() const
     case QAccessible::ComboBox:
     case QAccessible::ListItem:
     case QAccessible::MenuItem:
-    case QAccessible::PageTab:
         acoes << pressAction();
         break;
     default:

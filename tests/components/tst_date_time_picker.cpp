@@ -17,6 +17,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -418,6 +419,76 @@ private Q_SLOTS:
         QTRY_COMPARE(buttons(u"OK"_s).size(), 0);
         QCOMPARE(shownText()->property("text").toString(), u"15/03/2025 07:05"_s);
         QCOMPARE(edited.count(), 1);
+    }
+
+    // The time dialog by keyboard: Tab goes round both wheels and the buttons, Up and Down turn the wheel
+    // that has the focus, and OK reports what the wheels show.
+    void timeWheelsAreReachedByTabAndTurnedByArrows()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/"_s);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick.Controls\nimport Dromik\nApplicationWindow { width: 480; height: 800; "
+                          "visible: true; CustomDateTimePicker { width: 300; "
+                          "selectedDateTime: new Date(2025, 2, 10, 7, 5) } }",
+                          QUrl(u"qrc:/test/Window.qml"_s));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *model = root->findChild<DateTimePickerModel *>();
+        QVERIFY(model);
+        QSignalSpy edited(model, &DateTimePickerModel::edited);
+        const auto shown
+            = [&](const std::function<bool(QQuickItem *)> &match) { return shownItems(window->contentItem(), match); };
+        const auto okButtons = [&] {
+            return shown([](QQuickItem *item) {
+                return item->inherits("QQuickAbstractButton") && item->property("text").toString() == u"OK"_s;
+            });
+        };
+        const auto wheels = [&] { return shown([](QQuickItem *item) { return item->inherits("QQuickTumbler"); }); };
+        const auto holder = [&](const QList<QQuickItem *> &items) -> QQuickItem * {
+            for (QQuickItem *item = window->activeFocusItem(); item; item = item->parentItem()) {
+                if (items.contains(item))
+                    return item;
+            }
+            return nullptr;
+        };
+
+        clicar(window, shown([](QQuickItem *item) { return item->objectName() == u"shownText"_s; }).value(0));
+        QTRY_COMPARE(okButtons().size(), 1);
+        clicar(window, okButtons().first());
+        QTRY_COMPARE(wheels().size(), 2);
+        QTRY_COMPARE(okButtons().size(), 1); // the date dialog has gone
+        const QList<QQuickItem *> rodas = wheels();
+        QQuickItem *horas = rodas.at(0)->x() < rodas.at(1)->x() ? rodas.at(0) : rodas.at(1);
+        QQuickItem *minutos = horas == rodas.at(0) ? rodas.at(1) : rodas.at(0);
+
+        QSet<QQuickItem *> alcancados;
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            alcancados.insert(holder(rodas + okButtons()));
+        }
+        QVERIFY(alcancados.contains(horas));
+        QVERIFY(alcancados.contains(minutos));
+        QVERIFY(alcancados.contains(okButtons().first()));
+
+        for (int i = 0; i < 8 && holder(rodas) != horas; ++i)
+            QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(holder(rodas), horas);
+        QTest::keyClick(window, Qt::Key_Down);
+        QTRY_COMPARE(model->draftHour(), 8);
+        QTest::keyClick(window, Qt::Key_Down);
+        QTRY_COMPARE(model->draftHour(), 9);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(holder(rodas), minutos);
+        QTest::keyClick(window, Qt::Key_Up);
+        QTRY_COMPARE(model->draftMinute(), 4);
+        QCOMPARE(model->draftHour(), 9);
+
+        clicar(window, okButtons().first());
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(edited.first().first().toDateTime(), local(2025, 3, 10, 9, 4));
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -80,6 +81,63 @@ private Q_SLOTS:
         QVERIFY(!porNome(u"logout"_s));
         clicar(window, porNome(u"abrirMenu"_s));
         QTRY_VERIFY(porNome(u"logout"_s)); // the side menu's logout button
+    }
+
+    // Open, the side menu keeps the keyboard as a modal dialog does: the focus goes into it, Tab and Backtab go
+    // round its own controls and never reach the page behind (whose CONFIRMAR a Space would press), and the
+    // focus the page takes meanwhile comes back; closed, the page has the focus where it last asked for it.
+    void theOpenSideMenuKeepsTheKeyboard()
+    {
+        CenaQml cena("import QtQuick\n"
+                     "import QtQuick.Controls\n"
+                     "import Dromik\n"
+                     "ApplicationWindow {\n"
+                     "    width: 480; height: 800; visible: true\n"
+                     "    TelaFeature {\n"
+                     "        anchors.fill: parent\n"
+                     "        Column {\n"
+                     "            TextField { objectName: \"unit\"; focus: true }\n"
+                     "            Button { objectName: \"confirmar\"; text: \"CONFIRMAR\" }\n"
+                     "        }\n"
+                     "    }\n"
+                     "}\n");
+        QVERIFY2(cena.exposta(), qPrintable(cena.erro));
+        QQuickWindow *window = cena.janela;
+        QPointer<QQuickItem> unit = acharPorNome(window->contentItem(), u"unit"_s);
+        QVERIFY(unit);
+        QTRY_VERIFY(unit->hasActiveFocus());
+
+        clicar(window, acharPorNome(window->contentItem(), u"abrirMenu"_s));
+        QPointer<QQuickItem> menu;
+        QTRY_VERIFY((menu = acharPorNome(window->contentItem(), u"menuLateral"_s)));
+        const auto focoNoMenu = [&] {
+            for (const QQuickItem *item = window->activeFocusItem(); item; item = item->parentItem()) {
+                if (item == menu)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(focoNoMenu());
+
+        QSet<QQuickItem *> percorridos;
+        for (const Qt::Key tecla :
+             {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Backtab}) {
+            QTest::keyClick(window, tecla);
+            QVERIFY2(focoNoMenu(), "Tab left the side menu");
+            percorridos.insert(window->activeFocusItem());
+        }
+        QVERIFY(percorridos.contains(acharPorNome(menu, u"logout"_s)));
+        QVERIFY(percorridos.size() >= 2);
+
+        // The screen focuses its field (as after a load): the menu over it keeps the keyboard.
+        unit->forceActiveFocus();
+        QVERIFY(focoNoMenu());
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("opened").toBool());
+        QVERIFY(unit->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Tab);
+        QVERIFY(!focoNoMenu());
     }
 
     // However narrow the window, the title is shown whole, between the bar's buttons.

@@ -22,7 +22,7 @@ void usage(std::ostream &out)
     out << "usage: dromik_sandbox [--port N] [--seed FILE] [--slow-writes MS]\n"
            "  Serves every service of assets/.env on http://127.0.0.1:N (default "
         << defaultPort
-        << "),\n"
+        << "; 0: any free port),\n"
            "  answering from the seed file (default " DROMIK_SANDBOX_SEED ").\n"
            "  --slow-writes MS answers every write (any method but GET) MS milliseconds late, as a slow\n"
            "  server would: long enough to leave a screen or change a field while a send is out.\n"
@@ -30,8 +30,8 @@ void usage(std::ostream &out)
            "  DELETE /sandbox/failures?path=SUFFIX (or without a path: all) answers them again.\n";
 }
 
-// A decimal number from 1 to `maximum`.
-std::optional<int> number(std::string_view text, int maximum)
+// A decimal number from `minimum` (1 unless told) to `maximum`.
+std::optional<int> number(std::string_view text, int maximum, int minimum = 1)
 {
     int value = 0;
     for (const char c : text) {
@@ -39,7 +39,7 @@ std::optional<int> number(std::string_view text, int maximum)
             return std::nullopt;
         value = value * 10 + (c - '0');
     }
-    if (text.empty() || value < 1 || value > maximum)
+    if (text.empty() || value < minimum || value > maximum)
         return std::nullopt;
     return value;
 }
@@ -72,7 +72,8 @@ int main(int argc, char **argv)
                 slowWrites = std::chrono::milliseconds(*ms);
                 continue;
             }
-            const std::optional<int> portNumber = number(value, 65535);
+            // 0: any free port, told by the line "listening on" (tests that run side by side).
+            const std::optional<int> portNumber = number(value, 65535, 0);
             if (!portNumber) {
                 std::cerr << "dromik_sandbox: not a port number: " << value << "\n";
                 return 2;

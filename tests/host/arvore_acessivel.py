@@ -1,0 +1,320 @@
+#!/usr/bin/python3
+"""The program as a screen reader reads it: started on a virtual display with a session bus and the
+accessibility bus, logged into the sandbox, and walked from the application down through AT-SPI, the way
+assistive technology walks it (children, index in parent, hit-testing), not item by item.
+
+    arvore_acessivel.py PROGRAM SANDBOX DATA_FOLDER
+
+Exit code 0 when every check holds. Every process it starts is stopped before it ends. Waits are on what
+the tree shows, polled against a deadline, never on time alone.
+"""
+
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+PRAZO = float(os.environ.get("ARVORE_PRAZO", "60"))  # seconds for each wait: a slow, busy machine
+SENHA = "operador"
+
+
+class Falha(Exception):
+    pass
+
+
+def parar(processo):
+    if processo is None or processo.poll() is not None:
+        return
+    processo.terminate()
+    try:
+        processo.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        processo.kill()
+        processo.wait()
+
+
+def esperar(condicao, descricao, prazo=PRAZO):
+    """The first true value of `condicao`, polled until the deadline."""
+    fim = time.monotonic() + prazo
+    ultimo_erro = None
+    while True:
+        try:
+            valor = condicao()
+            if valor:
+                return valor
+        except Exception as erro:  # the tree changes under the walk: try again
+            ultimo_erro = erro
+        if time.monotonic() > fim:
+            raise Falha("not seen within %.0f s: %s%s" % (prazo, descricao,
+                                                          " (last error: %r)" % ultimo_erro if ultimo_erro else ""))
+        time.sleep(0.05)
+
+
+# ---- outside the session bus: the virtual display, then this script again under dbus-run-session ----
+
+def principal(argv):
+    pasta = tempfile.mkdtemp(prefix="arvore_acessivel_")
+    xvfb = None
+    try:
+        leitura, escrita = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(escrita), "-screen", "0", "480x800x24", "-nolisten", "tcp",
+                                 "-noreset"], pass_fds=(escrita,), stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        os.close(escrita)
+        numero = b""
+        fim = time.monotonic() + PRAZO
+        while not numero.endswith(b"\n"):
+            restante = fim - time.monotonic()
+            if restante <= 0 or not select.select([leitura], [], [], restante)[0]:
+                raise Falha("the virtual display did not start")
+            pedaco = os.read(leitura, 16)
+            if not pedaco:
+                raise Falha("the virtual display stopped at start")
+            numero += pedaco
+        os.close(leitura)
+        ambiente = dict(os.environ, DISPLAY=":" + numero.decode().strip())
+        # The session bus, and the accessibility bus it starts on demand, end with this run.
+        dentro = subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--dentro",
+                                 pasta] + argv, env=ambiente, timeout=PRAZO * 8)
+        return dentro.returncode
+    except (Falha, subprocess.TimeoutExpired) as erro:
+        print("FAIL:", erro)
+        return 1
+    finally:
+        parar(xvfb)
+        shutil.rmtree(pasta, ignore_errors=True)
+
+
+# ---- inside the session bus ----
+
+def iniciar_sandbox(sandbox, pasta):
+    saida = open(os.path.join(pasta, "sandbox.log"), "w+")
+    processo = subprocess.Popen([sandbox, "--port", "0"], stdout=subprocess.PIPE, stderr=saida, text=True)
+    linha = esperar(lambda: processo.stdout.readline() or processo.poll() is not None, "the sandbox's address")
+    achado = re.search(r"listening on http://127\.0\.0\.1:(\d+)", linha if isinstance(linha, str) else "")
+    if not achado:
+        raise Falha("the sandbox did not start: %r" % linha)
+    return processo, int(achado.group(1))
+
+
+def preparar_programa(programa, dados, pasta, porta):
+    """A copy of the program beside a copy of its data folder, its back end the sandbox on `porta`."""
+    destino = os.path.join(pasta, "programa")
+    os.makedirs(destino)
+    shutil.copy2(programa, os.path.join(destino, "dromik"))
+    shutil.copytree(dados, os.path.join(destino, "data"))
+    env_file = os.path.join(destino, "data", ".env")
+    with open(env_file) as f:
+        texto = f.read()
+    with open(env_file, "w") as f:
+        f.write(re.sub(r"127\.0\.0\.1:\d+", "127.0.0.1:%d" % porta, texto))
+    return os.path.join(destino, "dromik")
+
+
+def iniciar_programa(executavel, pasta):
+    casa = os.path.join(pasta, "casa")
+    os.makedirs(os.path.join(casa, "run"), mode=0o700)
+    ambiente = dict(os.environ, HOME=casa, XDG_RUNTIME_DIR=os.path.join(casa, "run"),
+                    XDG_CONFIG_HOME=os.path.join(casa, "config"),
+                    XDG_DATA_HOME=os.path.join(casa, "data"), XDG_CACHE_HOME=os.path.join(casa, "cache"),
+                    QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    log = open(os.path.join(pasta, "programa.log"), "w")
+    return subprocess.Popen([executavel], env=ambiente, stdout=log, stderr=subprocess.STDOUT)
+
+
+class Leitor:
+    """What a screen reader does with the tree of one application."""
+
+    def __init__(self, pid):
+        import pyatspi
+        self.at = pyatspi
+        self.pid = pid
+
+    def aplicacao(self):
+        desktop = self.at.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.get_process_id() == self.pid:
+                app.set_cache_mask(0)  # ask the program every time: the screens change under the walk
+                return app
+        return None
+
+    def elementos(self):
+        """Every element of the application, reached from it down by children. A child must know its
+        place: its parent is the element that lists it, at the index it is listed at."""
+        app = self.aplicacao()
+        if app is None:
+            return []
+        lista = []
+        pilha = [app]
+        while pilha:
+            no = pilha.pop()
+            lista.append(no)
+            if len(lista) > 5000:
+                raise Falha("the tree does not end")
+            for i in range(no.childCount):
+                filho = no.getChildAtIndex(i)
+                if filho is None:
+                    continue
+                if filho.getIndexInParent() != i:
+                    raise Falha("%s is child %d of %s but says it is child %d"
+                                % (self.descrever(filho), i, self.descrever(no), filho.getIndexInParent()))
+                pilha.append(filho)
+        return lista
+
+    def papel(self, no):
+        return no.getRoleName()
+
+    def descrever(self, no):
+        return "%s %r" % (self.papel(no), no.name)
+
+    def achar(self, papel, nome, visivel=True):
+        """The elements of this role and name that the walk reaches (shown ones only, unless told)."""
+        achados = []
+        for no in self.elementos():
+            if self.papel(no) != papel or no.name != nome:
+                continue
+            if visivel and not no.getState().contains(self.at.STATE_SHOWING):
+                continue
+            achados.append(no)
+        return achados
+
+    def um(self, papel, nome):
+        return esperar(lambda: (self.achar(papel, nome) or [None])[0], "%s %r in the tree" % (papel, nome))
+
+    def estado(self, no, estado):
+        return no.getState().contains(estado)
+
+    def acionar(self, no, acao):
+        acoes = no.queryAction()
+        for i in range(acoes.nActions):
+            if acoes.getName(i).lower() == acao.lower():
+                acoes.doAction(i)
+                return
+        raise Falha("%s has no action %s" % (self.descrever(no), acao))
+
+    def centro(self, no):
+        caixa = no.queryComponent().getExtents(self.at.DESKTOP_COORDS)
+        return caixa.x + caixa.width // 2, caixa.y + caixa.height // 2
+
+    def no_ponto(self, x, y):
+        """What hit-testing from the window finds at a point of the screen, as a screen reader under the
+        pointer or a touch asks."""
+        app = self.aplicacao()
+        for i in range(app.childCount):
+            janela = app.getChildAtIndex(i)
+            if janela is not None and janela.queryComponent().contains(x, y, self.at.DESKTOP_COORDS):
+                return janela.queryComponent().getAccessibleAtPoint(x, y, self.at.DESKTOP_COORDS)
+        return None
+
+    def digitar(self, texto):
+        for letra in texto:
+            self.at.Registry.generateKeyboardEvent(0, letra, self.at.KEY_STRING)
+
+    def tecla(self, keysym):
+        self.at.Registry.generateKeyboardEvent(keysym, None, self.at.KEY_SYM)
+
+
+RETURN = 0xFF0D
+
+
+def verificar(condicao, mensagem):
+    if not condicao:
+        raise Falha(mensagem)
+
+
+def percorrer(leitor):
+    at = leitor.at
+    # The login page: its fields and buttons, each with its name.
+    usuario = leitor.um("text", "Usuário")
+    senha = leitor.um("password text", "Senha")
+    mostrar = leitor.um("push button", "Mostrar senha")
+    entrar = leitor.um("push button", "Entrar")
+    for no in (usuario, senha, mostrar, entrar):
+        verificar(leitor.estado(no, at.STATE_ENABLED), "%s reads as disabled" % leitor.descrever(no))
+    verificar(leitor.estado(senha, at.STATE_EDITABLE), "the password field reads as not editable")
+
+    # Hit-testing at a button's centre reaches that button, not the page around it.
+    x, y = leitor.centro(entrar)
+    achado = esperar(lambda: leitor.no_ponto(x, y), "an element at the centre of Entrar")
+    verificar(leitor.papel(achado) == "push button" and achado.name == "Entrar",
+              "at the centre of Entrar hit-testing finds %s" % leitor.descrever(achado))
+
+    # The user name, then the password: typed as a keyboard would, never given out. The window has no
+    # window manager to activate it: the focus is put in the field as assistive technology puts it.
+    leitor.acionar(usuario, "SetFocus")
+    esperar(lambda: leitor.estado(usuario, at.STATE_FOCUSED), "the focus in Usuário")
+    leitor.digitar("operador")
+    esperar(lambda: usuario.queryText().getText(0, -1) == "operador", "operador typed into Usuário")
+    leitor.acionar(senha, "SetFocus")
+    esperar(lambda: leitor.estado(senha, at.STATE_FOCUSED), "the focus in Senha")
+    # Leaving a field with one of the two empty is refused with a message; it is read and answered.
+    for ok in leitor.achar("push button", "OK"):
+        leitor.acionar(ok, "Press")
+    esperar(lambda: not leitor.achar("push button", "OK"), "the message answered")
+    esperar(lambda: leitor.estado(senha, at.STATE_FOCUSED), "the focus back in Senha")
+    leitor.digitar(SENHA)
+    texto = senha.queryText()
+    esperar(lambda: texto.characterCount == len(SENHA), "the password typed")
+    lido = [texto.getText(0, -1), senha.name, senha.description,
+            texto.getTextAtOffset(0, at.TEXT_BOUNDARY_LINE_START)[0]]
+    verificar(not any(SENHA in parte for parte in lido), "the password field gives out what was typed: %r" % lido)
+    leitor.tecla(RETURN)
+
+    # The menu: its cards are buttons, named by their screens.
+    movimentacao = esperar(lambda: [no for no in leitor.achar("push button", "Movimentação")
+                                    if no.description == "tela-movimentacao"], "the card Movimentação")[0]
+    verificar(len(leitor.achar("push button", "Recebimento")) >= 1, "no card Recebimento")
+    leitor.um("push button", "Sair")
+
+    # A screen: its unit field, and a button that is off reads as disabled.
+    leitor.acionar(movimentacao, "Press")
+    leitor.um("text", "Unit")
+    limpar = leitor.um("push button", "Limpar produto")
+    verificar(not leitor.estado(limpar, at.STATE_ENABLED) and not leitor.estado(limpar, at.STATE_SENSITIVE),
+              "Limpar produto is greyed but reads as enabled")
+    leitor.um("combo box", "Bloco Destino")
+    x, y = leitor.centro(limpar)
+    achado = esperar(lambda: leitor.no_ponto(x, y), "an element at the centre of Limpar produto")
+    verificar(achado.name == "Limpar produto", "at the centre of Limpar produto hit-testing finds %s"
+              % leitor.descrever(achado))
+
+
+def dentro(pasta, programa, sandbox, dados):
+    servidor = None
+    app = None
+    try:
+        servidor, porta = iniciar_sandbox(sandbox, pasta)
+        app = iniciar_programa(preparar_programa(programa, dados, pasta, porta), pasta)
+        leitor = Leitor(app.pid)
+        esperar(lambda: app.poll() is not None or leitor.aplicacao(), "the program on the accessibility bus")
+        verificar(app.poll() is None, "the program stopped")
+        percorrer(leitor)
+        print("PASS: the tree is whole from the application down")
+        return 0
+    except Falha as erro:
+        print("FAIL:", erro)
+        for nome in ("sandbox.log", "programa.log"):
+            caminho = os.path.join(pasta, nome)
+            if os.path.exists(caminho):
+                with open(caminho) as log:
+                    sys.stdout.write("--- %s\n%s" % (nome, log.read()[-6000:]))
+        return 1
+    finally:
+        parar(app)
+        parar(servidor)
+
+
+if __name__ == "__main__":
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    if len(sys.argv) > 1 and sys.argv[1] == "--dentro":
+        sys.exit(dentro(*sys.argv[2:6]))
+    if len(sys.argv) != 4:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(principal(sys.argv[1:]))
