@@ -29,6 +29,7 @@
 using namespace dromik;
 using namespace Qt::StringLiterals;
 using dromik::testing::clicar;
+using dromik::testing::fotografar;
 
 namespace {
 
@@ -476,6 +477,7 @@ private Q_SLOTS:
         for (int i = 0; i < 8 && holder(rodas) != horas; ++i)
             QTest::keyClick(window, Qt::Key_Tab);
         QCOMPARE(holder(rodas), horas);
+        fotografar(window, u"time_dialog_hour_wheel_focused"_s);
         QTest::keyClick(window, Qt::Key_Down);
         QTRY_COMPARE(model->draftHour(), 8);
         QTest::keyClick(window, Qt::Key_Down);

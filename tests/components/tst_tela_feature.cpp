@@ -126,6 +126,7 @@ private Q_SLOTS:
             QVERIFY2(focoNoMenu(), "Tab left the side menu");
             percorridos.insert(window->activeFocusItem());
         }
+        fotografar(window, u"side_menu_keeps_the_keyboard"_s);
         QVERIFY(percorridos.contains(acharPorNome(menu, u"logout"_s)));
         QVERIFY(percorridos.size() >= 2);
 
