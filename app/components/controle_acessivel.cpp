@@ -176,6 +176,7 @@ QStringList ControleAcessivel::actionNames() const
     case QAccessible::ComboBox:
     case QAccessible::ListItem:
     case QAccessible::MenuItem:
+    case QAccessible::PageTab: // a tab button
         acoes << pressAction();
         break;
     default:
