@@ -69,27 +69,18 @@ FocusScope {
             dialogo.close()
     }
 
-    // After a choice the keyboard goes back to the screen's unit field, so that the next scan reaches it; an
-    // open list first gives it back to this field as it closes, so the move waits for its close.
+    // After a choice the keyboard goes at once to the screen's unit field, so that a scan right after it is
+    // read; with none, to this field, where a scan is refused aloud. Never left in the closing list, whose search
+    // box would take a scan's keys while it fades out. Moved before the list closes, the keyboard is not the
+    // list's to give back.
     function devolverFoco() {
-        if (aberto)
-            interno.focoAoFechar = true
-        else
-            CampoDeLeitura.focarPerto(root)
+        if (!CampoDeLeitura.focarPerto(root))
+            root.forceActiveFocus()
     }
 
     function fechado() {
         if (controller)
             controller.fechar()
-        if (interno.focoAoFechar) {
-            interno.focoAoFechar = false
-            CampoDeLeitura.focarPerto(root)
-        }
-    }
-
-    QtObject {
-        id: interno
-        property bool focoAoFechar: false
     }
 
     onRetidoChanged: if (retido) fechar()
