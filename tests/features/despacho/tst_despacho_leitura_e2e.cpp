@@ -49,6 +49,7 @@ bool escolherCaminhao(QQuickWindow *window, const QString &digitado, const QStri
     digitarNoCampo(window, caminhao, digitado);
     if (!mostra(window, sugerido))
         return false;
+    fotografar(window, u"despacho-sugestoes-"_s + digitado);
     QTest::keyClick(window, Qt::Key_Return);
     return QTest::qWaitFor([&] { return texto(window, u"numeroCaminhao"_s) == sugerido; }, kEsperaMs);
 }
