@@ -74,13 +74,27 @@ FocusScope {
     // box would take a scan's keys while it fades out. Moved before the list closes, the keyboard is not the
     // list's to give back.
     function devolverFoco() {
-        if (!CampoDeLeitura.focarPerto(root))
-            root.forceActiveFocus()
+        if (CampoDeLeitura.focarPerto(root))
+            return
+        root.forceActiveFocus()
+        // A unit field the choice turns on while the list fades out still gets it once the list has closed.
+        interno.focoAoFechar = aberto
     }
 
     function fechado() {
         if (controller)
             controller.fechar()
+        if (interno.focoAoFechar) {
+            interno.focoAoFechar = false
+            // Unless the clerk has taken the keyboard elsewhere meanwhile.
+            if (root.activeFocus)
+                CampoDeLeitura.focarPerto(root)
+        }
+    }
+
+    QtObject {
+        id: interno
+        property bool focoAoFechar: false
     }
 
     onRetidoChanged: if (retido) fechar()
