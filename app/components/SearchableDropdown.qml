@@ -69,13 +69,16 @@ FocusScope {
             dialogo.close()
     }
 
-    // After a choice the keyboard goes back to the screen's unit field, so that the next scan reaches it; an
-    // open list first gives it back to this field as it closes, so the move waits for its close.
+    // After a choice the keyboard goes at once to the screen's unit field, so that a scan right after it is
+    // read; with none, to this field, where a scan is refused aloud. Never left in the closing list, whose search
+    // box would take a scan's keys while it fades out. Moved before the list closes, the keyboard is not the
+    // list's to give back.
     function devolverFoco() {
-        if (aberto)
-            interno.focoAoFechar = true
-        else
-            CampoDeLeitura.focarPerto(root)
+        if (CampoDeLeitura.focarPerto(root))
+            return
+        root.forceActiveFocus()
+        // A unit field the choice turns on while the list fades out still gets it once the list has closed.
+        interno.focoAoFechar = aberto
     }
 
     function fechado() {
@@ -83,7 +86,9 @@ FocusScope {
             controller.fechar()
         if (interno.focoAoFechar) {
             interno.focoAoFechar = false
-            CampoDeLeitura.focarPerto(root)
+            // Unless the clerk has taken the keyboard elsewhere meanwhile.
+            if (root.activeFocus)
+                CampoDeLeitura.focarPerto(root)
         }
     }
 

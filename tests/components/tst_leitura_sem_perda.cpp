@@ -169,25 +169,40 @@ private Q_SLOTS:
     }
 
     // Each list kind: the clerk picks in it, then scans without touching the unit field. The code is read, and
-    // nothing sounds.
+    // nothing sounds. A drop-down's list hands the keyboard over at the choice, so a scan that comes while the
+    // list still fades out is read too, and the keyboard stays in the unit field once it has closed.
     void aScanAfterAChoiceIsRead_data()
     {
         QTest::addColumn<QString>("lista");
         QTest::addColumn<QString>("escolhido"); // how the field tells its choice
-        QTest::newRow("drop-down as a menu") << u"menu"_s << u"B"_s;
-        QTest::newRow("drop-down as a dialog") << u"dialogo"_s << u"B"_s;
-        QTest::newRow("plain list") << u"selecao"_s << u"B"_s;
-        QTest::newRow("ticked list") << u"multipla"_s << u"B"_s;
+        QTest::addColumn<bool>("aoFechar"); // scanned at once, while the list closes
+        QTest::newRow("drop-down as a menu") << u"menu"_s << u"B"_s << false;
+        QTest::newRow("drop-down as a menu, while it closes") << u"menu"_s << u"B"_s << true;
+        QTest::newRow("drop-down as a dialog") << u"dialogo"_s << u"B"_s << false;
+        QTest::newRow("drop-down as a dialog, while it closes") << u"dialogo"_s << u"B"_s << true;
+        QTest::newRow("plain list") << u"selecao"_s << u"B"_s << false;
+        QTest::newRow("ticked list") << u"multipla"_s << u"B"_s << false;
     }
 
     void aScanAfterAChoiceIsRead()
     {
         QFETCH(QString, lista);
         QFETCH(QString, escolhido);
+        QFETCH(bool, aoFechar);
         Formulario f;
         QVERIFY2(f.pronto(), qPrintable(f.cena.erro));
 
         escolherB(f, lista);
+        if (aoFechar) {
+            QVERIFY(f.item(lista)->property("aberto").toBool());
+            f.escanear(u"SBX0000601"_s);
+            QCOMPARE(f.lidos, QStringList{u"SBX0000601"_s});
+            QTRY_VERIFY(!f.item(lista)->property("aberto").toBool());
+            QVERIFY(esperarQuadro(f.cena.janela));
+            QVERIFY(f.editorDaUnit()->hasActiveFocus());
+            QVERIFY(f.ui.sons.isEmpty());
+            return;
+        }
         QTRY_VERIFY(f.editorDaUnit()->hasActiveFocus());
         if (lista == u"menu")
             QCOMPARE(f.menu.tituloEscolhido(), escolhido);
@@ -217,6 +232,8 @@ private Q_SLOTS:
         QTest::newRow("a drop-down, the unit field on") << u"menu"_s << true << u"pt"_s << pt;
         QTest::newRow("a drop-down after a choice, the unit field off")
             << u"menu"_s << false << u"es"_s << u"Lectura no recibida: el campo Unit no estaba seleccionado."_s;
+        QTest::newRow("a drop-down's dialog closing after a choice, the unit field off")
+            << u"dialogo"_s << false << u"pt"_s << pt;
         QTest::newRow("a plain list") << u"selecao"_s << true << u"en"_s
                                       << u"Scan not taken: the Unit field was not selected."_s;
         QTest::newRow("a button") << u"botao"_s << true << u"pt"_s << pt;
@@ -239,16 +256,19 @@ private Q_SLOTS:
         QQuickItem *foco = f.item(alvo);
         if (unitLigada) {
             foco->forceActiveFocus();
+            QTRY_VERIFY(foco->hasActiveFocus());
         } else {
+            // The scan comes while the list still fades out: the keyboard left it at the choice.
             escolherB(f, alvo);
-            QTRY_VERIFY(!foco->property("aberto").toBool());
+            QVERIFY(foco->property("aberto").toBool());
+            QVERIFY(foco->hasActiveFocus());
         }
-        QTRY_VERIFY(foco->hasActiveFocus());
 
         f.escanear(u"SBX0000601"_s);
         QCOMPARE(f.ui.sons, QStringList{UiPort::somAlerta});
         QCOMPARE(f.ui.toasts.size(), 1);
         QCOMPARE(f.ui.toasts.at(0).texto, texto);
+        QTRY_VERIFY(!foco->property("aberto").toBool());
         QVERIFY(esperarQuadro(f.cena.janela)); // a list opened by the Enter would show by now
         QVERIFY(!acharItem(f.cena.janela->contentItem(), [](QQuickItem *i) { return i->inherits("QQuickPopupItem"); }));
         QCOMPARE(f.simples.indiceEscolhido(), 0);

@@ -23,6 +23,8 @@ ColumnLayout {
     property int destaque: 0
     readonly property bool mostrandoSugestoes: campo.editor.activeFocus && !escolhida
                                                && sugestoes.sugestoes.length > 0
+    // The room the suggestions take under the field, for the form to keep in view.
+    readonly property Item areaDasSugestoes: area
 
     function sincronizar() {
         if (campo.text.trim() !== valor)
@@ -33,8 +35,10 @@ ColumnLayout {
         escolhida = true
         campo.text = numero.toUpperCase()
         raiz.aoMudar(campo.text)
-        // The next scan goes to the screen's unit field.
-        CampoDeLeitura.focarPerto(raiz)
+        // The next scan goes to the screen's unit field. Without one it must not type onto the number: the
+        // keyboard leaves the field, and a scan is refused aloud.
+        if (!CampoDeLeitura.focarPerto(raiz))
+            raiz.forceActiveFocus()
     }
 
     spacing: 2
@@ -112,13 +116,16 @@ ColumnLayout {
         Accessible.ignored: true
     }
 
-    // Over what follows, aligned to the field's left edge.
+    // Under the field, aligned to its left edge: the form makes room for the suggestions while they show, so
+    // that all of them can be seen at the card's foot.
     Item {
+        id: area
         Layout.fillWidth: true
-        implicitHeight: 0
+        implicitHeight: raiz.mostrandoSugestoes ? painel.height : 0
         z: 10
 
         Pane {
+            id: painel
             objectName: "sugestoesCaminhao"
             visible: raiz.mostrandoSugestoes
             width: Math.min(parent.width, 320)

@@ -15,7 +15,6 @@ TelaFeature {
 
     objectName: "Despacho"
     titulo: L.t("DESPACHO", "DESPACHO", "DISPATCH")
-    envio: model.envio
 
     readonly property DespachoTela model: DespachoTela {}
     readonly property bool noTopo: StackView.status === StackView.Active
@@ -45,7 +44,9 @@ TelaFeature {
 
         // Two fields a row from 600 wide.
         readonly property int colunas: width - 32 >= 600 ? 2 : 1
-        manterVisivel: tela.model.textoFalhaConfirmacao.length > 0 ? confirmacao : null
+        // The truck suggestions while they show, else a refused dispatch's reason with CONFIRMAR.
+        manterVisivel: caminhao.mostrandoSugestoes ? caminhao.areaDasSugestoes
+                       : tela.model.textoFalhaConfirmacao.length > 0 ? confirmacao : null
 
         ColumnLayout {
             Layout.fillWidth: true
@@ -64,11 +65,14 @@ TelaFeature {
             }
         }
 
+        // A dispatch out holds the choices it was built from; the truck field, the removal of a unit read and
+        // the out-of-sequence notice stay free.
         GridLayout {
             Layout.fillWidth: true
             columns: cartao.colunas
             columnSpacing: 12
             rowSpacing: 12
+            Envio.acao: tela.model.envio
 
             SearchableDropdown {
                 objectName: "naveDespacho"
@@ -145,7 +149,11 @@ TelaFeature {
                 descricao: L.t("Ler as units carregadas no caminhão", "Leer las units cargadas en el camión",
                                "Read the units loaded on the truck")
                 selecionado: !tela.model.porVano
-                onClicked: tela.model.escolherLerUnits()
+                onClicked: {
+                    tela.model.escolherLerUnits()
+                    // The clerk reads next.
+                    CampoDeLeitura.focarPerto(lerUnits)
+                }
             }
         }
 
@@ -153,13 +161,16 @@ TelaFeature {
             Layout.fillWidth: true
             visible: tela.model.porVano && tela.model.temLinha
             model: tela.model.vano
+            envio: tela.model.envio
             colunas: cartao.colunas
         }
 
         LerUnitsDespacho {
+            id: lerUnits
             Layout.fillWidth: true
             visible: !tela.model.porVano
             model: tela.model.leitura
+            envio: tela.model.envio
         }
 
         ColumnLayout {
@@ -169,6 +180,7 @@ TelaFeature {
             spacing: 0
 
             CampoNumeroCaminhao {
+                id: caminhao
                 Layout.fillWidth: true
                 valor: tela.model.numeroCaminhao
                 caminhoes: tela.model.caminhoes
@@ -198,6 +210,9 @@ TelaFeature {
             BotaoConfirmar {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 48
+                // A tap leaves the keyboard in the unit field: a code scanned while the dispatch is out meets
+                // the field it held, not the button.
+                focusPolicy: Qt.TabFocus
                 enabled: tela.model.podeConfirmar
                 onClicked: tela.model.confirmar()
             }

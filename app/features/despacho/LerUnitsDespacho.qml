@@ -12,6 +12,9 @@ ColumnLayout {
     id: lerUnits
 
     property DespachoLerUnitsTela model
+    // Holds the unit field while a dispatch is out: it keeps the keyboard, and a code scanned then is refused
+    // aloud. The removal of a unit read stays free.
+    property AcaoOcupada envio
 
     spacing: 8
 
@@ -23,6 +26,7 @@ ColumnLayout {
         label: L.t("Código da unit", "Código de la unit", "Unit code")
         prefixIcon: "qr_code_scanner"
         enterDoCampo: true
+        Envio.acao: lerUnits.envio
         enabled: lerUnits.model !== null && lerUnits.model.unitHabilitada
         onEditingFinished: {
             const lido = text
@@ -75,6 +79,8 @@ ColumnLayout {
             }
             ToolButton {
                 objectName: "remover_" + linha.modelData.codigo
+                // The next code still goes to the unit field.
+                focusPolicy: Qt.TabFocus
                 contentItem: Icon { name: "delete_outline"; color: AppTheme.accentText }
                 onClicked: lerUnits.model.descartarUnit(linha.modelData.codigo)
                 ToolTip.visible: hovered

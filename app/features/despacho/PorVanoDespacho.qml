@@ -9,6 +9,8 @@ ColumnLayout {
     id: porVano
 
     property DespachoPorVanoTela model
+    // Holds the bay and sub-bay while a dispatch is out; the notice stays free.
+    property AcaoOcupada envio
     property int colunas: 1
 
     spacing: 12
@@ -18,6 +20,7 @@ ColumnLayout {
         columns: porVano.colunas
         columnSpacing: 12
         rowSpacing: 12
+        Envio.acao: porVano.envio
 
         SearchableDropdown {
             objectName: "vaoDespacho"

@@ -48,7 +48,9 @@ void DespachoLerUnitsTela::atualizarUnits()
 
 bool DespachoLerUnitsTela::unitHabilitada() const
 {
-    return m_model->linha().has_value() && !m_model->enviando();
+    // On while the line is on its way too, so that a code scanned right after the choice waits for it. While a
+    // dispatch is out the screen's hold keeps the field (and its keyboard), so a scan then is refused aloud.
+    return (m_model->linha() || m_model->linhaACaminho()) && !m_model->units()->despachadas();
 }
 
 QString DespachoLerUnitsTela::textoFalhaLeitura() const

@@ -3,9 +3,11 @@
 #include "despacho_cargas.h"
 #include "utils/acao_ocupada.h"
 #include "utils/entrega_ao_dono.h"
+#include "utils/fila_serial.h"
 #include "utils/logging.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -14,18 +16,6 @@ namespace dromik {
 QString toString(DespachoModo modo)
 {
     return modo == DespachoModo::porVano ? u"DespachoModo.porVano"_s : u"DespachoModo.lerUnits"_s;
-}
-
-const ProximaLingada &ProximaLingada::nenhuma()
-{
-    static const ProximaLingada valor;
-    return valor;
-}
-
-const ResultadoDespacho &ResultadoDespacho::nadaEnviado()
-{
-    static const ResultadoDespacho valor{.ignorado = true};
-    return valor;
 }
 
 DespachoModel::DespachoModel(std::shared_ptr<FonteDespacho> fonte, QString usuario, QObject *parent)
@@ -103,6 +93,15 @@ void DespachoModel::limparLinha()
     m_units->limpar();
     m_linha.reset();
     m_falhaLinha.reset();
+    // The reads waiting for the former line end when its queue goes, and find their choice left.
+    if (m_esperaDaLinha)
+        std::exchange(m_esperaDaLinha, nullptr)->deleteLater();
+}
+
+QCoro::Task<> DespachoModel::esperarLinha()
+{
+    if (linhaACaminho() && m_esperaDaLinha)
+        co_await m_esperaDaLinha->executar([]() -> QCoro::Task<> { co_return; });
 }
 
 QCoro::Task<> DespachoModel::iniciar()
@@ -193,10 +192,14 @@ QCoro::Task<> DespachoModel::escolherSecuencia(ItemEmbarque item)
     limparLinha();
     const qint64 id = item.id;
     m_secuencia = std::move(item);
-    QCoro::Task<> carga = m_cargas->carregar<LinhaSequenciaDespacho>(
-        this, daGeracao(g), [fonte = m_fonte, id] { return fonte->carregarLinhaSequencia(id); },
-        [this](LinhaSequenciaDespacho linha) { m_linha = std::move(linha); },
-        [this](FalhaApiDespacho falha) { m_falhaLinha = std::move(falha); });
+    // The load is the first job of its line's queue: a read that queues behind it starts once it answered.
+    m_esperaDaLinha = new FilaSerial(this);
+    QCoro::Task<> carga = m_esperaDaLinha->executar([this, g, id] {
+        return m_cargas->carregar<LinhaSequenciaDespacho>(
+            this, daGeracao(g), [fonte = m_fonte, id] { return fonte->carregarLinhaSequencia(id); },
+            [this](LinhaSequenciaDespacho linha) { m_linha = std::move(linha); },
+            [this](FalhaApiDespacho falha) { m_falhaLinha = std::move(falha); });
+    });
     const bool atual = co_await entrega(std::move(carga));
     if (atual && m_linha)
         co_await m_vano->voltarASequencia();

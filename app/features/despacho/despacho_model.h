@@ -1,5 +1,6 @@
 #pragma once
 
+#include "despacho_resultados.h"
 #include "despacho_units_lidas.h"
 #include "despacho_vano.h"
 #include "fonte_despacho.h"
@@ -19,30 +20,12 @@
 namespace dromik {
 
 class CargasDespacho;
+class FilaSerial;
 
 enum class DespachoModo { porVano, lerUnits };
 
 // "DespachoModo.porVano", ...
 [[nodiscard]] QString toString(DespachoModo modo);
-
-// The next loading item still to load. Without item and without failure: none left, or (descartada) an
-// answer for a hold, tier or item the clerk has since left.
-struct ProximaLingada {
-    std::optional<ItemEmbarque> item;
-    bool falhou = false;
-    std::optional<QString> mensagem;
-    bool descartada = false;
-
-    [[nodiscard]] static const ProximaLingada &nenhuma();
-};
-
-struct ResultadoDespacho {
-    bool ignorado = false; // nothing was sent
-    std::optional<DespachoRegistrado> registrado;
-    std::optional<QString> mensagem; // a failure's text, when the server gave one
-
-    [[nodiscard]] static const ResultadoDespacho &nadaEnviado();
-};
 
 // Truck dispatch for a vessel being loaded: the clerk chooses the vessel operation, hold, tier and loading
 // item; the server answers with the dispatch line (lot, bay, sub-bay, counts); the truck then takes the
@@ -79,6 +62,10 @@ public:
     [[nodiscard]] const std::optional<FalhaApiDespacho> &falha() const;
     [[nodiscard]] const std::optional<LinhaSequenciaDespacho> &linha() const { return m_linha; }
     [[nodiscard]] const std::optional<FalhaApiDespacho> &falhaLinha() const { return m_falhaLinha; }
+    // A loading item is chosen and its line has not answered yet.
+    [[nodiscard]] bool linhaACaminho() const { return m_secuencia && !m_linha && !m_falhaLinha; }
+    // Completes once the line on its way has answered (at once without one), or its choice was left.
+    [[nodiscard]] QCoro::Task<> esperarLinha();
     [[nodiscard]] const QString &numeroCaminhao() const { return m_numeroCaminhao; }
     [[nodiscard]] const QList<CaminhaoDespacho> &caminhoes() const { return m_caminhoes; }
     [[nodiscard]] DespachoModo modo() const { return m_modo; }
@@ -106,7 +93,7 @@ private:
 
     [[nodiscard]] std::function<bool()> daGeracao(quint64 g) const;
     [[nodiscard]] QCoro::Task<> carregarSugestoes();
-    [[nodiscard]] QCoro::Task<> enviar(Envio envio, std::shared_ptr<ResultadoDespacho> resultado);
+    [[nodiscard]] QCoro::Task<> enviar(Envio envio, bool deUnits, std::shared_ptr<ResultadoDespacho> resultado);
     [[nodiscard]] std::optional<Envio> envio() const;
     [[nodiscard]] std::optional<PedidoDespachoUnits> pedidoUnits() const;
     [[nodiscard]] std::optional<PedidoDespachoVano> pedidoVano() const;
@@ -126,6 +113,8 @@ private:
     VanoDespacho *m_vano;
     UnitsLidasDespacho *m_units;
     AcaoOcupada *m_envio; // one dispatch at a time
+    // Reads scanned while the line is on its way queue behind its load; a new line gets a new queue.
+    FilaSerial *m_esperaDaLinha = nullptr;
 
     QList<EmbarqueOperacao> m_embarques;
     std::optional<EmbarqueOperacao> m_embarque;

@@ -114,22 +114,29 @@ QCoro::Task<ResultadoDespacho> DespachoModel::confirmar()
     if (!podeConfirmar() || !envio)
         co_return ResultadoDespacho::nadaEnviado();
     auto resultado = std::make_shared<ResultadoDespacho>();
+    const bool deUnits = m_modo == DespachoModo::lerUnits;
     // The runner holds enviando up until the send ended, however it ended.
-    const bool enviou = co_await m_envio->aguardar(
-        u"despacho"_s, [this, envio = std::move(*envio), resultado]() { return enviar(envio, resultado); });
+    const bool enviou
+        = co_await m_envio->aguardar(u"despacho"_s, [this, envio = std::move(*envio), deUnits, resultado]() {
+              return enviar(envio, deUnits, resultado);
+          });
     if (!enviou)
         co_return ResultadoDespacho::nadaEnviado();
     co_return *resultado;
 }
 
-QCoro::Task<> DespachoModel::enviar(Envio envio, std::shared_ptr<ResultadoDespacho> resultado)
+QCoro::Task<> DespachoModel::enviar(Envio envio, bool deUnits, std::shared_ptr<ResultadoDespacho> resultado)
 {
+    const GuardaResposta guarda(this);
     try {
         QCoro::Task<DespachoRegistrado> chamada = envio();
         resultado->registrado = co_await std::move(chamada);
     } catch (...) {
         resultado->mensagem = CargasDespacho::falhaDe(std::current_exception()).mensagem();
     }
+    // The units read left with the truck: nothing more joins them.
+    if (guarda && deUnits && resultado->registrado)
+        m_units->marcarDespachadas();
 }
 
 } // namespace dromik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fonte_despacho.h"
+#include "utils/guarda_resposta.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -41,8 +42,9 @@ struct ResultadoLeituraUnit {
 };
 
 // The units read for a dispatch of units: each code checked by the server against the line's item, kept once
-// (of another lot: kept only when the clerk says so), removed at the clerk's word. The list is replaced,
-// never changed in place.
+// (of another lot: kept only when the clerk says so), removed at the clerk's word. A code scanned while the
+// line is on its way waits for it. The list is replaced, never changed in place; a new list (another line,
+// or the units gone out in a registered dispatch) drops what the checks of the former one still answer.
 class UnitsLidasDespacho : public QObject
 {
     Q_OBJECT
@@ -54,26 +56,39 @@ public:
 
     [[nodiscard]] const QList<UnitLida> &lidas() const { return m_lidas; }
     [[nodiscard]] QStringList codigos() const;
-    // Read, and none of them waits for the clerk's word on its lot.
+    // Read, none still being checked, and none of them waits for the clerk's word on its lot.
     [[nodiscard]] bool prontas() const;
+    // Codes of this list still being checked (or waiting for the line).
+    [[nodiscard]] bool verificando() const { return m_verificando > 0; }
+    // They went out in a registered dispatch: nothing more is read into them.
+    [[nodiscard]] bool despachadas() const { return m_despachadas; }
 
     [[nodiscard]] QCoro::Task<ResultadoLeituraUnit> ler(QString texto);
     void descartar(const QString &codigo);
     void manterForaDaSequencia(const QString &codigo);
     // None read. Not notified: the caller notifies its whole change.
-    void limpar() { m_lidas = {}; }
+    void limpar();
+    // The units read went out in a registered dispatch.
+    void marcarDespachadas();
 
 Q_SIGNALS:
     void changed();
 
 private:
+    class Verificacao;
+
     [[nodiscard]] bool jaLida(const QString &codigo) const;
+    // Whatever the checks under way still answer belongs to a list that is gone.
+    void novaLista();
 
     std::shared_ptr<FonteDespacho> m_fonte;
     QString m_usuario;
     CargasDespacho *m_cargas;
     DespachoModel *m_model;
     QList<UnitLida> m_lidas;
+    GeracaoEscolha m_lista;
+    int m_verificando = 0;
+    bool m_despachadas = false;
 };
 
 } // namespace dromik

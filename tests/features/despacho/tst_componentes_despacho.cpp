@@ -111,9 +111,14 @@ private Q_SLOTS:
         QTest::keyClick(janela, Qt::Key_Return);
         QCOMPARE(entrada->property("text").toString(), u"ABC1234"_s);
         QCOMPARE(cena.raiz->property("ultimo").toString(), u"ABC1234"_s);
+        // No unit field here: the keyboard leaves the truck field, so a scan never types onto the number.
+        QQuickItem *editor = entrada->property("editor").value<QQuickItem *>();
+        QVERIFY(!editor->hasActiveFocus());
+        QVERIFY(janela->activeFocusItem() && !janela->activeFocusItem()->inherits("QQuickTextInput"));
 
         // The arrows move the highlight: "x" lists two, Down and Enter take the second.
         entrada->setProperty("text", QString());
+        editor->forceActiveFocus();
         digitar(janela, u"x"_s);
         QTRY_VERIFY(acharPorTexto(janela->contentItem(), u"ABX1200"_s));
         QVERIFY(acharPorTexto(janela->contentItem(), u"XYZ9876"_s));
@@ -123,6 +128,7 @@ private Q_SLOTS:
 
         // Escape closes the suggestions and nothing else; with none open, it reaches the page.
         entrada->setProperty("text", QString());
+        editor->forceActiveFocus();
         digitar(janela, u"x"_s);
         QTRY_VERIFY(acharPorTexto(janela->contentItem(), u"XYZ9876"_s));
         QTest::keyClick(janela, Qt::Key_Escape);

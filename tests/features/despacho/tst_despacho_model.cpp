@@ -21,6 +21,7 @@ using namespace dromik::testing;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(dromik::DespachoModo)
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -384,6 +385,131 @@ private Q_SLOTS:
         QVERIFY(!aguardar(std::move(envio)).ignorado);
         const auto pedido = std::any_cast<PedidoDespachoUnits>(m_fonte->chamadas("despacharUnits").at(0)->pedido);
         QCOMPARE(pedido.codigobarraunits, enviados);
+    }
+
+    // CONFIRMAR waits for every code still being checked, so a dispatch never leaves without a unit the clerk
+    // read; the answer that ends the wait is notified with the dispatch ready (or not) as it leaves it.
+    void confirmarEsperaAsVerificacoes_data()
+    {
+        QTest::addColumn<QString>("resposta");
+        QTest::addColumn<bool>("prontoDepois");
+        QTest::addColumn<QStringList>("enviados");
+        QTest::newRow("in the line's lot") << u"L-7"_s << true << QStringList{u"SBX1"_s, u"SBX2"_s};
+        QTest::newRow("of another lot: the clerk decides first") << u"L-8"_s << false << QStringList{};
+        QTest::newRow("refused") << QString() << true << QStringList{u"SBX1"_s};
+    }
+    void confirmarEsperaAsVerificacoes()
+    {
+        QFETCH(QString, resposta);
+        QFETCH(bool, prontoDepois);
+        QFETCH(QStringList, enviados);
+        ateALinha({loteDeTeste(u"L-7"_s, 9)});
+        m_model->trocarModo(DespachoModo::lerUnits);
+        m_model->setNumeroCaminhao(u"abc1d23"_s);
+        QCOMPARE(toString(ler(u"SBX1"_s, unitDoLote(u"L-7"_s)).situacao), toString(LeituraUnit::aceita));
+        auto segunda = m_model->units()->ler(u"SBX2"_s);
+        QVERIFY(!m_model->podeConfirmar());
+        QVERIFY(aguardar(m_model->confirmar()).ignorado);
+        QVERIFY(m_fonte->chamadas("despacharUnits").isEmpty());
+
+        QList<bool> notificado;
+        connect(m_model.get(), &DespachoModel::changed, this,
+                [&notificado, this] { notificado << m_model->podeConfirmar(); });
+        if (resposta.isEmpty())
+            m_fonte->falhar("validarUnit", FalhaApiDespacho(u"Unit bloqueada para despacho"_s));
+        else
+            m_fonte->responder("validarUnit", unitDoLote(resposta));
+        (void)aguardar(std::move(segunda));
+        QCOMPARE(m_model->podeConfirmar(), prontoDepois);
+        QVERIFY(!notificado.isEmpty());
+        QCOMPARE(notificado.last(), prontoDepois);
+        if (!prontoDepois)
+            return;
+        auto envio = m_model->confirmar();
+        m_fonte->responder("despacharUnits", DespachoRegistrado{});
+        QVERIFY(!aguardar(std::move(envio)).ignorado);
+        QCOMPARE(std::any_cast<PedidoDespachoUnits>(m_fonte->chamadas("despacharUnits").at(0)->pedido).codigobarraunits,
+                 enviados);
+    }
+
+    // Once the units left in a registered dispatch, a check that was still out adds nothing to them and opens
+    // no question, and nothing more is read into them; the next truck reads again.
+    void unitsDespachadasNaoRecebemMais()
+    {
+        ateALinha({loteDeTeste(u"L-7"_s, 9)});
+        m_model->trocarModo(DespachoModo::lerUnits);
+        m_model->setNumeroCaminhao(u"abc1d23"_s);
+        QCOMPARE(toString(ler(u"SBX1"_s, unitDoLote(u"L-7"_s)).situacao), toString(LeituraUnit::aceita));
+        auto envio = m_model->confirmar();
+        auto tardia = m_model->units()->ler(u"SBX2"_s);
+        m_fonte->responder("despacharUnits", DespachoRegistrado{});
+        QVERIFY(aguardar(std::move(envio)).registrado);
+        m_fonte->responder("validarUnit", unitDoLote(u"L-8"_s));
+        QCOMPARE(toString(aguardar(std::move(tardia)).situacao), toString(LeituraUnit::ignorada));
+        QCOMPARE(codigos(m_model->units()->lidas()), QStringList{u"SBX1"_s});
+        QCOMPARE(toString(aguardar(m_model->units()->ler(u"SBX3"_s)).situacao), toString(LeituraUnit::ignorada));
+        QCOMPARE(m_fonte->chamadas("validarUnit").size(), 2);
+
+        m_model->reiniciarParaNovoDespacho();
+        QCOMPARE(toString(ler(u"SBX3"_s, unitDoLote(u"L-7"_s)).situacao), toString(LeituraUnit::aceita));
+        QCOMPARE(codigos(m_model->units()->lidas()), QStringList{u"SBX3"_s});
+    }
+
+    // A code read while its line is on its way waits for the line: checked against it once it came (nothing
+    // asked before), refused for the line's own reason when the line is refused, dropped when the clerk chose
+    // another item meanwhile. Two codes keep their order.
+    void leituraEsperaALinha_data()
+    {
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<QString>("situacao");
+        QTest::addColumn<std::optional<QString>>("mensagem");
+        QTest::newRow("the line comes") << u"answer"_s << toString(LeituraUnit::aceita) << std::optional<QString>();
+        QTest::newRow("the line is refused")
+            << u"refusal"_s << toString(LeituraUnit::recusada) << std::optional(u"Sequência encerrada"_s);
+        QTest::newRow("another item chosen")
+            << u"left"_s << toString(LeituraUnit::ignorada) << std::optional<QString>();
+    }
+    void leituraEsperaALinha()
+    {
+        QFETCH(QString, linha);
+        QFETCH(QString, situacao);
+        QFETCH(std::optional<QString>, mensagem);
+        auto secuencia = m_model->escolherSecuencia(itemDeTeste(907, 1));
+        QVERIFY(m_model->linhaACaminho());
+        auto primeira = m_model->units()->ler(u"SBX1"_s);
+        auto segunda = m_model->units()->ler(u"SBX2"_s);
+        QVERIFY(m_model->units()->verificando());
+        QVERIFY(m_fonte->chamadas("validarUnit").isEmpty());
+
+        if (linha == u"answer"_s) {
+            m_fonte->responder("carregarLinhaSequencia", linha907());
+            QTRY_COMPARE(m_fonte->chamadas("validarUnit").size(), 2);
+            QCOMPARE(m_fonte->chamadas("validarUnit").at(0)->argumentos, (QVariantList{u"SBX1"_s, 907, u"ana"_s}));
+            QCOMPARE(m_fonte->chamadas("validarUnit").at(1)->argumentos.at(0), u"SBX2"_s);
+            m_fonte->responder("validarUnit", unitDoLote(u"L-7"_s));
+            m_fonte->responder("validarUnit", unitDoLote(u"L-7"_s));
+            m_fonte->responder("carregarSubBlocos", QList<Bloco>{});
+            m_fonte->responder("carregarLotesVano", QList<LoteVano>{});
+        } else if (linha == u"refusal"_s) {
+            m_fonte->falhar("carregarLinhaSequencia", FalhaApiDespacho(u"Sequência encerrada"_s));
+        } else {
+            auto outra = m_model->escolherSecuencia(itemDeTeste(908, 2));
+            m_fonte->falhar("carregarLinhaSequencia", FalhaApiDespacho(u"Sequência encerrada"_s), 1);
+            aguardar(std::move(outra));
+            m_fonte->responder("carregarLinhaSequencia", linha907());
+        }
+        aguardar(std::move(secuencia));
+        for (auto *leitura : {&primeira, &segunda}) {
+            const ResultadoLeituraUnit r = aguardar(std::move(*leitura));
+            QCOMPARE(toString(r.situacao), situacao);
+            QCOMPARE(r.mensagem, mensagem);
+        }
+        QCOMPARE(codigos(m_model->units()->lidas()),
+                 linha == u"answer"_s ? (QStringList{u"SBX1"_s, u"SBX2"_s}) : QStringList{});
+        if (linha != u"answer"_s)
+            QVERIFY(m_fonte->chamadas("validarUnit").isEmpty());
+        QVERIFY(!m_model->units()->verificando());
+        QCOMPARE(m_model->carregamentos(), 0);
     }
 
     // The chosen sub-bay lacks the line's lot: nothing is sent until another lot is accepted, and a new
