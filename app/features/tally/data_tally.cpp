@@ -56,17 +56,11 @@ ParalisacaoGetModel abertaDe(const ParalisacaoGetModel &recente, const QString &
 ParalisacaoGetModel fimDe(const ParalisacaoGetModel &aberta, std::optional<qint64> idViagem,
                           const MotivoParalisacaoModel &motivo, const QString &fim, const QString &usuario)
 {
-    ParalisacaoGetModel registro;
-    registro.id = aberta.id;
+    ParalisacaoGetModel registro = abertaDe(aberta, usuario);
     registro.idviagem = idViagem;
     registro.idmotivoparalisacao = motivo.id;
-    registro.descricaomotivoparalisacao = aberta.descricaomotivoparalisacao;
-    registro.dtinicio = aberta.dtinicio;
     registro.observacao = aberta.observacao;
-    registro.idencoste = aberta.idencoste;
-    registro.seqencoste = aberta.seqencoste;
     registro.dtfim = fim;
-    registro.usuario = usuario;
     registro.responsavel = motivo.responsavel;
     return registro;
 }
