@@ -102,14 +102,19 @@ QCoro::Task<QString> ApiEmbarqueEscrita::removerLeituraEmbarqueManual(QStringLis
 
 QCoro::Task<QString> ApiEmbarqueEscrita::ConfirmarCarregamentoItemEmbarque(qint64 iditem)
 {
+    const RespostaHttp r = co_await confirmarCarregamento(iditem);
+    if (!r.sucesso())
+        co_return u"Erro"_s;
+    co_return resposta::texto(r.corpo);
+}
+
+QCoro::Task<RespostaHttp> ApiEmbarqueEscrita::confirmarCarregamento(qint64 iditem)
+{
     // The id is glued to the literal, with no separator.
     Requisicao req
         = m_api.requisicao("POST", m_api.planejadorUrl(),
                            u"/api/CadastroSequencia/CadastroSequenciaConfirmarEmbarque"_s + QString::number(iditem));
-    const RespostaHttp r = co_await m_api.enviar(std::move(req));
-    if (!r.sucesso())
-        co_return u"Erro"_s;
-    co_return resposta::texto(r.corpo);
+    co_return co_await m_api.enviar(std::move(req));
 }
 
 QCoro::Task<std::optional<RespostaHttp>> ApiEmbarqueEscrita::ValidarDueEmbarque(qint64 iditem)

@@ -51,6 +51,8 @@ public:
     // "Erro" on any failure, logged as a warning: the screens do not wait for it, and a later one may tell
     // the clerk that the planner was not told.
     [[nodiscard]] QCoro::Task<QString> ConfirmarCarregamentoItemEmbarque(qint64 iditem);
+    // The same call's reply as it came, for a caller that tells the clerk why it failed.
+    [[nodiscard]] QCoro::Task<RespostaHttp> confirmarCarregamento(qint64 iditem);
     // The response itself on success and on 412 (no valid export declaration); nothing on any other failure.
     [[nodiscard]] QCoro::Task<std::optional<RespostaHttp>> ValidarDueEmbarque(qint64 iditem);
 

@@ -65,6 +65,18 @@ QCoro::Task<> ConclusaoDaOperacao::executar(Api *api, UiPort *ui, Nome operacao,
     }
 }
 
+QCoro::Task<> ConclusaoDaOperacao::escrever(Api &api, UiPort *ui, Nome operacao, Escrita escrita)
+{
+    // Its own frame: whatever becomes of the caller's, the answer reaches the steps, and they start before the
+    // caller goes on, so nothing the caller makes of the answer can keep them back.
+    co_await executarDesprendida(
+        [api = &api, ui, operacao = std::move(operacao), escrita = std::move(escrita)]() -> QCoro::Task<> {
+            QList<Passo> passos = co_await escrita();
+            if (!passos.isEmpty())
+                iniciar(*api, ui, operacao, std::move(passos));
+        });
+}
+
 void ConclusaoDaOperacao::exigirOk(const QString &resposta)
 {
     if (resposta != u"OK"_s)

@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace dromik {
@@ -56,11 +58,41 @@ public:
     // The same, for a caller that waits: completes once every step has run, whatever became of the caller.
     [[nodiscard]] static QCoro::Task<> executar(Api *api, UiPort *ui, Nome operacao, QList<Passo> passos);
 
+    // Sends a write and gives the steps its answer starts (none: nothing to complete).
+    using Escrita = std::function<QCoro::Task<QList<Passo>>()>;
+
+    // A write whose answer starts the steps that complete its operation, run as one piece under the client
+    // from the write on, in a frame no screen holds: the steps start as soon as the write is answered,
+    // whatever became of the caller meanwhile, and only then does the caller go on (a screen through its own
+    // guard). What the write raises reaches the caller and starts nothing.
+    [[nodiscard]] static QCoro::Task<> escrever(Api &api, UiPort *ui, Nome operacao, Escrita escrita);
+    // The same for a write that answers an R, handed to the caller; `seguintes` gives the steps it starts.
+    template<class R>
+    [[nodiscard]] static QCoro::Task<R> escrever(Api &api, UiPort *ui, Nome operacao,
+                                                 std::function<QCoro::Task<R>()> escrita,
+                                                 std::function<QList<Passo>(const R &resposta)> seguintes);
+
     // Raises Recusa unless the server answered exactly "OK".
     static void exigirOk(const QString &resposta);
 
     // The failure toast's text: the operation and why (the server's text; empty: it gave none).
     [[nodiscard]] static QString textoFalha(const QString &operacao, const QString &motivo);
 };
+
+template<class R>
+QCoro::Task<R> ConclusaoDaOperacao::escrever(Api &api, UiPort *ui, Nome operacao,
+                                             std::function<QCoro::Task<R>()> escrita,
+                                             std::function<QList<Passo>(const R &resposta)> seguintes)
+{
+    auto resposta = std::make_shared<std::optional<R>>();
+    // The piece keeps this function, and so the captures, until its write has ended.
+    Escrita peca
+        = [escrita = std::move(escrita), seguintes = std::move(seguintes), resposta]() -> QCoro::Task<QList<Passo>> {
+        *resposta = co_await escrita();
+        co_return seguintes(**resposta);
+    };
+    co_await escrever(api, ui, std::move(operacao), std::move(peca));
+    co_return std::move(**resposta);
+}
 
 } // namespace dromik

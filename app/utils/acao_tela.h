@@ -19,4 +19,9 @@ void lancarEmSegundoPlano(QObject *dono, QString nome, std::function<QCoro::Task
 [[nodiscard]] QCoro::Task<> executarAcao(QObject *dono, QString nome, std::function<QCoro::Task<>()> acao,
                                          std::function<void()> fim = {}, std::function<void()> aoFalhar = {});
 
+// Runs `acao` in a frame of its own that no caller holds, and completes once it has ended, raising what it
+// raised: a caller that goes away mid-way, or is never resumed, leaves it running to its end. For work that
+// must finish whatever becomes of the screen that started it; it reaches a screen only through a guard.
+[[nodiscard]] QCoro::Task<> executarDesprendida(std::function<QCoro::Task<>()> acao);
+
 } // namespace dromik

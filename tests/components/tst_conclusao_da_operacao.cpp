@@ -1,16 +1,21 @@
 // The steps that complete an accepted write, against the fake back end with the recording UI port: they go
 // out in order, one after the other; a refused one is logged and told in a red toast that names the
-// operation, and the next one still goes; a step with nothing more to do ends the operation quietly.
+// operation, and the next one still goes; a step with nothing more to do ends the operation quietly. A write
+// run with its steps as one piece starts them from its answer, before its caller goes on and whether or not
+// the caller is still there.
 #include "api/api_importacao.h"
 #include "components/conclusao_da_operacao.h"
 #include "support/captura_de_log.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 #include "utils/carregado.h"
+#include "utils/entrega_ao_dono.h"
+#include "utils/logging.h"
 
 #include <QTest>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace dromik;
 using namespace dromik::testing;
@@ -35,6 +40,34 @@ ConclusaoDaOperacao::Passo registro(Api &api, qint64 id, Seguir seguir = Seguir:
                     throw FalhaDeCarga("the test's list");
                 co_return seguir;
             }};
+}
+
+// A caller as a screen is: it hands what it makes of the write's answer on through its guard only, and notes
+// which calls were on their way when it went on.
+QCoro::Task<> chamar(QObject *dono, AmbienteDeModelo *amb, bool falhaAposEscrita, std::shared_ptr<QStringList> visto)
+{
+    Api *api = &amb->cliente.api;
+    const EntregaAoDono entrega(dono, lcConclusao, u"answer of the test's write"_s);
+    std::function<QCoro::Task<QString>()> escrita = [api, falhaAposEscrita]() -> QCoro::Task<QString> {
+        const QString resposta = co_await api->importacao().RegistraDescargaImportacao(1);
+        if (falhaAposEscrita)
+            throw std::runtime_error("the test's write could not read its answer");
+        co_return resposta;
+    };
+    std::function<QList<ConclusaoDaOperacao::Passo>(const QString &)> seguintes = [api](const QString &resposta) {
+        return resposta == u"OK"_s ? QList<ConclusaoDaOperacao::Passo>{registro(*api, 2)}
+                                   : QList<ConclusaoDaOperacao::Passo>();
+    };
+    std::optional<QString> resposta;
+    try {
+        resposta = co_await entrega(ConclusaoDaOperacao::escrever<QString>(
+            *api, &amb->ui, [] { return u"o registro de teste"_s; }, escrita, seguintes));
+    } catch (const std::runtime_error &) {
+        *visto << u"raised"_s;
+        co_return;
+    }
+    if (resposta)
+        *visto << *resposta + u" | on their way: "_s + amb->pedidosNoAr().join(u", "_s);
 }
 
 } // namespace
@@ -110,6 +143,63 @@ private Q_SLOTS:
         const QStringList falhas
             = log.linhas().filter(u"dromik.conclusao: o registro de teste - registration 1 failed"_s);
         QCOMPARE(falhas.size(), avisos);
+    }
+
+    // The write goes out and is held; the caller waits, or is gone by the answer. An accepted write starts its
+    // step before the caller goes on, and without the caller all the same; a refusal or a write that raises
+    // starts none, and what it raised reaches a caller still there.
+    void aWriteStartsItsStepsWhateverBecameOfItsCaller_data()
+    {
+        QTest::addColumn<QString>("resposta"); // its status is 400 unless "OK"
+        QTest::addColumn<bool>("falhaAposEscrita");
+        QTest::addColumn<bool>("chamadorSai");
+        QTest::addColumn<QStringList>("esperadas");
+        QTest::addColumn<QStringList>("visto");
+
+        const QStringList ambas{QString::fromLatin1(primeiro), QString::fromLatin1(segundo)};
+        const QString noAr = u"OK | on their way: "_s + QString::fromLatin1(segundo);
+        QTest::newRow("accepted: the step is on its way when the caller goes on")
+            << u"OK"_s << false << false << ambas << QStringList{noAr};
+        QTest::newRow("accepted, the caller gone: the step goes all the same")
+            << u"OK"_s << false << true << ambas << QStringList();
+        QTest::newRow("refused: no step")
+            << u"Remessa bloqueada"_s << false << false << QStringList{QString::fromLatin1(primeiro)}
+            << QStringList{u"Remessa bloqueada | on their way: "_s};
+        QTest::newRow("the write raises: the caller hears it, no step")
+            << u"OK"_s << true << false << QStringList{QString::fromLatin1(primeiro)} << QStringList{u"raised"_s};
+    }
+
+    void aWriteStartsItsStepsWhateverBecameOfItsCaller()
+    {
+        QFETCH(QString, resposta);
+        QFETCH(bool, falhaAposEscrita);
+        QFETCH(bool, chamadorSai);
+        QFETCH(QStringList, esperadas);
+        QFETCH(QStringList, visto);
+        auto segura = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply(
+            "POST", primeiro,
+            fake::heldUntilReleased(textReply(resposta.toStdString(), resposta == u"OK" ? 200 : 400), segura));
+        m_amb->servidor.setReply("POST", segundo, textReply("OK"));
+        auto dono = std::make_unique<QObject>();
+        auto vistoPeloChamador = std::make_shared<QStringList>();
+
+        bool terminou = false;
+        auto chamada = [](QObject *dono, AmbienteDeModelo *amb, bool falha, std::shared_ptr<QStringList> visto,
+                          bool *terminou) -> QCoro::Task<> {
+            co_await chamar(dono, amb, falha, std::move(visto));
+            *terminou = true;
+        };
+        QCoro::Task<> tarefa = chamada(dono.get(), m_amb.get(), falhaAposEscrita, vistoPeloChamador, &terminou);
+        QTRY_COMPARE(escritas(), QStringList{QString::fromLatin1(primeiro)});
+        if (chamadorSai)
+            dono.reset();
+        segura->release();
+        QTRY_VERIFY(terminou);
+        QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());
+        QCOMPARE(escritas(), esperadas);
+        QCOMPARE(*vistoPeloChamador, visto);
+        QVERIFY(m_amb->ui.toasts.isEmpty());
     }
 };
 

@@ -117,7 +117,12 @@ QString AvariaBase::nomeUsuario() const
 
 QString AvariaBase::momentoAvaria() const
 {
-    return IsoDateTime::fromQDateTime(m_agora()).toIsoString();
+    return momentoAvaria(m_agora);
+}
+
+QString AvariaBase::momentoAvaria(const Relogio &agora)
+{
+    return IsoDateTime::fromQDateTime(agora()).toIsoString();
 }
 
 QCoro::Task<bool> AvariaBase::enviar(AvariaUnit avaria)
@@ -129,25 +134,43 @@ QCoro::Task<bool> AvariaBase::enviar(AvariaUnit avaria)
 QCoro::Task<bool> AvariaBase::enviarPor(Envio envio, QString titulo)
 {
     const GuardaResposta guarda(this);
-    QString resposta;
-    try {
-        resposta = co_await envio(m_api);
-    } catch (...) {
-        // A write that fails without an answer text reads as a refusal: the clerk sees it either way.
-        resposta = ResultadoAcao::falhaDe(std::current_exception(), lcAvaria).mensagem.value_or(textoFalhaGeral());
-    }
+    const QString resposta = co_await respostaDe(&m_api, std::move(envio));
     if (!guarda)
         co_return false;
-    const bool ok = resposta == u"OK";
-    if (m_ui) {
-        if (ok)
-            m_ui->toastSucesso(tr3(u"Avaria Registrada com sucesso"_s, u"Avería Registrada con éxito"_s,
-                                   u"Damage Registered successfully"_s),
-                               duracaoSucessoMs);
-        else
-            m_ui->alertar(titulo, resposta);
+    co_return contar(m_ui, resposta, titulo);
+}
+
+QCoro::Task<> AvariaBase::enviarSemTela(Api *api, UiPort *ui, AvariaUnit avaria)
+{
+    const QString resposta = co_await respostaDe(
+        api, [avaria = std::move(avaria)](Api &api) { return api.recebimento().CadastrarAvaria(avaria); });
+    contar(ui, resposta, tituloFalha());
+}
+
+QCoro::Task<QString> AvariaBase::respostaDe(Api *api, Envio envio)
+{
+    QString resposta;
+    try {
+        resposta = co_await envio(*api);
+    } catch (...) {
+        // The clerk sees a write that fails without an answer text as a refusal either way.
+        resposta = ResultadoAcao::falhaDe(std::current_exception(), lcAvaria).mensagem.value_or(textoFalhaGeral());
     }
-    co_return ok;
+    co_return resposta;
+}
+
+bool AvariaBase::contar(UiPort *ui, const QString &resposta, const QString &titulo)
+{
+    const bool ok = resposta == u"OK";
+    if (ui) {
+        if (ok)
+            ui->toastSucesso(tr3(u"Avaria Registrada com sucesso"_s, u"Avería Registrada con éxito"_s,
+                                 u"Damage Registered successfully"_s),
+                             duracaoSucessoMs);
+        else
+            ui->alertar(titulo, resposta);
+    }
+    return ok;
 }
 
 } // namespace dromik

@@ -99,10 +99,15 @@ protected:
     // The same for any report's write: a refusal (or a write that throws) in a dialog titled `titulo`.
     using Envio = std::function<QCoro::Task<QString>(Api &api)>;
     [[nodiscard]] QCoro::Task<bool> enviarPor(Envio envio, QString titulo);
+    // One report of a run that goes on without the screen: sent, and its outcome told through `ui`, the
+    // process's port.
+    [[nodiscard]] static QCoro::Task<> enviarSemTela(Api *api, UiPort *ui, AvariaUnit avaria);
 
     // The display name of the user and the moment of a report, as every report sends them.
     [[nodiscard]] QString nomeUsuario() const;
     [[nodiscard]] QString momentoAvaria() const;
+    [[nodiscard]] static QString momentoAvaria(const Relogio &agora);
+    [[nodiscard]] const Relogio &relogio() const { return m_agora; }
     // The non-conformity, party and level back to their empty records, their fields too.
     void limparCatalogos();
 
@@ -111,6 +116,11 @@ protected:
     AcaoOcupada *m_processando;
 
 private:
+    // The write's answer; one that fails without an answer text reads as a refusal.
+    [[nodiscard]] static QCoro::Task<QString> respostaDe(Api *api, Envio envio);
+    // Tells the clerk the outcome; whether the server answered "OK".
+    static bool contar(UiPort *ui, const QString &resposta, const QString &titulo);
+
     QPointer<SessaoUsuario> m_sessao;
     Relogio m_agora;
     DropdownDe<TipoNaoConformidade> m_conformidades;

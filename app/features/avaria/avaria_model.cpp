@@ -9,12 +9,14 @@
 #include "components/tela_de_leitura.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
-#include "utils/entrega_ao_dono.h"
+#include "utils/acao_tela.h"
+#include "utils/guarda_resposta.h"
 #include "utils/propriedade.h"
 
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -204,26 +206,45 @@ QCoro::Task<> AvariaModel::registrar()
     co_await m_processando->aguardar(u"damage reports"_s, [this] { return registrarAvaria(); });
 }
 
+AvariaUnit AvariaModel::avariaAgora(const QString &codigo) const
+{
+    AvariaUnit avaria = novaAvaria(codigo);
+    avaria.idblocorecebimento = m_bloco.id != 0 ? std::optional<qint64>(m_bloco.id) : std::nullopt;
+    avaria.idsubblocorecebimento = 0;
+    avaria.idtipomotivoavaria = m_avaria.id;
+    avaria.mudarPosicao = m_mudarPosicao;
+    avaria.idtipooperacao = m_operacao.id;
+    avaria.idviagem = m_viagem.id;
+    avaria.idembarque = m_embarque.id;
+    avaria.observacao = m_observacaoAvaria ? m_observacao : QString();
+    return avaria;
+}
+
 QCoro::Task<> AvariaModel::registrarAvaria()
 {
     // Codes read meanwhile join the end of the list and wait for the next run.
     const QStringList enviadas = m_units;
-    for (const QString &codigo : enviadas) {
-        // Each report takes the choices of its own moment.
-        AvariaUnit avaria = novaAvaria(codigo);
-        avaria.idblocorecebimento = m_bloco.id != 0 ? std::optional<qint64>(m_bloco.id) : std::nullopt;
-        avaria.idsubblocorecebimento = 0;
-        avaria.idtipomotivoavaria = m_avaria.id;
-        avaria.mudarPosicao = m_mudarPosicao;
-        avaria.idtipooperacao = m_operacao.id;
-        avaria.idviagem = m_viagem.id;
-        avaria.idembarque = m_embarque.id;
-        avaria.observacao = m_observacaoAvaria ? m_observacao : QString();
-        const EntregaAoDono entrega(this, lcAvariaUnit, u"damage report of unit %1"_s.arg(codigo));
-        const std::optional<bool> enviada = co_await entrega(enviar(std::move(avaria)));
-        if (!enviada)
-            co_return;
-    }
+    const GuardaResposta tela(this);
+    // Each report takes the choices of its own moment, kept as the clerk changes them: once the screen is gone,
+    // the last it held.
+    auto escolhas = std::make_shared<AvariaUnit>(avariaAgora(QString()));
+    const QMetaObject::Connection acompanhar
+        = connect(this, &AvariaBase::changed, this, [this, escolhas] { *escolhas = avariaAgora(QString()); });
+    std::function<AvariaUnit(const QString &)> montar = [escolhas, agora = relogio()](const QString &codigo) {
+        AvariaUnit avaria = *escolhas;
+        avaria.codigobarraunit = codigo.trimmed();
+        avaria.dtavaria = momentoAvaria(agora);
+        return avaria;
+    };
+    // The run the clerk confirmed goes on under the client to its last code, each outcome told, whatever
+    // becomes of the screen.
+    co_await executarDesprendida([api = &m_api, ui = m_ui, enviadas, montar]() -> QCoro::Task<> {
+        for (const QString &codigo : enviadas)
+            co_await enviarSemTela(api, ui, montar(codigo));
+    });
+    if (!tela)
+        co_return;
+    disconnect(acompanhar);
     // Refused codes go too: the clerk reads them again to retry.
     m_units.remove(0, enviadas.size());
     Q_EMIT changed();

@@ -87,6 +87,8 @@ private:
         return onEnterUnit(std::move(codigo));
     }
     [[nodiscard]] QCoro::Task<> registrarAvaria();
+    // The report of `codigo` with the choices the screen holds now.
+    [[nodiscard]] AvariaUnit avariaAgora(const QString &codigo) const;
     [[nodiscard]] QCoro::Task<QList<EmbarqueOperacao>> carregarEmbarques();
     [[nodiscard]] bool recurso(const QString &chave) const;
     void logData() const;

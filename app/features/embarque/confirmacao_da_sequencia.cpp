@@ -72,24 +72,34 @@ void ConfirmacaoDaSequencia::marcarCarregado(const ItemEmbarque &enviada, const 
     m_modelo.notificar();
 }
 
-void ConfirmacaoDaSequencia::avisarPlanejador(Api &api, UiPort *ui, qint64 iditem)
+QCoro::Task<QString> ConfirmacaoDaSequencia::carregar(Api &api, UiPort *ui, qint64 iditem,
+                                                      std::function<QCoro::Task<QString>()> carga,
+                                                      std::function<bool(const QString &resposta)> carregou)
 {
-    ConclusaoDaOperacao::Passo confirmacao{
-        .nome = u"planner confirmation of sequence %1"_s.arg(iditem),
-        .executar = [api = &api, iditem]() -> QCoro::Task<ConclusaoDaOperacao::Seguir> {
-            const QString resposta = co_await api->embarqueEscrita().ConfirmarCarregamentoItemEmbarque(iditem);
-            // The planner's success text is not fixed; "Erro" is what the call gives when it failed.
-            if (resposta == u"Erro"_s)
-                throw ConclusaoDaOperacao::Recusa(QString());
-            co_return ConclusaoDaOperacao::Seguir::sim;
-        }};
-    ConclusaoDaOperacao::iniciar(api, ui,
-                                 [] {
-                                     return tr3(u"a confirmação do embarque no planejador"_s,
-                                                u"la confirmación del embarque en el planificador"_s,
-                                                u"the loading's confirmation in the planner"_s);
-                                 },
-                                 {std::move(confirmacao)});
+    using Passo = ConclusaoDaOperacao::Passo;
+    using Seguir = ConclusaoDaOperacao::Seguir;
+    std::function<QList<Passo>(const QString &)> seguintes = [api = &api, iditem, carregou](const QString &resposta) {
+        if (!carregou(resposta))
+            return QList<Passo>();
+        Passo confirmacao{.nome = u"planner confirmation of sequence %1"_s.arg(iditem),
+                          .executar = [api, iditem]() -> QCoro::Task<Seguir> {
+                              const RespostaHttp resposta
+                                  = co_await api->embarqueEscrita().confirmarCarregamento(iditem);
+                              // The planner's success text is not fixed; a failure's own text says why.
+                              if (!resposta.sucesso())
+                                  throw ConclusaoDaOperacao::Recusa(Api::textoDaResposta(resposta).value_or(QString()));
+                              co_return Seguir::sim;
+                          }};
+        return QList<Passo>{std::move(confirmacao)};
+    };
+    co_return co_await ConclusaoDaOperacao::escrever<QString>(
+        api, ui,
+        [] {
+            return tr3(u"a confirmação do embarque no planejador"_s,
+                       u"la confirmación del embarque en el planificador"_s,
+                       u"the loading's confirmation in the planner"_s);
+        },
+        std::move(carga), std::move(seguintes));
 }
 
 } // namespace dromik

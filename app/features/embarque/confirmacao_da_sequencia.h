@@ -41,9 +41,13 @@ public:
     // The sequence `enviada` was loaded: it shows loaded, unless the clerk has chosen another since `escolha`.
     void marcarCarregado(const ItemEmbarque &enviada, const GuardaResposta &escolha);
 
-    // Tells the planner of a sequence the server loaded. Nobody waits for it; the client owns the step, so the
-    // planner hears of the load even when the screen has closed meanwhile, and a refusal is told through `ui`.
-    static void avisarPlanejador(Api &api, UiPort *ui, qint64 iditem);
+    // A loading write and the planner's confirmation of sequence `iditem` that follows it, as one piece under the
+    // client: `carga` sends the load and, when `carregou` reads its answer as loaded, the planner hears of it
+    // whatever became of the screen meanwhile (a refusal of the planner is told through `ui`). Gives the load's
+    // answer to the screen, which goes on through its own guard.
+    [[nodiscard]] static QCoro::Task<QString> carregar(Api &api, UiPort *ui, qint64 iditem,
+                                                       std::function<QCoro::Task<QString>()> carga,
+                                                       std::function<bool(const QString &resposta)> carregou);
 
 Q_SIGNALS:
     void confirmandoChanged();

@@ -249,11 +249,12 @@ QCoro::Task<QString> EmbarqueManualModel::ConfirmarCarregamento()
     dados.usuario = usuario;
     dados.placa = std::nullopt;
     dados.embarqueduasetapas = duasEtapas;
-    const QString resposta = co_await api.embarqueEscrita().RealizarEmbarque(std::move(dados));
+    // The load and the planner's confirmation after it are the client's: the screen may go meanwhile.
+    const QString resposta = co_await ConfirmacaoDaSequencia::carregar(
+        api, ui, item.iditem, [api = &api, dados] { return api->embarqueEscrita().RealizarEmbarque(dados); },
+        [duasEtapas](const QString &resposta) { return resposta == ok && !duasEtapas; });
     if (resposta != ok)
         co_return embarque::texto::erroConfirmacao(resposta);
-    if (!duasEtapas)
-        ConfirmacaoDaSequencia::avisarPlanejador(api, ui, item.iditem);
     co_return ok;
 }
 

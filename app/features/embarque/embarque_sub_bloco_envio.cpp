@@ -107,9 +107,12 @@ QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarSubbloco(request::EmbarqueSubBloco 
     Api &api = m_api;
     UiPort *ui = m_ui;
     const GuardaResposta tela(this);
-    const QString resposta = co_await api.embarqueEscrita().PostEmbarqueSubBloco(std::move(pedido));
-    if (!duasEtapas && embarque::DesfechoEmbarqueSubBloco::carregou(resposta, multiSubVao))
-        ConfirmacaoDaSequencia::avisarPlanejador(api, ui, iditem);
+    // Loaded: the planner hears of it whatever became of the screen.
+    const QString resposta = co_await ConfirmacaoDaSequencia::carregar(
+        api, ui, iditem, [api = &api, pedido] { return api->embarqueEscrita().PostEmbarqueSubBloco(pedido); },
+        [duasEtapas, multiSubVao](const QString &resposta) {
+            return !duasEtapas && embarque::DesfechoEmbarqueSubBloco::carregou(resposta, multiSubVao);
+        });
     if (!tela || !ui)
         co_return;
     const auto desfecho = embarque::DesfechoEmbarqueSubBloco::daResposta(resposta, m_multiSubVao, *m_pares);

@@ -288,29 +288,6 @@ QCoro::Task<> EmbarqueSubVaoBase::doEmbarcar()
         co_await EmbarcarColetaUnits(std::move(pedido), item);
 }
 
-QCoro::Task<bool> EmbarqueSubVaoBase::dueConferida(ItemEmbarque item, TextosDue textos)
-{
-    const EntregaAoDono entrega(this, lcEmbarque, u"DUE check of the sequence"_s);
-    Api &api = m_api;
-    UiPort *ui = m_ui;
-    if (!ui)
-        co_return false;
-    const std::optional<std::optional<RespostaHttp>> due
-        = co_await entrega(api.embarqueEscrita().ValidarDueEmbarque(item.iditem));
-    if (!due)
-        co_return false;
-    const int status = *due ? (*due)->status : 0;
-    if (status == 200)
-        co_return true;
-    // Dismissed counts as "Não": what follows cannot be undone.
-    QString pergunta = status == 412 ? std::move(textos.semDue) : std::move(textos.erroDue);
-    QString sim = textoSim();
-    QString nao = textoNao();
-    const std::optional<bool> seguir = co_await entrega(
-        ui->confirmarEmCaixa(std::move(textos.titulo), std::move(pergunta), std::move(sim), std::move(nao)));
-    co_return seguir.value_or(false);
-}
-
 // --- Readings dialog -----------------------------------------------------------------------------------
 
 bool EmbarqueSubVaoBase::mostrarRemover() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Interfaces/embarque_sub_bloco.h"
+#include "due_da_sequencia.h"
 #include "embarque_sequencia_base.h"
 #include "escolha_dos_pares.h"
 #include "listas_par_sub_vao.h"
@@ -109,14 +110,12 @@ protected:
 
     void preSelecionarModo();
     void ligarPar(embarque::ParSubVao *par);
-    // The export declaration of the sequence: asked to the planner; a sequence without a valid one, or a
-    // failed check, goes on only on the clerk's "Sim".
-    struct TextosDue {
-        QString titulo;
-        QString semDue; // status 412
-        QString erroDue; // any other status, or no reply
-    };
-    [[nodiscard]] QCoro::Task<bool> dueConferida(ItemEmbarque item, TextosDue textos);
+    // The export declaration of the sequence, while this screen lives.
+    using TextosDue = embarque::TextosDue;
+    [[nodiscard]] QCoro::Task<bool> dueConferida(ItemEmbarque item, TextosDue textos)
+    {
+        return embarque::dueConferida(m_api, m_ui, this, item.iditem, std::move(textos));
+    }
 
     [[nodiscard]] Envio validacao(const QString &codigo, bool digitada, const ItemEmbarque &item) override;
     // A full sequence waits for the clerk's confirm button.

@@ -145,10 +145,10 @@ QCoro::Task<> EmbarqueTernoModel::EmbarcarColetaUnits(request::EmbarqueSubBloco 
     Api &api = m_api;
     UiPort *ui = m_ui;
     const GuardaResposta tela(this);
-    const QString resposta = co_await api.embarqueEscrita().EmbarcarUnitsColeta(std::move(pedido));
     // Loaded: the planner hears of it whatever became of the screen.
-    if (resposta == u"OK"_s)
-        ConfirmacaoDaSequencia::avisarPlanejador(api, ui, item.iditem);
+    const QString resposta = co_await ConfirmacaoDaSequencia::carregar(
+        api, ui, item.iditem, [api = &api, pedido] { return api->embarqueEscrita().EmbarcarUnitsColeta(pedido); },
+        [](const QString &resposta) { return resposta == u"OK"_s; });
     if (!tela || !ui)
         co_return;
     if (resposta == u"OK"_s) {

@@ -208,16 +208,20 @@ QCoro::Task<QString> EnvioDoEmbarque::carregar(ItemEmbarque item, QStringList co
     dados.embarqueduasetapas = m_modelo.m_embarqueDuasEtapas;
     const bool duasEtapas = m_modelo.m_embarqueDuasEtapas;
 
-    const QString resposta = co_await api.embarqueEscrita().RealizarEmbarque(dados);
-    if (resposta != ok) {
-        if (embarque::ehConcorrencia(resposta))
-            co_return embarque::textoDeConcorrencia(resposta);
-        co_return texto::erroConfirmacao(resposta);
+    // From here on the screen may go: the load and the planner's confirmation after it are the client's.
+    const EntregaAoDono carga(this, lcEmbarque, u"answer to the load"_s);
+    const std::optional<QString> resposta = co_await carga(ConfirmacaoDaSequencia::carregar(
+        api, ui, item.iditem, [api = &api, dados] { return api->embarqueEscrita().RealizarEmbarque(dados); },
+        [duasEtapas](const QString &resposta) { return resposta == ok && !duasEtapas; }));
+    if (!resposta)
+        co_return texto::canceladaPeloUsuario();
+    if (*resposta != ok) {
+        if (embarque::ehConcorrencia(*resposta))
+            co_return embarque::textoDeConcorrencia(*resposta);
+        co_return texto::erroConfirmacao(*resposta);
     }
 
     // Loaded: nothing below can undo it, and nothing below turns it into a failure.
-    if (!duasEtapas)
-        ConfirmacaoDaSequencia::avisarPlanejador(api, ui, item.iditem);
     const EntregaAoDono entrega(this, lcEmbarque, u"pending items of the hold"_s);
     std::optional<Carregado<QList<ItemEmbarque>>> pendentes;
     try {

@@ -1,14 +1,15 @@
 #include "Interfaces/controle_gate.h"
 #include "api/api.h"
 #include "api/api_agendamento.h"
-#include "api/api_viagem.h"
 #include "components/ui_port.h"
 #include "controle_gate_model.h"
 #include "gate_regras.h"
 #include "localization/tr3.h"
+#include "registro_por_nota.h"
 #include "utils/acao_ocupada.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -93,25 +94,14 @@ QCoro::Task<> ControleGateModel::registrarPorNota(bool entrada)
 {
     const GuardaResposta guarda(this, &m_escolha);
     const QList<Nfxml> nfs = m_nfs;
-    QSet<qint64> &feitas = entrada ? m_notasComEntrada : m_notasComSaida;
-    for (const Nfxml &nf : nfs) {
-        if (feitas.contains(nf.id))
-            continue;
-        const QString agora = m_relogio().toIsoString();
-        const QString resposta = co_await gate::respostaDe(
-            entrada ? m_api.viagem().RegistrarDataEntradaPortariaNfxml(agora, nf.placaValida(), nf.idviagem)
-                    : m_api.viagem().RegistrarDataSaidaPortariaNfxml(agora, nf.placaValida(), nf.idviagem));
-        if (!guarda)
-            co_return;
-        if (resposta == u"OK")
-            feitas.insert(nf.id);
-        else if (m_ui)
-            m_ui->alertar(gate::tituloErro(), resposta); // not waited for: the next invoice goes on
-    }
+    // Shared with the run, which goes on to the last invoice whatever becomes of the screen.
+    auto feitas = std::make_shared<QSet<qint64>>(entrada ? m_notasComEntrada : m_notasComSaida);
+    co_await gate::registrarPorNota(&m_api, m_ui, m_relogio, nfs, entrada, feitas);
+    if (!guarda)
+        co_return;
+    (entrada ? m_notasComEntrada : m_notasComSaida) = *feitas;
     // Shown as through only when every invoice is: a refused one stays to be sent again.
-    const bool todas
-        = std::all_of(nfs.cbegin(), nfs.cend(), [&feitas](const Nfxml &nf) { return feitas.contains(nf.id); });
-    if (todas) {
+    if (std::all_of(nfs.cbegin(), nfs.cend(), [&feitas](const Nfxml &nf) { return feitas->contains(nf.id); })) {
         (entrada ? m_entrada : m_saida) = horaAgora();
         Q_EMIT changed();
     }

@@ -35,12 +35,6 @@ Q_LOGGING_CATEGORY(lcDesembarqueCargaSolta, "dromik.desembarque.cargasolta")
 constexpr int duracaoFalhaMs = 5000;
 constexpr int duracaoSucessoMs = 3000;
 
-// The discharge record's post; the answer goes where the caller reads it once the busy flag is down.
-QCoro::Task<> postar(Api *api, DesembarqueImportacao pedido, std::shared_ptr<QString> resposta)
-{
-    *resposta = co_await api->importacao().DesembarcarCargaSolta(std::move(pedido));
-}
-
 } // namespace
 
 DesembarqueCargaSoltaModel::DesembarqueCargaSoltaModel(QObject *parent)
@@ -204,12 +198,21 @@ QCoro::Task<> DesembarqueCargaSoltaModel::Confirmar()
     UiPort *ui = m_ui;
     // The screen, and the consignment it shows: the balance is lowered only under the one it was posted for.
     const GuardaResposta remessa(this, &m_escolhaRemessa);
+    const qint64 restante = saldo - pedido.quantidade;
+    // Discharged whole, the consignment's discharge is registered with the planner under the client, whatever
+    // becomes of the screen; afterwards the form starts over only while it still shows that consignment.
+    std::function<void()> aoRegistrar = [remessa, this] {
+        if (remessa)
+            reiniciarFormulario();
+    };
     // Only the post runs under the busy flag; an exception leaves the answer empty.
     const auto resposta = std::make_shared<QString>();
     const bool postou = co_await m_envio->aguardar(
-        u"import discharge post"_s, [api = &api, pedido, resposta] { return postar(api, pedido, resposta); });
+        u"import discharge post"_s,
+        [api = &api, ui, pedido, inteira = restante == 0, aoRegistrar, resposta]() -> QCoro::Task<> {
+            *resposta = co_await desembarque::desembarcar(api, ui, pedido, inteira, aoRegistrar);
+        });
     const bool aceito = postou && *resposta == u"OK";
-    const qint64 restante = saldo - pedido.quantidade;
     if (postou && remessa.vivo() && ui) {
         if (!aceito) {
             ui->toastFalha(resposta->isEmpty() ? textoFalhaGeral() : *resposta, duracaoFalhaMs);
@@ -224,13 +227,6 @@ QCoro::Task<> DesembarqueCargaSoltaModel::Confirmar()
             Q_EMIT changed();
         }
     }
-    // The consignment is discharged whole: the planner hears of it whatever became of the screen.
-    // Afterwards the form starts over only while it still shows that consignment.
-    if (aceito && restante == 0)
-        co_await desembarque::registrarDescarga(&api, ui, pedido.idremessaplanner, [remessa, this] {
-            if (remessa)
-                reiniciarFormulario();
-        });
 }
 
 void DesembarqueCargaSoltaModel::reiniciarFormulario()

@@ -9,24 +9,32 @@ using namespace Qt::StringLiterals;
 
 namespace dromik::desembarque {
 
-QCoro::Task<> registrarDescarga(Api *api, UiPort *ui, qint64 idRemessa, std::function<void()> aoRegistrar)
+QCoro::Task<QString> desembarcar(Api *api, UiPort *ui, DesembarqueImportacao pedido, bool inteira,
+                                 std::function<void()> aoRegistrar)
 {
+    using Passo = ConclusaoDaOperacao::Passo;
     using Seguir = ConclusaoDaOperacao::Seguir;
-    ConclusaoDaOperacao::Passo registro{.nome = u"discharge registration of consignment %1"_s.arg(idRemessa),
-                                        .executar = [api, idRemessa, aoRegistrar]() -> QCoro::Task<Seguir> {
-                                            const QString resposta
-                                                = co_await api->importacao().RegistraDescargaImportacao(idRemessa);
-                                            ConclusaoDaOperacao::exigirOk(resposta);
-                                            aoRegistrar();
-                                            co_return Seguir::sim;
-                                        }};
-    co_await ConclusaoDaOperacao::executar(api, ui,
-                                           [] {
-                                               return tr3(u"o registro da descarga da remessa"_s,
-                                                          u"el registro de la descarga de la entrega"_s,
-                                                          u"the shipment's discharge registration"_s);
-                                           },
-                                           {std::move(registro)});
+    const qint64 idRemessa = pedido.idremessaplanner;
+    std::function<QList<Passo>(const QString &)> seguintes = [api, idRemessa, inteira,
+                                                              aoRegistrar](const QString &resposta) {
+        if (resposta != u"OK"_s || !inteira)
+            return QList<Passo>();
+        Passo registro{.nome = u"discharge registration of consignment %1"_s.arg(idRemessa),
+                       .executar = [api, idRemessa, aoRegistrar]() -> QCoro::Task<Seguir> {
+                           const QString registrada = co_await api->importacao().RegistraDescargaImportacao(idRemessa);
+                           ConclusaoDaOperacao::exigirOk(registrada);
+                           aoRegistrar();
+                           co_return Seguir::sim;
+                       }};
+        return QList<Passo>{std::move(registro)};
+    };
+    co_return co_await ConclusaoDaOperacao::escrever<QString>(
+        *api, ui,
+        [] {
+            return tr3(u"o registro da descarga da remessa"_s, u"el registro de la descarga de la entrega"_s,
+                       u"the shipment's discharge registration"_s);
+        },
+        [api, pedido] { return api->importacao().DesembarcarCargaSolta(pedido); }, std::move(seguintes));
 }
 
 } // namespace dromik::desembarque

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Interfaces/desembarque_importacao.h"
+
 #include <QCoroTask>
-#include <QtGlobal>
+#include <QString>
 
 #include <functional>
 
@@ -12,11 +14,13 @@ class UiPort;
 
 namespace desembarque {
 
-// Registers with the planner the discharge of consignment `idRemessa`, discharged whole, under the client:
-// it goes whatever becomes of the screen that discharged it, and a refusal is told by name. `aoRegistrar`
+// Posts the discharge `pedido` and, when the server took it and it left the consignment with nothing more to
+// discharge (`inteira`), registers the consignment's discharge with the planner: one piece under the client,
+// so the planner hears of it whatever becomes of the screen, and a refusal is told by name. `aoRegistrar`
 // runs after an accepted registration: the screen's own update, which checks the screen still wants it.
-[[nodiscard]] QCoro::Task<> registrarDescarga(Api *api, UiPort *ui, qint64 idRemessa,
-                                              std::function<void()> aoRegistrar);
+// Gives the post's answer.
+[[nodiscard]] QCoro::Task<QString> desembarcar(Api *api, UiPort *ui, DesembarqueImportacao pedido, bool inteira,
+                                               std::function<void()> aoRegistrar);
 
 } // namespace desembarque
 } // namespace dromik

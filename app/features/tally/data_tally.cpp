@@ -53,6 +53,18 @@ ParalisacaoGetModel abertaDe(const ParalisacaoGetModel &recente, const QString &
     return aberta;
 }
 
+ParalisacaoGetModel fimDe(const ParalisacaoGetModel &aberta, std::optional<qint64> idViagem,
+                          const MotivoParalisacaoModel &motivo, const QString &fim, const QString &usuario)
+{
+    ParalisacaoGetModel registro = abertaDe(aberta, usuario);
+    registro.idviagem = idViagem;
+    registro.idmotivoparalisacao = motivo.id;
+    registro.observacao = aberta.observacao;
+    registro.dtfim = fim;
+    registro.responsavel = motivo.responsavel;
+    return registro;
+}
+
 void alertarFalhaAoCarregar(UiPort *ui)
 {
     if (ui)

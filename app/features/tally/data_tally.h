@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Interfaces/encoste.h"
+#include "Interfaces/motivo_paralisacao.h"
 #include "Interfaces/paralisacao.h"
 
 #include <QDateTime>
@@ -37,6 +38,12 @@ inline constexpr QStringView semData = u"__/__/____ 00:00";
 // An open stoppage as the single-berth tally keeps it: the lookup's ids, reason, start and berthing, and the
 // clerk's name as its user.
 [[nodiscard]] ParalisacaoGetModel abertaDe(const ParalisacaoGetModel &recente, const QString &usuario);
+
+// The end at `fim` of the open stoppage `aberta` of trip `idViagem`, as the clerk `usuario` sends it under the
+// reason chosen at the press: the stoppage's own start, berthing and observation, the reason's party.
+[[nodiscard]] ParalisacaoGetModel fimDe(const ParalisacaoGetModel &aberta, std::optional<qint64> idViagem,
+                                        const MotivoParalisacaoModel &motivo, const QString &fim,
+                                        const QString &usuario);
 
 // A list the clerk works from could not be read: the alert sound and "Falha ao carregar os dados" until "Ok",
 // rather than a list silently empty. Nothing without a UI port.

@@ -101,49 +101,66 @@ QCoro::Task<> EfeitosParalisacaoTally::mostrarParalisacaoAutomatica(ParalisacaoT
     tela->m_pronto = true;
 }
 
-void EfeitosParalisacaoTally::depoisDoInicio(Retrato retrato, QString inicio)
+QCoro::Task<RespostaHttp> EfeitosParalisacaoTally::iniciar(Retrato retrato, ParalisacaoPostModel registro)
 {
-    Api &api = *retrato.api;
-    UiPort *ui = retrato.ui;
-    if (retrato.efeito == Efeito::manobraEntreEncostes) {
-        ConclusaoDaOperacao::iniciar(api, ui, fechamentoDoEncosteTexto, {fechamentoDoEncoste(retrato, inicio)});
-    } else if (retrato.efeito == Efeito::fechamentoVagao) {
-        ConclusaoDaOperacao::iniciar(
-            api, ui, [] { return tr3(u"o fim da descarga"_s, u"el fin de la descarga"_s, u"the discharge's end"_s); },
-            {fimDaDescarga(retrato, inicio)});
-    }
+    Api *api = retrato.api;
+    Conclusao conclusao = depoisDoInicio(retrato, registro.dtinicio.value_or(QString()));
+    return escrever(retrato, std::move(conclusao),
+                    [api, registro] { return api->tally().postParalisacaoModel(registro); });
 }
 
-void EfeitosParalisacaoTally::depoisDoFim(Retrato retrato, ParalisacaoGetModel fim)
+QCoro::Task<RespostaHttp> EfeitosParalisacaoTally::finalizar(Retrato retrato, ParalisacaoGetModel registro)
 {
-    Api &api = *retrato.api;
-    UiPort *ui = retrato.ui;
+    Api *api = retrato.api;
+    Conclusao conclusao = depoisDoFim(retrato, registro);
+    return escrever(retrato, std::move(conclusao),
+                    [api, registro] { return api->tally().putParalisacaoModelGet(registro); });
+}
+
+QCoro::Task<RespostaHttp> EfeitosParalisacaoTally::escrever(const Retrato &retrato, Conclusao conclusao,
+                                                            std::function<QCoro::Task<RespostaHttp>()> escrita)
+{
+    std::function<QList<Passo>(const RespostaHttp &)> seguintes
+        = [passos = std::move(conclusao.passos)](const RespostaHttp &resposta) {
+              return tally::escritaAceita(resposta) ? passos : QList<Passo>();
+          };
+    return ConclusaoDaOperacao::escrever<RespostaHttp>(*retrato.api, retrato.ui, std::move(conclusao.nome),
+                                                       std::move(escrita), std::move(seguintes));
+}
+
+EfeitosParalisacaoTally::Conclusao EfeitosParalisacaoTally::depoisDoInicio(const Retrato &retrato,
+                                                                           const QString &inicio)
+{
+    if (retrato.efeito == Efeito::manobraEntreEncostes)
+        return {&fechamentoDoEncosteTexto, {fechamentoDoEncoste(retrato, inicio)}};
+    if (retrato.efeito == Efeito::fechamentoVagao)
+        return {[] { return tr3(u"o fim da descarga"_s, u"el fin de la descarga"_s, u"the discharge's end"_s); },
+                {fimDaDescarga(retrato, inicio)}};
+    return {};
+}
+
+EfeitosParalisacaoTally::Conclusao EfeitosParalisacaoTally::depoisDoFim(const Retrato &retrato,
+                                                                        const ParalisacaoGetModel &fim)
+{
     const QString termino = fim.dtfim.value_or(QString());
-    if (retrato.efeito == Efeito::fechamentoVagao) {
-        ConclusaoDaOperacao::iniciar(
-            api, ui,
-            [] {
-                return tr3(u"o fim da operação da viagem"_s, u"el fin de la operación del viaje"_s,
-                           u"the end of the trip's operation"_s);
-            },
-            fimDaOperacao(retrato, fim));
-    } else if (retrato.efeito == Efeito::aberturaVagao) {
-        // The discharge starts with the first berthing only.
-        if (retrato.encostes.size() != 1)
-            return;
-        ConclusaoDaOperacao::iniciar(
-            api, ui,
+    if (retrato.efeito == Efeito::fechamentoVagao)
+        return {[] {
+                    return tr3(u"o fim da operação da viagem"_s, u"el fin de la operación del viaje"_s,
+                               u"the end of the trip's operation"_s);
+                },
+                fimDaOperacao(retrato, fim)};
+    // The discharge starts with the first berthing only.
+    if (retrato.efeito == Efeito::aberturaVagao && retrato.encostes.size() == 1)
+        return {
             [] { return tr3(u"o início da descarga"_s, u"el inicio de la descarga"_s, u"the discharge's start"_s); },
-            {inicioDaDescarga(retrato, termino)});
-    } else if (retrato.efeito == Efeito::manobraEntreEncostes) {
-        ConclusaoDaOperacao::iniciar(api, ui,
-                                     [] {
-                                         return tr3(u"a abertura do próximo encoste"_s,
-                                                    u"la apertura del próximo atraque"_s,
-                                                    u"the opening of the next berthing"_s);
-                                     },
-                                     {proximoEncoste(retrato, termino)});
-    }
+            {inicioDaDescarga(retrato, termino)}};
+    if (retrato.efeito == Efeito::manobraEntreEncostes)
+        return {[] {
+                    return tr3(u"a abertura do próximo encoste"_s, u"la apertura del próximo atraque"_s,
+                               u"the opening of the next berthing"_s);
+                },
+                {proximoEncoste(retrato, termino)}};
+    return {};
 }
 
 QCoro::Task<QList<EncosteModel>> EfeitosParalisacaoTally::encostes(Api *api, qint64 idViagem)

@@ -55,13 +55,25 @@ public:
     // What `tela` holds now, for a stoppage of reason `motivo`.
     [[nodiscard]] static Retrato retratoDe(ParalisacaoTally &tela, const MotivoParalisacaoModel &motivo);
 
-    // Started, not waited for: after an accepted start, after an accepted end.
-    static void depoisDoInicio(Retrato retrato, QString inicio);
-    static void depoisDoFim(Retrato retrato, ParalisacaoGetModel fim);
+    // The start (the end) sent and, once the server took it, the effects of its reason: one piece under the
+    // client, so the effects start whatever becomes of the screen, or of what it reads back, meanwhile. Give the
+    // answer to the screen.
+    [[nodiscard]] static QCoro::Task<RespostaHttp> iniciar(Retrato retrato, ParalisacaoPostModel registro);
+    [[nodiscard]] static QCoro::Task<RespostaHttp> finalizar(Retrato retrato, ParalisacaoGetModel registro);
 
 private:
     using Passo = ConclusaoDaOperacao::Passo;
     using Seguir = ConclusaoDaOperacao::Seguir;
+
+    // What an accepted start or end leads to: the operation, by name, and its steps (none: nothing follows).
+    struct Conclusao {
+        ConclusaoDaOperacao::Nome nome;
+        QList<Passo> passos;
+    };
+    [[nodiscard]] static Conclusao depoisDoInicio(const Retrato &retrato, const QString &inicio);
+    [[nodiscard]] static Conclusao depoisDoFim(const Retrato &retrato, const ParalisacaoGetModel &fim);
+    [[nodiscard]] static QCoro::Task<RespostaHttp> escrever(const Retrato &retrato, Conclusao conclusao,
+                                                            std::function<QCoro::Task<RespostaHttp>()> escrita);
 
     // The steps, each sending what the screen held at the press.
     [[nodiscard]] static Passo fechamentoDoEncoste(Retrato retrato, QString momento);

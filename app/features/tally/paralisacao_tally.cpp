@@ -233,13 +233,12 @@ QCoro::Task<> ParalisacaoTally::enviarInicio(ParalisacaoPostModel registro, Efei
             co_return;
         }
     }
-    const RespostaHttp resposta = co_await m_api.tally().postParalisacaoModel(registro);
     const QString inicio = registro.dtinicio.value_or(QString());
-    if (retrato.guarda)
-        co_await adotarIniciada(inicio);
-    // Stored: the reason's effects follow whatever became of the screen.
-    if (tally::escritaAceita(resposta))
-        EfeitosParalisacaoTally::depoisDoInicio(retrato, inicio);
+    // Stored, the reason's effects follow the write itself, not what the screen reads back of it.
+    const RespostaHttp resposta = co_await EfeitosParalisacaoTally::iniciar(retrato, std::move(registro));
+    if (!retrato.guarda)
+        co_return;
+    co_await adotarIniciada(inicio);
     if (!retrato.guarda)
         co_return;
     [[maybe_unused]] auto dialogo = m_ui->resultado(tally::textoDaEscrita(resposta), EstiloResultado::BotaoElevado);
@@ -248,9 +247,17 @@ QCoro::Task<> ParalisacaoTally::enviarInicio(ParalisacaoPostModel registro, Efei
 
 QCoro::Task<> ParalisacaoTally::adotarIniciada(QString inicio)
 {
-    const EntregaAoDono entrega(this, lcParalisacaoTally, u"stoppage just started"_s);
-    const std::optional<Carregado<std::optional<ParalisacaoGetModel>>> lida
-        = co_await entrega(m_api.tally().getRecentParalisacao(QString::number(m_viagem.id.value_or(0))));
+    const GuardaResposta guarda(this);
+    const EntregaAoDono entrega(guarda, lcParalisacaoTally, u"stoppage just started"_s);
+    std::optional<Carregado<std::optional<ParalisacaoGetModel>>> lida;
+    try {
+        lida = co_await entrega(m_api.tally().getRecentParalisacao(QString::number(m_viagem.id.value_or(0))));
+    } catch (const std::exception &e) {
+        // A reply that does not read tells no more than one that failed.
+        qCWarning(lcParalisacaoTally) << "stoppage just started unreadable:" << e.what();
+        if (guarda)
+            lida = Carregado<std::optional<ParalisacaoGetModel>>::falha();
+    }
     if (!lida)
         co_return;
     m_fim = tally::semData.toString();
@@ -310,18 +317,8 @@ QCoro::Task<> ParalisacaoTally::finalizarCarregada(IsoDateTime agora)
         [[maybe_unused]] auto dialogo = m_ui->resultado(*recusa, EstiloResultado::BotaoElevado);
         co_return;
     }
-    ParalisacaoGetModel registro;
-    registro.id = m_aberta->id;
-    registro.idviagem = m_viagem.id;
-    registro.idmotivoparalisacao = motivo.id;
-    registro.descricaomotivoparalisacao = m_aberta->descricaomotivoparalisacao;
-    registro.dtinicio = m_aberta->dtinicio;
-    registro.observacao = m_aberta->observacao;
-    registro.idencoste = m_aberta->idencoste;
-    registro.seqencoste = m_aberta->seqencoste;
-    registro.dtfim = agora.toIsoString();
-    registro.usuario = nomeUsuario();
-    registro.responsavel = motivo.responsavel;
+    const ParalisacaoGetModel registro
+        = tally::fimDe(*m_aberta, m_viagem.id, motivo, agora.toIsoString(), nomeUsuario());
     m_inicio = tally::textoDataTally(inicio->toQDateTime());
     m_fim = tally::textoDataTally(agora.toQDateTime());
     Q_EMIT changed();
@@ -333,10 +330,8 @@ QCoro::Task<> ParalisacaoTally::finalizarCarregada(IsoDateTime agora)
 
 QCoro::Task<> ParalisacaoTally::enviarFim(ParalisacaoGetModel registro, EfeitosParalisacaoTally::Retrato retrato)
 {
-    const RespostaHttp resposta = co_await m_api.tally().putParalisacaoModelGet(registro);
-    // Ended: the reason's effects follow whatever became of the screen.
-    if (tally::escritaAceita(resposta))
-        EfeitosParalisacaoTally::depoisDoFim(retrato, registro);
+    // Ended: the reason's effects follow whatever becomes of the screen.
+    const RespostaHttp resposta = co_await EfeitosParalisacaoTally::finalizar(retrato, std::move(registro));
     if (!retrato.guarda)
         co_return;
     if (!tally::escritaAceita(resposta)) {

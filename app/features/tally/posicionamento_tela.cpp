@@ -137,12 +137,23 @@ QCoro::Task<> PosicionamentoTela::enviar(QString momento)
     const bool primeiro = !m_posicionamento;
     const QList<NfxmlTallyViagemModel> vagoes = m_vagoes;
     const GuardaResposta tela(this);
-    const QString resposta = co_await api.tally().postPosicionamentoModel(posicionamento);
-    const bool comecou = primeiro && resposta == u"OK"_s;
-    if (comecou)
-        iniciarOperacao(api, ui, posicionamento.idviagem, momento, posicionamento.usuario.value_or(QString()), vagoes);
+    // The first positioning starts the trip's operation under the client, whatever becomes of the screen.
+    const QString resposta = co_await ConclusaoDaOperacao::escrever<QString>(
+        api, ui,
+        [] {
+            return tr3(u"o início da operação da viagem"_s, u"el inicio de la operación del viaje"_s,
+                       u"the start of the trip's operation"_s);
+        },
+        [api = &api, posicionamento] { return api->tally().postPosicionamentoModel(posicionamento); },
+        [api = &api, primeiro, posicionamento, vagoes](const QString &resposta) {
+            if (!primeiro || resposta != u"OK"_s)
+                return QList<ConclusaoDaOperacao::Passo>();
+            return inicioDaOperacao(api, posicionamento.idviagem, posicionamento.dtposicionamento,
+                                    posicionamento.usuario.value_or(QString()), vagoes);
+        });
     if (!tela)
         co_return;
+    const bool comecou = primeiro && resposta == u"OK"_s;
     // The trip is positioned now: a later tap must not start its operation or its first berthing again.
     if (comecou)
         m_posicionamento = posicionamento;
@@ -151,12 +162,13 @@ QCoro::Task<> PosicionamentoTela::enviar(QString momento)
     m_pronto = !(comecou && !vagoes.isEmpty());
 }
 
-void PosicionamentoTela::iniciarOperacao(Api &api, UiPort *ui, qint64 idViagem, QString momento, QString usuario,
-                                         QList<NfxmlTallyViagemModel> vagoes)
+QList<ConclusaoDaOperacao::Passo> PosicionamentoTela::inicioDaOperacao(Api *api, qint64 idViagem, QString momento,
+                                                                       QString usuario,
+                                                                       QList<NfxmlTallyViagemModel> vagoes)
 {
     using Seguir = ConclusaoDaOperacao::Seguir;
     ConclusaoDaOperacao::Passo operacao{.nome = u"operation start"_s,
-                                        .executar = [api = &api, idViagem, momento]() -> QCoro::Task<Seguir> {
+                                        .executar = [api, idViagem, momento]() -> QCoro::Task<Seguir> {
                                             ViagemTallyModel registro;
                                             registro.id = idViagem;
                                             registro.dtiniciooperacao = momento;
@@ -165,7 +177,7 @@ void PosicionamentoTela::iniciarOperacao(Api &api, UiPort *ui, qint64 idViagem, 
                                             co_return Seguir::sim;
                                         }};
     ConclusaoDaOperacao::Passo encoste{
-        .nome = u"first berthing"_s, .executar = [api = &api, momento, usuario, vagoes]() -> QCoro::Task<Seguir> {
+        .nome = u"first berthing"_s, .executar = [api, momento, usuario, vagoes]() -> QCoro::Task<Seguir> {
             if (vagoes.isEmpty())
                 co_return Seguir::parar;
             const CreateEncosteModel primeiro
@@ -175,13 +187,7 @@ void PosicionamentoTela::iniciarOperacao(Api &api, UiPort *ui, qint64 idViagem, 
             qCInfo(lcPosicionamento) << "first berthing:" << Api::textoDaResposta(resposta).value_or(QString());
             co_return Seguir::sim;
         }};
-    ConclusaoDaOperacao::iniciar(api, ui,
-                                 [] {
-                                     return tr3(u"o início da operação da viagem"_s,
-                                                u"el inicio de la operación del viaje"_s,
-                                                u"the start of the trip's operation"_s);
-                                 },
-                                 {std::move(operacao), std::move(encoste)});
+    return {std::move(operacao), std::move(encoste)};
 }
 
 } // namespace dromik

@@ -2,6 +2,7 @@
 
 #include "Interfaces/nfxml_tally_viagem.h"
 #include "Interfaces/posicionamento.h"
+#include "components/conclusao_da_operacao.h"
 #include "escolha_tally.h"
 #include "utils/acao_ocupada.h"
 
@@ -66,10 +67,10 @@ private:
     [[nodiscard]] QCoro::Task<> carregarPosicionamento();
     [[nodiscard]] QCoro::Task<> carregarVagoes();
     [[nodiscard]] QCoro::Task<> enviar(QString momento);
-    // The trip's operation starts at the first positioning, and its first berthing opens on the first of
-    // `vagoes`: under the client, whatever becomes of the screen.
-    static void iniciarOperacao(Api &api, UiPort *ui, qint64 idViagem, QString momento, QString usuario,
-                                QList<NfxmlTallyViagemModel> vagoes);
+    // The steps of the first positioning: the trip's operation starts, and its first berthing opens on the
+    // first of `vagoes`.
+    [[nodiscard]] static QList<ConclusaoDaOperacao::Passo>
+    inicioDaOperacao(Api *api, qint64 idViagem, QString momento, QString usuario, QList<NfxmlTallyViagemModel> vagoes);
 
     AcaoOcupada *m_acao;
     Relogio m_agora = [] { return QDateTime::currentDateTime(); };

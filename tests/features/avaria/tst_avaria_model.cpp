@@ -90,6 +90,7 @@ private:
     std::mutex m_mutex;
     std::map<std::string, std::string> m_recusas; // a code → the server's refusal text
     std::string m_consultaSegura; // a sub-bay query answered only once released
+    std::string m_codigoSeguro; // a code whose report is answered only once released
     std::shared_ptr<fake::ReplyHold> m_soltar = std::make_shared<fake::ReplyHold>();
 
     void recusar(const std::string &codigo, const std::string &texto)
@@ -193,13 +194,16 @@ private Q_SLOTS:
         m_amb = std::make_unique<AmbienteDeModelo>();
         m_recusas.clear();
         m_consultaSegura.clear();
+        m_codigoSeguro.clear();
         m_soltar = std::make_shared<fake::ReplyHold>();
         m_amb->servidor.setHandler([this](const fake::RecordedRequest &r) {
             std::lock_guard trava(m_mutex);
             if (r.path() == cadastrar) {
                 const std::string codigo = nlohmann::json::parse(r.body).at("codigobarraunit").get<std::string>();
                 const auto recusa = m_recusas.find(codigo);
-                return recusa == m_recusas.end() ? textReply("OK") : textReply(recusa->second, 400);
+                const fake::ScriptedReply resposta
+                    = recusa == m_recusas.end() ? textReply("OK") : textReply(recusa->second, 400);
+                return codigo == m_codigoSeguro ? fake::heldUntilReleased(resposta, m_soltar) : resposta;
             }
             if (r.path() == subPorBloco || r.path() == subPorSub) {
                 const auto nivel = patio.find(r.query());
@@ -420,6 +424,37 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_model->processando());
         QCOMPARE(enviados(), (QStringList{u"SBX1"_s, u"SBX2"_s}));
         QCOMPARE(m_model->units(), QStringList{u"SBX9"_s});
+    }
+
+    // A run the clerk confirmed goes on when the screen is closed mid-way: every listed code is reported once,
+    // in order, and each outcome told. A choice changed during the run goes with the codes not yet sent, also
+    // after the screen is gone.
+    void aConfirmedRunOutlivesTheScreen()
+    {
+        {
+            std::lock_guard trava(m_mutex);
+            m_codigoSeguro = "SBX1";
+        }
+        recusar("SBX3", "Unit não encontrada");
+        descrever();
+        ler({u"SBX1"_s, u"SBX2"_s, u"SBX3"_s});
+        m_model->confirmar();
+        QTRY_COMPARE(m_amb->pedidos(cadastrar).size(), size_t(1));
+        escolherEm(m_model->avariaDropdown(), TipoAvaria{.id = 9, .descricao = u"Riscado"_s});
+        m_model.reset();
+        m_soltar->release();
+
+        QTRY_COMPARE(enviados(), (QStringList{u"SBX1"_s, u"SBX2"_s, u"SBX3"_s}));
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
+        QList<qint64> tipos;
+        for (const fake::RecordedRequest &pedido : m_amb->pedidos(cadastrar))
+            tipos << nlohmann::ordered_json::parse(pedido.body).at("idtipomotivoavaria").get<qint64>();
+        QCOMPARE(tipos, (QList<qint64>{3, 9, 9}));
+        const QString sucesso = u"verde 4000: Avaria Registrada com sucesso"_s;
+        QCOMPARE(m_amb->ui.toastsPorCor(), (QStringList{sucesso, sucesso}));
+        QCOMPARE(m_amb->ui.dialogos.size(), 1);
+        QCOMPARE(m_amb->ui.dialogos.front().titulo, u"Falha ao Registrar Avaria"_s);
+        QCOMPARE(m_amb->ui.dialogos.front().texto, u"Unit não encontrada"_s);
     }
 
     // The bay screen: nulls where the table has them, 0 for a bay and a sub-bay never chosen, the code trimmed

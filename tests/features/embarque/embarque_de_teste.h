@@ -193,6 +193,20 @@ protected:
         QVERIFY(!m_model->itensSequencia().at(1).estado);
     }
 
+    // The screen closes while its load is out: once the server took the load, the planner still hears of it,
+    // once, and nothing fails.
+    void umaCargaRespondidaSemATelaChegaAoPlanejador(bool daLeitura)
+    {
+        const auto carga = segurar("PUT", carregar, textReply("OK"));
+        QVERIFY(confirmarAoLer(daLeitura));
+        m_model.reset();
+        carga->release();
+        QTRY_COMPARE(pedidos(confirmarPlanejador), size_t(1));
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
+        QCOMPARE(pedidos(carregar), size_t(1));
+        QCOMPARE(m_amb->ui.toastsPorCor().filter(u"vermelho"_s), QStringList());
+    }
+
     [[nodiscard]] size_t pedidos(std::string_view caminho) const { return m_amb->pedidos(caminho).size(); }
 
     // This route answers `resposta` once the test releases the hold (at the latest when the back end stops),

@@ -124,6 +124,17 @@ private Q_SLOTS:
         umaCargaACaminhoNaoSeRepete(daLeitura, u"Saldo da Sequencia Atingido"_s);
     }
 
+    void aLoadAnsweredAfterTheScreenClosedReachesThePlanner_data() { confirmadaDe(); }
+
+    void aLoadAnsweredAfterTheScreenClosedReachesThePlanner()
+    {
+        QFETCH(bool, daLeitura);
+        criarModelo();
+        escolherSequencia();
+        m_model->setSelectedEquipamento(itv());
+        umaCargaRespondidaSemATelaChegaAoPlanejador(daLeitura);
+    }
+
     void aLoadAnsweringUnderAnotherSequenceMarksNothing_data() { confirmadaDe(); }
 
     void aLoadAnsweringUnderAnotherSequenceMarksNothing()

@@ -518,6 +518,31 @@ private Q_SLOTS:
         umaCargaACaminhoNaoSeRepete(daLeitura, u"Saldo da Sequência Atingido"_s);
     }
 
+    void aLoadAnsweredAfterTheScreenClosedReachesThePlanner_data() { confirmadaDe(); }
+
+    void aLoadAnsweredAfterTheScreenClosedReachesThePlanner()
+    {
+        QFETCH(bool, daLeitura);
+        criarModelo();
+        escolherSequencia();
+        m_amb->servidor.setReply("GET", unitsItem, jsonReply(tresLidas));
+        umaCargaRespondidaSemATelaChegaAoPlanejador(daLeitura);
+    }
+
+    // A planner that refuses the confirmation is told in the red toast with its own reason.
+    void aRefusedPlannerConfirmationIsToldWithItsReason()
+    {
+        m_amb->servidor.setReply("POST", confirmarPlanejador, textReply("Sequência bloqueada no planejador", 500));
+        criarModelo();
+        escolherSequencia();
+        QVERIFY(confirmarAoLer(true));
+        QTRY_COMPARE(pedidos(confirmarPlanejador), size_t(1));
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
+        QTRY_COMPARE(m_amb->ui.toastsPorCor().filter(u"vermelho"_s),
+                     QStringList{u"vermelho 5000: Não foi possível concluir a confirmação do embarque no "
+                                 u"planejador: Sequência bloqueada no planejador"_s});
+    }
+
     void aLoadAnsweringUnderAnotherSequenceMarksNothing_data() { confirmadaDe(); }
 
     void aLoadAnsweringUnderAnotherSequenceMarksNothing()

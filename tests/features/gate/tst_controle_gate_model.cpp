@@ -98,6 +98,8 @@ private:
     std::mutex m_mutex;
     std::map<std::string, std::string> m_units; // idNFXML -> list
     std::map<std::string, std::string> m_recusas; // plate -> refusal
+    std::string m_segurada; // the plate whose invoice call is answered only once m_soltar is released
+    std::shared_ptr<fake::ReplyHold> m_soltar = std::make_shared<fake::ReplyHold>();
 
     void abrir(const QStringList &recursos)
     {
@@ -151,6 +153,8 @@ private Q_SLOTS:
             const std::lock_guard trava(m_mutex);
             m_units.clear();
             m_recusas.clear();
+            m_segurada.clear();
+            m_soltar = std::make_shared<fake::ReplyHold>();
         }
         m_amb->servidor.setHandler([this](const fake::RecordedRequest &r) {
             const std::lock_guard trava(m_mutex);
@@ -160,8 +164,11 @@ private Q_SLOTS:
                 return jsonReply(achado == m_units.end() ? "[]" : achado->second);
             }
             if (r.path() == entradaNaNota || r.path() == saidaNaNota) {
-                const auto recusa = m_recusas.find(q.queryItemValue(u"placa"_s).toStdString());
-                return recusa == m_recusas.end() ? textReply("OK") : textReply(recusa->second, 400);
+                const std::string placa = q.queryItemValue(u"placa"_s).toStdString();
+                const auto recusa = m_recusas.find(placa);
+                const fake::ScriptedReply resposta
+                    = recusa == m_recusas.end() ? textReply("OK") : textReply(recusa->second, 400);
+                return placa == m_segurada ? fake::heldUntilReleased(resposta, m_soltar) : resposta;
             }
             if (r.path() == eventoGate)
                 return textReply("OK");
@@ -172,6 +179,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        m_soltar->release();
         m_model.reset();
         m_amb.reset();
     }
@@ -329,6 +337,45 @@ private Q_SLOTS:
         QCOMPARE(enviados.size(), size_t(1));
         QCOMPARE(consulta(enviados.front(), u"placa"_s), u"VAG0002"_s);
         QCOMPARE(m_model->entrada(), u"02/03/26 07:45:10"_s);
+    }
+
+    // Rail, three invoices, the screen closed while the first is out: the others still go, once each and in
+    // order, and a refusal among them is still told.
+    void aRailTripLeftMidWayIsGatedWhole_data()
+    {
+        QTest::addColumn<bool>("entrada");
+        QTest::newRow("gate in") << true;
+        QTest::newRow("gate out") << false;
+    }
+
+    void aRailTripLeftMidWayIsGatedWhole()
+    {
+        QFETCH(bool, entrada);
+        {
+            const std::lock_guard trava(m_mutex);
+            m_recusas["VAG0003"] = "Vagão bloqueado";
+            m_segurada = "VAG0001";
+            for (const char *id : {"1", "2", "3"})
+                m_units[id] = Json::array({{{"status", "ARMAZENADA"}, {"dtdescarga", "2026-03-02T08:00:00"}}}).dump();
+        }
+        carregar(1, Json::array({nota(1, 1, u"VAG0001"_s), nota(2, 1, u"VAG0002"_s), nota(3, 1, u"VAG0003"_s)}));
+        QVERIFY(entrada || m_model->gateOutPronto());
+        const char *caminho = entrada ? entradaNaNota : saidaNaNota;
+
+        QCoro::Task<> gate = entrada ? m_model->executarGateIn() : m_model->executarGateOut();
+        QTRY_COMPARE(escritas(caminho).size(), size_t(1));
+        m_model.reset();
+        m_soltar->release();
+        aguardar(std::move(gate));
+        QTRY_COMPARE(escritas(caminho).size(), size_t(3));
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
+        QStringList placas;
+        for (const fake::RecordedRequest &r : escritas(caminho))
+            placas << consulta(r, u"placa"_s);
+        QCOMPARE(placas, (QStringList{u"VAG0001"_s, u"VAG0002"_s, u"VAG0003"_s}));
+        QCOMPARE(m_amb->ui.dialogos.size(), 1);
+        QCOMPARE(m_amb->ui.dialogos.first().titulo + u": "_s + m_amb->ui.dialogos.first().texto,
+                 u"Erro: Vagão bloqueado"_s);
     }
 
     // A road trip for which no schedule is found: in as a gate event of no plate at the chosen gate, out

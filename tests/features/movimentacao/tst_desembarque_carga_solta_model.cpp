@@ -339,7 +339,9 @@ private Q_SLOTS:
                             {"quantidade", 60},      {"placaveiculo", "ABC1D23"}, {"placacarreta", "XYZ9K87"},
                             {"usuario", "Ana Souza"}};
         QCOMPARE(QString::fromStdString(desembarques().front().body), QString::fromStdString(esperado.dump()));
-        QCOMPARE(registros(), std::vector<std::string>{"POST " + registrarPrefixo + "501/true"});
+        // The registration is the client's: it runs on after the screen's action ended.
+        QTRY_COMPARE(registros(), std::vector<std::string>{"POST " + registrarPrefixo + "501/true"});
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{toastSucesso});
         QVERIFY(!m_model->processando());
 
@@ -440,6 +442,7 @@ private Q_SLOTS:
         m_respostaRegistro = registro.toStdString();
         formCompleto();
         confirmarComSim();
+        QTRY_VERIFY(m_amb->pedidosNoAr().isEmpty());
         QCOMPARE(m_amb->ui.toastsPorCor(), toasts);
         QCOMPARE(registros().size(), size_t(registrosEsperados));
         QCOMPARE(m_model->saldo(), saldo);
@@ -459,8 +462,8 @@ private Q_SLOTS:
         m_model->setQuantidade(u"0"_s);
         confirmarComSim();
         QCOMPARE(desembarques().size(), size_t(2));
-        QCOMPARE(registros().size(), size_t(2));
-        QVERIFY(!m_model->selectedRemessa());
+        QTRY_COMPARE(registros().size(), size_t(2));
+        QTRY_VERIFY(!m_model->selectedRemessa());
     }
 
     // While the post is out the flag is up and a press does nothing; the registration runs with it down.

@@ -338,6 +338,41 @@ private Q_SLOTS:
         QCOMPARE(log.linhas().filter(u"dromik.conclusao:"_s).filter(u" failed:"_s).size(), toasts.size());
     }
 
+    // The reason's effects follow the stored start, not what the screen reads back of it: a read-back that
+    // fails or does not read still lets them go, and the start's own answer is shown; the screen shows no
+    // stoppage it could not read as open.
+    void theEffectsFollowTheStoredStartWhateverItsReadBack_data()
+    {
+        QTest::addColumn<int>("motivo"); // the reason entry
+        QTest::addColumn<bool>("ilegivel"); // the read-back answers what does not read, else it fails
+        QTest::addColumn<QStringList>("esperadas");
+
+        const QStringList manobra{post(), u"PUT Encoste"_s};
+        const QStringList fechamento{post(), u"PUT Descarga"_s};
+        QTest::newRow("manoeuvre start, read-back failed") << 1 << false << manobra;
+        QTest::newRow("manoeuvre start, read-back unreadable") << 1 << true << manobra;
+        QTest::newRow("closing start, read-back failed") << 3 << false << fechamento;
+        QTest::newRow("closing start, read-back unreadable") << 3 << true << fechamento;
+    }
+
+    void theEffectsFollowTheStoredStartWhateverItsReadBack()
+    {
+        QFETCH(int, motivo);
+        QFETCH(bool, ilegivel);
+        QFETCH(QStringList, esperadas);
+        cenario(u"dois"_s);
+        auto tela = aberta();
+        tela->motivos()->escolher(motivo);
+        m_amb->servidor.setReply(
+            "GET", recente, ilegivel ? jsonReply(R"({"id": "noventa", "idviagem": 601})") : textReply("falhou", 500));
+        tela->iniciar();
+        QTRY_COMPARE(escritas(), esperadas);
+        QTRY_VERIFY(resultados().contains(u"resultado: OK"_s));
+        QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());
+        QCOMPARE(escritas(), esperadas);
+        QCOMPARE(tela->textoInicio(), tally::semData);
+    }
+
     // What a start sends: the clock's microseconds only when not zero, the last berthing held and their
     // number, the observation also when its field is hidden.
     void aStartSendsTheMomentToTheMicrosecond_data()
