@@ -7,9 +7,9 @@ import QtQuick.Layouts
 import Dromik
 
 // What the open SearchableDropdown shows, in its menu and in its dialog alike: the search box, the
-// loading bar and the list. The list takes the taps itself, so screens' delegates only draw. Its scroll
-// position goes to the controller and comes back when the entries of a new opening arrive; reaching the
-// end asks for the next page.
+// loading bar and the list, or the failure of its load. The list takes the taps itself, so screens'
+// delegates only draw. Its scroll position goes to the controller and comes back when the entries of a new
+// opening arrive; reaching the end asks for the next page.
 FocusScope {
     id: painel
 
@@ -89,7 +89,8 @@ FocusScope {
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredHeight: Math.max(lista.contentHeight, vazio.visible ? 56 : 0) + 8
+            Layout.preferredHeight: Math.max(lista.contentHeight, vazio.visible ? 56 : 0,
+                                             falha.visible ? falha.implicitHeight + 16 : 0) + 8
             Layout.minimumHeight: 56
 
             ListView {
@@ -132,9 +133,27 @@ FocusScope {
             Label {
                 id: vazio
                 anchors.centerIn: parent
-                visible: painel.ativo && painel.controller !== null && !painel.controller.carregando && lista.count === 0
+                visible: painel.ativo && painel.controller !== null && !painel.controller.carregando
+                         && !painel.controller.falhou && lista.count === 0
                 text: L.t("Nenhum item encontrado", "Ningún elemento encontrado", "No items found")
                 color: painel.Material.hintTextColor
+            }
+
+            // A list that failed to load is no empty list: the clerk is told, and a retry (or the next
+            // opening) loads it again.
+            FalhaCarregar {
+                id: falha
+                objectName: "falhaDropdown"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.leftMargin: 16
+                anchors.rightMargin: 8
+                visible: painel.ativo && painel.controller !== null && painel.controller.falhou
+                onTentar: {
+                    if (painel.controller)
+                        painel.controller.abrir()
+                }
             }
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/api.h"
+#include "utils/carregado.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -23,11 +24,13 @@ template<class R> QCoro::Task<QList<R>> listaPronta(QList<R> lista)
     co_return lista;
 }
 
-// An endpoint's list for a drop-down, which only shows it: a failed lookup leaves the popup empty, and nothing
-// is chosen from it.
+// An endpoint's list for a drop-down: a failed lookup raises, so the popup says the list failed to load
+// instead of showing it empty, and nothing is chosen from it.
 template<class R> QCoro::Task<QList<R>> soALista(QCoro::Task<Carregado<QList<R>>> chamada)
 {
-    co_return co_await std::move(chamada);
+    const Carregado<QList<R>> lista = co_await std::move(chamada);
+    exigirCarga(lista, "the drop-down's list");
+    co_return lista;
 }
 
 namespace detalhe {

@@ -62,9 +62,13 @@ void DropdownBusca::setPosicaoRolagem(qreal posicao)
     Q_EMIT posicaoRolagemChanged();
 }
 
-void DropdownBusca::setCarregando(bool carregando)
+void DropdownBusca::setCarregando(bool carregando, bool falhou)
 {
-    definirPropriedade(this, m_carregando, carregando, &DropdownBusca::carregandoChanged);
+    if (m_carregando == carregando && m_falhou == falhou)
+        return;
+    m_carregando = carregando;
+    m_falhou = falhou;
+    Q_EMIT carregandoChanged();
 }
 
 void DropdownBusca::setTemMais(bool temMais)
@@ -138,10 +142,11 @@ QCoro::Task<> DropdownBusca::carregar(QString busca, qsizetype inicio)
 void DropdownBusca::receber(Pagina pagina, qsizetype inicio, bool falhou)
 {
     if (falhou) {
-        // A partial list would pass for the whole one: an empty one tells the clerk to try again.
+        // A partial list would pass for the whole one: none is shown, and the clerk is told it failed.
         m_carregadas.clear();
         m_itens->definir({});
         setTemMais(false);
+        setCarregando(false, true);
     } else {
         setTemMais(m_tamanhoPagina > 0 && pagina.size() >= m_tamanhoPagina);
         atualizarEscolhida(pagina);
@@ -151,8 +156,8 @@ void DropdownBusca::receber(Pagina pagina, qsizetype inicio, bool falhou)
             m_itens->definir(std::move(visiveis));
         else
             m_itens->acrescentar(visiveis);
+        setCarregando(false);
     }
-    setCarregando(false);
     if (inicio == 0)
         Q_EMIT recarregada();
 }

@@ -32,6 +32,8 @@ class DropdownBusca : public QObject
     Q_PROPERTY(dromik::ItensDropdown *escolha READ escolha CONSTANT)
     Q_PROPERTY(QString busca READ busca WRITE setBusca NOTIFY buscaChanged)
     Q_PROPERTY(bool carregando READ carregando NOTIFY carregandoChanged)
+    // The last load failed: the list shown is no answer of the server's. The next opening loads again.
+    Q_PROPERTY(bool falhou READ falhou NOTIFY carregandoChanged)
     // The last page came full: scrolling to the end may ask for the next one.
     Q_PROPERTY(bool temMais READ temMais NOTIFY temMaisChanged)
     Q_PROPERTY(bool temEscolha READ temEscolha NOTIFY escolhaChanged)
@@ -70,6 +72,7 @@ public:
     [[nodiscard]] QString busca() const { return m_busca; }
     void setBusca(const QString &busca);
     [[nodiscard]] bool carregando() const { return m_carregando; }
+    [[nodiscard]] bool falhou() const { return m_falhou; }
     [[nodiscard]] bool temMais() const { return m_temMais; }
     [[nodiscard]] bool temEscolha() const { return m_escolhida.has_value(); }
     [[nodiscard]] bool escolhaVazia() const { return m_escolhida && m_escolhida->vazia; }
@@ -116,7 +119,7 @@ private:
     void definirEscolha(std::optional<EntradaDropdown> entrada);
     // The chosen entry as a fresh page has it, when the page holds it.
     void atualizarEscolhida(const Pagina &pagina);
-    void setCarregando(bool carregando);
+    void setCarregando(bool carregando, bool falhou = false);
     void setTemMais(bool temMais);
 
     ItensDropdown *m_itens;
@@ -133,6 +136,7 @@ private:
     GeracaoEscolha m_carga; // one per load from offset 0 and per closing: older answers are dropped
     bool m_aberto = false;
     bool m_carregando = false;
+    bool m_falhou = false;
     bool m_temMais = false;
     qreal m_posicaoRolagem = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_embarque.h"
+#include "components/carregador_api.h"
 #include "localization/tr3.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ EntradaDropdown entradaSequencia(const ItemEmbarque &item, const QString &rotulo
 
 QCoro::Task<QList<EmbarqueOperacao>> carregarEmbarques(Api *api)
 {
-    QList<EmbarqueOperacao> embarques = co_await api->embarque().CarregarEmbarques();
+    QList<EmbarqueOperacao> embarques = co_await soALista(api->embarque().CarregarEmbarques());
     std::stable_sort(embarques.begin(), embarques.end(),
                      [](const EmbarqueOperacao &a, const EmbarqueOperacao &b) { return a.id < b.id; });
     co_return embarques;

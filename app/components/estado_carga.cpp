@@ -4,11 +4,27 @@
 #include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
+#include <QCoroSignal>
+
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace dromik {
+
+void FimDaCarga::terminar(bool sucesso)
+{
+    m_terminada = true;
+    m_sucesso = sucesso;
+    Q_EMIT terminou();
+}
+
+QCoro::Task<bool> FimDaCarga::aguardar(std::shared_ptr<FimDaCarga> fim)
+{
+    if (!fim->m_terminada)
+        co_await qCoro(fim.get(), &FimDaCarga::terminou);
+    co_return fim->m_sucesso;
+}
 
 EstadoCarga::EstadoCarga(QString nome, Carga carga, UiPort *ui, QObject *parent, Desfecho desfecho)
     : QObject(parent)
@@ -56,6 +72,9 @@ QCoro::Task<bool> EstadoCarga::garantir()
 {
     if (!m_carregando && !m_falhou)
         co_return true;
+    // Starting it again would run the same request twice, and its answer would land twice.
+    if (m_carregando)
+        co_return co_await FimDaCarga::aguardar(m_fim);
     const std::optional<ResultadoAcao> resultado = co_await executar(false);
     co_return resultado && resultado->sucesso;
 }
@@ -64,6 +83,9 @@ QCoro::Task<std::optional<ResultadoAcao>> EstadoCarga::executar(bool mostrar)
 {
     m_geracao.avancar();
     const EntregaAoDono entrega(this, lcAcaoTela, m_nome, m_geracao, u"a newer load took over"_s);
+    // Kept by this frame: those waiting for this run are woken however it ends, even once this object is gone.
+    const auto fim = std::make_shared<FimDaCarga>();
+    m_fim = fim;
     definir(true, false);
     // Copies in this frame: the load may outlive this object.
     const Carga carga = m_carga;
@@ -73,11 +95,15 @@ QCoro::Task<std::optional<ResultadoAcao>> EstadoCarga::executar(bool mostrar)
     auto resultado = std::make_shared<ResultadoAcao>(ResultadoAcao::falha(std::nullopt));
     QCoro::Task<> carregando
         = executarAcao(this, m_nome, [carga, resultado]() -> QCoro::Task<> { *resultado = co_await carga(); });
-    if (!co_await entrega(std::move(carregando)))
+    if (!co_await entrega(std::move(carregando))) {
+        fim->terminar(false);
         co_return ResultadoAcao::ignorado();
+    }
     definir(false, !resultado->sucesso && !resultado->ignorada);
     if (mostrar && ui)
         mostrarDesfecho(*ui, desfecho, *resultado);
+    // Last: a step woken here may end the owner.
+    fim->terminar(resultado->sucesso);
     co_return *resultado;
 }
 

@@ -8,11 +8,30 @@
 #include <QString>
 #include <QtQmlIntegration>
 
+#include <memory>
 #include <optional>
 
 namespace dromik {
 
 class UiPort;
+
+// The end of one run of a load, for the steps that wait for a load already running.
+class FimDaCarga : public QObject
+{
+    Q_OBJECT
+
+public:
+    void terminar(bool sucesso);
+    // Whether the run held; false too when a later choice took over or the owner went.
+    [[nodiscard]] static QCoro::Task<bool> aguardar(std::shared_ptr<FimDaCarga> fim);
+
+Q_SIGNALS:
+    void terminou();
+
+private:
+    bool m_terminada = false;
+    bool m_sucesso = false;
+};
 
 // A load the clerk waits for (a screen's lists at opening, the data of a choice): whether it runs, whether
 // the last one failed, and the retry the screen offers. A failure is also told as the Desfecho says (a red
@@ -51,9 +70,9 @@ public:
     void parar();
 
     // For a step that depends on the load (a read checked against it, a press that sends what it holds): a load
-    // that failed, or one still running, is started again and waited for, its outcome not shown (the step tells
-    // the clerk). True once the load holds: at once when it did, false when it failed again or a later choice took
-    // over.
+    // still running is waited for, never started twice; one that failed is started again and waited for, its
+    // outcome not shown (the step tells the clerk). True once the load holds: at once when it did, false when it
+    // failed or a later choice took over.
     [[nodiscard]] QCoro::Task<bool> garantir();
 
 Q_SIGNALS:
@@ -68,6 +87,7 @@ private:
     UiPort *m_ui;
     Desfecho m_desfecho;
     GeracaoEscolha m_geracao; // each load, and each stop, starts a new one
+    std::shared_ptr<FimDaCarga> m_fim; // of the latest load started
     bool m_carregando = false;
     bool m_falhou = false;
 };

@@ -1,5 +1,7 @@
 #include "tela_de_leitura.h"
 
+#include "Interfaces/record/record_error.h"
+#include "api/api_errors.h"
 #include "components/estado_carga.h"
 #include "components/ui_port.h"
 #include "components/unit_input_controller.h"
@@ -170,9 +172,27 @@ QCoro::Task<> TelaDeLeitura::prepararEEnviar(QString codigo, bool digitada)
     const EntregaAoDono entrega(this, lcLeitura, u"check of the read of %1"_s.arg(codigo));
     const Leitura leitura{.codigo = std::move(codigo), .digitada = digitada, .guarda = guarda()};
     if (m_variante.politicaDeLeitura().consultar) {
+        const GuardaResposta dono(this);
         // Named: g++ 12 mishandles temporaries inside a co_await expression.
         QCoro::Task<std::optional<QString>> consulta = m_variante.consultarLeitura(leitura);
-        const std::optional<std::optional<QString>> recusa = co_await entrega(std::move(consulta));
+        std::optional<std::optional<QString>> recusa;
+        bool ilegivel = false;
+        try {
+            recusa = co_await entrega(std::move(consulta));
+        } catch (const RespostaInvalida &e) {
+            qCWarning(lcLeitura) << "lookup of" << leitura.codigo << "unreadable:" << e.what();
+            ilegivel = true;
+        } catch (const RecordError &e) {
+            qCWarning(lcLeitura) << "lookup of" << leitura.codigo << "unreadable:" << e.what();
+            ilegivel = true;
+        }
+        // An answer that does not read is a failed lookup, as a server error is: refused aloud, never dropped
+        // in silence.
+        if (ilegivel) {
+            if (!dono)
+                co_return;
+            recusa = std::optional<QString>(textoFalhaAoCarregar());
+        }
         if (!recusa)
             co_return;
         if (*recusa) {

@@ -19,6 +19,8 @@
 #include "features/recebimento/caminhos_recebimento.h"
 #include "features/recebimento/veiculos_de_teste.h"
 #include "features/tally/paralisacao_de_teste.h"
+#include "movimentacao_brask_model.h"
+#include "movimentacao_model.h"
 #include "novo_recebimento_model.h"
 #include "paralisacao_tally.h"
 #include "posicionamento_multiencoste_tela.h"
@@ -256,6 +258,38 @@ public:
 
 private:
     std::unique_ptr<ConsultaUnitModel> m_model;
+};
+
+// --- lot movement (and its Brask variant): each read is looked up before it is moved
+
+class CenaMovimentacao : public Cena
+{
+public:
+    static constexpr const char *mover = "/recebimentocrud/api/DromikRecebimento/MovimentacaoTrocarLoteArmazenagem";
+    static constexpr const char *moverBrask
+        = "/recebimentocrud/api/DromikRecebimento/MovimentacaoTrocarLoteArmazenagemBrask";
+
+    CenaMovimentacao(AmbienteDeModelo &amb, bool brask)
+    {
+        if (brask)
+            m_model = std::make_unique<MovimentacaoBraskModel>(amb.servicos());
+        else
+            m_model = std::make_unique<MovimentacaoModel>(amb.servicos());
+        amb.servidor.setReply("PUT", brask ? moverBrask : mover, textReply("OK"));
+    }
+
+    void abrir() override
+    {
+        Lote l;
+        l.id = 7;
+        m_model->setSelectedLote(l);
+        m_model->setProduto(Produto{.id = 301, .descricao = u"Bobina de aço"_s});
+    }
+
+    void tentar() override { aguardar(m_model->onEnterUnit(u"SBX0000005"_s)); }
+
+private:
+    std::unique_ptr<MovimentacaoBase> m_model;
 };
 
 // --- bay unit receiving: a read is checked against the chosen invoice's balance
@@ -763,6 +797,12 @@ const QList<Caso> &casos()
          jsonReply(lista(veiculo(9, 2, 3, 2).toJson())), "PUT", CenaRecebimentoUnitario::coletarUnitario,
          R"("codigobarraunit":"SBX0000005")", false,
          [](AmbienteDeModelo &amb) { return std::make_unique<CenaRecebimentoUnitario>(amb); }},
+        {"lot movement: the unit, unreadable", "/recebimentoread/api/Dromik/GetConsultaDromikUnit",
+         jsonReply(R"([{"unit":"SBX0000005","material":"Bobina de aço"}])"), "PUT", CenaMovimentacao::mover, "", false,
+         [](AmbienteDeModelo &amb) { return std::make_unique<CenaMovimentacao>(amb, false); }, ilegivel},
+        {"Brask movement: the unit, unreadable", "/recebimentoread/api/Dromik/GetConsultaDromikUnit",
+         jsonReply(R"([{"unit":"SBX0000005","material":"Bobina de aço"}])"), "PUT", CenaMovimentacao::moverBrask, "",
+         false, [](AmbienteDeModelo &amb) { return std::make_unique<CenaMovimentacao>(amb, true); }, ilegivel},
         {"unit lookup: the unit", "/recebimentoread/api/Dromik/GetConsultaDromikUnit",
          jsonReply(R"([{"codigobarra":"SBX0000005","material":"Celulose"}])"), "", "", "", false,
          [](AmbienteDeModelo &amb) { return std::make_unique<CenaConsultaUnit>(amb); }},

@@ -1,5 +1,6 @@
 // The drop-down loader built from an endpoint: with a client it asks that endpoint with the fixed arguments,
-// and for a page the search text, offset and page size after them, as often as the list opens.
+// and for a page the search text, offset and page size after them, as often as the list opens; a failed
+// lookup raises.
 #include "Interfaces/bloco.h"
 #include "Interfaces/nfmanual.h"
 #include "api/api_cadastro.h"
@@ -67,6 +68,7 @@ class TestCarregadorApi : public QObject
 private Q_SLOTS:
     void comCliente_data();
     void comCliente();
+    void aFailedLookupRaises();
 };
 
 void TestCarregadorApi::comCliente_data()
@@ -120,6 +122,17 @@ void TestCarregadorApi::comCliente()
         QCOMPARE(QString::fromStdString(recebido.path()), caminho);
         QCOMPARE(QString::fromStdString(recebido.query()), consulta);
     }
+}
+
+// A lookup that failed raises: the list then says it failed to load, never that there is nothing to choose.
+void TestCarregadorApi::aFailedLookupRaises()
+{
+    fake::FakeBackend servidor;
+    servidor.setDefaultReply(fake::textReply("servidor caiu", 500));
+    ApiDeTeste cliente(QString::fromStdString(servidor.baseUrl()));
+    const CarregadorApi<Bloco> carregador
+        = carregadorDe(cliente.api, &Api::cadastro, &ApiCadastro::getBlocoById, qint64(5));
+    QVERIFY_THROWS_EXCEPTION(FalhaDeCarga, static_cast<void>(aguardar(carregador(QString(), 0))));
 }
 
 DROMIK_TEST_GUILESS_MAIN(TestCarregadorApi)

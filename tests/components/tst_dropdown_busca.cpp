@@ -584,6 +584,7 @@ private Q_SLOTS:
         QCOMPARE(titulos(*dropdown.itens()), QStringList());
         QVERIFY(!dropdown.carregando());
         QVERIFY(!dropdown.temMais());
+        QVERIFY(dropdown.falhou()); // told as a failure, never as an empty list
 
         // Nothing is stuck: the next opening loads.
         servidor.falharEm.reset();
@@ -591,6 +592,7 @@ private Q_SLOTS:
         dropdown.setCarregador(servidor.carregador(), 2);
         dropdown.abrir();
         QCOMPARE(titulos(*dropdown.itens()), (QStringList{u"1"_s, u"2"_s}));
+        QVERIFY(!dropdown.falhou());
     }
 
     void destruidaComCargaPendente_data()

@@ -1,7 +1,8 @@
 // The action runner that owns a screen's busy flag: a second start while it runs is refused (or counted, for
 // steps that may overlap), the flag clears on every way an action ends, each change is notified, and nothing
 // runs on a runner that is gone. An action with a result has it shown as told; a load keeps its state, a
-// reload waited for gives its choice's result, and a load left behind changes nothing.
+// reload waited for gives its choice's result, a step waits for the load running, and a load left behind
+// changes nothing.
 #include "components/estado_carga.h"
 #include "support/captura_de_log.h"
 #include "support/fake_ui_port.h"
@@ -77,7 +78,7 @@ QCoro::Task<ResultadoAcao> terminarAvisando(Portao *portao, Saida saida, bool *t
 }
 
 // Keeps what a task with a result gives once it ends.
-QCoro::Task<> guardar(QCoro::Task<ResultadoAcao> tarefa, std::optional<ResultadoAcao> *destino)
+template<class T> QCoro::Task<> guardar(QCoro::Task<T> tarefa, std::optional<T> *destino)
 {
     destino->emplace(co_await std::move(tarefa));
 }
@@ -451,6 +452,62 @@ private Q_SLOTS:
         QVERIFY(!estado->falhou());
         QVERIFY(ui.eventos.isEmpty());
         segundo.abrir();
+    }
+
+    // A step that depends on a load still running waits for that very run: nothing is asked twice, and every
+    // step waiting gets the run's end: false when it failed, or when a stop, a newer load or the owner's end
+    // left it behind.
+    void aStepWaitsForTheLoadRunning_data()
+    {
+        QTest::addColumn<Saida>("saida");
+        QTest::addColumn<QString>("enquantoCarrega");
+        QTest::addColumn<bool>("garantida");
+        QTest::newRow("it loads") << Saida::Sucesso << QString() << true;
+        QTest::newRow("it fails") << Saida::FalhaDoServidor << QString() << false;
+        QTest::newRow("it raises") << Saida::Excecao << QString() << false;
+        QTest::newRow("stopped") << Saida::Sucesso << u"parar"_s << false;
+        QTest::newRow("a newer load") << Saida::Sucesso << u"recarregar"_s << false;
+        QTest::newRow("the owner gone") << Saida::Sucesso << u"dono"_s << false;
+    }
+
+    void aStepWaitsForTheLoadRunning()
+    {
+        QFETCH(Saida, saida);
+        QFETCH(QString, enquantoCarrega);
+        QFETCH(bool, garantida);
+        FakeUiPort ui;
+        auto dono = std::make_unique<QObject>();
+        Portao portao;
+        Portao outro;
+        int cargas = 0;
+        auto *estado = new EstadoCarga(
+            u"lists"_s,
+            [&] {
+                ++cargas;
+                return terminar(&portao, saida);
+            },
+            &ui, dono.get());
+        QVERIFY(estado->carregar());
+
+        std::optional<bool> primeira;
+        std::optional<bool> segunda;
+        auto a = guardar(estado->garantir(), &primeira);
+        auto b = guardar(estado->garantir(), &segunda);
+        QCOMPARE(cargas, 1);
+        if (enquantoCarrega == u"parar")
+            estado->parar();
+        else if (enquantoCarrega == u"recarregar")
+            estado->recarregar([&] { return terminar(&outro, Saida::Sucesso); });
+        else if (enquantoCarrega == u"dono")
+            dono.reset();
+        QVERIFY(!primeira && !segunda);
+
+        portao.abrir();
+        QTRY_VERIFY(primeira && segunda);
+        QCOMPARE(*primeira, garantida);
+        QCOMPARE(*segunda, garantida);
+        QCOMPARE(cargas, 1);
+        outro.abrir();
     }
 
     void aLoadWhoseOwnerIsGoneEndsQuietly()

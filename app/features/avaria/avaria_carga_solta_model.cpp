@@ -22,7 +22,7 @@ namespace {
 // Asked with the product of the moment the list opens: 0 before an origin sub-bay is chosen.
 QCoro::Task<QList<Bloco>> vaosAvaria(Api *api, qint64 idProduto)
 {
-    co_return co_await api->cadastro().GetVaoAvariaByIdProduto(idProduto);
+    co_return co_await soALista(api->cadastro().GetVaoAvariaByIdProduto(idProduto));
 }
 
 EntradaDropdown entradaSubBloco(const AvariaCargaSoltas &subBloco)

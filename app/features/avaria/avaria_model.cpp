@@ -161,7 +161,7 @@ void AvariaModel::setSelectedBloco(const Bloco &bloco)
 QCoro::Task<QList<EmbarqueOperacao>> AvariaModel::carregarEmbarques()
 {
     Api &api = m_api;
-    QList<EmbarqueOperacao> embarques = co_await api.embarque().CarregarEmbarques();
+    QList<EmbarqueOperacao> embarques = co_await soALista(api.embarque().CarregarEmbarques());
     std::ranges::sort(embarques, {}, &EmbarqueOperacao::id);
     co_return embarques;
 }

@@ -2,6 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_estufagem.h"
+#include "components/carregador_api.h"
 #include "components/ui_port.h"
 #include "consolidacao_unificada_model.h"
 #include "localization/tr3.h"
@@ -44,7 +45,7 @@ bool contem(const QString &texto, const QString &busca)
 // Refetched at every opening and search, then kept by the search text.
 QCoro::Task<QList<BookingConsolidado>> carregarLinhas(Api *api, QString busca)
 {
-    QList<BookingConsolidado> linhas = co_await api->estufagem().GetBookingConsolidados();
+    QList<BookingConsolidado> linhas = co_await soALista(api->estufagem().GetBookingConsolidados());
     linhas.removeIf(
         [&busca](const BookingConsolidado &l) { return !ConsolidacaoUnificadaEscolhas::linhaNaBusca(l, busca); });
     co_return linhas;

@@ -2,6 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_estufagem.h"
+#include "components/carregador_api.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,7 +12,7 @@ namespace {
 
 QCoro::Task<QList<BookingConsolidado>> carregarLinhas(Api *api, QString busca)
 {
-    QList<BookingConsolidado> linhas = co_await api->estufagem().GetBookingConsolidados();
+    QList<BookingConsolidado> linhas = co_await soALista(api->estufagem().GetBookingConsolidados());
     linhas.removeIf([&busca](const BookingConsolidado &l) { return !linhaDoPlanoNaBusca(l, busca); });
     co_return linhas;
 }

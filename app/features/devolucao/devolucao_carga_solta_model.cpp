@@ -32,7 +32,7 @@ constexpr int duracaoToastMs = 2000;
 // Asked with the cargo line's product of the moment the list opens.
 QCoro::Task<QList<Bloco>> vaosDoProduto(Api *api, qint64 idProduto)
 {
-    co_return co_await api->cadastro().GetVaoExcetoAvariaByFiltro(idProduto);
+    co_return co_await soALista(api->cadastro().GetVaoExcetoAvariaByFiltro(idProduto));
 }
 
 // An entry shown by one text of the record: the voyage number of an operation, the shipment of a line.

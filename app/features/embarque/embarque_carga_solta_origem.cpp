@@ -29,7 +29,7 @@ void EmbarqueCargaSoltaOrigem::ligarDropdowns()
     // The product of the cargo line chosen when the list opens.
     m_quadras.setCarregador([this, api = &m_api](QString, qsizetype) -> QCoro::Task<QList<Bloco>> {
         const qint64 idproduto = m_idproduto;
-        co_return co_await api->cadastro().getVaoExcetoAvariaByFiltro(idproduto);
+        co_return co_await soALista(api->cadastro().getVaoExcetoAvariaByFiltro(idproduto));
     });
     m_quadras.setAoEscolher([this](const std::optional<Bloco> &quadra) {
         if (!m_mostrando && quadra)

@@ -2,6 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_embarque.h"
+#include "components/carregador_api.h"
 #include "localization/tr3.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ EntradaDropdown entradaSequenciaComRemessa(const ItemEmbarque &item, const QStri
 
 QCoro::Task<QList<PlacasSemirreboqueEmbarque>> carregarPlacas(Api *api, QString busca)
 {
-    const QList<PlacasSemirreboqueEmbarque> todas = co_await api->embarque().GetPlacasSemirreboqueByData();
+    const QList<PlacasSemirreboqueEmbarque> todas = co_await soALista(api->embarque().GetPlacasSemirreboqueByData());
     QList<PlacasSemirreboqueEmbarque> placas;
     const QString procurada = busca.toUpper();
     for (const PlacasSemirreboqueEmbarque &placa : todas)

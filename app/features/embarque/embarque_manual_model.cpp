@@ -6,6 +6,7 @@
 #include "api/api_errors.h"
 #include "api/api_produto.h"
 #include "class/sessao_usuario.h"
+#include "components/carregador_api.h"
 #include "components/estado_carga.h"
 #include "components/ui_port.h"
 #include "embarque_entradas.h"
@@ -40,7 +41,7 @@ const QString ok = u"OK"_s;
 // Only ITVs carry units to the ship.
 QCoro::Task<QList<Equipamento>> carregarItvs(Api *api)
 {
-    const QList<Equipamento> equipamentos = co_await api->embarque().CarregarEquipamentos();
+    const QList<Equipamento> equipamentos = co_await soALista(api->embarque().CarregarEquipamentos());
     QList<Equipamento> itvs;
     for (const Equipamento &e : equipamentos)
         if (e.idtipoequipamento == 1)

@@ -2,6 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_embarque.h"
+#include "components/carregador_api.h"
 #include "components/ui_port.h"
 #include "embarque_terno_model.h"
 #include "utils/acao_ocupada.h"
@@ -37,7 +38,7 @@ int numeroDoTerno(const Terno &terno)
 // Fetched at every opening of the list.
 QCoro::Task<QList<Terno>> carregarTernos(Api *api)
 {
-    QList<Terno> ternos = co_await api->embarque().CarregarTernos();
+    QList<Terno> ternos = co_await soALista(api->embarque().CarregarTernos());
     co_return TarefaDoTerno::ordenarTernos(std::move(ternos));
 }
 

@@ -103,6 +103,8 @@ TelaFeature {
                 visible: screen.modo === EstornoSobraSubBlocoModel.COLETA_SOBRA && screen.model.mostrarSobra
                 nome: screen.model.nomeSobra
                 saldo: screen.model.textoSaldoSobra
+                desatualizado: screen.model.saldoDesatualizado
+                onTentar: screen.model.atualizarSaldoSobra()
             }
 
             SearchableDropdown {

@@ -158,7 +158,7 @@ QCoro::Task<> EstornoBraskModel::setEstorno()
 QCoro::Task<QList<Lote>> EstornoBraskModel::carregarLotes()
 {
     Api &api = m_api;
-    co_return co_await api.cadastro().CarregarLoteByIdBloco(m_bloco ? m_bloco->id : 0);
+    co_return co_await soALista(api.cadastro().CarregarLoteByIdBloco(m_bloco ? m_bloco->id : 0));
 }
 
 } // namespace dromik

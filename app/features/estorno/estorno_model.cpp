@@ -132,7 +132,7 @@ QCoro::Task<> EstornoModel::setEstorno()
 QCoro::Task<QList<Lote>> EstornoModel::carregarLotes()
 {
     Api &api = m_api;
-    co_return co_await api.cadastro().CarregarLoteByIdBloco(m_bloco.id);
+    co_return co_await soALista(api.cadastro().CarregarLoteByIdBloco(m_bloco.id));
 }
 
 } // namespace dromik

@@ -10,6 +10,7 @@
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
+#include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 
 #include <QLoggingCategory>
@@ -91,6 +92,7 @@ void EstornoSobraSubBlocoModel::setDevolucaoColetaModo(int modo)
 void EstornoSobraSubBlocoModel::limparCampos()
 {
     m_escolhaVao.avancar();
+    m_saldoDesatualizado = false;
     m_cadeia->limpar();
     m_bloco.reset();
     m_subBloco.reset();
@@ -132,6 +134,7 @@ void EstornoSobraSubBlocoModel::blocoEscolhido()
 {
     // The chain has let the sub-bay go with the bay it belonged to.
     m_escolhaVao.avancar();
+    m_saldoDesatualizado = false;
     m_bloco = m_cadeia->blocos().escolhido();
     m_subBloco.reset();
     Q_EMIT changed();
@@ -140,6 +143,7 @@ void EstornoSobraSubBlocoModel::blocoEscolhido()
 void EstornoSobraSubBlocoModel::subBlocoEscolhido(qint64 id)
 {
     m_escolhaVao.avancar();
+    m_saldoDesatualizado = false;
     const auto procurar = [id](const QList<Bloco> &nivel) -> std::optional<Bloco> {
         for (const Bloco &bloco : nivel)
             if (bloco.id == id)
@@ -240,15 +244,22 @@ QCoro::Task<> EstornoSobraSubBlocoModel::updateDataBlocoSubBloco()
     co_await doUpdateDataBlocoSubBloco(GuardaResposta(this, &m_escolhaVao));
 }
 
+void EstornoSobraSubBlocoModel::atualizarSaldoSobra()
+{
+    lancarEmSegundoPlano(this, u"leftover refresh"_s, [this] { return updateDataBlocoSubBloco(); });
+}
+
 QCoro::Task<> EstornoSobraSubBlocoModel::doUpdateDataBlocoSubBloco(GuardaResposta guarda)
 {
     Api &api = m_api;
     if (m_subBloco) {
         const qint64 id = m_subBloco->id;
-        const QList<Bloco> lista = co_await api.cadastro().getSubBlocoById(id);
+        const Carregado<QList<Bloco>> lista = co_await api.cadastro().getSubBlocoById(id);
         // A refresh for a sub-bay the clerk has left since changes nothing.
         if (!guarda || !m_subBloco)
             co_return;
+        // The balance stays, marked as not brought up to date: never taken for the server's current one.
+        m_saldoDesatualizado = lista.falhou();
         if (!lista.isEmpty()) {
             // More leftover than the screen knew: the codes read so far no longer stand.
             if (lista.first().saldosobra > m_subBloco->saldosobra)
@@ -257,9 +268,10 @@ QCoro::Task<> EstornoSobraSubBlocoModel::doUpdateDataBlocoSubBloco(GuardaRespost
         }
     } else if (m_bloco) {
         const qint64 id = m_bloco->id;
-        const QList<Bloco> lista = co_await api.cadastro().getBlocoById(id);
+        const Carregado<QList<Bloco>> lista = co_await api.cadastro().getBlocoById(id);
         if (!guarda || !m_bloco)
             co_return;
+        m_saldoDesatualizado = lista.falhou();
         if (!lista.isEmpty())
             m_bloco = lista.first();
     }

@@ -46,6 +46,8 @@ class EstornoSobraSubBlocoModel : public QObject, public VarianteDeLeitura
     Q_PROPERTY(bool mostrarSobra READ mostrarSobra NOTIFY changed)
     Q_PROPERTY(QString nomeSobra READ nomeSobra NOTIFY changed)
     Q_PROPERTY(QString textoSaldoSobra READ textoSaldoSobra NOTIFY changed)
+    // The refresh after a leftover collection failed: the balance shown is the one from before it.
+    Q_PROPERTY(bool saldoDesatualizado READ saldoDesatualizado NOTIFY changed)
 
 public:
     enum ESTORNOCOLETAMODO { ESCOLHA, COLETA_SOBRA, ESTORNO, ESTORNO_SEQUENCIA, ESTORNO_UNITARIO };
@@ -71,6 +73,7 @@ public:
     [[nodiscard]] UnitInputController *unitController() const;
     [[nodiscard]] const QStringList &units() const { return m_units; }
     [[nodiscard]] bool mostrarSobra() const { return m_bloco || m_subBloco; }
+    [[nodiscard]] bool saldoDesatualizado() const { return m_saldoDesatualizado; }
     [[nodiscard]] QString nomeSobra() const;
     [[nodiscard]] qint64 saldoSobra() const;
     [[nodiscard]] QString textoSaldoSobra() const { return QString::number(saldoSobra()); }
@@ -100,6 +103,8 @@ public:
     void esvaziarCampoUnit();
     // The chosen sub-bay (or bay) as the server has it after a leftover collection.
     [[nodiscard]] QCoro::Task<> updateDataBlocoSubBloco();
+    // The leftover box's retry of a refresh that failed.
+    Q_INVOKABLE void atualizarSaldoSobra();
 
 Q_SIGNALS:
     void changed();
@@ -129,6 +134,7 @@ private:
     std::optional<Bloco> m_bloco;
     std::optional<Bloco> m_subBloco;
     bool m_unitLida = false;
+    bool m_saldoDesatualizado = false;
     QStringList m_units;
 
     GeracaoEscolha m_escolhaVao; // the refresh after a leftover collection

@@ -3,6 +3,7 @@
 #include "api/api.h"
 #include "api/api_estufagem.h"
 #include "class/sessao_usuario.h"
+#include "components/carregador_api.h"
 #include "components/estado_carga.h"
 #include "components/ui_port.h"
 #include "estufagem_comum.h"
@@ -150,7 +151,7 @@ QList<ContainerPorNomeBooking> EstufagemModel::filtrarContainers(const QList<Con
 QCoro::Task<QList<BookingAgrupado>> EstufagemModel::carregarBookings(QString busca)
 {
     Api &api = m_api;
-    QList<BookingAgrupado> bookings = co_await api.estufagem().GetBookingsAgrupadosPorNome();
+    QList<BookingAgrupado> bookings = co_await soALista(api.estufagem().GetBookingsAgrupadosPorNome());
     // Letter case counts here, unlike the container list.
     bookings.removeIf([&busca](const BookingAgrupado &b) { return !b.booking.contains(busca); });
     co_return bookings;

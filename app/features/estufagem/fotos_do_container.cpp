@@ -104,6 +104,7 @@ QCoro::Task<bool> FotosDoContainer::carregarFotosDoBookingItem(bool limparAntes)
         co_return false;
     }
     const std::optional<Json> registro = fotos_booking_item::registroDaResposta(resposta.value_or(Json()));
+    m_naoCarregadas.fill(std::nullopt);
     if (!registro)
         co_return true;
     if (limparAntes)
@@ -114,8 +115,15 @@ QCoro::Task<bool> FotosDoContainer::carregarFotosDoBookingItem(bool limparAntes)
             continue;
         std::optional<QByteArray> bytes = bytesDaFoto(*textos[i]);
         if (!bytes) {
-            // The slots read so far keep their photos.
+            // The slots read so far keep their photos. The server's photos from here on were not loaded: the
+            // sheet's closing sends them back as they came, so that they are not blanked on the server.
             qCWarning(lcEstufagem) << "photo" << i + 1 << "of booking item" << id << "is not base64";
+            for (size_t j = i; j < textos.size(); ++j) {
+                if (!textos[j])
+                    continue;
+                m_fotos[j].reset();
+                m_naoCarregadas[j] = textos[j];
+            }
             Q_EMIT changed();
             co_return true;
         }
@@ -140,6 +148,8 @@ QCoro::Task<> FotosDoContainer::updBookingItem()
     for (size_t i = 0; i < m_fotos.size(); ++i) {
         if (m_fotos[i])
             textos[i] = QString::fromLatin1(m_fotos[i]->toBase64());
+        else
+            textos[i] = m_naoCarregadas[i];
     }
     const QString resposta
         = co_await api.estufagem().AtualizarFotosContainer(id, std::move(textos), m_model->usuario());
@@ -170,6 +180,7 @@ void FotosDoContainer::addImageFoto(int slot, QByteArray foto)
         return;
     qCDebug(lcEstufagem) << "photo" << slot << "added," << foto.size() << "bytes";
     m_fotos[size_t(slot - 1)] = std::move(foto);
+    m_naoCarregadas[size_t(slot - 1)].reset();
     m_fotosAlteradas = true;
     Q_EMIT changed();
 }
@@ -226,6 +237,7 @@ QCoro::Task<> FotosDoContainer::doAdicionarFoto(int slot)
 void FotosDoContainer::esquecer()
 {
     m_fotos.fill(std::nullopt);
+    m_naoCarregadas.fill(std::nullopt);
     m_fotosAlteradas = false;
     Q_EMIT changed();
 }

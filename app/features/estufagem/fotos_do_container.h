@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QCoroTask>
 #include <QObject>
+#include <QString>
 #include <QVariantList>
 #include <QtQmlIntegration>
 
@@ -87,6 +88,9 @@ private:
     AcaoOcupada *m_operacoesFotos;
     AcaoOcupada *m_obtencaoFoto; // one picture asked of the camera at a time
     std::array<Foto, quantidadeFotos> m_fotos;
+    // The server's texts of the slots the last load could not read: sent back as they came, unless the clerk
+    // puts a photo there.
+    std::array<std::optional<QString>, quantidadeFotos> m_naoCarregadas;
     bool m_fotosAlteradas = false;
     FonteDeFotos m_fonteDeFotos;
 };

@@ -93,8 +93,8 @@ QCoro::Task<ResultadoAcao> LeituraDoContainer::lerUnits(qint64 idBookingItem, Gu
     // Never a content list without the codes the container already holds: CONFIRMAR would take them out.
     if (stuffed.falhou())
         co_return ResultadoAcao::falha(textoFalhaAoCarregar());
-    // Codes validated while the list was on its way stay after the server's.
-    m_units = stuffed + m_units;
+    // The reads wait for this list and a new container clears it, so the server's list is the content so far.
+    m_units = stuffed;
     Q_EMIT changed();
     co_return ResultadoAcao::feita();
 }

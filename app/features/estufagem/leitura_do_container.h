@@ -76,8 +76,8 @@ public:
     // "Limpar" of the units dialog: the marked codes leave the list.
     Q_INVOKABLE void limparUnits();
 
-    // The codes the server had stuffed into the booking item, ahead of those validated while they were on
-    // their way, under the load state carga; nothing once `guarda` no longer holds.
+    // The codes the server had stuffed into the booking item, under the load state carga; nothing once `guarda`
+    // no longer holds.
     [[nodiscard]] QCoro::Task<> carregarUnits(qint64 idBookingItem, GuardaResposta guarda);
     // A new container (or none): what was read and marked belongs to the former one.
     void esquecer();

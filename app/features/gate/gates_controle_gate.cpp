@@ -2,6 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_agendamento.h"
+#include "components/carregador_api.h"
 #include "components/gates_georreferenciados.h"
 #include "controle_gate_model.h"
 #include "utils/guarda_resposta.h"
@@ -33,7 +34,7 @@ QCoro::Task<QList<GatesControleGate::Gate>> GatesControleGate::listaGates()
 {
     Api &api = m_api;
     const GuardaResposta guarda(this, &m_model->escolhaViagem());
-    const QList<Gate> gates = co_await api.agendamento().getEntradaSaidaGeorreferenciamento();
+    const QList<Gate> gates = co_await soALista(api.agendamento().getEntradaSaidaGeorreferenciamento());
     // Another trip's gate-in says nothing of this one's.
     if (!guarda)
         co_return {};

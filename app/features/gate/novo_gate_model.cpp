@@ -2,6 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_viagem.h"
+#include "components/carregador_api.h"
 #include "components/descricao_padrao.h"
 #include "components/modais_terrestres.h"
 #include "gate_regras.h"
@@ -76,8 +77,8 @@ QCoro::Task<QList<Viagem>> NovoGateModel::listaViagens()
 {
     Api &api = this->api();
     if (m_tipoViagem.id == 1)
-        co_return co_await api.viagem().ViagemGetByModalNaoPossuiDataFinalsemNF(1);
-    co_return co_await api.viagem().ViagemGetComAgendamentoRodo();
+        co_return co_await soALista(api.viagem().ViagemGetByModalNaoPossuiDataFinalsemNF(1));
+    co_return co_await soALista(api.viagem().ViagemGetComAgendamentoRodo());
 }
 
 void NovoGateModel::setSelectedTipoViagem(const ModalModel &modal)

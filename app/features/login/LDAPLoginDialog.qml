@@ -103,12 +103,26 @@ Dialog {
             onClicked: dialog.close()
         }
 
-        // Stays active during an attempt: the login decides what a second press does.
+        // Stays active during an attempt: the login decides what a second press does. The spinner says the
+        // attempt is under way.
         RaisedButton {
+            id: entrarLdap
+            readonly property bool entrando: dialog.model !== null && dialog.model.emAndamento
             Layout.rightMargin: 24
             Layout.bottomMargin: 20
             text: L.t("Entrar", "Entrar", "Enter")
+            corTexto: entrando ? "transparent" : buttonStyle.foreground
             onClicked: if (dialog.model) dialog.model.entrarLdap()
+
+            BusyIndicator {
+                anchors.centerIn: parent
+                width: 28
+                height: 28
+                running: entrarLdap.entrando
+                visible: running
+                Material.accent: "white"
+                Accessible.name: L.t("Entrando", "Entrando", "Logging in")
+            }
         }
     }
 }

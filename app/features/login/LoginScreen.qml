@@ -90,11 +90,26 @@ Page {
                     objectName: "entrar"
                     Layout.alignment: Qt.AlignHCenter
                     text: page.model.entrarTexto
+                    // A service that is slow to answer: the spinner in place of the caption says the login is
+                    // under way (a second press, which the model refuses, visibly changes nothing); the
+                    // caption only fades, so the button keeps its size.
+                    corTexto: page.model.emAndamento ? "transparent" : buttonStyle.foreground
                     // Qt 6.4's type information has no Qt.application.font.
                     // qmllint disable
                     font.pixelSize: Qt.application.font.pixelSize * 1.3
                     // qmllint enable
                     onClicked: page.model.entrar()
+
+                    BusyIndicator {
+                        objectName: "entrando"
+                        anchors.centerIn: parent
+                        width: 28
+                        height: 28
+                        running: page.model.emAndamento
+                        visible: running
+                        Material.accent: "white"
+                        Accessible.name: L.t("Entrando", "Entrando", "Logging in")
+                    }
                 }
 
                 Item { Layout.fillHeight: true }

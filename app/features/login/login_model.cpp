@@ -1,7 +1,10 @@
 #include "login_model.h"
 
+#include "Interfaces/record/record_error.h"
 #include "api/api.h"
+#include "api/api_errors.h"
 #include "api/api_login.h"
+#include "api/http_client.h"
 #include "class/sessao_usuario.h"
 #include "components/dialogo_de.h"
 #include "components/ui_port.h"
@@ -194,8 +197,25 @@ QCoro::Task<> LoginModel::tentativa(bool ldap)
     }
 
     // 2. The requests.
+    const GuardaResposta dono(this);
     QCoro::Task<> pedidos = ldap ? ExecuteLoginLDAP() : ExecuteLogin();
-    const bool querida = co_await entrega(std::move(pedidos));
+    bool querida = false;
+    bool ilegivel = false;
+    try {
+        querida = co_await entrega(std::move(pedidos));
+    } catch (const RespostaInvalida &e) {
+        qCWarning(lcLogin) << "login answer unreadable:" << e.what();
+        ilegivel = true;
+    } catch (const RecordError &e) {
+        qCWarning(lcLogin) << "login answer unreadable:" << e.what();
+        ilegivel = true;
+    }
+    // An answer that did not read refused nobody: never an access refusal.
+    if (ilegivel) {
+        if (dono)
+            falha(textoDaFalha(FalhaDeConexao::RespostaIlegivel));
+        co_return;
+    }
     if (!querida || !m_sessao)
         co_return;
 

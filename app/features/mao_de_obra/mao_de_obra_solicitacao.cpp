@@ -4,6 +4,7 @@
 #include "api/api_pessoas.h"
 #include "api/api_relatorios.h"
 #include "api/leitura_resposta.h"
+#include "components/carregador_api.h"
 #include "components/ui_port.h"
 #include "escolhas_mao_de_obra.h"
 #include "localization/tr3.h"
@@ -106,7 +107,7 @@ void MaoDeObraSolicitacao::setHoraInicio(const QString &hora)
 QCoro::Task<QList<UaMaoDeObraModel>> MaoDeObraSolicitacao::carregarUas(QString busca, bool doColaborador)
 {
     const GuardaResposta guarda(this);
-    const QList<UaMaoDeObraModel> todas = co_await m_api.relatorios().GetAllUAMaoDeObra();
+    const QList<UaMaoDeObraModel> todas = co_await soALista(m_api.relatorios().GetAllUAMaoDeObra());
     if (!guarda)
         co_return {};
     // The provider is the worker's own UA, the requester any other; neither offers the other's choice.
@@ -126,7 +127,7 @@ QCoro::Task<QList<UaMaoDeObraModel>> MaoDeObraSolicitacao::carregarUas(QString b
 
 QCoro::Task<QList<EquipeModel>> MaoDeObraSolicitacao::carregarEquipes(QString busca)
 {
-    const QList<EquipeModel> todas = co_await m_api.pessoas().GetAllEquipes();
+    const QList<EquipeModel> todas = co_await soALista(m_api.pessoas().GetAllEquipes());
     const QString procurado = busca.toUpper();
     QList<EquipeModel> mostradas;
     for (const EquipeModel &equipe : todas) {

@@ -2,6 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_relatorios.h"
+#include "components/carregador_api.h"
 #include "components/estado_carga.h"
 #include "components/ui_port.h"
 #include "escolhas_mao_de_obra.h"
@@ -203,7 +204,7 @@ void RelatoriosMaoDeObraModel::buscar()
 QCoro::Task<QList<UaMaoDeObraModel>> RelatoriosMaoDeObraModel::carregarUas(QString busca, bool cedente)
 {
     const GuardaResposta guarda(this);
-    const QList<UaMaoDeObraModel> todas = co_await m_api.relatorios().GetAllUAMaoDeObra();
+    const QList<UaMaoDeObraModel> todas = co_await soALista(m_api.relatorios().GetAllUAMaoDeObra());
     if (!guarda)
         co_return {};
     // Neither list offers the unit chosen in the other.

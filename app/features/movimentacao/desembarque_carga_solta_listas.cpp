@@ -30,22 +30,22 @@ template<class R> void ordenarPorId(QList<R> &lista)
 
 QCoro::Task<QList<ViagemOperacaoSimplificada>> viagens(Api *api, QString busca, qsizetype inicio)
 {
-    QList<ViagemOperacaoSimplificada> lista = co_await api->importacao().CadastroViagemImportacaoGetLazyLoad(
-        busca, paginaDoInicio(inicio), DesembarqueCargaSoltaModel::tamanhoPagina);
+    QList<ViagemOperacaoSimplificada> lista = co_await soALista(api->importacao().CadastroViagemImportacaoGetLazyLoad(
+        busca, paginaDoInicio(inicio), DesembarqueCargaSoltaModel::tamanhoPagina));
     ordenarPorId(lista);
     co_return lista;
 }
 
 QCoro::Task<QList<RemessaImportacao>> remessas(Api *api, qint64 idViagem, QString busca, qsizetype inicio)
 {
-    co_return co_await api->importacao().CadastroRemessaImportacaoGetByFiltro(
-        idViagem, busca, DesembarqueCargaSoltaModel::tamanhoPagina, paginaDoInicio(inicio));
+    co_return co_await soALista(api->importacao().CadastroRemessaImportacaoGetByFiltro(
+        idViagem, busca, DesembarqueCargaSoltaModel::tamanhoPagina, paginaDoInicio(inicio)));
 }
 
 // The truck plate alone is searched, in capitals; the trailer's is not.
 QCoro::Task<QList<PlacasSemirreboqueEmbarque>> placas(Api *api, QString busca)
 {
-    QList<PlacasSemirreboqueEmbarque> lista = co_await api->embarque().GetPlacasSemirreboqueByData();
+    QList<PlacasSemirreboqueEmbarque> lista = co_await soALista(api->embarque().GetPlacasSemirreboqueByData());
     const QString procurada = busca.toUpper();
     if (!procurada.isEmpty())
         lista.removeIf([&procurada](const PlacasSemirreboqueEmbarque &placa) {

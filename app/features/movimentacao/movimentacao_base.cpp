@@ -123,7 +123,7 @@ void MovimentacaoBase::setProduto(const std::optional<Produto> &produto)
 QCoro::Task<QList<Lote>> MovimentacaoBase::carregarLotes()
 {
     Api &api = m_api;
-    co_return co_await api.cadastro().CarregarLoteByIdBloco(m_bloco.id);
+    co_return co_await soALista(api.cadastro().CarregarLoteByIdBloco(m_bloco.id));
 }
 
 QCoro::Task<std::optional<QString>> MovimentacaoBase::consultarLeitura(Leitura leitura)

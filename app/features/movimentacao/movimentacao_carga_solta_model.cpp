@@ -35,7 +35,7 @@ constexpr int duracaoToastMs = 2000;
 // Asked with the origin sub-bay's product of the moment the list opens.
 QCoro::Task<QList<Bloco>> vaosDoProduto(Api *api, qint64 idProduto)
 {
-    co_return co_await api->cadastro().GetVaoExcetoAvariaByFiltro(idProduto);
+    co_return co_await soALista(api->cadastro().GetVaoExcetoAvariaByFiltro(idProduto));
 }
 
 } // namespace

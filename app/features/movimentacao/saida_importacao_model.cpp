@@ -6,6 +6,7 @@
 #include "api/api_nota_fiscal_manual.h"
 #include "api/api_produto.h"
 #include "class/sessao_usuario.h"
+#include "components/carregador_api.h"
 #include "components/ui_port.h"
 #include "localization/app_localizations.h"
 #include "localization/tr3.h"
@@ -81,7 +82,7 @@ EntradaDropdown SaidaImportacaoModel::entradaNF(const Nfmanual &nf)
 
 QCoro::Task<QList<Nfmanual>> SaidaImportacaoModel::listarNFs()
 {
-    QList<Nfmanual> nfs = co_await m_api.notaFiscalManual().CarregarNFSManuais();
+    QList<Nfmanual> nfs = co_await soALista(m_api.notaFiscalManual().CarregarNFSManuais());
     // Import invoices whose vehicle is inside the gate.
     nfs.removeIf([](const Nfmanual &nf) {
         return nf.item.idtiponotafiscal != 3 || nf.item.dtentradaportaria.isEmpty()
@@ -126,7 +127,7 @@ QCoro::Task<> SaidaImportacaoModel::setSelectedNF(Nfmanual nf)
 
 QCoro::Task<QList<Bloco>> SaidaImportacaoModel::carregarBlocos(qint64 idProduto)
 {
-    co_return co_await m_api.cadastro().BlocosPossuiProdutoEstoque(idProduto);
+    co_return co_await soALista(m_api.cadastro().BlocosPossuiProdutoEstoque(idProduto));
 }
 
 QCoro::Task<QList<Bloco>> SaidaImportacaoModel::getSubvaos(qint64 idBloco)

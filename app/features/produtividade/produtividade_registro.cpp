@@ -5,6 +5,7 @@
 #include "api/api_pessoas.h"
 #include "api/api_tally.h"
 #include "class/sessao_usuario.h"
+#include "components/carregador_api.h"
 #include "components/descricao_padrao.h"
 #include "components/ui_port.h"
 #include "localization/app_localizations.h"
@@ -115,7 +116,7 @@ QCoro::Task<QList<Equipamento>> ProdutividadeRegistro::carregarPorticos(QString 
     if (idViagem == 0)
         co_return {};
     const GuardaResposta guarda(this);
-    QList<Equipamento> porticos = co_await api.pessoas().EquipamentoGetPorticosByIdViagem(idViagem);
+    QList<Equipamento> porticos = co_await soALista(api.pessoas().EquipamentoGetPorticosByIdViagem(idViagem));
     if (!guarda)
         co_return {};
     co_return porticosOferecidos(std::move(porticos), m_equipamentoPortico.id, busca);

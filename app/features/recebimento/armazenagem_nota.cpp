@@ -84,7 +84,7 @@ EntradaDropdown ArmazenagemNota::entradaNF(const Nfxml &nf) const
 
 QCoro::Task<QList<Viagem>> ArmazenagemNota::carregarViagens()
 {
-    QList<Viagem> viagens = co_await m_api.viagem().ViagemGetNaoPossuiDataFinalSemNF();
+    QList<Viagem> viagens = co_await soALista(m_api.viagem().ViagemGetNaoPossuiDataFinalSemNF());
     // Trips in operation: through the gate and not yet finished.
     viagens.removeIf([](const Viagem &viagem) {
         return !viagem.dtfinaloperacao.isEmpty() || viagem.dtentradaportaria.value_or(QString()).isEmpty();

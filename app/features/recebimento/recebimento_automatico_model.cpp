@@ -2,6 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_cadastro.h"
+#include "components/carregador_api.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
 
@@ -28,7 +29,7 @@ RecebimentoAutomaticoModel::RecebimentoAutomaticoModel(const Servicos &servicos,
     });
     m_blocos.setCarregador([api = &m_api](QString, qsizetype) -> QCoro::Task<QList<Bloco>> {
         return [](Api *api) -> QCoro::Task<QList<Bloco>> {
-            QList<Bloco> blocos = co_await api->cadastro().CarregarBlocoByTipoOperacaoExceptEmbarque();
+            QList<Bloco> blocos = co_await soALista(api->cadastro().CarregarBlocoByTipoOperacaoExceptEmbarque());
             blocos.removeIf([](const Bloco &b) { return b.operavelporponte != 1; });
             co_return blocos;
         }(api);

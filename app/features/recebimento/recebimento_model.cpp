@@ -5,6 +5,7 @@
 #include "api/api_cadastro.h"
 #include "api/api_recebimento.h"
 #include "class/sessao_usuario.h"
+#include "components/carregador_api.h"
 #include "components/ui_port.h"
 #include "environment/flavor_config.h"
 #include "localization/tr3.h"
@@ -59,8 +60,8 @@ QCoro::Task<QList<Nfxml>> RecebimentoModel::carregarNFs(QString placa)
 {
     Api &api = m_api;
     if (api.verificarRecursoUsuario(u"func-filtro-nota-fiscal-recebimento"_s))
-        co_return co_await api.recebimento().PesquisarNFs(placa);
-    QList<Nfxml> nfs = co_await api.recebimento().PesquisarNFsEmOperacao(placa);
+        co_return co_await soALista(api.recebimento().PesquisarNFs(placa));
+    QList<Nfxml> nfs = co_await soALista(api.recebimento().PesquisarNFsEmOperacao(placa));
     // Without the right, only vehicles inside the terminal: through the gate in and not yet out.
     nfs.removeIf([](const Nfxml &nf) { return nf.dtentradaportaria.isEmpty() || !nf.dtsaidaportaria.isEmpty(); });
     co_return nfs;
@@ -71,7 +72,7 @@ QCoro::Task<QList<Lote>> RecebimentoModel::carregarLotes()
     Api &api = m_api;
     // The invoice chosen when the list opened decides, whatever is chosen by the time the lots arrive.
     const qint64 idproduto = m_nf.idproduto;
-    QList<Lote> lotes = co_await api.cadastro().CarregarLotes();
+    QList<Lote> lotes = co_await soALista(api.cadastro().CarregarLotes());
     lotes.removeIf([idproduto](const Lote &lote) { return lote.idproduto != idproduto && lote.generico != 1; });
     co_return lotes;
 }

@@ -4,6 +4,7 @@
 #include "api/api_cadastro.h"
 #include "components/carregador_api.h"
 #include "components/descricao_padrao.h"
+#include "components/estado_carga.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "notas_da_unit.h"
@@ -38,7 +39,7 @@ QCoro::Task<QList<Lote>> RecebimentoModelBrask::carregarLotes()
     Api &api = m_api;
     // The block chosen when the list opened decides.
     const qint64 idbloco = m_bloco.id;
-    QList<Lote> lotes = co_await api.cadastro().CarregarLotes();
+    QList<Lote> lotes = co_await soALista(api.cadastro().CarregarLotes());
     lotes.removeIf([idbloco](const Lote &lote) { return lote.idbloco != idbloco; });
     co_return lotes;
 }
@@ -115,6 +116,13 @@ QCoro::Task<> RecebimentoModelBrask::onEnterUnit(QString codigo)
         const Nfxml encontrada = busca->notas.first();
         if (!co_await entrega(definirNF(encontrada)))
             co_return;
+        // The failed load of the invoice's units was told once already: the read neither asks again nor tells
+        // it a second time.
+        if (cargaUnits()->falhou()) {
+            m_tela->descartar(codigo);
+            Q_EMIT focoNaUnit();
+            co_return;
+        }
         setLeituraIniciada();
         setSaldo(encontrada.quantidadeunit - encontrada.quantidadeunitrecebida);
         setRecebida(encontrada.quantidadeunitrecebida);

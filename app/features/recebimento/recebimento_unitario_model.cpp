@@ -3,6 +3,7 @@
 #include "api/api.h"
 #include "api/api_recebimento.h"
 #include "api/api_viagem.h"
+#include "components/carregador_api.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"
@@ -79,7 +80,7 @@ QString RecebimentoUnitarioModel::textoSemSaldo() const
 QCoro::Task<QList<Viagem>> RecebimentoUnitarioModel::carregarViagens()
 {
     Api &api = m_api;
-    QList<Viagem> viagens = co_await api.viagem().ViagemGetNaoPossuiDataFinalSemNF();
+    QList<Viagem> viagens = co_await soALista(api.viagem().ViagemGetNaoPossuiDataFinalSemNF());
     viagens.removeIf([](const Viagem &viagem) {
         return !viagem.dtfinaloperacao.isEmpty() || viagem.dtentradaportaria.value_or(QString()).isEmpty();
     });

@@ -8,6 +8,7 @@
 #include "api/api_tally.h"
 #include "api/api_viagem.h"
 #include "class/sessao_usuario.h"
+#include "components/carregador_api.h"
 #include "components/modais_terrestres.h"
 #include "components/ui_port.h"
 #include "environment/flavor_config.h"
@@ -151,7 +152,7 @@ QCoro::Task<QList<Nfxml>> RecebimentoVeiculoBase::carregarVeiculos(QString placa
 QCoro::Task<QList<Lote>> RecebimentoVeiculoBase::carregarLotes()
 {
     const qint64 idproduto = m_nfSelecionada.idproduto;
-    QList<Lote> lotes = co_await m_api.cadastro().CarregarLotesByTipoOperacaoExceptEmbarque();
+    QList<Lote> lotes = co_await soALista(m_api.cadastro().CarregarLotesByTipoOperacaoExceptEmbarque());
     lotes.removeIf([idproduto](const Lote &lote) { return lote.idproduto != idproduto && lote.generico != 1; });
     co_return lotes;
 }

@@ -4,6 +4,7 @@
 #include "api/api_pessoas.h"
 #include "api/api_tally.h"
 #include "api/api_viagem.h"
+#include "components/carregador_api.h"
 #include "components/modais_terrestres.h"
 #include "components/veiculo_recebido.h"
 #include "utils/entrega_ao_dono.h"
@@ -130,7 +131,8 @@ QCoro::Task<QList<ModalModel>> ListasParalisacaoTela::listaModais()
 QCoro::Task<QList<Viagem>> ListasParalisacaoTela::listaViagens()
 {
     Api &api = m_api;
-    co_return co_await api.viagem().ViagemGetByModalNaoPossuiDataFinalsemNFGatein(m_model->selectedTipoViagem().id);
+    co_return co_await soALista(
+        api.viagem().ViagemGetByModalNaoPossuiDataFinalsemNFGatein(m_model->selectedTipoViagem().id));
 }
 
 QList<Nfxml> ListasParalisacaoTela::veiculosNoTerminal(QList<Nfxml> nfs)

@@ -109,15 +109,17 @@ QCoro::Task<> PosicionamentoTela::carregarVagoes()
 void PosicionamentoTela::posicionar()
 {
     const QDateTime toque = m_agora();
-    m_toque = toque;
-    Q_EMIT changed();
+    const bool podeEnviar = m_viagem.id && m_modal.id != 0 && m_pronto;
     // Before the lookup answered, a positioning would count as the first and overwrite the operation's start.
-    if (!m_viagem.id || m_modal.id == 0 || !m_pronto)
-        return;
-    if (!m_carregado) {
+    // Such a tap only loads again: its time was recorded nowhere, so it is not shown as the positioning's.
+    if (podeEnviar && !m_carregado) {
         pedirPosicionamento();
         return;
     }
+    m_toque = toque;
+    Q_EMIT changed();
+    if (!podeEnviar)
+        return;
     m_pronto = false;
     const QString momento = tally::isoAoMinuto(toque);
     m_acao->executar(

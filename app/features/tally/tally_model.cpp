@@ -222,7 +222,7 @@ void TallyModel::abrirMenu(int indice)
 QCoro::Task<QList<ViagemTallyModel>> TallyModel::carregarViagens()
 {
     // The type chosen when the list opens; the trips already gone out through the gate are done.
-    QList<ViagemTallyModel> viagens = co_await m_api.tally().getViagens(m_tipoViagem.id);
+    QList<ViagemTallyModel> viagens = co_await soALista(m_api.tally().getViagens(m_tipoViagem.id));
     viagens.removeIf([](const ViagemTallyModel &viagem) { return viagem.dtsaidaportaria.has_value(); });
     co_return viagens;
 }

@@ -49,6 +49,8 @@ fake::ScriptedReply resposta(const fake::RecordedRequest &r, const std::string &
     }
     if (caminho == "/cadastroread/api/SubBloco/SubBlocoGetByIdSubBloco")
         return jsonReply(consulta == "idSubBloco=10" ? R"([{"id":100,"nome":"S-100"}])" : "[]");
+    if (caminho == subBlocoPorId && saldoNovo < 0)
+        return textReply("servidor caiu", 500);
     if (caminho == subBlocoPorId)
         return jsonReply(R"([{"id":10,"nome":"S-10","saldosobra":)" + std::to_string(saldoNovo) + "}]");
     if (caminho == "/embarqueread/api/Embarque/GetAllEmbarqueOperacao")
@@ -376,6 +378,24 @@ private Q_SLOTS:
         QTRY_COMPARE(m_model->saldoSobra(), saldoNovo);
         QTRY_COMPARE(m_amb->pedidos(subBlocoPorId).size(), size_t(1));
         QCOMPARE(m_model->units().isEmpty(), esvazia);
+    }
+
+    // A refresh that fails keeps the balance from before, marked as not brought up to date; the retry, with the
+    // back end back, brings it up to date and clears the mark.
+    void aLeftoverRefreshThatFailsMarksTheBalanceStale()
+    {
+        m_saldoNovo = -1; // the refresh fails
+        QVERIFY(preencher(Modelo::COLETA_SOBRA));
+        QCOMPARE(m_model->saldoSobra(), qint64(2));
+        QVERIFY(!m_model->saldoDesatualizado());
+        aguardar(m_model->envio()->confirmacao());
+        QTRY_VERIFY(m_model->saldoDesatualizado());
+        QCOMPARE(m_model->saldoSobra(), qint64(2));
+
+        m_saldoNovo = 1;
+        m_model->atualizarSaldoSobra();
+        QTRY_COMPARE(m_model->saldoSobra(), qint64(1));
+        QVERIFY(!m_model->saldoDesatualizado());
     }
 
     // A new bay lets the sub-bay of the old one go; a confirm then says so and sends nothing.

@@ -258,6 +258,47 @@ private Q_SLOTS:
         QVERIFY(fecharFolha(window, u"removerFoto2"_s));
         QCOMPARE(escritas(m_sandbox->server, "PUT", "/AtualizarFotosContainer").size(), size_t(1));
     }
+
+    // The clerk picks a container and scans at once, while its stuffed codes are still on their way: the scan
+    // waits for them, they are asked for once, and the content counts and sends each code once. Last: the held
+    // route stays on the shared back end.
+    void aScanWhileTheStuffedCodesLoadWaitsForThem()
+    {
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        m_sandbox->sandbox = std::make_unique<sandbox::Sandbox>(sandbox::loadSeed(DROMIK_SANDBOX_SEED));
+        auto hold = std::make_shared<fake::ReplyHold>();
+        m_sandbox->server.setReply(
+            "GET", "/armazemread/api/Booking/GetUnitsByBookingItem",
+            fake::heldUntilReleased(fake::jsonReply(R"([{"codigobarra":"EST0000001"},{"codigobarra":"EST0000002"},)"
+                                                    R"({"codigobarra":"EST0000003"}])"),
+                                    hold));
+        QVERIFY(abrirRota(window, u"operador"_s, u"tela-estufagem"_s, u"Estufagem"_s, {480, 800}));
+        QVERIFY(escolherNaLista(window, u"booking"_s, u"BK-2024-001"_s));
+        m_sandbox->server.clearRequests();
+        QVERIFY(escolherNaLista(window, u"container"_s, u"MSCU7654321 - REM-5502"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"unit"_s)->isEnabled(), kEsperaMs);
+        QTRY_COMPARE_WITH_TIMEOUT(escritas(m_sandbox->server, "GET", "/GetUnitsByBookingItem").size(), size_t(1),
+                                  kEsperaMs);
+        digitarUnit(window, u"EST0000004"_s);
+        hold->release();
+        QVERIFY(mostra(window, u"Unit Coletada com sucesso"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(texto(window, u"contador"_s).startsWith(u"Qtde Rec: 4/"_s), kEsperaMs);
+        QCOMPARE(escritas(m_sandbox->server, "GET", "/GetUnitsByBookingItem").size(), size_t(1));
+
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"confirmar"_s)->isEnabled(), kEsperaMs);
+        clicar(window, campo(window, u"confirmar"_s));
+        QPointer<QQuickItem> sim = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((sim = acharPorTexto(window->contentItem(), u"Sim"_s)) && popupAberto(sim), kEsperaMs);
+        clicar(window, sim);
+        QTRY_COMPARE_WITH_TIMEOUT(corposEnviados(m_sandbox->server, "POST", "/EfetuarEstufagem").size(), size_t(1),
+                                  kEsperaMs);
+        const std::string corpo = corposEnviados(m_sandbox->server, "POST", "/EfetuarEstufagem").at(0).dump();
+        QVERIFY2(corpo.find(R"("unitsCodigoBarra":["EST0000001","EST0000002","EST0000003","EST0000004"])")
+                     != std::string::npos,
+                 corpo.c_str());
+    }
 };
 
 DROMIK_TEST_MAIN(TestEstufagemEndToEnd)

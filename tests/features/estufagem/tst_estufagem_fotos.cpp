@@ -116,10 +116,11 @@ private Q_SLOTS:
             << u"A1 L2 L3 L4 L5 L6"_s;
         QTest::newRow("an empty list") << std::string("[]") << u"L1 L2 L3 L4 L5 L6"_s;
         QTest::newRow("neither list nor record") << std::string("\"nada\"") << u"L1 L2 L3 L4 L5 L6"_s;
-        // Slots read before a text that is no base64 keep what they got; the rest are left alone.
+        // Slots read before a text that is no base64 keep what they got; from there on, a slot the server has a
+        // photo for shows none (it was not loaded), the rest are left alone.
         QTest::newRow("no base64 stops the load") << registro(
             {{"portafechadaB64", b64("S1")}, {"containerfechadoB64", "@@@"}, {"meiacargainicialB64", b64("S3")}})
-                                                  << u"S1 L2 L3 L4 L5 L6"_s;
+                                                  << u"S1 - - L4 L5 L6"_s;
     }
 
     void theServersRecord()
@@ -177,6 +178,39 @@ private Q_SLOTS:
         QCOMPARE(ocupacao(*m_model), u"- - - N4 - -"_s);
         QVERIFY(!m_model->fotos()->fotosAlteradas());
         QCOMPARE(m_model->fotos()->operacoesFotos(), 0);
+    }
+
+    // A sheet that did not load whole never blanks on the server what it could not load: the closing sends
+    // those slots back as the server gave them, unless the clerk put a photo there.
+    void aSheetNotLoadedWholeSendsBackWhatItDidNotLoad_data()
+    {
+        QTest::addColumn<int>("slotNovo"); // where the clerk adds a photo
+        QTest::addColumn<QStringList>("enviados"); // slots 1 to 6 as sent, "" for null
+        const QString s1 = QString::fromStdString(b64("S1"));
+        const QString s3 = QString::fromStdString(b64("S3"));
+        const QString n = QString::fromStdString(b64("N"));
+        QTest::newRow("a photo added elsewhere") << 5 << QStringList{s1, u"@@@"_s, s3, {}, n, {}};
+        QTest::newRow("a photo put over a slot not loaded") << 3 << QStringList{s1, u"@@@"_s, n, {}, {}, {}};
+    }
+
+    void aSheetNotLoadedWholeSendsBackWhatItDidNotLoad()
+    {
+        QFETCH(int, slotNovo);
+        QFETCH(QStringList, enviados);
+        carregar(registro(
+            {{"portafechadaB64", b64("S1")}, {"containerfechadoB64", "@@@"}, {"meiacargainicialB64", b64("S3")}}));
+        m_model->fotos()->addImageFoto(slotNovo, "N");
+        m_amb->servidor.setReply("PUT", gravarFotos, textReply("OK"));
+        aguardar(m_model->fotos()->updBookingItem());
+
+        const auto envios = m_amb->pedidos(gravarFotos);
+        QCOMPARE(envios.size(), size_t(1));
+        const QJsonObject enviado = corpoDe(envios[0]);
+        QStringList slots;
+        for (const char *chave :
+             {"portafechadaB64", "containerfechadoB64", "meiacargainicialB64", "foto4B64", "foto5B64", "foto6B64"})
+            slots << enviado.value(QLatin1StringView(chave)).toString();
+        QCOMPARE(slots, enviados);
     }
 
     void aPhotoGoesAsPlainBase64OfItsBytes()

@@ -81,6 +81,45 @@ private Q_SLOTS:
             QCOMPARE(saida.count(), 0);
         }
     }
+
+    // A login service slow to answer: while it is out the Entrar button shows the spinner in place of its
+    // caption, a second Enter sends nothing more, and the spinner goes once the answer came. Last: the held
+    // route stays on the shared back end.
+    void aLoginUnderWayShowsItsBusySign()
+    {
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        auto hold = std::make_shared<fake::ReplyHold>();
+        m_sandbox->server.setReply(
+            "POST", "/login/api/Login/verificaLogin",
+            fake::heldUntilReleased(
+                fake::jsonReply(R"({"isCredentialsValid":false,"isTwoFactor":false,"idUsuario":""})"), hold));
+        m_sandbox->server.clearRequests();
+        QPointer<QQuickItem> botao = nullptr;
+        QTRY_VERIFY((botao = acharPorNome(window->contentItem(), u"entrar"_s)));
+        // Hidden until the login is under way: looked for among the hidden items too.
+        QPointer<QQuickItem> espera
+            = acharEntreTodos(botao, [](QQuickItem *item) { return item->objectName() == u"entrando"_s; });
+        QVERIFY(espera);
+        QVERIFY(!espera->isVisible());
+
+        acharPorNome(window->contentItem(), u"usuario"_s)->property("editor").value<QQuickItem *>()->forceActiveFocus();
+        digitar(window, u"operador"_s);
+        acharPorNome(window->contentItem(), u"senha"_s)->property("editor").value<QQuickItem *>()->forceActiveFocus();
+        digitar(window, u"operador"_s);
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(escritas(m_sandbox->server, "POST", "/verificaLogin").size(), size_t(1));
+        QTRY_VERIFY(espera->isVisible());
+        clicar(window, botao);
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(espera->isVisible());
+
+        hold->release();
+        QVERIFY(mostra(window, u"Usuário/senha incorreta ou o usuário não possui acesso"_s));
+        QTRY_VERIFY(!espera->isVisible());
+        QCOMPARE(escritas(m_sandbox->server, "POST", "/verificaLogin").size(), size_t(1));
+    }
 };
 
 DROMIK_TEST_MAIN(TestLoginEndToEnd)

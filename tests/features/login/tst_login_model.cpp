@@ -275,6 +275,44 @@ private Q_SLOTS:
             QCOMPARE(count(accessSystem), 0);
     }
 
+    // An answer that does not read refused nobody either: the clerk is told the reply could not be read, never
+    // that access was refused.
+    void anAnswerThatDoesNotReadIsNoRefusal_data()
+    {
+        QTest::addColumn<bool>("ldap");
+        QTest::addColumn<QByteArray>("caminho");
+        QTest::addColumn<QByteArray>("corpo");
+
+        QTest::newRow("credentials check, no JSON") << false << QByteArray(verificaLogin) << QByteArray("{oops");
+        QTest::newRow("credentials check, a list") << false << QByteArray(verificaLogin) << QByteArray("[1]");
+        QTest::newRow("session, a text") << false << QByteArray(sessao) << QByteArray(R"("sessao")");
+        QTest::newRow("directory, a list") << true << QByteArray(getLdap) << QByteArray("[]");
+    }
+
+    void anAnswerThatDoesNotReadIsNoRefusal()
+    {
+        QFETCH(bool, ldap);
+        QFETCH(QByteArray, caminho);
+        QFETCH(QByteArray, corpo);
+        const std::string token = tokenReply(tokenFor(sessionJson(12, u"pt"_s, 0, {u"tela-menu"_s})));
+        m_amb->servidor.setReply("POST", verificaLogin, valid);
+        m_amb->servidor.setReply("POST", sessao, jsonReply(token));
+        m_amb->servidor.setReply("POST", getLdap, jsonReply(R"({"sessao":"S1","sistemas":[]})"));
+        m_amb->servidor.setReply("POST", accessSystem, jsonReply(token));
+        m_amb->servidor.setReply("POST", caminho.toStdString(), jsonReply(corpo.toStdString()));
+        if (ldap) {
+            m_model->setUsuarioLdap(u"ana"_s);
+            m_model->setSenhaLdap(u"p"_s);
+            aguardar(m_model->loginFunction(true));
+        } else {
+            tentar(u"ana"_s, u"x"_s);
+        }
+        QCOMPARE(ultimaMensagem(), u"A resposta do servidor chegou incompleta ou ilegível."_s);
+        QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
+        QVERIFY(m_amb->ui.navegacao.isEmpty());
+        QVERIFY(!m_model->emAndamento());
+    }
+
     void forcedChangeLogsInWithTheNewPassword()
     {
         const std::string token = tokenReply(tokenFor(sessionJson(12, u"pt"_s, 0, {u"tela-menu"_s})));

@@ -185,14 +185,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("corpo");
         QTest::addColumn<QString>("idioma");
         QTest::addColumn<QString>("dialogo");
+        QTest::addColumn<bool>("unitsFalham"); // the invoice is found, its units fail to load
 
-        QTest::newRow("no invoice") << 200 << u"[]"_s << u"pt"_s << u"NF não encontrada"_s;
+        QTest::newRow("no invoice") << 200 << u"[]"_s << u"pt"_s << u"NF não encontrada"_s << false;
         QTest::newRow("401, Spanish")
             << 401 << u""_s << u"es"_s
-            << u"Exception: Recurso no encontrado o no disponible para completar la operación."_s;
+            << u"Exception: Recurso no encontrado o no disponible para completar la operación."_s << false;
         QTest::newRow("401, Portuguese")
             << 401 << u""_s << u"pt"_s
-            << u"Exception: Recurso não encontrado ou indisponível para concluir a operação."_s;
+            << u"Exception: Recurso não encontrado ou indisponível para concluir a operação."_s << false;
+        // Told once, by the load: the read neither asks again nor stacks a second dialog.
+        QTest::newRow("the invoice's units fail") << 200 << QString::fromStdString(lista(veiculo(9, 2, 3, 0).toJson()))
+                                                  << u"pt"_s << u"Falha ao carregar os dados."_s << true;
     }
 
     void aFailedLookupEndsTheRead()
@@ -201,17 +205,23 @@ private Q_SLOTS:
         QFETCH(QString, corpo);
         QFETCH(QString, idioma);
         QFETCH(QString, dialogo);
+        QFETCH(bool, unitsFalham);
 
         m_amb->settings.changeLocale(idioma);
         m_amb->servidor.setReply("GET", notaDaUnit,
                                  status == 200 ? jsonReply(corpo.toStdString()) : textReply("Unauthorized", status));
+        if (unitsFalham)
+            m_amb->servidor.setReply("GET", unitsDaNota, textReply("servidor caiu", 500));
         m_model->setLote(lote(21, 10, 2));
         aguardar(m_model->onEnterUnit(u"SBX0000001"_s));
         QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
         QCOMPARE(m_amb->ui.dialogos.size(), 1);
-        QCOMPARE(m_amb->ui.dialogos.at(0).titulo, idioma == u"es" ? u"Fallo al Recolectar"_s : u"Falha ao Coletar"_s);
+        if (!unitsFalham) // the load's own title otherwise
+            QCOMPARE(m_amb->ui.dialogos.at(0).titulo,
+                     idioma == u"es" ? u"Fallo al Recolectar"_s : u"Falha ao Coletar"_s);
         QCOMPARE(m_amb->ui.dialogos.at(0).texto, dialogo);
         QCOMPARE(pedidos(coletar).size(), size_t(0));
+        QCOMPARE(pedidos(unitsDaNota).size(), size_t(unitsFalham ? 1 : 0));
         QCOMPARE(m_model->lote().id, qint64(21)); // no let-go
     }
 

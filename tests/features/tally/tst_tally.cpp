@@ -343,7 +343,7 @@ private Q_SLOTS:
     }
 
     // A tap before the opening lookup answered would count as the first and overwrite the operation's start:
-    // it only shows the time.
+    // it sends nothing, so no time of it is shown as the positioning's.
     void aTapBeforeTheLookupAnsweredSendsNothing()
     {
         auto hold = std::make_shared<fake::ReplyHold>();
@@ -356,15 +356,16 @@ private Q_SLOTS:
         QTRY_COMPARE(m_amb->pedidos(recente).size(), size_t(1));
 
         tela->posicionar();
-        QCOMPARE(tela->textoData(), u"01/05/2024 14:32"_s);
+        QCOMPARE(tela->textoData(), u"__/__/____ 00:00"_s);
         // Refused at once: nothing started, no positioning on its way.
         QVERIFY(!tela->incluindo());
         QVERIFY(!m_amb->pedidosNoAr().contains(QLatin1String(posicionamento)));
 
         hold->release();
         QTRY_VERIFY(tela->carregado());
-        QCOMPARE(tela->textoData(), u"01/05/2024 14:32"_s); // the tap's time, not the loaded one
+        QCOMPARE(tela->textoData(), u"30/04/2024 08:00"_s);
         tela->posicionar();
+        QCOMPARE(tela->textoData(), u"01/05/2024 14:32"_s);
         QTRY_COMPARE(m_amb->pedidos(posicionamento).size(), size_t(1));
         QTRY_VERIFY(!tela->incluindo());
         // The operation's start is awaited before the positioning ends: it would be logged by now.
@@ -389,6 +390,8 @@ private Q_SLOTS:
         m_amb->servidor.setReply("GET", vagoes, jsonReply(R"([{"id": 6011, "placavagao": "VAG-6011"}])"));
         tela->posicionar();
         QTRY_VERIFY(tela->carregado());
+        // That tap only loaded: no date shows as if it had been recorded.
+        QCOMPARE(tela->textoData(), u"__/__/____ 00:00"_s);
         tela->posicionar();
         QTRY_COMPARE(m_amb->pedidos(encoste).size(), size_t(1));
         QVERIFY2(corpos(*m_amb, encoste).constFirst().contains(u"\"idnotaplacavagao\":[6011]"_s),
