@@ -36,6 +36,8 @@ FocusScope {
     // sounds the alert rather than vanish. A field the send took its value from at the press, and that the
     // clerk fills for the next send meanwhile, stays free (livreNoEnvio).
     property bool livreNoEnvio: false
+    // Why a code scanned into the held field is not taken, told with the alert (the unit field's).
+    property string textoRetido
     readonly property bool retido: Envio.retido && !livreNoEnvio
 
     signal textEdited(string text)
@@ -97,17 +99,24 @@ FocusScope {
         property TextArea area: null
         property ToolButton olho: null
 
-        // A key into the held field: refused, with one alert for a whole scanned code.
+        // A key that would change the held field is refused, with one alert for a whole scanned code. Keys
+        // that move or leave (Tab, Escape, arrows) act as usual: a send out never traps the clerk in a field.
         function teclaRetida(event: KeyEvent) {
             if (!root.retido)
                 return
             const fim = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-            if (!fim && event.text.length === 0)
+            const caractere = event.text.length > 0 && event.text.charCodeAt(0) >= 32 && event.text.charCodeAt(0) !== 127
+            const muda = caractere || event.key === Qt.Key_Backspace || event.key === Qt.Key_Delete
+                || event.matches(StandardKey.Paste) || event.matches(StandardKey.Cut)
+            if (!fim && !muda)
                 return
             event.accepted = true
-            if (!alertado && event.text.length > 0 && !fim) {
+            if (!alertado && muda) {
                 alertado = true
-                UiPort.playAlert()
+                if (root.textoRetido.length > 0)
+                    UiPort.alertWithToast(root.textoRetido)
+                else
+                    UiPort.playAlert()
             }
             if (fim)
                 alertado = false

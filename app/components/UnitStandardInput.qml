@@ -37,6 +37,8 @@ Input {
     }
 
     label: "Unit"
+    textoRetido: L.t("Leitura não recebida: aguarde o fim do envio.", "Lectura no recibida: espere el fin del envío.",
+                     "Scan not taken: wait for the send to end.")
     hint: "A11B010101"
     onTextEdited: edited => root.controller.editar(edited)
     onControllerChanged: mostrar(controller ? controller.text : "")
@@ -57,6 +59,9 @@ Input {
 
     // Once the screen's send is over, the next code goes here again.
     onRetidoChanged: if (!retido && visible && enabled) forceActiveFocus()
+    // Off while something loads or runs, then on again: the next code goes here, unless the clerk is in
+    // another field or a list or a dialog has the keyboard.
+    onEnabledChanged: if (enabled && visible) CampoDeLeitura.focarSeLivre(root)
 
     // Once the page is in place: the navigator gives the focus to the page it shows.
     Timer {

@@ -1,5 +1,7 @@
 #include "campo_de_leitura.h"
 
+#include <QQuickWindow>
+
 namespace dromik {
 
 namespace {
@@ -46,6 +48,21 @@ QQuickItem *CampoDeLeitura::maisProximo(QQuickItem *origem)
             break;
     }
     return nullptr;
+}
+
+bool CampoDeLeitura::tecladoLivre(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit") || item->inherits("QQuickPopupItem"))
+            return false;
+    }
+    return true;
+}
+
+void CampoDeLeitura::focarSeLivre(QQuickItem *campo)
+{
+    if (campo && campo->window() && tecladoLivre(campo->window()->activeFocusItem()))
+        campo->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 bool CampoDeLeitura::focarPerto(QQuickItem *origem)

@@ -7,8 +7,8 @@
 namespace dromik {
 
 // The screen's unit field, as the kit finds it: an item with the property `leituraDeUnits` set
-// (UnitStandardInput, the dispatch's code field). After a choice in a list the keyboard goes back to it, so
-// that the next code a scanner types reaches it without a tap.
+// (UnitStandardInput, the dispatch's code field). After a choice in a list, a press elsewhere or once it is
+// usable again the keyboard goes back to it, so that the next code a scanner types reaches it without a tap.
 class CampoDeLeitura : public QObject
 {
     Q_OBJECT
@@ -24,8 +24,14 @@ public:
     // it that holds one, and never outside the popup `origem` is in (a dialog's list serves its own fields).
     [[nodiscard]] static QQuickItem *maisProximo(QQuickItem *origem);
 
+    // Nothing at or around `item` keeps the keyboard for a reason of its own: it is no text field (the clerk's
+    // choice of field) and in no popup (a list or a dialog that is open).
+    [[nodiscard]] static bool tecladoLivre(const QQuickItem *item);
+
     // Gives the keyboard to the unit field nearest to `origem`; false (the focus stays) when there is none.
     Q_INVOKABLE bool focarPerto(QQuickItem *origem);
+    // Gives the keyboard to `campo` (a unit field that became usable) unless what has it keeps it.
+    Q_INVOKABLE void focarSeLivre(QQuickItem *campo);
 };
 
 } // namespace dromik

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QInputEvent>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QStyleHints>
 
 namespace dromik {
@@ -12,6 +13,11 @@ PressaoUnica::PressaoUnica(QObject *parent)
     : QObject(parent)
 { }
 
+PressaoUnica::~PressaoUnica()
+{
+    vigiarJanela(false);
+}
+
 void PressaoUnica::componentComplete()
 {
     m_botao = qobject_cast<QQuickItem *>(parent());
@@ -19,17 +25,69 @@ void PressaoUnica::componentComplete()
         m_botao->installEventFilter(this);
 }
 
-bool PressaoUnica::eventFilter(QObject *alvo, QEvent *evento)
+bool PressaoUnica::dentroDoIntervalo(quint64 momento) const
+{
+    const auto intervalo = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    // A clock that went back (another source of events) starts afresh.
+    return m_ultimaPressao && momento >= *m_ultimaPressao && momento - *m_ultimaPressao < intervalo;
+}
+
+void PressaoUnica::vigiarJanela(bool vigiar)
+{
+    if (m_janela)
+        m_janela->removeEventFilter(this);
+    m_janela = vigiar && m_botao ? m_botao->window() : nullptr;
+    if (m_janela)
+        m_janela->installEventFilter(this);
+}
+
+bool PressaoUnica::filtrarJanela(QEvent *evento)
 {
     switch (evento->type()) {
     case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        // The second press of a double click lands where the first one's answer is (a question's backdrop,
+        // which closes on a press outside it): it is the same press there too.
+        m_engolindoNaJanela = dentroDoIntervalo(static_cast<QInputEvent *>(evento)->timestamp());
+        if (!m_engolindoNaJanela)
+            vigiarJanela(false);
+        break;
+    case QEvent::MouseButtonDblClick:
+        break;
+    case QEvent::MouseMove:
+    case QEvent::TouchUpdate:
+        if (!m_engolindoNaJanela)
+            return false;
+        break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (!m_engolindoNaJanela)
+            return false;
+        m_engolindoNaJanela = false;
+        vigiarJanela(false);
+        break;
+    default:
+        return false;
+    }
+    if (!m_engolindoNaJanela && evento->type() != QEvent::MouseButtonDblClick)
+        return false;
+    evento->accept();
+    return true;
+}
+
+bool PressaoUnica::eventFilter(QObject *alvo, QEvent *evento)
+{
+    if (alvo == m_janela && alvo != m_botao)
+        return filtrarJanela(evento) || QObject::eventFilter(alvo, evento);
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
     case QEvent::TouchBegin: {
-        const quint64 momento = static_cast<QInputEvent *>(evento)->timestamp();
-        const auto intervalo = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-        // A clock that went back (another source of events) starts afresh.
-        m_engolindo = m_ultimaPressao && momento >= *m_ultimaPressao && momento - *m_ultimaPressao < intervalo;
-        if (!m_engolindo)
-            m_ultimaPressao = momento;
+        m_engolindo = dentroDoIntervalo(static_cast<QInputEvent *>(evento)->timestamp());
+        if (!m_engolindo) {
+            m_ultimaPressao = static_cast<QInputEvent *>(evento)->timestamp();
+            vigiarJanela(true);
+        }
         break;
     }
     case QEvent::MouseButtonDblClick:

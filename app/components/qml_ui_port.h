@@ -102,6 +102,8 @@ public:
     // For QML code that needs the same feedback as the models (e.g. a component's own refusal toast).
     Q_INVOKABLE void toast(const QColor &color, const QString &text, int durationMs = 3000);
     Q_INVOKABLE void playAlert() { tocarAlerta(); }
+    // Through the port's interface, for its default duration.
+    Q_INVOKABLE void alertWithToast(const QString &text) { static_cast<UiPort &>(*this).alertarComToastFalha(text); }
 
     static QmlUiPort *instance();
     static void setInstance(QmlUiPort *port);

@@ -34,6 +34,7 @@ const QByteArray formulario = "import QtQuick\n"
                               "ApplicationWindow {\n"
                               "    width: 480; height: 800; visible: true\n"
                               "    property int cliques: 0\n"
+                              "    property bool carregando: false\n"
                               "    Column {\n"
                               "        x: 20; y: 20; spacing: 12; width: 400\n"
                               "        SearchableDropdown { objectName: \"menu\"; width: 400; label: \"Menu\" }\n"
@@ -43,8 +44,14 @@ const QByteArray formulario = "import QtQuick\n"
                               "        SelecaoMultipla { objectName: \"multipla\"; width: 400; label: \"Multipla\" }\n"
                               "        Input { objectName: \"placa\"; width: 400; label: \"Placa\" }\n"
                               "        Button { objectName: \"botao\"; text: \"Botao\"; onClicked: cliques++ }\n"
-                              "        UnitStandardInput { objectName: \"unit\"; width: 400 }\n"
+                              "        RaisedButton { objectName: \"tentar\"; text: \"Tentar de novo\";\n"
+                              "                       onClicked: carregando = true }\n"
+                              "        UnitStandardInput { objectName: \"unit\"; width: 400; enabled: !carregando }\n"
                               "    }\n"
+                              "    property int respostas: 0\n"
+                              "    FocoNaTelaDialog { objectName: \"alerta\"; title: \"Alerta\"; y: 560;\n"
+                              "        aceitaEnter: true; onEnterPressionado: { respostas++; close() } }\n"
+                              "    TecladoSobDialogos { overlay: Overlay.overlay }\n"
                               "}\n";
 
 EntradaDropdown entrada(const QString &titulo)
@@ -289,6 +296,80 @@ private Q_SLOTS:
         placa->property("editor").value<QQuickItem *>()->forceActiveFocus();
         f.escanear(u"RIO2A18"_s);
         QCOMPARE(placa->property("text").toString(), u"RIO2A18"_s);
+        QCOMPARE(f.ui.sons.size(), 1);
+    }
+
+    // A press that leaves the clerk reading (a button, a retry whose load turns the unit field off until it
+    // ends) gives the keyboard back to the unit field, from a list that had it: the next scan is read.
+    void aScanAfterAPressIsRead_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::newRow("a button") << u"botao"_s;
+        QTest::newRow("a retry that loads") << u"tentar"_s;
+    }
+
+    void aScanAfterAPressIsRead()
+    {
+        QFETCH(QString, botao);
+        Formulario f;
+        QVERIFY2(f.pronto(), qPrintable(f.cena.erro));
+        f.item(u"menu"_s)->forceActiveFocus();
+        clicar(f.cena.janela, f.item(botao));
+        if (botao == u"tentar") {
+            QTRY_VERIFY(f.cena.raiz->property("carregando").toBool());
+            QVERIFY(esperarQuadro(f.cena.janela));
+            QVERIFY(!f.editorDaUnit()->hasActiveFocus());
+            f.cena.raiz->setProperty("carregando", false);
+        }
+        QTRY_VERIFY(f.editorDaUnit()->hasActiveFocus());
+
+        f.escanear(u"SBX0000601"_s);
+        QCOMPARE(f.lidos, QStringList{u"SBX0000601"_s});
+        QVERIFY(f.ui.sons.isEmpty());
+    }
+
+    // A tap into another field is the clerk's: neither the press nor the unit field coming back on takes the
+    // keyboard from it.
+    void aTapIntoAFieldIsNeverTakenBack()
+    {
+        Formulario f;
+        QVERIFY2(f.pronto(), qPrintable(f.cena.erro));
+        f.cena.raiz->setProperty("carregando", true);
+        QQuickItem *placa = f.item(u"placa"_s)->property("editor").value<QQuickItem *>();
+        clicar(f.cena.janela, placa);
+        QTRY_VERIFY(placa->hasActiveFocus());
+        f.cena.raiz->setProperty("carregando", false);
+        QVERIFY(esperarQuadro(f.cena.janela));
+        QVERIFY(placa->hasActiveFocus());
+        f.escanear(u"RIO2A18"_s);
+        QCOMPARE(f.item(u"placa"_s)->property("text").toString(), u"RIO2A18"_s);
+        QVERIFY(f.lidos.isEmpty());
+    }
+
+    // An alert open over a button: a scan is refused aloud and its Enter does not answer the alert, which
+    // the clerk's own Enter still does.
+    void aScanUnderAnAlertIsRefusedAndLeavesItOpen()
+    {
+        Formulario f;
+        QVERIFY2(f.pronto(), qPrintable(f.cena.erro));
+        f.item(u"botao"_s)->forceActiveFocus();
+        auto *alerta = f.cena.raiz->findChild<QObject *>(u"alerta"_s);
+        QVERIFY(alerta);
+        QMetaObject::invokeMethod(alerta, "open");
+        QTRY_VERIFY(alerta->property("opened").toBool());
+
+        f.escanear(u"SBX0000601"_s);
+        QCOMPARE(f.ui.sons, QStringList{UiPort::somAlerta});
+        QCOMPARE(f.ui.toasts.size(), 1);
+        QCOMPARE(f.ui.toasts.at(0).texto, LeituraSemCampo::textoLeituraSemCampo());
+        QVERIFY(esperarQuadro(f.cena.janela));
+        QVERIFY(alerta->property("visible").toBool());
+        QCOMPARE(f.cena.raiz->property("respostas").toInt(), 0);
+        QVERIFY(f.lidos.isEmpty());
+
+        f.digitarAMao(QString());
+        QTRY_VERIFY(!alerta->property("visible").toBool());
+        QCOMPARE(f.cena.raiz->property("respostas").toInt(), 1);
         QCOMPARE(f.ui.sons.size(), 1);
     }
 };

@@ -44,6 +44,37 @@ Window {
 }
 )";
 
+// Each kind of write button asks first, in a question that closes on a press outside it, as the screens' do.
+const QByteArray cenaQuePergunta = R"(
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Dromik
+
+Window {
+    visible: true
+    width: 480
+    height: 400
+    property int perguntas: 0
+    // Above the question, so that a press on a button after it opened lands outside it.
+    ColumnLayout {
+        width: parent.width
+        RaisedButton { objectName: "RaisedButton"; text: "REGISTRAR"; onClicked: pergunta.perguntar() }
+        BotaoConfirmar { objectName: "BotaoConfirmar"; onClicked: pergunta.perguntar() }
+        BotaoPronto { objectName: "BotaoPronto"; pronto: true; onClicked: pergunta.perguntar() }
+    }
+    FocoNaTelaDialog {
+        id: pergunta
+        objectName: "pergunta"
+        function perguntar() { perguntas++; open() }
+        y: 300
+        width: 200
+        title: "Confirmar?"
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    }
+}
+)";
+
 } // namespace
 
 class TestPressaoUnica : public QObject
@@ -88,6 +119,37 @@ private Q_SLOTS:
         for (const int momento : momentos)
             clicarNoMomento(tela.janela, item, inicio + momento);
         QCOMPARE(item->property("cliques").toInt(), cliques);
+    }
+
+    // The second press of a double click lands on the backdrop of the question the first one opened: it is
+    // the same press there too, so the question stays, asked once. A press of its own still closes it.
+    void aDoubleClickLeavesTheQuestionItOpened_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::newRow("raised button") << u"RaisedButton"_s;
+        QTest::newRow("confirm") << u"BotaoConfirmar"_s;
+        QTest::newRow("ready button") << u"BotaoPronto"_s;
+    }
+
+    void aDoubleClickLeavesTheQuestionItOpened()
+    {
+        QFETCH(QString, botao);
+        CenaQml tela(cenaQuePergunta);
+        QVERIFY2(tela.exposta(), qPrintable(tela.erro));
+        QQuickItem *item = acharPorNome(tela.janela->contentItem(), botao);
+        auto *pergunta = tela.raiz->findChild<QObject *>(u"pergunta"_s);
+        QVERIFY(item && pergunta);
+        const int inicio = momentoDeUmNovoClique();
+        clicarNoMomento(tela.janela, item, inicio);
+        QTRY_VERIFY(pergunta->property("opened").toBool());
+        clicarNoMomento(tela.janela, item, inicio + 70);
+        QVERIFY(esperarQuadro(tela.janela));
+        QVERIFY(pergunta->property("visible").toBool());
+        QCOMPARE(tela.raiz->property("perguntas").toInt(), 1);
+
+        clicarNoMomento(tela.janela, item, momentoDeUmNovoClique());
+        QTRY_VERIFY(!pergunta->property("visible").toBool());
+        QCOMPARE(tela.raiz->property("perguntas").toInt(), 1);
     }
 
     // A press that did not count leaves no half press behind: the button is not held down, and the next click

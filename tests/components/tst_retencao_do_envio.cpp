@@ -154,8 +154,9 @@ private Q_SLOTS:
         QCOMPARE(m_porta->sons, alerta);
     }
 
-    // A scan into a held field is the field's to refuse: its alert, and not the window's refusal of a scan that
-    // reached no field ("the Unit field was not selected", which would not be true).
+    // A scan into a held unit field is the field's to refuse: its alert with the true reason, and not the
+    // window's refusal of a scan that reached no field ("the Unit field was not selected", which would not be
+    // true).
     void aScanIntoAHeldFieldIsRefusedByTheField()
     {
         qint64 agora = 0;
@@ -171,7 +172,42 @@ private Q_SLOTS:
         QVERIFY(esperarQuadro(m_janela));
         QCOMPARE(texto(u"unit"_s), u"A"_s);
         QCOMPARE(m_porta->sons, QStringList{u"lib/assets/alert4.mp3"_s});
-        QCOMPARE(toasts.count(), 0);
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.at(0).at(1).toString(), u"Leitura não recebida: aguarde o fim do envio."_s);
+        QVERIFY(passarPeloPortao(*m_fimDoEnvio));
+        QTRY_VERIFY(!m_acao->ocupada());
+    }
+
+    // A held field refuses only what would change it: Tab still moves on, Escape still leaves as the back
+    // arrow does, and BackSpace and Delete are refused with the alert like a character.
+    void aHeldFieldLetsNavigationKeysAct_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<bool>("recusada");
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+        QTest::newRow("BackSpace") << int(Qt::Key_Backspace) << true;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << true;
+    }
+
+    void aHeldFieldLetsNavigationKeysAct()
+    {
+        QFETCH(int, tecla);
+        QFETCH(bool, recusada);
+        const QSignalSpy voltas(m_porta.get(), &QmlUiPort::popRequested);
+        QQuickItem *editor = item(u"texto"_s)->property("editor").value<QQuickItem *>();
+        digitarNoCampo(m_janela, item(u"texto"_s), u"AB"_s);
+        QTRY_COMPARE(texto(u"texto"_s), u"AB"_s);
+        QTest::keyClick(m_janela, Qt::Key_Left);
+        QTRY_VERIFY(editor->hasActiveFocus());
+
+        enviar();
+        QTest::keyClick(m_janela, Qt::Key(tecla));
+        QVERIFY(esperarQuadro(m_janela));
+        QCOMPARE(texto(u"texto"_s), u"AB"_s);
+        QCOMPARE(m_porta->sons.size(), recusada ? 1 : 0);
+        QCOMPARE(editor->hasActiveFocus(), tecla != Qt::Key_Tab);
+        QCOMPARE(voltas.count(), tecla == Qt::Key_Escape ? 1 : 0);
         QVERIFY(passarPeloPortao(*m_fimDoEnvio));
         QTRY_VERIFY(!m_acao->ocupada());
     }

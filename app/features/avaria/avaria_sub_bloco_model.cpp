@@ -59,10 +59,13 @@ QCoro::Task<> AvariaSubBlocoModel::registrarAvaria()
     AvariaUnit avaria = novaAvaria(codigo);
     avaria.idblocorecebimento = m_cadeia->idBloco();
     avaria.idsubblocorecebimento = m_cadeia->idSubBloco();
+    // The report took its code: the field is the next unit's while it is out, so a code scanned meanwhile
+    // stands alone there instead of after this one.
+    m_tela->unit()->reescrever(QString());
     const std::optional<bool> ok = co_await entrega(enviar(std::move(avaria)));
-    // A code scanned while the report went out is the next unit's.
-    if (ok && *ok && m_tela->unit()->text() == codigo)
-        m_tela->unit()->reescrever(QString());
+    // A refused code comes back for another try, unless the clerk read the next one meanwhile.
+    if (ok && !*ok && m_tela->unit()->text().isEmpty())
+        m_tela->unit()->reescrever(codigo);
 }
 
 } // namespace dromik

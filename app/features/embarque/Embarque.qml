@@ -89,6 +89,8 @@ TelaFeature {
                 objectName: "unit"
                 Layout.fillWidth: true
                 controller: screen.model.unitController
+                // A code scanned while the sequence's confirmation is out waits its turn behind it, like any read.
+                livreNoEnvio: true
                 maximumLength: screen.model.validacaoMascara ? 10 : 30
                 autofocus: true
             }

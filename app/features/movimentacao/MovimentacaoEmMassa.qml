@@ -27,6 +27,9 @@ TelaFeature {
             objectName: "unit"
             Layout.fillWidth: true
             uppercase: true
+            // Codes read while a movement is out join the list after its answer: the movement took its list
+            // at the press.
+            livreNoEnvio: true
             controller: screen.model.unitController
         }
 

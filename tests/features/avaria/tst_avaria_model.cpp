@@ -626,6 +626,40 @@ private Q_SLOTS:
         QCOMPARE(m_vao->cadeia()->niveis().size(), 2);
     }
 
+    // The report takes its code at the press and frees the field: a code scanned while it is out stands alone
+    // there whatever the answer, and is not sent with it; with nothing scanned a refused code comes back.
+    void aCodeScannedDuringTheReportIsTheNextOne_data()
+    {
+        QTest::addColumn<bool>("recusada");
+        QTest::addColumn<QString>("lidoNoEnvio");
+        QTest::addColumn<QString>("depois");
+        QTest::newRow("accepted, a code scanned") << false << u"SBX8"_s << u"SBX8"_s;
+        QTest::newRow("refused, a code scanned") << true << u"SBX8"_s << u"SBX8"_s;
+        QTest::newRow("refused, nothing scanned") << true << QString() << u" SBX7 "_s;
+    }
+
+    void aCodeScannedDuringTheReportIsTheNextOne()
+    {
+        QFETCH(bool, recusada);
+        QFETCH(QString, lidoNoEnvio);
+        QFETCH(QString, depois);
+        auto hold = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("PUT", cadastrar,
+                                 fake::heldUntilReleased(textReply(recusada ? "Unit bloqueada" : "OK"), hold));
+        criarVao();
+        m_vao->confirmar();
+        QTRY_COMPARE(m_amb->pedidos(cadastrar).size(), size_t(1));
+        QCOMPARE(m_vao->unitController()->text(), QString());
+        if (!lidoNoEnvio.isEmpty())
+            m_vao->unitController()->editar(lidoNoEnvio);
+        hold->release();
+
+        QTRY_VERIFY(!m_vao->processando());
+        QCOMPARE(m_vao->unitController()->text(), depois);
+        QCOMPARE(enviados(), QStringList{u"SBX7"_s});
+        QCOMPARE(m_amb->ui.dialogos.size(), recusada ? 1 : 0);
+    }
+
     void anEmptyListSendsNothing()
     {
         aguardar(m_model->registrar());

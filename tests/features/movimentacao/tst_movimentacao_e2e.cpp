@@ -208,6 +208,48 @@ private Q_SLOTS:
         // Back to its start only when every unit moved.
         QCOMPARE(campo(window, u"lote"_s)->isEnabled(), !depois.isEmpty());
     }
+
+    // Codes scanned while the movement is out, with no tap on the unit field after CONFIRMAR, are read in
+    // order and stay listed after the answer, which replaces only the codes it was sent.
+    void codesScannedDuringARunStayListed()
+    {
+        const std::string_view mover = "/MovimentacaoTrocarLoteArmazenagemEmMassa";
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRota(window, u"operador"_s, u"tela-movimentacao-massa"_s, u"MovimentacaoEmMassa"_s, {480, 800}));
+        digitarUnit(window, u"sbx0000501"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"unit-SBX0000501"_s) != nullptr, kEsperaMs);
+        QVERIFY(escolherNaLista(window, u"lote"_s, u"Lote A-01 Bobinas"_s));
+
+        auto segura = std::make_shared<fake::ReplyHold>();
+        m_sandbox->server.setReply(
+            "PUT", "/recebimentocrud/api/DromikRecebimento" + std::string(mover),
+            fake::heldUntilReleased(fake::jsonReply(R"([{"unit":"SBX0000501","httpCode":200}])"), segura));
+        m_sandbox->server.clearRequests();
+        clicar(window, campo(window, u"confirmar"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(escritas(m_sandbox->server, "PUT", mover).size(), size_t(1), kEsperaMs);
+        const QStringList lidos{u"SBX0000502"_s, u"SBX0000503"_s};
+        for (const QString &codigo : lidos) {
+            digitar(window, codigo);
+            QTest::keyClick(window, Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"unit-"_s + codigo) != nullptr, kEsperaMs);
+        }
+        fotografar(window, u"movimentacao-massa-durante-envio"_s);
+        segura->release();
+
+        QVERIFY(mostra(window, u"Units movimentadas com sucesso"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"unit-SBX0000501"_s) == nullptr, kEsperaMs);
+        for (const QString &codigo : lidos)
+            QVERIFY(campo(window, u"unit-"_s + codigo) != nullptr);
+        QCOMPARE(escritas(m_sandbox->server, "PUT", mover).size(), size_t(1));
+        QStringList consultas;
+        for (const fake::RecordedRequest &r : escritas(m_sandbox->server, "GET", "/GetProdutoUnitByCodigoBarra"))
+            consultas << QString::fromStdString(r.query());
+        QCOMPARE(consultas.size(), lidos.size());
+        for (int i = 0; i < lidos.size(); ++i)
+            QVERIFY2(consultas.at(i).contains(lidos.at(i)), qPrintable(consultas.at(i)));
+    }
 };
 
 DROMIK_TEST_MAIN(TestMovimentacaoEndToEnd)
