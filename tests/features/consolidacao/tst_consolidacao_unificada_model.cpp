@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <memory>
 
 using namespace dromik;
@@ -149,7 +150,7 @@ private Q_SLOTS:
         QFETCH(QString, texto);
         QCOMPARE(ConsolidacaoUnificadaContainer::textoPeso(valor), texto);
         if (valor > 0)
-            QCOMPARE(pesoDigitado(texto), std::optional(valor));
+            QCOMPARE(pesoDigitado(texto, std::numeric_limits<double>::max()), std::optional(valor));
     }
 
     // A tare edited into something that is no weight holds the steps that send it: nothing goes out as 0.

@@ -390,12 +390,15 @@ private Q_SLOTS:
     }
 
     // A quantity that does not read (a code scanned into the field, or a balance below zero prefilled as the
-    // quantity) is refused in red for 5 s, nothing sent: it is posted neither as 0 nor as what it is not.
+    // quantity) or that discharges nothing is refused in red for 5 s, nothing sent: it is posted neither as 0
+    // nor as what it is not.
     void aQuantityThatDoesNotReadIsRefused_data()
     {
         QTest::addColumn<QString>("quantidade");
         QTest::newRow("a code scanned into it") << u"99999999999999999999"_s;
         QTest::newRow("negative") << u"-3"_s;
+        QTest::newRow("zero") << u"0"_s;
+        QTest::newRow("zeros") << u"00"_s;
     }
 
     void aQuantityThatDoesNotReadIsRefused()
@@ -406,7 +409,7 @@ private Q_SLOTS:
         confirmarComSim();
         QVERIFY(desembarques().empty());
         QCOMPARE(m_amb->ui.toastsPorCor(),
-                 QStringList{u"vermelho 5000: Quantidade inválida: informe um número inteiro"_s});
+                 QStringList{u"vermelho 5000: Quantidade inválida: informe um número inteiro maior que zero"_s});
         QCOMPARE(m_model->saldo(), u"60"_s);
     }
 
