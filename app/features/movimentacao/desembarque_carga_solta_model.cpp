@@ -186,8 +186,8 @@ QCoro::Task<> DesembarqueCargaSoltaModel::confirmarEAguardar()
 
 QCoro::Task<> DesembarqueCargaSoltaModel::Confirmar()
 {
-    // A quantity that does not read (a code scanned into the field, say) or is 0 discharges nothing: refused.
-    const std::optional<qint64> quantidade = quantidadeAMover(m_quantidade);
+    // A quantity that does not read (a code scanned into the field, say) is refused, never posted as 0.
+    const std::optional<qint64> quantidade = quantidadeDigitada(m_quantidade);
     // What this discharge sends and the balance it lowers are those of the press.
     const qint64 saldo = numeroMostrado(m_saldo).value_or(0);
     if (!quantidade || saldo < *quantidade) {

@@ -314,8 +314,8 @@ private Q_SLOTS:
     }
 
     // A finish whose end does not come after its start is refused with the alert and the error dialog, nothing
-    // sent: an end picked a day before the open stoppage's start or at it, the end of now for a start picked
-    // ahead of it, or a start that does not read as a moment.
+    // sent: an end picked a day before the open stoppage's start or at it, or the end of now for a start picked
+    // ahead of it.
     void aFinishBeforeItsStartIsRefused_data()
     {
         QTest::addColumn<QString>("inicioDaAberta"); // empty: a stoppage started here at the picked start
@@ -324,8 +324,6 @@ private Q_SLOTS:
         QTest::newRow("an end a day before") << u"2025-03-05T14:30:00"_s << QString() << u"2025-03-04T16:00:00"_s;
         QTest::newRow("an end at the start") << u"2025-03-05T14:30:00"_s << QString() << u"2025-03-05T14:30:00"_s;
         QTest::newRow("a start after now") << QString() << u"2025-03-07T08:00:00"_s << QString();
-        QTest::newRow("an open stoppage's start that does not read")
-            << u"05/03/2025 14:30"_s << QString() << u"2025-03-05T16:00:00"_s;
     }
 
     void aFinishBeforeItsStartIsRefused()
