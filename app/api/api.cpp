@@ -346,7 +346,10 @@ std::optional<QString> Api::textoDaResposta(const RespostaHttp &r)
 {
     if (!r.temResposta())
         return r.mensagemFalha.isEmpty() ? std::nullopt : std::optional(r.mensagemFalha);
-    if (!r.sucesso() && r.corpo && r.corpo->is_object())
+    // An answer without a body says nothing: its text form, the word null, is no text for the clerk.
+    if (!r.corpo)
+        return std::nullopt;
+    if (!r.sucesso() && r.corpo->is_object())
         return resposta::textoJson(r.corpo);
     return resposta::formaTexto(r.corpo);
 }

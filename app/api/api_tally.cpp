@@ -15,8 +15,6 @@ namespace {
 // success, the error response read as text, the failure's message (or nothing) without a reply.
 QString textoDaEscrita(const RespostaHttp &r)
 {
-    if (r.sucesso())
-        return resposta::formaTexto(r.corpo);
     return Api::textoDaResposta(r).value_or(QString());
 }
 
@@ -42,7 +40,10 @@ std::optional<QString> ApiTally::textoDaRespostaCompleta(const RespostaHttp &r)
 {
     if (!r.temResposta())
         return r.mensagemFalha.isEmpty() ? std::nullopt : std::optional(r.mensagemFalha);
-    if (r.corpo && r.corpo->is_object())
+    // Without a body there is no text, never the word null.
+    if (!r.corpo)
+        return std::nullopt;
+    if (r.corpo->is_object())
         return resposta::textoJson(r.corpo);
     return resposta::formaTexto(r.corpo);
 }

@@ -103,15 +103,20 @@ PickerDialog {
                                                    && dayButton.month + 1 === dialog.picker.draftMonth
                                                    && dayButton.year === dialog.picker.draftYear
 
-                    // Only the shown month's days, as on a printed calendar.
-                    visible: dayButton.month === grid.month
-                    text: dayButton.day
-                    enabled: dialog.picker.isSelectable(dayButton.year, dayButton.month + 1, dayButton.day)
+                    // Only the shown month's days, as on a printed calendar; the other months' cells stay in
+                    // the grid, empty, or it would close them up and put every day under the wrong weekday.
+                    readonly property bool doMes: dayButton.month === grid.month
+
+                    text: dayButton.doMes ? String(dayButton.day) : ""
+                    enabled: dayButton.doMes
+                             && dialog.picker.isSelectable(dayButton.year, dayButton.month + 1, dayButton.day)
+                    Accessible.ignored: !dayButton.doMes
                     onClicked: dialog.picker.chooseDay(dayButton.year, dayButton.month + 1, dayButton.day)
                     Accessible.name: dialog.picker.formatDay(dayButton.year, dayButton.month + 1, dayButton.day)
                     Accessible.selected: dayButton.chosen
 
                     background: Rectangle {
+                        visible: dayButton.doMes
                         anchors.centerIn: parent
                         width: Math.min(dayButton.width, dayButton.height) - 4
                         height: width

@@ -16,6 +16,10 @@ Pane {
     property alias rodape: colunaRodape.data
     readonly property real alturaRodape: rodape.length > 0 ? colunaRodape.implicitHeight + 14 : 0
 
+    // The height the form shows without scrolling: a body can size a list to it so that what follows the list
+    // stays in view.
+    readonly property real alturaVisivel: rolagem.height
+
     // One of the form's items kept in view while it is set: whenever the layout moves or grows it (a refusal
     // shown above a button), the form scrolls to show it whole.
     property Item manterVisivel: null

@@ -8,17 +8,19 @@ ListaSimples::ListaSimples(QObject *parent)
 
 QString ListaSimples::textoEscolhido() const
 {
-    return m_indice >= 0 && m_indice < m_textos.size() ? m_textos.at(m_indice) : QString();
+    return m_textoEscolhido;
 }
 
-void ListaSimples::mostrar(QStringList textos, qsizetype indiceEscolhido)
+void ListaSimples::mostrar(QStringList textos, qsizetype indiceEscolhido, QString textoFora)
 {
     if (indiceEscolhido < 0 || indiceEscolhido >= textos.size())
         indiceEscolhido = -1;
-    if (textos == m_textos && indiceEscolhido == m_indice)
+    QString escolhido = indiceEscolhido >= 0 ? textos.at(indiceEscolhido) : std::move(textoFora);
+    if (textos == m_textos && indiceEscolhido == m_indice && escolhido == m_textoEscolhido)
         return;
     m_textos = std::move(textos);
     m_indice = indiceEscolhido;
+    m_textoEscolhido = std::move(escolhido);
     Q_EMIT alterada();
 }
 

@@ -29,8 +29,9 @@ public:
     [[nodiscard]] int indiceEscolhido() const { return static_cast<int>(m_indice); }
     [[nodiscard]] QString textoEscolhido() const;
 
-    // What the screen shows; tells it only when something changed.
-    void mostrar(QStringList textos, qsizetype indiceEscolhido);
+    // What the screen shows; tells it only when something changed. A choice outside the list (a count of 0
+    // where the list starts at 1) shows `textoFora`.
+    void mostrar(QStringList textos, qsizetype indiceEscolhido, QString textoFora = {});
     void setAoEscolher(AoEscolher aoEscolher) { m_aoEscolher = std::move(aoEscolher); }
 
     // The clerk's pick; a position outside the list is ignored.
@@ -42,6 +43,7 @@ Q_SIGNALS:
 private:
     QStringList m_textos;
     qsizetype m_indice = -1;
+    QString m_textoEscolhido;
     AoEscolher m_aoEscolher;
 };
 

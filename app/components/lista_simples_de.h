@@ -54,6 +54,14 @@ public:
         m_estado->mostrar();
     }
 
+    // An item the owner chooses outside the list shows its own text (a count of 0 where the list starts at 1);
+    // otherwise nothing shows as chosen.
+    void mostrarEscolhaForaDaLista()
+    {
+        m_estado->mostraFora = true;
+        m_estado->mostrar();
+    }
+
     // Runs at each pick of the clerk, after the item became the chosen one.
     void setAoEscolher(AoEscolher aoEscolher) { m_estado->aoEscolher = std::move(aoEscolher); }
 
@@ -64,6 +72,7 @@ private:
         AoEscolher aoEscolher;
         QList<T> itens;
         std::optional<T> escolhido;
+        bool mostraFora = false;
 
         void mostrar() const
         {
@@ -71,7 +80,8 @@ private:
             textos.reserve(itens.size());
             for (const T &item : itens)
                 textos.append(texto(item));
-            controlador->mostrar(std::move(textos), escolhido ? itens.indexOf(*escolhido) : -1);
+            controlador->mostrar(std::move(textos), escolhido ? itens.indexOf(*escolhido) : -1,
+                                 escolhido && mostraFora ? texto(*escolhido) : QString());
         }
 
         void escolher(qsizetype indice)

@@ -33,12 +33,18 @@ std::optional<qint64> quantidadeDigitada(QStringView texto)
     return ok ? std::optional(valor) : std::nullopt;
 }
 
+std::optional<qint64> quantidadeAMover(QStringView texto)
+{
+    const std::optional<qint64> quantidade = quantidadeDigitada(texto);
+    return quantidade && *quantidade > 0 ? quantidade : std::nullopt;
+}
+
 bool quantidadeIlegivel(QStringView texto)
 {
     return !texto.trimmed().isEmpty() && !quantidadeDigitada(texto);
 }
 
-std::optional<double> pesoDigitado(QStringView texto)
+std::optional<double> pesoDigitado(QStringView texto, double teto)
 {
     const QStringView numero = texto.trimmed();
     const qsizetype marca = std::max(numero.indexOf(u','), numero.indexOf(u'.'));
@@ -48,7 +54,7 @@ std::optional<double> pesoDigitado(QStringView texto)
         return std::nullopt;
     bool ok = false;
     const double valor = (inteira.toString() + u'.' + (fracao.isEmpty() ? u"0"_s : fracao.toString())).toDouble(&ok);
-    if (!ok || !std::isfinite(valor) || valor <= 0)
+    if (!ok || !std::isfinite(valor) || valor <= 0 || valor > teto)
         return std::nullopt;
     return valor;
 }
@@ -72,8 +78,9 @@ QString quantidadeLimitada(const QString &quantidade, const QString &limite)
 
 QString textoQuantidadeInvalida()
 {
-    return tr3(u"Quantidade inválida: informe um número inteiro"_s, u"Cantidad inválida: ingrese un número entero"_s,
-               u"Invalid quantity: enter a whole number"_s);
+    return tr3(u"Quantidade inválida: informe um número inteiro maior que zero"_s,
+               u"Cantidad inválida: ingrese un número entero mayor que cero"_s,
+               u"Invalid quantity: enter a whole number greater than zero"_s);
 }
 
 } // namespace dromik

@@ -31,6 +31,7 @@
 #include "support/programa_de_testes.h"
 #include "support/temporizador_manual.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -853,13 +854,18 @@ int falhasMostradas(const FakeUiPort &ui, const char *texto)
 // What the clerk was told that says something is not there: never the answer to a failed lookup.
 QStringList faltasAfirmadas(const FakeUiPort &ui)
 {
+    // In Portuguese and in Spanish: "não pertence", "não tem", "não encontrada", "não possui", "não há", "sem
+    // saldo", and their Spanish forms.
+    static const QRegularExpression falta(
+        u"\\b(não (pertence|tem|possui|há)\\b|não encontrad|no (pertenece|tiene|posee|hay)\\b|no (se )?encontr|"
+        "(sem|sin)\\b)"_s,
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     QStringList ditas;
     QStringList textos = ui.dialogosComTitulo();
     for (const Toast &t : ui.toasts)
         textos << t.texto;
     for (const QString &texto : std::as_const(textos))
-        if (texto.contains(u"não pertence"_s, Qt::CaseInsensitive) || texto.contains(u"não tem"_s)
-            || texto.contains(u"não encontrad"_s, Qt::CaseInsensitive))
+        if (texto.contains(falta))
             ditas << texto;
     return ditas;
 }

@@ -70,6 +70,14 @@ QCoro::Task<> chamar(QObject *dono, AmbienteDeModelo *amb, bool falhaAposEscrita
         *visto << *resposta + u" | on their way: "_s + amb->pedidosNoAr().join(u", "_s);
 }
 
+// The steps run as iniciar() runs them, with word of their end: until then a step that should not have run
+// may still go out.
+QCoro::Task<> ateOFim(QCoro::Task<> passos, bool *terminou)
+{
+    co_await std::move(passos);
+    *terminou = true;
+}
+
 } // namespace
 
 class TestConclusaoDaOperacao : public QObject
@@ -128,16 +136,20 @@ private Q_SLOTS:
         m_amb->servidor.setReply("POST", segundo, textReply("OK"));
         const CapturaDeLog log;
 
-        ConclusaoDaOperacao::iniciar(
-            m_amb->cliente.api, &m_amb->ui, [] { return u"o registro de teste"_s; },
-            {registro(m_amb->cliente.api, 1, primeiroPara ? Seguir::parar : Seguir::sim, semCarga),
-             registro(m_amb->cliente.api, 2)});
+        bool terminou = false;
+        auto passos
+            = ateOFim(ConclusaoDaOperacao::executar(
+                          &m_amb->cliente.api, &m_amb->ui, [] { return u"o registro de teste"_s; },
+                          {registro(m_amb->cliente.api, 1, primeiroPara ? Seguir::parar : Seguir::sim, semCarga),
+                           registro(m_amb->cliente.api, 2)}),
+                      &terminou);
         // The second waits for the first's answer.
         QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList{u"/planejador/api/Importacao/RegistraDescarga/1/true"_s});
         QTRY_COMPARE(escritas(), QStringList{QString::fromLatin1(primeiro)});
         segura->release();
-        QTRY_COMPARE(escritas(), esperadas);
-        QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());
+        QTRY_VERIFY(terminou);
+        QCOMPARE(escritas(), esperadas);
+        QCOMPARE(m_amb->pedidosNoAr(), QStringList());
 
         QCOMPARE(m_amb->ui.toastsPorCor(), toasts);
         const QStringList falhas

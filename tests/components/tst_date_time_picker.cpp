@@ -12,11 +12,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -367,6 +369,60 @@ private Q_SLOTS:
         settings->changeLocale(u"pt"_s);
         QCOMPARE(shown->property("text").toString(), u"Selecione uma Data"_s);
         QCOMPARE(edited.count(), 0);
+    }
+
+    // A day sits under its own weekday, whichever day the language starts the week on (Sunday in Portuguese,
+    // Monday in Spanish): a clerk picks "last Monday" by its column.
+    void eachDaySitsUnderItsWeekday_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<QDate>("dia");
+        QTest::newRow("pt, a Monday") << u"pt"_s << u"pt_BR"_s << QDate(2026, 12, 14);
+        QTest::newRow("es, a Thursday") << u"es"_s << u"es_ES"_s << QDate(2026, 12, 17);
+        QTest::newRow("pt, a month starting on Saturday") << u"pt"_s << u"pt_BR"_s << QDate(2026, 8, 3);
+        QTest::newRow("es, a month starting on Sunday") << u"es"_s << u"es_ES"_s << QDate(2026, 11, 30);
+    }
+
+    void eachDaySitsUnderItsWeekday()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, localeName);
+        QFETCH(QDate, dia);
+        auto *settings = FlavorConfig::instance()->values.settingsController;
+        settings->changeLocale(idioma);
+        const auto voltar = qScopeGuard([settings] { settings->changeLocale(u"pt"_s); });
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/"_s);
+        QQmlComponent component(&engine);
+        component.setData(u"import QtQuick.Controls\nimport Dromik\nApplicationWindow { width: 480; height: 800; "
+                          "visible: true; CustomDateTimePicker { width: 300; selectedDateTime: new Date(%1, %2, %3, 8, "
+                          "0) } }"_s.arg(dia.year())
+                              .arg(dia.month() - 1)
+                              .arg(dia.day())
+                              .toUtf8(),
+                          QUrl(u"qrc:/test/Window.qml"_s));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const auto shown = [&](const QString &text) {
+            return shownItems(window->contentItem(),
+                              [&](QQuickItem *item) { return item->property("text").toString() == text; });
+        };
+        clicar(window, shown(dia.toString(u"dd/MM/yyyy 08:00"_s)).value(0));
+        const QString diaDaSemana = QLocale(localeName).dayName(dia.dayOfWeek(), QLocale::ShortFormat);
+        QTRY_COMPARE(shown(diaDaSemana).size(), 1);
+        QVERIFY(testing::esperarLayout(window));
+        const QList<QQuickItem *> dias = shownItems(window->contentItem(), [&](QQuickItem *item) {
+            return item->inherits("QQuickAbstractButton")
+                && item->property("text").toString() == QString::number(dia.day());
+        });
+        QCOMPARE(dias.size(), 1); // the other months' cells show nothing
+        const auto centro = [](const QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, 0)).x(); };
+        const QQuickItem *coluna = shown(diaDaSemana).first();
+        QVERIFY2(qAbs(centro(dias.first()) - centro(coluna)) < coluna->width() / 2,
+                 qPrintable(u"%1 is not under %2"_s.arg(dia.toString(Qt::ISODate), diaDaSemana)));
     }
 
     // As a clerk drives it: a tap, a day, OK, OK; then a tap, OK, and Escape in the time dialog.

@@ -33,6 +33,7 @@ QString texto(const Bodega &b)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Bodega)
 Q_DECLARE_METATYPE(QList<Bodega>)
 
 class TestListaSimples : public QObject
@@ -144,6 +145,37 @@ private Q_SLOTS:
         QCOMPARE(lista.controlador()->textos().size(), novos.size());
         QCOMPARE(lista.controlador()->indiceEscolhido(), indice);
         QCOMPARE(lista.escolhido(), std::optional<Bodega>(b2));
+    }
+
+    // An item the owner chooses outside the list shows as chosen only in a list that asks for it (a count of 0
+    // where the list starts at 1); inside the list, either way, the item's own text.
+    void aChoiceOutsideTheListShowsWhereAsked_data()
+    {
+        QTest::addColumn<bool>("pede");
+        QTest::addColumn<Bodega>("escolhida");
+        QTest::addColumn<QString>("mostrado");
+        QTest::newRow("outside, asked") << true << b3 << u"Porão 3"_s;
+        QTest::newRow("outside, not asked") << false << b3 << QString();
+        QTest::newRow("inside, asked") << true << b2 << u"Porão 2"_s;
+    }
+
+    void aChoiceOutsideTheListShowsWhereAsked()
+    {
+        QFETCH(bool, pede);
+        QFETCH(Bodega, escolhida);
+        QFETCH(QString, mostrado);
+        QObject dono;
+        ListaSimplesDe<Bodega> lista(&dono, texto);
+        lista.setItens({b1, b2});
+        if (pede)
+            lista.mostrarEscolhaForaDaLista();
+        QSignalSpy alterada(lista.controlador(), &ListaSimples::alterada);
+        lista.escolher(escolhida);
+        QCOMPARE(lista.controlador()->textoEscolhido(), mostrado);
+        QCOMPARE(lista.controlador()->indiceEscolhido(), escolhida == b2 ? 1 : -1);
+        QCOMPARE(alterada.count(), mostrado.isEmpty() ? 0 : 1);
+        lista.limparEscolha();
+        QCOMPARE(lista.controlador()->textoEscolhido(), QString());
     }
 
     // An owner may answer a pick with a new list (a new trip empties the holds): the handler still gets

@@ -273,8 +273,9 @@ private Q_SLOTS:
         std::optional<QVariant> answer;
         auto running = abrir(&m_env->ui(), &answer);
         QObject *dialog = nullptr;
-        QTRY_VERIFY((dialog = overlay(window)->findChild<QObject *>(u"trocarSenhaObrigatoriaDialog"_s)));
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = overlay(window)->findChild<QObject *>(u"trocarSenhaObrigatoriaDialog"_s)),
+                                 kEsperaMs);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), kEsperaMs);
         auto *model = dialog->findChild<TrocarSenhaModel *>();
         QVERIFY(model);
         QCOMPARE(model->usuario(), u"ana.souza"_s);
@@ -298,10 +299,12 @@ private Q_SLOTS:
         QVERIFY(nova->property("obscured").toBool());
         QVERIFY(confirmacao->property("obscured").toBool());
 
+        // The tap lands at once; the answer comes when the dialog's closing transition ends, which on a loaded
+        // machine takes longer than QTRY's default wait.
         clicar(window, botao(window, u"Cancelar"_s));
-        QTRY_VERIFY(answer.has_value());
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), kEsperaMs);
         QVERIFY(!answer->isValid());
-        QTRY_VERIFY(!overlay(window)->findChild<TrocarSenhaModel *>());
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay(window)->findChild<TrocarSenhaModel *>(), kEsperaMs);
     }
 
     // Once the service took the change, the dialog answers the new password and closes.
@@ -312,11 +315,11 @@ private Q_SLOTS:
         std::optional<QVariant> answer;
         auto running = abrir(&m_env->ui(), &answer);
         TrocarSenhaModel *model = nullptr;
-        QTRY_VERIFY((model = overlay(window)->findChild<TrocarSenhaModel *>()));
+        QTRY_VERIFY_WITH_TIMEOUT((model = overlay(window)->findChild<TrocarSenhaModel *>()), kEsperaMs);
         QVERIFY(QMetaObject::invokeMethod(model, "concluido", Q_ARG(QString, u"Ab1$cdef"_s)));
-        QTRY_VERIFY(answer.has_value());
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), kEsperaMs);
         QCOMPARE(*answer, QVariant(u"Ab1$cdef"_s));
-        QTRY_VERIFY(!overlay(window)->findChild<TrocarSenhaModel *>());
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay(window)->findChild<TrocarSenhaModel *>(), kEsperaMs);
     }
 
 private:

@@ -1,6 +1,6 @@
 // The readers of what a clerk types into a number field: a whole quantity reads only as digits that fit the
-// records, a weight only as digits with one decimal mark and above zero; anything else reads as none, for the
-// screen to refuse rather than send as 0.
+// records, a quantity to move only above zero too, a weight only as digits with one decimal mark, above zero
+// and within its field's ceiling; anything else reads as none, for the screen to refuse rather than send.
 #include "support/programa_de_testes.h"
 #include "utils/numero_digitado.h"
 
@@ -43,7 +43,29 @@ private Q_SLOTS:
         QCOMPARE(quantidadeDigitada(texto), lida);
     }
 
-    void aWeightReadsWithOneDecimalMarkAboveZero_data()
+    // A count may be zero; what moves cargo may not.
+    void aQuantityToMoveIsAboveZero_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<Quantidade>("contada");
+        QTest::addColumn<Quantidade>("aMover");
+        QTest::newRow("one") << u" 1 "_s << Quantidade(1) << Quantidade(1);
+        QTest::newRow("zero") << u"0"_s << Quantidade(0) << Quantidade();
+        QTest::newRow("zeros") << u"00"_s << Quantidade(0) << Quantidade();
+        QTest::newRow("leading zeros") << u"007"_s << Quantidade(7) << Quantidade(7);
+        QTest::newRow("no number") << u"1,5"_s << Quantidade() << Quantidade();
+    }
+
+    void aQuantityToMoveIsAboveZero()
+    {
+        QFETCH(QString, texto);
+        QFETCH(Quantidade, contada);
+        QFETCH(Quantidade, aMover);
+        QCOMPARE(quantidadeDigitada(texto), contada);
+        QCOMPARE(quantidadeAMover(texto), aMover);
+    }
+
+    void aWeightReadsWithOneDecimalMarkAboveZeroUpToItsCeiling_data()
     {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<Peso>("lido");
@@ -58,14 +80,17 @@ private Q_SLOTS:
         QTest::newRow("a mark without digits after it") << u"5,"_s << Peso();
         QTest::newRow("an exponent") << u"1e3"_s << Peso();
         QTest::newRow("too large for a number") << QString(400, u'9') << Peso();
+        QTest::newRow("twenty nines") << QString(20, u'9') << Peso();
+        QTest::newRow("the ceiling itself") << u"50"_s << Peso(50);
+        QTest::newRow("just above the ceiling") << u"50,01"_s << Peso();
         QTest::newRow("blank") << u""_s << Peso();
     }
 
-    void aWeightReadsWithOneDecimalMarkAboveZero()
+    void aWeightReadsWithOneDecimalMarkAboveZeroUpToItsCeiling()
     {
         QFETCH(QString, texto);
         QFETCH(Peso, lido);
-        QCOMPARE(pesoDigitado(texto), lido);
+        QCOMPARE(pesoDigitado(texto, 50), lido);
     }
 };
 

@@ -232,8 +232,8 @@ bool AvariaCargaSoltaModel::validar()
 {
     QString titulo;
     QString texto;
-    const std::optional<qint64> quantidade = quantidadeDigitada(m_quantidade);
-    if (!quantidade || *quantidade <= 0) {
+    const std::optional<qint64> quantidade = quantidadeAMover(m_quantidade);
+    if (!quantidade) {
         titulo = tituloQuantidade();
         texto = tr3(u"Informe uma quantidade inteira maior que zero"_s, u"Ingrese una cantidad entera mayor que cero"_s,
                     u"Enter a whole quantity greater than zero"_s);
@@ -277,7 +277,7 @@ QCoro::Task<> AvariaCargaSoltaModel::registrarAvaria()
         .usuario = nomeUsuario(),
         .dtavaria = momentoAvaria(),
         .idsubvaodestino = m_idSubBlocoDestino,
-        .quantidadeavariada = quantidadeDigitada(m_quantidade).value_or(0), // validar() refused any other
+        .quantidadeavariada = quantidadeAMover(m_quantidade).value_or(0), // validar() refused any other
         .idtiponivelavaria = detalhe::idDe(selectedTipoNivelAvaria().id),
     };
     QCoro::Task<bool> envio = enviarPor(

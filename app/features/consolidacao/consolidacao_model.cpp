@@ -111,8 +111,8 @@ ConfirmarEstufagemRequest ConsolidacaoModel::montarRequest() const
     request.numeroContainer = m_container.trimmed().toUpper();
     request.seloExportacao = m_selo.trimmed();
     // Both read: podeConfirmar() holds.
-    request.tara = pesoDigitado(m_tara).value_or(0);
-    request.mgw = pesoDigitado(m_mgw).value_or(0);
+    request.tara = pesoDigitado(m_tara, ConsolidacaoUnificadaContainer::tetoTaraToneladas).value_or(0);
+    request.mgw = pesoDigitado(m_mgw, ConsolidacaoUnificadaContainer::tetoMgwToneladas).value_or(0);
     request.quantidade = m_booking->qtUnitPorContainer;
     return request;
 }

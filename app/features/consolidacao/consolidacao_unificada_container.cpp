@@ -124,26 +124,26 @@ QStringList ConsolidacaoUnificadaContainer::pendenciasDosPesos(const QString &ta
     if (tara.trimmed().isEmpty())
         pendencias << tr3(u"Informe a tara do contêiner."_s, u"Ingrese la tara del contenedor."_s,
                           u"Enter container tare."_s);
-    else if (!pesoDigitado(tara))
-        pendencias << tr3(u"Tara do contêiner inválida: informe um número maior que zero."_s,
-                          u"Tara del contenedor inválida: ingrese un número mayor que cero."_s,
-                          u"Invalid container tare: enter a number greater than zero."_s);
+    else if (!pesoDigitado(tara, tetoTaraToneladas))
+        pendencias << tr3(u"Tara do contêiner inválida: informe um número maior que zero, até 10 toneladas."_s,
+                          u"Tara del contenedor inválida: ingrese un número mayor que cero, hasta 10 toneladas."_s,
+                          u"Invalid container tare: enter a number greater than zero, up to 10 tonnes."_s);
     if (mgw.trimmed().isEmpty())
         pendencias << tr3(u"Informe o MGW."_s, u"Ingrese el MGW."_s, u"Enter MGW."_s);
-    else if (!pesoDigitado(mgw))
-        pendencias << tr3(u"MGW inválido: informe um número maior que zero."_s,
-                          u"MGW inválido: ingrese un número mayor que cero."_s,
-                          u"Invalid MGW: enter a number greater than zero."_s);
+    else if (!pesoDigitado(mgw, tetoMgwToneladas))
+        pendencias << tr3(u"MGW inválido: informe um número maior que zero, até 50 toneladas."_s,
+                          u"MGW inválido: ingrese un número mayor que cero, hasta 50 toneladas."_s,
+                          u"Invalid MGW: enter a number greater than zero, up to 50 tonnes."_s);
     return pendencias;
 }
 
 std::optional<ConsolidacaoUnificadaContainer::Pesos> ConsolidacaoUnificadaContainer::pesosDosCampos() const
 {
-    const auto ler = [](const QString &texto) -> std::optional<double> {
-        return texto.trimmed().isEmpty() ? std::optional(0.0) : pesoDigitado(texto);
+    const auto ler = [](const QString &texto, double teto) -> std::optional<double> {
+        return texto.trimmed().isEmpty() ? std::optional(0.0) : pesoDigitado(texto, teto);
     };
-    const std::optional<double> tara = ler(m_tara.texto);
-    const std::optional<double> mgw = ler(m_mgw.texto);
+    const std::optional<double> tara = ler(m_tara.texto, tetoTaraToneladas);
+    const std::optional<double> mgw = ler(m_mgw.texto, tetoMgwToneladas);
     if (!tara || !mgw)
         return std::nullopt;
     return Pesos{.tara = *tara, .mgw = *mgw};

@@ -74,8 +74,14 @@ public:
         double tara = 0;
         double mgw = 0;
     };
+    // The most each field takes, in tonnes as its label says. No container's tare comes near 10 t (the heaviest,
+    // reefers and heavy flat racks, stay under 7 t) and none is rated above 50 t gross (heavy flat racks, the
+    // highest, reach 45 t): a larger figure was typed in kilograms or by a slip, and would be stored as the
+    // container's.
+    static constexpr double tetoTaraToneladas = 10;
+    static constexpr double tetoMgwToneladas = 50;
     // The pending lines of the tare and MGW fields: an empty one asked for, one that does not read as a weight
-    // (a unit, a thousands mark, 0 or less) refused. None when both read.
+    // (a unit, a thousands mark, 0 or less, above its ceiling) refused. None when both read.
     [[nodiscard]] static QStringList pendenciasDosPesos(const QString &tara, const QString &mgw);
     // The tare and MGW the fields hold for a step: an empty field stands for the 0 the server keeps for none.
     // None while either holds a text that does not read as a weight: the step is held.

@@ -205,10 +205,9 @@ void DevolucaoCargaSoltaModel::setSubVao(const SubVaoModel &subVao)
 
 bool DevolucaoCargaSoltaModel::isInvalid() const
 {
-    const std::optional<qint64> quantidade = quantidadeDigitada(m_quantidade);
-    return m_idVao == 0 || m_idViagem == 0 || m_quantidade.isEmpty() || m_quantidade == u"0"
-        || (m_cargaSelecionada && m_cargaSelecionada->id == 0) || m_subVaoSelecionado.id == 0 || !quantidade
-        || *quantidade > numeroMostrado(m_qtdUs).value_or(0);
+    const std::optional<qint64> quantidade = quantidadeAMover(m_quantidade);
+    return m_idVao == 0 || m_idViagem == 0 || (m_cargaSelecionada && m_cargaSelecionada->id == 0)
+        || m_subVaoSelecionado.id == 0 || !quantidade || *quantidade > numeroMostrado(m_qtdUs).value_or(0);
 }
 
 void DevolucaoCargaSoltaModel::sucessfulClean()
@@ -246,7 +245,7 @@ QCoro::Task<> DevolucaoCargaSoltaModel::DevolverCargaSolta()
     const EntregaAoDono entrega(this, lcDevolucaoCargaSolta, u"answer to the break-bulk return"_s);
     const std::optional<QString> resposta = co_await entrega(m_api.recebimento().ColetarCargaSoltaDevolucao(
         // isInvalid() refused a quantity that does not read.
-        m_cargaSelecionada ? m_cargaSelecionada->id : 0, quantidadeDigitada(m_quantidade).value_or(0), m_idVao,
+        m_cargaSelecionada ? m_cargaSelecionada->id : 0, quantidadeAMover(m_quantidade).value_or(0), m_idVao,
         m_subVaoSelecionado.id, m_sessao ? m_sessao->dados().usuario.username : QString()));
     if (!resposta)
         co_return;

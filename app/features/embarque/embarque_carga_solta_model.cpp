@@ -173,9 +173,8 @@ bool EmbarqueCargaSoltaModel::isInvalid() const
     // The quantity must be a number above 0: "0" and "00" alike load nothing. The truck is cleared after each
     // loading while its gates stay chosen, so a next loading without a truck would go out for schedule 0.
     return m_origem->idbloco() == 0 || m_caminhao->selectedPlaca().id == 0 || !m_caminhao->gateInRealizado()
-        || m_caminhao->selectedGateOut().id == 0 || quantidadeDigitada(m_quantidade).value_or(0) <= 0
-        || !m_origem->selectedSubQuadra() || !m_origem->selectedQuadra() || m_carga->selectedViagem().id == 0
-        || !m_carga->selectedUsCargo();
+        || m_caminhao->selectedGateOut().id == 0 || !quantidadeAMover(m_quantidade) || !m_origem->selectedSubQuadra()
+        || !m_origem->selectedQuadra() || m_carga->selectedViagem().id == 0 || !m_carga->selectedUsCargo();
 }
 
 void EmbarqueCargaSoltaModel::confirmar()
@@ -189,7 +188,7 @@ void EmbarqueCargaSoltaModel::confirmar()
         ui->alertar(tituloQuantidade, textoQuantidadeInvalida());
         return;
     }
-    if (quantidadeDigitada(m_quantidade).value_or(0) > numeroMostrado(m_carga->saldoCargaController()).value_or(0)) {
+    if (quantidadeAMover(m_quantidade).value_or(0) > numeroMostrado(m_carga->saldoCargaController()).value_or(0)) {
         ui->alertar(tituloQuantidade,
                     tr3(u"Quantidade informada ultrapassa o valor do produto"_s,
                         u"La cantidad informada excede el valor del producto"_s,
@@ -217,7 +216,7 @@ QCoro::Task<> EmbarqueCargaSoltaModel::registraEmbarqueCargaSolta()
     embarque.idsubbloco = m_origem->idsubbloco();
     embarque.idcarga = m_carga->selectedUsCargo()->id;
     embarque.idagendamentoveiculo = m_caminhao->selectedPlaca().id;
-    embarque.quantidade = quantidadeDigitada(m_quantidade).value_or(0); // read, or isInvalid() held it
+    embarque.quantidade = quantidadeAMover(m_quantidade).value_or(0); // read, or isInvalid() held it
     embarque.placa = m_caminhao->selectedPlaca().placaveiculo;
     embarque.usuario = usuario();
     embarque.idgeorreferenciamentogateout = m_caminhao->selectedGateOut().id;

@@ -7,8 +7,9 @@ import QtQuick.Layouts
 import Dromik
 import Dromik.MaoDeObra
 
-// The workers in use, one tile each with its edit action, or a note that there are none. Shown, it loads
-// the list again; the tiles follow the model.
+// The workers in use, one tile each with its edit action, or a note that there are none. The card that
+// opens it has just loaded the list (a failure is told below, with its retry): loading it again here would
+// only send the same request twice. The tiles follow the model.
 ColumnLayout {
     id: colaboradores
 
@@ -20,8 +21,6 @@ ColumnLayout {
     signal voltar()
 
     spacing: 14
-
-    Component.onCompleted: emUso.recarregarColaboradores()
 
     Repeater {
         model: colaboradores.emUso.colaboradoresEmUso

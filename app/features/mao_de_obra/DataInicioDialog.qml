@@ -23,8 +23,41 @@ FocoNaTelaDialog {
         return n < 10 ? "0" + n : "" + n
     }
 
-    readonly property string escolhida: ("000" + ano.value).slice(-4) + "-" + doisDigitos(mes.value) + "-"
-                                        + doisDigitos(dia.value)
+    // The days of a month; setFullYear, as Date() would take the years 0 to 99 for 1900 to 1999.
+    function diasDoMes(ano: int, mes: int): int {
+        const data = new Date(2000, 0, 1)
+        data.setFullYear(ano, mes, 0)
+        return data.getDate()
+    }
+
+    // A field's number as it shows it: digits alone, within its bounds; -1 when it does not read. A field
+    // being typed in has not yet handed its text to its value, and OK takes no focus to make it do so.
+    function mostrado(caixa: SpinBox, ate: int): int {
+        return numeroDe((caixa.contentItem as TextInput).text, caixa.from, ate)
+    }
+
+    function numeroDe(texto: string, de: int, ate: int): int {
+        const numero = texto.trim()
+        if (!/^[0-9]{1,4}$/.test(numero))
+            return -1
+        const valor = Number(numero)
+        return valor >= de && valor <= ate ? valor : -1
+    }
+
+    // What a field takes when its edit ends: the number typed, or its number as it was when that does not read.
+    function valorDigitado(caixa: SpinBox, texto: string): int {
+        const lido = numeroDe(texto, caixa.from, caixa.to)
+        return lido < 0 ? caixa.value : lido
+    }
+
+    // The date the three fields show, "yyyy-MM-dd", or "" while one of them shows no number of its range
+    // (the day within the month and year shown).
+    readonly property string escolhida: {
+        const a = mostrado(ano, ano.to)
+        const m = mostrado(mes, mes.to)
+        const d = a < 0 || m < 0 ? -1 : mostrado(dia, diasDoMes(a, m))
+        return d < 0 ? "" : ("000" + a).slice(-4) + "-" + doisDigitos(m) + "-" + doisDigitos(d)
+    }
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -54,9 +87,10 @@ FocoNaTelaDialog {
                 Layout.minimumWidth: implicitWidth
                 from: 1
                 // The days of the month chosen.
-                to: new Date(ano.value, mes.value, 0).getDate()
+                to: dialog.diasDoMes(ano.value, mes.value)
                 value: dialog.inicial.getDate()
                 editable: true
+                valueFromText: (texto, locale) => dialog.valorDigitado(dia, texto)
                 Accessible.name: L.t("Dia", "Día", "Day")
             }
         }
@@ -73,6 +107,7 @@ FocoNaTelaDialog {
                 to: 12
                 value: dialog.inicial.getMonth() + 1
                 editable: true
+                valueFromText: (texto, locale) => dialog.valorDigitado(mes, texto)
                 Accessible.name: L.t("Mês", "Mes", "Month")
             }
         }
@@ -90,7 +125,7 @@ FocoNaTelaDialog {
                 value: dialog.inicial.getFullYear()
                 editable: true
                 textFromValue: (valor, locale) => "" + valor
-                valueFromText: (texto, locale) => parseInt(texto)
+                valueFromText: (texto, locale) => dialog.valorDigitado(ano, texto)
                 Accessible.name: L.t("Ano", "Año", "Year")
             }
         }
@@ -110,6 +145,7 @@ FocoNaTelaDialog {
             flat: true
             focusPolicy: Qt.NoFocus
             text: "OK"
+            enabled: dialog.escolhida.length > 0
             onClicked: {
                 dialog.request.finishWith(dialog.escolhida)
                 dialog.close()

@@ -28,6 +28,7 @@ TelaFeature {
     }
 
     FormCard {
+        id: cartao
         anchors.centerIn: parent
         width: parent.width * 0.9
         height: parent.height * 0.86
@@ -134,6 +135,11 @@ TelaFeature {
 
         RelatoriosMaoDeObra {
             maoDeObra: MaoDeObraModel
+            // The room the card gives the body without scrolling. The page's ids reach a component the loader
+            // makes here, which the linter cannot tell.
+            // qmllint disable unqualified
+            alturaDisponivel: cartao.alturaVisivel
+            // qmllint enable unqualified
         }
     }
 }

@@ -7,9 +7,9 @@
 #include "localization/tr3.h"
 #include "mao_de_obra_em_uso.h"
 #include "mao_de_obra_model.h"
+#include "regras_da_edicao.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
-#include "utils/fim_depois_do_inicio.h"
 
 #include <QUrl>
 
@@ -20,18 +20,6 @@ namespace dromik {
 namespace {
 
 const QUrl paginaEditar(u"qrc:/Dromik/MaoDeObra/MaoDeObraEditar.qml"_s);
-
-bool vazio(const std::optional<QString> &texto)
-{
-    return !texto || texto->isEmpty();
-}
-
-// The picked day ("yyyy-MM-dd") at the picked time ("HH:mm").
-QDateTime momento(const std::optional<QString> &dia, const std::optional<QString> &hora)
-{
-    return {QDate::fromString(dia.value_or(QString()), u"yyyy-MM-dd"_s),
-            QTime::fromString(hora.value_or(QString()), u"HH:mm"_s)};
-}
 
 QString tituloDaPergunta()
 {
@@ -269,27 +257,9 @@ void MaoDeObraEdicao::deletarEdicao()
 
 QCoro::Task<> MaoDeObraEdicao::getConfirmOnTap()
 {
-    const ColaboradorMaoDeObraEditInterface &buffer = editado();
-    QString falha;
-    if (vazio(buffer.dataInicio))
-        falha = tr3(u"Selecione uma data inicial válida"_s, u"Seleccione una fecha de inicio válida"_s,
-                    u"Select a valid start date"_s);
-    else if (vazio(buffer.horaInicio))
-        falha = tr3(u"Selecione um tempo inicial válido"_s, u"Seleccione una hora de inicio válida"_s,
-                    u"Select a valid start time"_s);
-    // Both end fields empty keep the worker on duty; one without the other is incomplete.
-    else if (vazio(buffer.dataFim) && !vazio(buffer.horaFim))
-        falha = tr3(u"Selecione uma data final válida"_s, u"Seleccione una fecha de finalización válida"_s,
-                    u"Select a valid end date"_s);
-    else if (vazio(buffer.horaFim) && !vazio(buffer.dataFim))
-        falha = tr3(u"Selecione um tempo final válida"_s, u"Seleccione una hora de finalización válida"_s,
-                    u"Select a valid end time"_s);
-    else if (!vazio(buffer.dataFim)) // an end given comes after the start
-        falha = recusaDoFim(momento(buffer.dataInicio, buffer.horaInicio), momento(buffer.dataFim, buffer.horaFim))
-                    .value_or(QString());
-    if (!falha.isEmpty()) {
+    if (const std::optional<QString> falha = recusaDaEdicao(editado())) {
         if (m_ui)
-            m_ui->toastFalha(falha, MaoDeObraModel::duracaoToast);
+            m_ui->toastFalha(*falha, MaoDeObraModel::duracaoToast);
         co_return;
     }
     const GuardaResposta guarda(this, &m_sessao);
@@ -308,14 +278,7 @@ QCoro::Task<> MaoDeObraEdicao::getConfirmOnTap()
 QCoro::Task<> MaoDeObraEdicao::atualizar(ColaboradorMaoDeObraEditInterface enviado)
 {
     const GuardaResposta guarda(this, &m_sessao);
-    Json campos = Json::object();
-    campos["startAt"] = (*enviado.dataInicio + u"T"_s + *enviado.horaInicio).toStdString();
-    // No end is sent as null: the worker stays on duty.
-    if (vazio(enviado.dataFim))
-        campos["endAt"] = nullptr;
-    else
-        campos["endAt"] = (*enviado.dataFim + u"T"_s + *enviado.horaFim).toStdString();
-    const Corpo resposta = co_await m_api.relatorios().atualizarMaoDeObra(enviado.id, std::move(campos));
+    const Corpo resposta = co_await m_api.relatorios().atualizarMaoDeObra(enviado.id, corpoDaEdicao(enviado));
     if (!guarda)
         co_return;
     // The list behind the page is current whatever the answer.

@@ -2,7 +2,6 @@
 
 #include "api/api.h"
 #include "api/api_relatorios.h"
-#include "class/sessao_usuario.h"
 #include "components/estado_carga.h"
 #include "utils/acao_tela.h"
 #include "utils/carregado.h"
@@ -12,11 +11,10 @@ using namespace Qt::StringLiterals;
 
 namespace dromik {
 
-MaoDeObraEmUso::MaoDeObraEmUso(Api &api, SessaoUsuario *usuario, QObject *parent)
+MaoDeObraEmUso::MaoDeObraEmUso(Api &api, QObject *parent)
     : QObject(parent)
     , m_api(api)
     , m_carga(new EstadoCarga(u"workers in use"_s, {}, nullptr, this))
-    , m_usuario(usuario)
 { }
 
 MaoDeObraEmUso::~MaoDeObraEmUso() = default;
@@ -37,14 +35,6 @@ QCoro::Task<ResultadoAcao> MaoDeObraEmUso::lerLista()
     m_emUso = std::move(lista);
     Q_EMIT changed();
     co_return ResultadoAcao::feita();
-}
-
-void MaoDeObraEmUso::recarregarColaboradores()
-{
-    // Without a login there is nobody to ask (the list loaded on its own).
-    if (!m_usuario || !m_usuario->token())
-        return;
-    m_carga->recarregar([this] { return lerLista(); });
 }
 
 void MaoDeObraEmUso::limpar()

@@ -8,17 +8,15 @@
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QtQmlIntegration>
 
 namespace dromik {
 
 class Api;
 class EstadoCarga;
-class SessaoUsuario;
 
-// The workers in use: their list, loaded when the clerk opens it, again each time its page shows, and after
-// each correction or removal of one of them.
+// The workers in use: their list, loaded when the clerk opens it and after each correction or removal of one
+// of them.
 class MaoDeObraEmUso : public QObject
 {
     Q_OBJECT
@@ -29,7 +27,7 @@ class MaoDeObraEmUso : public QObject
     Q_PROPERTY(dromik::EstadoCarga *carga READ carga CONSTANT)
 
 public:
-    MaoDeObraEmUso(Api &api, SessaoUsuario *usuario, QObject *parent);
+    MaoDeObraEmUso(Api &api, QObject *parent);
     ~MaoDeObraEmUso() override;
 
     [[nodiscard]] QList<ColaboradorTile> colaboradoresEmUso() const { return ColaboradorTile::deLista(m_emUso); }
@@ -38,9 +36,6 @@ public:
 
     // Completes once the list is in (or the call failed, which leaves it as it was and is told by carga).
     [[nodiscard]] QCoro::Task<> getListaMaoDeObraUso();
-    // The page shown: the list loaded again, not waited for.
-    Q_INVOKABLE void recarregarColaboradores();
-
     void limpar();
     // A change of session: the list emptied and the answers asked before it dropped.
     void reiniciar();
@@ -53,7 +48,6 @@ private:
 
     Api &m_api;
     EstadoCarga *m_carga;
-    QPointer<SessaoUsuario> m_usuario;
     QList<ColaboradorMaoDeObra> m_emUso;
     GeracaoEscolha m_sessao; // a change of session drops the answers asked before it
 };

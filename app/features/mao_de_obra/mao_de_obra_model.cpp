@@ -30,7 +30,7 @@ MaoDeObraModel::MaoDeObraModel(const Servicos &servicos, std::unique_ptr<Tempori
     , m_ui(servicos.ui)
     , m_acao(new AcaoOcupada(this))
     , m_busca(new MaoDeObraBusca(servicos.cliente(), std::move(pausa), this))
-    , m_emUso(new MaoDeObraEmUso(servicos.cliente(), servicos.sessao, this))
+    , m_emUso(new MaoDeObraEmUso(servicos.cliente(), this))
     , m_solicitacao(new MaoDeObraSolicitacao(servicos.cliente(), servicos.ui, this))
     , m_edicao(new MaoDeObraEdicao(servicos.cliente(), servicos.ui, this))
 {

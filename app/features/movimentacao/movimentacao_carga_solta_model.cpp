@@ -195,9 +195,9 @@ void MovimentacaoCargaSoltaModel::setSubVaoDestino(const SubVaoModel &subVao)
 
 bool MovimentacaoCargaSoltaModel::isInvalid() const
 {
-    const std::optional<qint64> quantidade = quantidadeDigitada(m_quantidade);
+    const std::optional<qint64> quantidade = quantidadeAMover(m_quantidade);
     return m_idVao == 0 || m_idVaoDestino == 0 || !quantidade || *quantidade > numeroMostrado(m_saldo).value_or(0)
-        || *quantidade <= 0 || m_subVao.id == 0 || !m_subVaos.contains(m_subVao) || m_subVaoDestino.id == 0
+        || m_subVao.id == 0 || !m_subVaos.contains(m_subVao) || m_subVaoDestino.id == 0
         || !m_subVaosDestino.contains(m_subVaoDestino);
 }
 
@@ -208,7 +208,7 @@ MovimentacaoCargaSoltaInterface MovimentacaoCargaSoltaModel::movimentacao() cons
         .idsubvaoorigem = m_subVao.id,
         .idvaodestino = m_idVaoDestino,
         .idsubvaodestino = m_subVaoDestino.id,
-        .quantidademovimentada = quantidadeDigitada(m_quantidade).value_or(0), // read, or isInvalid() holds
+        .quantidademovimentada = quantidadeAMover(m_quantidade).value_or(0), // read, or isInvalid() holds
         .usuario = m_sessao ? m_sessao->dados().usuario.username : QString(),
     };
 }

@@ -14,6 +14,7 @@
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
 #include "utils/agora_local.h"
+#include "utils/resultado_acao.h"
 
 #include <QLoggingCategory>
 
@@ -157,7 +158,9 @@ QCoro::Task<> ProdutividadeRegistro::enviarMovimento()
         m_ui->toastSucesso(tr3(u"Descarga Registrada com Sucesso"_s, u"Descarga Registrada con Éxito"_s,
                                u"Unloading Registered Successfully"_s));
     } else {
-        m_ui->alertar(textosDoDromik().errorLabel(), u"apirecebimentocrud "_s + resposta);
+        // An answer without a text (a 500 with no body) is told as a failure, not as an empty one.
+        m_ui->alertar(textosDoDromik().errorLabel(),
+                      u"apirecebimentocrud "_s + (resposta.isEmpty() ? textoFalhaGeral() : resposta));
     }
 }
 

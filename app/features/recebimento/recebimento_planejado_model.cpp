@@ -10,6 +10,7 @@
 #include "utils/acao_tela.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
+#include "utils/numero_digitado.h"
 
 #include <QStringList>
 
@@ -227,9 +228,8 @@ RecebimentoPlanejadoModel::PedidoPlanejado RecebimentoPlanejadoModel::pedidoDoFo
     if (!m_nf)
         return {.recusa = tr3(u"Selecione a NFXML planejada"_s, u"Seleccione la GD planificada"_s,
                               u"Select the planned invoice XML"_s)};
-    bool numero = false;
-    const qint64 quantidade = m_quantidade.toLongLong(&numero);
-    if (!numero || quantidade <= 0)
+    const std::optional<qint64> quantidade = quantidadeAMover(m_quantidade);
+    if (!quantidade)
         return {.recusa = tr3(u"Quantidade planejada inválida"_s, u"Cantidad planificada inválida"_s,
                               u"Invalid planned quantity"_s)};
     const qint64 idSubVao = m_nf->comPlanejamento
@@ -238,7 +238,7 @@ RecebimentoPlanejadoModel::PedidoPlanejado RecebimentoPlanejadoModel::pedidoDoFo
     if (idSubVao <= 0)
         return {.recusa = tr3(u"Selecione o Vão e o SubVão"_s, u"Seleccione la Bodega y el Vano"_s,
                               u"Select the Bay and Sub-Bay"_s)};
-    return {.idNf = m_nf->id, .idSubVao = idSubVao, .quantidade = quantidade};
+    return {.idNf = m_nf->id, .idSubVao = idSubVao, .quantidade = *quantidade};
 }
 
 QCoro::Task<ConfirmacaoRecebimentoPlanejado> RecebimentoPlanejadoModel::confirmarRecebimento(Api *api,

@@ -257,8 +257,8 @@ EncosteModel EncosteTela::encosteDoFormulario(const EncosteModel &ultimo) const
 void EncosteTela::clearForm()
 {
     m_vagoes->definir({});
-    // Not chosen rather than 0: a count of 0 would pass the checks and be written again unseen.
-    m_quadro.limpar();
+    // The counts read 0, as shown: a next update sends them as 0 unless the clerk picks others.
+    m_quadro.zerar();
     Q_EMIT changed();
 }
 

@@ -11,6 +11,7 @@
 #include "utils/carregado.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/fim_depois_do_inicio.h"
+#include "utils/resultado_acao.h"
 #include "utils/string_utils.h"
 
 #include <QLoggingCategory>
@@ -244,11 +245,11 @@ QCoro::Task<> EstadoParalisacaoTela::enviarFim(IsoDateTime agora)
     corpo.dtfim = fimMostrado ? aberta.dtfim : agora.toIsoString();
     corpo.usuario = usuario;
     // An end picked before the start (or a start picked after now) would store a stoppage that ends before it
-    // begins: refused, nothing sent.
+    // begins, and one whose start does not read could not be told from such: refused, nothing sent.
     const std::optional<IsoDateTime> inicio = IsoDateTime::parse(corpo.dtinicio.value_or(QString()));
     const std::optional<IsoDateTime> fim = IsoDateTime::parse(corpo.dtfim.value_or(QString()));
     const std::optional<QString> recusa
-        = inicio && fim ? recusaDoFim(inicio->toQDateTime(), fim->toQDateTime()) : std::nullopt;
+        = recusaDoFim(inicio ? inicio->toQDateTime() : QDateTime(), fim ? fim->toQDateTime() : QDateTime());
     if (recusa) {
         if (m_ui)
             m_ui->alertar(textosDoDromik().errorLabel(), *recusa);
@@ -277,7 +278,8 @@ void EstadoParalisacaoTela::mostrarResposta(const RespostaHttp &resposta, const 
     if (texto == u"OK")
         m_ui->toastSucesso(sucesso, 4000);
     else
-        m_ui->alertar(textosDoDromik().errorLabel(), u"apirecebimentocrud: "_s + texto);
+        m_ui->alertar(textosDoDromik().errorLabel(),
+                      u"apirecebimentocrud: "_s + (texto.isEmpty() ? textoFalhaGeral() : texto));
 }
 
 void EstadoParalisacaoTela::falhaAoCarregar()

@@ -51,6 +51,8 @@ QuadroDaEquipe::QuadroDaEquipe(QObject *dono)
     auxiliares.setItens(deAte(1, 8));
     maquinas09T.setItens(deAte(0, 8));
     maquinas16T.setItens(deAte(0, 6));
+    // zerar() chooses 0, which the auxiliaries' list lacks.
+    auxiliares.mostrarEscolhaForaDaLista();
     for (DropdownDe<ItemDropdown> *lista : {&equipe, &responsavel}) {
         lista->setDescricao(&entradaDe);
         lista->controlador()->setFiltroLocal(true);
@@ -66,6 +68,13 @@ void QuadroDaEquipe::limpar()
     maquinas16T.limparEscolha();
     equipe.limparEscolha();
     responsavel.limparEscolha();
+}
+
+void QuadroDaEquipe::zerar()
+{
+    limpar();
+    for (ListaSimplesDe<int> *contagem : {&auxiliares, &maquinas09T, &maquinas16T})
+        contagem->escolher(0);
 }
 
 } // namespace dromik

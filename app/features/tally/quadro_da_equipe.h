@@ -18,6 +18,8 @@ struct QuadroDaEquipe {
 
     // Nothing chosen; the lists stay.
     void limpar();
+    // As after a berthing's update: the crew and the person cleared, the three counts at 0.
+    void zerar();
 
     ListaSimplesDe<int> auxiliares;
     ListaSimplesDe<int> maquinas09T;

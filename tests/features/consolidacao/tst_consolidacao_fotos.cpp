@@ -36,9 +36,9 @@ BookingConsolidado linha()
 }
 
 // Item 11 has photos 2 and 3 on the server (flags only), item 12 none; both hold 0 units.
-const std::string itens = R"([{"id":11,"container":"MSKU1234565","tara":2200,"mgw":30480,"lacre":"",)"
+const std::string itens = R"([{"id":11,"container":"MSKU1234565","tara":2.2,"mgw":30.48,"lacre":"",)"
                           R"("temFoto2":1,"temFoto3":1,"quantidadeunit":0},)"
-                          R"({"id":12,"container":"TGHU7654321","tara":2100,"mgw":30000,"lacre":""}])";
+                          R"({"id":12,"container":"TGHU7654321","tara":2.1,"mgw":30.5,"lacre":""}])";
 
 std::string completo(qint64 id)
 {

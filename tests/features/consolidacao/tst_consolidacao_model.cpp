@@ -77,8 +77,9 @@ private Q_SLOTS:
         const QString tara = u"Informe a tara do contêiner."_s;
         const QString mgw = u"Informe o MGW."_s;
         const QString selo = u"Informe o selo de exportação."_s;
-        const QString taraInvalida = u"Tara do contêiner inválida: informe um número maior que zero."_s;
-        const QString mgwInvalido = u"MGW inválido: informe um número maior que zero."_s;
+        const QString taraInvalida
+            = u"Tara do contêiner inválida: informe um número maior que zero, até 10 toneladas."_s;
+        const QString mgwInvalido = u"MGW inválido: informe um número maior que zero, até 50 toneladas."_s;
         QTest::newRow("start") << false << QStringList{} << false << QStringList{container, tara, mgw, selo};
         const QString numero = u"MSKU5550011"_s;
         QTest::newRow("fields, no line") << false << QStringList{numero, u"1"_s, u"2"_s, u"S"_s} << false
@@ -93,6 +94,12 @@ private Q_SLOTS:
                                                      << false << QStringList{taraInvalida, mgwInvalido};
         QTest::newRow("a tare of 0") << true << QStringList{numero, u"0"_s, u"2"_s, u"S"_s} << false
                                      << QStringList{taraInvalida};
+        QTest::newRow("twenty nines for MGW")
+            << true << QStringList{numero, u"3,8"_s, QString(20, u'9'), u"S"_s} << false << QStringList{mgwInvalido};
+        QTest::newRow("kilograms: above each ceiling") << true << QStringList{numero, u"2200"_s, u"30480"_s, u"S"_s}
+                                                       << false << QStringList{taraInvalida, mgwInvalido};
+        QTest::newRow("each at its ceiling")
+            << true << QStringList{numero, u"10"_s, u"50,0"_s, u"S"_s} << true << QStringList{};
         QTest::newRow("a seal of blanks")
             << true << QStringList{numero, u"1"_s, u"2"_s, u"  "_s} << false << QStringList{selo};
         QTest::newRow("lower case and a blank after")

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <memory>
 
 using namespace dromik;
@@ -38,9 +39,9 @@ BookingConsolidado linha(qint64 idSubVao = 61)
 }
 
 // Item 11 holds a registered container, item 12 another, item 13 none yet.
-const std::string itensPadrao = R"([{"id":11,"container":"MSKU1234565","tara":2200,"mgw":30480.5,"lacre":"",)"
+const std::string itensPadrao = R"([{"id":11,"container":"MSKU1234565","tara":2.2,"mgw":30.48,"lacre":"",)"
                                 R"("estufagemAprovada":0,"quantidadeunit":0},)"
-                                R"({"id":12,"container":"TGHU7654321","tara":2100,"mgw":30000,"lacre":"L-9"},)"
+                                R"({"id":12,"container":"TGHU7654321","tara":2.1,"mgw":30.5,"lacre":"L-9"},)"
                                 R"({"id":13,"container":"","tara":0,"mgw":0,"lacre":""}])";
 
 std::string completo(qint64 id, const std::string &container, const std::string &data = "")
@@ -149,7 +150,7 @@ private Q_SLOTS:
         QFETCH(QString, texto);
         QCOMPARE(ConsolidacaoUnificadaContainer::textoPeso(valor), texto);
         if (valor > 0)
-            QCOMPARE(pesoDigitado(texto), std::optional(valor));
+            QCOMPARE(pesoDigitado(texto, std::numeric_limits<double>::max()), std::optional(valor));
     }
 
     // A tare edited into something that is no weight holds the steps that send it: nothing goes out as 0.
@@ -171,7 +172,7 @@ private Q_SLOTS:
         m_amb->servidor.setReply("GET", completoPath, jsonReply(completo(12, "TGHU7654321")));
         aguardar(m_model->container()->atualizarContainerDigitado(u"tghu 765 4321"_s));
         QCOMPARE(m_model->itemSelecionado()->id, qint64(12));
-        QCOMPARE(m_model->container()->taraTexto(), u"2100.0"_s);
+        QCOMPARE(m_model->container()->taraTexto(), u"2.1"_s);
         QCOMPARE(m_model->container()->seloTexto(), u"L-9"_s);
         QVERIFY(m_model->etapas()->etapasConcluidas().contains(1));
         QVERIFY(!m_model->container()->containerEditavel());
@@ -192,11 +193,11 @@ private Q_SLOTS:
     {
         escolher(11, completo(11, "MSKU1234565"));
         QVERIFY(m_model->etapas()->etapaConcluida(1));
-        m_model->container()->atualizarTaraDigitada(u"2300,5"_s);
+        m_model->container()->atualizarTaraDigitada(u"2,3"_s);
         QVERIFY(!m_model->etapas()->etapasConcluidas().contains(1));
         QVERIFY(!m_model->etapas()->etapasConcluidas().contains(6));
         QVERIFY(m_model->etapas()->temAlteracaoLocal(1));
-        QCOMPARE(m_model->container()->taraTexto(), u"2300,5"_s);
+        QCOMPARE(m_model->container()->taraTexto(), u"2,3"_s);
     }
 
     // A number and a tare typed for the item without a container, and the item gone from the line.
@@ -204,18 +205,18 @@ private Q_SLOTS:
     {
         escolher(13, completo(13, ""));
         aguardar(m_model->container()->atualizarContainerDigitado(u"ABCU1112223"_s));
-        m_model->container()->atualizarTaraDigitada(u"2150"_s);
+        m_model->container()->atualizarTaraDigitada(u"2,15"_s);
         aguardar(m_model->atualizarDadosServidor());
         QCOMPARE(m_model->itemSelecionado()->id, qint64(13));
         QCOMPARE(m_model->container()->containerTexto(), u"ABCU1112223"_s);
-        QCOMPARE(m_model->container()->taraTexto(), u"2150"_s);
+        QCOMPARE(m_model->container()->taraTexto(), u"2,15"_s);
 
         m_amb->servidor.setReply("GET", itensPath, jsonReply(R"([{"id":11,"container":"MSKU1234565"}])"));
         aguardar(m_model->atualizarDadosServidor());
         QVERIFY(!m_model->itemSelecionado());
         QVERIFY(m_model->etapas()->etapasConcluidas().isEmpty());
         QCOMPARE(m_model->container()->containerTexto(), u"ABCU1112223"_s);
-        QCOMPARE(m_model->container()->taraTexto(), u"2150"_s);
+        QCOMPARE(m_model->container()->taraTexto(), u"2,15"_s);
     }
 
     // The screen binds to the parts' own properties, reached by name from the model: whichever part makes a
@@ -346,7 +347,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dataGravada");
         QTest::addColumn<QString>("corpo");
         const QString inicio = uR"({"idBooking":77,"idSubVao":61,"numeroContainer":"MSKU1234565",)"_s;
-        const QString pesos = uR"("tara":2300.5,"mgw":30480.5,"quantidade":24,"idBookingItem":11,)"_s;
+        const QString pesos = uR"("tara":2.3,"mgw":30.48,"quantidade":24,"idBookingItem":11,)"_s;
         QTest::newRow("1 after a tare change")
             << 1 << u""_s << inicio + uR"("seloExportacao":"",)"_s + pesos + uR"("etapa":1,"fotos":[]})"_s;
         QTest::newRow("2 after retaking photo 2") << 2 << u""_s
@@ -369,11 +370,11 @@ private Q_SLOTS:
         QFETCH(QString, dataGravada);
         QFETCH(QString, corpo);
         // Photos 1 and 3 are on the server already, so step 2 is ready with photo 2 alone retaken.
-        const std::string itens = R"([{"id":11,"container":"MSKU1234565","tara":2200,"mgw":30480.5,)"
+        const std::string itens = R"([{"id":11,"container":"MSKU1234565","tara":2.2,"mgw":30.48,)"
                                   R"("temFoto1":1,"temFoto3":1}])";
         m_amb->servidor.setReply("GET", itensPath, jsonReply(itens));
         escolher(11, completo(11, "MSKU1234565", dataGravada.toStdString()));
-        m_model->container()->atualizarTaraDigitada(u"2300,5"_s);
+        m_model->container()->atualizarTaraDigitada(u"2,3"_s);
         m_model->fotos()->addFoto(1, "FOTO2");
         m_model->fotos()->addFoto(5, "FOTO6");
         m_model->container()->editarSelo(u" LX-1 "_s);
@@ -474,17 +475,16 @@ private Q_SLOTS:
         escolher(13, completo(13, ""));
         aguardar(m_model->container()->atualizarContainerDigitado(u"ABCU1112223"_s));
         m_model->container()->atualizarTaraDigitada(u"2,5"_s);
-        m_model->container()->atualizarMgwDigitado(u"30000"_s);
+        m_model->container()->atualizarMgwDigitado(u"30,5"_s);
         QVERIFY(m_model->container()->podeConfirmarContainer());
         if (encontrado)
             m_amb->servidor.setReply("GET", itensPath, jsonReply(R"([{"id":13,"container":"ABCU1112223"}])"));
         m_amb->servidor.setReply("GET", completoPath, jsonReply(completo(13, "ABCU1112223")));
 
         QCOMPARE(aguardar(m_model->container()->registrarContainer()), resultado);
-        QCOMPARE(
-            corpos(),
-            QStringList{uR"({"idBooking":77,"idSubVao":61,"numeroContainer":"ABCU1112223","seloExportacao":"",)"
-                        uR"("tara":2.5,"mgw":30000.0,"quantidade":24,"idBookingItem":13,"etapa":1,"fotos":[]})"_s});
+        QCOMPARE(corpos(),
+                 QStringList{uR"({"idBooking":77,"idSubVao":61,"numeroContainer":"ABCU1112223","seloExportacao":"",)"
+                             uR"("tara":2.5,"mgw":30.5,"quantidade":24,"idBookingItem":13,"etapa":1,"fotos":[]})"_s});
         QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{toast});
         QCOMPARE(m_model->itemSelecionado().has_value(), encontrado);
         QCOMPARE(m_model->etapas()->etapaConcluida(1), encontrado);

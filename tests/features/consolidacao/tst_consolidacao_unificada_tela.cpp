@@ -343,16 +343,19 @@ private Q_SLOTS:
         QVERIFY(!m_tela->modelo()->container()->podeConfirmarContainer());
     }
 
-    // A tare or MGW typed that does not read as a weight above zero is listed in step 1's box, and the step is
-    // held: it would go out as 0.
+    // A tare or MGW typed that does not read as a weight above zero and within its ceiling is listed in step 1's
+    // box, and the step is held: it would go out as 0, or as a weight no container has.
     void step1ListsAWeightThatDoesNotRead_data()
     {
         QTest::addColumn<QString>("tara");
         QTest::addColumn<QString>("mgw");
         QTest::addColumn<QStringList>("pendencias");
-        const QString taraInvalida = u"Tara do contêiner inválida: informe um número maior que zero."_s;
-        const QString mgwInvalido = u"MGW inválido: informe um número maior que zero."_s;
-        QTest::newRow("a unit after the tare") << u"2,2 t"_s << u"30000"_s << QStringList{taraInvalida};
+        const QString taraInvalida
+            = u"Tara do contêiner inválida: informe um número maior que zero, até 10 toneladas."_s;
+        const QString mgwInvalido = u"MGW inválido: informe um número maior que zero, até 50 toneladas."_s;
+        QTest::newRow("a unit after the tare") << u"2,2 t"_s << u"30,48"_s << QStringList{taraInvalida};
+        QTest::newRow("twenty nines for MGW") << u"3,8"_s << QString(20, u'9') << QStringList{mgwInvalido};
+        QTest::newRow("a tare in kilograms") << u"2200"_s << u"30,48"_s << QStringList{taraInvalida};
         QTest::newRow("letters and a negative") << u"abc"_s << u"-30"_s << QStringList{taraInvalida, mgwInvalido};
         QTest::newRow("a thousands mark") << u"2,2"_s << u"1.234,5"_s << QStringList{mgwInvalido};
     }

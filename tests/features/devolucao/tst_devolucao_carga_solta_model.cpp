@@ -182,6 +182,7 @@ private Q_SLOTS:
         QTest::newRow("no operation") << u"viagem"_s << true;
         QTest::newRow("no quantity") << u"quantidadeVazia"_s << true;
         QTest::newRow("quantity 0") << u"quantidadeZero"_s << true;
+        QTest::newRow("quantity 00") << u"quantidadeZeros"_s << true;
         QTest::newRow("a line of no id") << u"cargaSemId"_s << true;
         QTest::newRow("no sub-bay") << u"subvao"_s << true;
         QTest::newRow("a line loaded with nothing") << u"qtdUsZero"_s << true;
@@ -202,6 +203,7 @@ private Q_SLOTS:
         }
         m_model->setQuantidade(falta == u"quantidadeVazia"                               ? QString()
                                    : falta == u"quantidadeZero" || falta == u"qtdUsZero" ? u"0"_s
+                                   : falta == u"quantidadeZeros"                         ? u"00"_s
                                                                                          : u"4"_s);
         QCOMPARE(m_model->isInvalid(), invalido);
 
@@ -227,7 +229,7 @@ private Q_SLOTS:
         QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
         QCOMPARE(m_amb->ui.dialogos.size(), 1);
         QCOMPARE(m_amb->ui.dialogos.front().titulo, tituloIncompleto);
-        QCOMPARE(m_amb->ui.dialogos.front().texto, u"Quantidade inválida: informe um número inteiro"_s);
+        QCOMPARE(m_amb->ui.dialogos.front().texto, u"Quantidade inválida: informe um número inteiro maior que zero"_s);
     }
 
     // The line, the quantity as a number, the bay, the sub-bay and the login name, in that order; only after

@@ -167,6 +167,24 @@ private Q_SLOTS:
         QVERIFY(mostra(window, u"No hay mano de obra en uso en este momento..."_s));
         fotografar(window, u"mao-de-obra-colaboradores-escuro-vazio"_s);
     }
+
+    // The card loads the list before it shows it, and the list shown asks no second time: a failed list is
+    // asked once and says so with its retry, never "nobody in use". (Last: the sandbox keeps the failure.)
+    void aFailedListIsAskedOnce()
+    {
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRota(window, u"operador"_s, u"tela-mao-de-obra"_s, u"MaoDeObra"_s, {480, 800}));
+        m_sandbox->server.setReply("GET", "/relatorios/api/SolicitacaoMaoDeObra", fake::textReply("", 500));
+        m_sandbox->server.clearRequests();
+        clicar(window, campo(window, u"cartao-colaboradores"_s));
+        QVERIFY(mostra(window, u"Falha ao carregar os dados."_s));
+        QVERIFY(semCarregando(window));
+        fotografar(window, u"mao-de-obra-colaboradores-falha-480x800"_s);
+        QVERIFY(!acharPorTexto(window->contentItem(), u"Não há mão de obra em uso no momento..."_s));
+        QCOMPARE(escritas(m_sandbox->server, "GET", "/api/SolicitacaoMaoDeObra").size(), size_t(1));
+    }
 };
 
 DROMIK_TEST_MAIN(TestColaboradoresMaoDeObraEndToEnd)

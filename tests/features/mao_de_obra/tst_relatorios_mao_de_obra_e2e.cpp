@@ -29,7 +29,8 @@ private Q_SLOTS:
                                     << u"relatorios-mao-de-obra-escuro"_s << u"Nombre: MARIA SANTOS"_s;
     }
 
-    // At the clerk's 480x800 the chosen requester and provider show whole, and BUSCAR stays in view.
+    // At the clerk's 480x800 the chosen requester and provider show whole, and BUSCAR and the back button stay
+    // in view without scrolling the card.
     void theFiltersShowWholeInTheClerksWindow()
     {
         JanelaDoPrograma programa;
@@ -38,6 +39,9 @@ private Q_SLOTS:
         QVERIFY(abrirRota(window, u"operador"_s, u"tela-mao-de-obra"_s, u"MaoDeObra"_s, {480, 800}));
         clicar(window, campo(window, u"cartao-relatorios"_s));
         QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"dicaRelatorios"_s), kEsperaMs);
+        QVERIFY(esperarLayout(window));
+        fotografar(window, u"relatorios-mao-de-obra-abertura-480x800"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(inteiroNaTela(window, campo(window, u"voltarAosCartoes"_s)), kEsperaMs);
         clicar(window, campo(window, u"filtro3"_s));
         QTRY_VERIFY_WITH_TIMEOUT(visivel(window, u"solicitante"_s), kEsperaMs);
         QVERIFY(escolherNoFormulario(window, u"solicitante"_s, u"PATIO NORTE"_s));
@@ -56,6 +60,7 @@ private Q_SLOTS:
                      qPrintable(nome + u" is cut"_s));
         }
         QVERIFY(inteiroNaTela(window, campo(window, u"buscar"_s)));
+        QVERIFY(inteiroNaTela(window, campo(window, u"voltarAosCartoes"_s)));
     }
 
     void thePendingOfTwoUnitsAreListed()

@@ -408,7 +408,7 @@ private Q_SLOTS:
         confirmarComSim();
         QVERIFY(desembarques().empty());
         QCOMPARE(m_amb->ui.toastsPorCor(),
-                 QStringList{u"vermelho 5000: Quantidade inválida: informe um número inteiro"_s});
+                 QStringList{u"vermelho 5000: Quantidade inválida: informe um número inteiro maior que zero"_s});
         QCOMPARE(m_model->saldo(), u"60"_s);
     }
 

@@ -406,7 +406,7 @@ private Q_SLOTS:
     }
 
     // "OK": the green toast, a refresh, and a crane without a last move re-read with the one it now has.
-    // Anything else: the alert and the server's text.
+    // Anything else: the alert and the server's text, or the general failure when it sent none.
     void theAnswerToAMove_data()
     {
         QTest::addColumn<QString>("ultimo"); // the crane's last move before
@@ -427,6 +427,12 @@ private Q_SLOTS:
                                  << QStringList{u"som lib/assets/alert4.mp3"_s,
                                                 u"mensagem Erro: apirecebimentocrud Viagem encerrada"_s}
                                  << size_t(0) << QString();
+        // No word of the server's to show: never the text form of nothing, "null".
+        QTest::newRow("failed without a body")
+            << QString() << 500 << QString()
+            << QStringList{u"som lib/assets/alert4.mp3"_s,
+                           u"mensagem Erro: apirecebimentocrud Não foi possível concluir. Tente de novo."_s}
+            << size_t(0) << QString();
     }
 
     void theAnswerToAMove()

@@ -150,10 +150,12 @@ private Q_SLOTS:
         QCOMPARE(guardado.value("idequipe", -1), 22);
         QCOMPARE(guardado.at("notasvagoes").size(), size_t(2));
 
-        // Empty again, the switch as the clerk left it; both wagons now belong to the berthing.
+        // Empty again with the counts at 0, the switch as the clerk left it; both wagons now belong to the
+        // berthing.
         QTRY_VERIFY_WITH_TIMEOUT(!model->carregando(), kEsperaMs);
         QVERIFY(model->vagoes()->escolhidos().isEmpty());
-        QVERIFY(!model->quantidadeAuxiliares());
+        QCOMPARE(model->quantidadeAuxiliares(), std::optional(0));
+        QCOMPARE(model->auxiliares()->textoEscolhido(), u"0"_s);
         QVERIFY(!model->equipe());
         QVERIFY(model->ultimoEncoste());
         QCOMPARE(model->vagoes()->textos(), (QStringList{livre, noEncoste}));

@@ -308,8 +308,8 @@ private Q_SLOTS:
         QCOMPARE(corpo.at(0).at("qtdauxiliar").get<int>(), 3);
     }
 
-    // After a success the choices are gone and the counts unchosen, the switch as it was, the form reloaded;
-    // a refusal shows the server's answer and keeps everything.
+    // After a success the choices are gone and the three counts read 0, the switch as it was, the form
+    // reloaded; a refusal shows the server's answer and keeps everything.
     void anAnswerClearsOrKeepsTheForm_data()
     {
         QTest::addColumn<int>("status");
@@ -338,20 +338,17 @@ private Q_SLOTS:
         QVERIFY(!tela->enviando());
         QVERIFY(tela->ultimoEncoste());
         QCOMPARE(tela->vagoes()->escolhidos().isEmpty(), limpa);
-        QCOMPARE(tela->quantidadeAuxiliares().has_value(), !limpa);
-        QCOMPARE(tela->quantidade09T().has_value(), !limpa);
-        QCOMPARE(tela->quantidade16T().has_value(), !limpa);
         QCOMPARE(tela->equipe().has_value(), !limpa);
         QCOMPARE(tela->responsavel().has_value(), !limpa);
         QCOMPARE(tela->auxiliares()->indiceEscolhido(), limpa ? -1 : 2);
         QCOMPARE(m_amb->pedidos(encostes).size(), cargas + (limpa ? 1 : 0));
-        // Unchosen counts stop the next update at its checks.
-        if (limpa) {
-            tela->escolherVagoes({0});
-            atualizar(*tela);
-            QCOMPARE(dialogos().constLast(), u"mensagem Erro: Preencha a quantidade de auxiliares"_s);
-            QCOMPARE(puts().size(), size_t(1));
-        }
+        if (!limpa)
+            return;
+        for (const ListaSimples *contagem : {tela->auxiliares(), tela->maquinas09T(), tela->maquinas16T()})
+            QCOMPARE(contagem->textoEscolhido(), u"0"_s);
+        QCOMPARE(tela->quantidadeAuxiliares(), std::optional(0));
+        QCOMPARE(tela->quantidade09T(), std::optional(0));
+        QCOMPARE(tela->quantidade16T(), std::optional(0));
     }
 
     // While the update is on its way the button is red and a second press sends nothing.
