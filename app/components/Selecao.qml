@@ -13,6 +13,7 @@ FocusScope {
     property string label
     // Held while the screen's send is out (Envio): the list closes and does not open.
     readonly property bool retido: Envio.retido
+    readonly property bool aberto: caixa.popup.visible
 
     onRetidoChanged: if (retido) caixa.popup.close()
 
@@ -45,9 +46,13 @@ FocusScope {
                 selecao.lista.escolher(indice)
             // The pick wrote over the binding: the model says what is chosen.
             currentIndex = Qt.binding(() => selecao.lista ? selecao.lista.indiceEscolhido : -1)
-            // A pick in the open list sends the keyboard back to the screen's unit field once the list
-            // closed (which gives it back to this box); arrows on the closed box keep it here.
-            focoAoFechar = popup.visible
+            // A pick in the open list sends the keyboard at once to the screen's unit field, never leaving it
+            // in the list while it fades out (a scan's keys would reach it); a field the pick turns on gets it
+            // once the list has closed. Arrows on the closed box keep it here.
+            if (!popup.visible)
+                return
+            if (!CampoDeLeitura.focarPerto(selecao))
+                focoAoFechar = true
         }
         Accessible.name: selecao.label
 
@@ -66,7 +71,9 @@ FocusScope {
             function onClosed() {
                 if (caixa.focoAoFechar) {
                     caixa.focoAoFechar = false
-                    CampoDeLeitura.focarPerto(selecao)
+                    // Unless the clerk has taken the keyboard elsewhere meanwhile.
+                    if (selecao.activeFocus)
+                        CampoDeLeitura.focarPerto(selecao)
                 }
             }
         }

@@ -108,16 +108,20 @@ FocusScope {
         onAccepted: {
             if (selecao.lista)
                 selecao.lista.confirmar()
-            // The keyboard goes back to the screen's unit field once the dialog closed.
-            if (visible)
-                focoAoFechar = true
-            else
-                CampoDeLeitura.focarPerto(selecao)
+            // The keyboard goes at once to the screen's unit field, never left in the search box while the
+            // dialog fades out (a scan's keys would reach it); with none, to this field, where a scan is refused
+            // aloud. A field the choice turns on gets it once the dialog has closed.
+            if (CampoDeLeitura.focarPerto(selecao))
+                return
+            selecao.forceActiveFocus()
+            focoAoFechar = visible
         }
         onClosed: {
             if (focoAoFechar) {
                 focoAoFechar = false
-                CampoDeLeitura.focarPerto(selecao)
+                // Unless the clerk has taken the keyboard elsewhere meanwhile.
+                if (selecao.activeFocus)
+                    CampoDeLeitura.focarPerto(selecao)
             }
         }
 

@@ -176,7 +176,7 @@ private Q_SLOTS:
     }
 
     // Each list kind: the clerk picks in it, then scans without touching the unit field. The code is read, and
-    // nothing sounds. A drop-down's list hands the keyboard over at the choice, so a scan that comes while the
+    // nothing sounds. Every list hands the keyboard over at the choice, so a scan that comes while the
     // list still fades out is read too, and the keyboard stays in the unit field once it has closed.
     void aScanAfterAChoiceIsRead_data()
     {
@@ -188,7 +188,9 @@ private Q_SLOTS:
         QTest::newRow("drop-down as a dialog") << u"dialogo"_s << u"B"_s << false;
         QTest::newRow("drop-down as a dialog, while it closes") << u"dialogo"_s << u"B"_s << true;
         QTest::newRow("plain list") << u"selecao"_s << u"B"_s << false;
+        QTest::newRow("plain list, while it closes") << u"selecao"_s << u"B"_s << true;
         QTest::newRow("ticked list") << u"multipla"_s << u"B"_s << false;
+        QTest::newRow("ticked list, while it closes") << u"multipla"_s << u"B"_s << true;
     }
 
     void aScanAfterAChoiceIsRead()
@@ -201,10 +203,15 @@ private Q_SLOTS:
 
         escolherB(f, lista);
         if (aoFechar) {
-            QVERIFY(f.item(lista)->property("aberto").toBool());
+            // The ticked list says "aberta" (a list, in the clerk's words), the others "aberto".
+            const auto aberto = [&] {
+                QQuickItem *campo = f.item(lista);
+                return campo->property("aberto").toBool() || campo->property("aberta").toBool();
+            };
+            QVERIFY(aberto());
             f.escanear(u"SBX0000601"_s);
             QCOMPARE(f.lidos, QStringList{u"SBX0000601"_s});
-            QTRY_VERIFY(!f.item(lista)->property("aberto").toBool());
+            QTRY_VERIFY(!aberto());
             QVERIFY(esperarQuadro(f.cena.janela));
             QVERIFY(f.editorDaUnit()->hasActiveFocus());
             QVERIFY(f.ui.sons.isEmpty());

@@ -184,12 +184,15 @@ QCoro::Task<> DesembarqueCargaSoltaModel::Confirmar()
     const std::optional<qint64> quantidade = quantidadeDigitada(m_quantidade);
     // What this discharge sends and the balance it lowers are those of the press.
     const qint64 saldo = numeroMostrado(m_saldo).value_or(0);
-    if (!quantidade || saldo < *quantidade) {
+    // Nothing discharged is refused while cargo remains; at a balance of 0 it is how a consignment whose invoice
+    // already holds all its units gets its discharge registered.
+    const bool nadaComSaldo = quantidade && *quantidade == 0 && saldo > 0;
+    if (!quantidade || nadaComSaldo || saldo < *quantidade) {
         if (m_ui)
-            m_ui->toastFalha(!quantidade ? textoQuantidadeInvalida()
-                                         : tr3(u"Quantidade informada excede o saldo disponível."_s,
-                                               u"La cantidad informada excede el saldo disponible."_s,
-                                               u"Quantity exceeds available balance."_s),
+            m_ui->toastFalha(!quantidade || nadaComSaldo ? textoQuantidadeInvalida()
+                                                         : tr3(u"Quantidade informada excede o saldo disponível."_s,
+                                                               u"La cantidad informada excede el saldo disponible."_s,
+                                                               u"Quantity exceeds available balance."_s),
                              duracaoFalhaMs);
         co_return;
     }

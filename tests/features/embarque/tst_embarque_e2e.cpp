@@ -198,8 +198,25 @@ private Q_SLOTS:
         QVERIFY(campo(window, u"Embarque"_s));
         QVERIFY(editorUnit->hasActiveFocus());
         QVERIFY(popupAberto(botaoSim));
+        // The load held: a code scanned meanwhile reaches the unit field, which no send holds, and waits its
+        // turn behind the load; it is neither refused nor left in the field.
+        std::shared_ptr<fake::ReplyHold> carga = m_sandbox->segurar({std::string(carregamento)});
         clicar(window, botaoSim);
+        QTRY_COMPARE_WITH_TIMEOUT(escritas(m_sandbox->server, "PUT", carregamento).size(), size_t(1), kEsperaMs);
+        QVERIFY(!campo(window, u"unit"_s)->property("retido").toBool());
+        QTRY_VERIFY(editorUnit->hasActiveFocus());
+        // The spaces typed under the question stayed in the field: the clerk rubs them out first.
+        for (int i = 0; i < 30 && !texto(window, u"unit"_s).isEmpty(); ++i)
+            QTest::keyClick(window, Qt::Key_Backspace);
+        QCOMPARE(texto(window, u"unit"_s), QString());
+        escanear(window, units.at(0));
+        QTRY_COMPARE(texto(window, u"unit"_s), QString());
+        carga->release();
+        m_sandbox->semAtraso();
         QTRY_VERIFY(acharPorTexto(window->contentItem(), confirmado));
+        for (const QString &recusa :
+             {u"Leitura não recebida: aguarde o fim do envio."_s, u"Lectura no recibida: espere el fin del envío."_s})
+            QVERIFY(!acharPorTexto(window->contentItem(), recusa));
 
         // Each unit validated under the sequence, as typed, by the user's login.
         const std::vector<fake::RecordedRequest> validacoes = escritas(m_sandbox->server, "PUT", validacao);

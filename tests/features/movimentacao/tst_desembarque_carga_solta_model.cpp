@@ -392,12 +392,15 @@ private Q_SLOTS:
     }
 
     // A quantity that does not read (a code scanned into the field, or a balance below zero prefilled as the
-    // quantity) is refused in red for 5 s, nothing sent: it is posted neither as 0 nor as what it is not.
+    // quantity), or none while cargo remains to discharge, is refused in red for 5 s, nothing sent: it is posted
+    // neither as 0 nor as what it is not.
     void aQuantityThatDoesNotReadIsRefused_data()
     {
         QTest::addColumn<QString>("quantidade");
         QTest::newRow("a code scanned into it") << u"99999999999999999999"_s;
         QTest::newRow("negative") << u"-3"_s;
+        QTest::newRow("zero") << u"0"_s;
+        QTest::newRow("zero, two digits") << u"00"_s;
     }
 
     void aQuantityThatDoesNotReadIsRefused()
