@@ -111,6 +111,7 @@ private Q_SLOTS:
         QTest::keyClick(window, Qt::Key_Return);
         QTRY_COMPARE(escritas(m_sandbox->server, "POST", "/verificaLogin").size(), size_t(1));
         QTRY_VERIFY(espera->isVisible());
+        fotografar(window, u"login-entrando"_s);
         clicar(window, botao);
         QTest::keyClick(window, Qt::Key_Return);
         QVERIFY(espera->isVisible());
