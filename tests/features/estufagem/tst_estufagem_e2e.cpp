@@ -116,9 +116,9 @@ private Q_SLOTS:
         fotografar(window, fotos + u"-pergunta"_s);
         clicar(window, sim);
         QVERIFY(mostra(window, textos.at(4)));
-        fotografar(window, fotos + u"-confirmado"_s);
-        // Held until the reset.
+        // Held until the reset. Checked before the picture, which waits for the screen to settle.
         QVERIFY(campo(window, u"booking"_s)->property("retido").toBool());
+        fotografar(window, fotos + u"-confirmado"_s);
 
         if (limpas.isEmpty()) {
             const std::vector<nlohmann::ordered_json> corpos
