@@ -23,8 +23,9 @@ FocoNaTelaDialog {
         return n < 10 ? "0" + n : "" + n
     }
 
-    // The days of a month; setFullYear, as Date() would take the years 0 to 99 for 1900 to 1999.
-    function diasDoMes(ano: int, mes: int): int {
+    // The days of a month; setFullYear, as Date() would take the years 0 to 99 for 1900 to 1999. This helper
+    // and the three below carry no type annotations: with them, Qt 6.4's qmllint crashes on this file now and then.
+    function diasDoMes(ano, mes) {
         const data = new Date(2000, 0, 1)
         data.setFullYear(ano, mes, 0)
         return data.getDate()
@@ -32,11 +33,11 @@ FocoNaTelaDialog {
 
     // A field's number as it shows it: digits alone, within its bounds; -1 when it does not read. A field
     // being typed in has not yet handed its text to its value, and OK takes no focus to make it do so.
-    function mostrado(caixa: SpinBox, ate: int): int {
+    function mostrado(caixa, ate) {
         return numeroDe((caixa.contentItem as TextInput).text, caixa.from, ate)
     }
 
-    function numeroDe(texto: string, de: int, ate: int): int {
+    function numeroDe(texto, de, ate) {
         const numero = texto.trim()
         if (!/^[0-9]{1,4}$/.test(numero))
             return -1
@@ -45,7 +46,7 @@ FocoNaTelaDialog {
     }
 
     // What a field takes when its edit ends: the number typed, or its number as it was when that does not read.
-    function valorDigitado(caixa: SpinBox, texto: string): int {
+    function valorDigitado(caixa, texto) {
         const lido = numeroDe(texto, caixa.from, caixa.to)
         return lido < 0 ? caixa.value : lido
     }
