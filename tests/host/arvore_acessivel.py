@@ -132,7 +132,9 @@ class Leitor:
 
     def __init__(self, pid):
         import pyatspi
+        from gi.repository import GLib
         self.at = pyatspi
+        self.sumiu = GLib.Error  # asked of an element that has just left the tree
         self.pid = pid
 
     def aplicacao(self):
@@ -157,13 +159,20 @@ class Leitor:
             lista.append(no)
             if len(lista) > 5000:
                 raise Falha("the tree does not end")
-            for i in range(no.childCount):
-                filho = no.getChildAtIndex(i)
+            try:
+                filhos = [(i, no.getChildAtIndex(i)) for i in range(no.childCount)]
+            except self.sumiu:
+                continue  # it left the tree while walked: a page going, a list filled anew
+            for i, filho in filhos:
                 if filho is None:
                     continue
-                if filho.getIndexInParent() != i:
+                try:
+                    indice = filho.getIndexInParent()
+                except self.sumiu:
+                    continue
+                if indice != i:
                     raise Falha("%s is child %d of %s but says it is child %d"
-                                % (self.descrever(filho), i, self.descrever(no), filho.getIndexInParent()))
+                                % (self.descrever(filho), i, self.descrever(no), indice))
                 pilha.append(filho)
         return lista
 
@@ -177,12 +186,20 @@ class Leitor:
         """The elements of this role and name that the walk reaches (shown ones only, unless told)."""
         achados = []
         for no in self.elementos():
-            if self.papel(no) != papel or no.name != nome:
-                continue
-            if visivel and not no.getState().contains(self.at.STATE_SHOWING):
+            try:
+                if self.papel(no) != papel or no.name != nome:
+                    continue
+                if visivel and not no.getState().contains(self.at.STATE_SHOWING):
+                    continue
+            except self.sumiu:
                 continue
             achados.append(no)
         return achados
+
+    def agora(self, papel, nome):
+        """What `achar` finds now, walked again while the tree changes under the walk (an element found
+        leaving, or a child out of its place for a moment); a tree that stays wrong fails at the deadline."""
+        return esperar(lambda: [self.achar(papel, nome)], "a whole walk of the tree")[0]
 
     def um(self, papel, nome):
         return esperar(lambda: (self.achar(papel, nome) or [None])[0], "%s %r in the tree" % (papel, nome))
@@ -254,8 +271,11 @@ def percorrer(leitor):
     leitor.acionar(senha, "SetFocus")
     esperar(lambda: leitor.estado(senha, at.STATE_FOCUSED), "the focus in Senha")
     # Leaving a field with one of the two empty is refused with a message; it is read and answered.
-    for ok in leitor.achar("push button", "OK"):
-        leitor.acionar(ok, "Press")
+    for ok in leitor.agora("push button", "OK"):
+        try:
+            leitor.acionar(ok, "Press")
+        except leitor.sumiu:
+            pass  # answered already
     esperar(lambda: not leitor.achar("push button", "OK"), "the message answered")
     esperar(lambda: leitor.estado(senha, at.STATE_FOCUSED), "the focus back in Senha")
     leitor.digitar(SENHA)
@@ -269,7 +289,7 @@ def percorrer(leitor):
     # The menu: its cards are buttons, named by their screens.
     movimentacao = esperar(lambda: [no for no in leitor.achar("push button", "Movimentação")
                                     if no.description == "tela-movimentacao"], "the card Movimentação")[0]
-    verificar(len(leitor.achar("push button", "Recebimento")) >= 1, "no card Recebimento")
+    leitor.um("push button", "Recebimento")
     leitor.um("push button", "Sair")
 
     # A screen: its unit field, and a button that is off reads as disabled.
@@ -297,8 +317,8 @@ def dentro(pasta, programa, sandbox, dados):
         percorrer(leitor)
         print("PASS: the tree is whole from the application down")
         return 0
-    except Falha as erro:
-        print("FAIL:", erro)
+    except Exception as erro:
+        print("FAIL:", erro if isinstance(erro, Falha) else repr(erro))
         for nome in ("sandbox.log", "programa.log"):
             caminho = os.path.join(pasta, nome)
             if os.path.exists(caminho):
