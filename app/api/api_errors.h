@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Interfaces/record/record_error.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -17,6 +19,14 @@ public:
         : std::runtime_error(message)
     { }
 };
+
+// Whether `erro` is an answer that did not read: a body not of the shape asked for, or a record that did not fit
+// its type. Neither refuses anything: the caller tells it as a failed call, never as the server's no.
+[[nodiscard]] inline bool respostaIlegivel(const std::exception &erro)
+{
+    return dynamic_cast<const RespostaInvalida *>(&erro) != nullptr
+        || dynamic_cast<const RecordError *>(&erro) != nullptr;
+}
 
 // A failure the operator is told about in the current language; its text form is "Exception: <message>".
 class ApiException : public std::runtime_error

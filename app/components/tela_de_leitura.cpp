@@ -1,6 +1,5 @@
 #include "tela_de_leitura.h"
 
-#include "Interfaces/record/record_error.h"
 #include "api/api_errors.h"
 #include "components/estado_carga.h"
 #include "components/ui_port.h"
@@ -179,10 +178,9 @@ QCoro::Task<> TelaDeLeitura::prepararEEnviar(QString codigo, bool digitada)
         bool ilegivel = false;
         try {
             recusa = co_await entrega(std::move(consulta));
-        } catch (const RespostaInvalida &e) {
-            qCWarning(lcLeitura) << "lookup of" << leitura.codigo << "unreadable:" << e.what();
-            ilegivel = true;
-        } catch (const RecordError &e) {
+        } catch (const std::exception &e) {
+            if (!respostaIlegivel(e))
+                throw;
             qCWarning(lcLeitura) << "lookup of" << leitura.codigo << "unreadable:" << e.what();
             ilegivel = true;
         }

@@ -1,6 +1,5 @@
 #include "login_model.h"
 
-#include "Interfaces/record/record_error.h"
 #include "api/api.h"
 #include "api/api_errors.h"
 #include "api/api_login.h"
@@ -203,10 +202,9 @@ QCoro::Task<> LoginModel::tentativa(bool ldap)
     bool ilegivel = false;
     try {
         querida = co_await entrega(std::move(pedidos));
-    } catch (const RespostaInvalida &e) {
-        qCWarning(lcLogin) << "login answer unreadable:" << e.what();
-        ilegivel = true;
-    } catch (const RecordError &e) {
+    } catch (const std::exception &e) {
+        if (!respostaIlegivel(e))
+            throw;
         qCWarning(lcLogin) << "login answer unreadable:" << e.what();
         ilegivel = true;
     }

@@ -59,8 +59,12 @@ void PosicionamentoTela::abrir()
 
 void PosicionamentoTela::pedirPosicionamento()
 {
+    // A tap while the lookup is out waits for it: a second one would tell its failure twice.
+    if (m_pedindo)
+        return;
+    m_pedindo = true;
     lancarEmSegundoPlano(
-        this, u"posicionamento recente"_s, [this] { return carregarDados(); }, {},
+        this, u"posicionamento recente"_s, [this] { return carregarDados(); }, [this] { m_pedindo = false; },
         [this] { tally::alertarFalhaAoCarregar(m_ui); });
 }
 

@@ -80,6 +80,7 @@ private:
     QList<NfxmlTallyViagemModel> m_vagoes;
     std::optional<QDateTime> m_toque;
     bool m_carregado = false;
+    bool m_pedindo = false; // the lookup is out
     bool m_pronto = true;
 };
 

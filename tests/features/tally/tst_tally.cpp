@@ -372,6 +372,34 @@ private Q_SLOTS:
         QVERIFY(m_amb->pedidos(operacao).empty());
     }
 
+    // Taps while the opening lookup is out wait for it: no second lookup, nothing sent, and its answer lets the
+    // next tap send.
+    void tapsWhileTheLookupIsOutAskNothingMore()
+    {
+        auto hold = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply(
+            "GET", vagoes, fake::heldUntilReleased(jsonReply(R"([{"id": 6011, "placavagao": "VAG-6011"}])"), hold));
+        m_amb->servidor.setReply("POST", posicionamento, textReply("OK"));
+        m_amb->servidor.setReply("PUT", operacao, textReply("OK"));
+        m_amb->servidor.setReply("POST", encoste, jsonReply(R"({"id": 1})"));
+        auto tela = aberta(modal(1), viagem(601));
+        QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList{QString::fromLatin1(vagoes)});
+        tela->posicionar();
+        tela->posicionar();
+        QCOMPARE(m_amb->pedidosNoAr(), QStringList{QString::fromLatin1(vagoes)});
+        hold->release();
+        QTRY_VERIFY(tela->carregado());
+        QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());
+        QCOMPARE(m_amb->pedidos(vagoes).size(), size_t(1));
+        QCOMPARE(m_amb->pedidos(recente).size(), size_t(1));
+        QVERIFY(m_amb->pedidos(posicionamento).empty());
+        QVERIFY(m_amb->ui.dialogos.isEmpty());
+
+        tela->posicionar();
+        QTRY_COMPARE(m_amb->pedidos(encoste).size(), size_t(1));
+        QCOMPARE(m_amb->pedidos(posicionamento).size(), size_t(1));
+    }
+
     // Free wagons that failed to load are told, and no first positioning goes without them (it opens the first
     // berthing on them): a tap loads them again; with the back end back, the first positioning opens the berthing.
     void aFailedWagonsLookupHoldsTheFirstPositioning()
