@@ -1,5 +1,7 @@
 #include "cerca_de_foco.h"
 
+#include "components/janela_do_item.h"
+
 #include <QKeyEvent>
 #include <QQuickWindow>
 
@@ -8,15 +10,6 @@
 namespace dromik {
 
 namespace {
-
-bool dentroDe(const QQuickItem *item, const QQuickItem *raiz)
-{
-    for (; item; item = item->parentItem()) {
-        if (item == raiz)
-            return true;
-    }
-    return false;
-}
 
 // Popups draw their items in the window's overlay, a child of its content item.
 const QQuickItem *overlayDe(const QQuickWindow *janela)
@@ -52,23 +45,24 @@ void juntarControles(QQuickItem *item, QList<QQuickItem *> &controles)
 
 CercaDeFoco::CercaDeFoco(QObject *parent)
     : QObject(parent)
-{ }
-
-CercaDeFoco::~CercaDeFoco()
+    , m_janelaDaArea(new JanelaDoItem(this))
 {
-    vigiar(nullptr);
+    connect(m_janelaDaArea, &JanelaDoItem::mudou, this, &CercaDeFoco::janelaMudou);
+}
+
+CercaDeFoco::~CercaDeFoco() = default;
+
+QQuickWindow *CercaDeFoco::janela() const
+{
+    return m_janelaDaArea->janela();
 }
 
 void CercaDeFoco::setArea(QQuickItem *area)
 {
     if (m_area == area)
         return;
-    if (m_area)
-        disconnect(m_area, &QQuickItem::windowChanged, this, &CercaDeFoco::vigiar);
     m_area = area;
-    if (m_area)
-        connect(m_area, &QQuickItem::windowChanged, this, &CercaDeFoco::vigiar);
-    vigiar(m_area ? m_area->window() : nullptr);
+    m_janelaDaArea->seguir(m_area);
     Q_EMIT areaChanged();
 }
 
@@ -82,7 +76,7 @@ void CercaDeFoco::setAtiva(bool ativa)
     } else {
         const QPointer<QQuickItem> destino = m_devolverA;
         m_devolverA = nullptr;
-        const QQuickItem *foco = m_janela ? m_janela->activeFocusItem() : nullptr;
+        const QQuickItem *foco = janela() ? janela()->activeFocusItem() : nullptr;
         // A popup that took the focus meanwhile keeps it.
         if (destino && destino->isVisible() && destino->isEnabled() && (!foco || dentroDaArea(foco)))
             destino->forceActiveFocus(Qt::OtherFocusReason);
@@ -90,19 +84,12 @@ void CercaDeFoco::setAtiva(bool ativa)
     Q_EMIT ativaChanged();
 }
 
-void CercaDeFoco::vigiar(QQuickWindow *janela)
+void CercaDeFoco::janelaMudou(QQuickWindow *antes, QQuickWindow *agora)
 {
-    if (m_janela == janela)
-        return;
-    if (m_janela) {
-        m_janela->removeEventFilter(this);
-        disconnect(m_janela, &QQuickWindow::activeFocusItemChanged, this, &CercaDeFoco::focoMudou);
-    }
-    m_janela = janela;
-    if (m_janela) {
-        m_janela->installEventFilter(this);
-        connect(m_janela, &QQuickWindow::activeFocusItemChanged, this, &CercaDeFoco::focoMudou);
-    }
+    if (antes)
+        disconnect(antes, &QQuickWindow::activeFocusItemChanged, this, &CercaDeFoco::focoMudou);
+    if (agora)
+        connect(agora, &QQuickWindow::activeFocusItemChanged, this, &CercaDeFoco::focoMudou);
     focoMudou();
 }
 
@@ -115,10 +102,10 @@ bool CercaDeFoco::dentroDaArea(const QQuickItem *item) const
 // once, before a key can reach it; the page gets it when the fence is off.
 void CercaDeFoco::focoMudou()
 {
-    if (!m_ativa || !m_janela || !m_area)
+    if (!m_ativa || !janela() || !m_area)
         return;
-    QQuickItem *foco = m_janela->activeFocusItem();
-    if (dentroDaArea(foco) || dentroDe(foco, overlayDe(m_janela)))
+    QQuickItem *foco = janela()->activeFocusItem();
+    if (dentroDaArea(foco) || dentroDe(foco, overlayDe(janela())))
         return;
     if (foco)
         m_devolverA = foco;
@@ -140,7 +127,7 @@ void CercaDeFoco::passar(bool adiante)
     const QList<QQuickItem *> lista = controles();
     if (lista.isEmpty())
         return;
-    const QQuickItem *foco = m_janela->activeFocusItem();
+    const QQuickItem *foco = janela()->activeFocusItem();
     // The innermost control holding the focus (a field's editor sits inside its control).
     qsizetype atual = -1;
     for (qsizetype i = 0; i < lista.size(); ++i) {
@@ -154,14 +141,14 @@ void CercaDeFoco::passar(bool adiante)
 
 bool CercaDeFoco::eventFilter(QObject *alvo, QEvent *evento)
 {
-    if (alvo != m_janela || !m_ativa || evento->type() != QEvent::KeyPress)
+    if (alvo != janela() || !m_ativa || evento->type() != QEvent::KeyPress)
         return QObject::eventFilter(alvo, evento);
     const auto &tecla = *static_cast<QKeyEvent *>(evento);
     const bool tab = tecla.key() == Qt::Key_Tab || tecla.key() == Qt::Key_Backtab;
     if (!tab || (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
-    const QQuickItem *overlay = overlayDe(m_janela);
-    if (popupModalAberto(overlay) || dentroDe(m_janela->activeFocusItem(), overlay))
+    const QQuickItem *overlay = overlayDe(janela());
+    if (popupModalAberto(overlay) || dentroDe(janela()->activeFocusItem(), overlay))
         return false;
     passar(tecla.key() == Qt::Key_Tab && !(tecla.modifiers() & Qt::ShiftModifier));
     return true;

@@ -11,6 +11,8 @@ class QQuickWindow;
 
 namespace dromik {
 
+class JanelaDoItem;
+
 // The keyboard of a modal layer drawn inside its page rather than as a popup (the side menu), kept as a
 // modal popup keeps it: while the fence is on, the focus is in the layer, Tab and Backtab go round the
 // layer's own controls, and focus taken elsewhere on the page comes back, so no key reaches what the layer
@@ -40,7 +42,8 @@ protected:
     bool eventFilter(QObject *alvo, QEvent *evento) override;
 
 private:
-    void vigiar(QQuickWindow *janela);
+    [[nodiscard]] QQuickWindow *janela() const;
+    void janelaMudou(QQuickWindow *antes, QQuickWindow *agora);
     void focoMudou();
     // The controls of the area that Tab stops at, in Tab's order.
     [[nodiscard]] QList<QQuickItem *> controles() const;
@@ -50,7 +53,7 @@ private:
 
     QPointer<QQuickItem> m_area;
     bool m_ativa = false;
-    QPointer<QQuickWindow> m_janela;
+    JanelaDoItem *m_janelaDaArea;
     QPointer<QQuickItem> m_devolverA; // where the focus goes once the fence is off
 };
 

@@ -1,6 +1,7 @@
 #include "teclado_sob_dialogos.h"
 
 #include "components/campo_de_leitura.h"
+#include "components/janela_do_item.h"
 
 #include <QKeyEvent>
 #include <QQuickWindow>
@@ -9,50 +10,20 @@
 
 namespace dromik {
 
-namespace {
-
-bool dentroDe(const QQuickItem *item, const QQuickItem *raiz)
-{
-    for (; item; item = item->parentItem()) {
-        if (item == raiz)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 TecladoSobDialogos::TecladoSobDialogos(QObject *parent)
     : QObject(parent)
+    , m_janela(new JanelaDoItem(this))
 { }
 
-TecladoSobDialogos::~TecladoSobDialogos()
-{
-    vigiar(nullptr);
-}
+TecladoSobDialogos::~TecladoSobDialogos() = default;
 
 void TecladoSobDialogos::setOverlay(QQuickItem *overlay)
 {
     if (m_overlay == overlay)
         return;
-    if (m_overlay)
-        disconnect(m_overlay, &QQuickItem::windowChanged, this, &TecladoSobDialogos::vigiar);
     m_overlay = overlay;
-    if (m_overlay)
-        connect(m_overlay, &QQuickItem::windowChanged, this, &TecladoSobDialogos::vigiar);
-    vigiar(m_overlay ? m_overlay->window() : nullptr);
+    m_janela->seguir(m_overlay);
     Q_EMIT overlayChanged();
-}
-
-void TecladoSobDialogos::vigiar(QQuickWindow *janela)
-{
-    if (m_janela == janela)
-        return;
-    if (m_janela)
-        m_janela->removeEventFilter(this);
-    m_janela = janela;
-    if (m_janela)
-        m_janela->installEventFilter(this);
 }
 
 bool TecladoSobDialogos::dialogoAberto() const
@@ -70,7 +41,8 @@ bool TecladoSobDialogos::dialogoAberto() const
 
 bool TecladoSobDialogos::naoChega(const QKeyEvent &tecla) const
 {
-    const QQuickItem *foco = m_janela ? m_janela->activeFocusItem() : nullptr;
+    const QQuickWindow *janela = m_janela->janela();
+    const QQuickItem *foco = janela ? janela->activeFocusItem() : nullptr;
     if (foco && dentroDe(foco, m_overlay))
         return false;
     if (tecla.key() == Qt::Key_Tab || tecla.key() == Qt::Key_Backtab)
@@ -81,7 +53,7 @@ bool TecladoSobDialogos::naoChega(const QKeyEvent &tecla) const
 bool TecladoSobDialogos::eventFilter(QObject *alvo, QEvent *evento)
 {
     const bool tecla = evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease;
-    if (tecla && alvo == m_janela && dialogoAberto() && naoChega(*static_cast<QKeyEvent *>(evento)))
+    if (tecla && alvo == m_janela->janela() && dialogoAberto() && naoChega(*static_cast<QKeyEvent *>(evento)))
         return true;
     return QObject::eventFilter(alvo, evento);
 }

@@ -10,6 +10,8 @@ class QQuickWindow;
 
 namespace dromik {
 
+class JanelaDoItem;
+
 // The keyboard while a modal dialog covers its window: keys reach the popups and, beneath them, only the
 // field a scanner types into, so a code scanned meanwhile waits there for its turn. Nothing else the dialog
 // covers gets a key: focus does not move under it (Tab), and no key presses a button or opens a list there.
@@ -36,12 +38,11 @@ protected:
     bool eventFilter(QObject *alvo, QEvent *evento) override;
 
 private:
-    void vigiar(QQuickWindow *janela);
     [[nodiscard]] bool dialogoAberto() const;
     [[nodiscard]] bool naoChega(const QKeyEvent &tecla) const;
 
     QPointer<QQuickItem> m_overlay;
-    QPointer<QQuickWindow> m_janela;
+    JanelaDoItem *m_janela; // the overlay's
 };
 
 } // namespace dromik

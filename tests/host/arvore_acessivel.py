@@ -229,6 +229,18 @@ class Leitor:
                 return janela.queryComponent().getAccessibleAtPoint(x, y, self.at.DESKTOP_COORDS)
         return None
 
+    def alcancar(self, no, papel, nome):
+        """Hit-testing at the centre of `no` reaches it, polled: a page still sliding in settles first, and a
+        point that keeps reaching something else fails at the deadline with what it reached."""
+        def no_centro():
+            x, y = self.centro(no)
+            achado = self.no_ponto(x, y)
+            if achado is None or self.papel(achado) != papel or achado.name != nome:
+                raise Falha("at the centre of %s hit-testing finds %s"
+                            % (nome, self.descrever(achado) if achado is not None else "nothing"))
+            return achado
+        return esperar(no_centro, "hit-testing at the centre of %s reaching it" % nome)
+
     def digitar(self, texto):
         for letra in texto:
             self.at.Registry.generateKeyboardEvent(0, letra, self.at.KEY_STRING)
@@ -257,10 +269,7 @@ def percorrer(leitor):
     verificar(leitor.estado(senha, at.STATE_EDITABLE), "the password field reads as not editable")
 
     # Hit-testing at a button's centre reaches that button, not the page around it.
-    x, y = leitor.centro(entrar)
-    achado = esperar(lambda: leitor.no_ponto(x, y), "an element at the centre of Entrar")
-    verificar(leitor.papel(achado) == "push button" and achado.name == "Entrar",
-              "at the centre of Entrar hit-testing finds %s" % leitor.descrever(achado))
+    leitor.alcancar(entrar, "push button", "Entrar")
 
     # The user name, then the password: typed as a keyboard would, never given out. The window has no
     # window manager to activate it: the focus is put in the field as assistive technology puts it.
@@ -299,10 +308,7 @@ def percorrer(leitor):
     verificar(not leitor.estado(limpar, at.STATE_ENABLED) and not leitor.estado(limpar, at.STATE_SENSITIVE),
               "Limpar produto is greyed but reads as enabled")
     leitor.um("combo box", "Bloco Destino")
-    x, y = leitor.centro(limpar)
-    achado = esperar(lambda: leitor.no_ponto(x, y), "an element at the centre of Limpar produto")
-    verificar(achado.name == "Limpar produto", "at the centre of Limpar produto hit-testing finds %s"
-              % leitor.descrever(achado))
+    leitor.alcancar(limpar, "push button", "Limpar produto")
 
 
 def dentro(pasta, programa, sandbox, dados):
