@@ -59,18 +59,20 @@ TelaFeature {
 
                     contentItem: Item {
                         Icon {
+                            objectName: "iconePosicionar"
                             anchors.centerIn: parent
-                            visible: tela.carregado && !tela.incluindo
+                            visible: !tela.consultando && !tela.incluindo
                             name: "timer"
                             size: 40
                             color: AppTheme.accentText
                         }
 
                         BusyIndicator {
+                            objectName: "posicionandoOuConsultando"
                             anchors.centerIn: parent
                             width: 40
                             height: 40
-                            running: !tela.carregado || tela.incluindo
+                            running: tela.consultando || tela.incluindo
                             visible: running
                         }
                     }

@@ -63,8 +63,13 @@ void PosicionamentoTela::pedirPosicionamento()
     if (m_pedindo)
         return;
     m_pedindo = true;
+    Q_EMIT changed();
     lancarEmSegundoPlano(
-        this, u"posicionamento recente"_s, [this] { return carregarDados(); }, [this] { m_pedindo = false; },
+        this, u"posicionamento recente"_s, [this] { return carregarDados(); },
+        [this] {
+            m_pedindo = false;
+            Q_EMIT changed();
+        },
         [this] { tally::alertarFalhaAoCarregar(m_ui); });
 }
 

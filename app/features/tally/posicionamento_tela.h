@@ -33,6 +33,8 @@ class PosicionamentoTela : public dromik::EscolhaTally
     Q_PROPERTY(QString textoData READ textoData NOTIFY changed)
     // The trip's latest positioning was looked up: until then a tap sends nothing.
     Q_PROPERTY(bool carregado READ carregado NOTIFY changed)
+    // The lookup is out (a failed one is not: the next tap asks again).
+    Q_PROPERTY(bool consultando READ consultando NOTIFY changed)
     Q_PROPERTY(bool incluindo READ incluindo NOTIFY changed)
     // While the positioning is out, the screen is held.
     Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
@@ -48,6 +50,7 @@ public:
 
     [[nodiscard]] QString textoData() const;
     [[nodiscard]] bool carregado() const { return m_carregado; }
+    [[nodiscard]] bool consultando() const { return m_pedindo; }
     [[nodiscard]] bool incluindo() const;
     [[nodiscard]] bool pronto() const { return m_pronto; }
     [[nodiscard]] const std::optional<PosicionamentoModel> &posicionamentoCarregado() const { return m_posicionamento; }

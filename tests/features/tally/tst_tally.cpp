@@ -384,11 +384,13 @@ private Q_SLOTS:
         m_amb->servidor.setReply("POST", encoste, jsonReply(R"({"id": 1})"));
         auto tela = aberta(modal(1), viagem(601));
         QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList{QString::fromLatin1(vagoes)});
+        QVERIFY(tela->consultando());
         tela->posicionar();
         tela->posicionar();
         QCOMPARE(m_amb->pedidosNoAr(), QStringList{QString::fromLatin1(vagoes)});
         hold->release();
         QTRY_VERIFY(tela->carregado());
+        QVERIFY(!tela->consultando());
         QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());
         QCOMPARE(m_amb->pedidos(vagoes).size(), size_t(1));
         QCOMPARE(m_amb->pedidos(recente).size(), size_t(1));
@@ -410,6 +412,9 @@ private Q_SLOTS:
         m_amb->servidor.setReply("POST", encoste, jsonReply(R"({"id": 1})"));
         auto tela = aberta(modal(1), viagem(601));
         QTRY_COMPARE(resultados(), QStringList{u"mensagem: Falha ao carregar os dados"_s});
+        // Nothing is out any more: the button shows its timer, not a spinner that would wait for nothing.
+        QTRY_VERIFY(!tela->consultando());
+        QVERIFY(!tela->carregado());
         tela->posicionar();
         QTRY_COMPARE(resultados().size(), 2);
         QTRY_COMPARE(m_amb->pedidosNoAr(), QStringList());

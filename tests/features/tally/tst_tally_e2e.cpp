@@ -113,6 +113,43 @@ private Q_SLOTS:
         QVERIFY(abrirPosicionamento(window));
         QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"dataPosicionamento"_s), mostrado, kEsperaMs);
     }
+
+    // A lookup that failed leaves nothing out: the button shows its timer again, never a spinner that waits for
+    // nothing, and a tap asks again (a trip already positioned: nothing is sent but the lookup).
+    void aFailedLookupLeavesTheTimerToTap()
+    {
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRota(window, u"operador"_s, u"tela-tally"_s, u"Tally"_s, {480, 800}));
+        QVERIFY(escolherNaLista(window, u"tipoViagem"_s, u"FERROVIARIO"_s));
+        QVERIFY(escolherNaLista(window, u"viagem"_s, u"TREM-602"_s));
+
+        const std::string vagoes = "/api/Nfxml/GetNfxmlSemEncosteByIdViagem";
+        m_sandbox->sandbox->failures().fail(vagoes);
+        clicar(window, campo(window, u"menu0"_s));
+        QVERIFY(esperarPagina(window, u"Posicionamento"_s));
+        QVERIFY(mostra(window, u"Falha ao carregar os dados"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!campo(window, u"posicionandoOuConsultando"_s), kEsperaMs);
+        QVERIFY(campo(window, u"iconePosicionar"_s));
+        QVERIFY(!posicionamento(window)->property("carregado").toBool());
+        fotografar(window, u"tally-posicionamento-consulta-falhou"_s);
+
+        m_sandbox->sandbox->failures().healAll();
+        QQuickItem *ok = acharItem(window->contentItem(), [](QQuickItem *item) {
+            return item->inherits("QQuickAbstractButton") && item->isVisible()
+                && item->property("text").toString() == u"Ok"_s;
+        });
+        QVERIFY(ok);
+        clicar(window, ok);
+        QTRY_VERIFY_WITH_TIMEOUT(!acharPorTexto(window->contentItem(), u"Falha ao carregar os dados"_s), kEsperaMs);
+        m_sandbox->server.clearRequests();
+        clicar(window, campo(window, u"posicionar"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(posicionamento(window)->property("carregado").toBool(), kEsperaMs);
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"iconePosicionar"_s), kEsperaMs);
+        QCOMPARE(texto(window, u"dataPosicionamento"_s), u"04/03/2026 07:10"_s);
+        QVERIFY(escritas(m_sandbox->server, "POST", "/api/Posicionamento").empty());
+    }
 };
 
 DROMIK_TEST_MAIN(TestTallyEndToEnd)
