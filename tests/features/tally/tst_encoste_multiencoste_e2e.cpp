@@ -4,6 +4,7 @@
 #include "encoste_multiencoste_tela.h"
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
+#include "viagem_de_teste.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -92,9 +93,8 @@ private Q_SLOTS:
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
-        QVERIFY(abrirRota(window, usuario, u"tela-tally-multiencoste"_s, u"TallyMultiencoste"_s, {800, 900}));
-        QVERIFY(escolherNaLista(window, u"tipoViagem"_s, u"FERROVIARIO"_s));
-        QVERIFY(escolherNaLista(window, u"viagem"_s, u"TREM-613"_s));
+        QVERIFY(abrirViagemDeTrem(window, usuario, u"tela-tally-multiencoste"_s, u"TallyMultiencoste"_s, {800, 900},
+                                  u"TREM-613"_s));
         m_sandbox->server.clearRequests();
 
         QVERIFY(abrirEncostes(window, fotos + u"-carregando"_s));
@@ -165,9 +165,8 @@ private Q_SLOTS:
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
-        QVERIFY(abrirRota(window, u"operador"_s, u"tela-tally-multiencoste"_s, u"TallyMultiencoste"_s, {480, 800}));
-        QVERIFY(escolherNaLista(window, u"tipoViagem"_s, u"FERROVIARIO"_s));
-        QVERIFY(escolherNaLista(window, u"viagem"_s, u"TREM-613"_s));
+        QVERIFY(abrirViagemDeTrem(window, u"operador"_s, u"tela-tally-multiencoste"_s, u"TallyMultiencoste"_s,
+                                  {480, 800}, u"TREM-613"_s));
         m_sandbox->sandbox->failures().fail("/EncosteByIdViagem");
         clicar(window, campo(window, u"menu2"_s));
         QVERIFY(esperarPagina(window, u"EncosteMultiencoste"_s) && tela(window));

@@ -5,6 +5,7 @@
 #include "encoste_tela.h"
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
+#include "viagem_de_teste.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -75,9 +76,7 @@ private Q_SLOTS:
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
-        QVERIFY(abrirRota(window, usuario, u"tela-tally"_s, u"Tally"_s, {800, 900}));
-        QVERIFY(escolherNaLista(window, u"tipoViagem"_s, u"FERROVIARIO"_s));
-        QVERIFY(escolherNaLista(window, u"viagem"_s, viagem));
+        QVERIFY(abrirViagemDeTrem(window, usuario, u"tela-tally"_s, u"Tally"_s, {800, 900}, viagem));
         m_sandbox->server.clearRequests();
 
         // The berthings and the update come late, so that the form's waits are seen.

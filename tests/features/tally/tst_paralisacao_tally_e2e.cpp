@@ -7,6 +7,7 @@
 #include "support/programa_de_testes.h"
 #include "utils/agora_local.h"
 #include "utils/iso_date_time.h"
+#include "viagem_de_teste.h"
 
 #include <QCoroTimer>
 #include <QQuickItem>
@@ -63,9 +64,7 @@ private Q_SLOTS:
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
-        QVERIFY(abrirRota(window, usuario, u"tela-tally"_s, u"Tally"_s, {800, 800}));
-        QVERIFY(escolherNaLista(window, u"tipoViagem"_s, u"FERROVIARIO"_s));
-        QVERIFY(escolherNaLista(window, u"viagem"_s, viagem));
+        QVERIFY(abrirViagemDeTrem(window, usuario, u"tela-tally"_s, u"Tally"_s, {800, 800}, viagem));
         m_sandbox->server.clearRequests();
 
         clicar(window, campo(window, u"menu1"_s));
@@ -127,9 +126,7 @@ private Q_SLOTS:
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
-        QVERIFY(abrirRota(window, u"operador"_s, u"tela-tally"_s, u"Tally"_s, {480, 800}));
-        QVERIFY(escolherNaLista(window, u"tipoViagem"_s, u"FERROVIARIO"_s));
-        QVERIFY(escolherNaLista(window, u"viagem"_s, u"TREM-602"_s));
+        QVERIFY(abrirViagemDeTrem(window, u"operador"_s, u"tela-tally"_s, u"Tally"_s, {480, 800}, u"TREM-602"_s));
         m_sandbox->sandbox->failures().fail("/ParalisacaoGetRecentByIdViagem");
         m_sandbox->server.clearRequests();
 

@@ -4,6 +4,7 @@
 // trip's first berthing, and the positioning shows when the screen is opened again.
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
+#include "viagem_de_teste.h"
 
 #include <QQuickItem>
 
@@ -121,9 +122,7 @@ private Q_SLOTS:
         JanelaDoPrograma programa;
         QVERIFY(programa.exposta());
         QQuickWindow *window = programa.window;
-        QVERIFY(abrirRota(window, u"operador"_s, u"tela-tally"_s, u"Tally"_s, {480, 800}));
-        QVERIFY(escolherNaLista(window, u"tipoViagem"_s, u"FERROVIARIO"_s));
-        QVERIFY(escolherNaLista(window, u"viagem"_s, u"TREM-602"_s));
+        QVERIFY(abrirViagemDeTrem(window, u"operador"_s, u"tela-tally"_s, u"Tally"_s, {480, 800}, u"TREM-602"_s));
 
         const std::string vagoes = "/api/Nfxml/GetNfxmlSemEncosteByIdViagem";
         m_sandbox->sandbox->failures().fail(vagoes);
