@@ -54,23 +54,13 @@ void PosicionamentoTela::abrir()
     // Without a login there is nobody to ask (a screen loaded on its own).
     if (!logado())
         return;
-    pedirPosicionamento();
+    carregarAEspera(u"posicionamento recente"_s, [this] { return carregarDados(); });
 }
 
 void PosicionamentoTela::pedirPosicionamento()
 {
-    // A tap while the lookup is out waits for it: a second one would tell its failure twice.
-    if (m_pedindo)
-        return;
-    m_pedindo = true;
-    Q_EMIT changed();
-    lancarEmSegundoPlano(
-        this, u"posicionamento recente"_s, [this] { return carregarDados(); },
-        [this] {
-            m_pedindo = false;
-            Q_EMIT changed();
-        },
-        [this] { tally::alertarFalhaAoCarregar(m_ui); });
+    // A lookup still out is waited for, never asked twice; one that failed is asked again, and told again.
+    lancarEmSegundoPlano(this, u"posicionamento recente"_s, [this]() -> QCoro::Task<> { co_await cargaGarantida(); });
 }
 
 QCoro::Task<> PosicionamentoTela::carregarDados()

@@ -34,7 +34,7 @@ class PosicionamentoTela : public dromik::EscolhaTally
     // The trip's latest positioning was looked up: until then a tap sends nothing.
     Q_PROPERTY(bool carregado READ carregado NOTIFY changed)
     // The lookup is out (a failed one is not: the next tap asks again).
-    Q_PROPERTY(bool consultando READ consultando NOTIFY changed)
+    Q_PROPERTY(bool consultando READ consultando NOTIFY aEsperaChanged)
     Q_PROPERTY(bool incluindo READ incluindo NOTIFY changed)
     // While the positioning is out, the screen is held.
     Q_PROPERTY(dromik::AcaoOcupada *envio READ envio CONSTANT)
@@ -50,7 +50,7 @@ public:
 
     [[nodiscard]] QString textoData() const;
     [[nodiscard]] bool carregado() const { return m_carregado; }
-    [[nodiscard]] bool consultando() const { return m_pedindo; }
+    [[nodiscard]] bool consultando() const { return aEspera(); }
     [[nodiscard]] bool incluindo() const;
     [[nodiscard]] bool pronto() const { return m_pronto; }
     [[nodiscard]] const std::optional<PosicionamentoModel> &posicionamentoCarregado() const { return m_posicionamento; }
@@ -83,7 +83,6 @@ private:
     QList<NfxmlTallyViagemModel> m_vagoes;
     std::optional<QDateTime> m_toque;
     bool m_carregado = false;
-    bool m_pedindo = false; // the lookup is out
     bool m_pronto = true;
 };
 
