@@ -68,7 +68,8 @@ ApplicationWindow {
 
     BusyOverlay {}
 
-    LeituraSemCampo {
+    // Every key and press of the window meets its input policy first.
+    PoliticaDeEntrada {
         janela: window
     }
 

@@ -8,15 +8,12 @@ import Dromik
 
 // Opens one modal dialog per request of the UI port, stacked in the order they came. A message closes on
 // its button or a tap outside; a question counts anything but its "yes" as no; the result dialog closes
-// only on OK. The keyboard focus stays with the screen beneath them (FocoNaTelaDialog), but while one is
-// open only the unit field there takes keys (TecladoSobDialogos); Enter answers a message or the result
-// dialog with its button.
+// only on OK. A message and the result dialog leave the keyboard with the screen beneath them
+// (FocoNaTelaDialog), but while one is open only the unit field there takes keys (PoliticaDeEntrada); Enter
+// answers them with their button. A question takes the keyboard while it is open: its buttons take Tab, and
+// Enter or Space answers the one focused.
 Item {
     id: host
-
-    TecladoSobDialogos {
-        overlay: host.Overlay.overlay
-    }
 
     function open(request: DialogRequest) {
         if (request.kind !== "custom") {
@@ -73,6 +70,7 @@ Item {
             closePolicy: request.kind === "result" ? Popup.NoAutoClose
                        : request.fixed ? Popup.CloseOnEscape : Popup.CloseOnEscape | Popup.CloseOnPressOutside
             aceitaEnter: request.kind !== "confirm"
+            tomaTeclado: request.kind === "confirm"
             onEnterPressionado: popup.answer(true)
             Component.onCompleted: open()
             onClosed: {
@@ -107,7 +105,9 @@ Item {
                 Item { Layout.fillWidth: true }
                 Button {
                     visible: popup.request.kind === "confirm"
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
+                    // The question's first stop: a stray Enter answers no.
+                    focus: popup.tomaTeclado
                     flat: true
                     text: popup.request.rejectText
                     onClicked: popup.answer(false)
@@ -117,7 +117,7 @@ Item {
                 Button {
                     visible: (!popup.request.raisedButton || popup.request.kind !== "result")
                              && popup.request.acceptText.length > 0
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
                     flat: true
                     text: popup.request.acceptText
                     onClicked: popup.answer(true)
@@ -125,7 +125,7 @@ Item {
                 }
                 RaisedButton {
                     visible: popup.request.raisedButton && popup.request.kind === "result"
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
                     text: popup.request.acceptText
                     onClicked: popup.answer(true)
                 }

@@ -2,25 +2,36 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
-// The one keyboard rule of every dialog over a screen: the dialog never takes the keyboard focus, which
+// The one keyboard rule of every dialog over a screen: a message never takes the keyboard focus, which
 // stays where it was. On a scanning screen that is the unit field, so a scanner goes on typing into it while
-// a dialog is shown and its codes wait their turn there; no other control beneath gets a key meanwhile
-// (TecladoSobDialogos, in the dialog host). Keys reach the dialog through shortcuts, and only the top
+// a message is shown and its codes wait their turn there; no other control beneath gets a key meanwhile, and
+// Tab goes round the dialog's own buttons (PoliticaDeEntrada). A question (`tomaTeclado`) takes the keyboard
+// while it is open, so that Enter or Space answers its focused button and a scan is refused aloud there; it
+// gives the keyboard back where it was when it closes. Keys reach a message through shortcuts, and only the top
 // dialog's are live (a modal popup blocks those beneath it):
 // - Escape closes it when its closePolicy allows, and never reaches the screen beneath;
 // - with `aceitaEnter`, Enter emits `enterPressionado` once the dialog has finished opening (the Enter a
 //   scanner sends right after the code that brought the dialog up is not the clerk's answer), unless the
 //   focused field claims that Enter to confirm a code it holds (Input.enterDoCampo).
-// Buttons and rows inside such a dialog take no focus either (focusPolicy: Qt.NoFocus).
 Dialog {
     id: dialogo
 
     property bool aceitaEnter: false
+    property bool tomaTeclado: false
+    // Where the keyboard was when a question took it.
+    property Item devolverA: null
 
     signal enterPressionado()
 
     modal: true
-    focus: false
+    focus: tomaTeclado
+
+    onAboutToShow: devolverA = tomaTeclado && dialogo.contentItem ? dialogo.contentItem.Window.activeFocusItem : null
+    onClosed: {
+        if (devolverA && devolverA.visible && devolverA.enabled)
+            devolverA.forceActiveFocus()
+        devolverA = null
+    }
 
     // The title wraps instead of being cut: a boxed dialog is a third of a narrow window wide.
     header: Label {
@@ -47,6 +58,20 @@ Dialog {
         onActivated: {
             if (dialogo.closePolicy & Popup.CloseOnEscape)
                 dialogo.close()
+        }
+    }
+
+    // A question's Enter answers with the button that has the keyboard (Space does so by itself).
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: dialogo.tomaTeclado && dialogo.visible && !dialogo.aceitaEnter
+        onActivated: {
+            const foco = dialogo.contentItem ? dialogo.contentItem.Window.activeFocusItem : null
+            // A button of the question (`as AbstractButton` yields null in this Qt version).
+            // qmllint disable
+            if (dialogo.opened && foco && foco.clicked !== undefined && foco.checkable !== undefined)
+                foco.clicked()
+            // qmllint enable
         }
     }
 

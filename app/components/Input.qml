@@ -38,6 +38,9 @@ FocusScope {
     property bool livreNoEnvio: false
     // Why a code scanned into the held field is not taken, told with the alert (the unit field's).
     property string textoRetido
+    // A field that takes a scanned code of its own (a container number, a seal, a search): a scanner's burst is
+    // its. Any other field refuses one aloud and keeps what the clerk typed (PoliticaDeEntrada).
+    property bool recebeLeitura: false
     readonly property bool retido: Envio.retido && !livreNoEnvio
 
     signal textEdited(string text)

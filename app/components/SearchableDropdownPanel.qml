@@ -60,6 +60,7 @@ FocusScope {
         Input {
             id: busca
             objectName: "buscaDropdown"
+            recebeLeitura: true
             visible: painel.comBusca
             Layout.fillWidth: true
             Layout.leftMargin: 8

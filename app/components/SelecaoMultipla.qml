@@ -131,6 +131,7 @@ FocusScope {
             Input {
                 id: busca
                 objectName: "buscaSelecaoMultipla"
+                recebeLeitura: true
                 Layout.fillWidth: true
                 hint: L.t("Pesquisar", "Buscar", "Search")
                 prefixIcon: "search"

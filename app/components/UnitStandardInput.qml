@@ -13,7 +13,7 @@ Input {
     property int maximumLength: 30
     // Takes the keyboard focus when first shown, so that a code scanned as the screen opens is read.
     property bool autofocus: false
-    // A scanner types here: the field keeps its keys while a dialog is open (TecladoSobDialogos).
+    // A scanner types here: the field keeps its keys while a dialog is open (PoliticaDeEntrada).
     readonly property bool leituraDeUnits: true
 
     // The controller's text, put in without moving the clerk's caret: the owner writes each edit back in

@@ -2,7 +2,6 @@
 
 #include "components/janela_do_item.h"
 
-#include <QKeyEvent>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -11,34 +10,11 @@ namespace dromik {
 
 namespace {
 
-// Popups draw their items in the window's overlay, a child of its content item.
-const QQuickItem *overlayDe(const QQuickWindow *janela)
+// Every fence of the process, to find the one on in a window.
+QList<CercaDeFoco *> &cercas()
 {
-    const QList<QQuickItem *> itens = janela ? janela->contentItem()->childItems() : QList<QQuickItem *>();
-    const auto achado = std::find_if(itens.begin(), itens.end(),
-                                     [](const QQuickItem *item) { return item->inherits("QQuickOverlay"); });
-    return achado != itens.end() ? *achado : nullptr;
-}
-
-// A modal popup over the window takes its keys itself, or keeps them from what it covers (TecladoSobDialogos).
-bool popupModalAberto(const QQuickItem *overlay)
-{
-    const QList<QQuickItem *> itens = overlay ? overlay->childItems() : QList<QQuickItem *>();
-    return std::any_of(itens.begin(), itens.end(), [](const QQuickItem *item) {
-        const QObject *popup = item->parent();
-        return item->isVisible() && popup && popup->property("modal").toBool();
-    });
-}
-
-void juntarControles(QQuickItem *item, QList<QQuickItem *> &controles)
-{
-    if (!item->isVisible() || !item->isEnabled())
-        return;
-    if (item->activeFocusOnTab())
-        controles << item;
-    const QList<QQuickItem *> filhos = item->childItems();
-    for (QQuickItem *filho : filhos)
-        juntarControles(filho, controles);
+    static QList<CercaDeFoco *> todas;
+    return todas;
 }
 
 } // namespace
@@ -48,9 +24,24 @@ CercaDeFoco::CercaDeFoco(QObject *parent)
     , m_janelaDaArea(new JanelaDoItem(this))
 {
     connect(m_janelaDaArea, &JanelaDoItem::mudou, this, &CercaDeFoco::janelaMudou);
+    cercas().append(this);
 }
 
-CercaDeFoco::~CercaDeFoco() = default;
+CercaDeFoco::~CercaDeFoco()
+{
+    cercas().removeOne(this);
+}
+
+CercaDeFoco *CercaDeFoco::ativaEm(const QQuickWindow *janela)
+{
+    if (!janela)
+        return nullptr;
+    for (CercaDeFoco *cerca : std::as_const(cercas())) {
+        if (cerca->m_ativa && cerca->janela() == janela)
+            return cerca;
+    }
+    return nullptr;
+}
 
 QQuickWindow *CercaDeFoco::janela() const
 {
@@ -116,42 +107,12 @@ void CercaDeFoco::focoMudou()
 
 QList<QQuickItem *> CercaDeFoco::controles() const
 {
-    QList<QQuickItem *> lista;
-    if (m_area)
-        juntarControles(m_area, lista);
-    return lista;
+    return controlesDeTab(m_area);
 }
 
 void CercaDeFoco::passar(bool adiante)
 {
-    const QList<QQuickItem *> lista = controles();
-    if (lista.isEmpty())
-        return;
-    const QQuickItem *foco = janela()->activeFocusItem();
-    // The innermost control holding the focus (a field's editor sits inside its control).
-    qsizetype atual = -1;
-    for (qsizetype i = 0; i < lista.size(); ++i) {
-        if (dentroDe(foco, lista.at(i)))
-            atual = i;
-    }
-    const qsizetype total = lista.size();
-    const qsizetype proximo = atual < 0 ? (adiante ? 0 : total - 1) : (atual + (adiante ? 1 : total - 1)) % total;
-    lista.at(proximo)->forceActiveFocus(adiante ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-}
-
-bool CercaDeFoco::eventFilter(QObject *alvo, QEvent *evento)
-{
-    if (alvo != janela() || !m_ativa || evento->type() != QEvent::KeyPress)
-        return QObject::eventFilter(alvo, evento);
-    const auto &tecla = *static_cast<QKeyEvent *>(evento);
-    const bool tab = tecla.key() == Qt::Key_Tab || tecla.key() == Qt::Key_Backtab;
-    if (!tab || (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return false;
-    const QQuickItem *overlay = overlayDe(janela());
-    if (popupModalAberto(overlay) || dentroDe(janela()->activeFocusItem(), overlay))
-        return false;
-    passar(tecla.key() == Qt::Key_Tab && !(tecla.modifiers() & Qt::ShiftModifier));
-    return true;
+    passarFoco(m_area, adiante);
 }
 
 } // namespace dromik

@@ -15,7 +15,7 @@ class JanelaDoItem;
 
 // The keyboard of a modal layer drawn inside its page rather than as a popup (the side menu), kept as a
 // modal popup keeps it: while the fence is on, the focus is in the layer, Tab and Backtab go round the
-// layer's own controls, and focus taken elsewhere on the page comes back, so no key reaches what the layer
+// layer's own controls (PoliticaDeEntrada), and focus taken elsewhere on the page comes back, so no key reaches what the layer
 // covers. Popups over the layer keep the focus they take. Once off, the focus goes back where it was, or
 // where the page asked for it meanwhile.
 class CercaDeFoco : public QObject
@@ -38,8 +38,12 @@ Q_SIGNALS:
     void areaChanged();
     void ativaChanged();
 
-protected:
-    bool eventFilter(QObject *alvo, QEvent *evento) override;
+public:
+    // The fence on in `janela`, if one is (the input policy sends it the window's Tab).
+    [[nodiscard]] static CercaDeFoco *ativaEm(const QQuickWindow *janela);
+    // Moves the focus to the control after (or before) the one holding it, round the area.
+    void passar(bool adiante);
+    [[nodiscard]] bool dentroDaArea(const QQuickItem *item) const;
 
 private:
     [[nodiscard]] QQuickWindow *janela() const;
@@ -47,9 +51,6 @@ private:
     void focoMudou();
     // The controls of the area that Tab stops at, in Tab's order.
     [[nodiscard]] QList<QQuickItem *> controles() const;
-    // Moves the focus to the control after (or before) the one holding it, round the area.
-    void passar(bool adiante);
-    [[nodiscard]] bool dentroDaArea(const QQuickItem *item) const;
 
     QPointer<QQuickItem> m_area;
     bool m_ativa = false;

@@ -2,6 +2,7 @@
 
 #include "api/api_errors.h"
 #include "components/estado_carga.h"
+#include "components/politica_de_entrada.h"
 #include "components/ui_port.h"
 #include "components/unit_input_controller.h"
 #include "servicos.h"
@@ -71,7 +72,7 @@ TelaDeLeitura::TelaDeLeitura(const Servicos &servicos, UnitInputController *unit
     if (!m_variante.politicaDeLeitura().guardarParaFormulario)
         m_unit->setAoConfirmar([this](QString codigo) { return ler(std::move(codigo)); });
     connect(m_unit, &UnitInputController::textChanged, this,
-            [this](const QString &texto) { m_medidor.registrarTexto(texto); });
+            [this](const QString &texto) { m_medidor.registrarTexto(texto, PoliticaDeEntrada::momentoDaTecla()); });
     connect(m_lendo, &AcaoOcupada::ocupadaChanged, this, &TelaDeLeitura::lendoChanged);
 }
 
@@ -113,10 +114,12 @@ QCoro::Task<bool> TelaDeLeitura::cargaPronta()
     if (!carga)
         co_return true;
     const EntregaAoDono entrega(this, lcLeitura, u"the load the reads are checked against"_s);
+    const GuardaResposta daEscolha = guarda();
     const std::optional<bool> pronta = co_await entrega(carga->garantir());
     if (!pronta)
         co_return false;
-    if (!*pronta)
+    // A load that a new choice took over did not fail: the read went with the choice it was made under.
+    if (!*pronta && daEscolha.atual())
         recusar(textoFalhaAoCarregar());
     co_return *pronta;
 }

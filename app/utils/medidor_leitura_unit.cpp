@@ -18,22 +18,28 @@ MedidorLeituraUnit::Relogio MedidorLeituraUnit::relogioMonotonico()
     };
 }
 
-void MedidorLeituraUnit::registrarTexto(const QString &texto)
+MedidorLeituraUnit::Momento MedidorLeituraUnit::momento(std::optional<qint64> momentoDaTecla) const
+{
+    return momentoDaTecla ? Momento{*momentoDaTecla, true} : Momento{m_relogio(), false};
+}
+
+void MedidorLeituraUnit::registrarTexto(const QString &texto, std::optional<qint64> momentoDaTecla)
 {
     if (texto.isEmpty()) {
-        fecharLeitura();
+        fecharLeitura(momento(momentoDaTecla));
         return;
     }
     if (m_texto.isEmpty())
-        m_inicio = m_relogio();
+        m_inicio = momento(momentoDaTecla);
     m_texto = texto;
 }
 
-void MedidorLeituraUnit::fecharLeitura()
+void MedidorLeituraUnit::fecharLeitura(Momento fim)
 {
     const std::optional<QString> codigo = normalizarCodigoUnit(m_texto);
+    // Two clocks do not measure one span: such a reading has no duration, and counts as typed.
     if (m_inicio && codigo)
-        m_duracoes[*codigo].push_back(m_relogio() - *m_inicio);
+        m_duracoes[*codigo].push_back(m_inicio->daTecla == fim.daTecla ? fim.ms - m_inicio->ms : -1);
     m_inicio.reset();
     m_texto.clear();
 }

@@ -10,7 +10,10 @@
 namespace dromik {
 
 // Tells, for each confirmed unit code, whether it was scanned or typed by hand, from the time between the
-// first character of its reading and the clearing of the field. One per unit-reading model.
+// first character of its reading and the clearing of the field. A change a key made is timed by that key's own
+// timestamp, so a code whose keys a busy program reached late still reads as scanned; a change no key made (a
+// paste, a clearing by a button) by the clock. A reading timed by both proves nothing about speed: typed.
+// One per unit-reading model.
 class MedidorLeituraUnit
 {
 public:
@@ -21,8 +24,9 @@ public:
 
     explicit MedidorLeituraUnit(Relogio relogio = relogioMonotonico());
 
-    // Every value of the field's text, the field's own clearing included.
-    void registrarTexto(const QString &texto);
+    // Every value of the field's text, the field's own clearing included, with the timestamp of the key that
+    // made the change when a key did.
+    void registrarTexto(const QString &texto, std::optional<qint64> momentoDaTecla = std::nullopt);
     // Consumes the oldest duration recorded for the code: true when it took `limiteMs` or more, or when
     // none was recorded.
     [[nodiscard]] bool foiDigitada(const QString &codigo, qint64 limiteMs = limitePadraoMs);
@@ -30,11 +34,17 @@ public:
     [[nodiscard]] static Relogio relogioMonotonico();
 
 private:
-    void fecharLeitura();
+    struct Momento {
+        qint64 ms = 0;
+        bool daTecla = false;
+    };
+
+    [[nodiscard]] Momento momento(std::optional<qint64> momentoDaTecla) const;
+    void fecharLeitura(Momento fim);
 
     Relogio m_relogio;
     QHash<QString, std::deque<qint64>> m_duracoes;
-    std::optional<qint64> m_inicio;
+    std::optional<Momento> m_inicio;
     QString m_texto;
 };
 

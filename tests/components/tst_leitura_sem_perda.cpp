@@ -1,8 +1,10 @@
-// A scan is never lost: after a choice in any of the kit's lists the keyboard is back in the screen's unit
-// field, so the next code a scanner types is read; a scan that reaches no text field (a list, a button) is
-// refused with the alert, and its keys open, press and choose nothing.
+// The window's input policy over keys: a scan is never lost and never joins what a clerk typed. After a choice
+// in any of the kit's lists the keyboard is back in the screen's unit field, so the next code a scanner types is
+// read; a scan that reaches no field of its own (a list, a button, a plate, a question) is refused with the
+// alert, and its keys open, press, choose and change nothing. The keys carry their own timestamps, as a
+// keyboard stamps them: the policy tells a scanner from a hand by them alone.
 #include "components/dropdown_busca.h"
-#include "components/leitura_sem_campo.h"
+#include "components/politica_de_entrada.h"
 #include "components/lista_multipla.h"
 #include "components/lista_simples.h"
 #include "components/unit_input_controller.h"
@@ -12,6 +14,7 @@
 #include "support/programa_de_testes.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
+#include "utils/medidor_leitura_unit.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -43,6 +46,8 @@ const QByteArray formulario = "import QtQuick\n"
                               "        Selecao { objectName: \"selecao\"; width: 400; label: \"Selecao\" }\n"
                               "        SelecaoMultipla { objectName: \"multipla\"; width: 400; label: \"Multipla\" }\n"
                               "        Input { objectName: \"placa\"; width: 400; label: \"Placa\" }\n"
+                              "        Input { objectName: \"lacre\"; width: 400; label: \"Lacre\"; recebeLeitura: true }\n"
+                              "        CheckBox { objectName: \"mudarPosicao\"; text: \"Mudar Posição\" }\n"
                               "        Button { objectName: \"botao\"; text: \"Botao\"; onClicked: cliques++ }\n"
                               "        RaisedButton { objectName: \"tentar\"; text: \"Tentar de novo\";\n"
                               "                       onClicked: carregando = true }\n"
@@ -51,7 +56,17 @@ const QByteArray formulario = "import QtQuick\n"
                               "    property int respostas: 0\n"
                               "    FocoNaTelaDialog { objectName: \"alerta\"; title: \"Alerta\"; y: 560;\n"
                               "        aceitaEnter: true; onEnterPressionado: { respostas++; close() } }\n"
-                              "    TecladoSobDialogos { overlay: Overlay.overlay }\n"
+                              "    property int sim: 0\n"
+                              "    property int nao: 0\n"
+                              "    FocoNaTelaDialog { id: pergunta; objectName: \"pergunta\"; title: \"Pergunta\"; y: 560;\n"
+                              "        tomaTeclado: true; closePolicy: Popup.NoAutoClose\n"
+                              "        footer: Row {\n"
+                              "            Button { objectName: \"nao\"; text: \"Não\"; focus: true; focusPolicy: Qt.TabFocus;\n"
+                              "                onClicked: { nao++; pergunta.close() } }\n"
+                              "            Button { objectName: \"sim\"; text: \"Sim\"; focusPolicy: Qt.TabFocus;\n"
+                              "                onClicked: { sim++; pergunta.close() } }\n"
+                              "        }\n"
+                              "    }\n"
                               "}\n";
 
 EntradaDropdown entrada(const QString &titulo)
@@ -63,12 +78,12 @@ EntradaDropdown entrada(const QString &titulo)
     return resultado;
 }
 
-// The form shown, its lists over the controllers below, the unit field's codes recorded, and the window's
-// keyboard watched by a LeituraSemCampo on a clock the test moves.
+// The form shown, its lists over the controllers below, the unit field's codes recorded, and the window under
+// its input policy.
 struct Formulario {
     Formulario()
         : cena(formulario)
-        , vigia(&ui, [this] { return agora; })
+        , politica(&ui, nullptr)
     {
         for (DropdownBusca *lista : {&menu, &dialogo}) {
             lista->setCarregador([](QString, qsizetype) -> QCoro::Task<DropdownBusca::Pagina> {
@@ -81,7 +96,7 @@ struct Formulario {
         multipla.mostrar({u"A"_s, u"B"_s});
         if (!cena.janela)
             return;
-        vigia.setJanela(cena.janela);
+        politica.setJanela(cena.janela);
         item(u"menu"_s)->setProperty("controller", QVariant::fromValue(&menu));
         item(u"dialogo"_s)->setProperty("controller", QVariant::fromValue(&dialogo));
         item(u"selecao"_s)->setProperty("lista", QVariant::fromValue(&simples));
@@ -106,31 +121,18 @@ struct Formulario {
     [[nodiscard]] QQuickItem *texto(const QString &t) const { return acharPorTexto(cena.janela->contentItem(), t); }
 
     // Keys as a scanner sends them: all within the read-time limit, Enter last.
-    void escanear(const QString &codigo)
-    {
-        for (const QChar c : codigo) {
-            agora += 5;
-            QTest::keyClick(cena.janela, c.toLatin1());
-        }
-        agora += 5;
-        QTest::keyClick(cena.janela, Qt::Key_Return);
-    }
+    void escanear(const QString &codigo) { escanearTeclas(cena.janela, codigo); }
 
-    // Keys as a hand types them, well apart.
+    // Keys as a hand types them, well apart, Enter last.
     void digitarAMao(const QString &texto)
     {
-        for (const QChar c : texto) {
-            agora += 250;
-            QTest::keyClick(cena.janela, c.toLatin1());
-        }
-        agora += 250;
-        QTest::keyClick(cena.janela, Qt::Key_Return);
+        digitar(cena.janela, texto);
+        teclar(cena.janela, Qt::Key_Return, u"\r"_s, 250);
     }
 
     CenaQml cena;
     FakeUiPort ui;
-    qint64 agora = 1000;
-    LeituraSemCampo vigia;
+    PoliticaDeEntrada politica;
     DropdownBusca menu;
     DropdownBusca dialogo;
     ListaSimples simples;
@@ -234,8 +236,8 @@ private Q_SLOTS:
 
     // A scan whose keys reach a list or a button: the alert sounds once with its toast in the clerk's language,
     // the keys open, press and choose nothing, and the unit field reads nothing. The same keys typed by hand
-    // stay the keyboard's (Enter opens the list), and a scan into a plain text field is that field's. With
-    // the unit field off a choice leaves the keyboard on its list, where a scan is refused the same way.
+    // stay the keyboard's (Enter opens the list). With the unit field off a choice leaves the keyboard on its
+    // list, where a scan is refused the same way.
     void aScanThatReachesNoTextFieldSoundsTheAlert_data()
     {
         QTest::addColumn<QString>("alvo");
@@ -299,11 +301,6 @@ private Q_SLOTS:
             QTRY_VERIFY(!foco->property("aberto").toBool());
         }
 
-        QQuickItem *placa = f.item(u"placa"_s);
-        placa->property("editor").value<QQuickItem *>()->forceActiveFocus();
-        f.escanear(u"RIO2A18"_s);
-        QCOMPARE(placa->property("text").toString(), u"RIO2A18"_s);
-        QCOMPARE(f.ui.sons.size(), 1);
     }
 
     // A press that leaves the clerk reading (a button, a retry whose load turns the unit field off until it
@@ -348,36 +345,168 @@ private Q_SLOTS:
         f.cena.raiz->setProperty("carregando", false);
         QVERIFY(esperarQuadro(f.cena.janela));
         QVERIFY(placa->hasActiveFocus());
-        f.escanear(u"RIO2A18"_s);
+        digitar(f.cena.janela, u"RIO2A18"_s);
         QCOMPARE(f.item(u"placa"_s)->property("text").toString(), u"RIO2A18"_s);
         QVERIFY(f.lidos.isEmpty());
     }
 
-    // An alert open over a button: a scan is refused aloud and its Enter does not answer the alert, which
-    // the clerk's own Enter still does.
-    void aScanUnderAnAlertIsRefusedAndLeavesItOpen()
+    // One scan where the keyboard is: read where a field takes codes (the unit field, a field of its own such
+    // as a seal), refused aloud with the true reason anywhere else, and what the clerk typed before stays.
+    void aScanMeetsThePolicy_data()
+    {
+        QTest::addColumn<QString>("onde"); // the item with the keyboard, or the dialog open over a button
+        QTest::addColumn<QString>("antes"); // typed by hand into it first
+        QTest::addColumn<QStringList>("lidos");
+        QTest::addColumn<QString>("fica"); // the field's text after the scan
+        QTest::addColumn<bool>("recusada");
+        const QStringList nada;
+        QTest::newRow("into the unit field") << u"unit"_s << QString() << QStringList{u"SBX0000703"_s} << QString()
+                                             << false;
+        QTest::newRow("into a plate typed by hand")
+            << u"placa"_s << u"rst9k11"_s << nada << u"rst9k11"_s << true;
+        QTest::newRow("into an empty plate") << u"placa"_s << QString() << nada << QString() << true;
+        QTest::newRow("into a seal, a field of its own")
+            << u"lacre"_s << QString() << nada << u"SBX0000703"_s << false;
+        QTest::newRow("under an alert") << u"alerta"_s << QString() << nada << QString() << true;
+        QTest::newRow("under a question") << u"pergunta"_s << QString() << nada << QString() << true;
+    }
+
+    void aScanMeetsThePolicy()
+    {
+        QFETCH(QString, onde);
+        QFETCH(QString, antes);
+        QFETCH(QStringList, lidos);
+        QFETCH(QString, fica);
+        QFETCH(bool, recusada);
+        Formulario f;
+        QVERIFY2(f.pronto(), qPrintable(f.cena.erro));
+        QObject *dialogo = f.cena.raiz->findChild<QObject *>(onde);
+        if (dialogo && !dialogo->inherits("QQuickPopup"))
+            dialogo = nullptr;
+        QQuickItem *campo = dialogo ? nullptr : f.item(onde);
+        if (dialogo) {
+            f.item(u"botao"_s)->forceActiveFocus();
+            QMetaObject::invokeMethod(dialogo, "open");
+            QTRY_VERIFY(dialogo->property("opened").toBool());
+        } else {
+            QVERIFY(campo);
+            campo->property("editor").value<QQuickItem *>()->forceActiveFocus();
+            digitar(f.cena.janela, antes);
+        }
+
+        f.escanear(u"SBX0000703"_s);
+        QVERIFY(esperarQuadro(f.cena.janela));
+        QCOMPARE(f.lidos, lidos);
+        if (campo)
+            QCOMPARE(campo->property("text").toString(), fica);
+        QCOMPARE(f.ui.sons, recusada ? QStringList{UiPort::somAlerta} : QStringList());
+        QCOMPARE(f.ui.toasts.size(), recusada ? 1 : 0);
+        if (recusada)
+            QCOMPARE(f.ui.toasts.at(0).texto, PoliticaDeEntrada::textoLeituraSemCampo());
+        if (dialogo) {
+            // The dialog stays, unanswered, and still answers the clerk's own key.
+            QVERIFY(dialogo->property("visible").toBool());
+            QCOMPARE(f.cena.raiz->property("respostas").toInt() + f.cena.raiz->property("sim").toInt()
+                         + f.cena.raiz->property("nao").toInt(),
+                     0);
+            f.digitarAMao(QString());
+            QTRY_VERIFY(!dialogo->property("visible").toBool());
+            QCOMPARE(f.ui.sons.size(), 1);
+        }
+        if (onde == u"placa") {
+            // The plate goes on from where the clerk left it.
+            f.digitarAMao(u"x"_s);
+            QCOMPARE(campo->property("text").toString(), fica + u"x"_s);
+        }
+    }
+
+    // A question takes the keyboard while it is open: Tab goes round its own buttons, Enter and Space answer
+    // the one focused, and the keyboard goes back where it was once it closes.
+    void aQuestionTakesTheKeyboard_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<QString>("respondido");
+        QTest::newRow("Enter on the first button") << 0 << int(Qt::Key_Return) << u"nao"_s;
+        QTest::newRow("Tab, then Space") << 1 << int(Qt::Key_Space) << u"sim"_s;
+        QTest::newRow("Tab round, then Enter") << 2 << int(Qt::Key_Return) << u"nao"_s;
+    }
+
+    void aQuestionTakesTheKeyboard()
+    {
+        QFETCH(int, tabs);
+        QFETCH(int, tecla);
+        QFETCH(QString, respondido);
+        Formulario f;
+        QVERIFY2(f.pronto(), qPrintable(f.cena.erro));
+        f.editorDaUnit()->forceActiveFocus();
+        auto *pergunta = f.cena.raiz->findChild<QObject *>(u"pergunta"_s);
+        QMetaObject::invokeMethod(pergunta, "open");
+        QTRY_VERIFY(pergunta->property("opened").toBool());
+        QTRY_VERIFY(f.item(u"nao"_s)->hasActiveFocus());
+        for (int i = 0; i < tabs; ++i)
+            teclar(f.cena.janela, Qt::Key_Tab);
+        teclar(f.cena.janela, tecla, tecla == Qt::Key_Space ? u" "_s : u"\r"_s);
+        QTRY_VERIFY(!pergunta->property("visible").toBool());
+        QCOMPARE(f.cena.raiz->property(qPrintable(respondido)).toInt(), 1);
+        QCOMPARE(f.cena.raiz->property("sim").toInt() + f.cena.raiz->property("nao").toInt(), 1);
+        QTRY_VERIFY(f.editorDaUnit()->hasActiveFocus());
+        QVERIFY(f.ui.sons.isEmpty());
+    }
+
+    // A press beside the field the clerk is typing in (a check box ticked) leaves the keyboard there; a press
+    // while nobody types gives it to the unit field.
+    void aTapWhileTypingLeavesTheKeyboardInTheField()
     {
         Formulario f;
         QVERIFY2(f.pronto(), qPrintable(f.cena.erro));
-        f.item(u"botao"_s)->forceActiveFocus();
-        auto *alerta = f.cena.raiz->findChild<QObject *>(u"alerta"_s);
-        QVERIFY(alerta);
-        QMetaObject::invokeMethod(alerta, "open");
-        QTRY_VERIFY(alerta->property("opened").toBool());
-
-        f.escanear(u"SBX0000601"_s);
-        QCOMPARE(f.ui.sons, QStringList{UiPort::somAlerta});
-        QCOMPARE(f.ui.toasts.size(), 1);
-        QCOMPARE(f.ui.toasts.at(0).texto, LeituraSemCampo::textoLeituraSemCampo());
+        QQuickItem *placa = f.item(u"placa"_s)->property("editor").value<QQuickItem *>();
+        placa->forceActiveFocus();
+        digitar(f.cena.janela, u"ab"_s);
+        QQuickItem *caixa = f.item(u"mudarPosicao"_s);
+        clicar(f.cena.janela, caixa);
+        QTRY_VERIFY(caixa->property("checked").toBool());
         QVERIFY(esperarQuadro(f.cena.janela));
-        QVERIFY(alerta->property("visible").toBool());
-        QCOMPARE(f.cena.raiz->property("respostas").toInt(), 0);
-        QVERIFY(f.lidos.isEmpty());
+        QTRY_VERIFY(placa->hasActiveFocus());
+        digitar(f.cena.janela, u"c"_s);
+        QCOMPARE(f.item(u"placa"_s)->property("text").toString(), u"abc"_s);
 
-        f.digitarAMao(QString());
-        QTRY_VERIFY(!alerta->property("visible").toBool());
-        QCOMPARE(f.cena.raiz->property("respostas").toInt(), 1);
-        QCOMPARE(f.ui.sons.size(), 1);
+        f.item(u"menu"_s)->forceActiveFocus();
+        clicar(f.cena.janela, caixa);
+        QTRY_VERIFY(f.editorDaUnit()->hasActiveFocus());
+    }
+    // The read-time meter times a code by its keys' own stamps, not by when the program got round to them: a
+    // scanner's keys that a busy program delivers late still read as scanned, and a hand's keys delivered at
+    // once as typed.
+    void theMeterTimesACodeByItsKeys_data()
+    {
+        QTest::addColumn<bool>("scanner");
+        QTest::addColumn<qint64>("atrasoMs"); // of the program's clock at each change it gets round to
+        QTest::addColumn<bool>("digitada");
+        QTest::newRow("scanner keys 5 ms apart, delivered late") << true << qint64(200) << false;
+        QTest::newRow("scanner keys 5 ms apart, at once") << true << qint64(1) << false;
+        QTest::newRow("a hand's keys, delivered at once") << false << qint64(1) << true;
+    }
+
+    void theMeterTimesACodeByItsKeys()
+    {
+        QFETCH(bool, scanner);
+        QFETCH(qint64, atrasoMs);
+        QFETCH(bool, digitada);
+        Formulario f;
+        QVERIFY2(f.pronto(), qPrintable(f.cena.erro));
+        qint64 agora = 0;
+        MedidorLeituraUnit medidor([&agora, atrasoMs] { return agora += atrasoMs; });
+        connect(f.unit, &UnitInputController::textChanged, f.unit, [&medidor](const QString &texto) {
+            medidor.registrarTexto(texto, PoliticaDeEntrada::momentoDaTecla());
+        });
+        f.editorDaUnit()->forceActiveFocus();
+        if (scanner)
+            f.escanear(u"SBX0000703"_s);
+        else
+            f.digitarAMao(u"SBX0000703"_s);
+        QCOMPARE(f.lidos, QStringList{u"SBX0000703"_s});
+        QCOMPARE(medidor.foiDigitada(u"SBX0000703"_s), digitada);
     }
 };
 

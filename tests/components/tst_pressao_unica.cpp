@@ -1,6 +1,6 @@
-// The kit's write buttons take a double click as one press: a second press within the platform's double-click
-// interval of the press that counted does nothing, wherever the first one's answer is; a press after it counts.
-// The presses are stamped on the input events' own clock, so no test waits for the interval to pass.
+// The window's one-press rule: a second press within the platform's double-click interval and distance of the
+// press a write button counted does nothing, wherever the first one's answer is; a press after it, or elsewhere,
+// counts. The presses are stamped on the input events' own clock, so no test waits for the interval to pass.
 #include "support/cliques_no_tempo.h"
 #include "support/programa_de_testes.h"
 #include "support/qml_environment.h"
@@ -25,9 +25,11 @@ import QtQuick.Layouts
 import Dromik
 
 Window {
+    id: janela
     visible: true
     width: 480
     height: 400
+    PoliticaDeEntrada { janela: janela }
     ColumnLayout {
         anchors.fill: parent
         RaisedButton { objectName: "RaisedButton"; property int cliques: 0; text: "REGISTRAR"; onClicked: cliques++ }
@@ -52,9 +54,11 @@ import QtQuick.Layouts
 import Dromik
 
 Window {
+    id: janela
     visible: true
     width: 480
     height: 400
+    PoliticaDeEntrada { janela: janela }
     property int perguntas: 0
     // Above the question, so that a press on a button after it opened lands outside it.
     ColumnLayout {
@@ -87,38 +91,66 @@ private Q_SLOTS:
     void initTestCase() { m_env = std::make_unique<QmlEnvironment>(); }
     void cleanupTestCase() { m_env.reset(); }
 
-    // Each press at its offset from the first, in ms of the event clock, or -1 for the platform's interval.
+    // Each press at its offset from the first, in ms of the event clock, on the button named or on `outro`
+    // (a press elsewhere), and how many clicks each of them took.
     void aDoubleClickIsOnePress_data()
     {
         QTest::addColumn<QString>("botao");
         QTest::addColumn<QList<int>>("momentos");
+        QTest::addColumn<QStringList>("alvos"); // the button of each press ("" for `botao`)
+        QTest::addColumn<QPointF>("desvio"); // of the presses after the first, from the button's centre
         QTest::addColumn<int>("cliques");
+        QTest::addColumn<int>("cliquesDoOutro");
         const int intervalo = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-        QTest::newRow("a double click") << u"RaisedButton"_s << QList<int>{0, 0} << 1;
-        QTest::newRow("70 ms apart") << u"RaisedButton"_s << QList<int>{0, 70} << 1;
-        QTest::newRow("just within the interval") << u"RaisedButton"_s << QList<int>{0, intervalo - 1} << 1;
-        QTest::newRow("at the interval") << u"RaisedButton"_s << QList<int>{0, intervalo} << 2;
+        const int distancia = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+        const QStringList mesmo{QString(), QString()};
+        const QPointF centro;
+        QTest::newRow("a double click") << u"RaisedButton"_s << QList<int>{0, 0} << mesmo << centro << 1 << 0;
+        QTest::newRow("70 ms apart") << u"RaisedButton"_s << QList<int>{0, 70} << mesmo << centro << 1 << 0;
+        QTest::newRow("just within the interval")
+            << u"RaisedButton"_s << QList<int>{0, intervalo - 1} << mesmo << centro << 1 << 0;
+        QTest::newRow("at the interval") << u"RaisedButton"_s << QList<int>{0, intervalo} << mesmo << centro << 2 << 0;
         // Measured from the press that counted: a finger drumming does not stretch it.
         QTest::newRow("a third press close to the second")
-            << u"RaisedButton"_s << QList<int>{0, intervalo - 100, intervalo + 50} << 2;
-        QTest::newRow("confirm, 70 ms apart") << u"BotaoConfirmar"_s << QList<int>{0, 70} << 1;
-        QTest::newRow("ready button, 70 ms apart") << u"BotaoPronto"_s << QList<int>{0, 70} << 1;
-        QTest::newRow("icon button, 70 ms apart") << u"ToolButton"_s << QList<int>{0, 70} << 1;
+            << u"RaisedButton"_s << QList<int>{0, intervalo - 100, intervalo + 50}
+            << QStringList{QString(), QString(), QString()} << centro << 2 << 0;
+        QTest::newRow("confirm, 70 ms apart") << u"BotaoConfirmar"_s << QList<int>{0, 70} << mesmo << centro << 1 << 0;
+        QTest::newRow("ready button, 70 ms apart") << u"BotaoPronto"_s << QList<int>{0, 70} << mesmo << centro << 1 << 0;
+        QTest::newRow("icon button, 70 ms apart") << u"ToolButton"_s << QList<int>{0, 70} << mesmo << centro << 1 << 0;
+        // A double click is one spot: a press beyond the platform's distance is a press of its own.
+        QTest::newRow("within the distance")
+            << u"RaisedButton"_s << QList<int>{0, 70} << mesmo << QPointF(distancia, 0) << 1 << 0;
+        QTest::newRow("beyond the distance, on the same button")
+            << u"RaisedButton"_s << QList<int>{0, 70} << mesmo << QPointF(distancia + 20, 0) << 2 << 0;
+        QTest::newRow("another button 200 ms after")
+            << u"RaisedButton"_s << QList<int>{0, 200} << QStringList{QString(), u"BotaoConfirmar"_s} << centro << 1
+            << 1;
+        QTest::newRow("the icon button 250 ms after")
+            << u"RaisedButton"_s << QList<int>{0, 250} << QStringList{QString(), u"ToolButton"_s} << centro << 1 << 1;
     }
 
     void aDoubleClickIsOnePress()
     {
         QFETCH(QString, botao);
         QFETCH(QList<int>, momentos);
+        QFETCH(QStringList, alvos);
+        QFETCH(QPointF, desvio);
         QFETCH(int, cliques);
+        QFETCH(int, cliquesDoOutro);
         CenaQml tela(cena);
         QVERIFY2(tela.exposta(), qPrintable(tela.erro));
         QQuickItem *item = acharPorNome(tela.janela->contentItem(), botao);
         QVERIFY(item);
+        QQuickItem *outro = nullptr;
         const int inicio = momentoDeUmNovoClique();
-        for (const int momento : momentos)
-            clicarNoMomento(tela.janela, item, inicio + momento);
+        for (qsizetype i = 0; i < momentos.size(); ++i) {
+            QQuickItem *alvo = alvos.at(i).isEmpty() ? item : acharPorNome(tela.janela->contentItem(), alvos.at(i));
+            if (alvo != item)
+                outro = alvo;
+            clicarNoMomento(tela.janela, alvo, inicio + momentos.at(i), i > 0 ? desvio : QPointF());
+        }
         QCOMPARE(item->property("cliques").toInt(), cliques);
+        QCOMPARE(outro ? outro->property("cliques").toInt() : 0, cliquesDoOutro);
     }
 
     // The second press of a double click lands on the backdrop of the question the first one opened: it is

@@ -3,7 +3,7 @@
 // list closes and does not open, a field the send does not hold takes what is typed; once the send is over the
 // unit field has the focus again.
 #include "components/dropdown_busca.h"
-#include "components/leitura_sem_campo.h"
+#include "components/politica_de_entrada.h"
 #include "components/qml_ui_port.h"
 #include "support/portao.h"
 #include "support/programa_de_testes.h"
@@ -154,21 +154,29 @@ private Q_SLOTS:
         QCOMPARE(m_porta->sons, alerta);
     }
 
-    // A scan into a held unit field is the field's to refuse: its alert with the true reason, and not the
-    // window's refusal of a scan that reached no field ("the Unit field was not selected", which would not be
-    // true).
-    void aScanIntoAHeldFieldIsRefusedByTheField()
+    // A scan during a held send is refused with the true reason ("wait for the send to end"), never as a scan
+    // that reached no field ("the Unit field was not selected", which would not be true): into the held unit
+    // field the field refuses it, elsewhere (a button, a list) the window's policy does.
+    void aScanDuringAHeldSendSaysWhy_data()
     {
-        qint64 agora = 0;
-        LeituraSemCampo vigia(m_porta.get(), [&agora] { return agora += 5; });
-        vigia.setJanela(m_janela);
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("into the held unit field") << u"unit"_s;
+        QTest::newRow("on a list of the held screen") << u"lista"_s;
+    }
+
+    void aScanDuringAHeldSendSaysWhy()
+    {
+        QFETCH(QString, foco);
+        PoliticaDeEntrada politica(m_porta.get(), nullptr);
+        politica.setJanela(m_janela);
         const QSignalSpy toasts(m_porta.get(), &QmlUiPort::toastRequested);
         digitarNoCampo(m_janela, item(u"unit"_s), u"A"_s);
         QTRY_COMPARE(texto(u"unit"_s), u"A"_s);
 
         enviar();
-        digitar(m_janela, u"SBX1"_s);
-        QTest::keyClick(m_janela, Qt::Key_Return);
+        if (foco != u"unit")
+            item(foco)->forceActiveFocus();
+        escanearTeclas(m_janela, u"SBX1"_s);
         QVERIFY(esperarQuadro(m_janela));
         QCOMPARE(texto(u"unit"_s), u"A"_s);
         QCOMPARE(m_porta->sons, QStringList{u"lib/assets/alert4.mp3"_s});

@@ -238,10 +238,25 @@ private Q_SLOTS:
         QTRY_VERIFY(fechada);
     }
 
-    // While a question is open no key reaches what it covers: the focus stays where it was, and neither
-    // Space nor Enter presses the button beneath. Once it is answered the screen has its keys back.
-    void keysNeverReachWhatAQuestionCovers()
+    // A question takes the keyboard while it is open, and no key reaches what it covers: Tab and Backtab go
+    // round its own buttons, Space and Enter answer the one focused, nothing beneath is pressed. Once it is
+    // answered the screen has its keys back, where they were.
+    void aQuestionTakesTheKeyboard_data()
     {
+        QTest::addColumn<QList<int>>("teclas"); // before the answer; Backtab as Shift+Tab
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<bool>("sim");
+        QTest::newRow("Space on the first button") << QList<int>{} << int(Qt::Key_Space) << false;
+        QTest::newRow("Tab, then Enter") << QList<int>{Qt::Key_Tab} << int(Qt::Key_Return) << true;
+        QTest::newRow("Tab round, Backtab, Space")
+            << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab} << int(Qt::Key_Space) << true;
+    }
+
+    void aQuestionTakesTheKeyboard()
+    {
+        QFETCH(QList<int>, teclas);
+        QFETCH(int, resposta);
+        QFETCH(bool, sim);
         m_window->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         std::unique_ptr<QQuickItem> tela(load("Item {\n"
@@ -261,16 +276,20 @@ private Q_SLOTS:
             answer = co_await m_env->ui().confirmar(u"Sair"_s, u"Deseja sair?"_s, u"Sim"_s, u"Não"_s);
         }();
         QTRY_VERIFY(button(m_window, u"Sim"_s) && popupAberto(button(m_window, u"Sim"_s)));
-        for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return})
-            QTest::keyClick(m_window, tecla);
-        QTest::keyClick(m_window, Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(tela->property("cliques").toInt(), 0);
-        QVERIFY(primeiro->hasActiveFocus());
+        QTRY_VERIFY(button(m_window, u"Não"_s)->hasActiveFocus());
+        for (const int tecla : std::as_const(teclas)) {
+            if (tecla == Qt::Key_Backtab)
+                QTest::keyClick(m_window, Qt::Key_Tab, Qt::ShiftModifier);
+            else
+                QTest::keyClick(m_window, Qt::Key(tecla));
+        }
+        QVERIFY(button(m_window, sim ? u"Sim"_s : u"Não"_s)->hasActiveFocus());
         QVERIFY(!answer);
-
-        clicar(m_window, button(m_window, u"Sim"_s));
-        QTRY_COMPARE(answer, std::optional<bool>(true));
+        QTest::keyClick(m_window, Qt::Key(resposta));
+        QTRY_COMPARE(answer, std::optional<bool>(sim));
+        QCOMPARE(tela->property("cliques").toInt(), 0);
         QTRY_VERIFY(!button(m_window, u"Sim"_s));
+        QTRY_VERIFY(primeiro->hasActiveFocus());
         QTest::keyClick(m_window, Qt::Key_Space);
         QCOMPARE(tela->property("cliques").toInt(), 1);
     }

@@ -22,9 +22,9 @@ inline int momentoDeUmNovoClique()
     return QTest::lastMouseTimestamp + 2 * QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
-// A left click at the item's centre, its press and release stamped `momento`. The clicks of QTest that come
-// after it are stamped later, and never as a double click of it.
-inline void clicarNoMomento(QQuickWindow *window, QQuickItem *item, int momento)
+// A left click at the item's centre (moved by `desvio`), its press and release stamped `momento`. The clicks of
+// QTest that come after it are stamped later, and never as a double click of it.
+inline void clicarNoMomento(QQuickWindow *window, QQuickItem *item, int momento, QPointF desvio = {})
 {
     if (!item) {
         QTest::qFail("there is no item to tap", __FILE__, __LINE__);
@@ -32,7 +32,7 @@ inline void clicarNoMomento(QQuickWindow *window, QQuickItem *item, int momento)
     }
     if (!esperarLayout(window))
         return;
-    const QPointF ponto = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPointF ponto = item->mapToScene(QPointF(item->width() / 2, item->height() / 2) + desvio);
     const QPointF global = window->mapToGlobal(ponto);
     qt_handleMouseEvent(window, ponto, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, momento);
     qt_handleMouseEvent(window, ponto, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {}, momento);

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPointF>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -134,8 +135,39 @@ inline QStringList textosCortados(QQuickItem *raiz)
     return cortados;
 }
 
-// Keystrokes into the focused field, `intervaloMs` of real time apart (a window's key delay only stamps
-// the events).
+// The clock that stamps the keys the tests send, as a keyboard stamps them: the window's input policy and the
+// read-time meter tell a scanner from a hand by these stamps alone. It runs far ahead of the platform's own
+// stamps (QTest's keys), so that a key of either kind never looks like the next one of a burst of the other.
+inline quint64 &relogioDasTeclas()
+{
+    static quint64 agora = quint64(1) << 40;
+    return agora;
+}
+
+// One key as the platform delivers it, stamped `depoisMs` after the key before: offered to the shortcuts
+// first (where one takes it, it goes no further), then pressed and released.
+inline void teclar(QWindow *window, int tecla, const QString &texto = QString(), quint64 depoisMs = 150,
+                   Qt::KeyboardModifiers modificadores = Qt::NoModifier)
+{
+    const quint64 momento = relogioDasTeclas() += depoisMs;
+    if (qt_sendShortcutOverrideEvent(window, ulong(momento), tecla, modificadores, texto))
+        return;
+    QKeyEvent pressao(QEvent::KeyPress, tecla, modificadores, texto);
+    pressao.setTimestamp(momento);
+    QCoreApplication::sendEvent(window, &pressao);
+    QKeyEvent soltura(QEvent::KeyRelease, tecla, modificadores, texto);
+    soltura.setTimestamp(momento);
+    QCoreApplication::sendEvent(window, &soltura);
+}
+
+inline int teclaDe(QChar c)
+{
+    const QChar maiuscula = c.toUpper();
+    return maiuscula.unicode() < 0x80 ? int(maiuscula.unicode()) : int(Qt::Key_unknown);
+}
+
+// Keystrokes into the focused field at a hand's pace (stamped well apart), `intervaloMs` of real time apart
+// besides.
 inline void digitar(QWindow *window, const QString &texto, int intervaloMs = 0)
 {
     if (auto *cena = qobject_cast<QQuickWindow *>(window); cena && !esperarLayout(cena))
@@ -143,8 +175,19 @@ inline void digitar(QWindow *window, const QString &texto, int intervaloMs = 0)
     for (const QChar c : texto) {
         if (intervaloMs > 0)
             QTest::qWait(intervaloMs);
-        QTest::keyClick(window, c.toLatin1());
+        teclar(window, teclaDe(c), QString(c));
     }
+}
+
+// A code as a scanner sends it into whatever has the keyboard: its keys stamped 5 ms apart, Enter last.
+inline void escanearTeclas(QWindow *window, const QString &codigo)
+{
+    if (auto *cena = qobject_cast<QQuickWindow *>(window); cena && !esperarLayout(cena))
+        return;
+    relogioDasTeclas() += 1000;
+    for (const QChar c : codigo)
+        teclar(window, teclaDe(c), QString(c), 5);
+    teclar(window, Qt::Key_Return, QStringLiteral("\r"), 5);
 }
 
 // The whole of `item` is in view: inside the window and inside every clipping item above it (a scrolled card's

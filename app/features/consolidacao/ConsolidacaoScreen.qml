@@ -38,6 +38,7 @@ TelaFeature {
 
         Input {
             objectName: "numeroContainer"
+            recebeLeitura: true
             Layout.fillWidth: true
             label: L.t("Nº Contêiner", "Nº Contenedor", "Container No")
             hint: label
@@ -73,6 +74,7 @@ TelaFeature {
 
         Input {
             objectName: "selo"
+            recebeLeitura: true
             Layout.fillWidth: true
             label: L.t("Selo de Exportação", "Sello de Exportación", "Export Seal")
             hint: label

@@ -64,6 +64,7 @@ ColumnLayout {
 
                     Input {
                         objectName: "numeroContainer"
+                        recebeLeitura: true
                         width: campos.larguraCampo
                         label: L.t("Nº Contêiner", "Nº Contenedor", "Container No")
                         uppercase: true

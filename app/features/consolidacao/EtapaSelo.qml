@@ -14,6 +14,7 @@ ColumnLayout {
 
     Input {
         objectName: "selo"
+        recebeLeitura: true
         Layout.fillWidth: true
         label: L.t("Selo de Exportação", "Sello de Exportación", "Export Seal")
         suffixIcon: "qr_code_scanner"

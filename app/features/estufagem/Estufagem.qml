@@ -61,6 +61,7 @@ TelaFeature {
 
         Input {
             objectName: "lacre"
+            recebeLeitura: true
             Layout.fillWidth: true
             enabled: screen.model.temContainer
             label: L.t("Lacre", "Precinto", "Seal")

@@ -25,6 +25,7 @@ ColumnLayout {
 
     Input {
         objectName: "buscaCausa"
+        recebeLeitura: true
         Layout.fillWidth: true
         label: L.t("Interrupção", "Interrupción", "Interruption")
         hint: L.t("Buscar", "Buscar", "Search")

@@ -21,8 +21,7 @@ const QString naoSelecionado = u"Leitura não recebida: o campo Unit não estava
 // A code as a scanner sends it, into whatever has the keyboard: the clerk does not touch a field first.
 void escanear(QQuickWindow *window, const QString &codigo)
 {
-    digitar(window, codigo);
-    QTest::keyClick(window, Qt::Key_Return);
+    escanearTeclas(window, codigo);
 }
 
 // The codes the screen asked the back end to check, in order.

@@ -39,8 +39,7 @@ void lerUnit(QQuickWindow *window, const QString &codigo)
 // A code as a scanner sends it, into whatever has the keyboard: the clerk does not touch the field first.
 void escanear(QQuickWindow *window, const QString &codigo)
 {
-    digitar(window, codigo);
-    QTest::keyClick(window, Qt::Key_Return);
+    escanearTeclas(window, codigo);
 }
 
 // The whole item is in the window, and not scrolled out of a list or form it sits in.
