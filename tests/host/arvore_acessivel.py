@@ -293,6 +293,9 @@ def percorrer(leitor):
     lido = [texto.getText(0, -1), senha.name, senha.description,
             texto.getTextAtOffset(0, at.TEXT_BOUNDARY_LINE_START)[0]]
     verificar(not any(SENHA in parte for parte in lido), "the password field gives out what was typed: %r" % lido)
+    # Enter at a hand's pace: keys typed at machine speed and ended by Enter are a scanner's, which the password
+    # field refuses.
+    time.sleep(0.15)
     leitor.tecla(RETURN)
 
     # The menu: its cards are buttons, named by their screens.

@@ -185,28 +185,27 @@ private Q_SLOTS:
         QCOMPARE(qRound(caixa.toReal()), qRound(qMin(window->width() - 48.0, qMax(window->width() * 0.3, 280.0))));
         QVERIFY(tituloInteiro(botaoSim));
         fotografar(window, fotos + u"-confirmar"_s);
-        // Keys reach nothing the question covers: neither the plate list nor the back arrow; the unit field
-        // keeps the keyboard.
+        // The question has the keyboard: Tab goes round its own buttons and reaches nothing it covers, neither
+        // the plate list nor the back arrow.
         QPointer<QQuickItem> editorUnit = campo(window, u"unit"_s)->property("editor").value<QQuickItem *>();
-        for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space})
+        QTRY_VERIFY(window->activeFocusItem() && pergunta->isAncestorOf(window->activeFocusItem()));
+        for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab})
             QTest::keyClick(window, tecla);
         // A key that reached the list or the back arrow would have opened or left on the spot: two frames on, the
         // window shows what it would then show.
         QVERIFY(esperarQuadro(window) && esperarQuadro(window));
         QVERIFY(!campo(window, u"listaDropdown"_s));
         QVERIFY(campo(window, u"Embarque"_s));
-        QVERIFY(editorUnit->hasActiveFocus());
+        QVERIFY(pergunta->isAncestorOf(window->activeFocusItem()));
         QVERIFY(popupAberto(botaoSim));
-        // The load held: a code scanned meanwhile reaches the unit field, which no send holds, and waits its
-        // turn behind the load; it is neither refused nor left in the field.
+        // The load held: once the question is answered the keyboard is back in the unit field, which no send
+        // holds, and a code scanned meanwhile waits its turn behind the load; it is neither refused nor left in
+        // the field.
         std::shared_ptr<fake::ReplyHold> carga = m_sandbox->segurar({std::string(carregamento)});
         clicar(window, botaoSim);
         QTRY_COMPARE_WITH_TIMEOUT(escritas(m_sandbox->server, "PUT", carregamento).size(), size_t(1), kEsperaMs);
         QVERIFY(!campo(window, u"unit"_s)->property("retido").toBool());
         QTRY_VERIFY(editorUnit->hasActiveFocus());
-        // The spaces typed under the question stayed in the field: the clerk rubs them out first.
-        for (int i = 0; i < 30 && !texto(window, u"unit"_s).isEmpty(); ++i)
-            QTest::keyClick(window, Qt::Key_Backspace);
         QCOMPARE(texto(window, u"unit"_s), QString());
         escanear(window, units.at(0));
         QTRY_COMPARE(texto(window, u"unit"_s), QString());
