@@ -27,7 +27,43 @@ QQuickItem *procurar(QQuickItem *item, const QQuickItem *visto)
     return nullptr;
 }
 
+// The nearest value of `propriedade` on `item` or around it; invalid when none declares it.
+QVariant acima(const QQuickItem *item, const char *propriedade)
+{
+    for (; item; item = item->parentItem()) {
+        QVariant valor = item->property(propriedade);
+        if (valor.isValid())
+            return valor;
+    }
+    return {};
+}
+
 } // namespace
+
+bool CampoDeLeitura::campoDeTexto(const QQuickItem *item)
+{
+    return item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
+}
+
+bool CampoDeLeitura::recebeCodigo(const QQuickItem *item)
+{
+    return contem(item) || acima(item, "recebeLeitura").toBool();
+}
+
+bool CampoDeLeitura::retido(const QQuickItem *item)
+{
+    return acima(item, "retido").toBool();
+}
+
+bool CampoDeLeitura::naPaginaAtiva(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        const QQuickItem *pai = item->parentItem();
+        if (pai && pai->inherits("QQuickStackView") && pai->property("currentItem").value<QQuickItem *>() != item)
+            return false;
+    }
+    return true;
+}
 
 bool CampoDeLeitura::contem(const QQuickItem *item)
 {

@@ -28,6 +28,17 @@ public:
     // choice of field) and in no popup (a list or a dialog that is open).
     [[nodiscard]] static bool tecladoLivre(const QQuickItem *item);
 
+    // A text editor (the inside of a field).
+    [[nodiscard]] static bool campoDeTexto(const QQuickItem *item);
+    // A field that takes a scanned code of its own: the unit field, or one that says so with `recebeLeitura` (a
+    // container number, a seal, a search).
+    [[nodiscard]] static bool recebeCodigo(const QQuickItem *item);
+    // Held while its screen's send is out (Input.qml's `retido`).
+    [[nodiscard]] static bool retido(const QQuickItem *item);
+    // On the page a navigator shows, or on no navigator's page: a page sliding out, or one beneath the top, is
+    // not where the clerk is.
+    [[nodiscard]] static bool naPaginaAtiva(const QQuickItem *item);
+
     // Gives the keyboard to the unit field nearest to `origem`; false (the focus stays) when there is none.
     Q_INVOKABLE bool focarPerto(QQuickItem *origem);
     // Gives the keyboard to `campo` (a unit field that became usable) unless what has it keeps it.

@@ -15,9 +15,9 @@ class JanelaDoItem;
 
 // The keyboard of a modal layer drawn inside its page rather than as a popup (the side menu), kept as a
 // modal popup keeps it: while the fence is on, the focus is in the layer, Tab and Backtab go round the
-// layer's own controls (PoliticaDeEntrada), and focus taken elsewhere on the page comes back, so no key reaches what the layer
-// covers. Popups over the layer keep the focus they take. Once off, the focus goes back where it was, or
-// where the page asked for it meanwhile.
+// layer's own controls (PoliticaDeEntrada), and focus taken elsewhere on the page comes back, so no key
+// reaches what the layer covers. Popups over the layer keep the focus they take. Once off, the focus goes
+// back where it was, or where the page asked for it meanwhile.
 class CercaDeFoco : public QObject
 {
     Q_OBJECT

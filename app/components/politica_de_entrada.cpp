@@ -3,16 +3,15 @@
 #include "components/campo_de_leitura.h"
 #include "components/cerca_de_foco.h"
 #include "components/janela_do_item.h"
+#include "components/pressao_unica.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/medidor_leitura_unit.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
-#include <QStyleHints>
 #include <QVariant>
 
 #include <algorithm>
@@ -56,59 +55,9 @@ bool digita(const QKeyEvent &tecla)
     return !tecla.text().isEmpty() && tecla.text().front().isPrint();
 }
 
-bool ehCampoDeTexto(const QQuickItem *item)
-{
-    return item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
-}
-
-// The nearest value of `propriedade` on `item` or around it; invalid when none declares it.
-QVariant acima(const QQuickItem *item, const char *propriedade)
-{
-    for (; item; item = item->parentItem()) {
-        QVariant valor = item->property(propriedade);
-        if (valor.isValid())
-            return valor;
-    }
-    return {};
-}
-
-// A field that takes a scanned code of its own: the unit field, or one that says so (a container, a seal, a
-// search).
-bool recebeCodigo(const QQuickItem *item)
-{
-    return CampoDeLeitura::contem(item) || acima(item, "recebeLeitura").toBool();
-}
-
-// Held while its screen's send is out (Input.qml's `retido`).
-bool retido(const QQuickItem *item)
-{
-    return acima(item, "retido").toBool();
-}
-
-// On the page a navigator shows, or on no navigator's page: a page sliding out, or one beneath the top, is not
-// where the clerk is.
-bool naPaginaAtiva(const QQuickItem *item)
-{
-    for (; item; item = item->parentItem()) {
-        const QQuickItem *pai = item->parentItem();
-        if (pai && pai->inherits("QQuickStackView") && pai->property("currentItem").value<QQuickItem *>() != item)
-            return false;
-    }
-    return true;
-}
-
 // The key the window delivers now, for the read-time meter.
 std::optional<qint64> g_momentoDaTecla;
 quint64 g_geracaoDaTecla = 0;
-
-// The last press a writing button counted.
-struct PressaoContada {
-    QPointer<const QQuickWindow> janela;
-    QPointF naCena;
-    quint64 momento = 0;
-    bool toque = false;
-};
-PressaoContada g_pressaoContada;
 
 } // namespace
 
@@ -142,11 +91,6 @@ QString PoliticaDeEntrada::textoAguardeEnvio()
 std::optional<qint64> PoliticaDeEntrada::momentoDaTecla()
 {
     return g_momentoDaTecla;
-}
-
-void PoliticaDeEntrada::pressaoContada(const QQuickWindow *janela, QPointF naCena, quint64 momento, bool toque)
-{
-    g_pressaoContada = {janela, naCena, momento, toque};
 }
 
 void PoliticaDeEntrada::setJanela(QQuickWindow *janela)
@@ -247,13 +191,13 @@ bool PoliticaDeEntrada::filtrarTecla(QObject *alvo, QKeyEvent &tecla)
 PoliticaDeEntrada::Destino PoliticaDeEntrada::destino() const
 {
     const QQuickItem *foco = m_janela ? m_janela->activeFocusItem() : nullptr;
-    if (!ehCampoDeTexto(foco) || !foco->isEnabled())
+    if (!CampoDeLeitura::campoDeTexto(foco) || !foco->isEnabled())
         return Destino::SemCampo;
-    if (retido(foco))
+    if (CampoDeLeitura::retido(foco))
         return Destino::CampoRetido;
     if (foco->property("readOnly").toBool())
         return Destino::SemCampo;
-    return recebeCodigo(foco) ? Destino::CampoDeCodigo : Destino::CampoSemCodigo;
+    return CampoDeLeitura::recebeCodigo(foco) ? Destino::CampoDeCodigo : Destino::CampoSemCodigo;
 }
 
 void PoliticaDeEntrada::recusar(const QString &texto)
@@ -279,8 +223,8 @@ bool PoliticaDeEntrada::recusarRajada(const QKeyEvent &tecla)
 {
     const auto agora = qint64(tecla.timestamp());
     // A clock that went back (another source of events) starts afresh.
-    const bool naRajada = m_ultimaTecla && agora - *m_ultimaTecla >= 0
-        && agora - *m_ultimaTecla < MedidorLeituraUnit::limitePadraoMs;
+    const bool naRajada
+        = m_ultimaTecla && agora - *m_ultimaTecla >= 0 && agora - *m_ultimaTecla < MedidorLeituraUnit::limitePadraoMs;
     if (soModificador(tecla))
         return false;
     const Destino onde = destino();
@@ -307,7 +251,7 @@ bool PoliticaDeEntrada::recusarRajada(const QKeyEvent &tecla)
         // Where the screen's unit field is held by a send, that is why the scan was not read.
         QQuickItem *origem = m_janela->activeFocusItem() ? m_janela->activeFocusItem() : m_janela->contentItem();
         const QQuickItem *campo = CampoDeLeitura::maisProximo(origem);
-        const bool envioFora = campo && retido(campo);
+        const bool envioFora = campo && CampoDeLeitura::retido(campo);
         recusar(envioFora ? textoAguardeEnvio() : textoLeituraSemCampo());
         return true;
     }
@@ -363,20 +307,6 @@ bool PoliticaDeEntrada::tabNaCerca(const QKeyEvent &tecla) const
     return true;
 }
 
-bool PoliticaDeEntrada::mesmaPressao(const QPointerEvent &evento) const
-{
-    const PressaoContada &antes = g_pressaoContada;
-    if (antes.janela != m_janela || evento.points().isEmpty())
-        return false;
-    const QStyleHints *dicas = QGuiApplication::styleHints();
-    const quint64 momento = evento.timestamp();
-    if (momento < antes.momento || momento - antes.momento >= quint64(dicas->mouseDoubleClickInterval()))
-        return false;
-    const QPointF distancia = evento.points().constFirst().scenePosition() - antes.naCena;
-    const int limite = antes.toque ? dicas->touchDoubleTapDistance() : dicas->mouseDoubleClickDistance();
-    return distancia.manhattanLength() <= limite;
-}
-
 bool PoliticaDeEntrada::filtrarPressao(QObject *, QPointerEvent &evento)
 {
     // A press is no key: what it changes is not timed as typed.
@@ -384,10 +314,10 @@ bool PoliticaDeEntrada::filtrarPressao(QObject *, QPointerEvent &evento)
     switch (evento.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin: {
-        m_engolindo = mesmaPressao(evento);
+        m_engolindo = PressaoUnica::mesmaPressao(m_janela, evento);
         if (m_engolindo)
             return true;
-        g_pressaoContada = {};
+        PressaoUnica::esquecer();
         // The clerk typing in a field, for the press to leave there.
         QQuickItem *foco = m_janela->activeFocusItem();
         m_digitando = destino() == Destino::CampoSemCodigo ? foco : nullptr;
@@ -440,18 +370,18 @@ void PoliticaDeEntrada::tecladoDepoisDaPressao(QQuickItem *pressionado, QQuickIt
     // reason of its own; an open menu keeps it on what was tapped there; and a page leaving or covered is not
     // where the clerk reads.
     const CercaDeFoco *cerca = CercaDeFoco::ativaEm(m_janela);
-    if (!CampoDeLeitura::tecladoLivre(pressionado) || popupAberto(m_janela) || (cerca && cerca->dentroDaArea(pressionado))
-        || !naPaginaAtiva(pressionado))
+    if (!CampoDeLeitura::tecladoLivre(pressionado) || popupAberto(m_janela)
+        || (cerca && cerca->dentroDaArea(pressionado)) || !CampoDeLeitura::naPaginaAtiva(pressionado))
         return;
     // The clerk was typing in a field and ticked or pressed something beside it: the keyboard stays there.
-    if (digitando && digitando->isVisible() && digitando->isEnabled() && naPaginaAtiva(digitando)) {
+    if (digitando && digitando->isVisible() && digitando->isEnabled() && CampoDeLeitura::naPaginaAtiva(digitando)) {
         if (!digitando->hasActiveFocus() && CampoDeLeitura::tecladoLivre(m_janela->activeFocusItem()))
             digitando->forceActiveFocus(Qt::OtherFocusReason);
         return;
     }
     if (!CampoDeLeitura::tecladoLivre(m_janela->activeFocusItem()))
         return;
-    if (QQuickItem *campo = CampoDeLeitura::maisProximo(pressionado); campo && naPaginaAtiva(campo))
+    if (QQuickItem *campo = CampoDeLeitura::maisProximo(pressionado); campo && CampoDeLeitura::naPaginaAtiva(campo))
         campo->forceActiveFocus(Qt::OtherFocusReason);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointF>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSet>
@@ -54,8 +53,6 @@ public:
     // The timestamp of the key the window is delivering now, if a key is what it delivers: the read-time meter
     // times a code by its keys, not by when a busy program got round to them.
     [[nodiscard]] static std::optional<qint64> momentoDaTecla();
-    // A writing button took a press (PressaoUnica): a second one at the same spot soon after is the same.
-    static void pressaoContada(const QQuickWindow *janela, QPointF naCena, quint64 momento, bool toque);
 
 Q_SIGNALS:
     void janelaChanged();
@@ -81,9 +78,7 @@ private:
     [[nodiscard]] bool tecladoSobDialogo(const QKeyEvent &tecla) const;
     // Rule 3.
     [[nodiscard]] bool tabNaCerca(const QKeyEvent &tecla) const;
-    // Rule 4.
-    [[nodiscard]] bool mesmaPressao(const QPointerEvent &evento) const;
-    // Rule 5.
+    // Rule 4 is PressaoUnica::mesmaPressao. Rule 5:
     void tecladoDepoisDaPressao(QQuickItem *pressionado, QQuickItem *digitando);
 
     [[nodiscard]] Destino destino() const;

@@ -1,12 +1,44 @@
 #include "pressao_unica.h"
 
-#include "components/politica_de_entrada.h"
-
 #include <QEvent>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStyleHints>
 
 namespace dromik {
+
+namespace {
+
+// The last press a write button counted.
+struct PressaoContada {
+    QPointer<const QQuickWindow> janela;
+    QPointF naCena;
+    quint64 momento = 0;
+    bool toque = false;
+};
+PressaoContada g_contada;
+
+} // namespace
+
+bool PressaoUnica::mesmaPressao(const QQuickWindow *janela, const QPointerEvent &evento)
+{
+    if (!g_contada.janela || g_contada.janela != janela || evento.points().isEmpty())
+        return false;
+    const QStyleHints *dicas = QGuiApplication::styleHints();
+    const quint64 momento = evento.timestamp();
+    // A clock that went back (another source of events) starts afresh.
+    if (momento < g_contada.momento || momento - g_contada.momento >= quint64(dicas->mouseDoubleClickInterval()))
+        return false;
+    const QPointF distancia = evento.points().constFirst().scenePosition() - g_contada.naCena;
+    const int limite = g_contada.toque ? dicas->touchDoubleTapDistance() : dicas->mouseDoubleClickDistance();
+    return distancia.manhattanLength() <= limite;
+}
+
+void PressaoUnica::esquecer()
+{
+    g_contada = {};
+}
 
 PressaoUnica::PressaoUnica(QObject *parent)
     : QObject(parent)
@@ -26,8 +58,8 @@ bool PressaoUnica::eventFilter(QObject *alvo, QEvent *evento)
     case QEvent::TouchBegin: {
         const auto *pressao = static_cast<QPointerEvent *>(evento);
         if (m_botao && !pressao->points().isEmpty())
-            PoliticaDeEntrada::pressaoContada(m_botao->window(), pressao->points().constFirst().scenePosition(),
-                                              pressao->timestamp(), evento->type() == QEvent::TouchBegin);
+            g_contada = {m_botao->window(), pressao->points().constFirst().scenePosition(), pressao->timestamp(),
+                         evento->type() == QEvent::TouchBegin};
         break;
     }
     case QEvent::MouseButtonDblClick:

@@ -5,7 +5,9 @@
 #include <QQmlParserStatus>
 #include <QtQmlIntegration>
 
+class QPointerEvent;
 class QQuickItem;
+class QQuickWindow;
 
 namespace dromik {
 
@@ -21,6 +23,12 @@ class PressaoUnica : public QObject, public QQmlParserStatus
 
 public:
     explicit PressaoUnica(QObject *parent = nullptr);
+
+    // The window's one-press rule: `evento`, a press in `janela`, lands within the double-click interval and
+    // distance of the last press a write button counted there.
+    [[nodiscard]] static bool mesmaPressao(const QQuickWindow *janela, const QPointerEvent &evento);
+    // A press of its own came: the next one is measured from the next counted press.
+    static void esquecer();
 
     void classBegin() override { }
     // The button is the item this is declared in.

@@ -4,9 +4,9 @@
 // alert, and its keys open, press, choose and change nothing. The keys carry their own timestamps, as a
 // keyboard stamps them: the policy tells a scanner from a hand by them alone.
 #include "components/dropdown_busca.h"
-#include "components/politica_de_entrada.h"
 #include "components/lista_multipla.h"
 #include "components/lista_simples.h"
+#include "components/politica_de_entrada.h"
 #include "components/unit_input_controller.h"
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
@@ -31,43 +31,44 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A form as the screens have it: a list of each kind, a plain text field, a button, and the unit field last.
-const QByteArray formulario = "import QtQuick\n"
-                              "import QtQuick.Controls\n"
-                              "import Dromik\n"
-                              "ApplicationWindow {\n"
-                              "    width: 480; height: 800; visible: true\n"
-                              "    property int cliques: 0\n"
-                              "    property bool carregando: false\n"
-                              "    Column {\n"
-                              "        x: 20; y: 20; spacing: 12; width: 400\n"
-                              "        SearchableDropdown { objectName: \"menu\"; width: 400; label: \"Menu\" }\n"
-                              "        SearchableDropdown { objectName: \"dialogo\"; width: 400; label: \"Dialogo\";"
-                              " formaDialogo: true }\n"
-                              "        Selecao { objectName: \"selecao\"; width: 400; label: \"Selecao\" }\n"
-                              "        SelecaoMultipla { objectName: \"multipla\"; width: 400; label: \"Multipla\" }\n"
-                              "        Input { objectName: \"placa\"; width: 400; label: \"Placa\" }\n"
-                              "        Input { objectName: \"lacre\"; width: 400; label: \"Lacre\"; recebeLeitura: true }\n"
-                              "        CheckBox { objectName: \"mudarPosicao\"; text: \"Mudar Posição\" }\n"
-                              "        Button { objectName: \"botao\"; text: \"Botao\"; onClicked: cliques++ }\n"
-                              "        RaisedButton { objectName: \"tentar\"; text: \"Tentar de novo\";\n"
-                              "                       onClicked: carregando = true }\n"
-                              "        UnitStandardInput { objectName: \"unit\"; width: 400; enabled: !carregando }\n"
-                              "    }\n"
-                              "    property int respostas: 0\n"
-                              "    FocoNaTelaDialog { objectName: \"alerta\"; title: \"Alerta\"; y: 560;\n"
-                              "        aceitaEnter: true; onEnterPressionado: { respostas++; close() } }\n"
-                              "    property int sim: 0\n"
-                              "    property int nao: 0\n"
-                              "    FocoNaTelaDialog { id: pergunta; objectName: \"pergunta\"; title: \"Pergunta\"; y: 560;\n"
-                              "        tomaTeclado: true; closePolicy: Popup.NoAutoClose\n"
-                              "        footer: Row {\n"
-                              "            Button { objectName: \"nao\"; text: \"Não\"; focus: true; focusPolicy: Qt.TabFocus;\n"
-                              "                onClicked: { nao++; pergunta.close() } }\n"
-                              "            Button { objectName: \"sim\"; text: \"Sim\"; focusPolicy: Qt.TabFocus;\n"
-                              "                onClicked: { sim++; pergunta.close() } }\n"
-                              "        }\n"
-                              "    }\n"
-                              "}\n";
+const QByteArray formulario
+    = "import QtQuick\n"
+      "import QtQuick.Controls\n"
+      "import Dromik\n"
+      "ApplicationWindow {\n"
+      "    width: 480; height: 800; visible: true\n"
+      "    property int cliques: 0\n"
+      "    property bool carregando: false\n"
+      "    Column {\n"
+      "        x: 20; y: 20; spacing: 12; width: 400\n"
+      "        SearchableDropdown { objectName: \"menu\"; width: 400; label: \"Menu\" }\n"
+      "        SearchableDropdown { objectName: \"dialogo\"; width: 400; label: \"Dialogo\";"
+      " formaDialogo: true }\n"
+      "        Selecao { objectName: \"selecao\"; width: 400; label: \"Selecao\" }\n"
+      "        SelecaoMultipla { objectName: \"multipla\"; width: 400; label: \"Multipla\" }\n"
+      "        Input { objectName: \"placa\"; width: 400; label: \"Placa\" }\n"
+      "        Input { objectName: \"lacre\"; width: 400; label: \"Lacre\"; recebeLeitura: true }\n"
+      "        CheckBox { objectName: \"mudarPosicao\"; text: \"Mudar Posição\" }\n"
+      "        Button { objectName: \"botao\"; text: \"Botao\"; onClicked: cliques++ }\n"
+      "        RaisedButton { objectName: \"tentar\"; text: \"Tentar de novo\";\n"
+      "                       onClicked: carregando = true }\n"
+      "        UnitStandardInput { objectName: \"unit\"; width: 400; enabled: !carregando }\n"
+      "    }\n"
+      "    property int respostas: 0\n"
+      "    FocoNaTelaDialog { objectName: \"alerta\"; title: \"Alerta\"; y: 560;\n"
+      "        aceitaEnter: true; onEnterPressionado: { respostas++; close() } }\n"
+      "    property int sim: 0\n"
+      "    property int nao: 0\n"
+      "    FocoNaTelaDialog { id: pergunta; objectName: \"pergunta\"; title: \"Pergunta\"; y: 560;\n"
+      "        tomaTeclado: true; closePolicy: Popup.NoAutoClose\n"
+      "        footer: Row {\n"
+      "            Button { objectName: \"nao\"; text: \"Não\"; focus: true; focusPolicy: Qt.TabFocus;\n"
+      "                onClicked: { nao++; pergunta.close() } }\n"
+      "            Button { objectName: \"sim\"; text: \"Sim\"; focusPolicy: Qt.TabFocus;\n"
+      "                onClicked: { sim++; pergunta.close() } }\n"
+      "        }\n"
+      "    }\n"
+      "}\n";
 
 EntradaDropdown entrada(const QString &titulo)
 {
@@ -300,7 +301,6 @@ private Q_SLOTS:
             QTest::keyClick(f.cena.janela, Qt::Key_Escape);
             QTRY_VERIFY(!foco->property("aberto").toBool());
         }
-
     }
 
     // A press that leaves the clerk reading (a button, a retry whose load turns the unit field off until it
@@ -360,13 +360,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fica"); // the field's text after the scan
         QTest::addColumn<bool>("recusada");
         const QStringList nada;
-        QTest::newRow("into the unit field") << u"unit"_s << QString() << QStringList{u"SBX0000703"_s} << QString()
-                                             << false;
-        QTest::newRow("into a plate typed by hand")
-            << u"placa"_s << u"rst9k11"_s << nada << u"rst9k11"_s << true;
+        QTest::newRow("into the unit field")
+            << u"unit"_s << QString() << QStringList{u"SBX0000703"_s} << QString() << false;
+        QTest::newRow("into a plate typed by hand") << u"placa"_s << u"rst9k11"_s << nada << u"rst9k11"_s << true;
         QTest::newRow("into an empty plate") << u"placa"_s << QString() << nada << QString() << true;
-        QTest::newRow("into a seal, a field of its own")
-            << u"lacre"_s << QString() << nada << u"SBX0000703"_s << false;
+        QTest::newRow("into a seal, a field of its own") << u"lacre"_s << QString() << nada << u"SBX0000703"_s << false;
         QTest::newRow("under an alert") << u"alerta"_s << QString() << nada << QString() << true;
         QTest::newRow("under a question") << u"pergunta"_s << QString() << nada << QString() << true;
     }

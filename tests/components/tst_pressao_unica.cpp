@@ -115,16 +115,16 @@ private Q_SLOTS:
             << u"RaisedButton"_s << QList<int>{0, intervalo - 100, intervalo + 50}
             << QStringList{QString(), QString(), QString()} << centro << 2 << 0;
         QTest::newRow("confirm, 70 ms apart") << u"BotaoConfirmar"_s << QList<int>{0, 70} << mesmo << centro << 1 << 0;
-        QTest::newRow("ready button, 70 ms apart") << u"BotaoPronto"_s << QList<int>{0, 70} << mesmo << centro << 1 << 0;
+        QTest::newRow("ready button, 70 ms apart")
+            << u"BotaoPronto"_s << QList<int>{0, 70} << mesmo << centro << 1 << 0;
         QTest::newRow("icon button, 70 ms apart") << u"ToolButton"_s << QList<int>{0, 70} << mesmo << centro << 1 << 0;
         // A double click is one spot: a press beyond the platform's distance is a press of its own.
         QTest::newRow("within the distance")
             << u"RaisedButton"_s << QList<int>{0, 70} << mesmo << QPointF(distancia, 0) << 1 << 0;
         QTest::newRow("beyond the distance, on the same button")
             << u"RaisedButton"_s << QList<int>{0, 70} << mesmo << QPointF(distancia + 20, 0) << 2 << 0;
-        QTest::newRow("another button 200 ms after")
-            << u"RaisedButton"_s << QList<int>{0, 200} << QStringList{QString(), u"BotaoConfirmar"_s} << centro << 1
-            << 1;
+        QTest::newRow("another button 200 ms after") << u"RaisedButton"_s << QList<int>{0, 200}
+                                                     << QStringList{QString(), u"BotaoConfirmar"_s} << centro << 1 << 1;
         QTest::newRow("the icon button 250 ms after")
             << u"RaisedButton"_s << QList<int>{0, 250} << QStringList{QString(), u"ToolButton"_s} << centro << 1 << 1;
     }
