@@ -72,6 +72,8 @@ Item {
             aceitaEnter: request.kind !== "confirm"
             tomaTeclado: request.kind === "confirm"
             onEnterPressionado: popup.answer(true)
+            // Shown as a keyboard's focus: the clerk sees which button Enter or Space answers.
+            onOpened: if (tomaTeclado) botaoNao.forceActiveFocus(Qt.TabFocusReason)
             Component.onCompleted: open()
             onClosed: {
                 if (!answered) {
@@ -104,6 +106,7 @@ Item {
                 spacing: 8
                 Item { Layout.fillWidth: true }
                 Button {
+                    id: botaoNao
                     visible: popup.request.kind === "confirm"
                     focusPolicy: Qt.TabFocus
                     // The question's first stop: a stray Enter answers no.
