@@ -373,8 +373,11 @@ void PoliticaDeEntrada::tecladoDepoisDaPressao(QQuickItem *pressionado, QQuickIt
     if (!CampoDeLeitura::tecladoLivre(pressionado) || popupAberto(m_janela)
         || (cerca && cerca->dentroDaArea(pressionado)) || !CampoDeLeitura::naPaginaAtiva(pressionado))
         return;
-    // The clerk was typing in a field and ticked or pressed something beside it: the keyboard stays there.
-    if (digitando && digitando->isVisible() && digitando->isEnabled() && CampoDeLeitura::naPaginaAtiva(digitando)) {
+    // The clerk was typing in a field and ticked something beside it (a check box, a switch): the keyboard stays
+    // there. A button that acts leaves the clerk reading.
+    const bool marcou = pressionado->property("checkable").toBool();
+    if (marcou && digitando && digitando->isVisible() && digitando->isEnabled()
+        && CampoDeLeitura::naPaginaAtiva(digitando)) {
         if (!digitando->hasActiveFocus() && CampoDeLeitura::tecladoLivre(m_janela->activeFocusItem()))
             digitando->forceActiveFocus(Qt::OtherFocusReason);
         return;

@@ -31,7 +31,7 @@ class UiPort;
 //  4. a double click is one press: a second press within the double-click interval and distance of one that a
 //     writing button counted (PressaoUnica) is dropped, with its moves and its release;
 //  5. the keyboard after a press: a press that leaves the clerk reading gives the keyboard back to the active
-//     page's unit field, or to the field the clerk was typing in.
+//     page's unit field; a tick beside the field the clerk was typing in leaves it there.
 class PoliticaDeEntrada : public QObject
 {
     Q_OBJECT

@@ -452,8 +452,8 @@ private Q_SLOTS:
         QVERIFY(f.ui.sons.isEmpty());
     }
 
-    // A press beside the field the clerk is typing in (a check box ticked) leaves the keyboard there; a press
-    // while nobody types gives it to the unit field.
+    // A tick beside the field the clerk is typing in (a check box) leaves the keyboard there; a button that
+    // acts, or a tick while nobody types, gives it to the unit field.
     void aTapWhileTypingLeavesTheKeyboardInTheField()
     {
         Formulario f;
@@ -469,6 +469,10 @@ private Q_SLOTS:
         digitar(f.cena.janela, u"c"_s);
         QCOMPARE(f.item(u"placa"_s)->property("text").toString(), u"abc"_s);
 
+        // A button that acts leaves the clerk reading: the keyboard goes to the unit field, as it does after a
+        // tick while nobody types.
+        clicar(f.cena.janela, f.item(u"botao"_s));
+        QTRY_VERIFY(f.editorDaUnit()->hasActiveFocus());
         f.item(u"menu"_s)->forceActiveFocus();
         clicar(f.cena.janela, caixa);
         QTRY_VERIFY(f.editorDaUnit()->hasActiveFocus());
