@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """The program as a screen reader reads it: started on a virtual display with a session bus and the
 accessibility bus, logged into the sandbox, and walked from the application down through AT-SPI, the way
-assistive technology walks it (children, index in parent, hit-testing), not item by item.
+assistive technology walks it (children, index in parent, hit-testing), not item by item. Every route the
+menu offers is opened and read: a control that acts has a name, one that is checkable says so with its role
+and whether it is checked. One route is driven by the keyboard alone, from the menu to its answer.
 
     arvore_acessivel.py PROGRAM SANDBOX DATA_FOLDER
 
@@ -241,6 +243,25 @@ class Leitor:
             return achado
         return esperar(no_centro, "hit-testing at the centre of %s reaching it" % nome)
 
+    def mostrados(self):
+        """The elements that show now, each with its role, name, description and states."""
+        vistos = []
+        for no in self.elementos():
+            try:
+                estados = no.getState()
+                if not estados.contains(self.at.STATE_SHOWING):
+                    continue
+                vistos.append((no, self.papel(no), no.name or "", no.description or "", estados))
+            except self.sumiu:
+                continue
+        return vistos
+
+    def focado(self, no):
+        try:
+            return no.getState().contains(self.at.STATE_FOCUSED)
+        except self.sumiu:
+            return False
+
     def digitar(self, texto):
         for letra in texto:
             self.at.Registry.generateKeyboardEvent(0, letra, self.at.KEY_STRING)
@@ -250,6 +271,15 @@ class Leitor:
 
 
 RETURN = 0xFF0D
+TAB = 0xFF09
+DOWN = 0xFF54
+
+# What acts when pressed or picked, and what of it is checkable, as AT-SPI names their roles.
+ACIONAVEIS = {"push button", "toggle button", "check box", "radio button", "combo box", "list item", "menu item",
+              "page tab", "check menu item", "radio menu item", "switch"}
+MARCAVEIS = {"toggle button", "check box", "radio button", "check menu item", "radio menu item", "switch"}
+# The menu's buttons that are not routes.
+FORA_DAS_ROTAS = {"Perfil", "Consultar unit", "Sair"}
 
 
 def verificar(condicao, mensagem):
@@ -295,9 +325,9 @@ def percorrer(leitor):
     verificar(not any(SENHA in parte for parte in lido), "the password field gives out what was typed: %r" % lido)
     leitor.tecla(RETURN)
 
-    # The menu: its cards are buttons, named by their screens.
+    # The menu: its cards are buttons, named by their screens; the plain one of a name has no description.
     movimentacao = esperar(lambda: [no for no in leitor.achar("push button", "Movimentação")
-                                    if no.description == "tela-movimentacao"], "the card Movimentação")[0]
+                                    if not no.description], "the card Movimentação")[0]
     leitor.um("push button", "Recebimento")
     leitor.um("push button", "Sair")
 
@@ -309,6 +339,149 @@ def percorrer(leitor):
               "Limpar produto is greyed but reads as enabled")
     leitor.um("combo box", "Bloco Destino")
     leitor.alcancar(limpar, "push button", "Limpar produto")
+    ate_o_menu(leitor)
+
+    caixa_de_selecao(leitor)
+    so_teclado(leitor)
+    percorrer_rotas(leitor)
+
+
+def faltas_do_que_mostra(leitor, onde):
+    """What a screen reader would miss on what shows now: a control that acts with no name, a checkable one
+    whose role or states do not say so."""
+    at = leitor.at
+    faltas = []
+    for no, papel, nome, descricao, estados in leitor.mostrados():
+        quem = "%s: %s %r" % (onde, papel, nome)
+        if papel in ACIONAVEIS and not nome.strip():
+            faltas.append(quem + " has no name" + (" (description %r)" % descricao if descricao else ""))
+        marcavel = estados.contains(at.STATE_CHECKABLE)
+        if papel in MARCAVEIS and not marcavel:
+            faltas.append(quem + " is not checkable")
+        if marcavel and papel not in MARCAVEIS:
+            faltas.append(quem + " is checkable but not read as a check box, radio button or switch")
+        if estados.contains(at.STATE_CHECKED) and not marcavel:
+            faltas.append(quem + " is checked but not checkable")
+    return faltas
+
+
+def ate_o_menu(leitor):
+    """Back to the menu from wherever a route left the window: the back arrow, and "Sim" or "OK" to what
+    is asked on the way, polled until the menu's cards show again."""
+    def no_menu():
+        if leitor.achar("push button", "Sair"):
+            return True
+        for nome in ("Sim", "OK", "Voltar"):
+            for no in leitor.achar("push button", nome):
+                try:
+                    leitor.acionar(no, "Press")
+                    return False
+                except (leitor.sumiu, Falha):
+                    continue
+        return False
+    esperar(no_menu, "the menu again")
+
+
+def cartoes(leitor):
+    """The menu's route cards, in their order: (name, description) of each."""
+    def ler():
+        achados = [(nome, descricao) for _, papel, nome, descricao, _ in leitor.mostrados()
+                   if papel == "push button" and nome not in FORA_DAS_ROTAS]
+        return achados if len(achados) > 1 else None
+    return esperar(ler, "the menu's cards")
+
+
+def abrir_pelo_menu(leitor, nome, descricao):
+    def achar():
+        for no, papel, n, d, _ in leitor.mostrados():
+            if papel == "push button" and n == nome and d == descricao:
+                return no
+        return None
+    card = esperar(achar, "the card %s (%s)" % (nome, descricao))
+    leitor.acionar(card, "Press")
+    # Open once the menu's own cards no longer show.
+    esperar(lambda: not leitor.achar("push button", "Sair"), "the route %s open" % nome)
+
+
+def percorrer_rotas(leitor):
+    """Every route of the menu, opened from it and read as it first shows; the faults of all of them at once."""
+    faltas = faltas_do_que_mostra(leitor, "menu")
+    lista = cartoes(leitor)
+    # Cards of one name tell themselves apart.
+    por_nome = {}
+    for nome, descricao in lista:
+        por_nome.setdefault(nome, []).append(descricao)
+    for nome, descricoes in por_nome.items():
+        if len(set(descricoes)) != len(descricoes):
+            faltas.append("menu: the cards %r are not told apart: %r" % (nome, descricoes))
+    for nome, descricao in lista:
+        abrir_pelo_menu(leitor, nome, descricao)
+        onde = nome + (" (%s)" % descricao if descricao else "")
+        # Read once the page has come in: a control of it that acts shows.
+        esperar(lambda: any(p in ACIONAVEIS for _, p, _, _, _ in leitor.mostrados()), "the controls of " + onde)
+        faltas += esperar(lambda: [faltas_do_que_mostra(leitor, onde)], "a whole walk of " + onde)[0]
+        ate_o_menu(leitor)
+    verificar(not faltas, "\n".join(faltas))
+    return lista
+
+
+def caixa_de_selecao(leitor):
+    """The damage screen's "Mudar Posição": a check box that says whether it is checked, and toggles."""
+    at = leitor.at
+    abrir_pelo_menu(leitor, "Avaria", "")
+    caixa = leitor.um("check box", "Mudar Posição")
+    verificar(leitor.estado(caixa, at.STATE_CHECKABLE) and not leitor.estado(caixa, at.STATE_CHECKED),
+              "Mudar Posição does not read as an unchecked check box")
+    leitor.acionar(caixa, "Toggle")
+    esperar(lambda: leitor.estado(caixa, at.STATE_CHECKED), "Mudar Posição read as checked")
+    ate_o_menu(leitor)
+
+
+def foco(leitor):
+    """What has the keyboard now, as a screen reader tells it: role, name and description."""
+    for _, papel, nome, descricao, estados in leitor.mostrados():
+        if estados.contains(leitor.at.STATE_FOCUSED):
+            return (papel, nome, descricao)
+    return None
+
+
+def tab_ate(leitor, no, descricao, vezes=80):
+    """Tab until `no` has the keyboard, each Tab seen to move it before the next."""
+    for _ in range(vezes):
+        if leitor.focado(no):
+            return
+        antes = foco(leitor)
+        leitor.tecla(TAB)
+        esperar(lambda: leitor.focado(no) or foco(leitor) != antes, "Tab moving the keyboard on the way to " + descricao)
+    raise Falha("Tab never reaches " + descricao)
+
+
+def so_teclado(leitor):
+    """The keyboard alone: Tab to the card of the mass movement, Enter opens it; a code read into its unit
+    field, its batch chosen from the list, CONFIRMAR pressed, and its answer read."""
+    at = leitor.at
+    tab_ate(leitor, leitor.um("push button", "Movimentação em Massa"), "the card Movimentação em Massa")
+    leitor.tecla(RETURN)
+    unit = leitor.um("text", "Unit")
+    esperar(lambda: leitor.focado(unit), "the keyboard in the unit field")
+    leitor.digitar("sbx0000501")
+    leitor.tecla(RETURN)
+    leitor.um("list item", "Remover SBX0000501")
+    lote = leitor.um("combo box", "Lote")
+    esperar(lambda: leitor.estado(lote, at.STATE_ENABLED), "Lote enabled")
+    tab_ate(leitor, lote, "Lote")
+    leitor.tecla(RETURN)
+    leitor.um("list item", "Lote A-01 Bobinas")
+    # Down from the search box to the first entry, Enter chooses it.
+    leitor.tecla(DOWN)
+    leitor.tecla(RETURN)
+    esperar(lambda: "Lote A-01 Bobinas" in (lote.description or ""), "Lote reading its chosen batch")
+    confirmar = leitor.um("push button", "CONFIRMAR")
+    tab_ate(leitor, confirmar, "CONFIRMAR")
+    leitor.tecla(RETURN)
+    esperar(lambda: any("movimentadas com sucesso" in (n + " " + d) for _, _, n, d, _ in leitor.mostrados()),
+            "the answer read")
+    ate_o_menu(leitor)
 
 
 def dentro(pasta, programa, sandbox, dados):
