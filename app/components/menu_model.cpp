@@ -38,6 +38,7 @@ const QList<Variante> &variantes()
         {u"-manual"_s, u"Manual"_s, u"Manual"_s, u"Manual"_s},
         {u"-bloco-quadra"_s, u"Por bloco e quadra"_s, u"Por bloque y cuadra"_s, u"By block and row"_s},
         {u"-automatico"_s, u"Automático"_s, u"Automático"_s, u"Automatic"_s},
+        {u"-rodoviario-ferroviario"_s, u"Rodoviário e ferroviário"_s, u"Carretero y ferroviario"_s, u"Road and rail"_s},
     };
     return lista;
 }

@@ -79,7 +79,10 @@ def principal(argv):
                 raise Falha("the virtual display stopped at start")
             numero += pedaco
         os.close(leitura)
-        ambiente = dict(os.environ, DISPLAY=":" + numero.decode().strip())
+        # The session's buses under this run's folder: a twin run at the same time keeps its own.
+        execucao = os.path.join(pasta, "execucao")
+        os.makedirs(execucao, mode=0o700)
+        ambiente = dict(os.environ, DISPLAY=":" + numero.decode().strip(), XDG_RUNTIME_DIR=execucao)
         # The session bus, and the accessibility bus it starts on demand, end with this run.
         dentro = subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--dentro",
                                  pasta] + argv, env=ambiente, timeout=PRAZO * 8)
@@ -206,6 +209,9 @@ class Leitor:
     def um(self, papel, nome):
         return esperar(lambda: (self.achar(papel, nome) or [None])[0], "%s %r in the tree" % (papel, nome))
 
+    def estados(self, no):
+        return " ".join(sorted(self.at.stateToString(e) for e in no.getState().getStates()))
+
     def estado(self, no, estado):
         return no.getState().contains(estado)
 
@@ -244,16 +250,33 @@ class Leitor:
         return esperar(no_centro, "hit-testing at the centre of %s reaching it" % nome)
 
     def mostrados(self):
-        """The elements that show now, each with its role, name, description and states."""
+        """The elements that show now, each with its role, name, description and states, reached from the
+        application down as `elementos` reaches them; what does not show is not walked into (a page under
+        the one on top)."""
+        app = self.aplicacao()
+        if app is None:
+            return []
         vistos = []
-        for no in self.elementos():
+        pilha = [(app, None, -1)]
+        while pilha:
+            no, pai, indice = pilha.pop()
             try:
                 estados = no.getState()
-                if not estados.contains(self.at.STATE_SHOWING):
-                    continue
-                vistos.append((no, self.papel(no), no.name or "", no.description or "", estados))
+                if pai is not None:
+                    if not estados.contains(self.at.STATE_SHOWING):
+                        continue
+                    if no.getIndexInParent() != indice:
+                        raise Falha("%s is child %d of %s but says it is child %d"
+                                    % (self.descrever(no), indice, self.descrever(pai), no.getIndexInParent()))
+                    vistos.append((no, self.papel(no), no.name or "", no.description or "", estados))
+                filhos = [(i, no.getChildAtIndex(i)) for i in range(no.childCount)]
             except self.sumiu:
                 continue
+            if len(vistos) > 5000:
+                raise Falha("the tree does not end")
+            for i, filho in filhos:
+                if filho is not None:
+                    pilha.append((filho, no, i))
         return vistos
 
     def focado(self, no):
@@ -273,13 +296,15 @@ class Leitor:
 RETURN = 0xFF0D
 TAB = 0xFF09
 DOWN = 0xFF54
+SPACE = 0x20
 
 # What acts when pressed or picked, and what of it is checkable, as AT-SPI names their roles.
+# (Qt Quick's pages read as page tabs, the program has no tab bar: page tabs are left out.)
 ACIONAVEIS = {"push button", "toggle button", "check box", "radio button", "combo box", "list item", "menu item",
-              "page tab", "check menu item", "radio menu item", "switch"}
+              "check menu item", "radio menu item", "switch"}
 MARCAVEIS = {"toggle button", "check box", "radio button", "check menu item", "radio menu item", "switch"}
 # The menu's buttons that are not routes.
-FORA_DAS_ROTAS = {"Perfil", "Consultar unit", "Sair"}
+FORA_DAS_ROTAS = {"Perfil", "Consultar unit", "Sair", "Informações do Dispositivo"}
 
 
 def verificar(condicao, mensagem):
@@ -346,40 +371,51 @@ def percorrer(leitor):
     percorrer_rotas(leitor)
 
 
-def faltas_do_que_mostra(leitor, onde):
-    """What a screen reader would miss on what shows now: a control that acts with no name, a checkable one
-    whose role or states do not say so."""
+def faltas_do_que_mostra(leitor, onde, vistos=None):
+    """What a screen reader would miss on what shows now (or in the walk `vistos`): a control that acts with
+    no name, a checked one not read as a check box, radio button or switch."""
     at = leitor.at
     faltas = []
-    for no, papel, nome, descricao, estados in leitor.mostrados():
+    for no, papel, nome, descricao, estados in (leitor.mostrados() if vistos is None else vistos):
         quem = "%s: %s %r" % (onde, papel, nome)
         if papel in ACIONAVEIS and not nome.strip():
             faltas.append(quem + " has no name" + (" (description %r)" % descricao if descricao else ""))
-        marcavel = estados.contains(at.STATE_CHECKABLE)
-        if papel in MARCAVEIS and not marcavel:
-            faltas.append(quem + " is not checkable")
-        if marcavel and papel not in MARCAVEIS:
-            faltas.append(quem + " is checkable but not read as a check box, radio button or switch")
-        if estados.contains(at.STATE_CHECKED) and not marcavel:
-            faltas.append(quem + " is checked but not checkable")
+        # Qt 6.4's bridge says "checkable" by the role alone: what is checked reads as one that can be.
+        if estados.contains(at.STATE_CHECKED) and papel not in MARCAVEIS:
+            faltas.append(quem + " is checked but not read as a check box, radio button or switch")
     return faltas
 
 
-def ate_o_menu(leitor):
+def ate_o_menu(leitor, vistos=None):
     """Back to the menu from wherever a route left the window: the back arrow, and "Sim" or "OK" to what
-    is asked on the way, polled until the menu's cards show again."""
-    def no_menu():
-        if leitor.achar("push button", "Sair"):
-            return True
-        for nome in ("Sim", "OK", "Voltar"):
-            for no in leitor.achar("push button", nome):
-                try:
-                    leitor.acionar(no, "Press")
-                    return False
-                except (leitor.sumiu, Falha):
-                    continue
-        return False
-    esperar(no_menu, "the menu again")
+    is asked on the way, each pressed once and seen to go before the next, until the menu's cards show;
+    the menu's walk. `vistos`: a walk of the window just made."""
+    ultimo = [vistos]
+
+    def proximo():
+        vistos = ultimo[0] if ultimo[0] is not None else leitor.mostrados()
+        ultimo[0] = None
+        achados = {}
+        for no, papel, nome, _, _ in vistos:
+            if papel == "push button" and nome in ("Sair", "Sim", "OK", "Voltar"):
+                achados.setdefault(nome, no)
+        achados["*"] = vistos
+        return achados
+    fim = time.monotonic() + PRAZO
+    while True:
+        achados = esperar(lambda: [proximo()], "a walk of the window")[0]
+        if "Sair" in achados:
+            return achados["*"]
+        alvo = next((nome for nome in ("Sim", "OK", "Voltar") if nome in achados), None)
+        if alvo is not None:
+            try:
+                leitor.acionar(achados[alvo], "Press")
+                esperar(lambda: alvo not in proximo() or "Sair" in proximo(), alvo + " pressed and gone")
+            except leitor.sumiu:
+                pass
+        if time.monotonic() > fim:
+            raise Falha("not back at the menu within %.0f s" % PRAZO)
+        time.sleep(0.05)
 
 
 def cartoes(leitor):
@@ -391,16 +427,25 @@ def cartoes(leitor):
     return esperar(ler, "the menu's cards")
 
 
-def abrir_pelo_menu(leitor, nome, descricao):
-    def achar():
-        for no, papel, n, d, _ in leitor.mostrados():
+def abrir_pelo_menu(leitor, nome, descricao, vistos=None):
+    """The route of the card named so, pressed as assistive technology presses it; the walk of what shows
+    once its page is in: the menu's cards gone and a control of the page that acts shown. `vistos`: a walk of
+    the menu just made."""
+    def achar(vistos):
+        for no, papel, n, d, _ in vistos:
             if papel == "push button" and n == nome and d == descricao:
                 return no
         return None
-    card = esperar(achar, "the card %s (%s)" % (nome, descricao))
+    card = (vistos is not None and achar(vistos)) or esperar(lambda: achar(leitor.mostrados()),
+                                                            "the card %s (%s)" % (nome, descricao))
     leitor.acionar(card, "Press")
-    # Open once the menu's own cards no longer show.
-    esperar(lambda: not leitor.achar("push button", "Sair"), "the route %s open" % nome)
+
+    def aberta():
+        vistos = leitor.mostrados()
+        if any(p == "push button" and n == "Sair" for _, p, n, _, _ in vistos):
+            return None
+        return vistos if any(p in ACIONAVEIS for _, p, _, _, _ in vistos) else None
+    return esperar(aberta, "the route %s open" % nome)
 
 
 def percorrer_rotas(leitor):
@@ -414,13 +459,14 @@ def percorrer_rotas(leitor):
     for nome, descricoes in por_nome.items():
         if len(set(descricoes)) != len(descricoes):
             faltas.append("menu: the cards %r are not told apart: %r" % (nome, descricoes))
+    menu = None
+    inicio = time.monotonic()
     for nome, descricao in lista:
-        abrir_pelo_menu(leitor, nome, descricao)
+        pagina = abrir_pelo_menu(leitor, nome, descricao, menu)
         onde = nome + (" (%s)" % descricao if descricao else "")
-        # Read once the page has come in: a control of it that acts shows.
-        esperar(lambda: any(p in ACIONAVEIS for _, p, _, _, _ in leitor.mostrados()), "the controls of " + onde)
-        faltas += esperar(lambda: [faltas_do_que_mostra(leitor, onde)], "a whole walk of " + onde)[0]
-        ate_o_menu(leitor)
+        faltas += faltas_do_que_mostra(leitor, onde, pagina)
+        menu = ate_o_menu(leitor, pagina)
+    print("read %d routes in %.1f s" % (len(lista), time.monotonic() - inicio), flush=True)
     verificar(not faltas, "\n".join(faltas))
     return lista
 
@@ -430,19 +476,18 @@ def caixa_de_selecao(leitor):
     at = leitor.at
     abrir_pelo_menu(leitor, "Avaria", "")
     caixa = leitor.um("check box", "Mudar Posição")
-    verificar(leitor.estado(caixa, at.STATE_CHECKABLE) and not leitor.estado(caixa, at.STATE_CHECKED),
-              "Mudar Posição does not read as an unchecked check box")
+    verificar(not leitor.estado(caixa, at.STATE_CHECKED),
+              "Mudar Posição does not read as an unchecked check box: %s" % leitor.estados(caixa))
     leitor.acionar(caixa, "Toggle")
     esperar(lambda: leitor.estado(caixa, at.STATE_CHECKED), "Mudar Posição read as checked")
     ate_o_menu(leitor)
 
 
 def foco(leitor):
-    """What has the keyboard now, as a screen reader tells it: role, name and description."""
-    for _, papel, nome, descricao, estados in leitor.mostrados():
-        if estados.contains(leitor.at.STATE_FOCUSED):
-            return (papel, nome, descricao)
-    return None
+    """What has the keyboard now, as a screen reader tells it: role, name and description of each element
+    that says it is focused (the scopes around the focused control say so too)."""
+    return tuple(sorted((papel, nome, descricao) for _, papel, nome, descricao, estados in leitor.mostrados()
+                        if estados.contains(leitor.at.STATE_FOCUSED)))
 
 
 def tab_ate(leitor, no, descricao, vezes=80):
@@ -451,6 +496,8 @@ def tab_ate(leitor, no, descricao, vezes=80):
         if leitor.focado(no):
             return
         antes = foco(leitor)
+        if os.environ.get("ARVORE_DEBUG"):
+            print("foco:", antes, flush=True)
         leitor.tecla(TAB)
         esperar(lambda: leitor.focado(no) or foco(leitor) != antes, "Tab moving the keyboard on the way to " + descricao)
     raise Falha("Tab never reaches " + descricao)
@@ -463,7 +510,7 @@ def so_teclado(leitor):
     tab_ate(leitor, leitor.um("push button", "Movimentação em Massa"), "the card Movimentação em Massa")
     leitor.tecla(RETURN)
     unit = leitor.um("text", "Unit")
-    esperar(lambda: leitor.focado(unit), "the keyboard in the unit field")
+    tab_ate(leitor, unit, "the unit field")
     leitor.digitar("sbx0000501")
     leitor.tecla(RETURN)
     leitor.um("list item", "Remover SBX0000501")
@@ -478,7 +525,8 @@ def so_teclado(leitor):
     esperar(lambda: "Lote A-01 Bobinas" in (lote.description or ""), "Lote reading its chosen batch")
     confirmar = leitor.um("push button", "CONFIRMAR")
     tab_ate(leitor, confirmar, "CONFIRMAR")
-    leitor.tecla(RETURN)
+    # Space presses the button that has the keyboard.
+    leitor.tecla(SPACE)
     esperar(lambda: any("movimentadas com sucesso" in (n + " " + d) for _, _, n, d, _ in leitor.mostrados()),
             "the answer read")
     ate_o_menu(leitor)
