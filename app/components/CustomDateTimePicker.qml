@@ -122,13 +122,25 @@ Item {
         property PickerDialog hora: null
     }
 
+    // Once the last dialog has closed (OK or not), the keyboard comes back: to the screen's unit field where
+    // there is one, else to this field; never left on the window, where neither Tab nor a scan has a place.
+    function focoDeVolta() {
+        if (pickerModel.step !== DateTimePickerModel.Idle)
+            return
+        if (!CampoDeLeitura.focarPerto(root))
+            field.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     Connections {
         target: pickerModel
         function onStepChanged() {
-            if (pickerModel.step === DateTimePickerModel.ChoosingDate && !dialogos.data)
+            if (pickerModel.step === DateTimePickerModel.ChoosingDate && !dialogos.data) {
                 dialogos.data = fabricaData.createObject(root, { picker: pickerModel }) as PickerDialog
-            else if (pickerModel.step === DateTimePickerModel.ChoosingTime && !dialogos.hora)
+                dialogos.data.closed.connect(root.focoDeVolta)
+            } else if (pickerModel.step === DateTimePickerModel.ChoosingTime && !dialogos.hora) {
                 dialogos.hora = fabricaHora.createObject(root, { picker: pickerModel }) as PickerDialog
+                dialogos.hora.closed.connect(root.focoDeVolta)
+            }
         }
     }
 

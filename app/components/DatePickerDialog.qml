@@ -91,6 +91,12 @@ PickerDialog {
                 month: dialog.picker.calendarMonth - 1
                 year: dialog.picker.calendarYear
                 locale: Qt.locale(dialog.localeName)
+                // Tab reaches the days; the arrows move the chosen one, a day across and a week down.
+                activeFocusOnTab: true
+                Keys.onLeftPressed: dialog.picker.moveDay(-1)
+                Keys.onRightPressed: dialog.picker.moveDay(1)
+                Keys.onUpPressed: dialog.picker.moveDay(-7)
+                Keys.onDownPressed: dialog.picker.moveDay(7)
 
                 delegate: AbstractButton {
                     id: dayButton

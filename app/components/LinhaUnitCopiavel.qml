@@ -17,9 +17,11 @@ ItemDelegate {
     width: ListView.view ? ListView.view.width : implicitWidth
     focusPolicy: Qt.NoFocus
     highlighted: marcada
+    // Checkable as Qt knows it, so that it reads ticked or not; the owner's mark decides, never the tap.
+    checkable: true
+    checked: marcada
+    onToggled: checked = Qt.binding(() => row.marcada)
     Accessible.name: text
-    Accessible.checkable: true
-    Accessible.checked: marcada
 
     background: Rectangle {
         color: row.marcada ? ScreenColors.selectedRow : row.hovered ? ScreenColors.hoveredRow : "transparent"

@@ -104,9 +104,13 @@ FocusScope {
     activeFocusOnTab: true
     Accessible.role: Accessible.ComboBox
     Accessible.name: label
+    // What the field shows: the chosen title and, under it, its subtitle.
     Accessible.description: !controller ? ""
                             : semEscolha && placeholder.length > 0 ? placeholder
-                            : controller.escolhaVazia ? textoNenhum : controller.tituloEscolhido
+                            : controller.escolhaVazia ? textoNenhum
+                            : controller.subtituloEscolhido.length > 0
+                              ? controller.tituloEscolhido + ", " + controller.subtituloEscolhido
+                              : controller.tituloEscolhido
     Accessible.onPressAction: abrir()
     Keys.onSpacePressed: abrir()
     Keys.onReturnPressed: abrir()

@@ -98,6 +98,7 @@ Item {
                     required property int index
                     required property string routeName
                     required property string routeIcon
+                    required property string routeDescription
 
                     width: ListView.view.width
                     text: routeName
@@ -118,8 +119,13 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                     }
+                    // Tab reaches it and Enter or Space opens it; a tap leaves the keyboard where it was.
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: tile.clicked()
+                    Keys.onEnterPressed: tile.clicked()
                     onClicked: sidebar.saidaEscolhida(() => sidebar.model.abrir(tile.index))
                     Accessible.name: routeName
+                    Accessible.description: routeDescription
                 }
             }
 

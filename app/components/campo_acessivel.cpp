@@ -31,6 +31,11 @@ QString CampoAcessivel::text(QAccessible::Text tipo) const
         return isValid() ? item()->property("nomeAcessivel").toString() : QString();
     case QAccessible::Value:
         return mostrado();
+    case QAccessible::Description: {
+        // The hint the empty field shows, as Qt describes a text field by its placeholder.
+        const QString descricao = ControleAcessivel::text(tipo);
+        return descricao.isEmpty() && isValid() ? item()->property("placeholderText").toString() : descricao;
+    }
     default:
         return ControleAcessivel::text(tipo);
     }

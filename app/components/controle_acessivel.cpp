@@ -108,13 +108,92 @@ QAccessibleInterface *ControleAcessivel::focusChild() const
     return nullptr;
 }
 
+namespace {
+
+bool ehBotao(const QQuickItem *item)
+{
+    return item->inherits("QQuickAbstractButton");
+}
+
+// A button Qt Quick Controls makes checkable (a check box, a radio button, a switch, their list rows, or one
+// told `checkable`): it says so, and whether it is checked, by its own properties.
+bool botaoMarcavel(const QQuickItem *item)
+{
+    return ehBotao(item) && item->property("checkable").toBool();
+}
+
+// The role Qt's own interface gives a button of Qt Quick Controls, by its type.
+QAccessible::Role papelDoBotao(const QQuickItem *item)
+{
+    // One of an exclusive set reads as the radio button it acts as.
+    if (item->inherits("QQuickRadioButton") || item->inherits("QQuickRadioDelegate")
+        || (botaoMarcavel(item) && item->property("autoExclusive").toBool()))
+        return QAccessible::RadioButton;
+    if (botaoMarcavel(item))
+        return QAccessible::CheckBox;
+    if (item->inherits("QQuickMenuItem"))
+        return QAccessible::MenuItem;
+    if (item->inherits("QQuickTabButton"))
+        return QAccessible::PageTab;
+    if (item->inherits("QQuickItemDelegate"))
+        return QAccessible::ListItem;
+    return QAccessible::Button;
+}
+
+// A spinner turning on the control (in place of its caption): it is busy.
+bool temSpinnerGirando(const QQuickItem *item, int profundidade = 3)
+{
+    const QList<QQuickItem *> filhos = item->childItems();
+    for (const QQuickItem *filho : filhos) {
+        if (filho->inherits("QQuickBusyIndicator")) {
+            if (filho->isVisible() && filho->property("running").toBool())
+                return true;
+            continue;
+        }
+        if (profundidade > 1 && temSpinnerGirando(filho, profundidade - 1))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString ControleAcessivel::mostrado() const
+{
+    if (!isValid())
+        return {};
+    const QQuickItem *controle = item();
+    // A drop-down shows what is chosen, a figure its value under its label; a button's text is its name.
+    if (controle->inherits("QQuickComboBox"))
+        return controle->property("displayText").toString();
+    // A button's text is its name; a field's text is its own interface's to give, masked where it must be.
+    if (ehBotao(controle) || controle->inherits("QQuickTextInput") || controle->inherits("QQuickTextEdit"))
+        return {};
+    const QVariant texto = controle->property("text");
+    return texto.typeId() == QMetaType::QString ? texto.toString() : QString();
+}
+
 QString ControleAcessivel::text(QAccessible::Text tipo) const
 {
     switch (tipo) {
-    case QAccessible::Name:
-        return doAnexo("name").toString();
-    case QAccessible::Description:
-        return doAnexo("description").toString();
+    case QAccessible::Name: {
+        const QString nome = doAnexo("name").toString();
+        if (!nome.isEmpty() || !isValid() || !ehBotao(item()))
+            return nome;
+        // A button not named otherwise is named by its text, as Qt names it.
+        return item()->property("text").toString();
+    }
+    case QAccessible::Description: {
+        // What the control shows beside its name, when its QML gives no description: the chosen value, the
+        // figure under a label.
+        const QString descricao = doAnexo("description").toString();
+        if (!descricao.isEmpty())
+            return descricao;
+        const QString valor = mostrado();
+        return valor.isEmpty() || text(QAccessible::Name).contains(valor) ? QString() : valor;
+    }
+    case QAccessible::Value:
+        return mostrado();
     default:
         return {};
     }
@@ -122,11 +201,17 @@ QString ControleAcessivel::text(QAccessible::Text tipo) const
 
 QAccessible::Role ControleAcessivel::role() const
 {
+    if (!isValid())
+        return QAccessible::Client;
+    // A button of Qt Quick Controls that is checkable is one by its type; Qt writes its own role over the one
+    // its QML gave as it completes, so a checkable control's role comes from its type, not from what is there.
+    if (botaoMarcavel(item()))
+        return papelDoBotao(item());
     const auto papel = doAnexo("role").value<QAccessible::Role>();
     if (papel != QAccessible::NoRole)
         return papel;
     // A button that has not said its role yet.
-    return isValid() && item()->inherits("QQuickAbstractButton") ? QAccessible::Button : QAccessible::Client;
+    return ehBotao(item()) ? papelDoBotao(item()) : QAccessible::Client;
 }
 
 QAccessible::State ControleAcessivel::state() const
@@ -135,23 +220,32 @@ QAccessible::State ControleAcessivel::state() const
     if (!isValid())
         return estado;
     const auto marcado = [this](const char *nome) { return doAnexo(nome).toBool(); };
-    estado.checkable = marcado("checkable");
-    estado.checked = marcado("checked");
-    estado.checkStateMixed = marcado("checkStateMixed");
+    const QQuickItem *controle = item();
+    if (botaoMarcavel(controle)) {
+        estado.checkable = true;
+        estado.checked = controle->property("checked").toBool();
+        estado.checkStateMixed = controle->property("checkState").toInt() == Qt::PartiallyChecked;
+    } else {
+        estado.checkable = marcado("checkable");
+        estado.checked = marcado("checked");
+        estado.checkStateMixed = marcado("checkStateMixed");
+    }
+    estado.pressed = ehBotao(controle) ? controle->property("pressed").toBool() : marcado("pressed");
     estado.defaultButton = marcado("defaultButton");
     estado.editable = marcado("editable");
     estado.multiLine = marcado("multiLine");
     estado.passwordEdit = marcado("passwordEdit");
-    estado.pressed = marcado("pressed");
     estado.readOnly = marcado("readOnly");
     estado.selectable = marcado("selectable");
     estado.selected = marcado("selected");
     estado.searchEdit = marcado("searchEdit");
-    estado.focusable = marcado("focusable") || item()->activeFocusOnTab();
-    estado.focused = marcado("focused") || item()->hasActiveFocus();
-    const QQuickWindow *janela = item()->window();
-    estado.invisible = !janela || !janela->isVisible() || !item()->isVisible() || qFuzzyIsNull(item()->opacity());
-    estado.disabled = !item()->isEnabled();
+    estado.focusable = marcado("focusable") || controle->activeFocusOnTab();
+    estado.focused = marcado("focused") || controle->hasActiveFocus();
+    estado.busy = temSpinnerGirando(controle);
+    const QQuickWindow *janela = controle->window();
+    estado.invisible = !janela || !janela->isVisible() || !controle->isVisible() || qFuzzyIsNull(controle->opacity());
+    // A control held while its screen's send is out takes nothing, as one that is off.
+    estado.disabled = !controle->isEnabled() || controle->property("retido").toBool();
     return estado;
 }
 
@@ -164,7 +258,7 @@ void *ControleAcessivel::interface_cast(QAccessible::InterfaceType tipo)
 
 QStringList ControleAcessivel::actionNames() const
 {
-    if (!isValid() || !item()->isEnabled())
+    if (!isValid() || state().disabled)
         return {};
     QStringList acoes;
     switch (role()) {

@@ -9,10 +9,12 @@ class QQuickItem;
 namespace dromik {
 
 // What assistive technology reads of a control the clerk presses or picks (a button, a card, a drop-down, a
-// list entry): its role, name, description and states as its QML says (`Accessible.*`), with "disabled" for a
-// control that is off, which Qt 6.4's own interface of a Qt Quick item never says, so a greyed button read
-// as usable. Read as one element, without the texts and icons it is drawn with; a control that is off does
-// nothing when assistive technology presses it.
+// list entry): what Qt's own interface gives it (a button's role by its type, its name from its text, checkable,
+// checked, pressed) and what its QML says (`Accessible.*`), with the kit's additions: "disabled" for a control
+// that is off or held by a send out, which Qt 6.4's own interface of a Qt Quick item never says; "busy" while a
+// spinner turns on it; what it shows beside its name (a chosen value, a figure) as its value and, unless its
+// QML describes it, its description. Read as one element, without the texts and icons it is drawn with; a
+// control that is off does nothing when assistive technology presses it.
 class ControleAcessivel : public QAccessibleObject, public QAccessibleActionInterface
 {
 public:
@@ -44,6 +46,8 @@ protected:
     [[nodiscard]] QQuickItem *item() const;
     // A property of the attached object, invalid without one.
     [[nodiscard]] QVariant doAnexo(const char *propriedade) const;
+    // What the control shows as its value: a drop-down's chosen text, a figure's text under its label.
+    [[nodiscard]] QString mostrado() const;
 };
 
 } // namespace dromik

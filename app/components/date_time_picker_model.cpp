@@ -133,6 +133,19 @@ void DateTimePickerModel::chooseDay(int year, int month, int day)
     updateDraftText();
 }
 
+void DateTimePickerModel::moveDay(int days)
+{
+    if (m_step != Step::ChoosingDate || !m_draftDate.isValid())
+        return;
+    const QDate date = m_draftDate.addDays(days);
+    if (!isSelectable(date.year(), date.month(), date.day()))
+        return;
+    chooseDay(date.year(), date.month(), date.day());
+    // The calendar follows the chosen day into its month.
+    if (firstOfMonth(date) != m_calendarMonth)
+        setCalendarMonth(firstOfMonth(date));
+}
+
 void DateTimePickerModel::showPreviousMonth()
 {
     if (canShowPreviousMonth())

@@ -99,6 +99,8 @@ public:
     // Starts the choice at `inicio` (the calendar on its day, the time dialog on its time of day).
     void openAt(const QDateTime &inicio);
     Q_INVOKABLE void chooseDay(int year, int month, int day);
+    // The arrows on the calendar: the chosen day moves by `days` (a week is 7), within the range.
+    Q_INVOKABLE void moveDay(int days);
     Q_INVOKABLE void showPreviousMonth();
     Q_INVOKABLE void showNextMonth();
     Q_INVOKABLE void acceptDate();

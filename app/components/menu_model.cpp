@@ -20,6 +20,29 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcMenu, "dromik.menu")
 
+struct Variante {
+    QString sufixo;
+    QString pt;
+    QString es;
+    QString en;
+};
+
+// The ways of working that route codes name after the screen's own ("tela-movimentacao-vao").
+const QList<Variante> &variantes()
+{
+    static const QList<Variante> lista{
+        {u"-vao"_s, u"Por vão"_s, u"Por vano"_s, u"By bay"_s},
+        {u"-lote"_s, u"Por lote"_s, u"Por lote"_s, u"By lot"_s},
+        {u"-planejado"_s, u"Planejado"_s, u"Planificado"_s, u"Planned"_s},
+        {u"-massa-unitario"_s, u"Em massa ou unitário"_s, u"En masa o unitario"_s, u"Mass or unit"_s},
+        {u"-manual"_s, u"Manual"_s, u"Manual"_s, u"Manual"_s},
+        {u"-bloco-quadra"_s, u"Por bloco e quadra"_s, u"Por bloque y cuadra"_s, u"By block and row"_s},
+        {u"-automatico"_s, u"Automático"_s, u"Automático"_s, u"Automatic"_s},
+        {u"-rodoviario-ferroviario"_s, u"Rodoviário e ferroviário"_s, u"Carretero y ferroviario"_s, u"Road and rail"_s},
+    };
+    return lista;
+}
+
 } // namespace
 
 MenuModel::MenuModel(QObject *parent)
@@ -39,7 +62,7 @@ MenuModel::MenuModel(const Servicos &servicos, QObject *parent)
         connect(m_settings, &SettingsController::localeChanged, this, [this] {
             // Display names follow the language.
             if (!m_rotas.isEmpty())
-                Q_EMIT dataChanged(index(0), index(int(m_rotas.size()) - 1), {NameRole});
+                Q_EMIT dataChanged(index(0), index(int(m_rotas.size()) - 1), {NameRole, DescriptionRole});
             Q_EMIT textosChanged();
         });
     }
@@ -75,6 +98,8 @@ QVariant MenuModel::data(const QModelIndex &index, int role) const
         return rota.icon;
     case PageRole:
         return rota.tela;
+    case DescriptionRole:
+        return descricao(index.row());
     default:
         return {};
     }
@@ -82,7 +107,37 @@ QVariant MenuModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> MenuModel::roleNames() const
 {
-    return {{CodeRole, "code"}, {NameRole, "routeName"}, {IconRole, "routeIcon"}, {PageRole, "page"}};
+    return {{CodeRole, "code"},
+            {NameRole, "routeName"},
+            {IconRole, "routeIcon"},
+            {PageRole, "page"},
+            {DescriptionRole, "routeDescription"}};
+}
+
+QString MenuModel::descricao(int row) const
+{
+    if (row < 0 || row >= m_rotas.size())
+        return {};
+    const QString nome = getLocalizedRouteName(m_rotas[row].code);
+    int mesmoNome = 0;
+    int ordem = 0;
+    for (int i = 0; i < m_rotas.size(); ++i) {
+        if (getLocalizedRouteName(m_rotas[i].code) != nome)
+            continue;
+        ++mesmoNome;
+        if (i <= row)
+            ordem = mesmoNome;
+    }
+    if (mesmoNome < 2)
+        return {};
+    for (const Variante &v : variantes()) {
+        if (m_rotas[row].code.endsWith(v.sufixo))
+            return tr3(v.pt, v.es, v.en);
+    }
+    // The plain one of its name has no suffix; any other is told by its place among them.
+    if (m_rotas[row].code.count(u'-') <= 1)
+        return {};
+    return tr3(u"%1 de %2"_s, u"%1 de %2"_s, u"%1 of %2"_s).arg(ordem).arg(mesmoNome);
 }
 
 QString MenuModel::saudacao() const

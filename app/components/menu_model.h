@@ -29,7 +29,7 @@ class MenuModel : public QAbstractListModel
 public:
     static inline const QString paginaLogin = QStringLiteral("qrc:/Dromik/Login/LoginScreen.qml");
 
-    enum Role { CodeRole = Qt::UserRole + 1, NameRole, IconRole, PageRole };
+    enum Role { CodeRole = Qt::UserRole + 1, NameRole, IconRole, PageRole, DescriptionRole };
 
     explicit MenuModel(QObject *parent = nullptr);
     explicit MenuModel(const Servicos &servicos, QObject *parent = nullptr);
@@ -42,6 +42,9 @@ public:
     [[nodiscard]] QString titulo() const;
     [[nodiscard]] QString sairTexto() const;
     [[nodiscard]] QString logoutTexto() const;
+    // What tells a route's card apart from the others of the same name (the way of working its code names),
+    // empty for a route whose name is its own or the plain one of its name.
+    [[nodiscard]] QString descricao(int row) const;
 
     // Pushes the route's page over the current one.
     Q_INVOKABLE void abrir(int row);

@@ -276,6 +276,28 @@ private Q_SLOTS:
         QCOMPARE(picker.model.calendarMonth(), 1);
     }
 
+    // The arrows on the calendar move the chosen day, a day across and a week down, into the next month
+    // with the calendar, never out of the range.
+    void arrowsMoveTheChosenDay()
+    {
+        Picker picker;
+        picker.model.setIntervalo(QDate(2024, 1, 1), QDate(2100, 1, 1));
+        picker.model.openAt(local(2024, 1, 3, 8, 0));
+        picker.model.moveDay(-7); // before the range
+        QCOMPARE(picker.model.draftDay(), 3);
+        picker.model.moveDay(1);
+        QCOMPARE(picker.model.draftDay(), 4);
+        picker.model.moveDay(-1);
+        QCOMPARE(picker.model.draftDay(), 3);
+        picker.model.moveDay(7 * 4);
+        QCOMPARE(picker.model.draftMonth(), 1);
+        QCOMPARE(picker.model.draftDay(), 31);
+        picker.model.moveDay(7);
+        QCOMPARE(picker.model.draftMonth(), 2);
+        QCOMPARE(picker.model.draftDay(), 7);
+        QCOMPARE(picker.model.calendarMonth(), 2);
+    }
+
     void timerButtonShowsAndReportsTheClocksMoment()
     {
         Picker picker;
@@ -466,6 +488,8 @@ private Q_SLOTS:
         QCOMPARE(shownText()->property("text").toString(), u"15/03/2025 07:05"_s);
         QCOMPARE(edited.count(), 1);
         QTRY_COMPARE(buttons(u"OK"_s).size(), 0);
+        // The keyboard is back on the field, not lost on the window.
+        QTRY_VERIFY(window->activeFocusItem() && window->activeFocusItem()->isAncestorOf(shownText()));
 
         clicar(window, shownText());
         QTRY_COMPARE(buttons(u"OK"_s).size(), 1);
@@ -476,6 +500,45 @@ private Q_SLOTS:
         QTRY_COMPARE(buttons(u"OK"_s).size(), 0);
         QCOMPARE(shownText()->property("text").toString(), u"15/03/2025 07:05"_s);
         QCOMPARE(edited.count(), 1);
+    }
+
+    // The date dialog by keyboard: Tab reaches the days and the arrows move the chosen one.
+    void dayGridAnswersTheArrows()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/"_s);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick.Controls\nimport Dromik\nApplicationWindow { width: 480; height: 800; "
+                          "visible: true; CustomDateTimePicker { width: 300; "
+                          "selectedDateTime: new Date(2025, 2, 10, 7, 5) } }",
+                          QUrl(u"qrc:/test/Window.qml"_s));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *model = root->findChild<DateTimePickerModel *>();
+        QVERIFY(model);
+        clicar(window, shownItems(window->contentItem(), [](QQuickItem *item) {
+                           return item->objectName() == u"shownText"_s;
+                       }).value(0));
+        QTRY_COMPARE(model->step(), DateTimePickerModel::Step::ChoosingDate);
+        const auto naGrade = [&] {
+            for (QQuickItem *item = window->activeFocusItem(); item; item = item->parentItem()) {
+                if (item->inherits("QQuickMonthGrid"))
+                    return true;
+            }
+            return false;
+        };
+        for (int i = 0; i < 10 && !naGrade(); ++i)
+            QTest::keyClick(window, Qt::Key_Tab);
+        QTRY_VERIFY(naGrade());
+        QTest::keyClick(window, Qt::Key_Right);
+        QCOMPARE(model->draftDay(), 11);
+        QTest::keyClick(window, Qt::Key_Down);
+        QCOMPARE(model->draftDay(), 18);
+        QTest::keyClick(window, Qt::Key_Up);
+        QTest::keyClick(window, Qt::Key_Left);
+        QCOMPARE(model->draftDay(), 10);
     }
 
     // The time dialog by keyboard: Tab goes round both wheels and the buttons, Up and Down turn the wheel

@@ -64,6 +64,28 @@ private Q_SLOTS:
         QCOMPARE(ui.navegacao, QStringList{u"empilhar qrc:/Dromik/Gate/Gate.qml"_s});
     }
 
+    // Cards of one name tell themselves apart to a screen reader by the way of working their route names; a
+    // name of its own needs nothing more.
+    void cardsOfOneNameAreDescribedApart()
+    {
+        ApiDeTeste &t = m_amb->cliente;
+        LoginCompletoV3 dados = sessaoVazia();
+        dados.usuario.sistemas = {sistema(12,
+                                          {u"tela-movimentacao-lote"_s, u"tela-gate"_s, u"tela-movimentacao"_s,
+                                           u"tela-movimentacao-vao"_s, u"tela-embarque"_s})};
+        t.sessao.abrir(dados);
+        MenuModel model(m_amb->servicos());
+        QAbstractItemModelTester tester(&model);
+        QCOMPARE(
+            column(model, MenuModel::NameRole),
+            (QStringList{u"Embarque"_s, u"Movimentação"_s, u"Movimentação"_s, u"Gate In/Out"_s, u"Movimentação"_s}));
+        QCOMPARE(column(model, MenuModel::DescriptionRole),
+                 (QStringList{QString(), QString(), u"Por vão"_s, QString(), u"Por lote"_s}));
+        m_amb->settings.changeLocale(u"en"_s);
+        QCOMPARE(column(model, MenuModel::DescriptionRole),
+                 (QStringList{QString(), QString(), u"By bay"_s, QString(), u"By lot"_s}));
+    }
+
     void onlyTheMenuRouteGivesNoCards()
     {
         ApiDeTeste &t = m_amb->cliente;

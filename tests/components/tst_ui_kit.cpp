@@ -516,30 +516,32 @@ private Q_SLOTS:
     }
 
     // A card that is one button as a whole is read as a button with its title, whenever assistive technology
-    // starts listening, and a tap on it leaves the focus in the field the clerk scans into.
+    // starts listening; a tap on it leaves the focus in the field the clerk scans into, Tab reaches it.
     void cardsAreButtonsThatLeaveTheFocusAlone_data()
     {
         QTest::addColumn<QByteArray>("qml");
         QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("papel");
         QTest::newRow("menu") << QByteArray(
             "import Dromik.Menu\nMenuCard { text: \"Despacho\"; iconName: \"receipt\" }")
-                              << u"Despacho"_s;
+                              << u"Despacho"_s << int(QAccessible::Button);
         QTest::newRow("hub mode") << QByteArray("CartaoModo { titulo: \"Por Lote\"; descricao: \"Receber por lote\" }")
-                                  << u"Por Lote"_s;
+                                  << u"Por Lote"_s << int(QAccessible::Button);
         QTest::newRow("loading mode") << QByteArray(
             "import Dromik.Embarque\nCartaoModoEmbarque { titulo: \"Por Vão\" }")
-                                      << u"Por Vão"_s;
+                                      << u"Por Vão"_s << int(QAccessible::Button);
         QTest::newRow("dispatch mode") << QByteArray(
             "import Dromik.Despacho\nCartaoModoDespacho { titulo: \"Ler Units\"; selecionado: true }")
-                                       << u"Ler Units"_s;
+                                       << u"Ler Units"_s << int(QAccessible::CheckBox); // checkable
         QTest::newRow("tally hub") << QByteArray("import Dromik.Tally\nCartaoHubTally { text: \"Posicionamento\" }")
-                                   << u"Posicionamento"_s;
+                                   << u"Posicionamento"_s << int(QAccessible::Button);
     }
 
     void cardsAreButtonsThatLeaveTheFocusAlone()
     {
         QFETCH(QByteArray, qml);
         QFETCH(QString, nome);
+        QFETCH(int, papel);
         const auto desligar = qScopeGuard([] { QAccessible::setActive(false); });
         for (const bool ouvindoAntes : {false, true}) {
             QAccessible::setActive(ouvindoAntes);
@@ -552,7 +554,7 @@ private Q_SLOTS:
             QAccessible::setActive(true);
             QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(cartao.get());
             QVERIFY(acessivel);
-            QCOMPARE(acessivel->role(), QAccessible::Button);
+            QCOMPARE(int(acessivel->role()), papel);
             QCOMPARE(acessivel->text(QAccessible::Name), nome);
 
             campo->forceActiveFocus();
@@ -561,6 +563,16 @@ private Q_SLOTS:
             clicar(m_window, cartao.get());
             QCOMPARE(tocado.count(), 1);
             QVERIFY(campo->hasActiveFocus());
+
+            // The keyboard alone: Tab reaches the card, Enter and Space press it.
+            QCOMPARE(campo->nextItemInFocusChain(true), cartao.get());
+            QTest::keyClick(m_window, Qt::Key_Tab);
+            QTRY_VERIFY(cartao->hasActiveFocus());
+            QVERIFY(acessivel->state().focusable);
+            QTest::keyClick(m_window, Qt::Key_Return);
+            QCOMPARE(tocado.count(), 2);
+            QTest::keyClick(m_window, Qt::Key_Space);
+            QCOMPARE(tocado.count(), 3);
         }
     }
 
@@ -626,6 +638,110 @@ private Q_SLOTS:
         }
     }
 
+    // Every control reads as Qt reads it, whenever assistive technology starts listening (role by its type,
+    // name from its text, checkable and checked), with what it shows beside its name in its value or description,
+    // busy while its spinner turns, and off while held.
+    void controlsReadAsTheyShow_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<int>("papel");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("marcavel");
+        QTest::addColumn<bool>("marcado");
+        QTest::addColumn<QString>("mostrado"); // in its value or description
+        QTest::addColumn<bool>("ocupado");
+        QTest::addColumn<bool>("desligado");
+        const int botao = QAccessible::Button;
+        const int caixa = QAccessible::CheckBox;
+        QTest::newRow("check box") << QByteArray("CheckBox { text: \"Mudar Posição\"; Accessible.name: text }") << caixa
+                                   << u"Mudar Posição"_s << true << false << QString() << false << false;
+        QTest::newRow("check box ticked, named by its text")
+            << QByteArray("CheckBox { text: \"Mudar Posição\"; checked: true }") << caixa << u"Mudar Posição"_s << true
+            << true << QString() << false << false;
+        QTest::newRow("radio button") << QByteArray(
+            "RadioButton { text: \"Busca por dia\"; checked: true; Accessible.name: text }")
+                                      << int(QAccessible::RadioButton) << u"Busca por dia"_s << true << true
+                                      << QString() << false << false;
+        QTest::newRow("switch named apart")
+            << QByteArray("Switch { checked: true; Accessible.name: \"¿Último atraque?\" }") << caixa
+            << u"¿Último atraque?"_s << true << true << QString() << false << false;
+        QTest::newRow("ticked row") << QByteArray("CheckDelegate { text: \"Vagão 12\"; checked: true }") << caixa
+                                    << u"Vagão 12"_s << true << true << QString() << false << false;
+        QTest::newRow("marked unit row") << QByteArray("LinhaUnitCopiavel { text: \"ABCU1234567\"; marcada: true }")
+                                         << caixa << u"ABCU1234567"_s << true << true << QString() << false << false;
+        QTest::newRow("unmarked unit row") << QByteArray("LinhaUnitCopiavel { text: \"ABCU1234567\" }") << caixa
+                                           << u"ABCU1234567"_s << true << false << QString() << false << false;
+        QTest::newRow("chosen mode card") << QByteArray(
+            "import Dromik.Despacho\nCartaoModoDespacho { titulo: \"Ler Units\"; descricao: \"Ler as units\"; "
+            "selecionado: true }") << caixa
+                                          << u"Ler Units"_s << true << true << u"Ler as units"_s << false << false;
+        // Qt writes its own role over an ItemDelegate's as it completes: a button is a button type (CartaoBotao).
+        QTest::newRow("row named by its text")
+            << QByteArray("ItemDelegate { text: \"Vagão 12\" }") << int(QAccessible::ListItem) << u"Vagão 12"_s << false
+            << false << QString() << false << false;
+        QTest::newRow("one row of an exclusive set")
+            << QByteArray("ItemDelegate { text: \"Lote 7\"; checkable: true; autoExclusive: true; checked: true }")
+            << int(QAccessible::RadioButton) << u"Lote 7"_s << true << true << QString() << false << false;
+        QTest::newRow("figure with its count") << QByteArray(
+            "Figura { label: \"Lido\"; text: \"3/10\"; enabled: true; width: 200; Accessible.role: Accessible.Button; "
+            "Accessible.name: label }") << botao
+                                               << u"Lido"_s << false << false << u"3/10"_s << false << false;
+        QTest::newRow("plain drop-down") << QByteArray(
+            "ComboBox { model: [\"Entrega\", \"Retirada Vazio\"]; currentIndex: 1; Accessible.name: \"Tipo\" }")
+                                         << int(QAccessible::ComboBox) << u"Tipo"_s << false << false
+                                         << u"Retirada Vazio"_s << false << false;
+        QTest::newRow("busy button") << QByteArray(
+            "RaisedButton { text: \"Entrar\"; BusyIndicator { running: true; anchors.centerIn: parent } }")
+                                     << botao << u"Entrar"_s << false << false << QString() << true << false;
+        QTest::newRow("held drop-down") << QByteArray(
+            "FocusScope { readonly property bool retido: true; Accessible.role: Accessible.ComboBox; "
+            "Accessible.name: \"Lote\" }")
+                                        << int(QAccessible::ComboBox) << u"Lote"_s << false << false << QString()
+                                        << false << true;
+    }
+
+    void controlsReadAsTheyShow()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(int, papel);
+        QFETCH(QString, nome);
+        QFETCH(bool, marcavel);
+        QFETCH(bool, marcado);
+        QFETCH(QString, mostrado);
+        QFETCH(bool, ocupado);
+        QFETCH(bool, desligado);
+        const auto desligar = qScopeGuard([] { QAccessible::setActive(false); });
+        for (const bool ouvindoAntes : {false, true}) {
+            QAccessible::setActive(ouvindoAntes);
+            std::unique_ptr<QQuickItem> controle(load(qml + "\n"));
+            QVERIFY(controle);
+            QAccessible::setActive(true);
+            QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(controle.get());
+            QVERIFY(acessivel);
+            QCOMPARE(int(acessivel->role()), papel);
+            QCOMPARE(acessivel->text(QAccessible::Name), nome);
+            const QAccessible::State estado = acessivel->state();
+            QCOMPARE(bool(estado.checkable), marcavel);
+            QCOMPARE(bool(estado.checked), marcado);
+            QCOMPARE(bool(estado.busy), ocupado);
+            QCOMPARE(bool(estado.disabled), desligado);
+            if (!mostrado.isEmpty()) {
+                QVERIFY2(acessivel->text(QAccessible::Value).contains(mostrado)
+                             || acessivel->text(QAccessible::Description).contains(mostrado),
+                         qPrintable(acessivel->text(QAccessible::Value) + u" / "_s
+                                    + acessivel->text(QAccessible::Description)));
+            }
+            if (marcavel) {
+                // Ticked or unticked, it says so at once, and can be toggled.
+                const bool antes = marcado;
+                QAccessibleActionInterface *acoes = acessivel->actionInterface();
+                QVERIFY(acoes && acoes->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+                controle->setProperty("checked", !antes);
+                QCOMPARE(bool(acessivel->state().checked), !antes);
+            }
+        }
+    }
+
     // A password field is named by its label, says it is one, and never gives away what was typed in it while
     // hidden, whenever assistive technology starts listening; shown with the eye, it reads as shown on screen.
     void aPasswordFieldIsNamedAndMasked()
@@ -650,6 +766,7 @@ private Q_SLOTS:
             QCOMPARE(texto->characterCount(), 7);
             int inicio = 0;
             int fim = 0;
+            QVERIFY(!acessivel->text(QAccessible::Description).contains(u"seg"_s));
             for (const QString &lido : {acessivel->text(QAccessible::Value), texto->text(0, texto->characterCount()),
                                         texto->textAtOffset(2, QAccessible::LineBoundary, &inicio, &fim)}) {
                 QVERIFY2(!lido.contains(u"seg"_s), qPrintable(lido));

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """The program as a screen reader reads it: started on a virtual display with a session bus and the
 accessibility bus, logged into the sandbox, and walked from the application down through AT-SPI, the way
-assistive technology walks it (children, index in parent, hit-testing), not item by item.
+assistive technology walks it (children, index in parent, hit-testing), not item by item. Every route the
+menu offers is opened and read: a control that acts has a name, one that is checkable says so with its role
+and whether it is checked. One route is driven by the keyboard alone, from the menu to its answer.
 
     arvore_acessivel.py PROGRAM SANDBOX DATA_FOLDER
 
@@ -77,7 +79,10 @@ def principal(argv):
                 raise Falha("the virtual display stopped at start")
             numero += pedaco
         os.close(leitura)
-        ambiente = dict(os.environ, DISPLAY=":" + numero.decode().strip())
+        # The session's buses under this run's folder: a twin run at the same time keeps its own.
+        execucao = os.path.join(pasta, "execucao")
+        os.makedirs(execucao, mode=0o700)
+        ambiente = dict(os.environ, DISPLAY=":" + numero.decode().strip(), XDG_RUNTIME_DIR=execucao)
         # The session bus, and the accessibility bus it starts on demand, end with this run.
         dentro = subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--dentro",
                                  pasta] + argv, env=ambiente, timeout=PRAZO * 8)
@@ -204,6 +209,9 @@ class Leitor:
     def um(self, papel, nome):
         return esperar(lambda: (self.achar(papel, nome) or [None])[0], "%s %r in the tree" % (papel, nome))
 
+    def estados(self, no):
+        return " ".join(sorted(self.at.stateToString(e) for e in no.getState().getStates()))
+
     def estado(self, no, estado):
         return no.getState().contains(estado)
 
@@ -241,6 +249,42 @@ class Leitor:
             return achado
         return esperar(no_centro, "hit-testing at the centre of %s reaching it" % nome)
 
+    def mostrados(self):
+        """The elements that show now, each with its role, name, description and states, reached from the
+        application down as `elementos` reaches them; what does not show is not walked into (a page under
+        the one on top)."""
+        app = self.aplicacao()
+        if app is None:
+            return []
+        vistos = []
+        pilha = [(app, None, -1)]
+        while pilha:
+            no, pai, indice = pilha.pop()
+            try:
+                estados = no.getState()
+                if pai is not None:
+                    if not estados.contains(self.at.STATE_SHOWING):
+                        continue
+                    if no.getIndexInParent() != indice:
+                        raise Falha("%s is child %d of %s but says it is child %d"
+                                    % (self.descrever(no), indice, self.descrever(pai), no.getIndexInParent()))
+                    vistos.append((no, self.papel(no), no.name or "", no.description or "", estados))
+                filhos = [(i, no.getChildAtIndex(i)) for i in range(no.childCount)]
+            except self.sumiu:
+                continue
+            if len(vistos) > 5000:
+                raise Falha("the tree does not end")
+            for i, filho in filhos:
+                if filho is not None:
+                    pilha.append((filho, no, i))
+        return vistos
+
+    def focado(self, no):
+        try:
+            return no.getState().contains(self.at.STATE_FOCUSED)
+        except self.sumiu:
+            return False
+
     def digitar(self, texto):
         for letra in texto:
             self.at.Registry.generateKeyboardEvent(0, letra, self.at.KEY_STRING)
@@ -250,6 +294,17 @@ class Leitor:
 
 
 RETURN = 0xFF0D
+TAB = 0xFF09
+DOWN = 0xFF54
+SPACE = 0x20
+
+# What acts when pressed or picked, and what of it is checkable, as AT-SPI names their roles.
+# (Qt Quick's pages read as page tabs, the program has no tab bar: page tabs are left out.)
+ACIONAVEIS = {"push button", "toggle button", "check box", "radio button", "combo box", "list item", "menu item",
+              "check menu item", "radio menu item", "switch"}
+MARCAVEIS = {"toggle button", "check box", "radio button", "check menu item", "radio menu item", "switch"}
+# The menu's buttons that are not routes.
+FORA_DAS_ROTAS = {"Perfil", "Consultar unit", "Sair", "Informações do Dispositivo"}
 
 
 def verificar(condicao, mensagem):
@@ -298,9 +353,9 @@ def percorrer(leitor):
     time.sleep(0.15)
     leitor.tecla(RETURN)
 
-    # The menu: its cards are buttons, named by their screens.
+    # The menu: its cards are buttons, named by their screens; the plain one of a name has no description.
     movimentacao = esperar(lambda: [no for no in leitor.achar("push button", "Movimentação")
-                                    if no.description == "tela-movimentacao"], "the card Movimentação")[0]
+                                    if not no.description], "the card Movimentação")[0]
     leitor.um("push button", "Recebimento")
     leitor.um("push button", "Sair")
 
@@ -312,6 +367,172 @@ def percorrer(leitor):
               "Limpar produto is greyed but reads as enabled")
     leitor.um("combo box", "Bloco Destino")
     leitor.alcancar(limpar, "push button", "Limpar produto")
+    ate_o_menu(leitor)
+
+    caixa_de_selecao(leitor)
+    so_teclado(leitor)
+    percorrer_rotas(leitor)
+
+
+def faltas_do_que_mostra(leitor, onde, vistos=None):
+    """What a screen reader would miss on what shows now (or in the walk `vistos`): a control that acts with
+    no name, a checked one not read as a check box, radio button or switch."""
+    at = leitor.at
+    faltas = []
+    for no, papel, nome, descricao, estados in (leitor.mostrados() if vistos is None else vistos):
+        quem = "%s: %s %r" % (onde, papel, nome)
+        if papel in ACIONAVEIS and not nome.strip():
+            faltas.append(quem + " has no name" + (" (description %r)" % descricao if descricao else ""))
+        # Qt 6.4's bridge says "checkable" by the role alone: what is checked reads as one that can be.
+        if estados.contains(at.STATE_CHECKED) and papel not in MARCAVEIS:
+            faltas.append(quem + " is checked but not read as a check box, radio button or switch")
+    return faltas
+
+
+def ate_o_menu(leitor, vistos=None):
+    """Back to the menu from wherever a route left the window: the back arrow, and "Sim" or "OK" to what
+    is asked on the way, each pressed once and seen to go before the next, until the menu's cards show;
+    the menu's walk. `vistos`: a walk of the window just made."""
+    ultimo = [vistos]
+
+    def proximo():
+        vistos = ultimo[0] if ultimo[0] is not None else leitor.mostrados()
+        ultimo[0] = None
+        achados = {}
+        for no, papel, nome, _, _ in vistos:
+            if papel == "push button" and nome in ("Sair", "Sim", "OK", "Voltar"):
+                achados.setdefault(nome, no)
+        achados["*"] = vistos
+        return achados
+    fim = time.monotonic() + PRAZO
+    while True:
+        achados = esperar(lambda: [proximo()], "a walk of the window")[0]
+        if "Sair" in achados:
+            return achados["*"]
+        alvo = next((nome for nome in ("Sim", "OK", "Voltar") if nome in achados), None)
+        if alvo is not None:
+            try:
+                leitor.acionar(achados[alvo], "Press")
+                esperar(lambda: alvo not in proximo() or "Sair" in proximo(), alvo + " pressed and gone")
+            except leitor.sumiu:
+                pass
+        if time.monotonic() > fim:
+            raise Falha("not back at the menu within %.0f s" % PRAZO)
+        time.sleep(0.05)
+
+
+def cartoes(leitor):
+    """The menu's route cards, in their order: (name, description) of each."""
+    def ler():
+        achados = [(nome, descricao) for _, papel, nome, descricao, _ in leitor.mostrados()
+                   if papel == "push button" and nome not in FORA_DAS_ROTAS]
+        return achados if len(achados) > 1 else None
+    return esperar(ler, "the menu's cards")
+
+
+def abrir_pelo_menu(leitor, nome, descricao, vistos=None):
+    """The route of the card named so, pressed as assistive technology presses it; the walk of what shows
+    once its page is in: the menu's cards gone and a control of the page that acts shown. `vistos`: a walk of
+    the menu just made."""
+    def achar(vistos):
+        for no, papel, n, d, _ in vistos:
+            if papel == "push button" and n == nome and d == descricao:
+                return no
+        return None
+    card = (vistos is not None and achar(vistos)) or esperar(lambda: achar(leitor.mostrados()),
+                                                            "the card %s (%s)" % (nome, descricao))
+    leitor.acionar(card, "Press")
+
+    def aberta():
+        vistos = leitor.mostrados()
+        if any(p == "push button" and n == "Sair" for _, p, n, _, _ in vistos):
+            return None
+        return vistos if any(p in ACIONAVEIS for _, p, _, _, _ in vistos) else None
+    return esperar(aberta, "the route %s open" % nome)
+
+
+def percorrer_rotas(leitor):
+    """Every route of the menu, opened from it and read as it first shows; the faults of all of them at once."""
+    faltas = faltas_do_que_mostra(leitor, "menu")
+    lista = cartoes(leitor)
+    # Cards of one name tell themselves apart.
+    por_nome = {}
+    for nome, descricao in lista:
+        por_nome.setdefault(nome, []).append(descricao)
+    for nome, descricoes in por_nome.items():
+        if len(set(descricoes)) != len(descricoes):
+            faltas.append("menu: the cards %r are not told apart: %r" % (nome, descricoes))
+    menu = None
+    inicio = time.monotonic()
+    for nome, descricao in lista:
+        pagina = abrir_pelo_menu(leitor, nome, descricao, menu)
+        onde = nome + (" (%s)" % descricao if descricao else "")
+        faltas += faltas_do_que_mostra(leitor, onde, pagina)
+        menu = ate_o_menu(leitor, pagina)
+    print("read %d routes in %.1f s" % (len(lista), time.monotonic() - inicio), flush=True)
+    verificar(not faltas, "\n".join(faltas))
+    return lista
+
+
+def caixa_de_selecao(leitor):
+    """The damage screen's "Mudar Posição": a check box that says whether it is checked, and toggles."""
+    at = leitor.at
+    abrir_pelo_menu(leitor, "Avaria", "")
+    caixa = leitor.um("check box", "Mudar Posição")
+    verificar(not leitor.estado(caixa, at.STATE_CHECKED),
+              "Mudar Posição does not read as an unchecked check box: %s" % leitor.estados(caixa))
+    leitor.acionar(caixa, "Toggle")
+    esperar(lambda: leitor.estado(caixa, at.STATE_CHECKED), "Mudar Posição read as checked")
+    ate_o_menu(leitor)
+
+
+def foco(leitor):
+    """What has the keyboard now, as a screen reader tells it: role, name and description of each element
+    that says it is focused (the scopes around the focused control say so too)."""
+    return tuple(sorted((papel, nome, descricao) for _, papel, nome, descricao, estados in leitor.mostrados()
+                        if estados.contains(leitor.at.STATE_FOCUSED)))
+
+
+def tab_ate(leitor, no, descricao, vezes=80):
+    """Tab until `no` has the keyboard, each Tab seen to move it before the next."""
+    for _ in range(vezes):
+        if leitor.focado(no):
+            return
+        antes = foco(leitor)
+        if os.environ.get("ARVORE_DEBUG"):
+            print("foco:", antes, flush=True)
+        leitor.tecla(TAB)
+        esperar(lambda: leitor.focado(no) or foco(leitor) != antes, "Tab moving the keyboard on the way to " + descricao)
+    raise Falha("Tab never reaches " + descricao)
+
+
+def so_teclado(leitor):
+    """The keyboard alone: Tab to the card of the mass movement, Enter opens it; a code read into its unit
+    field, its batch chosen from the list, CONFIRMAR pressed, and its answer read."""
+    at = leitor.at
+    tab_ate(leitor, leitor.um("push button", "Movimentação em Massa"), "the card Movimentação em Massa")
+    leitor.tecla(RETURN)
+    unit = leitor.um("text", "Unit")
+    tab_ate(leitor, unit, "the unit field")
+    leitor.digitar("sbx0000501")
+    leitor.tecla(RETURN)
+    leitor.um("list item", "Remover SBX0000501")
+    lote = leitor.um("combo box", "Lote")
+    esperar(lambda: leitor.estado(lote, at.STATE_ENABLED), "Lote enabled")
+    tab_ate(leitor, lote, "Lote")
+    leitor.tecla(RETURN)
+    leitor.um("list item", "Lote A-01 Bobinas")
+    # Down from the search box to the first entry, Enter chooses it.
+    leitor.tecla(DOWN)
+    leitor.tecla(RETURN)
+    esperar(lambda: "Lote A-01 Bobinas" in (lote.description or ""), "Lote reading its chosen batch")
+    confirmar = leitor.um("push button", "CONFIRMAR")
+    tab_ate(leitor, confirmar, "CONFIRMAR")
+    # Space presses the button that has the keyboard.
+    leitor.tecla(SPACE)
+    esperar(lambda: any("movimentadas com sucesso" in (n + " " + d) for _, _, n, d, _ in leitor.mostrados()),
+            "the answer read")
+    ate_o_menu(leitor)
 
 
 def dentro(pasta, programa, sandbox, dados):

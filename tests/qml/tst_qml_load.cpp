@@ -1,6 +1,7 @@
 // Loads every QML file of the application's module offscreen, as the program would, and fails on any
 // error or warning, or on a control that a screen reader would announce without a meaningful name. New
 // screens and components join by being in the module.
+#include "components/controle_acessivel.h"
 #include "components/qml_ui_port.h"
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
@@ -18,6 +19,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,6 +120,28 @@ QString descrever(QQuickItem *item)
     return texto;
 }
 
+// The texts a control draws, as the clerk reads them on it: its visible texts, not those marked as not
+// announced (icon glyphs, a chip's parts), nor those of a control or popup within it, which reads its own.
+void textosMostrados(QQuickItem *item, QStringList &textos)
+{
+    const QList<QQuickItem *> filhos = item->childItems();
+    for (QQuickItem *filho : filhos) {
+        if (!filho->isVisible() || qFuzzyIsNull(filho->opacity()))
+            continue;
+        QObject *anexo = ControleAcessivel::anexo(filho);
+        if (anexo && anexo->property("ignored").toBool())
+            continue;
+        if (dynamic_cast<ControleAcessivel *>(QAccessible::queryAccessibleInterface(filho)))
+            continue;
+        if (filho->inherits("QQuickText")) {
+            const QString texto = filho->property("text").toString().simplified();
+            if (!texto.isEmpty())
+                textos << texto;
+        }
+        textosMostrados(filho, textos);
+    }
+}
+
 } // namespace
 
 class TestQmlLoad : public QObject
@@ -207,6 +231,38 @@ private Q_SLOTS:
                 faltas << descrever(item) + u": no name"_s;
             else if (nomesDoOlho.contains(nome) && !dentroDeSenha(item))
                 faltas << descrever(item) + u": named \""_s + nome + u"\" away from a password"_s;
+        }
+        faltas.sort();
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
+    }
+
+    // What a control shows (its caption, a count, a chosen value, a subtitle, a chip) is read with it: each
+    // text it draws is in its name, value or description, as a screen reader reads the control as one element.
+    void controlsReadWhatTheyShow_data() { loadsWithoutWarnings_data(); }
+
+    void controlsReadWhatTheyShow()
+    {
+        QFETCH(QString, url);
+        QAccessible::setActive(true);
+        const auto desligar = qScopeGuard([] { QAccessible::setActive(false); });
+        QQmlComponent component(m_engine.get(), QUrl(url));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QSet<QQuickItem *> itens;
+        coletarItens(object.get(), itens);
+        QStringList faltas;
+        for (QQuickItem *item : std::as_const(itens)) {
+            auto *acessivel = dynamic_cast<ControleAcessivel *>(QAccessible::queryAccessibleInterface(item));
+            if (!acessivel || !item->isVisible())
+                continue;
+            const QString lido = acessivel->text(QAccessible::Name) + u'\n' + acessivel->text(QAccessible::Value)
+                + u'\n' + acessivel->text(QAccessible::Description);
+            QStringList textos;
+            textosMostrados(item, textos);
+            for (const QString &texto : std::as_const(textos)) {
+                if (!lido.simplified().contains(texto, Qt::CaseInsensitive))
+                    faltas << descrever(item) + u": shows \""_s + texto + u"\", reads \""_s + lido.simplified() + u'"';
+            }
         }
         faltas.sort();
         QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));

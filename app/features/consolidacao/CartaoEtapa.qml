@@ -34,6 +34,10 @@ Pane {
             objectName: "etapa" + cartao.numero
             Layout.fillWidth: true
             Accessible.name: cartao.titulo
+            // The number in its circle and what the circle's colour and lock say.
+            Accessible.description: L.t("Etapa ", "Etapa ", "Step ") + cartao.numero
+                                    + (cartao.bloqueada ? L.t(", bloqueada", ", bloqueada", ", locked")
+                                       : cartao.concluida ? L.t(", concluída", ", concluida", ", done") : "")
             onClicked: cartao.tocado()
             contentItem: RowLayout {
                 spacing: 12

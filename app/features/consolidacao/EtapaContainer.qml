@@ -129,6 +129,13 @@ ColumnLayout {
         width: parent ? parent.width : 0
         implicitHeight: linha.implicitHeight + 16
         radius: 4
+        // An entry of the list, as the list's own entries read: off while it cannot be chosen.
+        enabled: habilitado
+        Accessible.role: Accessible.ListItem
+        Accessible.name: titulo
+        Accessible.description: subtitulo
+        Accessible.selected: selecionado
+        Accessible.focusable: true
         color: selecionado ? AppTheme.lighten(AppTheme.color, 45) : "transparent"
         border.width: selecionado ? 2 : 1
         border.color: selecionado ? AppTheme.color : icone.color

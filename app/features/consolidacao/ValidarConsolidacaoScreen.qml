@@ -89,15 +89,12 @@ TelaFeature {
         }
 
         // Photos may be taken before a container is chosen.
-        ItemDelegate {
+        CartaoBotao {
             id: barraFotos
             objectName: "tirarFotos"
             Layout.fillWidth: true
             implicitHeight: 50
-            focusPolicy: Qt.NoFocus
             text: L.t("Tirar Fotos do Contêiner", "Tomar Fotos del Contenedor", "Take Container Photos")
-            Accessible.role: Accessible.Button
-            Accessible.name: text
             onClicked: folha.open()
             background: Rectangle { radius: 4; color: AppTheme.color }
             contentItem: RowLayout {

@@ -96,9 +96,12 @@ Rectangle {
                 Layout.fillWidth: true
                 highlighted: escolhido
                 text: modelData.lote
+                // One of the lots, as Qt knows a radio button: the lot chosen decides, never the tap.
+                checkable: true
+                autoExclusive: true
+                checked: escolhido
+                onToggled: checked = Qt.binding(() => linhaLote.escolhido)
                 onClicked: aviso.escolherLote(modelData.lote)
-                Accessible.role: Accessible.RadioButton
-                Accessible.checked: escolhido
                 Accessible.name: modelData.lote + ", " + modelData.detalhe
                 contentItem: RowLayout {
                     spacing: 12

@@ -15,9 +15,11 @@ CartaoBotao {
     property bool selecionado: false
 
     text: titulo
+    // Checkable as Qt knows it, so that it reads chosen from the start; the screen's mode decides, never the tap.
+    checkable: true
+    checked: selecionado
+    onToggled: checked = Qt.binding(() => cartao.selecionado)
     Accessible.description: descricao
-    Accessible.checkable: true
-    Accessible.checked: selecionado
 
     background: Rectangle {
         radius: 12

@@ -17,6 +17,9 @@ ItemDelegate {
     highlighted: selecionado
     focusPolicy: Qt.NoFocus
     Accessible.name: titulo
+    // Its chip, which decides the loading mode, is read with it.
+    Accessible.description: chip.anuncio
+    Accessible.selected: selecionado
 
     contentItem: RowLayout {
         spacing: 12
@@ -30,6 +33,7 @@ ItemDelegate {
         }
 
         ChipSubVao {
+            id: chip
             objectName: "chipSubVao"
             icone: item.ocupado ? "lock" : "check_circle"
             texto: item.ocupado ? item.remessa : L.t("Livre", "Libre", "Free")

@@ -71,7 +71,7 @@ TelaFeature {
         }
 
         // The container photos: loaded on a tap, then shown in the sheet; sent when it closes.
-        ItemDelegate {
+        CartaoBotao {
             id: botaoFotos
             objectName: "fotosContainer"
             readonly property bool ocupado: screen.model.fotos.operacoesFotos > 0 || screen.model.confirmacao.enviando
@@ -80,10 +80,7 @@ TelaFeature {
             Layout.preferredWidth: Math.max(screen.width * 0.4, implicitContentWidth + 24)
             Layout.preferredHeight: Math.max(screen.height * 0.07, 44)
             enabled: screen.model.fotos.podeAbrirFotos
-            focusPolicy: Qt.NoFocus
             text: L.t("Fotos Container", "Fotos del Contenedor", "Container Photos")
-            Accessible.role: Accessible.Button
-            Accessible.name: text
             onClicked: screen.model.fotos.abrirFotos()
             background: Rectangle {
                 radius: 5
@@ -128,17 +125,14 @@ TelaFeature {
             spacing: 12
 
             // A tap lists the codes read into the container.
-            ItemDelegate {
+            CartaoBotao {
                 id: contador
                 objectName: "contador"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                focusPolicy: Qt.NoFocus
                 text: L.t("Qtde Rec", "Cant Rec", "Rec Qty") + ": " + screen.model.leitura.units.length + "/"
                       + screen.model.leitura.limiteUnitsLabel
                 onClicked: unitsDialog.open()
-                Accessible.role: Accessible.Button
-                Accessible.name: text
                 background: Rectangle {
                     radius: 5
                     color: "transparent"

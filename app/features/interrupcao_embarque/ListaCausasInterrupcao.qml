@@ -82,14 +82,20 @@ ColumnLayout {
             }
 
             ItemDelegate {
+                id: causa
                 objectName: "causa"
                 anchors.fill: parent
                 visible: !linha.cabecalho
                 leftPadding: 20
                 text: linha.texto
                 highlighted: linha.selecionada
+                // Tab reaches each cause and Enter or Space chooses it; a tap leaves the keyboard where it was.
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: causa.clicked()
+                Keys.onEnterPressed: causa.clicked()
                 onClicked: lista.causaEscolhida(linha.index)
                 Accessible.name: text
+                Accessible.selected: linha.selecionada
             }
         }
     }

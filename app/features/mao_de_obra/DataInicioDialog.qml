@@ -51,6 +51,11 @@ FocoNaTelaDialog {
         return lido < 0 ? caixa.value : lido
     }
 
+    // Up and Down step from the number a field shows, typed or not: what was typed becomes its value first.
+    function tomarDigitado(caixa) {
+        caixa.value = valorDigitado(caixa, (caixa.contentItem as TextInput).text)
+    }
+
     // The date the three fields show, "yyyy-MM-dd", or "" while one of them shows no number of its range
     // (the day within the month and year shown).
     readonly property string escolhida: {
@@ -92,6 +97,8 @@ FocoNaTelaDialog {
                 value: dialog.inicial.getDate()
                 editable: true
                 valueFromText: (texto, locale) => dialog.valorDigitado(dia, texto)
+                Keys.onUpPressed: event => { dialog.tomarDigitado(dia); event.accepted = false }
+                Keys.onDownPressed: event => { dialog.tomarDigitado(dia); event.accepted = false }
                 Accessible.name: L.t("Dia", "Día", "Day")
             }
         }
@@ -109,6 +116,8 @@ FocoNaTelaDialog {
                 value: dialog.inicial.getMonth() + 1
                 editable: true
                 valueFromText: (texto, locale) => dialog.valorDigitado(mes, texto)
+                Keys.onUpPressed: event => { dialog.tomarDigitado(mes); event.accepted = false }
+                Keys.onDownPressed: event => { dialog.tomarDigitado(mes); event.accepted = false }
                 Accessible.name: L.t("Mês", "Mes", "Month")
             }
         }
@@ -127,6 +136,8 @@ FocoNaTelaDialog {
                 editable: true
                 textFromValue: (valor, locale) => "" + valor
                 valueFromText: (texto, locale) => dialog.valorDigitado(ano, texto)
+                Keys.onUpPressed: event => { dialog.tomarDigitado(ano); event.accepted = false }
+                Keys.onDownPressed: event => { dialog.tomarDigitado(ano); event.accepted = false }
                 Accessible.name: L.t("Ano", "Año", "Year")
             }
         }

@@ -6,8 +6,9 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
 
-// The start time of a worker request, in 24 hours: two wheels, light and in the flavor colour. OK answers
-// "HH:mm"; any other way out answers nothing and the field keeps its time.
+// The start time of a worker request, in 24 hours: two wheels, light and in the flavor colour, each reached
+// by Tab and turned by Up and Down. OK answers "HH:mm"; any other way out answers nothing and the field keeps
+// its time.
 FocoNaTelaDialog {
     id: dialog
 
@@ -43,6 +44,16 @@ FocoNaTelaDialog {
             visibleItemCount: 3
             delegate: entradaRoda
             objectName: "horas"
+            // Tab reaches the wheel and Up and Down turn it, as the shared time picker's wheels.
+            focusPolicy: Qt.StrongFocus
+            background: Rectangle {
+                color: "transparent"
+                radius: 8
+                border.width: horas.visualFocus ? 2 : 0
+                border.color: AppTheme.color
+            }
+            Accessible.role: Accessible.SpinBox
+            Accessible.description: dialog.doisDigitos(currentIndex)
             model: 24
             currentIndex: dialog.hora
             Accessible.name: L.t("Horas", "Horas", "Hours")
@@ -60,6 +71,16 @@ FocoNaTelaDialog {
             visibleItemCount: 3
             delegate: entradaRoda
             objectName: "minutos"
+            // Tab reaches the wheel and Up and Down turn it, as the shared time picker's wheels.
+            focusPolicy: Qt.StrongFocus
+            background: Rectangle {
+                color: "transparent"
+                radius: 8
+                border.width: minutos.visualFocus ? 2 : 0
+                border.color: AppTheme.color
+            }
+            Accessible.role: Accessible.SpinBox
+            Accessible.description: dialog.doisDigitos(currentIndex)
             model: 60
             currentIndex: dialog.minuto
             Accessible.name: L.t("Minutos", "Minutos", "Minutes")

@@ -92,14 +92,15 @@ FlavorBanner {
                         required property string code
                         required property string routeName
                         required property string routeIcon
+                        required property string routeDescription
 
                         width: cards.cardWidth
                         height: cards.cardHeight
                         objectName: code
                         text: routeName
                         iconName: routeIcon
-                        // Several routes share a name ("Embarque"): the code tells their cards apart.
-                        Accessible.description: code
+                        // Several routes share a name ("Movimentação"): what tells their cards apart.
+                        Accessible.description: routeDescription
                         onClicked: menu.model.abrir(index)
                     }
                 }

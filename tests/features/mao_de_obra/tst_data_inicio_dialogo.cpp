@@ -116,7 +116,8 @@ private Q_SLOTS:
     // field that shows no number of its range (an empty field, year 0, 31 February) leaves OK off.
     void okTakesWhatTheFieldsShow_data()
     {
-        QTest::addColumn<QStringList>("digitados"); // "field=text", typed in this order
+        // "field=text", typed in this order; a last "+" or "-" is the Up or Down arrow pressed after it.
+        QTest::addColumn<QStringList>("digitados");
         QTest::addColumn<QString>("esperada"); // empty: OK is off and nothing is answered
 
         QTest::newRow("the day, OK at once") << QStringList{u"dia=5"_s} << u"2026-02-05"_s;
@@ -125,6 +126,10 @@ private Q_SLOTS:
         QTest::newRow("31 February") << QStringList{u"mes=1"_s, u"dia=31"_s, u"mes=2"_s} << QString();
         QTest::newRow("year 0") << QStringList{u"ano=0"_s} << QString();
         QTest::newRow("an empty month") << QStringList{u"mes="_s} << QString();
+        // The arrows act on the number typed, not on the one before it.
+        QTest::newRow("the day typed, then Up") << QStringList{u"dia=4+"_s} << u"2026-02-05"_s;
+        QTest::newRow("the year typed, then Down") << QStringList{u"ano=2030-"_s} << u"2029-02-07"_s;
+        QTest::newRow("the month typed, then Up") << QStringList{u"mes=10+"_s} << u"2026-11-07"_s;
     }
 
     void okTakesWhatTheFieldsShow()
@@ -152,8 +157,14 @@ private Q_SLOTS:
             QTRY_VERIFY(numero->hasActiveFocus());
             QTest::keyClick(janela, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(janela, Qt::Key_Delete);
-            digitar(janela, digitado.section(u'=', 1));
-            QCOMPARE(numero->property("text").toString(), digitado.section(u'=', 1));
+            QString texto = digitado.section(u'=', 1);
+            const QChar seta = texto.endsWith(u'+') || texto.endsWith(u'-') ? texto.back() : QChar();
+            if (!seta.isNull())
+                texto.chop(1);
+            digitar(janela, texto);
+            QCOMPARE(numero->property("text").toString(), texto);
+            if (!seta.isNull())
+                QTest::keyClick(janela, seta == u'+' ? Qt::Key_Up : Qt::Key_Down);
         }
         QPointer<QQuickItem> ok = acharPorNome(janela->contentItem(), u"okData"_s);
         QVERIFY(ok);
