@@ -28,11 +28,9 @@ constexpr int duracaoFalhaMs = 5000;
 void ConclusaoDaOperacao::iniciar(Api &api, UiPort *ui, Nome operacao, QList<Passo> passos, Marca marca)
 {
     // The mark goes with the function, which the run holds to its end.
-    lancarEmSegundoPlano(
-        &api, u"completion of an operation"_s,
-        [api = &api, ui, operacao = std::move(operacao), passos = std::move(passos), marca = std::move(marca)] {
-            return executar(api, ui, operacao, passos);
-        });
+    lancarEmSegundoPlano(&api, u"completion of an operation"_s,
+                         [api = &api, ui, operacao = std::move(operacao), passos = std::move(passos),
+                          marca = std::move(marca)] { return executar(api, ui, operacao, passos); });
 }
 
 QCoro::Task<> ConclusaoDaOperacao::executar(Api *api, UiPort *ui, Nome operacao, QList<Passo> passos)
@@ -71,8 +69,7 @@ QCoro::Task<> ConclusaoDaOperacao::executar(Api *api, UiPort *ui, Nome operacao,
     }
 }
 
-QCoro::Task<> ConclusaoDaOperacao::escrever(Api &api, UiPort *ui, Nome operacao, Registros registros,
-                                            Escrita escrita)
+QCoro::Task<> ConclusaoDaOperacao::escrever(Api &api, UiPort *ui, Nome operacao, Registros registros, Escrita escrita)
 {
     // Its own frame: whatever becomes of the caller's, the answer reaches the steps, and they start before the
     // caller goes on, so nothing the caller makes of the answer can keep them back. What was out on the same

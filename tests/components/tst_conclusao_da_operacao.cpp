@@ -249,8 +249,8 @@ private Q_SLOTS:
                 *visto << nome + u": "_s + *resposta;
         };
         auto primeira = chamar(dono.get(),
-                               ConclusaoDaOperacao::escrever<QString>(api, &m_amb->ui, nome, {OperacoesEmCurso::remessa(1)},
-                                                                      escrita(1), passo(2)),
+                               ConclusaoDaOperacao::escrever<QString>(
+                                   api, &m_amb->ui, nome, {OperacoesEmCurso::remessa(1)}, escrita(1), passo(2)),
                                visto, u"first"_s);
         QTRY_COMPARE(escritas(), QStringList{QString::fromLatin1(primeiro)});
         QCOMPARE(emCurso.quantidade(), 1);
@@ -259,8 +259,8 @@ private Q_SLOTS:
 
         auto outroDono = std::make_unique<QObject>();
         auto segunda = chamar(outroDono.get(),
-                              ConclusaoDaOperacao::escrever<QString>(api, &m_amb->ui, nome, {OperacoesEmCurso::remessa(1)},
-                                                                     escrita(3), nenhum),
+                              ConclusaoDaOperacao::escrever<QString>(
+                                  api, &m_amb->ui, nome, {OperacoesEmCurso::remessa(1)}, escrita(3), nenhum),
                               visto, u"second"_s);
         bool esperou = false;
         bool fim = false;
@@ -272,8 +272,9 @@ private Q_SLOTS:
         QVERIFY(!fim);
 
         segura->release();
-        QTRY_COMPARE(escritas(), (QStringList{QString::fromLatin1(primeiro), QString::fromLatin1(segundo),
-                                              QString::fromLatin1(terceiro)}));
+        QTRY_COMPARE(
+            escritas(),
+            (QStringList{QString::fromLatin1(primeiro), QString::fromLatin1(segundo), QString::fromLatin1(terceiro)}));
         QTRY_VERIFY(fim);
         QVERIFY(esperou);
         QTRY_COMPARE(emCurso.quantidade(), 0);

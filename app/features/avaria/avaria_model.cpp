@@ -246,18 +246,18 @@ QCoro::Task<> AvariaModel::registrarAvaria()
     QList<OperacoesEmCurso::Registro> registros;
     for (const QString &codigo : enviadas)
         registros.append(OperacoesEmCurso::container(codigo));
-    co_await executarDesprendida([api = &m_api, ui = m_ui, tela = QPointer<QObject>(this), enviadas, montar,
-                                  registros]() -> QCoro::Task<> {
-        const auto emCurso = co_await OperacoesEmCurso::doCliente(*api).aVez(registros, u"damage reports"_s);
-        QList<ConclusaoDaOperacao::Falha> falhas;
-        for (const QString &codigo : enviadas) {
-            const QString resposta = co_await enviarSemTela(api, ui, tela, montar(codigo));
-            if (resposta != u"OK" && !tela)
-                falhas.append({codigo.trimmed(), resposta});
-        }
-        ConclusaoDaOperacao::avisarFalhas(
-            ui, tr3(u"o registro de avaria"_s, u"el registro de avería"_s, u"the damage report"_s), falhas);
-    });
+    co_await executarDesprendida(
+        [api = &m_api, ui = m_ui, tela = QPointer<QObject>(this), enviadas, montar, registros]() -> QCoro::Task<> {
+            const auto emCurso = co_await OperacoesEmCurso::doCliente(*api).aVez(registros, u"damage reports"_s);
+            QList<ConclusaoDaOperacao::Falha> falhas;
+            for (const QString &codigo : enviadas) {
+                const QString resposta = co_await enviarSemTela(api, ui, tela, montar(codigo));
+                if (resposta != u"OK" && !tela)
+                    falhas.append({codigo.trimmed(), resposta});
+            }
+            ConclusaoDaOperacao::avisarFalhas(
+                ui, tr3(u"o registro de avaria"_s, u"el registro de avería"_s, u"the damage report"_s), falhas);
+        });
     if (!tela)
         co_return;
     disconnect(acompanhar);

@@ -96,17 +96,14 @@ QCoro::Task<bool> ControleGateModel::eventoRodoviario(qint64 gateInOut, QString 
 QCoro::Task<> ControleGateModel::registrarPorNota(bool entrada)
 {
     const GuardaResposta guarda(this, &m_escolha);
-    // A run still out on the trip (a visit left meanwhile) gates invoices: it ends first, and the invoices are
-    // read again after it, so that those it let through are not gated twice.
-    while (co_await OperacoesEmCurso::doCliente(m_api).aguardar(OperacoesEmCurso::viagem(m_viagem.id))) {
-        if (!guarda)
-            co_return;
+    // A run still out on the trip (a visit left) ends first; the invoices read again, none is gated twice.
+    while (co_await OperacoesEmCurso::doCliente(m_api).aguardar(OperacoesEmCurso::viagem(m_viagem.id)) && guarda) {
         Carregado<QList<Nfxml>> lidas = co_await m_api.viagem().nfxmlGetByViagem(m_viagem.id);
-        if (!guarda)
-            co_return;
         exigirCarga(lidas, "the trip's invoices");
         m_nfs = std::move(lidas);
     }
+    if (!guarda)
+        co_return;
     const QList<Nfxml> nfs = m_nfs;
     // Shared with the run, which goes on to the last invoice whatever becomes of the screen.
     auto feitas = std::make_shared<QSet<qint64>>(entrada ? m_notasComEntrada : m_notasComSaida);

@@ -5,8 +5,8 @@
 #include "components/conclusao_da_operacao.h"
 #include "components/operacoes_em_curso.h"
 #include "components/ui_port.h"
-#include "localization/tr3.h"
 #include "gate_regras.h"
+#include "localization/tr3.h"
 #include "utils/acao_tela.h"
 
 using namespace Qt::StringLiterals;
@@ -40,8 +40,9 @@ QCoro::Task<> registrarPorNota(Api *api, UiPort *ui, QPointer<QObject> tela, std
             else
                 falhas.append({nf.placaValida(), resposta});
         }
-        ConclusaoDaOperacao::avisarFalhas(ui, entrada ? tr3(u"o gate in"_s, u"el gate in"_s, u"the gate in"_s)
-                                                      : tr3(u"o gate out"_s, u"el gate out"_s, u"the gate out"_s),
+        ConclusaoDaOperacao::avisarFalhas(ui,
+                                          entrada ? tr3(u"o gate in"_s, u"el gate in"_s, u"the gate in"_s)
+                                                  : tr3(u"o gate out"_s, u"el gate out"_s, u"the gate out"_s),
                                           falhas);
     });
 }

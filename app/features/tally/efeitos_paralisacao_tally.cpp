@@ -87,8 +87,7 @@ void EfeitosParalisacaoTally::aposParalisacaoAutomatica(ParalisacaoTally *tela, 
                          [tela, resposta] { return mostrarParalisacaoAutomatica(tela, resposta); });
 }
 
-QCoro::Task<> EfeitosParalisacaoTally::mostrarParalisacaoAutomatica(ParalisacaoTally *tela,
-                                                                    RespostaHttp resposta)
+QCoro::Task<> EfeitosParalisacaoTally::mostrarParalisacaoAutomatica(ParalisacaoTally *tela, RespostaHttp resposta)
 {
     const EntregaAoDono entrega(tela, lcParalisacaoTally, u"stoppage while waiting to leave"_s);
     if (!co_await entrega(tela->adotarIniciada()))

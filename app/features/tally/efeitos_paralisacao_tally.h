@@ -87,8 +87,7 @@ private:
     static void aposProximoEncoste(ParalisacaoTally *tela);
     [[nodiscard]] static QCoro::Task<> fecharDepois(ParalisacaoTally *tela);
     static void aposParalisacaoAutomatica(ParalisacaoTally *tela, RespostaHttp resposta);
-    [[nodiscard]] static QCoro::Task<> mostrarParalisacaoAutomatica(ParalisacaoTally *tela,
-                                                                    RespostaHttp resposta);
+    [[nodiscard]] static QCoro::Task<> mostrarParalisacaoAutomatica(ParalisacaoTally *tela, RespostaHttp resposta);
 
     // The trip's berthings; a lookup that failed fails the step.
     [[nodiscard]] static QCoro::Task<QList<EncosteModel>> encostes(Api *api, qint64 idViagem);

@@ -233,8 +233,8 @@ QCoro::Task<> EncosteMultiencosteTela::enviar()
             co_return;
         corpo = this->corpo();
     }
-    const std::shared_ptr<OperacoesEmCurso::Marca> emCursoAte = emCurso.marcar(
-        {viagem}, m_editado ? u"berthing update"_s : u"berthing insert"_s);
+    const std::shared_ptr<OperacoesEmCurso::Marca> emCursoAte
+        = emCurso.marcar({viagem}, m_editado ? u"berthing update"_s : u"berthing insert"_s);
     const std::optional<QList<ViagemTallyModel>> viagens = co_await entrega(api.tally().getViagembyID(idViagem));
     if (!viagens)
         co_return;

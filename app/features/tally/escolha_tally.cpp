@@ -116,8 +116,8 @@ QCoro::Task<bool> EscolhaTally::cargaGarantida()
 QCoro::Task<bool> EscolhaTally::cargaAposOperacoes()
 {
     const GuardaResposta tela(this);
-    const bool havia = co_await OperacoesEmCurso::doCliente(m_api).aguardar(
-        OperacoesEmCurso::viagem(m_viagem.id.value_or(0)));
+    const bool havia
+        = co_await OperacoesEmCurso::doCliente(m_api).aguardar(OperacoesEmCurso::viagem(m_viagem.id.value_or(0)));
     if (!tela)
         co_return false;
     if (havia && m_cargaPrincipal)

@@ -154,11 +154,9 @@ void ParalisacaoTally::mostrarAberta(const ParalisacaoGetModel &recente)
     const std::optional<MotivoParalisacaoModel> motivo = m_motivos->comId(recente.idmotivoparalisacao);
     // A start the client cannot read shows as not started: an end could not tell whether it comes after.
     const std::optional<IsoDateTime> inicio = IsoDateTime::parse(recente.dtinicio.value_or(QString()));
-    if (!motivo || !inicio) {
-        m_inicio = tally::semData.toString();
-        Q_EMIT changed();
-        return;
-    }
+    m_inicio = tally::semData.toString();
+    if (!motivo || !inicio)
+        return Q_EMIT changed();
     // Its own reason, never the one chosen for a start the server refused: the end and its effects follow it.
     m_motivos->definir(motivo);
     m_inicio = inicio->toQDateTime().toString(u"dd/MM/yyyy HH:mm"_s);
@@ -177,9 +175,8 @@ QCoro::Task<> ParalisacaoTally::iniciarCarregada(IsoDateTime momento)
 {
     const EntregaAoDono entrega(this, lcParalisacaoTally, u"stoppage start"_s);
     const bool iniciadaAntes = iniciada();
-    // Loaded: at once. Failed, or an operation on the trip was out: loaded again first (told when it fails
-    // again); a stoppage that reload finds open is now shown, and the press, made without it, starts no second
-    // one. This screen's own START still under way is not waited for: the press is told so below.
+    // Loaded: at once. Failed, or another START or END on the trip was out: loaded again first (told when it
+    // fails again); a stoppage it finds open is shown, and the press starts no second one.
     const std::optional<bool> carregada = co_await entrega(m_pronto ? cargaAposOperacoes() : cargaGarantida());
     if (!carregada || !*carregada || (iniciada() && !iniciadaAntes))
         co_return;
@@ -280,13 +277,10 @@ QCoro::Task<> ParalisacaoTally::adotarIniciada()
         co_return;
     }
     const std::optional<ParalisacaoGetModel> &recente = *lida;
-    // The open stoppage as the opening shows it, whether it is the one just started or one a refused start
-    // found open (another screen's, another device's). A stoppage the lookup does not give as open shows as not
-    // started: an end would rewrite a closed one.
-    if (recente && recente->dtfim.value_or(QString()).isEmpty()) {
-        mostrarAberta(*recente);
-        co_return;
-    }
+    // As the opening shows it, the one just started or one a refused start found open (another screen's or
+    // device's); one not given as open shows as not started: an end would rewrite a closed one.
+    if (recente && recente->dtfim.value_or(QString()).isEmpty())
+        co_return mostrarAberta(*recente);
     m_aberta.reset();
     m_inicio = tally::semData.toString();
     Q_EMIT changed();

@@ -155,7 +155,8 @@ QCoro::Task<> PosicionamentoTela::enviar(QString momento)
             return tr3(u"o início da operação da viagem"_s, u"el inicio de la operación del viaje"_s,
                        u"the start of the trip's operation"_s);
         },
-        {OperacoesEmCurso::viagem(posicionamento.idviagem)}, [api = &api, posicionamento] { return api->tally().postPosicionamentoModel(posicionamento); },
+        {OperacoesEmCurso::viagem(posicionamento.idviagem)},
+        [api = &api, posicionamento] { return api->tally().postPosicionamentoModel(posicionamento); },
         [api = &api, primeiro, posicionamento, vagoes](const QString &resposta) {
             if (!primeiro || resposta != u"OK"_s)
                 return QList<ConclusaoDaOperacao::Passo>();

@@ -453,7 +453,8 @@ private Q_SLOTS:
         // The screen gone, the refusals are told once, at the end, naming their units: no alert per code over
         // whatever screen is up.
         QCOMPARE(m_amb->ui.toastsPorCor(),
-                 QStringList{u"vermelho 5000: Não foi possível concluir o registro de avaria: SBX3 (Unit não encontrada)"_s});
+                 QStringList{
+                     u"vermelho 5000: Não foi possível concluir o registro de avaria: SBX3 (Unit não encontrada)"_s});
         QVERIFY(m_amb->ui.dialogos.isEmpty());
     }
 

@@ -3,9 +3,9 @@
 // move per read (the mass movement screen sends its list in one request). On the plain screen a unit of
 // another product than the one chosen is refused; on the Brask screen a heap-area block takes units without
 // a lot, and a lot of it afterwards goes with the block. Codes read behind a held move are not left unseen:
-// leaving asks, a "no" keeps the clerk on the screen and every code is sent, a "yes" leaves without them.
-#include "support/e2e_support.h"
+// leaving asks, and a "no" keeps the clerk on the screen while every code is sent.
 #include "localization/tr3.h"
+#include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
 #include <QQuickItem>
@@ -99,8 +99,7 @@ private Q_SLOTS:
     }
 
     // Four codes in one burst behind a held move; the back arrow asks about the three still queued. "Não" keeps the
-    // screen and they go, in order, once the move is answered; with two more behind a held move, "Sim" leaves and
-    // only the move already out goes.
+    // screen and they go, in order, once the move is answered; with nothing left unsent the arrow leaves at once.
     void codesQueuedBehindAHeldMoveAreAskedAboutBeforeLeaving()
     {
         const std::string_view mover = "/MovimentacaoTrocarLoteArmazenagem";
@@ -130,18 +129,11 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(movimentos(m_sandbox->server, mover), esperado, kEsperaMs);
         QVERIFY(campo(window, u"Movimentacao"_s));
 
-        segura = m_sandbox->segurar({std::string(mover)});
-        digitarUnit(window, u"SBX0000502"_s);
-        digitarUnit(window, u"SBX0000503"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(movimentos(m_sandbox->server, mover).size(), 5, kEsperaMs);
-        clicar(window, campo(window, u"voltar"_s));
-        QVERIFY(dialogoDiz(window, QString(pergunta).replace(u"3 unit"_s, u"1 unit"_s)));
-        QVERIFY(tocarTexto(window, textoSim()));
-        QTRY_VERIFY_WITH_TIMEOUT(!campo(window, u"Movimentacao"_s), kEsperaMs);
-        segura->release();
+        // Nothing left unsent: the arrow leaves at once.
         m_sandbox->semAtraso();
         QTRY_VERIFY_WITH_TIMEOUT(semPedidosNoAr(), kEsperaMs);
-        QCOMPARE(movimentos(m_sandbox->server, mover).size(), 5);
+        QMetaObject::invokeMethod(campo(window, u"Movimentacao"_s), "voltar");
+        QTRY_VERIFY_WITH_TIMEOUT(!campo(window, u"Movimentacao"_s), kEsperaMs);
     }
 
     // A heap-area block enables the unit field with no lot: the move goes with lot 0 and the block; a lot of

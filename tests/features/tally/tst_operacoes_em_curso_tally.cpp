@@ -194,35 +194,38 @@ private Q_SLOTS:
     {
         QTest::addColumn<Caso>("caso");
 
-        QTest::newRow("first positioning")
-            << Caso{[](AmbienteDeModelo &amb) { return std::make_unique<TelaPosicionamento>(amb); },
-                    "/recebimentocrud/api/Posicionamento",
-                    {u"POST /recebimentocrud/api/Posicionamento"_s, u"PUT /recebimentocrud/api/Viagem/ViagemOperacaoUpd"_s,
-                     u"POST /recebimentocrud/api/Encoste"_s, u"POST /recebimentocrud/api/Posicionamento"_s},
-                    u"07/03/2026 06:00"_s};
+        QTest::newRow("first positioning") << Caso{
+            [](AmbienteDeModelo &amb) { return std::make_unique<TelaPosicionamento>(amb); },
+            "/recebimentocrud/api/Posicionamento",
+            {u"POST /recebimentocrud/api/Posicionamento"_s, u"PUT /recebimentocrud/api/Viagem/ViagemOperacaoUpd"_s,
+             u"POST /recebimentocrud/api/Encoste"_s, u"POST /recebimentocrud/api/Posicionamento"_s},
+            u"07/03/2026 06:00"_s};
         // The second START finds the first one's stoppage open: shown with its own reason, and no second one.
-        QTest::newRow("stoppage start")
-            << Caso{[](AmbienteDeModelo &amb) { return std::make_unique<TelaParalisacao>(amb); },
-                    "/recebimentocrud/api/Paralisacao",
-                    {u"POST /recebimentocrud/api/Paralisacao"_s, u"PUT /recebimentocrud/api/Encoste"_s},
-                    u"MANOBRA ENTRE ENCOSTES / FERROVIA"_s};
+        QTest::newRow("stoppage start") << Caso{
+            [](AmbienteDeModelo &amb) { return std::make_unique<TelaParalisacao>(amb); },
+            "/recebimentocrud/api/Paralisacao",
+            {u"POST /recebimentocrud/api/Paralisacao"_s, u"PUT /recebimentocrud/api/Encoste"_s},
+            u"MANOBRA ENTRE ENCOSTES / FERROVIA"_s};
         QTest::newRow("multi-berth insert")
             << Caso{[](AmbienteDeModelo &amb) { return std::make_unique<TelaEncosteMultiencoste>(amb); },
                     "/recebimentocrud/api/TallyMultiencoste/Encoste",
                     {u"POST /recebimentocrud/api/TallyMultiencoste/Encoste"_s,
                      u"POST /recebimentocrud/api/TallyMultiencoste/Encoste"_s},
-                    u"5"_s, "seqencoste", {u"3"_s, u"4"_s}};
+                    u"5"_s,
+                    "seqencoste",
+                    {u"3"_s, u"4"_s}};
     }
 
     void aSecondScreenWaitsForTheFirstOnesWrite()
     {
         QFETCH(Caso, caso);
         auto segura = std::make_shared<fake::ReplyHold>();
-        m_amb->servidor.setHandler([box = m_sandbox.get(), segura, retida = caso.retida](const fake::RecordedRequest &r) {
-            fake::ScriptedReply resposta = box->answer(r);
-            return r.method != "GET" && r.path() == retida ? fake::heldUntilReleased(std::move(resposta), segura)
-                                                           : resposta;
-        });
+        m_amb->servidor.setHandler(
+            [box = m_sandbox.get(), segura, retida = caso.retida](const fake::RecordedRequest &r) {
+                fake::ScriptedReply resposta = box->answer(r);
+                return r.method != "GET" && r.path() == retida ? fake::heldUntilReleased(std::move(resposta), segura)
+                                                               : resposta;
+            });
 
         std::unique_ptr<Tela> primeira = caso.montar(*m_amb);
         primeira->abrir();
@@ -242,7 +245,8 @@ private Q_SLOTS:
         if (caso.chave) {
             QStringList valores;
             for (const QString &corpo : m_amb->corpos("POST", caso.retida))
-                valores << QString::fromStdString(nlohmann::ordered_json::parse(corpo.toStdString()).at(caso.chave).dump());
+                valores << QString::fromStdString(
+                    nlohmann::ordered_json::parse(corpo.toStdString()).at(caso.chave).dump());
             QCOMPARE(valores, caso.valores);
         }
     }
