@@ -66,6 +66,15 @@ ApplicationWindow {
         id: dialogs
     }
 
+    // With operations still out, the close asks first.
+    FechamentoDaJanela {
+        id: fechamento
+        onFecharConfirmado: window.close()
+    }
+    onClosing: close => {
+        close.accepted = fechamento.podeFechar()
+    }
+
     BusyOverlay {}
 
     // Every key and press of the window meets its input policy first.

@@ -72,5 +72,11 @@ template<class R> QList<R> listaPaginada(const Corpo &corpo, bool aceitaItems)
 [[nodiscard]] QString formaTexto(const Corpo &corpo);
 // The reply as JSON text: text as it is, anything else as its JSON text.
 [[nodiscard]] QString textoJson(const Corpo &corpo);
+// A refusal's reason as the server gave it, for the clerk: text as it is; an object by its message (the first
+// of "mensagem", "message", "title", "detail", "error", "erro" that holds a text, then the texts under
+// "errors"), else its readable form; empty for no body.
+[[nodiscard]] QString motivo(const Corpo &corpo);
+// The same for a reason that came as text, which may be an object's JSON text.
+[[nodiscard]] QString motivo(const QString &texto);
 
 } // namespace dromik::resposta

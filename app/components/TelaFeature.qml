@@ -48,6 +48,15 @@ FlavorBanner {
     }
 
     function sairPor(acao) {
+        // Codes read and not yet sent are asked about first (LeiturasAoSair).
+        if (!leiturasAoSair.podeSair()) {
+            acaoDeSaida = acao
+            return
+        }
+        seguirSaida(acao)
+    }
+
+    function seguirSaida(acao) {
         if (!perguntarAntesDeSair) {
             acao()
             return
@@ -73,6 +82,17 @@ FlavorBanner {
         if (!consultaUnit)
             consultaUnit = fabricaConsultaUnit.createObject(tela) as ConsultaUnitSheet
         consultaUnit.open()
+    }
+
+    LeiturasAoSair {
+        id: leiturasAoSair
+        tela: tela
+        onSaidaConfirmada: {
+            const acao = tela.acaoDeSaida
+            tela.acaoDeSaida = null
+            if (acao)
+                tela.seguirSaida(acao)
+        }
     }
 
     Keys.onEscapePressed: voltar()

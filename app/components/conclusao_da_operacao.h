@@ -1,5 +1,7 @@
 #pragma once
 
+#include "operacoes_em_curso.h"
+
 #include <QCoroTask>
 #include <QList>
 #include <QString>
@@ -20,7 +22,9 @@ class UiPort;
 // them; each step carries what it sends, taken at the press, and reads nothing of a screen. A step that fails
 // is logged and told in a red toast that names the operation (the UI port shows it over whatever page the
 // window holds then); the next step runs all the same. A screen that updates itself after a step does so
-// through its own guard, and only that is dropped once the screen is gone.
+// through its own guard, and only that is dropped once the screen is gone. From its write to its last step the
+// operation is out in the client's OperacoesEmCurso under the records it changes, and waits there for what was
+// out on them before.
 class ConclusaoDaOperacao
 {
 public:
@@ -36,6 +40,9 @@ public:
 
     // The operation's name, in the current language: "a confirmação ao planejador".
     using Nome = std::function<QString()>;
+    // The records the operation changes.
+    using Registros = QList<OperacoesEmCurso::Registro>;
+    using Marca = std::shared_ptr<OperacoesEmCurso::Marca>;
 
     // A step's write answered other than "OK"; `resposta` is the server's text (empty: none came).
     class Recusa : public std::runtime_error
@@ -52,9 +59,9 @@ public:
         QString m_resposta;
     };
 
-    // Starts the steps, not waited for. `ui` is the process's port (it outlives every screen); null tells
-    // nobody.
-    static void iniciar(Api &api, UiPort *ui, Nome operacao, QList<Passo> passos);
+    // Starts the steps, not waited for; the operation is out while `marca` is held. `ui` is the process's port
+    // (it outlives every screen); null tells nobody.
+    static void iniciar(Api &api, UiPort *ui, Nome operacao, QList<Passo> passos, Marca marca = {});
     // The same, for a caller that waits: completes once every step has run, whatever became of the caller.
     [[nodiscard]] static QCoro::Task<> executar(Api *api, UiPort *ui, Nome operacao, QList<Passo> passos);
 
@@ -65,10 +72,11 @@ public:
     // from the write on, in a frame no screen holds: the steps start as soon as the write is answered,
     // whatever became of the caller meanwhile, and only then does the caller go on (a screen through its own
     // guard). What the write raises reaches the caller and starts nothing.
-    [[nodiscard]] static QCoro::Task<> escrever(Api &api, UiPort *ui, Nome operacao, Escrita escrita);
+    [[nodiscard]] static QCoro::Task<> escrever(Api &api, UiPort *ui, Nome operacao, Registros registros,
+                                                Escrita escrita);
     // The same for a write that answers an R, handed to the caller; `seguintes` gives the steps it starts.
     template<class R>
-    [[nodiscard]] static QCoro::Task<R> escrever(Api &api, UiPort *ui, Nome operacao,
+    [[nodiscard]] static QCoro::Task<R> escrever(Api &api, UiPort *ui, Nome operacao, Registros registros,
                                                  std::function<QCoro::Task<R>()> escrita,
                                                  std::function<QList<Passo>(const R &resposta)> seguintes);
 
@@ -77,10 +85,19 @@ public:
 
     // The failure toast's text: the operation and why (the server's text; empty: it gave none).
     [[nodiscard]] static QString textoFalha(const QString &operacao, const QString &motivo);
+
+    // An item of a run over a list (a unit, an invoice) that failed, and why (empty: no reason came).
+    struct Falha {
+        QString item;
+        QString motivo;
+    };
+    // The failures of a run whose screen is gone, told once at its end: one red toast naming the operation and
+    // each item with its reason, over whatever page the window holds. None: nothing is told.
+    static void avisarFalhas(UiPort *ui, const QString &operacao, const QList<Falha> &falhas);
 };
 
 template<class R>
-QCoro::Task<R> ConclusaoDaOperacao::escrever(Api &api, UiPort *ui, Nome operacao,
+QCoro::Task<R> ConclusaoDaOperacao::escrever(Api &api, UiPort *ui, Nome operacao, Registros registros,
                                              std::function<QCoro::Task<R>()> escrita,
                                              std::function<QList<Passo>(const R &resposta)> seguintes)
 {
@@ -91,7 +108,7 @@ QCoro::Task<R> ConclusaoDaOperacao::escrever(Api &api, UiPort *ui, Nome operacao
         *resposta = co_await escrita();
         co_return seguintes(**resposta);
     };
-    co_await escrever(api, ui, std::move(operacao), std::move(peca));
+    co_await escrever(api, ui, std::move(operacao), std::move(registros), std::move(peca));
     co_return std::move(**resposta);
 }
 

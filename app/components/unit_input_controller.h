@@ -44,6 +44,8 @@ public:
     UnitInputController(bool confirmarAosDezCaracteres, UiPort *ui, QObject *parent = nullptr);
 
     [[nodiscard]] QString text() const { return m_text; }
+    // Codes confirmed and not yet handed to the owner: leaving the screen would drop them.
+    [[nodiscard]] int pendentes() const { return static_cast<int>(m_fila.size()); }
     [[nodiscard]] bool confirmOnChange() const { return m_confirmOnChange; }
     void setConfirmOnChange(bool confirmOnChange);
     [[nodiscard]] bool confirmarAosDezCaracteres() const { return m_dezCaracteres; }

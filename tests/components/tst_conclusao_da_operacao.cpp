@@ -2,7 +2,8 @@
 // out in order, one after the other; a refused one is logged and told in a red toast that names the
 // operation, and the next one still goes; a step with nothing more to do ends the operation quietly. A write
 // run with its steps as one piece starts them from its answer, before its caller goes on and whether or not
-// the caller is still there.
+// the caller is still there; it is out under its records until its last step, and a second one on a record
+// goes only after it. A reason that came as an object is told by its message.
 #include "api/api_importacao.h"
 #include "components/conclusao_da_operacao.h"
 #include "support/captura_de_log.h"
@@ -25,6 +26,7 @@ namespace {
 
 const char *const primeiro = "/planejador/api/Importacao/RegistraDescarga/1/true";
 const char *const segundo = "/planejador/api/Importacao/RegistraDescarga/2/true";
+const char *const terceiro = "/planejador/api/Importacao/RegistraDescarga/3/true";
 
 using Seguir = ConclusaoDaOperacao::Seguir;
 
@@ -61,7 +63,8 @@ QCoro::Task<> chamar(QObject *dono, AmbienteDeModelo *amb, bool falhaAposEscrita
     std::optional<QString> resposta;
     try {
         resposta = co_await entrega(ConclusaoDaOperacao::escrever<QString>(
-            *api, &amb->ui, [] { return u"o registro de teste"_s; }, escrita, seguintes));
+            *api, &amb->ui, [] { return u"o registro de teste"_s; }, {OperacoesEmCurso::remessa(1)}, escrita,
+            seguintes));
     } catch (const std::runtime_error &) {
         *visto << u"raised"_s;
         co_return;
@@ -212,6 +215,110 @@ private Q_SLOTS:
         QCOMPARE(escritas(), esperadas);
         QCOMPARE(*vistoPeloChamador, visto);
         QVERIFY(m_amb->ui.toasts.isEmpty());
+    }
+
+    // The first write on consignment 1 is held, its caller (a screen) gone; a second caller on the same record,
+    // and one on another, start meanwhile. The second on the record waits for the first's write and its step, and
+    // a screen waiting for the record hears of its end only then; the other record's goes at once.
+    void writesOnOneRecordGoOneAfterTheOther()
+    {
+        auto segura = std::make_shared<fake::ReplyHold>();
+        m_amb->servidor.setReply("POST", primeiro, fake::heldUntilReleased(textReply("OK"), segura));
+        m_amb->servidor.setReply("POST", segundo, textReply("OK"));
+        m_amb->servidor.setReply("POST", terceiro, textReply("OK"));
+        Api &api = m_amb->cliente.api;
+        OperacoesEmCurso &emCurso = OperacoesEmCurso::doCliente(api);
+        const auto nome = [] { return u"o registro de teste"_s; };
+        const auto escrita = [&api](qint64 id) {
+            return std::function<QCoro::Task<QString>()>(
+                [&api, id] { return api.importacao().RegistraDescargaImportacao(id); });
+        };
+        const auto passo = [&api](qint64 id) {
+            return std::function<QList<ConclusaoDaOperacao::Passo>(const QString &)>(
+                [&api, id](const QString &) { return QList<ConclusaoDaOperacao::Passo>{registro(api, id)}; });
+        };
+        const std::function<QList<ConclusaoDaOperacao::Passo>(const QString &)> nenhum
+            = [](const QString &) { return QList<ConclusaoDaOperacao::Passo>(); };
+
+        auto dono = std::make_unique<QObject>();
+        auto visto = std::make_shared<QStringList>();
+        const auto chamar = [](QObject *dono, QCoro::Task<QString> tarefa, std::shared_ptr<QStringList> visto,
+                               QString nome) -> QCoro::Task<> {
+            const EntregaAoDono entrega(dono, lcConclusao, nome);
+            if (const std::optional<QString> resposta = co_await entrega(std::move(tarefa)))
+                *visto << nome + u": "_s + *resposta;
+        };
+        auto primeira = chamar(dono.get(),
+                               ConclusaoDaOperacao::escrever<QString>(
+                                   api, &m_amb->ui, nome, {OperacoesEmCurso::remessa(1)}, escrita(1), passo(2)),
+                               visto, u"first"_s);
+        QTRY_COMPARE(escritas(), QStringList{QString::fromLatin1(primeiro)});
+        QCOMPARE(emCurso.quantidade(), 1);
+        QVERIFY(emCurso.emCurso(OperacoesEmCurso::remessa(1)));
+        dono.reset(); // the first screen is left
+
+        auto outroDono = std::make_unique<QObject>();
+        auto segunda = chamar(outroDono.get(),
+                              ConclusaoDaOperacao::escrever<QString>(
+                                  api, &m_amb->ui, nome, {OperacoesEmCurso::remessa(1)}, escrita(3), nenhum),
+                              visto, u"second"_s);
+        bool esperou = false;
+        bool fim = false;
+        auto espera = [](OperacoesEmCurso *emCurso, bool *esperou, bool *fim) -> QCoro::Task<> {
+            *esperou = co_await emCurso->aguardar(OperacoesEmCurso::remessa(1));
+            *fim = true;
+        }(&emCurso, &esperou, &fim);
+        QCOMPARE(emCurso.quantidade(), 2);
+        QVERIFY(!fim);
+
+        segura->release();
+        QTRY_COMPARE(
+            escritas(),
+            (QStringList{QString::fromLatin1(primeiro), QString::fromLatin1(segundo), QString::fromLatin1(terceiro)}));
+        QTRY_VERIFY(fim);
+        QVERIFY(esperou);
+        QTRY_COMPARE(emCurso.quantidade(), 0);
+        QCOMPARE(*visto, QStringList{u"second: OK"_s});
+
+        // Nothing out: a screen that asks goes on at once, and hears that nothing changed.
+        bool esperouDeNovo = true;
+        auto semEspera = [](OperacoesEmCurso *emCurso, bool *esperou) -> QCoro::Task<> {
+            *esperou = co_await emCurso->aguardar(OperacoesEmCurso::remessa(1));
+        }(&emCurso, &esperouDeNovo);
+        QVERIFY(!esperouDeNovo);
+    }
+
+    // A step refused with a JSON body (the planner's confirmation hands on the body's text) is told by the body's
+    // message, never as braces and quotes.
+    void aReasonThatCameAsAnObjectIsToldByItsMessage_data()
+    {
+        QTest::addColumn<QString>("corpo");
+        QTest::addColumn<QString>("toast");
+
+        const QString inicio = u"vermelho 5000: Não foi possível concluir o registro de teste: "_s;
+        QTest::newRow("mensagem") << uR"({"codigo": 7, "mensagem": "Remessa bloqueada"})"_s
+                                  << inicio + u"Remessa bloqueada"_s;
+        QTest::newRow("problem details") << uR"({"title": "Sequência já confirmada", "status": 400})"_s
+                                         << inicio + u"Sequência já confirmada"_s;
+        QTest::newRow("errors") << uR"({"errors": {"id": ["Remessa inexistente"]}})"_s
+                                << inicio + u"Remessa inexistente"_s;
+        QTest::newRow("a text in braces") << u"{sem json}"_s << inicio + u"{sem json}"_s;
+    }
+
+    void aReasonThatCameAsAnObjectIsToldByItsMessage()
+    {
+        QFETCH(QString, corpo);
+        QFETCH(QString, toast);
+        const ConclusaoDaOperacao::Passo recusado{.nome = u"refused"_s, .executar = [corpo]() -> QCoro::Task<Seguir> {
+                                                      throw ConclusaoDaOperacao::Recusa(corpo);
+                                                      co_return Seguir::sim;
+                                                  }};
+        bool terminou = false;
+        auto passos = ateOFim(ConclusaoDaOperacao::executar(&m_amb->cliente.api, &m_amb->ui,
+                                                            [] { return u"o registro de teste"_s; }, {recusado}),
+                              &terminou);
+        QTRY_VERIFY(terminou);
+        QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{toast});
     }
 };
 

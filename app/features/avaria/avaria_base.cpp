@@ -140,11 +140,13 @@ QCoro::Task<bool> AvariaBase::enviarPor(Envio envio, QString titulo)
     co_return contar(m_ui, resposta, titulo);
 }
 
-QCoro::Task<> AvariaBase::enviarSemTela(Api *api, UiPort *ui, AvariaUnit avaria)
+QCoro::Task<QString> AvariaBase::enviarSemTela(Api *api, UiPort *ui, QPointer<QObject> tela, AvariaUnit avaria)
 {
     const QString resposta = co_await respostaDe(
         api, [avaria = std::move(avaria)](Api &api) { return api.recebimento().CadastrarAvaria(avaria); });
-    contar(ui, resposta, tituloFalha());
+    if (tela)
+        contar(ui, resposta, tituloFalha());
+    co_return resposta;
 }
 
 QCoro::Task<QString> AvariaBase::respostaDe(Api *api, Envio envio)

@@ -100,8 +100,9 @@ protected:
     using Envio = std::function<QCoro::Task<QString>(Api &api)>;
     [[nodiscard]] QCoro::Task<bool> enviarPor(Envio envio, QString titulo);
     // One report of a run that goes on without the screen: sent, and its outcome told through `ui`, the
-    // process's port.
-    [[nodiscard]] static QCoro::Task<> enviarSemTela(Api *api, UiPort *ui, AvariaUnit avaria);
+    // process's port, while `tela` is still there when it comes; gives the server's answer.
+    [[nodiscard]] static QCoro::Task<QString> enviarSemTela(Api *api, UiPort *ui, QPointer<QObject> tela,
+                                                            AvariaUnit avaria);
 
     // The display name of the user and the moment of a report, as every report sends them.
     [[nodiscard]] QString nomeUsuario() const;

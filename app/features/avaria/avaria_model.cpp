@@ -6,7 +6,10 @@
 #include "api/api_produto.h"
 #include "api/api_viagem.h"
 #include "components/carregador_api.h"
+#include "components/conclusao_da_operacao.h"
+#include "components/operacoes_em_curso.h"
 #include "components/tela_de_leitura.h"
+#include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/acao_tela.h"
@@ -14,6 +17,7 @@
 #include "utils/propriedade.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 
 #include <algorithm>
 #include <memory>
@@ -236,12 +240,24 @@ QCoro::Task<> AvariaModel::registrarAvaria()
         avaria.dtavaria = momentoAvaria(agora);
         return avaria;
     };
-    // The run the clerk confirmed goes on under the client to its last code, each outcome told, whatever
-    // becomes of the screen.
-    co_await executarDesprendida([api = &m_api, ui = m_ui, enviadas, montar]() -> QCoro::Task<> {
-        for (const QString &codigo : enviadas)
-            co_await enviarSemTela(api, ui, montar(codigo));
-    });
+    // The run the clerk confirmed goes on under the client to its last code, whatever becomes of the screen,
+    // after any run still out on the same units. Each outcome is told while the screen is there; once it is
+    // gone, the refusals are told together at the end, naming their units.
+    QList<OperacoesEmCurso::Registro> registros;
+    for (const QString &codigo : enviadas)
+        registros.append(OperacoesEmCurso::container(codigo));
+    co_await executarDesprendida(
+        [api = &m_api, ui = m_ui, tela = QPointer<QObject>(this), enviadas, montar, registros]() -> QCoro::Task<> {
+            const auto emCurso = co_await OperacoesEmCurso::doCliente(*api).aVez(registros, u"damage reports"_s);
+            QList<ConclusaoDaOperacao::Falha> falhas;
+            for (const QString &codigo : enviadas) {
+                const QString resposta = co_await enviarSemTela(api, ui, tela, montar(codigo));
+                if (resposta != u"OK" && !tela)
+                    falhas.append({codigo.trimmed(), resposta});
+            }
+            ConclusaoDaOperacao::avisarFalhas(
+                ui, tr3(u"o registro de avaria"_s, u"el registro de avería"_s, u"the damage report"_s), falhas);
+        });
     if (!tela)
         co_return;
     disconnect(acompanhar);

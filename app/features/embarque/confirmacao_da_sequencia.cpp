@@ -99,7 +99,7 @@ QCoro::Task<QString> ConfirmacaoDaSequencia::carregar(Api &api, UiPort *ui, qint
                        u"la confirmación del embarque en el planificador"_s,
                        u"the loading's confirmation in the planner"_s);
         },
-        std::move(carga), std::move(seguintes));
+        {OperacoesEmCurso::sequencia(iditem)}, std::move(carga), std::move(seguintes));
 }
 
 } // namespace dromik

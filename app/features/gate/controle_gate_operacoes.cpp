@@ -1,12 +1,15 @@
 #include "Interfaces/controle_gate.h"
 #include "api/api.h"
 #include "api/api_agendamento.h"
+#include "api/api_viagem.h"
+#include "components/operacoes_em_curso.h"
 #include "components/ui_port.h"
 #include "controle_gate_model.h"
 #include "gate_regras.h"
 #include "localization/tr3.h"
 #include "registro_por_nota.h"
 #include "utils/acao_ocupada.h"
+#include "utils/carregado.h"
 
 #include <algorithm>
 #include <memory>
@@ -93,15 +96,25 @@ QCoro::Task<bool> ControleGateModel::eventoRodoviario(qint64 gateInOut, QString 
 QCoro::Task<> ControleGateModel::registrarPorNota(bool entrada)
 {
     const GuardaResposta guarda(this, &m_escolha);
+    // A run still out on the trip (a visit left) ends first; the invoices read again, none is gated twice.
+    while (co_await OperacoesEmCurso::doCliente(m_api).aguardar(OperacoesEmCurso::viagem(m_viagem.id)) && guarda) {
+        Carregado<QList<Nfxml>> lidas = co_await m_api.viagem().nfxmlGetByViagem(m_viagem.id);
+        exigirCarga(lidas, "the trip's invoices");
+        m_nfs = std::move(lidas);
+    }
+    if (!guarda)
+        co_return;
     const QList<Nfxml> nfs = m_nfs;
     // Shared with the run, which goes on to the last invoice whatever becomes of the screen.
     auto feitas = std::make_shared<QSet<qint64>>(entrada ? m_notasComEntrada : m_notasComSaida);
-    co_await gate::registrarPorNota(&m_api, m_ui, m_relogio, nfs, entrada, feitas);
+    co_await gate::registrarPorNota(&m_api, m_ui, this, m_relogio, nfs, entrada, feitas);
     if (!guarda)
         co_return;
     (entrada ? m_notasComEntrada : m_notasComSaida) = *feitas;
     // Shown as through only when every invoice is: a refused one stays to be sent again.
-    if (std::all_of(nfs.cbegin(), nfs.cend(), [&feitas](const Nfxml &nf) { return feitas->contains(nf.id); })) {
+    if (std::all_of(nfs.cbegin(), nfs.cend(), [&feitas, entrada](const Nfxml &nf) {
+            return feitas->contains(nf.id) || gate::jaPassou(nf, entrada);
+        })) {
         (entrada ? m_entrada : m_saida) = horaAgora();
         Q_EMIT changed();
     }

@@ -3,7 +3,10 @@
 #include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "utils/carregado.h"
+#include "utils/resultado_acao.h"
 #include "utils/string_utils.h"
+
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <exception>
@@ -13,6 +16,12 @@
 using namespace Qt::StringLiterals;
 
 namespace dromik {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcGate, "dromik.gate")
+
+} // namespace
 
 QString numeroNotaFiscalGate(const QList<Nfxml> &nfs)
 {
@@ -82,11 +91,15 @@ EntradaSaida primeiraPassagem(const Carregado<QList<EntradaSaida>> &passagens)
 
 QCoro::Task<QString> respostaDe(QCoro::Task<QString> escrita)
 {
+    QString resposta;
     try {
-        co_return co_await std::move(escrita);
-    } catch (const std::exception &e) {
-        co_return QString::fromUtf8(e.what());
+        resposta = co_await std::move(escrita);
+    } catch (...) {
+        // The clerk's words: the server's text of a failed call, else the general failure; the program's own
+        // error is for the log.
+        resposta = ResultadoAcao::falhaDe(std::current_exception(), lcGate).mensagem.value_or(textoFalhaGeral());
     }
+    co_return resposta;
 }
 
 } // namespace gate

@@ -2,20 +2,32 @@
 
 #include "api/api.h"
 #include "api/api_viagem.h"
+#include "components/conclusao_da_operacao.h"
+#include "components/operacoes_em_curso.h"
 #include "components/ui_port.h"
 #include "gate_regras.h"
+#include "localization/tr3.h"
 #include "utils/acao_tela.h"
 
 using namespace Qt::StringLiterals;
 
 namespace dromik::gate {
 
-QCoro::Task<> registrarPorNota(Api *api, UiPort *ui, std::function<IsoDateTime()> relogio, QList<Nfxml> nfs,
-                               bool entrada, std::shared_ptr<QSet<qint64>> feitas)
+bool jaPassou(const Nfxml &nf, bool entrada)
 {
-    co_await executarDesprendida([api, ui, relogio, nfs, entrada, feitas]() -> QCoro::Task<> {
+    return !(entrada ? nf.dtentradaportaria : nf.dtsaidaportaria).trimmed().isEmpty();
+}
+
+QCoro::Task<> registrarPorNota(Api *api, UiPort *ui, QPointer<QObject> tela, std::function<IsoDateTime()> relogio,
+                               QList<Nfxml> nfs, bool entrada, std::shared_ptr<QSet<qint64>> feitas)
+{
+    co_await executarDesprendida([api, ui, tela, relogio, nfs, entrada, feitas]() -> QCoro::Task<> {
+        const qint64 idViagem = nfs.isEmpty() ? 0 : nfs.constFirst().idviagem;
+        const auto emCurso = co_await OperacoesEmCurso::doCliente(*api).aVez(
+            {OperacoesEmCurso::viagem(idViagem)}, entrada ? u"gate in by invoice"_s : u"gate out by invoice"_s);
+        QList<ConclusaoDaOperacao::Falha> falhas;
         for (const Nfxml &nf : nfs) {
-            if (feitas->contains(nf.id))
+            if (feitas->contains(nf.id) || jaPassou(nf, entrada))
                 continue;
             const QString agora = relogio().toIsoString();
             const QString resposta = co_await respostaDe(
@@ -23,9 +35,15 @@ QCoro::Task<> registrarPorNota(Api *api, UiPort *ui, std::function<IsoDateTime()
                         : api->viagem().RegistrarDataSaidaPortariaNfxml(agora, nf.placaValida(), nf.idviagem));
             if (resposta == u"OK")
                 feitas->insert(nf.id);
-            else if (ui)
+            else if (tela && ui)
                 ui->alertar(tituloErro(), resposta); // not waited for: the next invoice goes on
+            else
+                falhas.append({nf.placaValida(), resposta});
         }
+        ConclusaoDaOperacao::avisarFalhas(ui,
+                                          entrada ? tr3(u"o gate in"_s, u"el gate in"_s, u"the gate in"_s)
+                                                  : tr3(u"o gate out"_s, u"el gate out"_s, u"the gate out"_s),
+                                          falhas);
     });
 }
 

@@ -34,6 +34,7 @@ QCoro::Task<QString> desembarcar(Api *api, UiPort *ui, DesembarqueImportacao ped
             return tr3(u"o registro da descarga da remessa"_s, u"el registro de la descarga de la entrega"_s,
                        u"the shipment's discharge registration"_s);
         },
+        {OperacoesEmCurso::remessa(idRemessa)},
         [api, pedido] { return api->importacao().DesembarcarCargaSolta(pedido); }, std::move(seguintes));
 }
 

@@ -117,10 +117,15 @@ QCoro::Task<> RecebimentoModelBrask::onEnterUnit(QString codigo)
         if (!co_await entrega(definirNF(encontrada)))
             co_return;
         // The failed load of the invoice's units was told once already: the read neither asks again nor tells
-        // it a second time.
+        // it a second time. The invoice is not kept either: the next read finds it again, with its balance,
+        // once the lookup heals.
         if (cargaUnits()->falhou()) {
             m_tela->descartar(codigo);
+            m_tela->novaEscolha();
+            m_nf = Nfxml{};
+            mostrarUnitsNF({});
             Q_EMIT focoNaUnit();
+            Q_EMIT changed();
             co_return;
         }
         setLeituraIniciada();

@@ -81,17 +81,16 @@ QCoro::Task<> EfeitosParalisacaoTally::fecharDepois(ParalisacaoTally *tela)
         tela->m_ui->voltar();
 }
 
-void EfeitosParalisacaoTally::aposParalisacaoAutomatica(ParalisacaoTally *tela, QString inicio, RespostaHttp resposta)
+void EfeitosParalisacaoTally::aposParalisacaoAutomatica(ParalisacaoTally *tela, RespostaHttp resposta)
 {
     lancarEmSegundoPlano(tela, u"paralisação automática"_s,
-                         [tela, inicio, resposta] { return mostrarParalisacaoAutomatica(tela, inicio, resposta); });
+                         [tela, resposta] { return mostrarParalisacaoAutomatica(tela, resposta); });
 }
 
-QCoro::Task<> EfeitosParalisacaoTally::mostrarParalisacaoAutomatica(ParalisacaoTally *tela, QString inicio,
-                                                                    RespostaHttp resposta)
+QCoro::Task<> EfeitosParalisacaoTally::mostrarParalisacaoAutomatica(ParalisacaoTally *tela, RespostaHttp resposta)
 {
     const EntregaAoDono entrega(tela, lcParalisacaoTally, u"stoppage while waiting to leave"_s);
-    if (!co_await entrega(tela->adotarIniciada(std::move(inicio))))
+    if (!co_await entrega(tela->adotarIniciada()))
         co_return;
     if (!co_await entrega(tela->carregarParalisacaoRecente()))
         co_return;
@@ -125,6 +124,7 @@ QCoro::Task<RespostaHttp> EfeitosParalisacaoTally::escrever(const Retrato &retra
               return tally::escritaAceita(resposta) ? passos : QList<Passo>();
           };
     return ConclusaoDaOperacao::escrever<RespostaHttp>(*retrato.api, retrato.ui, std::move(conclusao.nome),
+                                                       {OperacoesEmCurso::viagem(retrato.viagem.id.value_or(0))},
                                                        std::move(escrita), std::move(seguintes));
 }
 
@@ -312,7 +312,7 @@ QList<EfeitosParalisacaoTally::Passo> EfeitosParalisacaoTally::fimDaOperacao(Ret
                            const RespostaHttp resposta = co_await api->tally().postParalisacaoModel(registro);
                            // The screen shows the answer, whatever it is; without the screen a refusal is told here.
                            if (retrato.guarda)
-                               aposParalisacaoAutomatica(retrato.tela, registro.dtinicio.value_or(QString()), resposta);
+                               aposParalisacaoAutomatica(retrato.tela, resposta);
                            else
                                exigirAceita(resposta);
                            co_return Seguir::sim;

@@ -86,9 +86,8 @@ private:
     // stoppage that waits for the train's departure answered, it shows started, with the answer.
     static void aposProximoEncoste(ParalisacaoTally *tela);
     [[nodiscard]] static QCoro::Task<> fecharDepois(ParalisacaoTally *tela);
-    static void aposParalisacaoAutomatica(ParalisacaoTally *tela, QString inicio, RespostaHttp resposta);
-    [[nodiscard]] static QCoro::Task<> mostrarParalisacaoAutomatica(ParalisacaoTally *tela, QString inicio,
-                                                                    RespostaHttp resposta);
+    static void aposParalisacaoAutomatica(ParalisacaoTally *tela, RespostaHttp resposta);
+    [[nodiscard]] static QCoro::Task<> mostrarParalisacaoAutomatica(ParalisacaoTally *tela, RespostaHttp resposta);
 
     // The trip's berthings; a lookup that failed fails the step.
     [[nodiscard]] static QCoro::Task<QList<EncosteModel>> encostes(Api *api, qint64 idViagem);

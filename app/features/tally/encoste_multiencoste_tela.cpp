@@ -6,6 +6,7 @@
 #include "api/api_tally.h"
 #include "api/api_tally_multiencoste.h"
 #include "class/sessao_usuario.h"
+#include "components/operacoes_em_curso.h"
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "servicos.h"
@@ -222,6 +223,18 @@ QCoro::Task<> EncosteMultiencosteTela::enviar()
     Api &api = m_api;
     Json corpo = this->corpo();
     const qint64 idViagem = m_viagem.id.value_or(0);
+    // A berthing still out on the trip (a screen left meanwhile) takes a number: the list is read again once it
+    // has ended, and a new berthing numbered after it. From here to the answer this one is out in its turn,
+    // whatever becomes of the screen.
+    OperacoesEmCurso &emCurso = OperacoesEmCurso::doCliente(api);
+    const OperacoesEmCurso::Registro viagem = OperacoesEmCurso::viagem(idViagem);
+    while (co_await emCurso.aguardar(viagem)) {
+        if (!co_await entrega(getEncostes()))
+            co_return;
+        corpo = this->corpo();
+    }
+    const std::shared_ptr<OperacoesEmCurso::Marca> emCursoAte
+        = emCurso.marcar({viagem}, m_editado ? u"berthing update"_s : u"berthing insert"_s);
     const std::optional<QList<ViagemTallyModel>> viagens = co_await entrega(api.tally().getViagembyID(idViagem));
     if (!viagens)
         co_return;

@@ -4,6 +4,7 @@
 #include "api/api_pessoas.h"
 #include "class/sessao_usuario.h"
 #include "components/estado_carga.h"
+#include "components/operacoes_em_curso.h"
 #include "components/ui_port.h"
 #include "data_tally.h"
 #include "localization/app_localizations.h"
@@ -86,8 +87,16 @@ void EscolhaTally::carregarAEspera(const QString &nome, std::function<QCoro::Tas
                 tally::alertarFalhaAoCarregar(m_ui);
         });
     }
-    m_espera->recarregar([carga = std::move(carga)]() -> QCoro::Task<ResultadoAcao> {
-        co_await carga();
+    m_nomeCarga = nome;
+    m_cargaPrincipal = carga;
+    // What an operation still out on the trip changes is loaded once it has ended: the screen shows it under way
+    // meanwhile, and decides nothing on the server's state before it.
+    m_espera->recarregar([this, carga = std::move(carga),
+                          viagem = OperacoesEmCurso::viagem(m_viagem.id.value_or(0))]() -> QCoro::Task<ResultadoAcao> {
+        const GuardaResposta tela(this);
+        co_await OperacoesEmCurso::doCliente(m_api).aguardar(viagem);
+        if (tela)
+            co_await carga();
         co_return ResultadoAcao::feita();
     });
 }
@@ -102,6 +111,18 @@ QCoro::Task<bool> EscolhaTally::cargaGarantida()
     if (!m_espera)
         co_return true;
     co_return co_await m_espera->garantir();
+}
+
+QCoro::Task<bool> EscolhaTally::cargaAposOperacoes()
+{
+    const GuardaResposta tela(this);
+    const bool havia
+        = co_await OperacoesEmCurso::doCliente(m_api).aguardar(OperacoesEmCurso::viagem(m_viagem.id.value_or(0)));
+    if (!tela)
+        co_return false;
+    if (havia && m_cargaPrincipal)
+        carregarAEspera(m_nomeCarga, m_cargaPrincipal);
+    co_return co_await cargaGarantida();
 }
 
 void EscolhaTally::carregarPessoas(const QString &nome, ConsultaPessoas consulta, QList<ItemDropdown> &destino)

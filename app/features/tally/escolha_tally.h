@@ -73,6 +73,10 @@ protected:
     // For a press that decides on what the main load brought: a load that failed (or still runs) is loaded
     // again first; false when it fails again, which is told as every failure of the main load is.
     [[nodiscard]] QCoro::Task<bool> cargaGarantida();
+    // The same for a press that writes on the trip: an operation still out on it (a screen left meanwhile, or
+    // this one's former press) ends first, and the main load runs again after it, whose data it may have
+    // changed.
+    [[nodiscard]] QCoro::Task<bool> cargaAposOperacoes();
 
     using ConsultaPessoas = QCoro::Task<Carregado<QList<ItemDropdown>>> (ApiPessoas::*)();
     // Fills `destino`, a list of the screen, with people (crews, responsibles) once they come: a lookup started
@@ -87,6 +91,10 @@ protected:
     GeracaoEscolha m_carga; // one per main load
 
 private:
+    // The main load as given, run again after an operation on the trip.
+    QString m_nomeCarga;
+    std::function<QCoro::Task<>()> m_cargaPrincipal;
+
     [[nodiscard]] QCoro::Task<> lerPessoas(ConsultaPessoas consulta, QList<ItemDropdown> *destino);
 
     // Made at the first main load, named after it. A load that raises (a reply that does not read) is logged and

@@ -143,17 +143,24 @@ QCoro::Task<> ParalisacaoTally::carregarParalisacaoRecente()
     const std::optional<ParalisacaoGetModel> &recente = *lida;
     if (!recente || !recente->dtfim.value_or(QString()).isEmpty())
         co_return;
-    m_aberta = tally::abertaDe(*recente, nomeUsuario());
-    m_aberta->observacao = recente->observacao;
+    mostrarAberta(*recente);
+}
+
+void ParalisacaoTally::mostrarAberta(const ParalisacaoGetModel &recente)
+{
+    m_aberta = tally::abertaDe(recente, nomeUsuario());
+    m_aberta->observacao = recente.observacao;
     m_aberta->dtfim = tally::semData.toString();
-    const std::optional<MotivoParalisacaoModel> motivo = m_motivos->comId(recente->idmotivoparalisacao);
+    const std::optional<MotivoParalisacaoModel> motivo = m_motivos->comId(recente.idmotivoparalisacao);
     // A start the client cannot read shows as not started: an end could not tell whether it comes after.
-    const std::optional<IsoDateTime> inicio = IsoDateTime::parse(recente->dtinicio.value_or(QString()));
+    const std::optional<IsoDateTime> inicio = IsoDateTime::parse(recente.dtinicio.value_or(QString()));
+    m_inicio = tally::semData.toString();
     if (!motivo || !inicio)
-        co_return;
+        return Q_EMIT changed();
+    // Its own reason, never the one chosen for a start the server refused: the end and its effects follow it.
     m_motivos->definir(motivo);
     m_inicio = inicio->toQDateTime().toString(u"dd/MM/yyyy HH:mm"_s);
-    m_observacao = recente->observacao.value_or(QString());
+    m_observacao = recente.observacao.value_or(QString());
     Q_EMIT changed();
 }
 
@@ -168,9 +175,9 @@ QCoro::Task<> ParalisacaoTally::iniciarCarregada(IsoDateTime momento)
 {
     const EntregaAoDono entrega(this, lcParalisacaoTally, u"stoppage start"_s);
     const bool iniciadaAntes = iniciada();
-    // Loaded: at once. Failed: loaded again first (told when it fails again); a stoppage that reload finds open
-    // is now shown, and the press, made without it, starts no second one.
-    const std::optional<bool> carregada = co_await entrega(cargaGarantida());
+    // Loaded: at once. Failed, or another START or END on the trip was out: loaded again first (told when it
+    // fails again); a stoppage it finds open is shown, and the press starts no second one.
+    const std::optional<bool> carregada = co_await entrega(m_pronto ? cargaAposOperacoes() : cargaGarantida());
     if (!carregada || !*carregada || (iniciada() && !iniciadaAntes))
         co_return;
     const bool emOperacao = m_viagemAtual && !m_viagemAtual->dtiniciooperacao.value_or(QString()).isEmpty()
@@ -233,19 +240,18 @@ QCoro::Task<> ParalisacaoTally::enviarInicio(ParalisacaoPostModel registro, Efei
             co_return;
         }
     }
-    const QString inicio = registro.dtinicio.value_or(QString());
     // Stored, the reason's effects follow the write itself, not what the screen reads back of it.
     const RespostaHttp resposta = co_await EfeitosParalisacaoTally::iniciar(retrato, std::move(registro));
     if (!retrato.guarda)
         co_return;
-    co_await adotarIniciada(inicio);
+    co_await adotarIniciada();
     if (!retrato.guarda)
         co_return;
     [[maybe_unused]] auto dialogo = m_ui->resultado(tally::textoDaEscrita(resposta), EstiloResultado::BotaoElevado);
     m_pronto = true;
 }
 
-QCoro::Task<> ParalisacaoTally::adotarIniciada(QString inicio)
+QCoro::Task<> ParalisacaoTally::adotarIniciada()
 {
     const GuardaResposta guarda(this);
     const EntregaAoDono entrega(guarda, lcParalisacaoTally, u"stoppage just started"_s);
@@ -271,16 +277,12 @@ QCoro::Task<> ParalisacaoTally::adotarIniciada(QString inicio)
         co_return;
     }
     const std::optional<ParalisacaoGetModel> &recente = *lida;
-    const std::optional<IsoDateTime> momento = IsoDateTime::parse(inicio);
-    // A stoppage the lookup does not give as open shows as not started: an end would rewrite a closed one.
-    if (recente && recente->dtfim.value_or(QString()).isEmpty() && momento) {
-        m_aberta = tally::abertaDe(*recente, nomeUsuario());
-        m_aberta->dtfim = recente->dtfim;
-        m_inicio = tally::textoDataTally(momento->toQDateTime());
-    } else {
-        m_aberta.reset();
-        m_inicio = tally::semData.toString();
-    }
+    // As the opening shows it, the one just started or one a refused start found open (another screen's or
+    // device's); one not given as open shows as not started: an end would rewrite a closed one.
+    if (recente && recente->dtfim.value_or(QString()).isEmpty())
+        co_return mostrarAberta(*recente);
+    m_aberta.reset();
+    m_inicio = tally::semData.toString();
     Q_EMIT changed();
 }
 
@@ -294,8 +296,9 @@ void ParalisacaoTally::finalizar()
 QCoro::Task<> ParalisacaoTally::finalizarCarregada(IsoDateTime agora)
 {
     const EntregaAoDono entrega(this, lcParalisacaoTally, u"stoppage end"_s);
-    // Loaded: at once. Failed: loaded again first, and told, never "no stoppage started", when it fails again.
-    const std::optional<bool> carregada = co_await entrega(cargaGarantida());
+    // Loaded: at once. Failed, or an operation on the trip was out: loaded again first, and told, never "no
+    // stoppage started", when it fails again.
+    const std::optional<bool> carregada = co_await entrega(cargaAposOperacoes());
     if (!carregada || !*carregada)
         co_return;
     if (!iniciada()) {

@@ -107,7 +107,9 @@ private:
     [[nodiscard]] QCoro::Task<> carregarEncostes();
     [[nodiscard]] QCoro::Task<> carregarParalisacaoRecente();
     // Shows the stoppage the lookup finds open since `inicio`; none open: nothing shows started.
-    [[nodiscard]] QCoro::Task<> adotarIniciada(QString inicio);
+    [[nodiscard]] QCoro::Task<> adotarIniciada();
+    // Shows the trip's open stoppage with its own reason, start and note.
+    void mostrarAberta(const ParalisacaoGetModel &recente);
     // A START or an END pressed at `momento`: once the opening's data holds, loaded again if it failed.
     [[nodiscard]] QCoro::Task<> iniciarCarregada(IsoDateTime momento);
     [[nodiscard]] QCoro::Task<> finalizarCarregada(IsoDateTime agora);

@@ -4,6 +4,7 @@
 #include "api/api_tally.h"
 #include "class/sessao_usuario.h"
 #include "components/conclusao_da_operacao.h"
+#include "components/operacoes_em_curso.h"
 #include "components/ui_port.h"
 #include "data_tally.h"
 #include "localization/tr3.h"
@@ -65,8 +66,8 @@ void PosicionamentoTela::pedirPosicionamento()
 
 QCoro::Task<> PosicionamentoTela::carregarDados()
 {
-    // The wagons first: the positioning, once in, lets a tap send, and the first one opens a berthing on them.
     const GuardaResposta tela(this);
+    // The wagons first: the positioning, once in, lets a tap send, and the first one opens a berthing on them.
     co_await carregarVagoes();
     if (tela)
         co_await carregarPosicionamento();
@@ -135,9 +136,18 @@ QCoro::Task<> PosicionamentoTela::enviar(QString momento)
     UiPort *ui = m_ui;
     const PosicionamentoModel posicionamento{
         .idviagem = m_viagem.id.value_or(0), .dtposicionamento = momento, .usuario = nomeUsuario()};
+    const GuardaResposta tela(this);
+    // An operation on the trip that went out after the lookup (another screen's) may have positioned it and
+    // opened its first berthing: once it ends, the tap decides on what the server holds then.
+    if (co_await OperacoesEmCurso::doCliente(api).aguardar(OperacoesEmCurso::viagem(posicionamento.idviagem))) {
+        if (!tela)
+            co_return;
+        co_await carregarDados();
+        if (!tela)
+            co_return;
+    }
     const bool primeiro = !m_posicionamento;
     const QList<NfxmlTallyViagemModel> vagoes = m_vagoes;
-    const GuardaResposta tela(this);
     // The first positioning starts the trip's operation under the client, whatever becomes of the screen.
     const QString resposta = co_await ConclusaoDaOperacao::escrever<QString>(
         api, ui,
@@ -145,6 +155,7 @@ QCoro::Task<> PosicionamentoTela::enviar(QString momento)
             return tr3(u"o início da operação da viagem"_s, u"el inicio de la operación del viaje"_s,
                        u"the start of the trip's operation"_s);
         },
+        {OperacoesEmCurso::viagem(posicionamento.idviagem)},
         [api = &api, posicionamento] { return api->tally().postPosicionamentoModel(posicionamento); },
         [api = &api, primeiro, posicionamento, vagoes](const QString &resposta) {
             if (!primeiro || resposta != u"OK"_s)

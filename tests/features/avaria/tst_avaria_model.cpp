@@ -427,7 +427,7 @@ private Q_SLOTS:
     }
 
     // A run the clerk confirmed goes on when the screen is closed mid-way: every listed code is reported once,
-    // in order, and each outcome told. A choice changed during the run goes with the codes not yet sent, also
+    // in order. A choice changed during the run goes with the codes not yet sent, also
     // after the screen is gone.
     void aConfirmedRunOutlivesTheScreen()
     {
@@ -450,11 +450,12 @@ private Q_SLOTS:
         for (const fake::RecordedRequest &pedido : m_amb->pedidos(cadastrar))
             tipos << nlohmann::ordered_json::parse(pedido.body).at("idtipomotivoavaria").get<qint64>();
         QCOMPARE(tipos, (QList<qint64>{3, 9, 9}));
-        const QString sucesso = u"verde 4000: Avaria Registrada com sucesso"_s;
-        QCOMPARE(m_amb->ui.toastsPorCor(), (QStringList{sucesso, sucesso}));
-        QCOMPARE(m_amb->ui.dialogos.size(), 1);
-        QCOMPARE(m_amb->ui.dialogos.front().titulo, u"Falha ao Registrar Avaria"_s);
-        QCOMPARE(m_amb->ui.dialogos.front().texto, u"Unit não encontrada"_s);
+        // The screen gone, the refusals are told once, at the end, naming their units: no alert per code over
+        // whatever screen is up.
+        QCOMPARE(m_amb->ui.toastsPorCor(),
+                 QStringList{
+                     u"vermelho 5000: Não foi possível concluir o registro de avaria: SBX3 (Unit não encontrada)"_s});
+        QVERIFY(m_amb->ui.dialogos.isEmpty());
     }
 
     // The bay screen: nulls where the table has them, 0 for a bay and a sub-bay never chosen, the code trimmed

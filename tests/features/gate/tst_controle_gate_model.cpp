@@ -340,7 +340,7 @@ private Q_SLOTS:
     }
 
     // Rail, three invoices, the screen closed while the first is out: the others still go, once each and in
-    // order, and a refusal among them is still told.
+    // order, and a refusal among them is still told, once the run has ended.
     void aRailTripLeftMidWayIsGatedWhole_data()
     {
         QTest::addColumn<bool>("entrada");
@@ -373,9 +373,12 @@ private Q_SLOTS:
         for (const fake::RecordedRequest &r : escritas(caminho))
             placas << consulta(r, u"placa"_s);
         QCOMPARE(placas, (QStringList{u"VAG0001"_s, u"VAG0002"_s, u"VAG0003"_s}));
-        QCOMPARE(m_amb->ui.dialogos.size(), 1);
-        QCOMPARE(m_amb->ui.dialogos.first().titulo + u": "_s + m_amb->ui.dialogos.first().texto,
-                 u"Erro: Vagão bloqueado"_s);
+        // Told once, at the end, naming the wagon: no modal alert over whatever screen is up.
+        QVERIFY(m_amb->ui.dialogos.isEmpty());
+        QCOMPARE(m_amb->ui.toastsPorCor(),
+                 QStringList{(entrada ? u"vermelho 5000: Não foi possível concluir o gate in: "_s
+                                      : u"vermelho 5000: Não foi possível concluir o gate out: "_s)
+                             + u"VAG0003 (Vagão bloqueado)"_s});
     }
 
     // A road trip for which no schedule is found: in as a gate event of no plate at the chosen gate, out

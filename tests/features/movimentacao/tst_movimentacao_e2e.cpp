@@ -2,7 +2,9 @@
 // the menu, picks the destination and types unit codes in lower case; each code goes out in capitals, one
 // move per read (the mass movement screen sends its list in one request). On the plain screen a unit of
 // another product than the one chosen is refused; on the Brask screen a heap-area block takes units without
-// a lot, and a lot of it afterwards goes with the block.
+// a lot, and a lot of it afterwards goes with the block. Codes read behind a held move are not left unseen:
+// leaving asks, and a "no" keeps the clerk on the screen while every code is sent.
+#include "localization/tr3.h"
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
@@ -94,6 +96,44 @@ private Q_SLOTS:
         // Nothing is reset after a move.
         QCOMPARE(campo(window, u"lote"_s)->property("semEscolha").toBool(), false);
         QVERIFY(campo(window, u"unit"_s)->isEnabled());
+    }
+
+    // Four codes in one burst behind a held move; the back arrow asks about the three still queued. "Não" keeps the
+    // screen and they go, in order, once the move is answered; with nothing left unsent the arrow leaves at once.
+    void codesQueuedBehindAHeldMoveAreAskedAboutBeforeLeaving()
+    {
+        const std::string_view mover = "/MovimentacaoTrocarLoteArmazenagem";
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirNoBloco(window, u"operador"_s, u"tela-movimentacao"_s, u"Movimentacao"_s,
+                             u"Quadra Movimentação 71 - 1"_s, u"movimentacao-fila"_s));
+        QVERIFY(escolherNaLista(window, u"lote"_s, u"Lote M-01 Bobinas"_s));
+        m_sandbox->server.clearRequests();
+
+        auto segura = m_sandbox->segurar({std::string(mover)});
+        const QStringList codigos{u"SBX0000501"_s, u"SBX0000502"_s, u"SBX0000503"_s, u"SBX0000501"_s};
+        for (const QString &codigo : codigos)
+            digitarUnit(window, codigo);
+        QTRY_COMPARE_WITH_TIMEOUT(movimentos(m_sandbox->server, mover).size(), 1, kEsperaMs);
+        clicar(window, campo(window, u"voltar"_s));
+        const QString pergunta = u"Ainda há 3 unit(s) lida(s) e não enviada(s). Se sair agora, elas não serão "
+                                 u"enviadas. Deseja sair mesmo assim?"_s;
+        QVERIFY(dialogoDiz(window, pergunta));
+        fotografar(window, u"movimentacao-fila-pergunta"_s);
+        QVERIFY(tocarTexto(window, textoNao()));
+        segura->release();
+        QStringList esperado;
+        for (const QString &codigo : codigos)
+            esperado << u"codigoBarraUnit="_s + codigo + u"&idLoteDestino=710&usuario=operador"_s;
+        QTRY_COMPARE_WITH_TIMEOUT(movimentos(m_sandbox->server, mover), esperado, kEsperaMs);
+        QVERIFY(campo(window, u"Movimentacao"_s));
+
+        // Nothing left unsent: the arrow leaves at once.
+        m_sandbox->semAtraso();
+        QTRY_VERIFY_WITH_TIMEOUT(semPedidosNoAr(), kEsperaMs);
+        QMetaObject::invokeMethod(campo(window, u"Movimentacao"_s), "voltar");
+        QTRY_VERIFY_WITH_TIMEOUT(!campo(window, u"Movimentacao"_s), kEsperaMs);
     }
 
     // A heap-area block enables the unit field with no lot: the move goes with lot 0 and the block; a lot of

@@ -1,6 +1,6 @@
 // Lot receiving by block against the fake back end with the recording UI port: the invoice found by the
 // first read, the invoice and the lot let go at a balance of exactly 0, a block choice that empties the lot,
-// a failed lookup, and a server's refusal that does not hold the next read.
+// a failed lookup (a healed one lets the same code through), and a server's refusal that does not hold the next read.
 #include "caminhos_recebimento.h"
 #include "recebimento_model_brask.h"
 #include "support/modelo_de_teste.h"
@@ -223,6 +223,14 @@ private Q_SLOTS:
         QCOMPARE(pedidos(coletar).size(), size_t(0));
         QCOMPARE(pedidos(unitsDaNota).size(), size_t(unitsFalham ? 1 : 0));
         QCOMPARE(m_model->lote().id, qint64(21)); // no let-go
+        if (!unitsFalham)
+            return;
+        // The lookup heals: the same code, read again, finds the invoice with its balance and is sent.
+        nota(3, 0, 1);
+        aguardar(m_model->onEnterUnit(u"SBX0000001"_s));
+        QCOMPARE(m_amb->ui.dialogos.size(), 1);
+        QCOMPARE(pedidos(coletar).size(), size_t(1));
+        QCOMPARE(m_model->unitsLidas(), QStringList{u"SBX0000001"_s});
     }
 
     // The dialog of a refused send stays open while the next read is sent.

@@ -1,7 +1,8 @@
 // The single-berth tally through the program's own view against the sandbox: a clerk opens the hub from the
 // menu, is refused a tile before choosing, picks the train mode and a trip never positioned, opens the
 // positioning and taps the timer; the sandbox then holds the positioning, the operation's start and the
-// trip's first berthing, and the positioning shows when the screen is opened again.
+// trip's first berthing, and the positioning shows when the screen is opened again; opened again while the first
+// positioning is still out, the screen waits for it and doubles nothing.
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 #include "viagem_de_teste.h"
@@ -148,6 +149,43 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"iconePosicionar"_s), kEsperaMs);
         QCOMPARE(texto(window, u"dataPosicionamento"_s), u"04/03/2026 07:10"_s);
         QVERIFY(escritas(m_sandbox->server, "POST", "/api/Posicionamento").empty());
+    }
+
+    // The positioning held, the clerk leaves and opens "Posicionamento" again at once and taps: the screen spins
+    // until the first positioning and the steps it started are in, then shows its time; the trip is positioned,
+    // its operation started and its first berthing opened once each.
+    void aPositioningLeftUnderWayIsNotDoubled()
+    {
+        // A trip never positioned: the sandbox as seeded.
+        m_sandbox->sandbox = std::make_unique<sandbox::Sandbox>(sandbox::loadSeed(DROMIK_SANDBOX_SEED));
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirViagemDeTrem(window, u"operador"_s, u"tela-tally"_s, u"Tally"_s, {480, 800}, u"TREM-601"_s));
+        QVERIFY(abrirPosicionamento(window));
+
+        auto segura = m_sandbox->segurar({"/api/Posicionamento"});
+        m_sandbox->server.clearRequests();
+        clicar(window, campo(window, u"posicionar"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(escritas(m_sandbox->server, "POST", "/api/Posicionamento").size(), size_t(1),
+                                  kEsperaMs);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(esperarPagina(window, u"Tally"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!campo(window, u"Posicionamento"_s), kEsperaMs);
+        clicar(window, campo(window, u"menu0"_s));
+        QVERIFY(esperarPagina(window, u"Posicionamento"_s));
+        QVERIFY(visivel(window, u"posicionandoOuConsultando"_s));
+        fotografar(window, u"tally-posicionamento-em-curso"_s);
+        clicar(window, campo(window, u"posicionar"_s));
+
+        segura->release();
+        m_sandbox->semAtraso();
+        QTRY_VERIFY_WITH_TIMEOUT(posicionamento(window)->property("carregado").toBool(), kEsperaMs);
+        QTRY_VERIFY_WITH_TIMEOUT(texto(window, u"dataPosicionamento"_s) != u"__/__/____ 00:00"_s, kEsperaMs);
+        QTRY_VERIFY_WITH_TIMEOUT(semPedidosNoAr(), kEsperaMs);
+        QCOMPARE(escritas(m_sandbox->server, "POST", "/api/Posicionamento").size(), size_t(1));
+        QCOMPARE(escritas(m_sandbox->server, "PUT", "/api/Viagem/ViagemOperacaoUpd").size(), size_t(1));
+        QCOMPARE(escritas(m_sandbox->server, "POST", "/api/Encoste").size(), size_t(1));
     }
 };
 
