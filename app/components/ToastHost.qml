@@ -11,19 +11,24 @@ Item {
     function show(color: color, text: string, width: real, height: real, durationMs: int, position: int,
                   keepOthers: bool, fillWindow: bool) {
         // A ListModel keeps no colour values: the colour travels as its text.
-        const toast = { "toastColor": color.toString(), "toastText": text, "toastWidth": width, "toastHeight": height,
-                        "durationMs": durationMs, "position": position, "fillWindow": fillWindow,
-                        "keepOthers": keepOthers }
-        // The same toast again while it is still up or waiting (a burst of one refusal) is that toast.
+        host.enqueue({ "toastColor": color.toString(), "toastText": text, "toastWidth": width, "toastHeight": height,
+                       "durationMs": durationMs, "position": position, "fillWindow": fillWindow,
+                       "keepOthers": keepOthers })
+    }
+
+    // Brings the toast up now, or after the one up has had its minimum (and those before it in the queue).
+    function enqueue(toast) {
+        // 6.4 has no type information for ListModel.
         // qmllint disable
-        const newest = waiting.count > 0 ? waiting.get(waiting.count - 1)
-                                         : { "toastText": shownText, "toastColor": shownColor }
+        const esperando = waiting.count
         // qmllint enable
-        if (!keepOthers && (waiting.count > 0 || host.remainingMs() > 0) && newest.toastText === toast.toastText
-                && newest.toastColor === toast.toastColor)
+        const ocupado = esperando > 0 || host.remainingMs() > 0
+        // The same toast again while it is still up or waiting (a burst of one refusal) is that toast.
+        if (!toast.keepOthers && ocupado && toast.toastText === newestText && toast.toastColor === newestColor)
             return
-        if (waiting.count > 0 || (!keepOthers && host.remainingMs() > 0)) {
-            // 6.4 has no type information for ListModel.
+        newestText = toast.toastText
+        newestColor = toast.toastColor
+        if (esperando > 0 || (!toast.keepOthers && ocupado)) {
             // qmllint disable
             waiting.append(toast)
             // qmllint enable
@@ -42,12 +47,21 @@ Item {
             dismissedBefore = generation
         shownAt = Date.now()
         shownFor = toast.durationMs
-        shownText = toast.toastText
-        shownColor = toast.toastColor
         // qmllint disable
         toasts.append({ "toastColor": toast.toastColor, "toastText": toast.toastText, "toastWidth": toast.toastWidth,
                         "toastHeight": toast.toastHeight, "durationMs": toast.durationMs, "position": toast.position,
                         "fillWindow": toast.fillWindow, "generation": generation })
+        // qmllint enable
+    }
+
+    // The first waiting toast, brought up.
+    function presentWaiting() {
+        // qmllint disable
+        const toast = waiting.get(0)
+        host.present({ "toastColor": toast.toastColor, "toastText": toast.toastText, "toastWidth": toast.toastWidth,
+                       "toastHeight": toast.toastHeight, "durationMs": toast.durationMs, "position": toast.position,
+                       "fillWindow": toast.fillWindow, "keepOthers": toast.keepOthers })
+        waiting.remove(0)
         // qmllint enable
     }
 
@@ -68,8 +82,9 @@ Item {
     readonly property int minimumMs: 1500
     property real shownAt: 0
     property int shownFor: 0
-    property string shownText
-    property string shownColor
+    // The newest toast asked for, up or waiting.
+    property string newestText
+    property string newestColor
 
     enabled: false // never takes input
 
@@ -84,14 +99,9 @@ Item {
         id: waitTimer
         onTriggered: {
             // qmllint disable
-            do {
-                const toast = waiting.get(0)
-                host.present({ "toastColor": toast.toastColor, "toastText": toast.toastText,
-                               "toastWidth": toast.toastWidth, "toastHeight": toast.toastHeight,
-                               "durationMs": toast.durationMs, "position": toast.position,
-                               "fillWindow": toast.fillWindow, "keepOthers": toast.keepOthers })
-                waiting.remove(0)
-            } while (waiting.count > 0 && waiting.get(0).keepOthers)
+            host.presentWaiting()
+            while (waiting.count > 0 && waiting.get(0).keepOthers)
+                host.presentWaiting()
             if (waiting.count > 0) {
                 waitTimer.interval = Math.max(1, host.remainingMs())
                 waitTimer.start()
