@@ -1,8 +1,10 @@
 // Start-up and screen benchmarks, each side in a fresh process of this same program so that neither
-// inherits the other's warm caches; the sides alternate and the medians of a few runs count.
+// inherits the other's warm caches.
 //  - first frame: from the process's spawn to the login screen's first frame, against the least a login screen
 //    of this toolkit draws: a Qt Quick Material window of the same size with a title, two text fields (one a
-//    password) and a button. Budget: 1.2 times the reference's.
+//    password) and a button. Budget: 1.2 times the reference's. The two start in pairs, one right after the
+//    other (which goes first alternates), so that both sides of a pair meet the same load of the machine; the
+//    figure is the median of the pairs' ratios, at least 15 pairs, printed with their spread.
 //  - idle memory: resident memory once the menu shows after a login and events settle, against the reference's
 //    once it has settled. Budget: within 30 MB of it.
 //  - screen opening, for every route the menu offers, each opened first in a fresh process as a clerk opens
@@ -11,8 +13,8 @@
 //    full opacity, its loaders done and its content laid out. The slide-in is the style's look and lasts its
 //    fixed time whatever the page costs, so readable has the first frame's budget plus that time.
 // The clerk logs in against the sandbox back end, which this process serves to its children.
-//   bench_startup [runs] [--start-only | route code...]   (default 5 runs, every route; --start-only opens no
-//   screen; needs a display, or QT_QPA_PLATFORM=offscreen)
+//   bench_startup [runs] [--start-only | route code...]   (default 5 runs of each screen, every route, and
+//   at least 15 start-up pairs; --start-only opens no screen; needs a display, or QT_QPA_PLATFORM=offscreen)
 #include "fake_backend.h"
 #include "frame_stamp.h"
 #include "quiet_log.h"
@@ -37,6 +39,9 @@ using namespace dromik;
 namespace {
 
 constexpr double budgetRatio = 1.2;
+// Single start-ups vary by a tenth and more on a busy machine: fewer pairs than this make a median that a
+// budget 20 % above the reference cannot tell from noise.
+constexpr int minimumPairs = 15;
 constexpr double budgetMemoryMb = 30.0;
 constexpr double budgetScreenMs = 100.0;
 // The Material style's push transition (slide and fade in), QtQuick/Controls/Material/StackView.qml.
@@ -54,7 +59,18 @@ struct Runs {
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The value below which a share `q` of the values lie, read between the two nearest.
+double quantile(std::vector<double> values, double q)
+{
+    std::sort(values.begin(), values.end());
+    const double position = q * double(values.size() - 1);
+    const size_t below = size_t(position);
+    const size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (position - double(below)) * (values[above] - values[below]);
 }
 
 // One child: its figures added to `runs`, or false with what it printed on the error stream.
@@ -133,33 +149,35 @@ int main(int argc, char *argv[])
     fake::FakeBackend server;
     server.setHandler([&sandbox](const fake::RecordedRequest &request) { return sandbox.answer(request); });
 
-    // The sides take turns at going first, so that neither always runs after the other.
-    struct Side {
-        const char *mode = nullptr;
-        Runs runs;
-    };
-    Side sides[] = {{bench::probeReferencia, {}}, {bench::probeProgram, {}}};
-    for (int i = 0; i < 2 * count; ++i) {
-        Side &side = sides[(i + i / 2) % 2];
-        if (!runChild(side.mode, server.port(), side.runs))
+    // Pairs of starts, one of each side back to back, the side that goes first taking turns: a busy spell of
+    // the machine weighs on both sides of a pair, and each pair's ratio is its own measure.
+    const int pairs = std::max(count, minimumPairs);
+    Runs referencia;
+    Runs program;
+    std::vector<double> ratios;
+    std::vector<double> extras;
+    for (int pair = 0; pair < pairs; ++pair) {
+        const bool referenciaFirst = pair % 2 == 0;
+        if (!runChild(referenciaFirst ? bench::probeReferencia : bench::probeProgram, server.port(),
+                      referenciaFirst ? referencia : program)
+            || !runChild(referenciaFirst ? bench::probeProgram : bench::probeReferencia, server.port(),
+                         referenciaFirst ? program : referencia))
             return 1;
+        ratios.push_back(program.frameMs.back() / referencia.frameMs.back());
+        extras.push_back(program.rssMb.back() - referencia.rssMb.back());
     }
-    const Runs &referencia = sides[0].runs;
-    const Runs &program = sides[1].runs;
 
-    const double frameReferencia = median(referencia.frameMs);
-    const double frameProgram = median(program.frameMs);
-    const double ratio = frameProgram / frameReferencia;
-    const double memoryReferencia = median(referencia.rssMb);
-    const double memoryProgram = median(program.rssMb);
-    const double extraMemory = memoryProgram - memoryReferencia;
-
-    std::printf("bench_startup: login screen's first frame %.1f ms after start, reference login form %.1f ms: "
-                "ratio %.2f (budget %.2f), medians of %d runs\n",
-                frameProgram, frameReferencia, ratio, budgetRatio, count);
-    std::printf("bench_startup: idle memory after login %.1f MB, reference login form %.1f MB: %+.1f MB "
-                "(budget +%.0f MB)\n",
-                memoryProgram, memoryReferencia, extraMemory, budgetMemoryMb);
+    const double ratio = median(ratios);
+    const double extraMemory = median(extras);
+    std::printf("bench_startup: login screen's first frame %.1f ms after start, reference login form %.1f ms "
+                "(medians): ratio %.2f (budget %.2f), median of %d paired ratios, quartiles %.2f to %.2f, "
+                "range %.2f to %.2f\n",
+                median(program.frameMs), median(referencia.frameMs), ratio, budgetRatio, pairs, quantile(ratios, 0.25),
+                quantile(ratios, 0.75), *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()));
+    std::printf("bench_startup: idle memory after login %.1f MB, reference login form %.1f MB (medians): %+.1f MB "
+                "(budget +%.0f MB), median of %d paired differences\n",
+                median(program.rssMb), median(referencia.rssMb), extraMemory, budgetMemoryMb, pairs);
     std::fflush(stdout);
 
     // Run by run rather than screen by screen, so that a busy spell of the machine spreads over the screens.

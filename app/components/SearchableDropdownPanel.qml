@@ -131,6 +131,29 @@ FocusScope {
                 }
             }
 
+            // More entries below the list's edge: a fade and a chevron say so (the scroll indicator shows only
+            // while the list moves).
+            Rectangle {
+                objectName: "maisAbaixo"
+                anchors.left: lista.left
+                anchors.right: lista.right
+                anchors.bottom: lista.bottom
+                height: 28
+                visible: lista.contentHeight > lista.height + 1 && !lista.atYEnd
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "transparent" }
+                    GradientStop { position: 1; color: painel.Material.background }
+                }
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    name: "expand_more"
+                    size: 22
+                    color: painel.Material.hintTextColor
+                }
+                Accessible.ignored: true
+            }
+
             Label {
                 id: vazio
                 anchors.centerIn: parent

@@ -404,6 +404,7 @@ private Q_SLOTS:
         QTest::newRow("es, a Thursday") << u"es"_s << u"es_ES"_s << QDate(2026, 12, 17);
         QTest::newRow("pt, a month starting on Saturday") << u"pt"_s << u"pt_BR"_s << QDate(2026, 8, 3);
         QTest::newRow("es, a month starting on Sunday") << u"es"_s << u"es_ES"_s << QDate(2026, 11, 30);
+        QTest::newRow("pt, a month starting on Sunday") << u"pt"_s << u"pt_BR"_s << QDate(2026, 11, 10);
     }
 
     void eachDaySitsUnderItsWeekday()
@@ -445,6 +446,15 @@ private Q_SLOTS:
         const QQuickItem *coluna = shown(diaDaSemana).first();
         QVERIFY2(qAbs(centro(dias.first()) - centro(coluna)) < coluna->width() / 2,
                  qPrintable(u"%1 is not under %2"_s.arg(dia.toString(Qt::ISODate), diaDaSemana)));
+        // The month's first day is in the row right under the weekday names: no empty week above it.
+        const QList<QQuickItem *> primeiro = shownItems(window->contentItem(), [](QQuickItem *item) {
+            return item->inherits("QQuickAbstractButton") && item->property("text").toString() == u"1"_s;
+        });
+        QCOMPARE(primeiro.size(), 1);
+        fotografar(window, u"calendario-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+        const qreal abaixoDosNomes
+            = primeiro.first()->mapToScene(QPointF(0, 0)).y() - coluna->mapToScene(QPointF(0, coluna->height())).y();
+        QVERIFY2(abaixoDosNomes < primeiro.first()->height() / 2, qPrintable(QString::number(abaixoDosNomes)));
     }
 
     // As a clerk drives it: a tap, a day, OK, OK; then a tap, OK, and Escape in the time dialog.

@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPointer>
@@ -45,6 +46,17 @@ QQuickItem *button(QQuickWindow *window, const QString &text)
     return acharEntreTodos(window->contentItem(), [&](QQuickItem *item) {
         return item->inherits("QQuickAbstractButton") && item->isVisible() && item->property("text").toString() == text;
     });
+}
+
+// The texts of the toasts up under `host`, oldest first; those on their way out left aside.
+QStringList toastsNaTela(QQuickItem *host)
+{
+    QStringList textos;
+    for (QQuickItem *item : host->childItems()) {
+        if (item->property("toastText").isValid() && !item->property("leaving").toBool())
+            textos << item->property("toastText").toString();
+    }
+    return textos;
 }
 
 // The visible strips behind the fields' floating labels under `raiz`.
@@ -126,17 +138,29 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
 
+    // A toast replaces the one before it once that one could be read (a success followed at once by the next
+    // read's refusal); the same toast again while it is up is that toast; a toast that keeps the others joins
+    // them.
     void toastReplacesOthersUnlessKept()
     {
         QPointer<QQuickItem> host = acharEntreTodos(
             m_window->contentItem(), [](QQuickItem *item) { return item->property("visibleCount").isValid(); });
         QVERIFY(host);
-        m_env->ui().toastSucesso(u"Unit Coletada com sucesso"_s);
-        m_env->ui().toastFalha(u"Unit inválida"_s);
+        const QString sucesso = u"Unit Coletada com sucesso"_s;
+        const QString falha = u"Unit inválida"_s;
+        QElapsedTimer relogio;
+        relogio.start();
+        m_env->ui().toastSucesso(sucesso);
+        m_env->ui().toastFalha(falha);
+        m_env->ui().toastFalha(falha);
+        QCOMPARE(toastsNaTela(host), QStringList{sucesso});
+        QTRY_COMPARE_WITH_TIMEOUT(toastsNaTela(host), QStringList{falha}, 5000);
+        QVERIFY2(relogio.elapsed() >= 1000, qPrintable(u"replaced after %1 ms"_s.arg(relogio.elapsed())));
         QTRY_COMPARE_WITH_TIMEOUT(host->property("visibleCount").toInt(), 1, 2000);
 
         m_env->ui().mostrarToast(Toast{.cor = Qt::blue, .texto = u"mantido"_s, .manterOutros = true});
         QCOMPARE(host->property("visibleCount").toInt(), 2);
+        QCOMPARE(toastsNaTela(host), (QStringList{falha, u"mantido"_s}));
         // A toast never takes the click: the page beneath gets it.
         QVERIFY(!host->isEnabled());
     }

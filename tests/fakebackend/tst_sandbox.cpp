@@ -857,7 +857,7 @@ private Q_SLOTS:
 
         QCOMPARE(
             json(call(box, "GET", armazem + "BookingItem/GetContainersPorNomeBooking?nomebooking=BK-2024-002")).size(),
-            size_t(1));
+            size_t(2));
         QCOMPARE(units(9102),
                  R"([{"codigobarra":"EST0000001"},{"codigobarra":"EST0000002"},{"codigobarra":"EST0000003"}])");
         QCOMPARE(validar("EST0000004", 9101), "200 OK");

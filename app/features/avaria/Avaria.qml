@@ -149,7 +149,8 @@ TelaFeature {
             controller: screen.model.blocoDropdown
         }
 
-        BotaoConfirmar {
+        // At the card's foot once the form scrolls: a long list of codes does not push it out of view.
+        rodape: BotaoConfirmar {
             Layout.alignment: Qt.AlignRight
             font.pixelSize: Application.font.pixelSize * 1.2
             carregando: screen.model.processando

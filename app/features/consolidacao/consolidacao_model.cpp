@@ -86,6 +86,8 @@ bool ConsolidacaoModel::podeConfirmar() const
 QStringList ConsolidacaoModel::pendencias() const
 {
     QStringList textos;
+    if (!m_booking)
+        textos << textoSelecioneBooking();
     if (!containerValido())
         textos << tr3(u"Insira um número de contêiner válido."_s, u"Ingrese un número de contenedor válido."_s,
                       u"Enter a valid container number."_s);

@@ -66,8 +66,7 @@ bool ConsolidacaoUnificadaContainer::containerValido() const
 
 bool ConsolidacaoUnificadaContainer::podeConfirmarContainer() const
 {
-    return m_modelo->bookingSelecionado() && containerValido()
-        && pendenciasDosPesos(m_tara.texto, m_mgw.texto).isEmpty();
+    return m_modelo->bookingSelecionado() && containerValido() && pendenciasDosCampos().isEmpty();
 }
 
 QString ConsolidacaoUnificadaContainer::containerDigitadoAtual() const
@@ -118,32 +117,69 @@ QString ConsolidacaoUnificadaContainer::textoPeso(double valor)
     return valor == 0 ? QString() : textoDoReal(valor);
 }
 
-QStringList ConsolidacaoUnificadaContainer::pendenciasDosPesos(const QString &tara, const QString &mgw)
+namespace {
+
+// The pending lines of two weights as read from their texts.
+QStringList pendenciasDasLeituras(const QString &tara, bool taraLida, const QString &mgw, bool mgwLido)
 {
     QStringList pendencias;
     if (tara.trimmed().isEmpty())
         pendencias << tr3(u"Informe a tara do contêiner."_s, u"Ingrese la tara del contenedor."_s,
                           u"Enter container tare."_s);
-    else if (!pesoDigitado(tara, tetoTaraToneladas))
+    else if (!taraLida)
         pendencias << tr3(u"Tara do contêiner inválida: informe um número maior que zero, até 10 toneladas."_s,
                           u"Tara del contenedor inválida: ingrese un número mayor que cero, hasta 10 toneladas."_s,
                           u"Invalid container tare: enter a number greater than zero, up to 10 tonnes."_s);
     if (mgw.trimmed().isEmpty())
         pendencias << tr3(u"Informe o MGW."_s, u"Ingrese el MGW."_s, u"Enter MGW."_s);
-    else if (!pesoDigitado(mgw, tetoMgwToneladas))
+    else if (!mgwLido)
         pendencias << tr3(u"MGW inválido: informe um número maior que zero, até 50 toneladas."_s,
                           u"MGW inválido: ingrese un número mayor que cero, hasta 50 toneladas."_s,
                           u"Invalid MGW: enter a number greater than zero, up to 50 tonnes."_s);
     return pendencias;
 }
 
+} // namespace
+
+QStringList ConsolidacaoUnificadaContainer::pendenciasDosPesos(const QString &tara, const QString &mgw)
+{
+    return pendenciasDasLeituras(tara, pesoDigitado(tara, tetoTaraToneladas).has_value(), mgw,
+                                 pesoDigitado(mgw, tetoMgwToneladas).has_value());
+}
+
+QStringList ConsolidacaoUnificadaContainer::pendenciasDosCampos() const
+{
+    const Pesos armazenados = pesosDoItem();
+    return pendenciasDasLeituras(
+        m_tara.texto, pesoDoCampo(m_tara.texto, m_taraDigitada, armazenados.tara, tetoTaraToneladas).has_value(),
+        m_mgw.texto, pesoDoCampo(m_mgw.texto, m_mgwDigitado, armazenados.mgw, tetoMgwToneladas).has_value());
+}
+
+ConsolidacaoUnificadaContainer::Pesos ConsolidacaoUnificadaContainer::pesosDoItem() const
+{
+    const std::optional<BookingItemConsolidadoModel> &item = m_modelo->itemSelecionado();
+    return item ? Pesos{.tara = item->tara, .mgw = item->mgw} : Pesos{};
+}
+
+std::optional<double> ConsolidacaoUnificadaContainer::pesoDoCampo(const QString &texto, const QString &digitado,
+                                                                  double armazenado, double teto)
+{
+    // The ceilings catch a slip of the clerk's; what the server holds (older records were kept in kilograms)
+    // is shown and sent back unchanged, never refused.
+    if (digitado.isEmpty() && armazenado != 0 && texto == textoPeso(armazenado))
+        return armazenado;
+    return pesoDigitado(texto, teto);
+}
+
 std::optional<ConsolidacaoUnificadaContainer::Pesos> ConsolidacaoUnificadaContainer::pesosDosCampos() const
 {
-    const auto ler = [](const QString &texto, double teto) -> std::optional<double> {
-        return texto.trimmed().isEmpty() ? std::optional(0.0) : pesoDigitado(texto, teto);
+    const Pesos armazenados = pesosDoItem();
+    const auto ler
+        = [](const QString &texto, const QString &digitado, double armazenado, double teto) -> std::optional<double> {
+        return texto.trimmed().isEmpty() ? std::optional(0.0) : pesoDoCampo(texto, digitado, armazenado, teto);
     };
-    const std::optional<double> tara = ler(m_tara.texto, tetoTaraToneladas);
-    const std::optional<double> mgw = ler(m_mgw.texto, tetoMgwToneladas);
+    const std::optional<double> tara = ler(m_tara.texto, m_taraDigitada, armazenados.tara, tetoTaraToneladas);
+    const std::optional<double> mgw = ler(m_mgw.texto, m_mgwDigitado, armazenados.mgw, tetoMgwToneladas);
     if (!tara || !mgw)
         return std::nullopt;
     return Pesos{.tara = *tara, .mgw = *mgw};

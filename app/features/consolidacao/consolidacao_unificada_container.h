@@ -80,11 +80,14 @@ public:
     // container's.
     static constexpr double tetoTaraToneladas = 10;
     static constexpr double tetoMgwToneladas = 50;
-    // The pending lines of the tare and MGW fields: an empty one asked for, one that does not read as a weight
+    // The pending lines of a typed tare and MGW: an empty one asked for, one that does not read as a weight
     // (a unit, a thousands mark, 0 or less, above its ceiling) refused. None when both read.
     [[nodiscard]] static QStringList pendenciasDosPesos(const QString &tara, const QString &mgw);
-    // The tare and MGW the fields hold for a step: an empty field stands for the 0 the server keeps for none.
-    // None while either holds a text that does not read as a weight: the step is held.
+    // The same for the wizard's two fields, where a weight shown as the chosen item stores it passes as it is.
+    [[nodiscard]] QStringList pendenciasDosCampos() const;
+    // The tare and MGW the fields hold for a step: an empty field stands for the 0 the server keeps for none,
+    // a field the clerk left as filled from the item for the item's own figure. None while either holds a typed
+    // text that does not read as a weight: the step is held.
     [[nodiscard]] std::optional<Pesos> pesosDosCampos() const;
     // The registered container of the line under this number, however it was typed.
     [[nodiscard]] std::optional<BookingItemConsolidadoModel> buscarItemPeloContainer(const QString &texto) const;
@@ -119,6 +122,12 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] QString seloPersistido() const;
+    // The chosen item's stored tare and MGW (0 without an item).
+    [[nodiscard]] Pesos pesosDoItem() const;
+    // A field's weight: the stored one while the clerk has typed nothing in it and it shows that figure, else
+    // the typed text read within the ceiling (empty: none).
+    [[nodiscard]] static std::optional<double> pesoDoCampo(const QString &texto, const QString &digitado,
+                                                           double armazenado, double teto);
     void atualizarDadosContainer();
 
     Api &m_api;

@@ -3,6 +3,7 @@
 #include "api/api.h"
 #include "api/api_estufagem.h"
 #include "components/ui_port.h"
+#include "linhas_do_plano.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
@@ -19,11 +20,6 @@ namespace dromik {
 Q_DECLARE_LOGGING_CATEGORY(lcConsolidacaoUnificada)
 
 namespace {
-
-QString textoSelecioneBooking()
-{
-    return tr3(u"Selecione um booking"_s, u"Seleccione una reserva"_s, u"Select a booking"_s);
-}
 
 // "Tara: 2.2 | MGW: 30.48", as the item was last loaded.
 QString textoPesos(const BookingItemConsolidadoModel &item)
@@ -84,8 +80,7 @@ QStringList ConsolidacaoUnificadaTela::pendenciasContainer() const
     if (!m_modelo->itemSelecionadoPossuiContainerAssociado() && !m_modelo->container()->containerValido())
         pendencias << tr3(u"Insira um número de contêiner válido."_s, u"Ingrese un número de contenedor válido."_s,
                           u"Enter a valid container number."_s);
-    pendencias << ConsolidacaoUnificadaContainer::pendenciasDosPesos(m_modelo->container()->taraTexto(),
-                                                                     m_modelo->container()->mgwTexto());
+    pendencias << m_modelo->container()->pendenciasDosCampos();
     return pendencias;
 }
 

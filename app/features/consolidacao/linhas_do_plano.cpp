@@ -3,6 +3,7 @@
 #include "api/api.h"
 #include "api/api_estufagem.h"
 #include "components/carregador_api.h"
+#include "localization/tr3.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,7 +33,13 @@ void configurarLinhasDoPlano(DropdownDe<BookingConsolidado> &linhas, Api &api,
 
 bool linhaDoPlanoNaBusca(const BookingConsolidado &linha, const QString &busca)
 {
-    return QString::number(linha.id).contains(busca) || linha.cliente.contains(busca, Qt::CaseInsensitive);
+    return QString::number(linha.id).contains(busca) || linha.booking.contains(busca, Qt::CaseInsensitive)
+        || linha.cliente.contains(busca, Qt::CaseInsensitive);
+}
+
+QString textoSelecioneBooking()
+{
+    return tr3(u"Selecione um booking"_s, u"Seleccione una reserva"_s, u"Select a booking"_s);
 }
 
 EntradaDropdown entradaLinhaDoPlano(const BookingConsolidado &l)

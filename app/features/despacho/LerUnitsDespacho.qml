@@ -18,7 +18,13 @@ ColumnLayout {
 
     spacing: 8
 
+    Connections {
+        target: lerUnits.model
+        function onEsvaziarCampo() { campoUnit.text = "" }
+    }
+
     Input {
+        id: campoUnit
         objectName: "codigoUnit"
         // A scanner types here even while a dialog is open.
         property bool leituraDeUnits: true

@@ -43,6 +43,8 @@ public:
     Q_INVOKABLE void descartarUnit(const QString &codigo);
     // The refusal of the last read goes (a new dispatch starts).
     void limparFalha();
+    // A dispatch registered: a text left in the unit field, never read, does not carry over to the next one.
+    void esquecerDigitado() { Q_EMIT esvaziarCampo(); }
 
     // The read, for a caller that waits (the tests).
     [[nodiscard]] QCoro::Task<> doLerUnit(QString texto);
@@ -51,6 +53,8 @@ Q_SIGNALS:
     void changed();
     // The list the page repeats changes only when what it shows does: the list keeps its place meanwhile.
     void unitsLidasChanged();
+    // The unit field, whose text is the page's, empties.
+    void esvaziarCampo();
 
 private:
     [[nodiscard]] QCoro::Task<> avisarUnitDeOutroLote(QString codigo);

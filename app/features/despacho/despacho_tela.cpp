@@ -168,6 +168,7 @@ QCoro::Task<> DespachoTela::doConfirmar()
         Q_EMIT changed();
         co_return;
     }
+    m_leitura->esquecerDigitado();
     co_await abrirRegistroEAguardar(*resultado->registrado);
 }
 

@@ -251,9 +251,14 @@ QCoro::Task<QString> EmbarqueManualModel::ConfirmarCarregamento()
     dados.placa = std::nullopt;
     dados.embarqueduasetapas = duasEtapas;
     // The load and the planner's confirmation after it are the client's: the screen may go meanwhile.
-    const QString resposta = co_await ConfirmacaoDaSequencia::carregar(
-        api, ui, item.iditem, [api = &api, dados] { return api->embarqueEscrita().RealizarEmbarque(dados); },
-        [duasEtapas](const QString &resposta) { return resposta == ok && !duasEtapas; });
+    // Named: g++ 12 mishandles temporaries inside a co_await expression.
+    std::function<QCoro::Task<QString>()> realizar
+        = [api = &api, dados] { return api->embarqueEscrita().RealizarEmbarque(dados); };
+    std::function<bool(const QString &)> carregou
+        = [duasEtapas](const QString &resposta) { return resposta == ok && !duasEtapas; };
+    QCoro::Task<QString> envio
+        = ConfirmacaoDaSequencia::carregar(api, ui, item.iditem, std::move(realizar), std::move(carregou));
+    const QString resposta = co_await std::move(envio);
     if (resposta != ok)
         co_return embarque::texto::erroConfirmacao(resposta);
     co_return ok;

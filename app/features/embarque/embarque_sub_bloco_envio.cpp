@@ -108,11 +108,15 @@ QCoro::Task<> EmbarqueSubBlocoModel::EmbarcarSubbloco(request::EmbarqueSubBloco 
     UiPort *ui = m_ui;
     const GuardaResposta tela(this);
     // Loaded: the planner hears of it whatever became of the screen.
-    const QString resposta = co_await ConfirmacaoDaSequencia::carregar(
-        api, ui, iditem, [api = &api, pedido] { return api->embarqueEscrita().PostEmbarqueSubBloco(pedido); },
-        [duasEtapas, multiSubVao](const QString &resposta) {
-            return !duasEtapas && embarque::DesfechoEmbarqueSubBloco::carregou(resposta, multiSubVao);
-        });
+    // Named: g++ 12 mishandles temporaries inside a co_await expression.
+    std::function<QCoro::Task<QString>()> embarcar
+        = [api = &api, pedido] { return api->embarqueEscrita().PostEmbarqueSubBloco(pedido); };
+    std::function<bool(const QString &)> carregou = [duasEtapas, multiSubVao](const QString &resposta) {
+        return !duasEtapas && embarque::DesfechoEmbarqueSubBloco::carregou(resposta, multiSubVao);
+    };
+    QCoro::Task<QString> envio
+        = ConfirmacaoDaSequencia::carregar(api, ui, iditem, std::move(embarcar), std::move(carregou));
+    const QString resposta = co_await std::move(envio);
     if (!tela || !ui)
         co_return;
     const auto desfecho = embarque::DesfechoEmbarqueSubBloco::daResposta(resposta, m_multiSubVao, *m_pares);

@@ -146,9 +146,13 @@ QCoro::Task<> EmbarqueTernoModel::EmbarcarColetaUnits(request::EmbarqueSubBloco 
     UiPort *ui = m_ui;
     const GuardaResposta tela(this);
     // Loaded: the planner hears of it whatever became of the screen.
-    const QString resposta = co_await ConfirmacaoDaSequencia::carregar(
-        api, ui, item.iditem, [api = &api, pedido] { return api->embarqueEscrita().EmbarcarUnitsColeta(pedido); },
-        [](const QString &resposta) { return resposta == u"OK"_s; });
+    // Named: g++ 12 mishandles temporaries inside a co_await expression.
+    std::function<QCoro::Task<QString>()> embarcar
+        = [api = &api, pedido] { return api->embarqueEscrita().EmbarcarUnitsColeta(pedido); };
+    std::function<bool(const QString &)> carregou = [](const QString &resposta) { return resposta == u"OK"_s; };
+    QCoro::Task<QString> envio
+        = ConfirmacaoDaSequencia::carregar(api, ui, item.iditem, std::move(embarcar), std::move(carregou));
+    const QString resposta = co_await std::move(envio);
     if (!tela || !ui)
         co_return;
     if (resposta == u"OK"_s) {

@@ -210,9 +210,14 @@ QCoro::Task<QString> EnvioDoEmbarque::carregar(ItemEmbarque item, QStringList co
 
     // From here on the screen may go: the load and the planner's confirmation after it are the client's.
     const EntregaAoDono carga(this, lcEmbarque, u"answer to the load"_s);
-    const std::optional<QString> resposta = co_await carga(ConfirmacaoDaSequencia::carregar(
-        api, ui, item.iditem, [api = &api, dados] { return api->embarqueEscrita().RealizarEmbarque(dados); },
-        [duasEtapas](const QString &resposta) { return resposta == ok && !duasEtapas; }));
+    // Named: g++ 12 mishandles temporaries inside a co_await expression.
+    std::function<QCoro::Task<QString>()> realizar
+        = [api = &api, dados] { return api->embarqueEscrita().RealizarEmbarque(dados); };
+    std::function<bool(const QString &)> carregou
+        = [duasEtapas](const QString &resposta) { return resposta == ok && !duasEtapas; };
+    QCoro::Task<QString> envio
+        = ConfirmacaoDaSequencia::carregar(api, ui, item.iditem, std::move(realizar), std::move(carregou));
+    const std::optional<QString> resposta = co_await carga(std::move(envio));
     if (!resposta)
         co_return texto::canceladaPeloUsuario();
     if (*resposta != ok) {

@@ -110,28 +110,39 @@ QCoro::Task<bool> FotosDoContainer::carregarFotosDoBookingItem(bool limparAntes)
     if (limparAntes)
         m_fotos.fill(std::nullopt);
     const fotos_booking_item::Textos textos = fotos_booking_item::textosDoRegistro(*registro);
+    QStringList ilegiveis;
     for (size_t i = 0; i < textos.size(); ++i) {
         if (!textos[i])
             continue;
         std::optional<QByteArray> bytes = bytesDaFoto(*textos[i]);
         if (!bytes) {
-            // The slots read so far keep their photos. The server's photos from here on were not loaded: the
-            // sheet's closing sends them back as they came, so that they are not blanked on the server.
+            // That slot alone is not loaded, and says so: it offers the camera, and the sheet's closing sends
+            // the server's text back as it came unless the clerk puts a photo there.
             qCWarning(lcEstufagem) << "photo" << i + 1 << "of booking item" << id << "is not base64";
-            for (size_t j = i; j < textos.size(); ++j) {
-                if (!textos[j])
-                    continue;
-                m_fotos[j].reset();
-                m_naoCarregadas[j] = textos[j];
-            }
-            Q_EMIT changed();
-            co_return true;
+            m_fotos[i].reset();
+            m_naoCarregadas[i] = textos[i];
+            ilegiveis << QString::number(i + 1);
+            continue;
         }
         m_fotos[i] = std::move(bytes);
     }
     m_fotosAlteradas = false;
+    if (!ilegiveis.isEmpty())
+        toast(m_ui, corFalha(), textoFotosIlegiveis(ilegiveis), duracaoToastMs);
     Q_EMIT changed();
     co_return true;
+}
+
+QString FotosDoContainer::textoFotosIlegiveis(const QStringList &numeros)
+{
+    const QString lista = numeros.join(u", "_s);
+    if (numeros.size() == 1)
+        return tr3(u"A foto %1 gravada não pôde ser lida"_s, u"La foto %1 guardada no se pudo leer"_s,
+                   u"Stored photo %1 could not be read"_s)
+            .arg(lista);
+    return tr3(u"As fotos %1 gravadas não puderam ser lidas"_s, u"Las fotos %1 guardadas no se pudieron leer"_s,
+               u"Stored photos %1 could not be read"_s)
+        .arg(lista);
 }
 
 QCoro::Task<> FotosDoContainer::updBookingItem()

@@ -6,6 +6,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQmlIntegration>
 
@@ -80,6 +81,9 @@ Q_SIGNALS:
     void abrirFolhaFotos();
 
 private:
+    // The toast of a load that found stored photos it could not read, by their numbers.
+    [[nodiscard]] static QString textoFotosIlegiveis(const QStringList &numeros);
+
     Api &m_api;
     UiPort *m_ui;
     EstufagemModel *m_model;

@@ -14,9 +14,7 @@ namespace dromik::tally {
 
 QString textoDataTally(const QDateTime &momento)
 {
-    const int hora = momento.time().hour() == 0 ? 24 : momento.time().hour();
-    return momento.date().toString(u"dd/MM/yyyy"_s)
-        + u" %1:%2"_s.arg(hora, 2, 10, QChar(u'0')).arg(momento.time().minute(), 2, 10, QChar(u'0'));
+    return momento.toString(u"dd/MM/yyyy HH:mm"_s);
 }
 
 QString isoAoMinuto(const QDateTime &momento)

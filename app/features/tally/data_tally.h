@@ -17,8 +17,8 @@ namespace dromik::tally {
 // What the single-berth tally shows for a date-time that is not set.
 inline constexpr QStringView semData = u"__/__/____ 00:00";
 
-// "dd/MM/yyyy kk:mm": hours from 1 to 24, so ten past midnight reads "24:10" on the same day. QDateTime's
-// formats know no such hour, hence written here.
+// "dd/MM/yyyy HH:mm": ten past midnight reads "00:10", as the stoppage's lookup shows it (an hour written 24
+// would read as the end of that day).
 [[nodiscard]] QString textoDataTally(const QDateTime &momento);
 
 // The moment as the tally's writes send it: local, that day at that hour and minute, seconds and

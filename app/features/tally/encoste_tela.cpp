@@ -123,7 +123,9 @@ QString EncosteTela::primeiraFalha() const
 {
     if (m_vagoes->escolhidos().isEmpty())
         return tr3(u"Selecione os Vagões"_s, u"Seleccione los Vagones"_s, u"Select Wagons"_s);
-    if (!quantidadeAuxiliares())
+    // The 0 shown after an update is outside the auxiliaries' own list: the clerk picks a count before the next
+    // one (a berthing without auxiliaries stops the wagons' closing later).
+    if (!quantidadeAuxiliares() || !m_quadro.auxiliares.itens().contains(*quantidadeAuxiliares()))
         return tr3(u"Preencha a quantidade de auxiliares"_s, u"Complete la cantidad de auxiliares"_s,
                    u"Fill in the auxiliary quantity"_s);
     if (!quantidade09T())
@@ -257,7 +259,8 @@ EncosteModel EncosteTela::encosteDoFormulario(const EncosteModel &ultimo) const
 void EncosteTela::clearForm()
 {
     m_vagoes->definir({});
-    // The counts read 0, as shown: a next update sends them as 0 unless the clerk picks others.
+    // The counts read 0, as shown: the machines' go as 0 unless the clerk picks others; the auxiliaries' must be
+    // picked again (see primeiraFalha).
     m_quadro.zerar();
     Q_EMIT changed();
 }

@@ -149,20 +149,24 @@ QCoro::Task<> PosicionamentoTela::enviar(QString momento)
     const bool primeiro = !m_posicionamento;
     const QList<NfxmlTallyViagemModel> vagoes = m_vagoes;
     // The first positioning starts the trip's operation under the client, whatever becomes of the screen.
-    const QString resposta = co_await ConclusaoDaOperacao::escrever<QString>(
-        api, ui,
-        [] {
-            return tr3(u"o início da operação da viagem"_s, u"el inicio de la operación del viaje"_s,
-                       u"the start of the trip's operation"_s);
-        },
-        {OperacoesEmCurso::viagem(posicionamento.idviagem)},
-        [api = &api, posicionamento] { return api->tally().postPosicionamentoModel(posicionamento); },
-        [api = &api, primeiro, posicionamento, vagoes](const QString &resposta) {
-            if (!primeiro || resposta != u"OK"_s)
-                return QList<ConclusaoDaOperacao::Passo>();
-            return inicioDaOperacao(api, posicionamento.idviagem, posicionamento.dtposicionamento,
-                                    posicionamento.usuario.value_or(QString()), vagoes);
-        });
+    // Named: g++ 12 mishandles temporaries inside a co_await expression.
+    ConclusaoDaOperacao::Nome operacao = [] {
+        return tr3(u"o início da operação da viagem"_s, u"el inicio de la operación del viaje"_s,
+                   u"the start of the trip's operation"_s);
+    };
+    std::function<QCoro::Task<QString>()> posicionar
+        = [api = &api, posicionamento] { return api->tally().postPosicionamentoModel(posicionamento); };
+    std::function<QList<ConclusaoDaOperacao::Passo>(const QString &)> seguintes
+        = [api = &api, primeiro, posicionamento, vagoes](const QString &resposta) {
+              if (!primeiro || resposta != u"OK"_s)
+                  return QList<ConclusaoDaOperacao::Passo>();
+              return inicioDaOperacao(api, posicionamento.idviagem, posicionamento.dtposicionamento,
+                                      posicionamento.usuario.value_or(QString()), vagoes);
+          };
+    QCoro::Task<QString> escrita = ConclusaoDaOperacao::escrever<QString>(
+        api, ui, std::move(operacao), {OperacoesEmCurso::viagem(posicionamento.idviagem)}, std::move(posicionar),
+        std::move(seguintes));
+    const QString resposta = co_await std::move(escrita);
     if (!tela)
         co_return;
     const bool comecou = primeiro && resposta == u"OK"_s;

@@ -96,6 +96,28 @@ private Q_SLOTS:
                        R"("observacao":""})"));
     }
 
+    // Twenty codes listed at 480x800 and the form back at its top: CONFIRMAR stays in view at the card's foot,
+    // the form scrolls above it.
+    void confirmarStaysInViewUnderALongList()
+    {
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRota(window, u"operador"_s, u"tela-avaria"_s, u"Avaria"_s, {480, 800}));
+        for (int i = 1; i <= 20; ++i)
+            digitarUnit(window, u"SBXAVR%1"_s.arg(100 + i, 4, 10, QChar(u'0')));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"lida_SBXAVR0120"_s), kEsperaMs);
+        // Back at the form's top, to describe the damage.
+        QQuickItem *rolagem = campo(window, u"unit"_s);
+        while (rolagem && !rolagem->inherits("QQuickFlickable"))
+            rolagem = rolagem->parentItem();
+        QVERIFY(rolagem);
+        rolagem->setProperty("contentY", 0);
+        QVERIFY(esperarLayout(window));
+        fotografar(window, u"avaria-vinte-codigos-480x800"_s);
+        QVERIFY(inteiroNaTela(window, campo(window, u"confirmar"_s)));
+    }
+
     // The bay screen: one unit two sub-bay levels down; after "OK" only its code leaves the form.
     void aUnitInABayIsReported_data()
     {

@@ -66,7 +66,7 @@ private Q_SLOTS:
 
     // The button needs a line, a container number of four letters and seven digits (blanks around it and the
     // case aside), a tare and an MGW that read as weights above zero and a seal not only of blanks; the panel
-    // lists the missing or unreadable fields in order and has no line for the line.
+    // asks for the line first, then lists the missing or unreadable fields in order.
     void theButtonFollowsTheLineAndTheFields_data()
     {
         QTest::addColumn<bool>("comLinha");
@@ -80,10 +80,11 @@ private Q_SLOTS:
         const QString taraInvalida
             = u"Tara do contêiner inválida: informe um número maior que zero, até 10 toneladas."_s;
         const QString mgwInvalido = u"MGW inválido: informe um número maior que zero, até 50 toneladas."_s;
-        QTest::newRow("start") << false << QStringList{} << false << QStringList{container, tara, mgw, selo};
+        const QString semLinha = u"Selecione um booking"_s;
+        QTest::newRow("start") << false << QStringList{} << false << QStringList{semLinha, container, tara, mgw, selo};
         const QString numero = u"MSKU5550011"_s;
         QTest::newRow("fields, no line") << false << QStringList{numero, u"1"_s, u"2"_s, u"S"_s} << false
-                                         << QStringList{};
+                                         << QStringList{semLinha};
         QTest::newRow("tare and seal empty")
             << true << QStringList{numero, QString(), u"2"_s} << false << QStringList{tara, selo};
         QTest::newRow("a blank tare, a letter for MGW")
@@ -212,7 +213,7 @@ private Q_SLOTS:
         QCOMPARE(campos(), ok ? QStringList(4, QString()) : digitados);
         QCOMPARE(m_model->bookingSelecionado().has_value(), !ok);
         QCOMPARE(m_model->podeConfirmar(), !ok);
-        QCOMPARE(m_model->pendencias().size(), ok ? 4 : 0);
+        QCOMPARE(m_model->pendencias().size(), ok ? 5 : 0); // the line and the four fields
     }
 
     // What the clerk types while the confirmation is out is the next container's: the "OK" does not empty it.

@@ -153,17 +153,46 @@ private Q_SLOTS:
             QCOMPARE(pesoDigitado(texto, std::numeric_limits<double>::max()), std::optional(valor));
     }
 
-    // A tare edited into something that is no weight holds the steps that send it: nothing goes out as 0.
-    void aTareThatDoesNotReadHoldsTheSteps()
+    // The ceilings weigh what the clerk types: a stored record in kilograms opens its steps and goes back as
+    // the server holds it; a tare edited into something that is no weight, or above its ceiling, holds the
+    // steps that send it (nothing goes out as 0 or as a slip).
+    void storedWeightsPassAndTypedOnesAreChecked_data()
     {
+        QTest::addColumn<std::string>("armazenado");
+        QTest::addColumn<QString>("taraDigitada");
+        QTest::addColumn<QString>("taraMostrada");
+        QTest::addColumn<QString>("pesosEnviados");
+        QTest::newRow("a stored kilogram record") << std::string(R"("tara":2200,"mgw":21500.5)") << QString()
+                                                  << u"2200.0"_s << uR"("tara":2200.0,"mgw":21500.5)"_s;
+        QTest::newRow("a stored record in tonnes")
+            << std::string(R"("tara":2.2,"mgw":30.48)") << QString() << u"2.2"_s << uR"("tara":2.2,"mgw":30.48)"_s;
+        QTest::newRow("a tare typed within its ceiling")
+            << std::string(R"("tara":2200,"mgw":21500.5)") << u"2,3"_s << u"2,3"_s << uR"("tara":2.3,"mgw":21500.5)"_s;
+        QTest::newRow("the stored kilograms typed again")
+            << std::string(R"("tara":2200,"mgw":21500.5)") << u"2200.0"_s << u"2200.0"_s << QString();
+        QTest::newRow("a unit after the tare")
+            << std::string(R"("tara":2.2,"mgw":30.48)") << u"2,2 t"_s << u"2,2 t"_s << QString();
+    }
+
+    void storedWeightsPassAndTypedOnesAreChecked()
+    {
+        QFETCH(std::string, armazenado);
+        QFETCH(QString, taraDigitada);
+        QFETCH(QString, taraMostrada);
+        QFETCH(QString, pesosEnviados);
+        m_amb->servidor.setReply(
+            "GET", itensPath, jsonReply(R"([{"id":11,"container":"MSKU1234565",)" + armazenado + R"(,"lacre":""}])"));
         escolher(11, completo(11, "MSKU1234565"));
-        QVERIFY(m_model->etapas()->etapaValida(1));
-        QVERIFY(m_model->etapas()->etapaValida(3));
-        m_model->container()->atualizarTaraDigitada(u"2,2 t"_s);
-        QVERIFY(!m_model->etapas()->etapaValida(1));
-        QVERIFY(!m_model->etapas()->etapaValida(3));
+        if (!taraDigitada.isNull())
+            m_model->container()->atualizarTaraDigitada(taraDigitada);
+        QCOMPARE(m_model->container()->taraTexto(), taraMostrada);
+        const bool passa = !pesosEnviados.isEmpty();
+        QCOMPARE(m_model->etapas()->etapaValida(1), passa);
+        QCOMPARE(m_model->etapas()->etapaValida(3), passa);
         aguardar(m_model->etapas()->confirmarEtapa(3));
-        QVERIFY(corpos().isEmpty());
+        QCOMPARE(corpos().size(), passa ? 1 : 0);
+        if (passa)
+            QVERIFY2(corpos().constFirst().contains(pesosEnviados), qPrintable(corpos().constFirst()));
     }
 
     void typingAnotherRegisteredNumberChoosesItsItem()

@@ -407,8 +407,8 @@ private Q_SLOTS:
         QVERIFY(!m_model->carregando());
     }
 
-    // The plan's lines are kept by their id as typed or by their client, ignoring case.
-    void theLineSearchTakesIdOrClient_data()
+    // The plan's lines are kept by their id as typed, or by their booking or client, ignoring case.
+    void theLineSearchTakesIdBookingOrClient_data()
     {
         QTest::addColumn<qint64>("id");
         QTest::addColumn<QString>("cliente");
@@ -418,12 +418,12 @@ private Q_SLOTS:
         QTest::newRow("client holds 12") << qint64(300) << u"Armazém 12"_s << u"12"_s << true;
         QTest::newRow("neither") << qint64(301) << u"Papel do Sul"_s << u"12"_s << false;
         QTest::newRow("client, other case") << qint64(5) << u"Celulose Atlântica"_s << u"ATLÂN"_s << true;
-        QTest::newRow("booking name is not searched") << qint64(5) << u"Papel"_s << u"BK"_s << false;
+        QTest::newRow("booking, other case") << qint64(5) << u"Papel"_s << u"bk-5"_s << true;
         QTest::newRow("id as typed") << qint64(12) << u"Papel"_s << u" 12"_s << false;
         QTest::newRow("empty search") << qint64(7) << QString() << QString() << true;
     }
 
-    void theLineSearchTakesIdOrClient()
+    void theLineSearchTakesIdBookingOrClient()
     {
         QFETCH(qint64, id);
         QFETCH(QString, cliente);

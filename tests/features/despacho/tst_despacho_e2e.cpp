@@ -108,6 +108,9 @@ private Q_SLOTS:
             [&] { return campo(window, u"codigoUnit"_s)->property("editor").value<QQuickItem *>()->hasActiveFocus(); },
             kEsperaMs));
         fotografar(window, u"despacho-lendo-units-escuro"_s);
+        // Typed and never read (no Enter): it does not carry over to the next dispatch.
+        digitar(window, u"SBX07"_s, 40);
+        QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"codigoUnit"_s), u"SBX07"_s, kEsperaMs);
         QVERIFY(tocar(window, u"confirmar"_s));
         QVERIFY(esperarPagina(window, u"DespachoRegistradoTela"_s));
 
@@ -132,7 +135,7 @@ private Q_SLOTS:
             escritas(m_sandbox->server, "GET", "/api/Despacho/LinhaSequencia").size() == linhas + 1, kEsperaMs);
         QTRY_VERIFY_WITH_TIMEOUT(!acharPorTexto(window->contentItem(), u"SBX0000701"_s), kEsperaMs);
         QCOMPARE(texto(window, u"numeroCaminhao"_s), u"XYZ9K88"_s);
-        QVERIFY(campo(window, u"codigoUnit"_s));
+        QCOMPARE(texto(window, u"codigoUnit"_s), QString());
         fotografar(window, u"despacho-linha-recarregada-escuro"_s);
         window->resize(1000, 900);
         fotografar(window, u"despacho-larga-escuro"_s);

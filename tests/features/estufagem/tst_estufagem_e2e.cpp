@@ -259,6 +259,27 @@ private Q_SLOTS:
         QCOMPARE(escritas(m_sandbox->server, "PUT", "/AtualizarFotosContainer").size(), size_t(1));
     }
 
+    // MAEU3344557 holds a photo 1 that does not read and a photo 4 at 480x800: the sheet shows photo 4, offers
+    // the camera on 1 and says which stored photo it could not show.
+    void aStoredPhotoThatDoesNotReadIsToldAndTheOthersShow()
+    {
+        m_sandbox->sandbox = std::make_unique<sandbox::Sandbox>(sandbox::loadSeed(DROMIK_SANDBOX_SEED));
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRota(window, u"operador"_s, u"tela-estufagem"_s, u"Estufagem"_s, {480, 800}));
+        QVERIFY(escolherNaLista(window, u"booking"_s, u"BK-2024-002"_s));
+        QVERIFY(escolherNaLista(window, u"container"_s, u"MAEU3344557 - REM-6602"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"fotosContainer"_s)->isEnabled(), kEsperaMs);
+        clicar(window, campo(window, u"fotosContainer"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(visivel(window, u"removerFoto4"_s), kEsperaMs);
+        QVERIFY(!visivel(window, u"removerFoto1"_s));
+        QVERIFY(mostra(window, u"A foto 1 gravada não pôde ser lida"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(campo(window, u"entradaFoto4"_s)->mapToScene({0, 100}).y() < window->height() - 40,
+                                 kEsperaMs);
+        fotografar(window, u"estufagem-foto-ilegivel-480x800"_s);
+    }
+
     // The clerk picks a container and scans at once, while its stuffed codes are still on their way: the scan
     // waits for them, they are asked for once, and the content counts and sends each code once. Last: the held
     // route stays on the shared back end.

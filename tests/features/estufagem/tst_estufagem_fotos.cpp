@@ -116,11 +116,10 @@ private Q_SLOTS:
             << u"A1 L2 L3 L4 L5 L6"_s;
         QTest::newRow("an empty list") << std::string("[]") << u"L1 L2 L3 L4 L5 L6"_s;
         QTest::newRow("neither list nor record") << std::string("\"nada\"") << u"L1 L2 L3 L4 L5 L6"_s;
-        // Slots read before a text that is no base64 keep what they got; from there on, a slot the server has a
-        // photo for shows none (it was not loaded), the rest are left alone.
-        QTest::newRow("no base64 stops the load") << registro(
-            {{"portafechadaB64", b64("S1")}, {"containerfechadoB64", "@@@"}, {"meiacargainicialB64", b64("S3")}})
-                                                  << u"S1 - - L4 L5 L6"_s;
+        // A text that is no base64 leaves its slot without a photo (it was not loaded); the others load.
+        QTest::newRow("one text no base64")
+            << registro({{"portafechadaB64", "@@@"}, {"containerfechadoB64", b64("S2")}, {"foto4B64", b64("S4")}})
+            << u"- S2 L3 S4 L5 L6"_s;
     }
 
     void theServersRecord()
@@ -132,6 +131,9 @@ private Q_SLOTS:
         carregar(resposta);
         QCOMPARE(ocupacao(*m_model), esperado);
         QCOMPARE(m_model->fotos()->operacoesFotos(), 0);
+        // The clerk hears of a stored photo not shown.
+        QCOMPARE(m_amb->ui.toastsPorCor().join(u'|').contains(u"A foto 1 gravada não pôde ser lida"_s),
+                 resposta.find("@@@") != std::string::npos);
     }
 
     void clearingFirstEmptiesEverySlot()
@@ -190,7 +192,7 @@ private Q_SLOTS:
         const QString s3 = QString::fromStdString(b64("S3"));
         const QString n = QString::fromStdString(b64("N"));
         QTest::newRow("a photo added elsewhere") << 5 << QStringList{s1, u"@@@"_s, s3, {}, n, {}};
-        QTest::newRow("a photo put over a slot not loaded") << 3 << QStringList{s1, u"@@@"_s, n, {}, {}, {}};
+        QTest::newRow("a photo put over a slot not loaded") << 2 << QStringList{s1, n, s3, {}, {}, {}};
     }
 
     void aSheetNotLoadedWholeSendsBackWhatItDidNotLoad()

@@ -349,6 +349,16 @@ private Q_SLOTS:
         QCOMPARE(tela->quantidadeAuxiliares(), std::optional(0));
         QCOMPARE(tela->quantidade09T(), std::optional(0));
         QCOMPARE(tela->quantidade16T(), std::optional(0));
+        // The auxiliaries' 0 is no count of theirs: the next update stops at it until the clerk picks one; the
+        // machines' 0 passes.
+        const size_t enviados = puts().size();
+        tela->escolherVagoes({0});
+        atualizar(*tela);
+        QCOMPARE(dialogos().constLast(), u"mensagem Erro: Preencha a quantidade de auxiliares"_s);
+        tela->escolherAuxiliares(2);
+        atualizar(*tela);
+        QCOMPARE(dialogos().constLast(), u"mensagem Erro: Selecione a equipe"_s);
+        QCOMPARE(puts().size(), enviados);
     }
 
     // While the update is on its way the button is red and a second press sends nothing.

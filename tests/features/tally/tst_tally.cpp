@@ -174,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(model.selectedViagem().id, std::optional<qint64>(601));
     }
 
-    // Hours from 1 to 24; the seconds never reach the text sent.
+    // Hours from 00 to 23, midnight at the start of its day; the seconds never reach the text sent.
     void datesAreShownAndSentToTheMinute_data()
     {
         QTest::addColumn<QDateTime>("momento");
@@ -182,7 +182,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("enviado");
 
         QTest::newRow("ten past midnight")
-            << QDateTime(QDate(2024, 5, 2), QTime(0, 10, 59)) << u"02/05/2024 24:10"_s << u"2024-05-02T00:10:00.000"_s;
+            << QDateTime(QDate(2024, 5, 2), QTime(0, 10, 59)) << u"02/05/2024 00:10"_s << u"2024-05-02T00:10:00.000"_s;
+        QTest::newRow("noon") << QDateTime(QDate(2026, 12, 18), QTime(12, 16)) << u"18/12/2026 12:16"_s
+                              << u"2026-12-18T12:16:00.000"_s;
         QTest::newRow("afternoon") << toque << u"01/05/2024 14:32"_s << u"2024-05-01T14:32:00.000"_s;
         QTest::newRow("last minute of the day") << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 1))
                                                 << u"31/12/2024 23:59"_s << u"2024-12-31T23:59:00.000"_s;
@@ -230,7 +232,7 @@ private Q_SLOTS:
         QTest::newRow("already positioned")
             << qint64(1) << qint64(601)
             << QByteArray(R"({"idviagem": 601, "dtposicionamento": "2024-04-30T00:05:00", "usuario": "Rui"})")
-            << doisVagoes << 200 << u"OK"_s << u"30/04/2024 24:05"_s << true << QString() << QString();
+            << doisVagoes << 200 << u"OK"_s << u"30/04/2024 00:05"_s << true << QString() << QString();
         QTest::newRow("a mode of id 0") << qint64(0) << qint64(601) << QByteArray() << doisVagoes << 200 << u"OK"_s
                                         << semData << false << QString() << QString();
         QTest::newRow("a trip without id") << qint64(1) << qint64(-1) << QByteArray() << doisVagoes << 200 << u"OK"_s
