@@ -6,6 +6,7 @@
 // goes only after it. A reason that came as an object is told by its message.
 #include "api/api_importacao.h"
 #include "components/conclusao_da_operacao.h"
+#include "components/fechamento_da_janela.h"
 #include "support/captura_de_log.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
@@ -13,6 +14,7 @@
 #include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -319,6 +321,39 @@ private Q_SLOTS:
                               &terminou);
         QTRY_VERIFY(terminou);
         QCOMPARE(m_amb->ui.toastsPorCor(), QStringList{toast});
+    }
+
+    // The window's close: at once with nothing out; with an operation out it is kept open and the clerk asked,
+    // a "no" keeps it, a "yes" closes it; once the operation has ended, at once again.
+    void theWindowsCloseAsksWhileAnOperationIsOut_data()
+    {
+        QTest::addColumn<bool>("resposta");
+        QTest::newRow("no: stays open") << false;
+        QTest::newRow("yes: closes") << true;
+    }
+
+    void theWindowsCloseAsksWhileAnOperationIsOut()
+    {
+        QFETCH(bool, resposta);
+        FechamentoDaJanela fechamento(m_amb->servicos());
+        QSignalSpy confirmado(&fechamento, &FechamentoDaJanela::fecharConfirmado);
+        QVERIFY(fechamento.podeFechar());
+        QVERIFY(m_amb->ui.dialogos.isEmpty());
+
+        auto marca = OperacoesEmCurso::doCliente(m_amb->cliente.api)
+                         .marcar({OperacoesEmCurso::remessa(1)}, u"the test's operation"_s);
+        QCOMPARE(fechamento.emCurso(), 1);
+        m_amb->ui.respostas.push_back(resposta);
+        QVERIFY(!fechamento.podeFechar());
+        QTRY_COMPARE(m_amb->ui.dialogos.size(), qsizetype(1));
+        QCOMPARE(m_amb->ui.dialogos.first().texto,
+                 u"Ainda há 1 operação(ões) em andamento; fechar agora as interrompe sem aviso. Deseja fechar "
+                 u"mesmo assim?"_s);
+        QTRY_COMPARE(confirmado.size(), resposta ? 1 : 0);
+        QCOMPARE(fechamento.podeFechar(), resposta); // a yes lets the close through
+        marca.reset();
+        QCOMPARE(fechamento.emCurso(), 0);
+        QVERIFY(fechamento.podeFechar());
     }
 };
 
