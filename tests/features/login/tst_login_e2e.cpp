@@ -27,8 +27,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!acharPorNome(window->contentItem(), u"LoginScreen"_s)); // the menu replaced it
     }
 
-    // Cards of routes with one name are told apart by their accessible description, for a screen reader and
-    // for automation alike.
+    // Cards of routes with one name are told apart by their accessible description, as a person tells them
+    // apart (the way of working the route names), the plain one of the name with none.
     void menuCardsOfOneNameHaveTheirOwnDescription()
     {
         JanelaDoPrograma programa;
@@ -36,13 +36,16 @@ private Q_SLOTS:
         QQuickWindow *window = programa.window;
         QVERIFY(entrar(window, u"operador"_s, u"operador"_s));
         QVERIFY(esperarPagina(window, u"Menu"_s));
-        for (const QString &code : {u"tela-embarque"_s, u"tela-embarque-vao"_s, u"tela-embarque-manual"_s}) {
+        const QList<std::pair<QString, QString>> cartoes{{u"tela-embarque"_s, QString()},
+                                                         {u"tela-embarque-vao"_s, u"Por vão"_s},
+                                                         {u"tela-embarque-manual"_s, u"Manual"_s}};
+        for (const auto &[code, descricao] : cartoes) {
             QPointer<QQuickItem> card = nullptr;
             QTRY_VERIFY((card = acharPorNome(window->contentItem(), code)));
             QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(card);
             QVERIFY(acessivel);
             QCOMPARE(acessivel->text(QAccessible::Name), u"Embarque"_s);
-            QCOMPARE(acessivel->text(QAccessible::Description), code);
+            QCOMPARE(acessivel->text(QAccessible::Description), descricao);
         }
     }
 
