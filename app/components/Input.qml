@@ -269,6 +269,9 @@ FocusScope {
                 color: AppTheme.accentText
             }
             onClicked: root.obscured = !root.obscured
+            // Left, the field's focus goes back to its text: Tab into the field from before lands there, not on
+            // the eye it last left from.
+            onActiveFocusChanged: if (!activeFocus && root.editor) root.editor.focus = true
             Accessible.name: root.obscured ? L.t("Mostrar senha", "Mostrar contraseña", "Show password")
                                            : L.t("Ocultar senha", "Ocultar contraseña", "Hide password")
         }

@@ -878,6 +878,26 @@ private Q_SLOTS:
         QVERIFY(input->property("obscured").toBool());
     }
 
+    // Tab into a password field lands on its text, also after the keyboard last left the field from its eye
+    // (the login's Tab order wrapped past "Senha").
+    void tabIntoAPasswordLandsOnItsText()
+    {
+        std::unique_ptr<QQuickItem> usuario(load("Input { label: \"Usuário\"; width: 300 }"));
+        std::unique_ptr<QQuickItem> senha(load("Input { label: \"Senha\"; password: true; y: 100; width: 300 }"));
+        std::unique_ptr<QQuickItem> entrar(load("Button { text: \"Entrar\"; y: 200 }"));
+        QVERIFY(usuario && senha && entrar);
+        auto *texto = senha->property("editor").value<QQuickItem *>();
+        texto->forceActiveFocus();
+        QTRY_VERIFY(texto->hasActiveFocus());
+        QTest::keyClick(m_window, Qt::Key_Tab); // to the eye
+        QTRY_VERIFY(senha->hasActiveFocus() && !texto->hasActiveFocus());
+        QTest::keyClick(m_window, Qt::Key_Tab); // on past the field
+        QTRY_VERIFY(entrar->hasActiveFocus());
+        usuario->property("editor").value<QQuickItem *>()->forceActiveFocus();
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        QTRY_VERIFY(texto->hasActiveFocus());
+    }
+
     void readOnlyFieldIsTappedAsAWhole()
     {
         std::unique_ptr<QQuickItem> leitura(
