@@ -190,8 +190,10 @@ private Q_SLOTS:
                 const fake::ScriptedReply resposta = textReply(m_respostaDesembarque);
                 return m_segurarDesembarque ? fake::heldUntilReleased(resposta, m_soltar) : resposta;
             }
+            // An object is a refusal as the planner sends one: a JSON body with the message inside.
             if (caminho.starts_with(registrarPrefixo))
-                return textReply(m_respostaRegistro);
+                return m_respostaRegistro.starts_with('{') ? jsonReply(m_respostaRegistro, 400)
+                                                           : textReply(m_respostaRegistro);
             if (caminho == viagensPath) {
                 // A page of 10 out of order, as the planner may send it.
                 Json lista = Json::array();
@@ -429,6 +431,11 @@ private Q_SLOTS:
                                       << QStringList{u"vermelho 5000: Remessa bloqueada"_s} << 0;
         QTest::newRow("registration refused")
             << u"OK"_s << u"Viagem encerrada"_s << u"0"_s
+            << QStringList{toastSucesso,
+                           u"vermelho 5000: Não foi possível concluir o registro da descarga da remessa: Viagem encerrada"_s}
+            << 1;
+        QTest::newRow("registration refused with an object: its message told")
+            << u"OK"_s << u"{\"type\":\"about:blank\",\"message\":\"Viagem encerrada\",\"status\":400}"_s << u"0"_s
             << QStringList{toastSucesso,
                            u"vermelho 5000: Não foi possível concluir o registro da descarga da remessa: Viagem encerrada"_s}
             << 1;
