@@ -688,6 +688,41 @@ private Q_SLOTS:
         QCOMPARE(linhas, log);
     }
 
+    // A screen opened again on a consignment whose discharge is still out from a screen gone reads the balance
+    // only once that discharge has ended, its registration included: until then the invoice is not looked up and
+    // no balance is shown.
+    void aScreenOpenedAgainReadsTheBalanceAfterTheDischargeOut()
+    {
+        formCompleto();
+        m_amb->ui.respostas.push_back(true);
+        {
+            std::lock_guard trava(m_mutex);
+            m_segurarDesembarque = true;
+        }
+        auto confirmacao = m_model->confirmarEAguardar();
+        QTRY_COMPARE(desembarques().size(), size_t(1));
+        m_model.reset();
+
+        m_model = std::make_unique<DesembarqueCargaSoltaModel>(m_amb->servicos());
+        const size_t consultas = m_amb->pedidos(notaPath).size();
+        auto escolha = m_model->setSelectedRemessa(remessa(501, 100));
+        QCOMPARE(m_amb->pedidosNoAr(), QStringList{QString::fromLatin1(desembarcarPath)});
+        QVERIFY(m_model->saldo().isEmpty());
+        m_soltar->release();
+        aguardar(std::move(confirmacao));
+        aguardar(std::move(escolha));
+        QVERIFY(!m_model->saldo().isEmpty());
+
+        QCOMPARE(m_amb->pedidos(notaPath).size(), consultas + 1);
+        QStringList ordem;
+        for (const fake::RecordedRequest &r : m_amb->servidor.requests())
+            if (r.path() == notaPath || r.path().starts_with(registrarPrefixo))
+                ordem << QString::fromStdString(r.method + " " + r.path());
+        QCOMPARE(ordem.mid(ordem.size() - 2),
+                 (QStringList{u"POST "_s + QString::fromStdString(registrarPrefixo) + u"501/true"_s,
+                              u"GET "_s + QString::fromLatin1(notaPath)}));
+    }
+
     // A discharge goes with the quantity of the press and lowers the balance by it, whatever the clerk types
     // while it is out: the form is held then, and a quantity that reached the model anyway changes neither.
     // A balance that failed to load is loaded again at the confirm: the quantity the clerk typed meanwhile is
