@@ -39,11 +39,24 @@ QCoro::Task<QString> ApiImportacao::DesembarcarCargaSolta(DesembarqueImportacao 
     co_return resposta::texto(r.corpo);
 }
 
+namespace {
+
+Requisicao registroDaDescarga(const Api &api, qint64 id)
+{
+    return api.requisicao("POST", api.planejadorUrl(),
+                          u"/api/Importacao/RegistraDescarga/"_s + QString::number(id) + u"/true"_s);
+}
+
+} // namespace
+
 QCoro::Task<QString> ApiImportacao::RegistraDescargaImportacao(qint64 id)
 {
-    Requisicao req = m_api.requisicao("POST", m_api.planejadorUrl(),
-                                      u"/api/Importacao/RegistraDescarga/"_s + QString::number(id) + u"/true"_s);
-    co_return co_await m_api.textoDoServidor(std::move(req));
+    co_return co_await m_api.textoDoServidor(registroDaDescarga(m_api, id));
+}
+
+QCoro::Task<RespostaHttp> ApiImportacao::RegistraDescargaImportacaoBruta(qint64 id)
+{
+    co_return co_await m_api.respostaBruta(registroDaDescarga(m_api, id));
 }
 
 QCoro::Task<QString> ApiImportacao::SaidaImportacaoPut(qint64 idnfxml, qint64 idsubvao, qint64 idvao, QString usuario)

@@ -2,6 +2,7 @@
 
 #include "Interfaces/desembarque_importacao.h"
 #include "Interfaces/viagem_operacao_simplificada.h"
+#include "http_client.h"
 #include "utils/carregado.h"
 
 #include <QCoroTask>
@@ -33,6 +34,8 @@ public:
     [[nodiscard]] QCoro::Task<QString> DesembarcarCargaSolta(DesembarqueImportacao desembarque);
     // `id` is the shipment's.
     [[nodiscard]] QCoro::Task<QString> RegistraDescargaImportacao(qint64 id);
+    // The same, the reply as it came: a refusal's reason may be an object, which the text form cannot carry.
+    [[nodiscard]] QCoro::Task<RespostaHttp> RegistraDescargaImportacaoBruta(qint64 id);
     [[nodiscard]] QCoro::Task<QString> SaidaImportacaoPut(qint64 idnfxml, qint64 idsubvao, qint64 idvao,
                                                           QString usuario);
 

@@ -89,6 +89,16 @@ void ConclusaoDaOperacao::exigirOk(const QString &resposta)
         throw Recusa(resposta);
 }
 
+void ConclusaoDaOperacao::exigirOk(const RespostaHttp &resposta)
+{
+    if (!resposta.temResposta())
+        throw Recusa(resposta.mensagemFalha);
+    if (resposta.sucesso() && resposta.corpo && resposta.corpo->is_string()
+        && resposta.corpo->get_ref<const std::string &>() == "OK")
+        return;
+    throw Recusa(resposta::motivo(resposta.corpo));
+}
+
 QString ConclusaoDaOperacao::textoFalha(const QString &operacao, const QString &motivo)
 {
     const QString falha

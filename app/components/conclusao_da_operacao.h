@@ -15,6 +15,7 @@ namespace dromik {
 
 class Api;
 class UiPort;
+struct RespostaHttp;
 
 // The steps that complete an operation once the server has accepted its write: the planner's confirmation
 // of a load, the registration of a discharge, the berthing and operation steps of a stoppage. They run one
@@ -82,6 +83,9 @@ public:
 
     // Raises Recusa unless the server answered exactly "OK".
     static void exigirOk(const QString &resposta);
+    // The same for a reply read raw: the Recusa carries the server's reason, an object's by its message, or the
+    // failure's message when no reply came.
+    static void exigirOk(const RespostaHttp &resposta);
 
     // The failure toast's text: the operation and why (the server's text; empty: it gave none).
     [[nodiscard]] static QString textoFalha(const QString &operacao, const QString &motivo);

@@ -5,6 +5,7 @@
 #include "api/api_embarque_escrita.h"
 #include "class/sessao_usuario.h"
 #include "components/estado_carga.h"
+#include "components/operacoes_em_curso.h"
 #include "components/ui_port.h"
 #include "confirmacao_da_sequencia.h"
 #include "embarque_textos.h"
@@ -209,6 +210,11 @@ QCoro::Task<bool> EmbarqueSequenciaBase::escolherSequencia(ItemEmbarque item)
 
 QCoro::Task<> EmbarqueSequenciaBase::carregarSequencia(ItemEmbarque item, GuardaResposta guarda)
 {
+    // A load of this sequence still out (its post or the planner's confirmation, from a screen gone since)
+    // changes its loaded count and readings: they are read once it has ended.
+    co_await OperacoesEmCurso::doCliente(m_api).aguardar(OperacoesEmCurso::sequencia(item.iditem));
+    if (!guarda)
+        co_return;
     // A sequence without a shipment summary or a cargo line is still read: its texts stay empty.
     co_await m_figuras->carregarRemessa(item.iditem, guarda);
     if (!guarda)

@@ -15,19 +15,21 @@ QCoro::Task<QString> desembarcar(Api *api, UiPort *ui, DesembarqueImportacao ped
     using Passo = ConclusaoDaOperacao::Passo;
     using Seguir = ConclusaoDaOperacao::Seguir;
     const qint64 idRemessa = pedido.idremessaplanner;
-    std::function<QList<Passo>(const QString &)> seguintes = [api, idRemessa, inteira,
-                                                              aoRegistrar](const QString &resposta) {
-        if (resposta != u"OK"_s || !inteira)
-            return QList<Passo>();
-        Passo registro{.nome = u"discharge registration of consignment %1"_s.arg(idRemessa),
-                       .executar = [api, idRemessa, aoRegistrar]() -> QCoro::Task<Seguir> {
-                           const QString registrada = co_await api->importacao().RegistraDescargaImportacao(idRemessa);
-                           ConclusaoDaOperacao::exigirOk(registrada);
-                           aoRegistrar();
-                           co_return Seguir::sim;
-                       }};
-        return QList<Passo>{std::move(registro)};
-    };
+    std::function<QList<Passo>(const QString &)> seguintes
+        = [api, idRemessa, inteira, aoRegistrar](const QString &resposta) {
+              if (resposta != u"OK"_s || !inteira)
+                  return QList<Passo>();
+              Passo registro{.nome = u"discharge registration of consignment %1"_s.arg(idRemessa),
+                             .executar = [api, idRemessa, aoRegistrar]() -> QCoro::Task<Seguir> {
+                                 // Read raw: a refusal's reason may come as an object.
+                                 const RespostaHttp registrada
+                                     = co_await api->importacao().RegistraDescargaImportacaoBruta(idRemessa);
+                                 ConclusaoDaOperacao::exigirOk(registrada);
+                                 aoRegistrar();
+                                 co_return Seguir::sim;
+                             }};
+              return QList<Passo>{std::move(registro)};
+          };
     co_return co_await ConclusaoDaOperacao::escrever<QString>(
         *api, ui,
         [] {

@@ -3,6 +3,7 @@
 #include "api/api.h"
 #include "api/api_recebimento.h"
 #include "components/estado_carga.h"
+#include "components/operacoes_em_curso.h"
 #include "components/ui_port.h"
 #include "localization/app_localizations.h"
 #include "utils/carregado.h"
@@ -49,6 +50,11 @@ QCoro::Task<bool> SaldoDaRemessa::garantir()
 QCoro::Task<ResultadoAcao> SaldoDaRemessa::ler(RemessaImportacao remessa, GuardaResposta guarda,
                                                std::function<void(const Saldo &)> aplicar)
 {
+    // A discharge of this consignment still out (its post or its registration, from a screen gone since) changes
+    // the balance: it is read once that has ended, or the whole quantity would be offered again.
+    co_await OperacoesEmCurso::doCliente(m_api).aguardar(OperacoesEmCurso::remessa(remessa.id));
+    if (!guarda)
+        co_return ResultadoAcao::ignorado();
     Carregado<std::optional<NfxmlComUnits>> nf;
     try {
         nf = co_await m_api.recebimento().GetNfxmlByDANFEComUnits(QString::number(remessa.id));

@@ -529,6 +529,46 @@ private Q_SLOTS:
         umaCargaRespondidaSemATelaChegaAoPlanejador(daLeitura);
     }
 
+    // A screen opened again on a sequence whose load is still out from a screen gone reads the sequence (its
+    // summary and the readings the server holds) only once the load and the planner's confirmation have ended:
+    // it is busy meanwhile, and then counts the sequence full.
+    void aScreenOpenedAgainReadsTheSequenceAfterTheLoadOut()
+    {
+        criarModelo();
+        escolherSequencia();
+        m_amb->servidor.setReply("GET", unitsItem, jsonReply(tresLidas));
+        const auto carga = segurar("PUT", carregar, textReply("OK"));
+        QVERIFY(confirmarAoLer(true));
+        m_model.reset();
+
+        criarModelo();
+        m_model->setSelectedEmbarque(operacao());
+        aguardar(m_model->getPoroes(operacao()));
+        m_model->setSelectedPorao(1);
+        aguardar(m_model->getTiers(1));
+        m_model->setSelectedTier(2);
+        aguardar(m_model->getItensEmbarque());
+        const size_t resumos = pedidos(remessa);
+        const size_t leituras = pedidos(unitsItem);
+        auto escolha = m_model->setSelectedItemEmbarque(m_model->itensSequencia().first());
+        QVERIFY(m_model->carregandoDados());
+        QCOMPARE(m_amb->pedidosNoAr(), QStringList{QString::fromLatin1(carregar)});
+        QCOMPARE(pedidos(remessa), resumos);
+
+        carga->release();
+        aguardar(std::move(escolha));
+        QCOMPARE(pedidos(confirmarPlanejador), size_t(1));
+        QCOMPARE(pedidos(remessa), resumos + 1);
+        QCOMPARE(pedidos(unitsItem), leituras + 1);
+        QStringList ordem;
+        for (const fake::RecordedRequest &r : m_amb->servidor.requests())
+            if (r.path() == confirmarPlanejador || r.path() == remessa)
+                ordem << QString::fromStdString(r.path());
+        QCOMPARE(ordem.last(), QString::fromLatin1(remessa));
+        QCOMPARE(ordem.at(ordem.size() - 2), QString::fromLatin1(confirmarPlanejador));
+        QVERIFY(!m_model->lidas()->podeConfirmarLidas());
+    }
+
     // A planner that refuses the confirmation is told in the red toast with its own reason.
     void aRefusedPlannerConfirmationIsToldWithItsReason()
     {

@@ -190,8 +190,10 @@ private Q_SLOTS:
                 const fake::ScriptedReply resposta = textReply(m_respostaDesembarque);
                 return m_segurarDesembarque ? fake::heldUntilReleased(resposta, m_soltar) : resposta;
             }
+            // An object is a refusal as the planner sends one: a JSON body with the message inside.
             if (caminho.starts_with(registrarPrefixo))
-                return textReply(m_respostaRegistro);
+                return m_respostaRegistro.starts_with('{') ? jsonReply(m_respostaRegistro, 400)
+                                                           : textReply(m_respostaRegistro);
             if (caminho == viagensPath) {
                 // A page of 10 out of order, as the planner may send it.
                 Json lista = Json::array();
@@ -429,6 +431,11 @@ private Q_SLOTS:
                                       << QStringList{u"vermelho 5000: Remessa bloqueada"_s} << 0;
         QTest::newRow("registration refused")
             << u"OK"_s << u"Viagem encerrada"_s << u"0"_s
+            << QStringList{toastSucesso,
+                           u"vermelho 5000: Não foi possível concluir o registro da descarga da remessa: Viagem encerrada"_s}
+            << 1;
+        QTest::newRow("registration refused with an object: its message told")
+            << u"OK"_s << u"{\"type\":\"about:blank\",\"message\":\"Viagem encerrada\",\"status\":400}"_s << u"0"_s
             << QStringList{toastSucesso,
                            u"vermelho 5000: Não foi possível concluir o registro da descarga da remessa: Viagem encerrada"_s}
             << 1;
@@ -679,6 +686,41 @@ private Q_SLOTS:
         QStringList linhas = captura.linhas().filter(u"dromik.desembarque.cargasolta:"_s);
         linhas << captura.linhas().filter(u"dromik.conclusao:"_s).filter(u" failed:"_s);
         QCOMPARE(linhas, log);
+    }
+
+    // A screen opened again on a consignment whose discharge is still out from a screen gone reads the balance
+    // only once that discharge has ended, its registration included: until then the invoice is not looked up and
+    // no balance is shown.
+    void aScreenOpenedAgainReadsTheBalanceAfterTheDischargeOut()
+    {
+        formCompleto();
+        m_amb->ui.respostas.push_back(true);
+        {
+            std::lock_guard trava(m_mutex);
+            m_segurarDesembarque = true;
+        }
+        auto confirmacao = m_model->confirmarEAguardar();
+        QTRY_COMPARE(desembarques().size(), size_t(1));
+        m_model.reset();
+
+        m_model = std::make_unique<DesembarqueCargaSoltaModel>(m_amb->servicos());
+        const size_t consultas = m_amb->pedidos(notaPath).size();
+        auto escolha = m_model->setSelectedRemessa(remessa(501, 100));
+        QCOMPARE(m_amb->pedidosNoAr(), QStringList{QString::fromLatin1(desembarcarPath)});
+        QVERIFY(m_model->saldo().isEmpty());
+        m_soltar->release();
+        aguardar(std::move(confirmacao));
+        aguardar(std::move(escolha));
+        QVERIFY(!m_model->saldo().isEmpty());
+
+        QCOMPARE(m_amb->pedidos(notaPath).size(), consultas + 1);
+        QStringList ordem;
+        for (const fake::RecordedRequest &r : m_amb->servidor.requests())
+            if (r.path() == notaPath || r.path().starts_with(registrarPrefixo))
+                ordem << QString::fromStdString(r.method + " " + r.path());
+        QCOMPARE(ordem.mid(ordem.size() - 2),
+                 (QStringList{u"POST "_s + QString::fromStdString(registrarPrefixo) + u"501/true"_s,
+                              u"GET "_s + QString::fromLatin1(notaPath)}));
     }
 
     // A discharge goes with the quantity of the press and lowers the balance by it, whatever the clerk types

@@ -99,7 +99,8 @@ private Q_SLOTS:
     }
 
     // Four codes in one burst behind a held move; the back arrow asks about the three still queued. "Não" keeps the
-    // screen and they go, in order, once the move is answered; with nothing left unsent the arrow leaves at once.
+    // screen, Escape then asks again as the arrow did, and they go, in order, once the move is answered; with
+    // nothing left unsent a tap on the arrow leaves at once.
     void codesQueuedBehindAHeldMoveAreAskedAboutBeforeLeaving()
     {
         const std::string_view mover = "/MovimentacaoTrocarLoteArmazenagem";
@@ -122,6 +123,11 @@ private Q_SLOTS:
         QVERIFY(dialogoDiz(window, pergunta));
         fotografar(window, u"movimentacao-fila-pergunta"_s);
         QVERIFY(tocarTexto(window, textoNao()));
+        // After a "no" the keyboard's way back asks again, as the arrow did.
+        QTRY_VERIFY_WITH_TIMEOUT(semPopups(window), kEsperaMs);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(dialogoDiz(window, pergunta));
+        QVERIFY(tocarTexto(window, textoNao()));
         segura->release();
         QStringList esperado;
         for (const QString &codigo : codigos)
@@ -131,8 +137,10 @@ private Q_SLOTS:
 
         // Nothing left unsent: the arrow leaves at once.
         m_sandbox->semAtraso();
-        QTRY_VERIFY_WITH_TIMEOUT(semPedidosNoAr(), kEsperaMs);
-        QMetaObject::invokeMethod(campo(window, u"Movimentacao"_s), "voltar");
+        QTRY_VERIFY_WITH_TIMEOUT(semPedidosNoAr() && semPopups(window), kEsperaMs);
+        QQuickItem *voltar = campo(window, u"voltar"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(voltar->isEnabled() && esperarLayout(window), kEsperaMs);
+        clicar(window, voltar);
         QTRY_VERIFY_WITH_TIMEOUT(!campo(window, u"Movimentacao"_s), kEsperaMs);
     }
 
