@@ -102,6 +102,19 @@ QCoro::Task<QString> ConfirmacaoDaSequencia::carregar(Api &api, UiPort *ui, qint
         {OperacoesEmCurso::sequencia(iditem)}, std::move(carga), std::move(seguintes));
 }
 
+QCoro::Task<QString> ConfirmacaoDaSequencia::realizarEmbarque(Api &api, UiPort *ui, qint64 iditem,
+                                                              DromikDadosEmbarque dados)
+{
+    const bool duasEtapas = dados.embarqueduasetapas;
+    // Named: g++ 12 mishandles temporaries inside a co_await expression.
+    std::function<QCoro::Task<QString>()> realizar
+        = [api = &api, dados] { return api->embarqueEscrita().RealizarEmbarque(dados); };
+    std::function<bool(const QString &)> carregou
+        = [duasEtapas](const QString &resposta) { return resposta == u"OK"_s && !duasEtapas; };
+    QCoro::Task<QString> envio = carregar(api, ui, iditem, std::move(realizar), std::move(carregou));
+    co_return co_await std::move(envio);
+}
+
 } // namespace dromik
 
 #include "moc_confirmacao_da_sequencia.cpp"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Interfaces/dromik_dados_embarque.h"
 #include "Interfaces/item_embarque.h"
 #include "components/tela_de_leitura.h"
 #include "utils/guarda_resposta.h"
@@ -48,6 +49,10 @@ public:
     [[nodiscard]] static QCoro::Task<QString> carregar(Api &api, UiPort *ui, qint64 iditem,
                                                        std::function<QCoro::Task<QString>()> carga,
                                                        std::function<bool(const QString &resposta)> carregou);
+    // The load of a sequence's units (`RealizarEmbarque`) through `carregar`: the planner hears of it when the
+    // server answered "OK" and the load is not the first of two steps.
+    [[nodiscard]] static QCoro::Task<QString> realizarEmbarque(Api &api, UiPort *ui, qint64 iditem,
+                                                               DromikDadosEmbarque dados);
 
 Q_SIGNALS:
     void confirmandoChanged();

@@ -251,13 +251,7 @@ QCoro::Task<QString> EmbarqueManualModel::ConfirmarCarregamento()
     dados.placa = std::nullopt;
     dados.embarqueduasetapas = duasEtapas;
     // The load and the planner's confirmation after it are the client's: the screen may go meanwhile.
-    // Named: g++ 12 mishandles temporaries inside a co_await expression.
-    std::function<QCoro::Task<QString>()> realizar
-        = [api = &api, dados] { return api->embarqueEscrita().RealizarEmbarque(dados); };
-    std::function<bool(const QString &)> carregou
-        = [duasEtapas](const QString &resposta) { return resposta == ok && !duasEtapas; };
-    QCoro::Task<QString> envio
-        = ConfirmacaoDaSequencia::carregar(api, ui, item.iditem, std::move(realizar), std::move(carregou));
+    QCoro::Task<QString> envio = ConfirmacaoDaSequencia::realizarEmbarque(api, ui, item.iditem, dados);
     const QString resposta = co_await std::move(envio);
     if (resposta != ok)
         co_return embarque::texto::erroConfirmacao(resposta);

@@ -206,17 +206,10 @@ QCoro::Task<QString> EnvioDoEmbarque::carregar(ItemEmbarque item, QStringList co
     dados.usuario = m_modelo.nomeUsuario();
     dados.placa = placa;
     dados.embarqueduasetapas = m_modelo.m_embarqueDuasEtapas;
-    const bool duasEtapas = m_modelo.m_embarqueDuasEtapas;
 
     // From here on the screen may go: the load and the planner's confirmation after it are the client's.
     const EntregaAoDono carga(this, lcEmbarque, u"answer to the load"_s);
-    // Named: g++ 12 mishandles temporaries inside a co_await expression.
-    std::function<QCoro::Task<QString>()> realizar
-        = [api = &api, dados] { return api->embarqueEscrita().RealizarEmbarque(dados); };
-    std::function<bool(const QString &)> carregou
-        = [duasEtapas](const QString &resposta) { return resposta == ok && !duasEtapas; };
-    QCoro::Task<QString> envio
-        = ConfirmacaoDaSequencia::carregar(api, ui, item.iditem, std::move(realizar), std::move(carregou));
+    QCoro::Task<QString> envio = ConfirmacaoDaSequencia::realizarEmbarque(api, ui, item.iditem, dados);
     const std::optional<QString> resposta = co_await carga(std::move(envio));
     if (!resposta)
         co_return texto::canceladaPeloUsuario();
