@@ -37,8 +37,7 @@ Input {
     }
 
     label: "Unit"
-    textoRetido: L.t("Leitura não recebida: aguarde o fim do envio.", "Lectura no recibida: espere el fin del envío.",
-                     "Scan not taken: wait for the send to end.")
+    textoRetido: CampoDeLeitura.textoAguardeEnvio(L.idioma)
     hint: "A11B010101"
     onTextEdited: edited => root.controller.editar(edited)
     onControllerChanged: mostrar(controller ? controller.text : "")

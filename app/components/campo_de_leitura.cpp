@@ -1,5 +1,8 @@
 #include "campo_de_leitura.h"
 
+#include "localization/app_localizations.h"
+#include "utils/idioma.h"
+
 #include <QQuickWindow>
 
 namespace dromik {
@@ -108,6 +111,12 @@ bool CampoDeLeitura::focarPerto(QQuickItem *origem)
         return false;
     campo->forceActiveFocus(Qt::OtherFocusReason);
     return true;
+}
+
+QString CampoDeLeitura::textoAguardeEnvio(const QString &idioma)
+{
+    return lookupAppLocalizations(normalizarIdioma(idioma).value_or(QStringLiteral("pt")))
+        .scanNotTakenWaitForSendMessage();
 }
 
 } // namespace dromik

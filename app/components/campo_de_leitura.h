@@ -43,6 +43,10 @@ public:
     Q_INVOKABLE bool focarPerto(QQuickItem *origem);
     // Gives the keyboard to `campo` (a unit field that became usable) unless what has it keeps it.
     Q_INVOKABLE void focarSeLivre(QQuickItem *campo);
+
+    // What a unit field held by its screen's send says to a scan, in `idioma` (the screens' L.idioma, so that a
+    // binding follows the language).
+    Q_INVOKABLE [[nodiscard]] static QString textoAguardeEnvio(const QString &idioma);
 };
 
 } // namespace dromik

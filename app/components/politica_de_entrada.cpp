@@ -5,6 +5,7 @@
 #include "components/janela_do_item.h"
 #include "components/pressao_unica.h"
 #include "components/ui_port.h"
+#include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/medidor_leitura_unit.h"
@@ -84,8 +85,7 @@ QString PoliticaDeEntrada::textoLeituraSemCampo()
 
 QString PoliticaDeEntrada::textoAguardeEnvio()
 {
-    return tr3(u"Leitura não recebida: aguarde o fim do envio."_s, u"Lectura no recibida: espere el fin del envío."_s,
-               u"Scan not taken: wait for the send to end."_s);
+    return textosDoDromik().scanNotTakenWaitForSendMessage();
 }
 
 std::optional<qint64> PoliticaDeEntrada::momentoDaTecla()

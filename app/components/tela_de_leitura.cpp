@@ -5,11 +5,13 @@
 #include "components/politica_de_entrada.h"
 #include "components/ui_port.h"
 #include "components/unit_input_controller.h"
+#include "localization/app_localizations.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/resultado_acao.h"
 
+#include <QCoroSignal>
 #include <QLoggingCategory>
 
 using namespace Qt::StringLiterals;
@@ -103,9 +105,40 @@ QCoro::Task<> TelaDeLeitura::ler(QString codigo)
     }
     // The flag comes down before this completes: the field hands its next code only then, so a code it
     // queued meanwhile is read, never refused as busy.
-    std::function<QCoro::Task<>()> leitura = [this, codigo] { return m_variante.lerCodigo(*this, codigo); };
+    std::function<QCoro::Task<>()> leitura = [this, codigo] { return lerEAguardarAvisos(codigo); };
     QString nome = u"unit read"_s;
     co_await m_lendo->aguardar(std::move(nome), std::move(leitura));
+}
+
+QCoro::Task<> TelaDeLeitura::lerEAguardarAvisos(QString codigo)
+{
+    const EntregaAoDono entrega(this, lcLeitura, u"read of %1"_s.arg(codigo));
+    if (!co_await entrega(m_variante.lerCodigo(*this, codigo)))
+        co_return;
+    // The code the field queued under the dialog waits for the clerk to close it.
+    if (m_avisosAbertos > 0)
+        co_await qCoro(this, &TelaDeLeitura::avisosFechados);
+}
+
+void TelaDeLeitura::avisarEmDialogo(const QString &titulo, const QString &texto)
+{
+    if (!m_ui)
+        return;
+    if (!m_variante.politicaDeLeitura().esperarRecusa) {
+        m_ui->alertar(titulo, texto);
+        return;
+    }
+    // Runs on by itself: the read that opened it ends, and the next one waits in ler().
+    [[maybe_unused]] auto aviso = contarAviso(this, m_ui->alertarEEsperar(titulo, texto));
+}
+
+QCoro::Task<> TelaDeLeitura::contarAviso(QPointer<TelaDeLeitura> self, QCoro::Task<> dialogo)
+{
+    if (self)
+        ++self->m_avisosAbertos;
+    co_await std::move(dialogo);
+    if (self && --self->m_avisosAbertos == 0)
+        Q_EMIT self->avisosFechados();
 }
 
 QCoro::Task<bool> TelaDeLeitura::cargaPronta()
@@ -118,9 +151,10 @@ QCoro::Task<bool> TelaDeLeitura::cargaPronta()
     const std::optional<bool> pronta = co_await entrega(carga->garantir());
     if (!pronta)
         co_return false;
-    // A load that a new choice took over did not fail: the read went with the choice it was made under.
-    if (!*pronta && daEscolha.atual())
-        recusar(textoFalhaAoCarregar());
+    // A load that a new choice took over did not fail: the read belongs to the choice it was made under, and is
+    // refused aloud for what it is, never dropped unseen.
+    if (!*pronta)
+        recusar(daEscolha.atual() ? textoFalhaAoCarregar() : textosDoDromik().readDiscardedSelectionChangedMessage());
     co_return *pronta;
 }
 
@@ -213,7 +247,7 @@ void TelaDeLeitura::recusar(const QString &texto)
     if (politica.aviso == VarianteDeLeitura::Aviso::ToastComAlerta)
         m_ui->alertarComToastFalha(texto, politica.duracaoToastsMs);
     else if (politica.aviso == VarianteDeLeitura::Aviso::Dialogo)
-        m_ui->alertar(m_variante.textosDaLeitura().tituloFalha, texto);
+        avisarEmDialogo(m_variante.textosDaLeitura().tituloFalha, texto);
     else
         m_ui->toastFalha(texto, politica.duracaoToastsMs);
 }

@@ -8,6 +8,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -75,10 +76,15 @@ public:
     // A read that ends before it reaches the road: its time is used up all the same.
     void descartar(const QString &codigo) { (void)m_medidor.foiDigitada(codigo); }
     // The variant's load (cargaDaLeitura) for a read about to be checked: true when it holds, loaded again first
-    // when it failed or still runs; false, the read refused with the failure told, when it fails again (or the
-    // screen went meanwhile). The road asks it first; a variant that checks something against the load before the
-    // road asks it itself.
+    // when it failed or still runs; false, the read refused aloud, when it fails again or a new choice took the
+    // load over (nothing said once the screen went meanwhile). The road asks it first; a variant that checks something
+    // against the load before the road asks it itself.
     [[nodiscard]] QCoro::Task<bool> cargaPronta();
+
+    // A dialog about a read (its refusal, a lookup that found nothing): where the policy waits for a refusal
+    // (esperarRecusa), the code the field queued meanwhile is read once the clerk has closed it, so that a burst
+    // under it is never a pile of dialogs; otherwise it holds nothing back.
+    void avisarEmDialogo(const QString &titulo, const QString &texto);
 
     // At each new choice the reads belong to; answers asked under an older one can be told apart.
     void novaEscolha() { m_escolha.avancar(); }
@@ -91,10 +97,15 @@ Q_SIGNALS:
     // The unit field takes the focus back, ready for the next code.
     void focoNaUnit();
     void lendoChanged();
+    // The last of the dialogs that hold the next read was closed.
+    void avisosFechados();
 
 private:
     TelaDeLeitura(const Servicos &servicos, UnitInputController *unit, VarianteDeLeitura &variante, QObject *parent);
     void editado();
+    // The variant's read of a code, then the wait for the dialogs it opened that hold the next one.
+    [[nodiscard]] QCoro::Task<> lerEAguardarAvisos(QString codigo);
+    [[nodiscard]] static QCoro::Task<> contarAviso(QPointer<TelaDeLeitura> self, QCoro::Task<> dialogo);
     // The checks and the send: the send, or none when the read was refused or dropped.
     [[nodiscard]] std::optional<Envio> preparar(const Leitura &leitura);
     [[nodiscard]] QCoro::Task<> prepararEEnviar(QString codigo, bool digitada);
@@ -109,6 +120,7 @@ private:
     FilaSerial *m_fila;
     MedidorLeituraUnit m_medidor;
     GeracaoEscolha m_escolha;
+    int m_avisosAbertos = 0; // dialogs open that hold the next read
 };
 
 } // namespace dromik

@@ -30,6 +30,10 @@ public:
     [[nodiscard]] virtual QString errorLabel() const = 0;
     [[nodiscard]] virtual QString successLabel() const = 0;
     [[nodiscard]] virtual QString attentionLabel() const = 0;
+    // A scan refused because the screen's send is still out.
+    [[nodiscard]] virtual QString scanNotTakenWaitForSendMessage() const = 0;
+    // A scan refused because a new choice (an invoice, a sequence...) came while it waited for the data.
+    [[nodiscard]] virtual QString readDiscardedSelectionChangedMessage() const = 0;
 };
 
 // The catalogue of a language code; any code but "pt", "es" and "en" throws std::invalid_argument.

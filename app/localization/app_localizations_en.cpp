@@ -91,4 +91,14 @@ QString AppLocalizationsEn::attentionLabel() const
     return u"Attention"_s;
 }
 
+QString AppLocalizationsEn::scanNotTakenWaitForSendMessage() const
+{
+    return u"Scan not taken: wait for the send to end."_s;
+}
+
+QString AppLocalizationsEn::readDiscardedSelectionChangedMessage() const
+{
+    return u"Read discarded: the selection changed. Scan the unit again."_s;
+}
+
 } // namespace dromik

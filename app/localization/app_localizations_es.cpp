@@ -91,4 +91,14 @@ QString AppLocalizationsEs::attentionLabel() const
     return u"Atención"_s;
 }
 
+QString AppLocalizationsEs::scanNotTakenWaitForSendMessage() const
+{
+    return u"Lectura no recibida: espere el fin del envío."_s;
+}
+
+QString AppLocalizationsEs::readDiscardedSelectionChangedMessage() const
+{
+    return u"Lectura descartada: la selección cambió. Lea la unit de nuevo."_s;
+}
+
 } // namespace dromik

@@ -91,4 +91,14 @@ QString AppLocalizationsPt::attentionLabel() const
     return u"Atenção"_s;
 }
 
+QString AppLocalizationsPt::scanNotTakenWaitForSendMessage() const
+{
+    return u"Leitura não recebida: aguarde o fim do envio."_s;
+}
+
+QString AppLocalizationsPt::readDiscardedSelectionChangedMessage() const
+{
+    return u"Leitura descartada: a seleção mudou. Leia a unit de novo."_s;
+}
+
 } // namespace dromik

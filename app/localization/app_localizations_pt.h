@@ -24,6 +24,8 @@ public:
     [[nodiscard]] QString errorLabel() const override;
     [[nodiscard]] QString successLabel() const override;
     [[nodiscard]] QString attentionLabel() const override;
+    [[nodiscard]] QString scanNotTakenWaitForSendMessage() const override;
+    [[nodiscard]] QString readDiscardedSelectionChangedMessage() const override;
 };
 
 } // namespace dromik

@@ -39,6 +39,7 @@ const QByteArray formulario
       "    width: 480; height: 800; visible: true\n"
       "    property int cliques: 0\n"
       "    property bool carregando: false\n"
+      "    property bool dica: false\n"
       "    Column {\n"
       "        x: 20; y: 20; spacing: 12; width: 400\n"
       "        SearchableDropdown { objectName: \"menu\"; width: 400; label: \"Menu\" }\n"
@@ -52,6 +53,12 @@ const QByteArray formulario
       "        Button { objectName: \"botao\"; text: \"Botao\"; onClicked: cliques++ }\n"
       "        RaisedButton { objectName: \"tentar\"; text: \"Tentar de novo\";\n"
       "                       onClicked: carregando = true }\n"
+      "        Row {\n"
+      "            spacing: 8\n"
+      "            Button { objectName: \"cartao\"; text: \"Transferir Unit\"; onClicked: visible = false }\n"
+      "            ToolButton { objectName: \"limpar\"; text: \"\u2715\"; ToolTip.text: \"Limpar\";\n"
+      "                         ToolTip.delay: 0; ToolTip.visible: dica }\n"
+      "        }\n"
       "        UnitStandardInput { objectName: \"unit\"; width: 400; enabled: !carregando }\n"
       "    }\n"
       "    property int respostas: 0\n"
@@ -310,6 +317,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("botao");
         QTest::newRow("a button") << u"botao"_s;
         QTest::newRow("a retry that loads") << u"tentar"_s;
+        // Its tooltip shows, and is no popup that keeps the keyboard.
+        QTest::newRow("a clear button with its tooltip") << u"limpar"_s;
+        // A card that gives way to its form as it is pressed.
+        QTest::newRow("a card that goes") << u"cartao"_s;
     }
 
     void aScanAfterAPressIsRead()
@@ -318,7 +329,17 @@ private Q_SLOTS:
         Formulario f;
         QVERIFY2(f.pronto(), qPrintable(f.cena.erro));
         f.item(u"menu"_s)->forceActiveFocus();
-        clicar(f.cena.janela, f.item(botao));
+        if (botao == u"limpar") {
+            f.cena.raiz->setProperty("dica", true);
+            QTRY_VERIFY(f.texto(u"Limpar"_s) && f.texto(u"Limpar"_s)->isVisible());
+        }
+        const QPointer<QQuickItem> pressionado = f.item(botao);
+        QVERIFY(pressionado);
+        clicar(f.cena.janela, pressionado);
+        if (botao == u"limpar")
+            QVERIFY(f.texto(u"Limpar"_s) && f.texto(u"Limpar"_s)->isVisible());
+        if (botao == u"cartao")
+            QTRY_VERIFY(!pressionado->isVisible());
         if (botao == u"tentar") {
             QTRY_VERIFY(f.cena.raiz->property("carregando").toBool());
             QVERIFY(esperarQuadro(f.cena.janela));

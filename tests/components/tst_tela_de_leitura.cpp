@@ -1,5 +1,6 @@
 // The reading-screen base: the unit field's edits and codes reaching the screen, the checks table with the
 // common rows, the flag of a read under way until its reply has been handled, and an owner gone meanwhile.
+#include "components/estado_carga.h"
 #include "components/tela_de_leitura.h"
 #include "components/unit_input_controller.h"
 #include "support/api_de_teste.h"
@@ -9,6 +10,7 @@
 #include "support/programa_de_testes.h"
 #include "support/servicos_de_teste.h"
 #include "support/variante_de_teste.h"
+#include "utils/resultado_acao.h"
 
 #include <QCoroSignal>
 #include <QSignalSpy>
@@ -82,6 +84,13 @@ private:
         m_variante->verificar = [tabela = std::move(tabela)](const VarianteDeLeitura::Leitura &leitura) {
             return TelaDeLeitura::primeiraRecusa(tabela, leitura);
         };
+    }
+
+    // A load that ends when the gate opens.
+    static QCoro::Task<ResultadoAcao> carregarAoAbrir(Portao *portao, bool sucesso)
+    {
+        co_await qCoro(portao, &Portao::aberto);
+        co_return sucesso ? ResultadoAcao::feita() : ResultadoAcao::falha(u"Fora do ar"_s);
     }
 
     void confirmarNoCampo(const QString &texto)
@@ -264,6 +273,45 @@ private Q_SLOTS:
         QCOMPARE(m_ui->dialogos.at(0).texto, u"Recusada: Bloqueada"_s);
         if (!esperarRecusa)
             m_ui->responder(true);
+    }
+
+    // A read waits for the data it is checked against, and is refused aloud with its true reason when it
+    // cannot go on: the load failed, or a new choice took the load over meanwhile (the read belongs to the
+    // choice it was made under, and is never dropped unseen). Nothing is sent either way.
+    void aReadOvertakenWhileItsLoadRunsIsRefusedAloud_data()
+    {
+        QTest::addColumn<bool>("novaEscolha");
+        QTest::addColumn<QString>("recusa");
+        QTest::newRow("the load fails") << false << textoFalhaAoCarregar();
+        QTest::newRow("a new choice took the load over")
+            << true << u"Leitura descartada: a seleção mudou. Leia a unit de novo."_s;
+    }
+
+    void aReadOvertakenWhileItsLoadRunsIsRefusedAloud()
+    {
+        QFETCH(bool, novaEscolha);
+        QFETCH(QString, recusa);
+        Portao carregada;
+        auto carga = [&carregada](bool sucesso) {
+            return [&carregada, sucesso] { return carregarAoAbrir(&carregada, sucesso); };
+        };
+        auto *estado = new EstadoCarga(u"units"_s, {}, nullptr, m_dono.get());
+        estado->recarregar(carga(false));
+        m_variante->carga = estado;
+
+        auto leitura = m_tela->ler(u"A1"_s);
+        if (novaEscolha) {
+            m_tela->novaEscolha();
+            estado->recarregar(carga(true));
+        }
+        carregada.abrir();
+        aguardar(std::move(leitura));
+
+        QVERIFY(m_enviadas.isEmpty());
+        QCOMPARE(m_ui->sons, QStringList{UiPort::somAlerta});
+        QCOMPARE(m_ui->dialogos.size(), 1);
+        QCOMPARE(m_ui->dialogos.at(0).texto, recusa);
+        QVERIFY(!m_tela->lendo());
     }
 
     // A screen whose form's button sends the field's code (the kit's variant for it): the field keeps the

@@ -20,6 +20,7 @@ struct VarianteDeTeste : VarianteDeLeitura {
     std::function<void()> aoTerminar;
     std::function<void(const Leitura &)> largada;
     const GeracaoEscolha *escolha = nullptr;
+    EstadoCarga *carga = nullptr;
     std::function<QCoro::Task<>(QString)> ler;
     std::function<void()> aoEditar;
     std::function<void(const QString &)> recusadaOcupada;
@@ -55,6 +56,7 @@ struct VarianteDeTeste : VarianteDeLeitura {
             largada(leitura);
     }
     const GeracaoEscolha *escolhaDaLeitura() const override { return escolha; }
+    EstadoCarga *cargaDaLeitura() const override { return carga; }
     QCoro::Task<> lerCodigo(TelaDeLeitura &tela, QString codigo) override
     {
         return ler ? ler(std::move(codigo)) : VarianteDeLeitura::lerCodigo(tela, std::move(codigo));

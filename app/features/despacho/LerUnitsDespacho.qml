@@ -34,8 +34,7 @@ ColumnLayout {
         label: L.t("Código da unit", "Código de la unit", "Unit code")
         prefixIcon: "qr_code_scanner"
         enterDoCampo: true
-        textoRetido: L.t("Leitura não recebida: aguarde o fim do envio.", "Lectura no recibida: espere el fin del envío.",
-                         "Scan not taken: wait for the send to end.")
+        textoRetido: CampoDeLeitura.textoAguardeEnvio(L.idioma)
         Envio.acao: lerUnits.envio
         enabled: lerUnits.model !== null && lerUnits.model.unitHabilitada
         onEditingFinished: {
