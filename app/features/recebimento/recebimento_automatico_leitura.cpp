@@ -33,13 +33,6 @@ bool bloqueada(const QString &resposta)
 
 } // namespace
 
-VarianteDeLeitura::Politica RecebimentoAutomaticoModel::politicaDeLeitura() const
-{
-    Politica politica = BufferDeQuadra::politicaDeLeitura();
-    politica.esperarRecusa = true;
-    return politica;
-}
-
 std::optional<QString> RecebimentoAutomaticoModel::verificarLeitura(const Leitura &)
 {
     if (m_grade->celulaNoCursor())

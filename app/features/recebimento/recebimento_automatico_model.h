@@ -53,9 +53,6 @@ public:
 private:
     // The unit field's reads through the reading road: a cell to read into, the send, the blocked-unit
     // question and what an accepted read shows; each read under the buffer's busy flag.
-    // A refusal's dialog holds the next code in the field until it is closed, as on the other reading screens:
-    // a burst scanned under it is read afterwards, in order, never a pile of dialogs.
-    [[nodiscard]] Politica politicaDeLeitura() const override;
     [[nodiscard]] std::optional<QString> verificarLeitura(const Leitura &leitura) override;
     [[nodiscard]] Envio prepararLeitura(const Leitura &leitura) override;
     [[nodiscard]] QCoro::Task<> lerCodigo(TelaDeLeitura &tela, QString codigo) override;

@@ -5,6 +5,7 @@
 #include "components/carregador_api.h"
 #include "components/descricao_padrao.h"
 #include "components/estado_carga.h"
+#include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "notas_da_unit.h"
 #include "servicos.h"
@@ -41,6 +42,12 @@ QCoro::Task<QList<Lote>> RecebimentoModelBrask::carregarLotes()
     QList<Lote> lotes = co_await soALista(api.cadastro().CarregarLotes());
     lotes.removeIf([idbloco](const Lote &lote) { return lote.idbloco != idbloco; });
     co_return lotes;
+}
+
+VarianteDeLeitura::Politica RecebimentoModelBrask::politicaDeLeitura() const
+{
+    // The dialog of a refused send is not waited for: the next read goes on while it is open.
+    return {.esperarRecusa = false};
 }
 
 VarianteDeLeitura::Textos RecebimentoModelBrask::textosDaLeitura() const
@@ -85,7 +92,9 @@ QCoro::Task<> RecebimentoModelBrask::definirNF(Nfxml nf)
 
 void RecebimentoModelBrask::showErrorDialogCustom(const QString &texto)
 {
-    m_tela->avisarEmDialogo(tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s), texto);
+    if (!m_ui)
+        return;
+    m_ui->alertar(tr3(u"Falha ao Coletar"_s, u"Fallo al Recolectar"_s, u"Failed to Collect"_s), texto);
 }
 
 QCoro::Task<> RecebimentoModelBrask::onEnterUnit(QString codigo)

@@ -16,8 +16,7 @@ struct Servicos;
 
 // Lot receiving of the customer Brask: the clerk picks a destination block and a lot of it instead of an
 // invoice; the first unit read finds its invoice on the server, and the invoice and the lot are let go once
-// its balance reaches 0. A dialog about a read (a refusal, an invoice not found) holds the next code in the field
-// until it is closed, as on the other reading screens: a burst scanned under it is read afterwards, in order.
+// its balance reaches 0. A server's refusal does not hold the next read.
 class RecebimentoModelBrask : public dromik::RecebimentoModel
 {
     Q_OBJECT
@@ -39,7 +38,8 @@ public:
 
 protected:
     [[nodiscard]] QCoro::Task<QList<Lote>> carregarLotes() override;
-    // Its own texts and checks' texts, and the lot free until the reply.
+    // Its own texts and checks' texts, a server's refusal not waited for, and the lot free until the reply.
+    [[nodiscard]] Politica politicaDeLeitura() const override;
     [[nodiscard]] Textos textosDaLeitura() const override;
     [[nodiscard]] std::optional<QString> verificarLeitura(const Leitura &leitura) override;
     [[nodiscard]] Envio prepararLeitura(const Leitura &leitura) override;

@@ -3,9 +3,7 @@
 // clearing a side, and reads whose grid changed or that have no cell.
 #include "Interfaces/record/record.h"
 #include "components/grade_buffer.h"
-#include "components/unit_input_controller.h"
 #include "recebimento_automatico_model.h"
-#include "support/esperas.h"
 #include "support/modelo_de_teste.h"
 #include "support/posicoes_buffer.h"
 #include "support/programa_de_testes.h"
@@ -290,38 +288,6 @@ private Q_SLOTS:
         QCOMPARE(m_amb->ui.dialogos.size(), 1);
         QCOMPARE(m_amb->ui.dialogos.first().titulo, u"Falha ao Coletar"_s);
         QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
-    }
-
-    // Codes scanned into the unit field under a refusal's dialog wait there until the clerk closes it, and are
-    // read then, once each and in order: a burst never piles up dialogs.
-    void aBurstUnderARefusalWaitsForIt()
-    {
-        m_amb->servidor.setReply("PUT", coletarPath, textReply("OK"));
-        escolher(quadraPequena, 2, u"A"_s);
-        m_model->grade()->setSelectedTier(5); // no cell under the cursor
-        m_amb->ui.segurarDialogos = true;
-        UnitInputController *campo = m_model->unitController();
-        const auto escanear = [campo](const QString &codigo) {
-            campo->editar(codigo);
-            campo->terminarEdicao();
-        };
-
-        escanear(u"SBX0000001"_s);
-        QTRY_COMPARE(m_amb->ui.dialogos.size(), 1);
-        escanear(u"SBX0000002"_s);
-        escanear(u"SBX0000003"_s);
-        nadaAconteceEm(20ms); // room for the codes to be read, were they not held by the dialog
-        QCOMPARE(m_amb->ui.dialogos.size(), 1);
-        QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
-        QVERIFY(coletas().empty());
-
-        m_model->grade()->setSelectedTier(0); // the clerk puts the cursor on a cell, and closes the dialog
-        m_amb->ui.responder(true);
-        QTRY_COMPARE(coletas().size(), size_t(2));
-        QTRY_VERIFY(!m_model->processando());
-        QCOMPARE(m_model->grade()->codigoNaCelula(0, 0), u"SBX0000002"_s);
-        QCOMPARE(m_model->grade()->codigoNaCelula(1, 0), u"SBX0000003"_s); // up the position
-        QCOMPARE(m_amb->ui.dialogos.size(), 1);
     }
 
     // The cell is fixed when the read is sent: the grid changing meanwhile does not move the code.

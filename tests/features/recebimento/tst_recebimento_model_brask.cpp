@@ -1,10 +1,8 @@
 // Lot receiving by block against the fake back end with the recording UI port: the invoice found by the
 // first read, the invoice and the lot let go at a balance of exactly 0, a block choice that empties the lot,
-// a failed lookup (a healed one lets the same code through), and a burst under a refusal's dialog read after it.
+// a failed lookup (a healed one lets the same code through), and a server's refusal that does not hold the next read.
 #include "caminhos_recebimento.h"
-#include "components/unit_input_controller.h"
 #include "recebimento_model_brask.h"
-#include "support/esperas.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 #include "veiculos_de_teste.h"
@@ -235,20 +233,9 @@ private Q_SLOTS:
         QCOMPARE(m_model->unitsLidas(), QStringList{u"SBX0000001"_s});
     }
 
-    // A dialog about a read holds the codes scanned under it in the unit field, as on the other reading screens:
-    // they are read once the clerk closes it, once each and in order, and a burst never piles up dialogs.
-    void aBurstUnderARefusalIsReadAfterIt_data()
+    // The dialog of a refused send stays open while the next read is sent.
+    void aRefusalDoesNotHoldTheNextRead()
     {
-        QTest::addColumn<QString>("primeiro"); // the read refused in a dialog
-        QTest::addColumn<QString>("dialogo");
-        QTest::newRow("the server refuses") << u"SBX0000001"_s << u"Falha ao coletar Unit: Unit bloqueada"_s;
-        QTest::newRow("not of the invoice") << u"SBX0000009"_s << u"Unit não pertence a esta NF"_s;
-    }
-
-    void aBurstUnderARefusalIsReadAfterIt()
-    {
-        QFETCH(QString, primeiro);
-        QFETCH(QString, dialogo);
         m_amb->servidor.setHandler([](const fake::RecordedRequest &r) {
             if (r.path() == coletar)
                 return r.body.find("SBX0000001") != std::string::npos ? textReply("Unit bloqueada", 400)
@@ -256,39 +243,20 @@ private Q_SLOTS:
             return textReply("no route", 404);
         });
         nota(3, 0, 1, false);
-        m_model->setLote(lote(21, 10, 2));
-        UnitInputController *campo = m_model->unitController();
-        const auto escanear = [campo](const QString &codigo) {
-            for (const QChar c : codigo)
-                campo->editar(campo->text() + c);
-            campo->terminarEdicao();
-        };
-        if (primeiro != u"SBX0000001") { // the invoice found by a read the server refuses, its dialog closed
-            escanear(u"SBX0000001"_s);
-            QTRY_COMPARE(pedidos(coletar).size(), size_t(1));
-            QTRY_VERIFY(!m_model->leituraIniciada());
-            m_amb->ui.dialogos.clear();
-            m_amb->ui.sons.clear();
-        }
         m_amb->ui.segurarDialogos = true;
+        m_model->setLote(lote(21, 10, 2));
 
-        escanear(primeiro);
-        QTRY_COMPARE(m_amb->ui.dialogos.size(), 1);
-        QCOMPARE(m_amb->ui.dialogos.at(0).texto, dialogo);
-        escanear(u"SBX0000002"_s);
-        escanear(u"SBX0000003"_s);
-        nadaAconteceEm(20ms); // room for the codes to be read, were they not held by the dialog
+        // Not waited for with no end: a read held by its dialog would never end here.
+        bool primeiraTerminou = false;
+        auto primeira = m_model->onEnterUnit(u"SBX0000001"_s).then([&primeiraTerminou] { primeiraTerminou = true; });
+        QTRY_VERIFY(primeiraTerminou);
         QCOMPARE(m_amb->ui.dialogos.size(), 1);
-        QCOMPARE(m_amb->ui.sons, QStringList{UiPort::somAlerta});
-        QCOMPARE(pedidos(coletar).size(), size_t(1));
-
+        QCOMPARE(m_amb->ui.dialogos.at(0).texto, u"Falha ao coletar Unit: Unit bloqueada"_s);
+        QVERIFY(!m_model->leituraIniciada()); // the lot may change again at once
+        aguardar(m_model->onEnterUnit(u"SBX0000002"_s));
+        QCOMPARE(pedidos(coletar).size(), size_t(2));
+        QCOMPARE(m_model->unitsLidas(), QStringList{u"SBX0000002"_s});
         m_amb->ui.responder(true);
-        QTRY_COMPARE(pedidos(coletar).size(), size_t(3));
-        QTRY_VERIFY(!m_model->leituraIniciada());
-        const auto enviadas = pedidos(coletar);
-        QVERIFY(enviadas.at(1).body.find("SBX0000002") != std::string::npos);
-        QVERIFY(enviadas.at(2).body.find("SBX0000003") != std::string::npos);
-        QCOMPARE(m_amb->ui.dialogos.size(), 1);
     }
 };
 
