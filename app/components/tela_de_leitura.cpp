@@ -11,7 +11,6 @@
 #include "utils/entrega_ao_dono.h"
 #include "utils/resultado_acao.h"
 
-#include <QCoroSignal>
 #include <QLoggingCategory>
 
 using namespace Qt::StringLiterals;
@@ -105,40 +104,9 @@ QCoro::Task<> TelaDeLeitura::ler(QString codigo)
     }
     // The flag comes down before this completes: the field hands its next code only then, so a code it
     // queued meanwhile is read, never refused as busy.
-    std::function<QCoro::Task<>()> leitura = [this, codigo] { return lerEAguardarAvisos(codigo); };
+    std::function<QCoro::Task<>()> leitura = [this, codigo] { return m_variante.lerCodigo(*this, codigo); };
     QString nome = u"unit read"_s;
     co_await m_lendo->aguardar(std::move(nome), std::move(leitura));
-}
-
-QCoro::Task<> TelaDeLeitura::lerEAguardarAvisos(QString codigo)
-{
-    const EntregaAoDono entrega(this, lcLeitura, u"read of %1"_s.arg(codigo));
-    if (!co_await entrega(m_variante.lerCodigo(*this, codigo)))
-        co_return;
-    // The code the field queued under the dialog waits for the clerk to close it.
-    if (m_avisosAbertos > 0)
-        co_await qCoro(this, &TelaDeLeitura::avisosFechados);
-}
-
-void TelaDeLeitura::avisarEmDialogo(const QString &titulo, const QString &texto)
-{
-    if (!m_ui)
-        return;
-    if (!m_variante.politicaDeLeitura().esperarRecusa) {
-        m_ui->alertar(titulo, texto);
-        return;
-    }
-    // Runs on by itself: the read that opened it ends, and the next one waits in ler().
-    [[maybe_unused]] auto aviso = contarAviso(this, m_ui->alertarEEsperar(titulo, texto));
-}
-
-QCoro::Task<> TelaDeLeitura::contarAviso(QPointer<TelaDeLeitura> self, QCoro::Task<> dialogo)
-{
-    if (self)
-        ++self->m_avisosAbertos;
-    co_await std::move(dialogo);
-    if (self && --self->m_avisosAbertos == 0)
-        Q_EMIT self->avisosFechados();
 }
 
 QCoro::Task<bool> TelaDeLeitura::cargaPronta()
@@ -247,7 +215,7 @@ void TelaDeLeitura::recusar(const QString &texto)
     if (politica.aviso == VarianteDeLeitura::Aviso::ToastComAlerta)
         m_ui->alertarComToastFalha(texto, politica.duracaoToastsMs);
     else if (politica.aviso == VarianteDeLeitura::Aviso::Dialogo)
-        avisarEmDialogo(m_variante.textosDaLeitura().tituloFalha, texto);
+        m_ui->alertar(m_variante.textosDaLeitura().tituloFalha, texto);
     else
         m_ui->toastFalha(texto, politica.duracaoToastsMs);
 }

@@ -8,7 +8,6 @@
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -81,11 +80,6 @@ public:
     // against the load before the road asks it itself.
     [[nodiscard]] QCoro::Task<bool> cargaPronta();
 
-    // A dialog about a read (its refusal, a lookup that found nothing): where the policy waits for a refusal
-    // (esperarRecusa), the code the field queued meanwhile is read once the clerk has closed it, so that a burst
-    // under it is never a pile of dialogs; otherwise it holds nothing back.
-    void avisarEmDialogo(const QString &titulo, const QString &texto);
-
     // At each new choice the reads belong to; answers asked under an older one can be told apart.
     void novaEscolha() { m_escolha.avancar(); }
     [[nodiscard]] GuardaResposta guarda();
@@ -97,15 +91,10 @@ Q_SIGNALS:
     // The unit field takes the focus back, ready for the next code.
     void focoNaUnit();
     void lendoChanged();
-    // The last of the dialogs that hold the next read was closed.
-    void avisosFechados();
 
 private:
     TelaDeLeitura(const Servicos &servicos, UnitInputController *unit, VarianteDeLeitura &variante, QObject *parent);
     void editado();
-    // The variant's read of a code, then the wait for the dialogs it opened that hold the next one.
-    [[nodiscard]] QCoro::Task<> lerEAguardarAvisos(QString codigo);
-    [[nodiscard]] static QCoro::Task<> contarAviso(QPointer<TelaDeLeitura> self, QCoro::Task<> dialogo);
     // The checks and the send: the send, or none when the read was refused or dropped.
     [[nodiscard]] std::optional<Envio> preparar(const Leitura &leitura);
     [[nodiscard]] QCoro::Task<> prepararEEnviar(QString codigo, bool digitada);
@@ -120,7 +109,6 @@ private:
     FilaSerial *m_fila;
     MedidorLeituraUnit m_medidor;
     GeracaoEscolha m_escolha;
-    int m_avisosAbertos = 0; // dialogs open that hold the next read
 };
 
 } // namespace dromik
