@@ -369,9 +369,11 @@ def percorrer(leitor):
     leitor.alcancar(limpar, "push button", "Limpar produto")
     ate_o_menu(leitor)
 
-    caixa_de_selecao(leitor)
-    so_teclado(leitor)
-    percorrer_rotas(leitor)
+    # Where the time goes, told in the log.
+    for etapa in (caixa_de_selecao, so_teclado, percorrer_rotas):
+        inicio = time.monotonic()
+        etapa(leitor)
+        print("%s: %.1f s" % (etapa.__name__, time.monotonic() - inicio), flush=True)
 
 
 def faltas_do_que_mostra(leitor, onde, vistos=None):
@@ -411,9 +413,13 @@ def ate_o_menu(leitor, vistos=None):
             return achados["*"]
         alvo = next((nome for nome in ("Sim", "OK", "Voltar") if nome in achados), None)
         if alvo is not None:
+            def foi():
+                # One walk a poll, kept for the next step: the press gone, or the menu back.
+                visto = proximo()
+                return visto if alvo not in visto or "Sair" in visto else None
             try:
                 leitor.acionar(achados[alvo], "Press")
-                esperar(lambda: alvo not in proximo() or "Sair" in proximo(), alvo + " pressed and gone")
+                ultimo[0] = esperar(foi, alvo + " pressed and gone")["*"]
             except leitor.sumiu:
                 pass
         if time.monotonic() > fim:
@@ -532,6 +538,50 @@ def so_teclado(leitor):
     leitor.tecla(SPACE)
     esperar(lambda: any("movimentadas com sucesso" in (n + " " + d) for _, _, n, d, _ in leitor.mostrados()),
             "the answer read")
+    ate_o_menu(leitor)
+    so_teclado_pergunta(leitor)
+
+
+def escolher(leitor, caixa, descricao, escolhido, lido=None, descidas=1):
+    """A drop-down chosen by the keyboard: Tab to it, Enter opens its list, Down from the search box to the
+    entry `escolhido` (`descidas` down), Enter chooses it; read back as what it shows (`lido`, the entry unless
+    told)."""
+    at = leitor.at
+    esperar(lambda: leitor.estado(caixa, at.STATE_ENABLED), descricao + " enabled")
+    tab_ate(leitor, caixa, descricao)
+    leitor.tecla(RETURN)
+    leitor.um("list item", escolhido)
+    for _ in range(descidas):
+        leitor.tecla(DOWN)
+    leitor.tecla(RETURN)
+    lido = lido or escolhido
+    esperar(lambda: lido in (caixa.description or ""), descricao + " reading " + lido)
+
+
+def so_teclado_pergunta(leitor):
+    """The keyboard alone through a question: the stuffing screen opened by Tab and Enter, its booking and a
+    container holding codes chosen, CONFIRMAR pressed, "Sim" reached by Tab and answered by Space, and the
+    stuffing seen done."""
+    tab_ate(leitor, leitor.um("push button", "Estufagem"), "the card Estufagem")
+    leitor.tecla(RETURN)
+    booking = leitor.um("combo box", "Booking")
+    escolher(leitor, booking, "Booking", "BK-2024-001")
+    # The container that holds three codes: an empty one is not asked about.
+    escolher(leitor, leitor.um("combo box", "Container"), "Container", "MSCU7654321 - REM-5502", "MSCU7654321", 2)
+    esperar(lambda: any(p == "push button" and n.startswith("Qtde Rec: 3/") for _, p, n, _, _ in leitor.mostrados()),
+            "Qtde Rec: 3 read")
+    confirmar = leitor.um("push button", "CONFIRMAR")
+    tab_ate(leitor, confirmar, "CONFIRMAR")
+    leitor.tecla(SPACE)
+    # The question takes the keyboard: Tab stays among its buttons and reaches "Sim"; Space answers it.
+    sim = leitor.um("push button", "Sim")
+    tab_ate(leitor, sim, "Sim", vezes=4)
+    # At a hand's pace: a space inside a run of keys at machine speed is a scanner's.
+    time.sleep(0.15)
+    leitor.tecla(SPACE)
+    esperar(lambda: not leitor.achar("push button", "Sim"), "the question answered by Space")
+    # Stuffed: the form empties once the shown outcome has had its time.
+    esperar(lambda: "BK-2024-001" not in (booking.description or ""), "the form emptied after the stuffing")
     ate_o_menu(leitor)
 
 

@@ -16,6 +16,11 @@ Item {
     signal gateIn()
     signal gateOut()
 
+    // The keyboard on GATE OUT: where the clerk goes on once the vehicle is in.
+    function focarGateOut() {
+        botaoGateOut.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     Layout.fillWidth: true
     implicitHeight: botaoGateIn.implicitHeight
 
@@ -31,6 +36,7 @@ Item {
     }
 
     BotaoPronto {
+        id: botaoGateOut
         objectName: "gateOut"
         anchors.right: parent.right
         width: parent.width * 0.4

@@ -21,6 +21,23 @@ TelaFeature {
     readonly property string rotuloGate: L.t("GATE (Georreferenciamento)", "GATE (Georreferenciación)",
                                              "GATE (Georeferencing)")
 
+    // Once a GATE IN is through, the keyboard goes on to the way out: the gate to leave by where one is
+    // chosen, else GATE OUT. A refused one leaves it on GATE IN, to press again.
+    property bool gateInPedido: false
+    readonly property bool processando: model.processando
+    onProcessandoChanged: if (!processando) Qt.callLater(screen.depoisDoGateIn)
+    function depoisDoGateIn() {
+        if (!gateInPedido || screen.model.processando)
+            return
+        gateInPedido = false
+        if (screen.model.entrada === "")
+            return
+        if (escolhaDoGate.visible)
+            escolhaDoGate.forceActiveFocus(Qt.TabFocusReason)
+        else
+            botoesGate.focarGateOut()
+    }
+
     // The chosen gate: its name alone.
     component GateEscolhido: Label {
         required property string titulo
@@ -136,6 +153,7 @@ TelaFeature {
         }
 
         SearchableDropdown {
+            id: escolhaDoGate
             objectName: "gate"
             Layout.fillWidth: true
             visible: screen.model.gateVisivel
@@ -154,10 +172,14 @@ TelaFeature {
         // Under the form while it fits, at the card's foot once it scrolls, so they are in view however short
         // the window.
         rodape: BotoesGate {
+            id: botoesGate
             gateInPronto: screen.model.gateInPronto
             gateOutPronto: screen.model.gateOutPronto
             processando: screen.model.processando
-            onGateIn: screen.model.gateIn()
+            onGateIn: {
+                screen.gateInPedido = true
+                screen.model.gateIn()
+            }
             onGateOut: screen.model.gateOut()
         }
     }

@@ -141,6 +141,46 @@ private Q_SLOTS:
         QTest::keyClick(window, Qt::Key_Escape);
     }
 
+    // Once GATE IN is through, the keyboard is on the gate picker, where the clerk goes on to choose the way
+    // out: pressed from the keyboard or tapped.
+    void theKeyboardGoesOnAfterGateIn_data()
+    {
+        QTest::addColumn<bool>("teclado");
+        QTest::newRow("Space") << true;
+        QTest::newRow("tap") << false;
+    }
+
+    void theKeyboardGoesOnAfterGateIn()
+    {
+        QFETCH(bool, teclado);
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirRota(window, u"operador"_s, u"tela-controle-gate"_s, u"ControleGate"_s, {480, 800}));
+        QVERIFY(escolherNaLista(window, u"viagem"_s, u"G-097"_s));
+        QVERIFY(semCarregando(window));
+        QTRY_COMPARE_WITH_TIMEOUT(texto(window, u"notaFiscal"_s), u"000169701-1"_s, kEsperaMs);
+        QVERIFY(escolherNoFormulario(window, u"gate"_s, u"Gate 6 - Portaria Leste"_s));
+        QPointer<QQuickItem> gateIn = campo(window, u"gateIn"_s);
+        if (teclado) {
+            gateIn->forceActiveFocus(Qt::TabFocusReason);
+            QTRY_VERIFY_WITH_TIMEOUT(gateIn->hasActiveFocus(), kEsperaMs);
+            QTest::keyClick(window, Qt::Key_Space);
+        } else {
+            clicar(window, gateIn);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(horaMostrada.match(texto(window, u"entrada"_s)).hasMatch(), kEsperaMs);
+        QPointer<QQuickItem> gate = campo(window, u"gate"_s);
+        QTRY_VERIFY2_WITH_TIMEOUT(window->activeFocusItem() && (window->activeFocusItem() == gate
+                                                                 || gate->isAncestorOf(window->activeFocusItem())),
+                                  qPrintable(u"the keyboard is on "_s
+                                             + (window->activeFocusItem()
+                                                    ? QString::fromLatin1(window->activeFocusItem()->metaObject()->className())
+                                                          + u" "_s + window->activeFocusItem()->objectName()
+                                                    : u"nothing"_s)),
+                                  kEsperaMs);
+    }
+
     // A trip without invoices is told; a train is let in wagon by wagon, and the one the sandbox refuses first
     // goes alone on the next tap.
     void aRailTripIsLetInInvoiceByInvoice()
