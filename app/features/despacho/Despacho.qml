@@ -44,8 +44,9 @@ TelaFeature {
 
         // Two fields a row from 600 wide.
         readonly property int colunas: width - 32 >= 600 ? 2 : 1
-        // The unit field whole while the clerk reads into it, not a strip at the edge of the scrolling.
-        manterVisivel: lerUnits.visible ? lerUnits.campoComTeclado : null
+        // The truck suggestions while they show, else a refused dispatch's reason with CONFIRMAR.
+        manterVisivel: caminhao.mostrandoSugestoes ? caminhao.areaDasSugestoes
+                       : tela.model.textoFalhaConfirmacao.length > 0 ? confirmacao : null
 
         ColumnLayout {
             Layout.fillWidth: true
@@ -172,50 +173,49 @@ TelaFeature {
             envio: tela.model.envio
         }
 
-        // What the clerk fills last stays in view however many units are read: the truck, with its suggestions
-        // and a refused dispatch's reason, and CONFIRMAR at the card's foot.
-        rodape: [
-            ColumnLayout {
+        ColumnLayout {
+            Layout.fillWidth: true
+            // The suggestions open over what follows.
+            z: 2
+            spacing: 0
+
+            CampoNumeroCaminhao {
+                id: caminhao
                 Layout.fillWidth: true
-                // The suggestions open over what follows.
-                z: 2
-                spacing: 0
-
-                CampoNumeroCaminhao {
-                    Layout.fillWidth: true
-                    valor: tela.model.numeroCaminhao
-                    caminhoes: tela.model.caminhoes
-                    onAoMudar: texto => tela.model.setNumeroCaminhao(texto)
-                }
-                Label {
-                    objectName: "informeCaminhao"
-                    visible: tela.model.numeroCaminhao.length === 0
-                    text: L.t("Informe o N° caminhão", "Informe el N° camión", "Enter the truck No.")
-                    font.pixelSize: 12
-                    color: Material.secondaryTextColor
-                }
-            },
-            // A refused dispatch's reason over CONFIRMAR.
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 14
-
-                MensagemErroDespacho {
-                    objectName: "falhaConfirmacao"
-                    Layout.fillWidth: true
-                    texto: tela.model.textoFalhaConfirmacao
-                }
-
-                BotaoConfirmar {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 48
-                    // A tap leaves the keyboard in the unit field: a code scanned while the dispatch is out meets
-                    // the field it held, not the button.
-                    focusPolicy: Qt.TabFocus
-                    enabled: tela.model.podeConfirmar
-                    onClicked: tela.model.confirmar()
-                }
+                valor: tela.model.numeroCaminhao
+                caminhoes: tela.model.caminhoes
+                onAoMudar: texto => tela.model.setNumeroCaminhao(texto)
             }
-        ]
+            Label {
+                objectName: "informeCaminhao"
+                visible: tela.model.numeroCaminhao.length === 0
+                text: L.t("Informe o N° caminhão", "Informe el N° camión", "Enter the truck No.")
+                font.pixelSize: 12
+                color: Material.secondaryTextColor
+            }
+        }
+
+        // A refused dispatch's reason over CONFIRMAR, both kept in view while the reason shows.
+        ColumnLayout {
+            id: confirmacao
+            Layout.fillWidth: true
+            spacing: 14
+
+            MensagemErroDespacho {
+                objectName: "falhaConfirmacao"
+                Layout.fillWidth: true
+                texto: tela.model.textoFalhaConfirmacao
+            }
+
+            BotaoConfirmar {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 48
+                // A tap leaves the keyboard in the unit field: a code scanned while the dispatch is out meets
+                // the field it held, not the button.
+                focusPolicy: Qt.TabFocus
+                enabled: tela.model.podeConfirmar
+                onClicked: tela.model.confirmar()
+            }
+        }
     }
 }

@@ -2,7 +2,7 @@
 // sub-bay taken out of sequence, then "Novo despacho" on to the next pending sequence; by reading units with
 // one of another lot kept (Escape closing the truck suggestions, not the page), then the registered page left by
 // its back arrow, which reloads the line. The back end sees each dispatch's body, and the shift list shows the
-// dispatch. At the terminal's size, what the clerk fills next is in view without scrolling.
+// dispatch.
 #include "despacho_e2e.h"
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
@@ -12,26 +12,6 @@
 using namespace dromik;
 using namespace dromik::testing;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QRectF naCena(const QQuickItem *item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
-// The part of the item on screen: what the clipping items it sits in (a scrolling form) leave of it.
-QRectF parteVisivel(const QQuickItem *item)
-{
-    QRectF parte = naCena(item);
-    for (const QQuickItem *acima = item->parentItem(); acima; acima = acima->parentItem()) {
-        if (acima->clip())
-            parte = parte.intersected(naCena(acima));
-    }
-    return parte;
-}
-
-} // namespace
 
 class TestDespachoEndToEnd : public TesteE2E
 {
@@ -159,50 +139,6 @@ private Q_SLOTS:
         fotografar(window, u"despacho-linha-recarregada-escuro"_s);
         window->resize(1000, 900);
         fotografar(window, u"despacho-larga-escuro"_s);
-        // A tap on what shows of the unit field at the scrolling's edge gives it the keyboard, and the form
-        // scrolls it whole into view.
-        QVERIFY(QTest::qWaitFor([&] { return window->contentItem()->width() == 1000; }, kEsperaMs));
-        QVERIFY(esperarLayout(window));
-        QQuickItem *unit = campo(window, u"codigoUnit"_s);
-        QVERIFY(!parteVisivel(unit).isEmpty());
-        QTest::mouseClick(window, Qt::LeftButton, {}, parteVisivel(unit).center().toPoint());
-        QVERIFY(QTest::qWaitFor([&] { return unit->property("editor").value<QQuickItem *>()->hasActiveFocus(); },
-                                kEsperaMs));
-        QVERIFY(QTest::qWaitFor([&] { return parteVisivel(unit) == naCena(unit); }, kEsperaMs));
-    }
-
-    // At the terminal's 480x800, two units read: the truck field the clerk fills next and CONFIRMAR show whole
-    // at the card's foot, and a tap on the field gives it the keyboard.
-    void lendoUnitsNaJanelaDoTerminal()
-    {
-        JanelaDoPrograma programa;
-        QVERIFY(programa.exposta());
-        QQuickWindow *window = programa.window;
-        QVERIFY(abrirRota(window, u"operador"_s, u"tela-despacho-vao"_s, u"Despacho"_s, {480, 800}));
-        QVERIFY(escolherSequencia(window, u"1 · Remessa REM-6201"_s));
-        QVERIFY(tocar(window, u"modoLerUnits"_s));
-        QVERIFY(QTest::qWaitFor([&] { return campo(window, u"codigoUnit"_s)->isEnabled(); }, kEsperaMs));
-        digitarNoCampo(window, campo(window, u"codigoUnit"_s), u"SBX0000702"_s);
-        QTest::keyClick(window, Qt::Key_Return);
-        QVERIFY(mostra(window, u"SBX0000702"_s));
-        digitar(window, u"SBX0000703"_s);
-        QTest::keyClick(window, Qt::Key_Return);
-        QVERIFY(mostra(window, u"SBX0000703"_s));
-        QVERIFY(esperarLayout(window));
-        fotografar(window, u"despacho-duas-units-480-claro"_s);
-        // Whole and unclipped inside the card, as is CONFIRMAR, with no scrolling.
-        const QRectF cartao = naCena(campo(window, u"cartaoDespacho"_s));
-        for (const QString &nome : {u"numeroCaminhao"_s, u"confirmar"_s}) {
-            QQuickItem *item = campo(window, nome);
-            QVERIFY2(item, qPrintable(nome));
-            QCOMPARE(parteVisivel(item), naCena(item));
-            QVERIFY2(cartao.contains(naCena(item)), qPrintable(nome));
-        }
-        QQuickItem *caminhao = campo(window, u"numeroCaminhao"_s);
-        const QPointF centro = parteVisivel(caminhao).center();
-        QTest::mouseClick(window, Qt::LeftButton, {}, centro.toPoint());
-        QVERIFY(QTest::qWaitFor([&] { return caminhao->property("editor").value<QQuickItem *>()->hasActiveFocus(); },
-                                kEsperaMs));
     }
 };
 
