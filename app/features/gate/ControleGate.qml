@@ -25,7 +25,13 @@ TelaFeature {
     // chosen, else GATE OUT. A refused one leaves it on GATE IN, to press again.
     property bool gateInPedido: false
     readonly property bool processando: model.processando
-    onProcessandoChanged: if (!processando) Qt.callLater(screen.depoisDoGateIn)
+    onProcessandoChanged: if (!processando) aposOEnvio.restart()
+    // After the press's own handling, which may still move the keyboard.
+    Timer {
+        id: aposOEnvio
+        interval: 0
+        onTriggered: screen.depoisDoGateIn()
+    }
     function depoisDoGateIn() {
         if (!gateInPedido || screen.model.processando)
             return

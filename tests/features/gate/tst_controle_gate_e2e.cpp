@@ -171,14 +171,15 @@ private Q_SLOTS:
         }
         QTRY_VERIFY_WITH_TIMEOUT(horaMostrada.match(texto(window, u"entrada"_s)).hasMatch(), kEsperaMs);
         QPointer<QQuickItem> gate = campo(window, u"gate"_s);
-        QTRY_VERIFY2_WITH_TIMEOUT(window->activeFocusItem() && (window->activeFocusItem() == gate
-                                                                 || gate->isAncestorOf(window->activeFocusItem())),
-                                  qPrintable(u"the keyboard is on "_s
-                                             + (window->activeFocusItem()
-                                                    ? QString::fromLatin1(window->activeFocusItem()->metaObject()->className())
-                                                          + u" "_s + window->activeFocusItem()->objectName()
-                                                    : u"nothing"_s)),
-                                  kEsperaMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            window->activeFocusItem()
+                && (window->activeFocusItem() == gate || gate->isAncestorOf(window->activeFocusItem())),
+            qPrintable(u"the keyboard is on "_s
+                       + (window->activeFocusItem()
+                              ? QString::fromLatin1(window->activeFocusItem()->metaObject()->className()) + u" "_s
+                                  + window->activeFocusItem()->objectName()
+                              : u"nothing"_s)),
+            kEsperaMs);
     }
 
     // A trip without invoices is told; a train is let in wagon by wagon, and the one the sandbox refuses first
