@@ -5,9 +5,6 @@
 #include "components/ui_port.h"
 #include "localization/tr3.h"
 #include "servicos.h"
-#include "utils/acao_tela.h"
-#include "utils/entrega_ao_dono.h"
-#include "utils/logging.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,17 +32,6 @@ bool FechamentoDaJanela::podeFechar()
 {
     if (m_confirmado || emCurso() == 0 || !m_ui)
         return true;
-    if (!m_perguntando) {
-        m_perguntando = true;
-        lancarEmSegundoPlano(this, u"closing question"_s, [this] { return perguntar(); });
-    }
-    return false;
-}
-
-QCoro::Task<> FechamentoDaJanela::perguntar()
-{
-    const EntregaAoDono entrega(this, lcConclusao, u"answer to the closing question"_s);
-    // Texts made before the co_await: g++ 12 miscompiles string literals inside one.
     QString titulo = tr3(u"Tem certeza?"_s, u"¿Estás seguro?"_s, u"Are you sure?"_s);
     QString texto = tr3(u"Ainda há %1 operação(ões) em andamento; fechar agora as interrompe sem aviso. Deseja "
                         u"fechar mesmo assim?"_s,
@@ -54,15 +40,11 @@ QCoro::Task<> FechamentoDaJanela::perguntar()
                         u"There are still %1 operation(s) under way; closing now stops them unseen. Do you want "
                         u"to close anyway?"_s)
                         .arg(emCurso());
-    const std::optional<bool> fechar
-        = co_await entrega(m_ui->confirmar(std::move(titulo), std::move(texto), textoSim(), textoNao()));
-    if (!fechar)
-        co_return;
-    m_perguntando = false;
-    if (*fechar) {
+    m_pergunta.perguntar(this, m_ui, std::move(titulo), std::move(texto), [this] {
         m_confirmado = true;
         Q_EMIT fecharConfirmado();
-    }
+    });
+    return false;
 }
 
 } // namespace dromik

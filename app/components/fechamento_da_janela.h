@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QCoroTask>
+#include "components/pergunta_unica.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QtQmlIntegration>
@@ -35,11 +36,9 @@ Q_SIGNALS:
     void fecharConfirmado();
 
 private:
-    [[nodiscard]] QCoro::Task<> perguntar();
-
     QPointer<OperacoesEmCurso> m_operacoes;
     UiPort *m_ui;
-    bool m_perguntando = false;
+    PerguntaUnica m_pergunta;
     bool m_confirmado = false;
 };
 

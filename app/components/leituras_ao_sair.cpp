@@ -4,9 +4,6 @@
 #include "components/unit_input_controller.h"
 #include "localization/tr3.h"
 #include "servicos.h"
-#include "utils/acao_tela.h"
-#include "utils/entrega_ao_dono.h"
-#include "utils/logging.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,17 +42,6 @@ bool LeiturasAoSair::podeSair()
     const int n = pendentes();
     if (n == 0 || !m_ui)
         return true;
-    if (!m_perguntando) {
-        m_perguntando = true;
-        lancarEmSegundoPlano(this, u"leaving with unsent reads"_s, [this, n] { return perguntar(n); });
-    }
-    return false;
-}
-
-QCoro::Task<> LeiturasAoSair::perguntar(int pendentes)
-{
-    const EntregaAoDono entrega(this, lcConclusao, u"answer to the unsent reads question"_s);
-    // Texts made before the co_await: g++ 12 miscompiles string literals inside one.
     QString titulo = tr3(u"Leituras não enviadas"_s, u"Lecturas no enviadas"_s, u"Unsent reads"_s);
     QString texto = tr3(u"Ainda há %1 unit(s) lida(s) e não enviada(s). Se sair agora, elas não serão enviadas. "
                         u"Deseja sair mesmo assim?"_s,
@@ -63,14 +49,9 @@ QCoro::Task<> LeiturasAoSair::perguntar(int pendentes)
                         u"salir de todos modos?"_s,
                         u"There are still %1 unit(s) read and not sent. If you leave now, they will not be sent. "
                         u"Do you want to leave anyway?"_s)
-                        .arg(pendentes);
-    const std::optional<bool> sair
-        = co_await entrega(m_ui->confirmar(std::move(titulo), std::move(texto), textoSim(), textoNao()));
-    if (!sair)
-        co_return;
-    m_perguntando = false;
-    if (*sair)
-        Q_EMIT saidaConfirmada();
+                        .arg(n);
+    m_pergunta.perguntar(this, m_ui, std::move(titulo), std::move(texto), [this] { Q_EMIT saidaConfirmada(); });
+    return false;
 }
 
 } // namespace dromik

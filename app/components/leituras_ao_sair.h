@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QCoroTask>
+#include "components/pergunta_unica.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QtQmlIntegration>
@@ -37,11 +38,9 @@ Q_SIGNALS:
     void saidaConfirmada();
 
 private:
-    [[nodiscard]] QCoro::Task<> perguntar(int pendentes);
-
     QPointer<QObject> m_tela;
     UiPort *m_ui;
-    bool m_perguntando = false;
+    PerguntaUnica m_pergunta;
 };
 
 } // namespace dromik

@@ -355,6 +355,28 @@ private Q_SLOTS:
         QCOMPARE(fechamento.emCurso(), 0);
         QVERIFY(fechamento.podeFechar());
     }
+
+    // Closes repeated while the question is open ask nothing more; once it is answered no, the next close asks
+    // again (the question never stays taken).
+    void aCloseRepeatedWhileAskingAsksOnce()
+    {
+        FechamentoDaJanela fechamento(m_amb->servicos());
+        auto marca = OperacoesEmCurso::doCliente(m_amb->cliente.api)
+                         .marcar({OperacoesEmCurso::remessa(1)}, u"the test's operation"_s);
+        m_amb->ui.segurarDialogos = true;
+        QVERIFY(!fechamento.podeFechar());
+        QVERIFY(!fechamento.podeFechar());
+        QTRY_COMPARE(m_amb->ui.dialogos.size(), qsizetype(1));
+        QVERIFY(!fechamento.podeFechar());
+        QCOMPARE(m_amb->ui.dialogos.size(), qsizetype(1));
+
+        m_amb->ui.responder(false);
+        // Once the answer is in, a close asks again; the new question stays open, so polling adds no other.
+        QTRY_VERIFY((void(fechamento.podeFechar()), m_amb->ui.dialogos.size() == 2));
+        QVERIFY(!fechamento.podeFechar());
+        QCOMPARE(m_amb->ui.dialogos.size(), qsizetype(2));
+        m_amb->ui.responder(false);
+    }
 };
 
 DROMIK_TEST_MAIN(TestConclusaoDaOperacao)
