@@ -32,6 +32,9 @@ ApplicationWindow {
     width: 1280
     height: 720
     visible: true
+    // Shown, the window takes the keyboard, as a desktop gives it to a window just opened: the first scan goes in
+    // without a click on the window first, and its shortcuts (a question's Enter, a dialog's Escape) answer.
+    Component.onCompleted: requestActivate()
 
     Material.theme: AppTheme.materialTheme
     Material.primary: AppTheme.color

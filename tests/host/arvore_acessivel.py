@@ -560,7 +560,7 @@ def escolher(leitor, caixa, descricao, escolhido, lido=None, descidas=1):
 
 def so_teclado_pergunta(leitor):
     """The keyboard alone through a question: the stuffing screen opened by Tab and Enter, its booking and a
-    container holding codes chosen, CONFIRMAR pressed, "Sim" reached by Tab and answered by Space, and the
+    container holding codes chosen, CONFIRMAR pressed, "Sim" reached by Tab and answered by Enter, and the
     stuffing seen done."""
     tab_ate(leitor, leitor.um("push button", "Estufagem"), "the card Estufagem")
     leitor.tecla(RETURN)
@@ -573,13 +573,13 @@ def so_teclado_pergunta(leitor):
     confirmar = leitor.um("push button", "CONFIRMAR")
     tab_ate(leitor, confirmar, "CONFIRMAR")
     leitor.tecla(SPACE)
-    # The question takes the keyboard: Tab stays among its buttons and reaches "Sim"; Space answers it.
+    # The question takes the keyboard: Tab stays among its buttons and reaches "Sim"; Enter answers it.
     sim = leitor.um("push button", "Sim")
     tab_ate(leitor, sim, "Sim", vezes=4)
-    # At a hand's pace: a space inside a run of keys at machine speed is a scanner's.
+    # At a hand's pace: an Enter that ends a run of keys at machine speed is a scanner's.
     time.sleep(0.15)
-    leitor.tecla(SPACE)
-    esperar(lambda: not leitor.achar("push button", "Sim"), "the question answered by Space")
+    leitor.tecla(RETURN)
+    esperar(lambda: not leitor.achar("push button", "Sim"), "the question answered by Enter")
     # Stuffed: the form empties once the shown outcome has had its time.
     esperar(lambda: "BK-2024-001" not in (booking.description or ""), "the form emptied after the stuffing")
     ate_o_menu(leitor)
