@@ -159,7 +159,7 @@ void ParalisacaoTally::mostrarAberta(const ParalisacaoGetModel &recente)
         return Q_EMIT changed();
     // Its own reason, never the one chosen for a start the server refused: the end and its effects follow it.
     m_motivos->definir(motivo);
-    m_inicio = inicio->toQDateTime().toString(u"dd/MM/yyyy HH:mm"_s);
+    m_inicio = tally::textoDataTally(inicio->toQDateTime());
     m_observacao = recente.observacao.value_or(QString());
     Q_EMIT changed();
 }

@@ -138,14 +138,11 @@ QCoro::Task<> PosicionamentoTela::enviar(QString momento)
         .idviagem = m_viagem.id.value_or(0), .dtposicionamento = momento, .usuario = nomeUsuario()};
     const GuardaResposta tela(this);
     // An operation on the trip that went out after the lookup (another screen's) may have positioned it and
-    // opened its first berthing: once it ends, the tap decides on what the server holds then.
-    if (co_await OperacoesEmCurso::doCliente(api).aguardar(OperacoesEmCurso::viagem(posicionamento.idviagem))) {
-        if (!tela)
-            co_return;
-        co_await carregarDados();
-        if (!tela)
-            co_return;
-    }
+    // opened its first berthing: once it ends, the tap decides on what the main load reads then. A load that
+    // fails again is told by the main load, and the tap sends nothing.
+    const bool carregada = co_await cargaAposOperacoes();
+    if (!tela || !carregada)
+        co_return;
     const bool primeiro = !m_posicionamento;
     const QList<NfxmlTallyViagemModel> vagoes = m_vagoes;
     // The first positioning starts the trip's operation under the client, whatever becomes of the screen.
