@@ -25,14 +25,9 @@ OperacoesEmCurso::Registro OperacoesEmCurso::viagem(qint64 id)
     return {u"viagem"_s, QString::number(id)};
 }
 
-OperacoesEmCurso::Registro OperacoesEmCurso::nota(qint64 id)
+OperacoesEmCurso::Registro OperacoesEmCurso::unit(const QString &codigo)
 {
-    return {u"nota"_s, QString::number(id)};
-}
-
-OperacoesEmCurso::Registro OperacoesEmCurso::container(const QString &codigo)
-{
-    return {u"container"_s, codigo.trimmed()};
+    return {u"unit"_s, codigo.trimmed()};
 }
 
 OperacoesEmCurso::Registro OperacoesEmCurso::sequencia(qint64 id)

@@ -14,8 +14,8 @@
 namespace dromik {
 
 // The operations the client has out that outlive the screen that started them (a write and the steps that
-// complete it, a run over a list), each under the records it changes: a trip, an invoice, a container, a
-// sequence. A screen opened on a record waits for what is out on it before it loads or writes what that
+// complete it, a run over a list), each under the records it changes: a trip, a unit, a sequence, a
+// consignment. A screen opened on a record waits for what is out on it before it loads or writes what that
 // changes, two runs on one record go one after the other in the order they were started, and the window asks
 // before closing while any is out. One per client: the runs it counts are held by the client.
 class OperacoesEmCurso : public QObject
@@ -33,8 +33,7 @@ public:
         friend bool operator==(const Registro &, const Registro &) = default;
     };
     [[nodiscard]] static Registro viagem(qint64 id);
-    [[nodiscard]] static Registro nota(qint64 id);
-    [[nodiscard]] static Registro container(const QString &codigo);
+    [[nodiscard]] static Registro unit(const QString &codigo);
     [[nodiscard]] static Registro sequencia(qint64 id);
     [[nodiscard]] static Registro remessa(qint64 id);
 

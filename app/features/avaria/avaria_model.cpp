@@ -245,7 +245,7 @@ QCoro::Task<> AvariaModel::registrarAvaria()
     // gone, the refusals are told together at the end, naming their units.
     QList<OperacoesEmCurso::Registro> registros;
     for (const QString &codigo : enviadas)
-        registros.append(OperacoesEmCurso::container(codigo));
+        registros.append(OperacoesEmCurso::unit(codigo));
     co_await executarDesprendida(
         [api = &m_api, ui = m_ui, tela = QPointer<QObject>(this), enviadas, montar, registros]() -> QCoro::Task<> {
             const auto emCurso = co_await OperacoesEmCurso::doCliente(*api).aVez(registros, u"damage reports"_s);
