@@ -12,6 +12,8 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace dromik {
@@ -61,6 +63,7 @@ MenuModel::MenuModel(const Servicos &servicos, QObject *parent)
     if (m_settings) {
         connect(m_settings, &SettingsController::localeChanged, this, [this] {
             // Display names follow the language.
+            m_descricoes.clear();
             if (!m_rotas.isEmpty())
                 Q_EMIT dataChanged(index(0), index(int(m_rotas.size()) - 1), {NameRole, DescriptionRole});
             Q_EMIT textosChanged();
@@ -72,6 +75,7 @@ void MenuModel::recarregar()
 {
     beginResetModel();
     m_rotas.clear();
+    m_descricoes.clear();
     for (const Rota &rota : m_api.getRotas(m_idSistema)) {
         if (rota.nome != u"Menu")
             m_rotas << rota;
@@ -118,26 +122,38 @@ QString MenuModel::descricao(int row) const
 {
     if (row < 0 || row >= m_rotas.size())
         return {};
-    const QString nome = getLocalizedRouteName(m_rotas[row].code);
-    int mesmoNome = 0;
-    int ordem = 0;
-    for (int i = 0; i < m_rotas.size(); ++i) {
-        if (getLocalizedRouteName(m_rotas[i].code) != nome)
-            continue;
-        ++mesmoNome;
-        if (i <= row)
-            ordem = mesmoNome;
+    if (m_descricoes.size() != m_rotas.size())
+        m_descricoes = descricoes();
+    return m_descricoes.at(row);
+}
+
+QStringList MenuModel::descricoes() const
+{
+    QStringList nomes;
+    QHash<QString, int> porNome;
+    for (const Rota &rota : m_rotas) {
+        nomes << getLocalizedRouteName(rota.code);
+        ++porNome[nomes.constLast()];
     }
-    if (mesmoNome < 2)
-        return {};
-    for (const Variante &v : variantes()) {
-        if (m_rotas[row].code.endsWith(v.sufixo))
-            return tr3(v.pt, v.es, v.en);
+    QStringList lista;
+    QHash<QString, int> vistos;
+    for (qsizetype i = 0; i < m_rotas.size(); ++i) {
+        const QString &codigo = m_rotas.at(i).code;
+        const int mesmoNome = porNome.value(nomes.at(i));
+        const int ordem = ++vistos[nomes.at(i)];
+        const auto variante = std::find_if(variantes().cbegin(), variantes().cend(),
+                                           [&codigo](const Variante &v) { return codigo.endsWith(v.sufixo); });
+        if (mesmoNome < 2)
+            lista << QString();
+        else if (variante != variantes().cend())
+            lista << tr3(variante->pt, variante->es, variante->en);
+        // The plain one of its name has no suffix; any other is told by its place among them.
+        else if (codigo.count(u'-') <= 1)
+            lista << QString();
+        else
+            lista << tr3(u"%1 de %2"_s, u"%1 de %2"_s, u"%1 of %2"_s).arg(ordem).arg(mesmoNome);
     }
-    // The plain one of its name has no suffix; any other is told by its place among them.
-    if (m_rotas[row].code.count(u'-') <= 1)
-        return {};
-    return tr3(u"%1 de %2"_s, u"%1 de %2"_s, u"%1 of %2"_s).arg(ordem).arg(mesmoNome);
+    return lista;
 }
 
 QString MenuModel::saudacao() const

@@ -63,6 +63,7 @@ Q_SIGNALS:
 
 private:
     void recarregar();
+    [[nodiscard]] QStringList descricoes() const;
     [[nodiscard]] QCoro::Task<> doPedirSaida();
 
     Api &m_api;
@@ -71,6 +72,9 @@ private:
     QPointer<SettingsController> m_settings;
     qint64 m_idSistema;
     QList<Rota> m_rotas;
+    // The descriptions of m_rotas in the current language, worked out together at the first ask after the
+    // routes or the language changed.
+    mutable QStringList m_descricoes;
 };
 
 } // namespace dromik
