@@ -85,39 +85,47 @@ Rectangle {
             font.weight: Font.Medium
         }
 
-        Repeater {
-            model: aviso.textoFalha.length === 0 ? aviso.lotes : []
+        // The lots stand in a positioner, not in the layout: a layout of this Qt keeps a removed row until its
+        // next polish, and a resize before then reads it freed.
+        Column {
+            id: listaLotes
+            Layout.fillWidth: true
+            visible: aviso.textoFalha.length === 0 && aviso.lotes.length > 0
 
-            ItemDelegate {
-                id: linhaLote
-                required property loteDoVano modelData
-                readonly property bool escolhido: modelData.lote === aviso.loteEscolhido
-                objectName: "lote_" + modelData.lote
-                Layout.fillWidth: true
-                highlighted: escolhido
-                text: modelData.lote
-                // One of the lots, as Qt knows a radio button: the lot chosen decides, never the tap.
-                checkable: true
-                autoExclusive: true
-                checked: escolhido
-                onToggled: checked = Qt.binding(() => linhaLote.escolhido)
-                onClicked: aviso.escolherLote(modelData.lote)
-                Accessible.name: modelData.lote + ", " + modelData.detalhe
-                contentItem: RowLayout {
-                    spacing: 12
-                    Icon {
-                        name: linhaLote.escolhido ? "radio_button_checked" : "radio_button_unchecked"
-                        color: AppTheme.accentText
-                    }
-                    Column {
-                        Layout.fillWidth: true
-                        Label {
-                            text: linhaLote.modelData.lote
+            Repeater {
+                model: aviso.textoFalha.length === 0 ? aviso.lotes : []
+
+                ItemDelegate {
+                    id: linhaLote
+                    required property loteDoVano modelData
+                    readonly property bool escolhido: modelData.lote === aviso.loteEscolhido
+                    objectName: "lote_" + modelData.lote
+                    width: listaLotes.width
+                    highlighted: escolhido
+                    text: modelData.lote
+                    // One of the lots, as Qt knows a radio button: the lot chosen decides, never the tap.
+                    checkable: true
+                    autoExclusive: true
+                    checked: escolhido
+                    onToggled: checked = Qt.binding(() => linhaLote.escolhido)
+                    onClicked: aviso.escolherLote(modelData.lote)
+                    Accessible.name: modelData.lote + ", " + modelData.detalhe
+                    contentItem: RowLayout {
+                        spacing: 12
+                        Icon {
+                            name: linhaLote.escolhido ? "radio_button_checked" : "radio_button_unchecked"
+                            color: AppTheme.accentText
                         }
-                        Label {
-                            text: linhaLote.modelData.detalhe
-                            font.pixelSize: 12
-                            color: linhaLote.Material.secondaryTextColor
+                        Column {
+                            Layout.fillWidth: true
+                            Label {
+                                text: linhaLote.modelData.lote
+                            }
+                            Label {
+                                text: linhaLote.modelData.detalhe
+                                font.pixelSize: 12
+                                color: linhaLote.Material.secondaryTextColor
+                            }
                         }
                     }
                 }

@@ -46,16 +46,25 @@ ColumnLayout {
                 Accessible.name: text
             }
 
-            Repeater {
-                model: bloco.vista.campos
+            // Rows that come and go stand in positioners, not in the layout: a layout of this Qt keeps a removed
+            // row until its next polish, and a resize before then reads it freed.
+            Column {
+                id: campos
+                Layout.fillWidth: true
+                visible: bloco.vista.campos.length > 0
+                spacing: 4
 
-                Label {
-                    required property linhaTicket modelData
-                    Layout.fillWidth: true
-                    textFormat: Text.StyledText
-                    text: "<b>" + modelData.rotulo + ": </b>" + modelData.valor
-                    wrapMode: Text.Wrap
-                    Accessible.name: modelData.rotulo + ": " + modelData.valor
+                Repeater {
+                    model: bloco.vista.campos
+
+                    Label {
+                        required property linhaTicket modelData
+                        width: campos.width
+                        textFormat: Text.StyledText
+                        text: "<b>" + modelData.rotulo + ": </b>" + modelData.valor
+                        wrapMode: Text.Wrap
+                        Accessible.name: modelData.rotulo + ": " + modelData.valor
+                    }
                 }
             }
 
@@ -78,26 +87,32 @@ ColumnLayout {
                 Accessible.name: text
             }
 
-            Repeater {
-                objectName: "seguintesDespacho"
-                model: bloco.vista.seguintes
+            Column {
+                id: seguintes
+                Layout.fillWidth: true
+                visible: bloco.vista.seguintes.length > 0
+                spacing: 4
 
-                ColumnLayout {
-                    id: seguinte
-                    required property seguinteVisto modelData
-                    Layout.fillWidth: true
-                    spacing: 0
+                Repeater {
+                    objectName: "seguintesDespacho"
+                    model: bloco.vista.seguintes
 
-                    Label {
-                        Layout.fillWidth: true
-                        text: seguinte.modelData.titulo
-                        wrapMode: Text.Wrap
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        text: seguinte.modelData.detalhe
-                        font.pixelSize: 12
-                        wrapMode: Text.Wrap
+                    Column {
+                        id: seguinte
+                        required property seguinteVisto modelData
+                        width: seguintes.width
+
+                        Label {
+                            width: seguinte.width
+                            text: seguinte.modelData.titulo
+                            wrapMode: Text.Wrap
+                        }
+                        Label {
+                            width: seguinte.width
+                            text: seguinte.modelData.detalhe
+                            font.pixelSize: 12
+                            wrapMode: Text.Wrap
+                        }
                     }
                 }
             }

@@ -58,41 +58,51 @@ ColumnLayout {
         Accessible.name: text
     }
 
-    Repeater {
-        objectName: "unitsLidasDespacho"
-        model: lerUnits.model ? lerUnits.model.unitsLidas : []
+    // The rows stand in a positioner, not in the layout: a layout of this Qt keeps a removed row until its next
+    // polish, and a resize before then reads it freed.
+    Column {
+        id: linhas
+        Layout.fillWidth: true
+        visible: unitsLidas.count > 0
+        spacing: 8
 
-        RowLayout {
-            id: linha
-            required property unitLidaVista modelData
-            Layout.fillWidth: true
-            spacing: 12
+        Repeater {
+            id: unitsLidas
+            objectName: "unitsLidasDespacho"
+            model: lerUnits.model ? lerUnits.model.unitsLidas : []
 
-            Column {
-                Layout.fillWidth: true
-                Label {
-                    text: linha.modelData.codigo
+            RowLayout {
+                id: linha
+                required property unitLidaVista modelData
+                width: linhas.width
+                spacing: 12
+
+                Column {
+                    Layout.fillWidth: true
+                    Label {
+                        text: linha.modelData.codigo
+                    }
+                    Label {
+                        text: linha.modelData.local
+                        font.pixelSize: 12
+                    }
                 }
                 Label {
-                    text: linha.modelData.local
-                    font.pixelSize: 12
+                    visible: linha.modelData.fora.length > 0
+                    text: linha.modelData.fora
+                    color: ScreenColors.warning
+                    font.weight: Font.Medium
                 }
-            }
-            Label {
-                visible: linha.modelData.fora.length > 0
-                text: linha.modelData.fora
-                color: ScreenColors.warning
-                font.weight: Font.Medium
-            }
-            ToolButton {
-                objectName: "remover_" + linha.modelData.codigo
-                // The next code still goes to the unit field.
-                focusPolicy: Qt.TabFocus
-                contentItem: Icon { name: "delete_outline"; color: AppTheme.accentText }
-                onClicked: lerUnits.model.descartarUnit(linha.modelData.codigo)
-                ToolTip.visible: hovered
-                ToolTip.text: L.t("Remover", "Eliminar", "Remove")
-                Accessible.name: ToolTip.text
+                ToolButton {
+                    objectName: "remover_" + linha.modelData.codigo
+                    // The next code still goes to the unit field.
+                    focusPolicy: Qt.TabFocus
+                    contentItem: Icon { name: "delete_outline"; color: AppTheme.accentText }
+                    onClicked: lerUnits.model.descartarUnit(linha.modelData.codigo)
+                    ToolTip.visible: hovered
+                    ToolTip.text: L.t("Remover", "Eliminar", "Remove")
+                    Accessible.name: ToolTip.text
+                }
             }
         }
     }
