@@ -44,9 +44,8 @@ TelaFeature {
 
         // Two fields a row from 600 wide.
         readonly property int colunas: width - 32 >= 600 ? 2 : 1
-        // The truck suggestions while they show, else a refused dispatch's reason with CONFIRMAR.
-        manterVisivel: caminhao.mostrandoSugestoes ? caminhao.areaDasSugestoes
-                       : tela.model.textoFalhaConfirmacao.length > 0 ? confirmacao : null
+        // The unit field whole while the clerk reads into it, never a strip at the scrolling's edge.
+        manterVisivel: lerUnits.visible ? lerUnits.campoComTeclado : null
 
         ColumnLayout {
             Layout.fillWidth: true
@@ -173,40 +172,32 @@ TelaFeature {
             envio: tela.model.envio
         }
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            // The suggestions open over what follows.
-            z: 2
-            spacing: 0
-
-            CampoNumeroCaminhao {
-                id: caminhao
+        // What the clerk fills last, in view at the card's foot however many units are read: the truck with its
+        // suggestions, a refused dispatch's reason and CONFIRMAR. Declared here once, never moved between parents.
+        rodape: [
+            ColumnLayout {
                 Layout.fillWidth: true
-                valor: tela.model.numeroCaminhao
-                caminhoes: tela.model.caminhoes
-                onAoMudar: texto => tela.model.setNumeroCaminhao(texto)
-            }
-            Label {
-                objectName: "informeCaminhao"
-                visible: tela.model.numeroCaminhao.length === 0
-                text: L.t("Informe o N° caminhão", "Informe el N° camión", "Enter the truck No.")
-                font.pixelSize: 12
-                color: Material.secondaryTextColor
-            }
-        }
+                spacing: 0
 
-        // A refused dispatch's reason over CONFIRMAR, both kept in view while the reason shows.
-        ColumnLayout {
-            id: confirmacao
-            Layout.fillWidth: true
-            spacing: 14
-
+                CampoNumeroCaminhao {
+                    Layout.fillWidth: true
+                    valor: tela.model.numeroCaminhao
+                    caminhoes: tela.model.caminhoes
+                    onAoMudar: texto => tela.model.setNumeroCaminhao(texto)
+                }
+                Label {
+                    objectName: "informeCaminhao"
+                    visible: tela.model.numeroCaminhao.length === 0
+                    text: L.t("Informe o N° caminhão", "Informe el N° camión", "Enter the truck No.")
+                    font.pixelSize: 12
+                    color: Material.secondaryTextColor
+                }
+            },
             MensagemErroDespacho {
                 objectName: "falhaConfirmacao"
                 Layout.fillWidth: true
                 texto: tela.model.textoFalhaConfirmacao
-            }
-
+            },
             BotaoConfirmar {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 48
@@ -216,6 +207,6 @@ TelaFeature {
                 enabled: tela.model.podeConfirmar
                 onClicked: tela.model.confirmar()
             }
-        }
+        ]
     }
 }

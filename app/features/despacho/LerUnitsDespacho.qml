@@ -15,6 +15,8 @@ ColumnLayout {
     // Holds the unit field while a dispatch is out: it keeps the keyboard, and a code scanned then is refused
     // aloud. The removal of a unit read stays free.
     property AcaoOcupada envio
+    // The unit field while it holds the keyboard, for the form to keep in view.
+    readonly property Item campoComTeclado: campoUnit.editor.activeFocus ? campoUnit : null
 
     spacing: 8
 
