@@ -44,8 +44,9 @@ TelaFeature {
 
         // Two fields a row from 600 wide.
         readonly property int colunas: width - 32 >= 600 ? 2 : 1
-        // The unit field whole while the clerk reads into it, never a strip at the scrolling's edge.
-        manterVisivel: lerUnits.visible ? lerUnits.campoComTeclado : null
+        // While the clerk reads, the unit field whole with a refusal and the latest read, never a strip at the
+        // scrolling's edge.
+        manterVisivel: lerUnits.visible && lerUnits.lendo ? lerUnits : null
 
         ColumnLayout {
             Layout.fillWidth: true
@@ -170,6 +171,9 @@ TelaFeature {
             visible: !tela.model.porVano
             model: tela.model.leitura
             envio: tela.model.envio
+            // The card's room for the form: its height less its two margins and the foot. Not the form's own
+            // height, which these rows make.
+            alturaMaxima: cartao.height - 32 - cartao.alturaRodape
         }
 
         // What the clerk fills last, in view at the card's foot however many units are read: the truck with its

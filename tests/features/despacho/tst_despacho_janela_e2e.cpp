@@ -19,7 +19,8 @@ class TestDespachoJanelaEndToEnd : public TesteE2E
 
 private Q_SLOTS:
     // By sub-bay, then reading none, two and twelve units: what the clerk fills next shows whole without a scroll,
-    // and a tap where it shows reaches it (the truck field takes the keyboard, CONFIRMAR sends all twelve).
+    // with the latest read and a refusal, and a tap where it shows reaches it (the truck field takes the keyboard,
+    // CONFIRMAR sends all twelve).
     void theFieldsNeededNextStayInView()
     {
         JanelaDoPrograma programa;
@@ -32,8 +33,13 @@ private Q_SLOTS:
         // The first of `nomes` that does not come whole on screen; empty when all do.
         const auto foraDeVista = [&](const QStringList &nomes) {
             for (const QString &nome : nomes) {
-                if (!QTest::qWaitFor([&] { return inteiroNaTela(window, campo(window, nome)); }, kEsperaMs))
+                if (!QTest::qWaitFor([&] { return inteiroNaTela(window, campo(window, nome)); }, kEsperaMs)) {
+                    QQuickItem *c = campo(window, nome);
+                    QQuickItem *l = campo(window, u"rolagemUnitsLidas"_s);
+                    qInfo() << "DEBUG" << c << (c ? c->mapRectToScene(QRectF(0,0,c->width(),c->height())) : QRectF()) << window->activeFocusItem() << (l? l->height():-1) << (l ? l->property("contentHeight") : QVariant()) << campo(window, u"cartaoDespacho"_s)->property("alturaVisivel");
+                    fotografar(window, u"debug"_s);
                     return nome;
+                }
             }
             return esperarLayout(window) ? QString() : u"layout"_s;
         };
@@ -68,7 +74,17 @@ private Q_SLOTS:
             QVERIFY2(mostra(window, codigo), qPrintable(codigo));
         }
         QCOMPARE(foraDeVista(lendo), QString());
+        // The rows scroll under the field: the latest read shows, and so does a refusal.
+        const auto inteiro = [&](const QString &texto) {
+            return QTest::qWaitFor([&] { return inteiroNaTela(window, acharPorTexto(window->contentItem(), texto)); },
+                                   kEsperaMs);
+        };
+        QVERIFY(inteiro(u"SBX0000722"_s));
         fotografar(window, u"despacho-480x800-doze-units"_s);
+        escanearTeclas(window, u"SBX0000799"_s);
+        QVERIFY(inteiro(u"Unit bloqueada para despacho"_s));
+        QCOMPARE(foraDeVista(lendo), QString());
+        fotografar(window, u"despacho-480x800-doze-units-recusa"_s);
 
         // Where they show, with no scroll: the truck field takes the keyboard, CONFIRMAR sends.
         QQuickItem *caminhao = campo(window, u"numeroCaminhao"_s);
