@@ -31,31 +31,41 @@ ColumnLayout {
         Accessible.name: text
     }
 
-    Repeater {
-        model: conteudo.model?.dados ?? []
+    // Rows that come and go stand in a positioner, not in the layout: a layout of this Qt keeps a removed row
+    // until its next polish, and a resize before then reads it freed.
+    Column {
+        id: colunaDados
+        Layout.fillWidth: true
+        visible: linhasDados.count > 0
+        spacing: 8
 
-        RowLayout {
-            id: dado
-            required property linhaTicket modelData
-            Layout.fillWidth: true
-            spacing: 0
-            Accessible.role: Accessible.StaticText
-            Accessible.name: modelData.rotulo + ": " + modelData.valor
+        Repeater {
+            id: linhasDados
+            model: conteudo.model?.dados ?? []
 
-            Label {
-                Layout.alignment: Qt.AlignTop
-                text: dado.modelData.rotulo + ": "
-                font.pixelSize: 16
-                font.weight: Font.Medium
-                Accessible.ignored: true
-            }
-            Label {
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignTop
-                text: dado.modelData.valor
-                font.pixelSize: 16
-                wrapMode: Text.Wrap
-                Accessible.ignored: true
+            RowLayout {
+                id: dado
+                required property linhaTicket modelData
+                width: colunaDados.width
+                spacing: 0
+                Accessible.role: Accessible.StaticText
+                Accessible.name: modelData.rotulo + ": " + modelData.valor
+
+                Label {
+                    Layout.alignment: Qt.AlignTop
+                    text: dado.modelData.rotulo + ": "
+                    font.pixelSize: 16
+                    font.weight: Font.Medium
+                    Accessible.ignored: true
+                }
+                Label {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    text: dado.modelData.valor
+                    font.pixelSize: 16
+                    wrapMode: Text.Wrap
+                    Accessible.ignored: true
+                }
             }
         }
     }
@@ -70,38 +80,46 @@ ColumnLayout {
         Accessible.name: text
     }
 
-    Repeater {
-        objectName: "gruposDespacho"
-        model: conteudo.model?.grupos ?? []
+    Column {
+        id: colunaGrupos
+        Layout.fillWidth: true
+        visible: linhasGrupos.count > 0
+        spacing: 8
 
-        RowLayout {
-            id: linhaGrupo
-            required property grupoDespachoVisto modelData
-            Layout.fillWidth: true
-            spacing: 12
-            // One element for assistive technology: the row's parts are read together.
-            Accessible.role: Accessible.StaticText
-            Accessible.name: modelData.descricao
+        Repeater {
+            id: linhasGrupos
+            objectName: "gruposDespacho"
+            model: conteudo.model?.grupos ?? []
 
-            Label {
-                Layout.fillWidth: true
-                text: linhaGrupo.modelData.local
-                font.pixelSize: 16
-                wrapMode: Text.Wrap
-                Accessible.ignored: true
-            }
-            Label {
-                text: linhaGrupo.modelData.quantidade
-                font.pixelSize: 16
-                Accessible.ignored: true
-            }
-            Label {
-                visible: linhaGrupo.modelData.fora.length > 0
-                text: linhaGrupo.modelData.fora
-                color: ScreenColors.warning
-                font.pixelSize: 16
-                font.weight: Font.Medium
-                Accessible.ignored: true
+            RowLayout {
+                id: linhaGrupo
+                required property grupoDespachoVisto modelData
+                width: colunaGrupos.width
+                spacing: 12
+                // One element for assistive technology: the row's parts are read together.
+                Accessible.role: Accessible.StaticText
+                Accessible.name: modelData.descricao
+
+                Label {
+                    Layout.fillWidth: true
+                    text: linhaGrupo.modelData.local
+                    font.pixelSize: 16
+                    wrapMode: Text.Wrap
+                    Accessible.ignored: true
+                }
+                Label {
+                    text: linhaGrupo.modelData.quantidade
+                    font.pixelSize: 16
+                    Accessible.ignored: true
+                }
+                Label {
+                    visible: linhaGrupo.modelData.fora.length > 0
+                    text: linhaGrupo.modelData.fora
+                    color: ScreenColors.warning
+                    font.pixelSize: 16
+                    font.weight: Font.Medium
+                    Accessible.ignored: true
+                }
             }
         }
     }

@@ -40,12 +40,22 @@ ColumnLayout {
         color: Material.theme === Material.Dark ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.12)
     }
 
-    Repeater {
-        model: tabela.caminhoes
+    // Rows that come and go stand in a positioner, not in the layout: a layout of this Qt keeps a removed row
+    // until its next polish, and a resize before then reads it freed.
+    Column {
+        id: linhas
+        Layout.fillWidth: true
+        visible: linhasCaminhoes.count > 0
+        spacing: 6
 
-        Linha {
-            required celulas
-            Layout.fillWidth: true
+        Repeater {
+            id: linhasCaminhoes
+            model: tabela.caminhoes
+
+            Linha {
+                required celulas
+                width: linhas.width
+            }
         }
     }
 
