@@ -18,9 +18,9 @@ class TestDespachoJanelaEndToEnd : public TesteE2E
     Q_OBJECT
 
 private Q_SLOTS:
-    // By sub-bay, then reading none, two and twelve units: what the clerk fills next shows whole without a scroll,
-    // with the latest read and a refusal, and a tap where it shows reaches it (the truck field takes the keyboard,
-    // CONFIRMAR sends all twelve).
+    // By sub-bay, its out-of-sequence notice too, then reading none, two and twelve units: what the clerk fills
+    // next shows whole without a scroll, with the latest read and a refusal, and a tap where it shows reaches it
+    // (the truck field takes the keyboard, CONFIRMAR sends all twelve).
     void theFieldsNeededNextStayInView()
     {
         JanelaDoPrograma programa;
@@ -33,13 +33,8 @@ private Q_SLOTS:
         // The first of `nomes` that does not come whole on screen; empty when all do.
         const auto foraDeVista = [&](const QStringList &nomes) {
             for (const QString &nome : nomes) {
-                if (!QTest::qWaitFor([&] { return inteiroNaTela(window, campo(window, nome)); }, kEsperaMs)) {
-                    QQuickItem *c = campo(window, nome);
-                    QQuickItem *l = campo(window, u"rolagemUnitsLidas"_s);
-                    qInfo() << "DEBUG" << c << (c ? c->mapRectToScene(QRectF(0,0,c->width(),c->height())) : QRectF()) << window->activeFocusItem() << (l? l->height():-1) << (l ? l->property("contentHeight") : QVariant()) << campo(window, u"cartaoDespacho"_s)->property("alturaVisivel");
-                    fotografar(window, u"debug"_s);
+                if (!QTest::qWaitFor([&] { return inteiroNaTela(window, campo(window, nome)); }, kEsperaMs))
                     return nome;
-                }
             }
             return esperarLayout(window) ? QString() : u"layout"_s;
         };
@@ -48,6 +43,13 @@ private Q_SLOTS:
 
         QCOMPARE(foraDeVista(seguintes), QString());
         fotografar(window, u"despacho-480x800-por-subvao"_s);
+        // The sub-bay lacks sequence 2's lot: its notice and lots above the foot.
+        QVERIFY(escolherNaLista(window, u"sequenciaDespacho"_s, u"2 · Remessa REM-6201"_s));
+        QVERIFY(mostra(window, u"O SubVão não tem o lote L-600-2 da sequência."_s));
+        QCOMPARE(foraDeVista(seguintes), QString());
+        fotografar(window, u"despacho-480x800-fora-da-sequencia"_s);
+        QVERIFY(escolherNaLista(window, u"sequenciaDespacho"_s, u"1 · Remessa REM-6201"_s));
+        QVERIFY(QTest::qWaitFor([&] { return !campo(window, u"avisoForaDaSequencia"_s); }, kEsperaMs));
 
         // The card's tap leaves the keyboard in the unit field; the codes go in as a scanner sends them.
         QVERIFY(tocar(window, u"modoLerUnits"_s));
