@@ -23,8 +23,6 @@ ColumnLayout {
     property int destaque: 0
     readonly property bool mostrandoSugestoes: campo.editor.activeFocus && !escolhida
                                                && sugestoes.sugestoes.length > 0
-    // The room the suggestions take under the field, for the form to keep in view.
-    readonly property Item areaDasSugestoes: area
 
     function sincronizar() {
         if (campo.text.trim() !== valor)
