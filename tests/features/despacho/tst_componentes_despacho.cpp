@@ -1,6 +1,6 @@
 // The dispatch screen's own views on a window: the truck field typed into as a clerk types (capitals, 30
-// characters, suggestions, emptied by the screen), the out-of-sequence notice's button, and the screen's lines wrapped
-// at any width.
+// characters, suggestions, emptied by the screen), the out-of-sequence notice's button, the screen's lines wrapped
+// at any width, and rows that go before a resize.
 #include "despacho_de_teste.h"
 #include "support/programa_de_testes.h"
 #include "support/qml_environment.h"
@@ -60,6 +60,35 @@ Window {
         id: aviso
         width: 400
         loteDaSecuencia: "L-1"
+    }
+}
+)";
+
+// The line's block and the notice in a column, as the form lays them out.
+const QByteArray linhaEAviso = R"(
+import QtQuick
+import QtQuick.Layouts
+import Dromik.Despacho
+
+Window {
+    visible: true
+    width: 420
+    height: 800
+    property alias coluna: coluna
+    property alias bloco: bloco
+    property alias aviso: aviso
+    ColumnLayout {
+        id: coluna
+        width: 400
+        BlocoSecuenciaDespacho {
+            id: bloco
+            Layout.fillWidth: true
+        }
+        AvisoFueraSecuencia {
+            id: aviso
+            Layout.fillWidth: true
+            loteDaSecuencia: "L-1"
+        }
     }
 }
 )";
@@ -186,6 +215,39 @@ private Q_SLOTS:
                 QVERIFY2(fim != u"·" && fim != u"›", qPrintable(u"%1 px: \"%2\""_s.arg(largura).arg(linha)));
             }
         }
+    }
+
+    // Rows that go (a line reloaded, another sub-bay's lots) and a resize before the next frame: what is left is
+    // laid out at the new width, and nothing reads the rows gone.
+    void linhasQueSaemAntesDeUmNovoTamanho()
+    {
+        CenaQml cena(linhaEAviso);
+        QVERIFY2(cena.exposta(), qPrintable(cena.erro));
+        QObject *bloco = cena.raiz->property("bloco").value<QObject *>();
+        QObject *aviso = cena.raiz->property("aviso").value<QObject *>();
+        auto *coluna = cena.raiz->property("coluna").value<QQuickItem *>();
+        LinhaSequenciaDespacho l = linha907();
+        LinhaSeguinteDespacho s;
+        s.lote = u"L-8"_s;
+        l.seguintes << s << s;
+        QVERIFY(QQmlProperty(bloco, u"vista"_s).write(QVariant::fromValue(vistaDaLinha(l, std::nullopt, 3, true))));
+        QVERIFY(QQmlProperty(aviso, u"lotes"_s)
+                    .write(QVariant::fromValue(QList<LoteDoVano>{{u"L-2"_s, u"Units livres no SubVão: 3"_s},
+                                                                 {u"L-4"_s, u"Units livres no SubVão: 1"_s}})));
+        QVERIFY(esperarLayout(cena.janela));
+
+        l.seguintes.clear();
+        QVERIFY(QQmlProperty(bloco, u"vista"_s)
+                    .write(QVariant::fromValue(vistaDaLinha(l, std::nullopt, std::nullopt, false))));
+        QVERIFY(QQmlProperty(aviso, u"lotes"_s)
+                    .write(QVariant::fromValue(QList<LoteDoVano>{{u"L-4"_s, u"Units livres no SubVão: 1"_s}})));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        coluna->setWidth(300);
+        QVERIFY(esperarLayout(cena.janela));
+        QQuickItem *lote = acharPorNome(cena.janela->contentItem(), u"lote_L-4"_s);
+        QVERIFY(lote);
+        const QRectF onde = lote->mapRectToScene(QRectF(0, 0, lote->width(), lote->height()));
+        QVERIFY2(onde.width() > 0 && onde.right() <= 300, qPrintable(u"%1 to %2"_s.arg(onde.left()).arg(onde.right())));
     }
 
     void avisoForaDaSequencia_data()
