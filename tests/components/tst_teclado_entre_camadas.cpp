@@ -1,6 +1,7 @@
 // Where the keyboard goes when the clerk leaves a page or works in the side menu, in the program's own root view
-// under its input policy: the back arrow never hands it, even for a moment, to a field of the page that leaves,
-// and a tap in the open side menu keeps it in the menu, never on the page the menu covers.
+// under its input policy: the back arrow never hands it, even for a moment, to a field of the page that leaves;
+// a unit field that becomes usable takes it on the page shown only; and a tap in the open side menu keeps it in
+// the menu, never on the page the menu covers.
 #include "support/cena_de_tela.h"
 #include "support/programa_de_testes.h"
 #include "support/quick_helpers.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace dromik;
@@ -62,6 +64,34 @@ bool dentroDe(const QQuickItem *item, const QQuickItem *area)
     return false;
 }
 
+// Every item of `area` that the keyboard reaches while this lives, even for a moment: the focus-in events of the
+// whole application, which an item gets before anyone hears of the window's new focus (a fence that takes the
+// keyboard straight back included).
+class FocoQueEntra : public QObject
+{
+public:
+    explicit FocoQueEntra(std::function<bool(const QQuickItem *)> criterio)
+        : m_criterio(std::move(criterio))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~FocoQueEntra() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    QStringList itens;
+
+protected:
+    bool eventFilter(QObject *alvo, QEvent *evento) override
+    {
+        const auto *item = qobject_cast<const QQuickItem *>(alvo);
+        if (evento->type() == QEvent::FocusIn && item && m_criterio(item))
+            itens << nomeDe(item);
+        return false;
+    }
+
+private:
+    std::function<bool(const QQuickItem *)> m_criterio;
+};
+
 } // namespace
 
 class TestTecladoEntreCamadas : public QObject
@@ -78,9 +108,8 @@ private:
 
     [[nodiscard]] QQuickItem *paginaAtual() const { return m_navegador->property("currentItem").value<QQuickItem *>(); }
 
-    // Opens the screen written to `arquivo` as the program opens one, and waits until it stands with the
-    // keyboard in its unit field.
-    [[nodiscard]] QQuickItem *abrir(const QString &arquivo)
+    // Opens the screen written to `arquivo` as the program opens one, and waits until it stands.
+    [[nodiscard]] QQuickItem *empilhar(const QString &arquivo)
     {
         const int profundidade = m_navegador->property("depth").toInt();
         m_processo->env->ui().empilhar(QUrl::fromLocalFile(m_telas.filePath(arquivo)).toString(), {});
@@ -89,7 +118,13 @@ private:
                     && !m_navegador->property("busy").toBool();
             }))
             return nullptr;
-        QQuickItem *pagina = paginaAtual();
+        return paginaAtual();
+    }
+
+    // The screen opened, with the keyboard in its unit field.
+    [[nodiscard]] QQuickItem *abrir(const QString &arquivo)
+    {
+        QQuickItem *pagina = empilhar(arquivo);
         QQuickItem *unit = pagina ? acharPorNome(pagina, u"unit"_s) : nullptr;
         if (!unit || !parado(m_janela, unit))
             return nullptr;
@@ -126,6 +161,17 @@ private Q_SLOTS:
         QVERIFY(escrever(
             u"Pergunta.qml"_s,
             tela("PERGUNTA", "").replace("TelaFeature {\n", "TelaFeature {\n    perguntarAntesDeSair: true\n")));
+
+        // Its unit field is off until its load is over.
+        QVERIFY(escrever(u"Carregando.qml"_s,
+                         tela("CARREGANDO", "")
+                             .replace("TelaFeature {\n", "TelaFeature {\n    property bool carregado: false\n")
+                             .replace("UnitStandardInput { objectName: \"unit\";",
+                                      "UnitStandardInput { objectName: \"unit\"; enabled: carregado;")));
+        // A page without a unit field: the keyboard is on no field there.
+        QVERIFY(escrever(u"Aviso.qml"_s,
+                         "import QtQuick\nimport Dromik\n"
+                         "TelaFeature { titulo: \"AVISO\"; RaisedButton { objectName: \"ok\"; text: \"OK\" } }\n"));
 
         m_processo = std::make_unique<ProcessoDeTela>(QStringList{u"tela-gate"_s, u"tela-embarque"_s});
         m_engine = std::make_unique<QQmlApplicationEngine>();
@@ -173,23 +219,59 @@ private Q_SLOTS:
         // The press itself may focus the arrow; from the release on, the page is on its way out.
         const QPoint ponto = botao->mapToScene(QPointF(botao->width() / 2, botao->height() / 2)).toPoint();
         QTest::mousePress(m_janela, Qt::LeftButton, {}, ponto);
-        QStringList naQueSai;
-        const auto anotar = [&] {
-            QQuickItem *foco = m_janela->activeFocusItem();
-            if (detalhe && dentroDe(foco, detalhe))
-                naQueSai << nomeDe(foco);
-        };
-        // Watched while this test runs only, however it ends.
-        const QObject vigia;
-        connect(m_janela, &QQuickWindow::activeFocusItemChanged, &vigia, anotar);
+        const FocoQueEntra naQueSai([&](const QQuickItem *item) { return detalhe && dentroDe(item, detalhe); });
         QTest::mouseRelease(m_janela, Qt::LeftButton, {}, ponto);
 
         QTRY_VERIFY(!detalhe || !detalhe->isVisible());
         QTRY_VERIFY(paginaAtual() == lista && !m_navegador->property("busy").toBool());
         // What the release set going (the policy's turn after a press) has run.
         QVERIFY(esperarQuadro(m_janela));
-        QVERIFY2(naQueSai.isEmpty(), qPrintable(u"the keyboard went to the leaving page: "_s + naQueSai.join(u", ")));
+        QVERIFY2(naQueSai.itens.isEmpty(),
+                 qPrintable(u"the keyboard went to the leaving page: "_s + naQueSai.itens.join(u", ")));
         QTRY_VERIFY(dentroDe(m_janela->activeFocusItem(), lista));
+    }
+
+    // A page's unit field that becomes usable (its load is over) takes the keyboard on the page shown; on a page
+    // sliding out, or one the next page slides over, it takes nothing, not even for a moment.
+    void aFieldThatBecomesUsableTakesTheKeyboardOnlyOnThePageShown_data()
+    {
+        QTest::addColumn<QString>("enquanto"); // what the navigator does as the load ends
+        QTest::addColumn<bool>("toma");
+        QTest::newRow("the page shown") << QString() << true;
+        QTest::newRow("the page going back") << u"voltar"_s << false;
+        QTest::newRow("the page the next one covers") << u"cobrir"_s << false;
+    }
+
+    void aFieldThatBecomesUsableTakesTheKeyboardOnlyOnThePageShown()
+    {
+        QFETCH(QString, enquanto);
+        QFETCH(bool, toma);
+        // Beneath it, a page whose keyboard is on no field: going back, nothing there keeps it.
+        QVERIFY(empilhar(u"Aviso.qml"_s));
+        QPointer<QQuickItem> pagina = empilhar(u"Carregando.qml"_s);
+        QVERIFY(pagina);
+        QPointer<QQuickItem> unit = acharPorNome(pagina, u"unit"_s);
+        QVERIFY(unit && !unit->isEnabled());
+        QVERIFY(!dentroDe(m_janela->activeFocusItem(), pagina) || !dentroDe(m_janela->activeFocusItem(), unit));
+
+        const FocoQueEntra naPagina([&](const QQuickItem *item) { return dentroDe(item, pagina); });
+        if (enquanto == u"voltar")
+            m_processo->env->ui().voltar();
+        else if (enquanto == u"cobrir")
+            m_processo->env->ui().empilhar(QUrl::fromLocalFile(m_telas.filePath(u"Aviso.qml"_s)).toString(), {});
+        if (!enquanto.isEmpty())
+            QVERIFY(m_navegador->property("busy").toBool());
+        pagina->setProperty("carregado", true);
+        QVERIFY(unit->isEnabled());
+        QTRY_VERIFY(!m_navegador->property("busy").toBool());
+        QVERIFY(esperarQuadro(m_janela));
+
+        if (toma) {
+            QTRY_VERIFY(dentroDe(m_janela->activeFocusItem(), unit));
+        } else {
+            QVERIFY2(naPagina.itens.isEmpty(), qPrintable(u"the keyboard went to "_s + naPagina.itens.join(u", ")));
+            QVERIFY(paginaAtual() != pagina);
+        }
     }
 
     // The menu is open over a page whose unit field had the keyboard. A tap on one of its controls leaves the
@@ -224,20 +306,16 @@ private Q_SLOTS:
         QVERIFY(dentroDe(m_janela->activeFocusItem(), menu));
         const QPointer<QQuickItem> antes = m_janela->activeFocusItem();
 
-        QStringList foraDoMenu;
-        const QObject vigia;
-        connect(m_janela, &QQuickWindow::activeFocusItemChanged, &vigia, [&] {
-            QQuickItem *foco = m_janela->activeFocusItem();
-            if (!dentroDe(foco, menu))
-                foraDoMenu << nomeDe(foco);
-        });
+        const FocoQueEntra foraDoMenu(
+            [&](const QQuickItem *item) { return dentroDe(item, pagina) && !dentroDe(item, menu); });
         const QPoint ponto = controle->mapToScene(QPointF(controle->width() / 2, controle->height() / 2)).toPoint();
         QTest::mouseClick(m_janela, Qt::LeftButton, {}, ponto);
         // The tap did what it does (the screen asks before the logout), and the policy's turn after it is over.
         QTRY_COMPARE(pagina->property("saidasPedidas").toInt(), 1);
         QVERIFY(esperarQuadro(m_janela));
 
-        QVERIFY2(foraDoMenu.isEmpty(), qPrintable(u"the keyboard left the menu: "_s + foraDoMenu.join(u", ")));
+        QVERIFY2(foraDoMenu.itens.isEmpty(),
+                 qPrintable(u"the keyboard left the menu: "_s + foraDoMenu.itens.join(u", ")));
         // A control a press focuses has it; any other leaves it where it was.
         const bool tomaOFoco = controle->property("focusPolicy").toInt() & Qt::ClickFocus;
         QQuickItem *foco = m_janela->activeFocusItem();

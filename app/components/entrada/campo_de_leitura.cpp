@@ -100,7 +100,9 @@ bool CampoDeLeitura::tecladoLivre(const QQuickItem *item)
 
 void CampoDeLeitura::focarSeLivre(QQuickItem *campo)
 {
-    if (campo && campo->window() && tecladoLivre(campo->window()->activeFocusItem()))
+    // A page sliding out, or one the next page slides over, is no longer where the clerk reads, whatever it
+    // finishes loading meanwhile.
+    if (campo && campo->window() && naPaginaAtiva(campo) && tecladoLivre(campo->window()->activeFocusItem()))
         campo->forceActiveFocus(Qt::OtherFocusReason);
 }
 

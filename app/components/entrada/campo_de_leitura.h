@@ -41,7 +41,8 @@ public:
 
     // Gives the keyboard to the unit field nearest to `origem`; false (the focus stays) when there is none.
     Q_INVOKABLE bool focarPerto(QQuickItem *origem);
-    // Gives the keyboard to `campo` (a unit field that became usable) unless what has it keeps it.
+    // Gives the keyboard to `campo` (a unit field that became usable) unless what has it keeps it, or the page
+    // of `campo` is not the one its navigator shows.
     Q_INVOKABLE void focarSeLivre(QQuickItem *campo);
 
     // What a unit field held by its screen's send says to a scan, in `idioma` (the screens' L.idioma, so that a
