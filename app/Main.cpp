@@ -1,6 +1,6 @@
 #include "Main.h"
 
-#include "components/qml_ui_port.h"
+#include "components/porta/qml_ui_port.h"
 #include "environment/config_error.h"
 #include "environment/flavor_config.h"
 #include "modulos_qml.h"

@@ -2,7 +2,7 @@
 
 #include "api/api.h"
 #include "class/sessao_usuario.h"
-#include "components/estados_de_tela.h"
+#include "components/carga_e_envio/estados_de_tela.h"
 #include "environment/env_info.h"
 #include "environment/environment.h"
 #include "localization/traducoes_do_qt.h"

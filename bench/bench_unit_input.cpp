@@ -1,6 +1,6 @@
 // From the scanner's last key (Enter) to the confirm callback being called: the client's own time on the
 // scan path, with a UI port that does nothing. Budget: under 1 ms for 99 reads in 100.
-#include "components/unit_input_controller.h"
+#include "components/leitura/unit_input_controller.h"
 #include "quiet_log.h"
 #include "silent_ui.h"
 #include "utils/medidor_leitura_unit.h"

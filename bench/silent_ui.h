@@ -2,7 +2,7 @@
 
 // A UI port that shows nothing and answers every dialog at once: the benchmarks time the client alone.
 
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 
 namespace dromik::bench {
 

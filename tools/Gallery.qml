@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dromik
+import Dromik.MaoDeObra
 import Dromik.Recebimento
 import DromikTools
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/dropdown_busca.h"
+#include "components/controles/dropdown_busca.h"
 
 #include <QObject>
 #include <QtQmlIntegration>

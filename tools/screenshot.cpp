@@ -2,7 +2,7 @@
 // component gallery, in the light or the dark theme, at a given size.
 //   dromik_screenshot OUT.png [--qml FILE.qml] [--dark] [--size 1280x720] [--wait MS]
 #include "Main.h"
-#include "components/qml_ui_port.h"
+#include "components/porta/qml_ui_port.h"
 #include "environment/flavor_config.h"
 #include "modulos_qml.h"
 #include "settings/settings_controller.h"

@@ -4,7 +4,7 @@
 #include "Interfaces/equipe_model.h"
 #include "Interfaces/record/json_fwd.h"
 #include "Interfaces/responsavel.h"
-#include "components/item_dropdown.h"
+#include "components/controles/item_dropdown.h"
 #include "utils/carregado.h"
 
 #include <QCoroTask>

@@ -8,7 +8,7 @@
 #include "Interfaces/paralisacao.h"
 #include "Interfaces/posicionamento.h"
 #include "Interfaces/viagem_tally.h"
-#include "components/item_dropdown.h"
+#include "components/controles/item_dropdown.h"
 #include "http_client.h"
 #include "utils/carregado.h"
 

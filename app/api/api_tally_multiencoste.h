@@ -4,7 +4,7 @@
 #include "Interfaces/paralisacao_multiencoste.h"
 #include "Interfaces/posicionamento_multiencoste.h"
 #include "Interfaces/record/json_fwd.h"
-#include "components/item_dropdown.h"
+#include "components/controles/item_dropdown.h"
 #include "http_client.h"
 #include "utils/carregado.h"
 

@@ -4,7 +4,7 @@
 // choice list.
 
 #include "api.h"
-#include "components/item_dropdown.h"
+#include "components/controles/item_dropdown.h"
 #include "leitura_resposta.h"
 
 #include <QCoroTask>

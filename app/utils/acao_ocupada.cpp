@@ -1,7 +1,7 @@
 #include "acao_ocupada.h"
 
 #include "acao_tela.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "entrega_ao_dono.h"
 #include "logging.h"
 

@@ -1,7 +1,7 @@
 // The user's session object: what it holds from start to logout, and that each change, and only a change,
 // is notified; what screens keep between visits lasts as long as the session.
 #include "class/sessao_usuario.h"
-#include "components/estados_de_tela.h"
+#include "components/carga_e_envio/estados_de_tela.h"
 #include "support/programa_de_testes.h"
 
 #include <QSignalSpy>

@@ -5,7 +5,7 @@
 #include "Interfaces/nfmanual.h"
 #include "api/api_cadastro.h"
 #include "api/api_planejamento_controle.h"
-#include "components/carregador_api.h"
+#include "components/carga_e_envio/carregador_api.h"
 #include "support/api_de_teste.h"
 #include "support/programa_de_testes.h"
 

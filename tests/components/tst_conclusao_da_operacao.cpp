@@ -5,8 +5,8 @@
 // the caller is still there; it is out under its records until its last step, and a second one on a record
 // goes only after it. A reason that came as an object is told by its message.
 #include "api/api_importacao.h"
-#include "components/conclusao_da_operacao.h"
-#include "components/fechamento_da_janela.h"
+#include "components/carga_e_envio/conclusao_da_operacao.h"
+#include "components/carga_e_envio/fechamento_da_janela.h"
 #include "support/captura_de_log.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"

@@ -1,7 +1,7 @@
 // The unit lookup sheet's model against the fake back end with the recording UI port: what the panel shows,
 // the failures told to the clerk, late answers and a sheet closed during a lookup.
 #include "api/api_recebimento.h"
-#include "components/consulta_unit_model.h"
+#include "components/telas/consulta_unit_model.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 

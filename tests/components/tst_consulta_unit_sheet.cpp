@@ -1,6 +1,6 @@
 // The unit lookup sheet in a window: its size, the focus on the unit field, upper-casing as typed, a fresh
 // lookup screen at every opening, and its details as assistive technology reads them.
-#include "components/consulta_unit_model.h"
+#include "components/telas/consulta_unit_model.h"
 #include "support/programa_de_testes.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"

@@ -1,7 +1,7 @@
 // The date and time picker: the two-step choice, the timer and clear buttons, the owner's value, and the
 // QML component showing what its model holds.
-#include "components/date_time_picker_model.h"
-#include "components/qml_ui_port.h"
+#include "components/controles/date_time_picker_model.h"
+#include "components/porta/qml_ui_port.h"
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "startup.h"

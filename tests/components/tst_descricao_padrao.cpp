@@ -11,8 +11,8 @@
 #include "Interfaces/produto.h"
 #include "Interfaces/viagem.h"
 #include "Interfaces/viagem_operacao_simplificada.h"
-#include "components/descricao_padrao.h"
-#include "components/dropdown_de.h"
+#include "components/controles/descricao_padrao.h"
+#include "components/controles/dropdown_de.h"
 #include "support/programa_de_testes.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // The device information dialog's model: the device part, and the nine service checks against the fake
 // back end with a scripted clock (times, colours, order, labels, failures, answers that come too late).
-#include "components/device_info_model.h"
+#include "components/telas/device_info_model.h"
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "startup.h"

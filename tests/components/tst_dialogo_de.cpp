@@ -1,6 +1,6 @@
 // A feature's dialog answered through the typed form: the caller gets the value as its type, or nothing
 // when the dialog closed without one or answered a value of another type.
-#include "components/dialogo_de.h"
+#include "components/porta/dialogo_de.h"
 #include "support/api_de_teste.h"
 #include "support/fake_ui_port.h"
 #include "support/programa_de_testes.h"

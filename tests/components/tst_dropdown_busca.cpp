@@ -3,8 +3,8 @@
 // the field in a window: a tap on an entry, the scroll position between openings, the search forgotten at
 // closing, the empty record's text.
 #include "Interfaces/lote.h"
-#include "components/dropdown_busca.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_busca.h"
+#include "components/controles/dropdown_de.h"
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "support/portao.h"

@@ -3,9 +3,9 @@
 // guard each read carries of the choice it came in under, and a core gone in the middle of a send. Then the
 // options a screen sets: how refusals and acceptances are shown, a refused answer sent again after a
 // question, a read dropped under a choice left, and checks and a lookup of the server made at the read's turn.
-#include "components/tela_de_leitura.h"
-#include "components/ui_port.h"
-#include "components/unit_input_controller.h"
+#include "components/leitura/tela_de_leitura.h"
+#include "components/leitura/unit_input_controller.h"
+#include "components/porta/ui_port.h"
 #include "support/api_de_teste.h"
 #include "support/fake_ui_port.h"
 #include "support/portao.h"

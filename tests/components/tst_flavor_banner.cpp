@@ -1,7 +1,7 @@
 // The flavor ribbon over a page: a click in its corner reaches the button beneath it, a long press opens
 // the device information dialog, and a click outside closes the dialog. The corner's long press on its
 // own: only a press held in the corner counts, and it is then not also a click.
-#include "components/qml_ui_port.h"
+#include "components/porta/qml_ui_port.h"
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "startup.h"

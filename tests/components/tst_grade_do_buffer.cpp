@@ -1,7 +1,7 @@
 // The buffer grid on its own: while the buffer's runner is busy (a read or a choice runs) neither a tap nor
 // the carousel moves the cursor, yet the item the carousel settled on is kept for the next side change.
 #include "Interfaces/record/record.h"
-#include "components/grade_do_buffer.h"
+#include "components/terminal/grade_do_buffer.h"
 #include "support/posicoes_buffer.h"
 #include "support/programa_de_testes.h"
 #include "utils/acao_ocupada.h"

@@ -3,11 +3,11 @@
 // read; a scan that reaches no field of its own (a list, a button, a plate, a question) is refused with the
 // alert, and its keys open, press, choose and change nothing. The keys carry their own timestamps, as a
 // keyboard stamps them: the policy tells a scanner from a hand by them alone.
-#include "components/dropdown_busca.h"
-#include "components/lista_multipla.h"
-#include "components/lista_simples.h"
-#include "components/politica_de_entrada.h"
-#include "components/unit_input_controller.h"
+#include "components/controles/dropdown_busca.h"
+#include "components/controles/lista_multipla.h"
+#include "components/controles/lista_simples.h"
+#include "components/entrada/politica_de_entrada.h"
+#include "components/leitura/unit_input_controller.h"
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "support/fake_ui_port.h"

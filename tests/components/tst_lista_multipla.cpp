@@ -1,6 +1,6 @@
 // The list the clerk ticks several items of: the draft the picker edits, the choice in the order ticked, and
 // what a new list or the owner's own choice does to them.
-#include "components/lista_multipla.h"
+#include "components/controles/lista_multipla.h"
 #include "support/programa_de_testes.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // The plain list picker: the clerk's pick reaches the owner as the item itself, the owner's own choices
 // show without it, and the choice follows its item from one list to the next.
-#include "components/lista_simples.h"
-#include "components/lista_simples_de.h"
+#include "components/controles/lista_simples.h"
+#include "components/controles/lista_simples_de.h"
 #include "support/programa_de_testes.h"
 
 #include <QList>

@@ -1,5 +1,5 @@
 // The menu's routes, texts, logout and exit confirmation, with the recording UI port.
-#include "components/menu_model.h"
+#include "components/telas/menu_model.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 

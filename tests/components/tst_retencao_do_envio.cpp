@@ -2,9 +2,9 @@
 // the press to the outcome a field takes no key (a code typed or scanned into it sounds the alert once), a
 // list closes and does not open, a field the send does not hold takes what is typed; once the send is over the
 // unit field has the focus again.
-#include "components/dropdown_busca.h"
-#include "components/politica_de_entrada.h"
-#include "components/qml_ui_port.h"
+#include "components/controles/dropdown_busca.h"
+#include "components/entrada/politica_de_entrada.h"
+#include "components/porta/qml_ui_port.h"
 #include "support/portao.h"
 #include "support/programa_de_testes.h"
 #include "support/qml_environment.h"

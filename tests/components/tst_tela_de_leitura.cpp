@@ -1,8 +1,8 @@
 // The reading-screen base: the unit field's edits and codes reaching the screen, the checks table with the
 // common rows, the flag of a read under way until its reply has been handled, and an owner gone meanwhile.
-#include "components/estado_carga.h"
-#include "components/tela_de_leitura.h"
-#include "components/unit_input_controller.h"
+#include "components/carga_e_envio/estado_carga.h"
+#include "components/leitura/tela_de_leitura.h"
+#include "components/leitura/unit_input_controller.h"
 #include "support/api_de_teste.h"
 #include "support/esperas.h"
 #include "support/fake_ui_port.h"

@@ -1,8 +1,8 @@
 // The forced password change: the password rule and the confirmation, what is sent to the login service
 // and how its answers end (against the fake back end), an answer that comes after the dialog went away,
 // and the dialog itself opened through the UI port.
-#include "components/qml_ui_port.h"
-#include "components/trocar_senha_model.h"
+#include "components/porta/qml_ui_port.h"
+#include "components/telas/trocar_senha_model.h"
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "support/api_de_teste.h"
@@ -360,8 +360,8 @@ ApplicationWindow {
     static QCoro::Task<> abrir(QmlUiPort *ui, std::optional<QVariant> *answer)
     {
         const QVariantMap propriedades{{u"senhaAtual"_s, u"Sénha atual"_s}, {u"usuario"_s, u"ana.souza"_s}};
-        *answer = co_await ui->abrirDialogo(QUrl(u"qrc:/Dromik/components/TrocarSenhaObrigatoriaDialog.qml"_s),
-                                            propriedades);
+        *answer
+            = co_await ui->abrirDialogo(QUrl(u"qrc:/Dromik/Login/TrocarSenhaObrigatoriaDialog.qml"_s), propriedades);
     }
 
     // Dialogs live in the overlay, above the window's content.

@@ -2,7 +2,7 @@
 // clear of the window's edge, dialogs that close (or not) on a click outside, the result dialog that
 // completes only on OK, captions as written, the filled button's icon, app bars clear of the flavor
 // ribbon, the password eye, the digits-only field, the fields' label strips, and the stored theme.
-#include "components/qml_ui_port.h"
+#include "components/porta/qml_ui_port.h"
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "startup.h"
@@ -618,8 +618,8 @@ private Q_SLOTS:
                                    << QByteArray("enabled") << int(QAccessible::ComboBox) << u"Lote"_s;
         QTest::newRow("multiple choice") << QByteArray("SelecaoMultipla { label: \"Motivos\"; width: 300 }")
                                          << QByteArray("enabled") << int(QAccessible::ComboBox) << u"Motivos"_s;
-        QTest::newRow("switch") << QByteArray("ThemeSwitch {}") << QByteArray("enabled") << int(QAccessible::CheckBox)
-                                << u"Tema escuro"_s;
+        QTest::newRow("switch") << QByteArray("import Dromik.Perfil\nThemeSwitch {}") << QByteArray("enabled")
+                                << int(QAccessible::CheckBox) << u"Tema escuro"_s;
         QTest::newRow("sequence entry") << QByteArray("SequenciaEmbarqueDelegate { titulo: \"Normal - 3 BOB\" }")
                                         << QByteArray("habilitado") << int(QAccessible::ListItem)
                                         << u"Normal - 3 BOB"_s;

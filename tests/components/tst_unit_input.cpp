@@ -1,6 +1,6 @@
 // The unit bar-code field: the code rule, the read-time meter on an injected clock, and the field's
 // confirmation rules and queue with a recording UI port and owners that finish when the test says so.
-#include "components/unit_input_controller.h"
+#include "components/leitura/unit_input_controller.h"
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "support/fake_ui_port.h"
@@ -593,7 +593,7 @@ private Q_SLOTS:
     {
         QQmlEngine engine;
         engine.addImportPath(u"qrc:/"_s);
-        QQmlComponent component(&engine, QUrl(u"qrc:/Dromik/components/UnitStandardInput.qml"_s));
+        QQmlComponent component(&engine, QUrl(u"qrc:/Dromik/components/leitura/UnitStandardInput.qml"_s));
         std::unique_ptr<QObject> campo(component.create());
         QVERIFY2(campo, qPrintable(component.errorString()));
         auto *controle = campo->property("controller").value<UnitInputController *>();

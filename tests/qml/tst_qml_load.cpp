@@ -1,8 +1,8 @@
 // Loads every QML file of the application's module offscreen, as the program would, and fails on any
 // error or warning, or on a control that a screen reader would announce without a meaningful name. New
 // screens and components join by being in the module.
-#include "components/controle_acessivel.h"
-#include "components/qml_ui_port.h"
+#include "components/acessibilidade/controle_acessivel.h"
+#include "components/porta/qml_ui_port.h"
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "startup.h"

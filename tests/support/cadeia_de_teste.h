@@ -2,8 +2,8 @@
 
 // Walking a bay's sub-bay levels (CadeiaSubBlocos) and its drop-downs in a model's test, as a clerk does.
 
-#include "components/cadeia_sub_blocos.h"
-#include "components/dropdown_busca.h"
+#include "components/controles/dropdown_busca.h"
+#include "components/terminal/cadeia_sub_blocos.h"
 
 #include <QList>
 #include <QTest>

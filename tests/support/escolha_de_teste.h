@@ -4,8 +4,8 @@
 // bay of an id.
 
 #include "Interfaces/bloco.h"
-#include "components/dropdown_busca.h"
-#include "components/itens_dropdown.h"
+#include "components/controles/dropdown_busca.h"
+#include "components/controles/itens_dropdown.h"
 
 #include <QString>
 #include <QStringList>

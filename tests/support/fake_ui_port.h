@@ -3,7 +3,7 @@
 // The UI port of the models' tests: it records everything a model asks of the user interface and answers
 // dialogs on cue, at once or when the test says so.
 
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 
 #include <QList>
 #include <QObject>

@@ -7,7 +7,7 @@
 // at once, and no test reaches the real network.
 
 #include "api/api.h"
-#include "components/qml_ui_port.h"
+#include "components/porta/qml_ui_port.h"
 #include "theme/app_theme.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/tela_de_leitura.h"
+#include "components/leitura/tela_de_leitura.h"
 
 #include <functional>
 #include <optional>

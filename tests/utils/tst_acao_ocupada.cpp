@@ -3,7 +3,7 @@
 // runs on a runner that is gone. An action with a result has it shown as told; a load keeps its state, a
 // reload waited for gives its choice's result, a step waits for the load running, and a load left behind
 // changes nothing.
-#include "components/estado_carga.h"
+#include "components/carga_e_envio/estado_carga.h"
 #include "support/captura_de_log.h"
 #include "support/fake_ui_port.h"
 #include "support/portao.h"

@@ -5,8 +5,8 @@
 #include "Interfaces/tipo_operacao.h"
 #include "Interfaces/viagem.h"
 #include "avaria_base.h"
-#include "components/unit_input_controller.h"
-#include "components/variante_de_leitura.h"
+#include "components/leitura/unit_input_controller.h"
+#include "components/leitura/variante_de_leitura.h"
 
 #include <QStringList>
 #include <QtQmlIntegration>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "avaria_base.h"
-#include "components/cadeia_sub_blocos.h"
-#include "components/tela_de_leitura.h"
-#include "components/unit_input_controller.h"
+#include "components/leitura/tela_de_leitura.h"
+#include "components/leitura/unit_input_controller.h"
+#include "components/terminal/cadeia_sub_blocos.h"
 
 #include <QtQmlIntegration>
 

@@ -2,7 +2,7 @@
 
 #include "Interfaces/booking_consolidado.h"
 #include "Interfaces/confirmar_estufagem_request.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "utils/acao_ocupada.h"
 
 #include <QCoroTask>

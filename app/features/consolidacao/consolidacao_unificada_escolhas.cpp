@@ -2,8 +2,8 @@
 
 #include "api/api.h"
 #include "api/api_estufagem.h"
-#include "components/carregador_api.h"
-#include "components/ui_port.h"
+#include "components/carga_e_envio/carregador_api.h"
+#include "components/porta/ui_port.h"
 #include "consolidacao_unificada_model.h"
 #include "localization/tr3.h"
 #include "utils/acao_tela.h"

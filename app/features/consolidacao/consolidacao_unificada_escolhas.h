@@ -2,7 +2,7 @@
 
 #include "Interfaces/booking_consolidado.h"
 #include "Interfaces/booking_item_consolidado_model.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 
 #include <QCoroTask>
 #include <QObject>

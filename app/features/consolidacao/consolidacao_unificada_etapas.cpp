@@ -3,7 +3,7 @@
 
 #include "api/api.h"
 #include "api/api_estufagem.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "consolidacao_unificada_model.h"
 #include "localization/tr3.h"
 #include "utils/acao_ocupada.h"

@@ -1,7 +1,7 @@
 // The wizard's six local photo slots and the photos the server holds.
 #include "consolidacao_unificada_fotos.h"
 
-#include "components/fotos_em_memoria.h"
+#include "components/controles/fotos_em_memoria.h"
 #include "consolidacao_unificada_model.h"
 
 #include <QLoggingCategory>

@@ -4,7 +4,7 @@
 #include "Interfaces/aprovar_estufagem_request.h"
 #include "api/api.h"
 #include "api/api_estufagem.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "consolidacao_unificada_model.h"
 #include "localization/app_localizations.h"
 #include "localization/tr3.h"

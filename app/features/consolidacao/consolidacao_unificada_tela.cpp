@@ -2,7 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_estufagem.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "linhas_do_plano.h"
 #include "localization/tr3.h"
 #include "servicos.h"

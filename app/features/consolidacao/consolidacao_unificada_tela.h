@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/fonte_de_fotos.h"
+#include "components/controles/fonte_de_fotos.h"
 #include "consolidacao_unificada_escolhas.h"
 #include "consolidacao_unificada_model.h"
 #include "saida_da_consolidacao.h"

@@ -1,5 +1,5 @@
 // The wizard screen's photo sections (steps 2, 4 and 5) and the line summary of step 3.
-#include "components/fotos_em_memoria.h"
+#include "components/controles/fotos_em_memoria.h"
 #include "consolidacao_unificada_tela.h"
 #include "localization/tr3.h"
 #include "utils/acao_ocupada.h"

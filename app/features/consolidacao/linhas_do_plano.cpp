@@ -2,7 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_estufagem.h"
-#include "components/carregador_api.h"
+#include "components/carga_e_envio/carregador_api.h"
 #include "localization/tr3.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Interfaces/booking_consolidado.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 
 #include <QString>
 

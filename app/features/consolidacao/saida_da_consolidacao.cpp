@@ -1,7 +1,7 @@
 #include "saida_da_consolidacao.h"
 
-#include "components/dialogo_de.h"
-#include "components/ui_port.h"
+#include "components/porta/dialogo_de.h"
+#include "components/porta/ui_port.h"
 #include "consolidacao_unificada_model.h"
 #include "consolidacao_unificada_remessa.h"
 #include "localization/tr3.h"

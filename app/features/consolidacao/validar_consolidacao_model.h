@@ -2,8 +2,8 @@
 
 #include "Interfaces/booking_consolidado.h"
 #include "Interfaces/booking_item_consolidado_model.h"
-#include "components/dropdown_de.h"
-#include "components/fonte_de_fotos.h"
+#include "components/controles/dropdown_de.h"
+#include "components/controles/fonte_de_fotos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 #include "utils/resultado_acao.h"

@@ -1,6 +1,6 @@
 #include "despacho_ler_units_tela.h"
 
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "despacho_model.h"
 #include "localization/tr3.h"
 #include "rotulos_despacho.h"

@@ -1,6 +1,6 @@
 #include "despacho_por_vano_tela.h"
 
-#include "components/carregador_api.h"
+#include "components/carga_e_envio/carregador_api.h"
 #include "despacho_model.h"
 #include "dropdowns_despacho.h"
 #include "localization/tr3.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "fonte_despacho.h"
 #include "vista_despacho.h"
 

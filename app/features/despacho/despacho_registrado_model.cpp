@@ -1,6 +1,6 @@
 #include "despacho_registrado_model.h"
 
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "rotulos_despacho.h"

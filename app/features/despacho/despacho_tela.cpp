@@ -2,8 +2,8 @@
 
 #include "api/api.h"
 #include "class/sessao_usuario.h"
-#include "components/carregador_api.h"
-#include "components/ui_port.h"
+#include "components/carga_e_envio/carregador_api.h"
+#include "components/porta/ui_port.h"
 #include "dropdowns_despacho.h"
 #include "fonte_despacho_api.h"
 #include "localization/tr3.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "despacho_ler_units_tela.h"
 #include "despacho_model.h"
 #include "despacho_por_vano_tela.h"

@@ -1,6 +1,6 @@
 #include "despachos_turno_model.h"
 
-#include "components/estado_carga.h"
+#include "components/carga_e_envio/estado_carga.h"
 #include "fonte_despacho_api.h"
 #include "localization/tr3.h"
 #include "rotulos_despacho.h"

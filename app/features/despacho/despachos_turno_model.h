@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/lista_simples_de.h"
+#include "components/controles/lista_simples_de.h"
 #include "fonte_despacho.h"
 #include "linhas_tabela.h"
 #include "utils/guarda_resposta.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Interfaces/bloco.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 
 #include <QList>
 #include <QString>

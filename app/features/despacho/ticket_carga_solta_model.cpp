@@ -2,8 +2,8 @@
 
 #include "api/api.h"
 #include "api/api_ticket_agendamento.h"
-#include "components/carregador_api.h"
-#include "components/ui_port.h"
+#include "components/carga_e_envio/carregador_api.h"
+#include "components/porta/ui_port.h"
 #include "rotulos_despacho.h"
 #include "settings/settings_controller.h"
 #include "ticket_carga_solta.h"

@@ -2,9 +2,9 @@
 
 #include "Interfaces/gerar_ticket.h"
 #include "Interfaces/ticket_agendamento.h"
-#include "components/dropdown_de.h"
-#include "components/previa_de_documento.h"
+#include "components/controles/dropdown_de.h"
 #include "environment/env_info.h"
+#include "previa_de_documento.h"
 #include "servicos.h"
 #include "utils/guarda_resposta.h"
 

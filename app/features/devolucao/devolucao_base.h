@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Interfaces/nfmanual.h"
-#include "components/dropdown_de.h"
-#include "components/tela_de_leitura.h"
-#include "components/unit_input_controller.h"
+#include "components/controles/dropdown_de.h"
+#include "components/leitura/tela_de_leitura.h"
+#include "components/leitura/unit_input_controller.h"
 #include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 #include "utils/resultado_acao.h"

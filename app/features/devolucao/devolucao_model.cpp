@@ -3,7 +3,7 @@
 #include "api/api.h"
 #include "api/api_nota_fiscal_manual.h"
 #include "api/api_recebimento.h"
-#include "components/carregador_api.h"
+#include "components/carga_e_envio/carregador_api.h"
 #include "servicos.h"
 
 namespace dromik {

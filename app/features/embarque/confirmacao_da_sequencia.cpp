@@ -2,8 +2,8 @@
 
 #include "api/api.h"
 #include "api/api_embarque_escrita.h"
-#include "components/conclusao_da_operacao.h"
-#include "components/ui_port.h"
+#include "components/carga_e_envio/conclusao_da_operacao.h"
+#include "components/porta/ui_port.h"
 #include "embarque_sequencia_base.h"
 #include "embarque_textos.h"
 #include "estado_embarque.h"

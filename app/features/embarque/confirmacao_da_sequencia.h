@@ -2,7 +2,7 @@
 
 #include "Interfaces/dromik_dados_embarque.h"
 #include "Interfaces/item_embarque.h"
-#include "components/tela_de_leitura.h"
+#include "components/leitura/tela_de_leitura.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>

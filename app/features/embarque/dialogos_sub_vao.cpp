@@ -1,6 +1,6 @@
 #include "dialogos_sub_vao.h"
 
-#include "components/dialogo_de.h"
+#include "components/porta/dialogo_de.h"
 #include "textos_sub_vao.h"
 
 #include <QStringList>

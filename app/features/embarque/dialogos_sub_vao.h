@@ -5,7 +5,7 @@
 
 #include "Interfaces/erro_embarque.h"
 #include "Interfaces/resultado_embarque_sub_vao.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 
 #include <QCoroTask>
 #include <QList>

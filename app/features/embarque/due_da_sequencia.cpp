@@ -2,7 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_embarque_escrita.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "localization/tr3.h"
 #include "utils/entrega_ao_dono.h"
 #include "utils/logging.h"

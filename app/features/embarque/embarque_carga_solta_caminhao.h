@@ -3,7 +3,7 @@
 #include "Interfaces/agendamento_carga_solta.h"
 #include "Interfaces/entrada_saida_georreferenciamento.h"
 #include "Interfaces/placas_semirreboque_embarque.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "utils/guarda_resposta.h"
 #include "utils/resultado_acao.h"
 

@@ -3,7 +3,7 @@
 #include "api/api.h"
 #include "api/api_embarque.h"
 #include "class/sessao_usuario.h"
-#include "components/carregador_api.h"
+#include "components/carga_e_envio/carregador_api.h"
 #include "embarque_carga_solta_escolhas.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"

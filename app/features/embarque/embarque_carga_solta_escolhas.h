@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/dropdown_de.h"
-#include "components/entrada_dropdown.h"
+#include "components/controles/dropdown_de.h"
+#include "components/controles/entrada_dropdown.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "api/api.h"
 #include "api/api_embarque_escrita.h"
 #include "class/sessao_usuario.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_tela.h"

@@ -2,8 +2,8 @@
 
 #include "api/api.h"
 #include "api/api_cadastro.h"
-#include "components/carregador_api.h"
-#include "components/ui_port.h"
+#include "components/carga_e_envio/carregador_api.h"
+#include "components/porta/ui_port.h"
 #include "embarque_carga_solta_escolhas.h"
 #include "servicos.h"
 

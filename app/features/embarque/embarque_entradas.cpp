@@ -2,7 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_embarque.h"
-#include "components/carregador_api.h"
+#include "components/carga_e_envio/carregador_api.h"
 #include "localization/tr3.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "Interfaces/embarque_operacao.h"
 #include "Interfaces/item_embarque.h"
 #include "Interfaces/placas_semirreboque_embarque.h"
-#include "components/entrada_dropdown.h"
-#include "components/entradas_embarque.h"
+#include "components/controles/entrada_dropdown.h"
+#include "components/terminal/entradas_embarque.h"
 
 #include <QCoroTask>
 #include <QList>

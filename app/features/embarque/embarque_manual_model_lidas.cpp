@@ -3,7 +3,7 @@
 #include "api/api.h"
 #include "api/api_embarque.h"
 #include "api/api_embarque_escrita.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "embarque_manual_model.h"
 #include "embarque_manual_textos.h"
 #include "estado_embarque.h"

@@ -5,7 +5,7 @@
 #include "api/api_embarque_escrita.h"
 #include "api/api_produto.h"
 #include "class/sessao_usuario.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "embarque_leituras_utils.h"
 #include "embarque_regras.h"
 #include "embarque_textos.h"

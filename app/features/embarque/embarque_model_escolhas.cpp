@@ -1,7 +1,7 @@
 // The lists of the sequence loading screen and its readings dialog.
 #include "api/api.h"
 #include "api/api_embarque.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "embarque_entradas.h"
 #include "embarque_leituras_utils.h"
 #include "embarque_model.h"

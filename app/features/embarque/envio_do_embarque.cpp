@@ -4,7 +4,7 @@
 #include "api/api_embarque.h"
 #include "api/api_embarque_escrita.h"
 #include "api/api_errors.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "embarque_model.h"
 #include "embarque_regras.h"
 #include "embarque_textos.h"

@@ -2,7 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_embarque.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "embarque_model.h"
 #include "embarque_textos.h"
 #include "estado_embarque.h"

@@ -2,9 +2,9 @@
 
 #include "api/api.h"
 #include "api/api_cadastro.h"
-#include "components/carregador_api.h"
-#include "components/estado_carga.h"
-#include "components/ui_port.h"
+#include "components/carga_e_envio/carregador_api.h"
+#include "components/carga_e_envio/estado_carga.h"
+#include "components/porta/ui_port.h"
 #include "utils/acao_tela.h"
 #include "utils/carregado.h"
 #include "utils/resultado_acao.h"

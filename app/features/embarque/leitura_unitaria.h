@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Interfaces/item_embarque.h"
-#include "components/variante_de_leitura.h"
+#include "components/leitura/variante_de_leitura.h"
 
 #include <QCoroTask>
 #include <QObject>

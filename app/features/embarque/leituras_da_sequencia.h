@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Interfaces/item_embarque.h"
-#include "components/tela_de_leitura.h"
-#include "components/variante_de_leitura.h"
+#include "components/leitura/tela_de_leitura.h"
+#include "components/leitura/variante_de_leitura.h"
 #include "utils/guarda_resposta.h"
 #include "utils/resultado_acao.h"
 

@@ -1,6 +1,6 @@
 #include "lidas_da_sequencia.h"
 
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "embarque_leituras_utils.h"
 #include "embarque_sequencia_base.h"
 #include "estado_embarque.h"

@@ -1,6 +1,6 @@
 #include "listas_par_sub_vao.h"
 
-#include "components/descricao_padrao.h"
+#include "components/controles/descricao_padrao.h"
 
 #include <QScopedValueRollback>
 

@@ -5,7 +5,7 @@
 // its pair, so a pair that moves up keeps its lists.
 
 #include "Interfaces/bloco.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "par_sub_vao.h"
 #include "utils/guarda_resposta.h"
 

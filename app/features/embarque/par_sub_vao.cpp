@@ -1,6 +1,6 @@
 #include "par_sub_vao.h"
 
-#include "components/estado_carga.h"
+#include "components/carga_e_envio/estado_carga.h"
 #include "utils/propriedade.h"
 
 #include <algorithm>

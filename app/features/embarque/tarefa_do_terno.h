@@ -2,7 +2,7 @@
 
 #include "Interfaces/tarefa_terno.h"
 #include "Interfaces/terno.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "utils/guarda_resposta.h"
 #include "utils/temporizador.h"
 

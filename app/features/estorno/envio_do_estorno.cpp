@@ -2,8 +2,8 @@
 
 #include "api/api.h"
 #include "api/api_recebimento_sub_bloco.h"
-#include "components/ui_port.h"
-#include "components/unit_input_controller.h"
+#include "components/leitura/unit_input_controller.h"
+#include "components/porta/ui_port.h"
 #include "estorno_sobra_sub_bloco_model.h"
 #include "localization/tr3.h"
 #include "servicos.h"

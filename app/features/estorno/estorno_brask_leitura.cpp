@@ -1,4 +1,4 @@
-#include "components/unit_input_controller.h"
+#include "components/leitura/unit_input_controller.h"
 #include "estorno_brask_model.h"
 #include "localization/tr3.h"
 

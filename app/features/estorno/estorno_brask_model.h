@@ -3,9 +3,9 @@
 #include "Interfaces/bloco.h"
 #include "Interfaces/estorno.h"
 #include "Interfaces/lote.h"
-#include "components/buffer_de_quadra.h"
-#include "components/dropdown_de.h"
-#include "components/tela_de_leitura.h"
+#include "components/controles/dropdown_de.h"
+#include "components/leitura/tela_de_leitura.h"
+#include "components/terminal/buffer_de_quadra.h"
 #include "utils/acao_ocupada.h"
 
 #include <QCoroTask>

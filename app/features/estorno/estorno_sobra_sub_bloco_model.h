@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Interfaces/bloco.h"
-#include "components/cadeia_sub_blocos.h"
-#include "components/variante_de_leitura.h"
+#include "components/leitura/variante_de_leitura.h"
+#include "components/terminal/cadeia_sub_blocos.h"
 #include "envio_do_estorno.h"
 #include "navio_do_estorno.h"
 #include "utils/guarda_resposta.h"

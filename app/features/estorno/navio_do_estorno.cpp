@@ -2,9 +2,9 @@
 
 #include "api/api.h"
 #include "api/api_embarque.h"
-#include "components/carregador_api.h"
-#include "components/entradas_embarque.h"
-#include "components/estados_de_tela.h"
+#include "components/carga_e_envio/carregador_api.h"
+#include "components/carga_e_envio/estados_de_tela.h"
+#include "components/terminal/entradas_embarque.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/acao_ocupada.h"

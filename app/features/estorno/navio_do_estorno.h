@@ -2,7 +2,7 @@
 
 #include "Interfaces/embarque_operacao.h"
 #include "Interfaces/item_embarque.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>

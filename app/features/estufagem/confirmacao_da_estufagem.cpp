@@ -3,7 +3,7 @@
 #include "Interfaces/efetuar_estufagem.h"
 #include "api/api.h"
 #include "api/api_estufagem.h"
-#include "components/estado_carga.h"
+#include "components/carga_e_envio/estado_carga.h"
 #include "estufagem_comum.h"
 #include "estufagem_model.h"
 #include "localization/tr3.h"

@@ -2,7 +2,7 @@
 
 // What the stuffing model's sources share: its log category, its red and its toasts.
 
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 
 #include <QColor>
 #include <QLoggingCategory>

@@ -2,7 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_estufagem.h"
-#include "components/fotos_em_memoria.h"
+#include "components/controles/fotos_em_memoria.h"
 #include "estufagem_comum.h"
 #include "estufagem_model.h"
 #include "fotos_do_booking_item.h"

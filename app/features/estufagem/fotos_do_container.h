@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/fonte_de_fotos.h"
+#include "components/controles/fonte_de_fotos.h"
 
 #include <QByteArray>
 #include <QCoroTask>

@@ -2,8 +2,8 @@
 
 #include "api/api.h"
 #include "api/api_estufagem.h"
-#include "components/estado_carga.h"
-#include "components/ui_port.h"
+#include "components/carga_e_envio/estado_carga.h"
+#include "components/porta/ui_port.h"
 #include "environment/flavor_config.h"
 #include "estufagem_comum.h"
 #include "estufagem_model.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Interfaces/container_por_nome_booking.h"
-#include "components/tela_de_leitura.h"
-#include "components/unit_input_controller.h"
+#include "components/leitura/tela_de_leitura.h"
+#include "components/leitura/unit_input_controller.h"
 #include "utils/guarda_resposta.h"
 #include "utils/resultado_acao.h"
 

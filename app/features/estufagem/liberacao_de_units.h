@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Interfaces/liberar_estufagem.h"
-#include "components/unit_input_controller.h"
-#include "components/variante_de_leitura.h"
+#include "components/leitura/unit_input_controller.h"
+#include "components/leitura/variante_de_leitura.h"
 #include "utils/acao_ocupada.h"
 
 #include <QCoroTask>

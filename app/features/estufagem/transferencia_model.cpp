@@ -5,7 +5,7 @@
 #include "api/api_estufagem.h"
 #include "api/api_recebimento.h"
 #include "class/sessao_usuario.h"
-#include "components/carregador_api.h"
+#include "components/carga_e_envio/carregador_api.h"
 #include "estufagem_comum.h"
 #include "localization/tr3.h"
 #include "servicos.h"

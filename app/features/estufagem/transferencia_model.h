@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Interfaces/lote.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "liberacao_de_units.h"
 
 #include <QHash>

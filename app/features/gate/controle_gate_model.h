@@ -6,7 +6,7 @@
 #include "Interfaces/nfxml.h"
 #include "Interfaces/unit.h"
 #include "Interfaces/viagem.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "gates_controle_gate.h"
 #include "utils/acao_ocupada.h"
 #include "utils/agora_local.h"

@@ -4,7 +4,7 @@
 #include "api/api_agendamento.h"
 #include "api/api_viagem.h"
 #include "class/sessao_usuario.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "gate_regras.h"
 #include "localization/tr3.h"
 #include "servicos.h"

@@ -2,7 +2,7 @@
 
 #include "Interfaces/unit.h"
 #include "Interfaces/viagem.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "gate_do_veiculo.h"
 
 #include <QCoroTask>

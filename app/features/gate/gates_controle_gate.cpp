@@ -2,8 +2,8 @@
 
 #include "api/api.h"
 #include "api/api_agendamento.h"
-#include "components/carregador_api.h"
-#include "components/gates_georreferenciados.h"
+#include "components/carga_e_envio/carregador_api.h"
+#include "components/terminal/gates_georreferenciados.h"
 #include "controle_gate_model.h"
 #include "utils/guarda_resposta.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Interfaces/entrada_saida_georreferenciamento.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 
 #include <QCoroTask>
 #include <QList>

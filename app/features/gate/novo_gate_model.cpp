@@ -2,9 +2,9 @@
 
 #include "api/api.h"
 #include "api/api_viagem.h"
-#include "components/carregador_api.h"
-#include "components/descricao_padrao.h"
-#include "components/modais_terrestres.h"
+#include "components/carga_e_envio/carregador_api.h"
+#include "components/controles/descricao_padrao.h"
+#include "components/terminal/modais_terrestres.h"
 #include "gate_regras.h"
 #include "servicos.h"
 #include "utils/propriedade.h"

@@ -2,9 +2,9 @@
 
 #include "api/api.h"
 #include "api/api_viagem.h"
-#include "components/conclusao_da_operacao.h"
-#include "components/operacoes_em_curso.h"
-#include "components/ui_port.h"
+#include "components/carga_e_envio/conclusao_da_operacao.h"
+#include "components/carga_e_envio/operacoes_em_curso.h"
+#include "components/porta/ui_port.h"
 #include "gate_regras.h"
 #include "localization/tr3.h"
 #include "utils/acao_tela.h"

@@ -1,8 +1,8 @@
 #include "interrupcao_embarque_model.h"
 
 #include "class/sessao_usuario.h"
-#include "components/carregador_api.h"
-#include "components/ui_port.h"
+#include "components/carga_e_envio/carregador_api.h"
+#include "components/porta/ui_port.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/guarda_resposta.h"

@@ -2,7 +2,7 @@
 
 #include "Interfaces/bloco.h"
 #include "Interfaces/inventario.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "utils/acao_ocupada.h"
 
 #include <QCoroTask>

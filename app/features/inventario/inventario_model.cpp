@@ -3,7 +3,7 @@
 #include "api/api.h"
 #include "api/api_inventario.h"
 #include "api/api_produto.h"
-#include "components/carregador_api.h"
+#include "components/carga_e_envio/carregador_api.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 

@@ -1,7 +1,7 @@
 #include "leitura_offline_model.h"
 
-#include "components/tela_de_leitura.h"
-#include "components/ui_port.h"
+#include "components/leitura/tela_de_leitura.h"
+#include "components/porta/ui_port.h"
 #include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "plataforma/seletor_de_arquivos.h"

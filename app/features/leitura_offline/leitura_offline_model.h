@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/unit_input_controller.h"
-#include "components/variante_de_leitura.h"
+#include "components/leitura/unit_input_controller.h"
+#include "components/leitura/variante_de_leitura.h"
 #include "xlsx_pasta.h"
 
 #include <QCoroTask>

@@ -48,7 +48,7 @@ public:
     static inline const QString paginaMenu = QStringLiteral("qrc:/Dromik/Menu/Menu.qml");
     static inline const QString paginaLeituraOffline = QStringLiteral("qrc:/Dromik/LeituraOffline/LeituraOffline.qml");
     static inline const QString dialogoTrocarSenha
-        = QStringLiteral("qrc:/Dromik/components/TrocarSenhaObrigatoriaDialog.qml");
+        = QStringLiteral("qrc:/Dromik/Login/TrocarSenhaObrigatoriaDialog.qml");
 
     // The process's services and the switches of its environment file.
     explicit LoginModel(QObject *parent = nullptr);

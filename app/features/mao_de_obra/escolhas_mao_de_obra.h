@@ -4,7 +4,7 @@
 // date interval before it is searched.
 
 #include "Interfaces/ua_mao_de_obra.h"
-#include "components/entrada_dropdown.h"
+#include "components/controles/entrada_dropdown.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_relatorios.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "escolhas_mao_de_obra.h"
 #include "localization/tr3.h"
 #include "mao_de_obra_model.h"

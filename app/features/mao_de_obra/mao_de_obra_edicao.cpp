@@ -3,7 +3,7 @@
 #include "api/api.h"
 #include "api/api_relatorios.h"
 #include "api/leitura_resposta.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "localization/tr3.h"
 #include "mao_de_obra_em_uso.h"
 #include "mao_de_obra_model.h"

@@ -2,7 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_relatorios.h"
-#include "components/estado_carga.h"
+#include "components/carga_e_envio/estado_carga.h"
 #include "utils/acao_tela.h"
 #include "utils/carregado.h"
 #include "utils/resultado_acao.h"

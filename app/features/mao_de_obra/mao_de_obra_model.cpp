@@ -1,7 +1,7 @@
 #include "mao_de_obra_model.h"
 
-#include "components/estados_de_tela.h"
-#include "components/ui_port.h"
+#include "components/carga_e_envio/estados_de_tela.h"
+#include "components/porta/ui_port.h"
 #include "localization/tr3.h"
 #include "utils/acao_ocupada.h"
 

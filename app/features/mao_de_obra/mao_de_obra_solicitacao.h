@@ -3,7 +3,7 @@
 #include "Interfaces/equipe_model.h"
 #include "Interfaces/mao_de_obra.h"
 #include "Interfaces/ua_mao_de_obra.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>

@@ -2,9 +2,9 @@
 
 #include "api/api.h"
 #include "api/api_relatorios.h"
-#include "components/carregador_api.h"
-#include "components/estado_carga.h"
-#include "components/ui_port.h"
+#include "components/carga_e_envio/carregador_api.h"
+#include "components/carga_e_envio/estado_carga.h"
+#include "components/porta/ui_port.h"
 #include "escolhas_mao_de_obra.h"
 #include "localization/tr3.h"
 #include "mao_de_obra_model.h"

@@ -2,8 +2,8 @@
 
 #include "Interfaces/relatorio_mao_de_obra.h"
 #include "Interfaces/ua_mao_de_obra.h"
-#include "components/dropdown_de.h"
-#include "components/estado_carga.h"
+#include "components/carga_e_envio/estado_carga.h"
+#include "components/controles/dropdown_de.h"
 #include "linha_relatorio_mao_de_obra.h"
 #include "servicos.h"
 #include "utils/carregado.h"

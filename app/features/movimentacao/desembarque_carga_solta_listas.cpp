@@ -2,7 +2,7 @@
 #include "api/api_cadastro.h"
 #include "api/api_embarque.h"
 #include "api/api_importacao.h"
-#include "components/carregador_api.h"
+#include "components/carga_e_envio/carregador_api.h"
 #include "desembarque_carga_solta_model.h"
 #include "utils/acao_tela.h"
 

@@ -4,7 +4,7 @@
 #include "Interfaces/nfxml.h"
 #include "Interfaces/placas_semirreboque_embarque.h"
 #include "Interfaces/viagem_operacao_simplificada.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "destino_da_descarga.h"
 #include "saldo_da_remessa.h"
 #include "utils/acao_ocupada.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Interfaces/bloco.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>

@@ -5,7 +5,7 @@
 #include "api/api_cadastro.h"
 #include "api/api_produto.h"
 #include "api/api_recebimento.h"
-#include "components/carregador_api.h"
+#include "components/carga_e_envio/carregador_api.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/carregado.h"

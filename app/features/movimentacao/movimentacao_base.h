@@ -3,9 +3,9 @@
 #include "Interfaces/bloco.h"
 #include "Interfaces/lote.h"
 #include "Interfaces/produto.h"
-#include "components/dropdown_de.h"
-#include "components/tela_de_leitura.h"
-#include "components/unit_input_controller.h"
+#include "components/controles/dropdown_de.h"
+#include "components/leitura/tela_de_leitura.h"
+#include "components/leitura/unit_input_controller.h"
 
 #include <QCoroTask>
 #include <QObject>

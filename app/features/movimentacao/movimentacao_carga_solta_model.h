@@ -3,7 +3,7 @@
 #include "Interfaces/bloco.h"
 #include "Interfaces/movimentacao.h"
 #include "Interfaces/sub_vao_model.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 

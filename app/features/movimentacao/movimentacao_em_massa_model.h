@@ -2,9 +2,9 @@
 
 #include "Interfaces/lote.h"
 #include "Interfaces/produto.h"
-#include "components/dropdown_de.h"
-#include "components/unit_input_controller.h"
-#include "components/variante_de_leitura.h"
+#include "components/controles/dropdown_de.h"
+#include "components/leitura/unit_input_controller.h"
+#include "components/leitura/variante_de_leitura.h"
 #include "utils/acao_ocupada.h"
 
 #include <QCoroTask>

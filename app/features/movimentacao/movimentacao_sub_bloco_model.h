@@ -4,10 +4,10 @@
 #include "Interfaces/movimentacao.h"
 #include "Interfaces/nfxml.h"
 #include "Interfaces/sub_bloco_destino.h"
-#include "components/cadeia_sub_blocos.h"
-#include "components/dropdown_de.h"
-#include "components/tela_de_leitura.h"
-#include "components/unit_input_controller.h"
+#include "components/controles/dropdown_de.h"
+#include "components/leitura/tela_de_leitura.h"
+#include "components/leitura/unit_input_controller.h"
+#include "components/terminal/cadeia_sub_blocos.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>

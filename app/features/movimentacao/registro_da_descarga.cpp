@@ -2,7 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_importacao.h"
-#include "components/conclusao_da_operacao.h"
+#include "components/carga_e_envio/conclusao_da_operacao.h"
 #include "localization/tr3.h"
 
 using namespace Qt::StringLiterals;

@@ -2,8 +2,8 @@
 
 #include "Interfaces/bloco.h"
 #include "Interfaces/nfmanual.h"
-#include "components/cadeia_sub_blocos.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
+#include "components/terminal/cadeia_sub_blocos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 

@@ -2,9 +2,9 @@
 
 #include "api/api.h"
 #include "api/api_recebimento.h"
-#include "components/estado_carga.h"
-#include "components/operacoes_em_curso.h"
-#include "components/ui_port.h"
+#include "components/carga_e_envio/estado_carga.h"
+#include "components/carga_e_envio/operacoes_em_curso.h"
+#include "components/porta/ui_port.h"
 #include "localization/app_localizations.h"
 #include "utils/carregado.h"
 

@@ -2,7 +2,7 @@
 
 #include "Interfaces/produtividade.h"
 #include "Interfaces/viagem.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "produtividade_registro.h"
 #include "utils/guarda_resposta.h"
 #include "utils/iso_date_time.h"

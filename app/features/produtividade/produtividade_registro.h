@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Interfaces/equipamento.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "utils/acao_ocupada.h"
 #include "utils/iso_date_time.h"
 

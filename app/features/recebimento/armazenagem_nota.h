@@ -3,8 +3,8 @@
 #include "Interfaces/nfxml.h"
 #include "Interfaces/recebimento_sub_bloco.h"
 #include "Interfaces/viagem.h"
-#include "components/cadeia_sub_blocos.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
+#include "components/terminal/cadeia_sub_blocos.h"
 #include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 

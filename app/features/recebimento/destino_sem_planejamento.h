@@ -2,8 +2,8 @@
 
 #include "Interfaces/bloco.h"
 #include "Interfaces/sugestao_sub_vao.h"
-#include "components/dropdown_de.h"
-#include "components/estado_carga.h"
+#include "components/carga_e_envio/estado_carga.h"
+#include "components/controles/dropdown_de.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>

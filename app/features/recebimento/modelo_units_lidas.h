@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Interfaces/lote.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "units_nf_model.h"
 #include "utils/guarda_resposta.h"
 #include "utils/resultado_acao.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Interfaces/dromik_recebimento.h"
-#include "components/tela_de_leitura.h"
-#include "components/unit_input_controller.h"
+#include "components/leitura/tela_de_leitura.h"
+#include "components/leitura/unit_input_controller.h"
 #include "recebimento_veiculo_base.h"
 
 #include <QCoroTask>

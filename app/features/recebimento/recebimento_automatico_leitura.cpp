@@ -4,7 +4,7 @@
 #include "api/api_recebimento.h"
 #include "api/api_recebimento_automatico.h"
 #include "class/sessao_usuario.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "localization/tr3.h"
 #include "recebimento_automatico_model.h"
 #include "servicos.h"

@@ -2,10 +2,10 @@
 
 #include "Interfaces/bloco.h"
 #include "Interfaces/coletar_unit_buffer.h"
-#include "components/buffer_de_quadra.h"
-#include "components/dropdown_de.h"
-#include "components/tela_de_leitura.h"
-#include "components/unit_input_controller.h"
+#include "components/controles/dropdown_de.h"
+#include "components/leitura/tela_de_leitura.h"
+#include "components/leitura/unit_input_controller.h"
+#include "components/terminal/buffer_de_quadra.h"
 #include "utils/guarda_resposta.h"
 
 #include <QCoroTask>

@@ -1,6 +1,6 @@
 #include "recebimento_carga_solta_model.h"
 
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 

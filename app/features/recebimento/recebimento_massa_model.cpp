@@ -4,7 +4,7 @@
 #include "api/api.h"
 #include "api/api_cadastro.h"
 #include "api/api_recebimento.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/entrega_ao_dono.h"

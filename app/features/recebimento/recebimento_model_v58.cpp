@@ -1,8 +1,8 @@
 #include "recebimento_model_v58.h"
 
 #include "api/api.h"
-#include "components/estado_carga.h"
-#include "components/ui_port.h"
+#include "components/carga_e_envio/estado_carga.h"
+#include "components/porta/ui_port.h"
 #include "localization/tr3.h"
 #include "notas_da_unit.h"
 #include "servicos.h"

@@ -1,8 +1,8 @@
 #include "recebimento_planejado_model.h"
 
 #include "api/api.h"
-#include "components/carregador_api.h"
-#include "components/ui_port.h"
+#include "components/carga_e_envio/carregador_api.h"
+#include "components/porta/ui_port.h"
 #include "localization/tr3.h"
 #include "recebimento_planejado_regras.h"
 #include "servicos.h"

@@ -2,7 +2,7 @@
 
 #include "Interfaces/nfmanual.h"
 #include "api/api_planejamento_controle.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "destino_sem_planejamento.h"
 #include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"

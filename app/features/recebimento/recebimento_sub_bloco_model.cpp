@@ -1,7 +1,7 @@
 #include "recebimento_sub_bloco_model.h"
 
 #include "api/api.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "armazenagem_nota.h"
-#include "components/tela_de_leitura.h"
-#include "components/unit_input_controller.h"
+#include "components/leitura/tela_de_leitura.h"
+#include "components/leitura/unit_input_controller.h"
 
 #include <QCoroTask>
 #include <QString>

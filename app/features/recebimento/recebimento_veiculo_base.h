@@ -5,7 +5,7 @@
 #include "Interfaces/modal_model.h"
 #include "Interfaces/nfxml.h"
 #include "Interfaces/unit.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "descarga_do_veiculo.h"
 #include "modelo_units_lidas.h"
 #include "units_nf_model.h"

@@ -1,7 +1,7 @@
 #include "data_tally.h"
 
 #include "api/api_tally.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "localization/app_localizations.h"
 #include "localization/tr3.h"
 #include "utils/iso_date_time.h"

@@ -2,7 +2,7 @@
 
 #include "api/api.h"
 #include "api/api_tally.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "data_tally.h"
 #include "localization/tr3.h"
 #include "paralisacao_tally.h"

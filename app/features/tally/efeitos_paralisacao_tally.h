@@ -6,7 +6,7 @@
 #include "Interfaces/paralisacao.h"
 #include "Interfaces/viagem_tally.h"
 #include "api/http_client.h"
-#include "components/conclusao_da_operacao.h"
+#include "components/carga_e_envio/conclusao_da_operacao.h"
 #include "utils/guarda_resposta.h"
 #include "utils/iso_date_time.h"
 

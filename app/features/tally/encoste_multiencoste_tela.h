@@ -2,7 +2,7 @@
 
 #include "Interfaces/encoste_multiencoste.h"
 #include "Interfaces/record/json_fwd.h"
-#include "components/lista_multipla.h"
+#include "components/controles/lista_multipla.h"
 #include "escolha_tally.h"
 #include "utils/acao_ocupada.h"
 #include "utils/iso_date_time.h"

@@ -2,7 +2,7 @@
 
 #include "Interfaces/modal_model.h"
 #include "Interfaces/viagem_tally.h"
-#include "components/item_dropdown.h"
+#include "components/controles/item_dropdown.h"
 #include "utils/carregado.h"
 #include "utils/guarda_resposta.h"
 

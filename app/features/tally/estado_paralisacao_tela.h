@@ -2,7 +2,7 @@
 
 #include "Interfaces/modal_model.h"
 #include "api/http_client.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "listas_paralisacao_tela.h"
 #include "paralisacao_model.h"
 #include "utils/agora_local.h"

@@ -1,7 +1,7 @@
 // The stoppage screen's two time fields and its start and finish presses.
 #include "api/api.h"
 #include "api/api_tally.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "data_tally.h"
 #include "estado_paralisacao_tela.h"
 #include "localization/app_localizations.h"

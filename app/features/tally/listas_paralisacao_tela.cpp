@@ -4,9 +4,9 @@
 #include "api/api_pessoas.h"
 #include "api/api_tally.h"
 #include "api/api_viagem.h"
-#include "components/carregador_api.h"
-#include "components/modais_terrestres.h"
-#include "components/veiculo_recebido.h"
+#include "components/carga_e_envio/carregador_api.h"
+#include "components/terminal/modais_terrestres.h"
+#include "components/terminal/veiculo_recebido.h"
 #include "utils/entrega_ao_dono.h"
 
 #include <QLoggingCategory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Interfaces/modal_model.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "paralisacao_model.h"
 
 #include <QCoroTask>

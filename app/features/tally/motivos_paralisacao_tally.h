@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Interfaces/motivo_paralisacao.h"
-#include "components/item_dropdown.h"
-#include "components/lista_simples.h"
+#include "components/controles/item_dropdown.h"
+#include "components/controles/lista_simples.h"
 
 #include <QCoroTask>
 #include <QList>

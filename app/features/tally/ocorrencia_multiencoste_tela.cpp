@@ -5,7 +5,7 @@
 #include "api/api_pessoas.h"
 #include "api/api_tally_multiencoste.h"
 #include "class/sessao_usuario.h"
-#include "components/carregador_api.h"
+#include "components/carga_e_envio/carregador_api.h"
 #include "localization/tr3.h"
 #include "servicos.h"
 #include "utils/carregado.h"

@@ -1,7 +1,7 @@
 #include "paralisacao_model.h"
 
-#include "components/date_time_picker_model.h"
-#include "components/ui_port.h"
+#include "components/controles/date_time_picker_model.h"
+#include "components/porta/ui_port.h"
 #include "data_tally.h"
 #include "localization/tr3.h"
 #include "utils/acao_ocupada.h"

@@ -6,7 +6,7 @@
 #include "Interfaces/paralisacao.h"
 #include "Interfaces/responsavel.h"
 #include "Interfaces/viagem.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 #include "utils/acao_ocupada.h"
 #include "utils/guarda_resposta.h"
 

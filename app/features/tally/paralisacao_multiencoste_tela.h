@@ -2,8 +2,8 @@
 
 #include "Interfaces/motivo_paralisacao.h"
 #include "Interfaces/paralisacao_multiencoste.h"
-#include "components/dropdown_de.h"
-#include "components/item_dropdown.h"
+#include "components/controles/dropdown_de.h"
+#include "components/controles/item_dropdown.h"
 #include "formulario_multiencoste.h"
 #include "utils/guarda_resposta.h"
 #include "utils/iso_date_time.h"

@@ -3,7 +3,7 @@
 #include "api/api.h"
 #include "api/api_tally.h"
 #include "class/sessao_usuario.h"
-#include "components/ui_port.h"
+#include "components/porta/ui_port.h"
 #include "data_tally.h"
 #include "localization/app_localizations.h"
 #include "localization/tr3.h"

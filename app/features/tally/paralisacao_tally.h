@@ -4,7 +4,7 @@
 #include "Interfaces/motivo_paralisacao.h"
 #include "Interfaces/nfxml_tally_viagem.h"
 #include "Interfaces/paralisacao.h"
-#include "components/lista_simples.h"
+#include "components/controles/lista_simples.h"
 #include "efeitos_paralisacao_tally.h"
 #include "escolha_tally.h"
 #include "motivos_paralisacao_tally.h"

@@ -2,7 +2,7 @@
 
 #include "Interfaces/nfxml_tally_viagem.h"
 #include "Interfaces/posicionamento.h"
-#include "components/conclusao_da_operacao.h"
+#include "components/carga_e_envio/conclusao_da_operacao.h"
 #include "escolha_tally.h"
 #include "utils/acao_ocupada.h"
 

@@ -2,7 +2,7 @@
 
 #include "Interfaces/equipe_model.h"
 #include "Interfaces/posicionamento_multiencoste.h"
-#include "components/carregador_api.h"
+#include "components/carga_e_envio/carregador_api.h"
 
 #include <numeric>
 

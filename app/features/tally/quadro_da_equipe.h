@@ -1,8 +1,8 @@
 #pragma once
 
-#include "components/dropdown_de.h"
-#include "components/item_dropdown.h"
-#include "components/lista_simples_de.h"
+#include "components/controles/dropdown_de.h"
+#include "components/controles/item_dropdown.h"
+#include "components/controles/lista_simples_de.h"
 
 #include <QList>
 

@@ -3,7 +3,7 @@
 #include "Interfaces/menu_tally.h"
 #include "Interfaces/modal_model.h"
 #include "Interfaces/viagem_tally.h"
-#include "components/dropdown_de.h"
+#include "components/controles/dropdown_de.h"
 
 #include <QObject>
 #include <QPointer>

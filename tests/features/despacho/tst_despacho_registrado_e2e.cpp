@@ -1,7 +1,7 @@
 // The registered-dispatch page on the program's own window, pushed over the menu as the dispatch screen does:
 // the dispatch in each language, the buttons with and without the shift list's right, "Novo despacho"
 // answering true and the back arrow answering nothing, and the shift list opened and closed over it.
-#include "components/qml_ui_port.h"
+#include "components/porta/qml_ui_port.h"
 #include "despacho_registrado_model.h"
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"

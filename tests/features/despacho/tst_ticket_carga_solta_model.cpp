@@ -1,7 +1,7 @@
 // The weighing ticket screen's model against the fake back end: the schedules' subtitles per language, the
 // server's paging and search, the ticket of the schedule chosen last, and the print (a notice without a
 // ticket, else one job named after the title and the ticket's id).
-#include "components/itens_dropdown.h"
+#include "components/controles/itens_dropdown.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 #include "ticket_carga_solta_model.h"

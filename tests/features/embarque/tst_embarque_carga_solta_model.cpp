@@ -1,7 +1,7 @@
 // Break-bulk loading against the fake back end with the recording UI port: which gates may be chosen and
 // in what order, the ports and cargo lines of a voyage, the quantity capped while it is typed, the checks
 // of CONFIRMAR, the balances after a loading, the gate-in and the truck's gate state.
-#include "components/gates_georreferenciados.h"
+#include "components/terminal/gates_georreferenciados.h"
 #include "embarque_carga_solta_model.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"

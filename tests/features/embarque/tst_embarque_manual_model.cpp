@@ -1,6 +1,6 @@
 // Manual sequence loading: reads, the confirmation with an ITV (only new codes sent), the readings dialog's
 // removal and confirmation, and what a hold, tier, sequence or screen change clears.
-#include "components/itens_dropdown.h"
+#include "components/controles/itens_dropdown.h"
 #include "embarque_de_teste.h"
 #include "embarque_manual_model.h"
 #include "support/programa_de_testes.h"

@@ -1,7 +1,7 @@
 // Sub-bay loading: the count of a sequence's codes, the order of a read's checks, the plate and export
 // declaration questions, the request, the item confirmation, the mode the occupancy chooses, what a
 // loading's reply shows and a screen closed mid-loading.
-#include "components/estado_carga.h"
+#include "components/carga_e_envio/estado_carga.h"
 #include "embarque_de_teste.h"
 #include "embarque_sub_bloco_model.h"
 #include "support/captura_de_log.h"

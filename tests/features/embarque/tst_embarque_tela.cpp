@@ -1,6 +1,6 @@
 // What the sequence loading screen shows from its model: the form's fields by the user's rights, the
 // sequence list's colours, and the readings dialog's buttons, rows and marks.
-#include "components/itens_dropdown.h"
+#include "components/controles/itens_dropdown.h"
 #include "embarque_de_teste.h"
 #include "support/programa_de_testes.h"
 

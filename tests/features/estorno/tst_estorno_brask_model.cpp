@@ -2,7 +2,7 @@
 // section, tiers and side give, the carousel's mirror on a side change, reads into the cell under the
 // cursor and where the cursor goes, the finalize check and button, finalizing, resetting and clearing a side,
 // a read with no cell, a block choice from the plain form, and the plain form's reversal.
-#include "components/unit_input_controller.h"
+#include "components/leitura/unit_input_controller.h"
 #include "estorno_brask_model.h"
 #include "support/modelo_de_teste.h"
 #include "support/posicoes_buffer.h"

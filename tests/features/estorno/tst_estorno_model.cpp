@@ -2,7 +2,7 @@
 // checked, the field's text as it stands, the record's key order), the server's answer shown, a second press
 // while the first runs, Enter in the unit field, the lot a block choice empties, and a screen closed while its
 // reversal is out.
-#include "components/unit_input_controller.h"
+#include "components/leitura/unit_input_controller.h"
 #include "estorno_model.h"
 #include "support/captura_de_log.h"
 #include "support/modelo_de_teste.h"

@@ -2,8 +2,8 @@
 // cards by right, when each form may be sent, the record each mode sends and what its reply leaves, a code
 // read twice, the reversal form reopened, the leftover refresh, a bay change, a confirm without a sub-bay,
 // the quantity list, two quick vessel picks and the two ways a read code is taken out.
-#include "components/dropdown_busca.h"
-#include "components/unit_input_controller.h"
+#include "components/controles/dropdown_busca.h"
+#include "components/leitura/unit_input_controller.h"
 #include "estorno_sobra_sub_bloco_model.h"
 #include "support/cadeia_de_teste.h"
 #include "support/modelo_de_teste.h"

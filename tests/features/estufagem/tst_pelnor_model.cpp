@@ -1,7 +1,7 @@
 // The partner withdrawal's model against the fake back end with the recording UI port: the list of codes it
 // shares with the transfer (capitals, repeats, removal through its question), the request it sends (golden
 // body, login name, empty list), the server's answer in its dialogs, and one send at a time.
-#include "components/unit_input_controller.h"
+#include "components/leitura/unit_input_controller.h"
 #include "pelnor_model.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"

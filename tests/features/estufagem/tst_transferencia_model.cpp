@@ -2,8 +2,8 @@
 // stuffing block's lots, free positions that may be negative), each code looked up against the lot (unknown
 // unit, generic lot, another product, a repeat without a lookup), the request with the lot and the display
 // name, the lot kept after "OK", and a list read under one lot refused at confirmation under another.
-#include "components/dropdown_busca.h"
-#include "components/itens_dropdown.h"
+#include "components/controles/dropdown_busca.h"
+#include "components/controles/itens_dropdown.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
 #include "transferencia_model.h"

@@ -1,7 +1,7 @@
 // The gate model against the fake back end with the recording UI port and a fixed clock: the pickers' lists,
 // the operation times, what a vehicle's load asks and shows, the two ways in and out with their bodies, the
 // answers, the taps that do nothing and what a vehicle change and a failed passage lookup leave behind.
-#include "components/descricao_padrao.h"
+#include "components/controles/descricao_padrao.h"
 #include "gate_model.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"

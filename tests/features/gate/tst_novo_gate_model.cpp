@@ -1,7 +1,7 @@
 // The road and rail gate model against the fake back end with the recording UI port and a fixed clock: the
 // modal and trip lists, the readiness of both buttons by modal, the way each tap takes, what a modal, trip and
 // vehicle pick leave behind, a failed passage lookup, and the pickers while a gate write waits.
-#include "components/descricao_padrao.h"
+#include "components/controles/descricao_padrao.h"
 #include "novo_gate_model.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"

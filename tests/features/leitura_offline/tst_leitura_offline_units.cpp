@@ -1,6 +1,6 @@
 // The offline reading's unit list: the field in capitals with the focus kept, duplicates refused with the
 // alert, and removal asked for a tapped code.
-#include "components/unit_input_controller.h"
+#include "components/leitura/unit_input_controller.h"
 #include "leitura_offline_model.h"
 #include "servicos.h"
 #include "support/api_de_teste.h"

@@ -1,7 +1,7 @@
 // The start date dialog of a worker request at the clerk's 480x800: day, month and year each show their number
 // clear of the minus and plus buttons, a tap on a number does not change it, and OK answers the date the
 // fields show, the one being typed in included.
-#include "components/qml_ui_port.h"
+#include "components/porta/qml_ui_port.h"
 #include "support/programa_de_testes.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"

@@ -2,7 +2,7 @@
 // lookup after its pause and its late answers, the UA and team lists, the request's checks and its call, the
 // modes, the pickers, and the reset at a change of session.
 #include "class/sessao_usuario.h"
-#include "components/estados_de_tela.h"
+#include "components/carga_e_envio/estados_de_tela.h"
 #include "mao_de_obra_model.h"
 #include "support/escolha_de_teste.h"
 #include "support/modelo_de_teste.h"

@@ -2,7 +2,7 @@
 // the list (one product), how the per-unit reply is split and shown (with the pause between the two toasts
 // on an injected clock), what the list, the lot and the product become, and the codes read while a movement
 // runs.
-#include "components/unit_input_controller.h"
+#include "components/leitura/unit_input_controller.h"
 #include "movimentacao_em_massa_model.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"

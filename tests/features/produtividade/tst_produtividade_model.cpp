@@ -1,8 +1,8 @@
 // The productivity panel's model against the fake back end with the recording UI port, a fixed clock and a
 // timer fired by hand: the trips and cranes offered, the figures and the texts they make, the balance and the
 // rule that lets a move be registered, the minute refresh and its late answers, and the move itself.
-#include "components/dropdown_busca.h"
-#include "components/itens_dropdown.h"
+#include "components/controles/dropdown_busca.h"
+#include "components/controles/itens_dropdown.h"
 #include "produtividade_model.h"
 #include "support/escolha_de_teste.h"
 #include "support/modelo_de_teste.h"

@@ -2,7 +2,7 @@
 // cursor's advance, the side counts and the buffer's state, blocked units and their forced resend,
 // clearing a side, and reads whose grid changed or that have no cell.
 #include "Interfaces/record/record.h"
-#include "components/grade_buffer.h"
+#include "components/terminal/grade_buffer.h"
 #include "recebimento_automatico_model.h"
 #include "support/modelo_de_teste.h"
 #include "support/posicoes_buffer.h"

@@ -1,8 +1,8 @@
 // The multi-berth occurrences against the fake back end with the recording UI port: the types as the list
 // offers and filters them, the body sent, the checks in their order, the trip before its positioning, and a
 // screen closed at any of the registration's three waits.
-#include "components/dropdown_busca.h"
-#include "components/itens_dropdown.h"
+#include "components/controles/dropdown_busca.h"
+#include "components/controles/itens_dropdown.h"
 #include "ocorrencia_multiencoste_tela.h"
 #include "support/captura_de_log.h"
 #include "support/modelo_de_teste.h"

@@ -1,7 +1,7 @@
 // The state of the stoppage screen of road and other trips, against the fake back end with the recording UI port
 // and a fixed clock: the resets of its chain of choices, the take-over of an open stoppage, the placeholders'
 // language and the date and time dialogs.
-#include "components/date_time_picker_model.h"
+#include "components/controles/date_time_picker_model.h"
 #include "paralisacao_de_teste.h"
 #include "support/programa_de_testes.h"
 

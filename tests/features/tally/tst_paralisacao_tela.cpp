@@ -1,6 +1,6 @@
 // The stoppage screen of road and other trips against the fake back end with the recording UI port and a fixed
 // clock: what its lists offer, and what its start and finish presses send and show.
-#include "components/veiculo_recebido.h"
+#include "components/terminal/veiculo_recebido.h"
 #include "paralisacao_de_teste.h"
 #include "support/programa_de_testes.h"
 

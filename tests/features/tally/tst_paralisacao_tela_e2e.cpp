@@ -1,7 +1,7 @@
 // The stoppage screen of road and other trips through the program's own view against the sandbox: a clerk
 // picks the road mode, a trip and one of its vehicles, a stoppage type and its responsible, starts the stoppage
 // and finishes it; the sandbox then holds it closed at the time sent.
-#include "components/date_time_picker_model.h"
+#include "components/controles/date_time_picker_model.h"
 #include "estado_paralisacao_tela.h"
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"

@@ -1,8 +1,8 @@
 // The single-berth tally's hub and positioning against the fake back end with the recording UI port and a
 // fixed clock: which tiles open, the trips listed, the minute shown and sent, and what a first positioning
 // writes besides the positioning (the operation's start, the first berthing) and when it must not.
-#include "components/dropdown_busca.h"
-#include "components/itens_dropdown.h"
+#include "components/controles/dropdown_busca.h"
+#include "components/controles/itens_dropdown.h"
 #include "data_tally.h"
 #include "posicionamento_tela.h"
 #include "support/modelo_de_teste.h"

@@ -2,8 +2,8 @@
 // hub's differences from the single-berth one, the positioning's checks in their order, the bodies of the
 // creation and the update, what a loaded positioning fills, and the form's life around a write.
 #include "Interfaces/equipe_model.h"
-#include "components/dropdown_busca.h"
-#include "components/itens_dropdown.h"
+#include "components/controles/dropdown_busca.h"
+#include "components/controles/itens_dropdown.h"
 #include "posicionamento_multiencoste_tela.h"
 #include "support/modelo_de_teste.h"
 #include "support/programa_de_testes.h"
