@@ -3,14 +3,17 @@
 // completes only on OK, captions as written, the filled button's icon, app bars clear of the flavor
 // ribbon, the password eye, the digits-only field, the fields' label strips, and the stored theme.
 #include "components/qml_ui_port.h"
+#include "components/retencao_do_envio.h"
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "startup.h"
 #include "support/api_de_teste.h"
+#include "support/portao.h"
 #include "support/programa_de_testes.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
 #include "theme/app_theme.h"
+#include "utils/acao_ocupada.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -1085,31 +1088,57 @@ private Q_SLOTS:
         QCOMPARE(dono->property("valor").toString(), final);
     }
 
-    // A field that is off is read-only to assistive technology, as it shows greyed on screen; on again, it is
+    // A field that is off, or held while its screen's send is out, is read as off and read-only to assistive
+    // technology, as it shows greyed on screen and takes nothing typed; on again, or the send over, it is
     // editable again.
     void aFieldThatIsOffIsNotEditable_data()
     {
         QTest::addColumn<QByteArray>("extra");
-        QTest::newRow("line") << QByteArray();
-        QTest::newRow("multiline") << QByteArray("multiline: true;");
+        QTest::addColumn<bool>("retido"); // held by a send, rather than off
+        QTest::newRow("line") << QByteArray() << false;
+        QTest::newRow("multiline") << QByteArray("multiline: true;") << false;
+        QTest::newRow("line held") << QByteArray() << true;
+        QTest::newRow("multiline held") << QByteArray("multiline: true;") << true;
     }
 
     void aFieldThatIsOffIsNotEditable()
     {
         QFETCH(QByteArray, extra);
-        std::unique_ptr<QQuickItem> input(load("Input { label: \"Unit\"; width: 300; enabled: false; " + extra + " }"));
+        QFETCH(bool, retido);
+        std::unique_ptr<QQuickItem> input(load("Input { label: \"Unit\"; width: 300; " + extra + " }"));
         QVERIFY(input);
+        AcaoOcupada envio;
+        Portao fimDoEnvio;
+        if (retido) {
+            auto *retencao = qobject_cast<RetencaoDoEnvio *>(qmlAttachedPropertiesObject<RetencaoDoEnvio>(input.get()));
+            QVERIFY(retencao);
+            retencao->setAcao(&envio);
+            const AcaoOcupada::Tarefa ateOPortao = [&fimDoEnvio]() -> QCoro::Task<> {
+                co_await qCoro(&fimDoEnvio, &Portao::aberto);
+            };
+            QVERIFY(envio.executar(u"send"_s, ateOPortao));
+            QVERIFY(input->property("retido").toBool());
+        } else {
+            input->setEnabled(false);
+        }
         auto *editor = input->property("editor").value<QQuickItem *>();
         QVERIFY(editor);
         QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(editor);
         QVERIFY(acessivel);
         QCOMPARE(acessivel->role(), QAccessible::EditableText);
+        QCOMPARE(acessivel->text(QAccessible::Name), u"Unit"_s);
         QVERIFY(!acessivel->state().editable);
         QVERIFY(acessivel->state().readOnly);
+        QVERIFY(acessivel->state().disabled);
 
-        input->setEnabled(true);
+        if (retido)
+            QVERIFY(passarPeloPortao(fimDoEnvio));
+        else
+            input->setEnabled(true);
+        QVERIFY(!input->property("retido").toBool());
         QVERIFY(acessivel->state().editable);
         QVERIFY(!acessivel->state().readOnly);
+        QVERIFY(!acessivel->state().disabled);
     }
 
     void numberFieldDropsPastedLetters()
