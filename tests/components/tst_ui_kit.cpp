@@ -284,6 +284,10 @@ private Q_SLOTS:
         QFETCH(QList<int>, teclas);
         QFETCH(int, resposta);
         QFETCH(bool, sim);
+        // The clerk's narrow window.
+        const QSize tamanho = m_window->size();
+        const auto deVolta = qScopeGuard([this, tamanho] { m_window->resize(tamanho); });
+        m_window->resize(480, 800);
         m_window->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         std::unique_ptr<QQuickItem> tela(load("Item {\n"
@@ -311,6 +315,10 @@ private Q_SLOTS:
                 QTest::keyClick(m_window, Qt::Key(tecla));
         }
         QVERIFY(button(m_window, sim ? u"Sim"_s : u"Não"_s)->hasActiveFocus());
+        // The button the keyboard is on is outlined, the other not: the flat button draws no focus of its own.
+        QVERIFY(acharPorNome(button(m_window, sim ? u"Sim"_s : u"Não"_s), u"marcaDeFoco"_s));
+        QVERIFY(!acharPorNome(button(m_window, sim ? u"Não"_s : u"Sim"_s), u"marcaDeFoco"_s));
+        fotografar(m_window, u"pergunta-foco-"_s + (sim ? u"sim"_s : u"nao"_s));
         QVERIFY(!answer);
         QTest::keyClick(m_window, Qt::Key(resposta));
         QTRY_COMPARE(answer, std::optional<bool>(sim));
