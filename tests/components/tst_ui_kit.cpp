@@ -1121,9 +1121,8 @@ private Q_SLOTS:
             auto *retencao = qobject_cast<RetencaoDoEnvio *>(qmlAttachedPropertiesObject<RetencaoDoEnvio>(input.get()));
             QVERIFY(retencao);
             retencao->setAcao(&envio);
-            const AcaoOcupada::Tarefa ateOPortao = [&fimDoEnvio]() -> QCoro::Task<> {
-                co_await qCoro(&fimDoEnvio, &Portao::aberto);
-            };
+            const AcaoOcupada::Tarefa ateOPortao
+                = [&fimDoEnvio]() -> QCoro::Task<> { co_await qCoro(&fimDoEnvio, &Portao::aberto); };
             QVERIFY(envio.executar(u"send"_s, ateOPortao));
             QVERIFY(input->property("retido").toBool());
         } else {

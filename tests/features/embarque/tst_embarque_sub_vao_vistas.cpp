@@ -258,9 +258,8 @@ private Q_SLOTS:
         QVERIFY(acessivel);
         QCOMPARE(acessivel->role(), QAccessible::ComboBox);
 
-        busca.escolher(EntradaDropdown{.chave = u"7"_s,
-                                       .titulo = u"S-07"_s,
-                                       .extras = {{u"ocupado"_s, true}, {u"remessa"_s, u"R-9"_s}}});
+        busca.escolher(EntradaDropdown{
+            .chave = u"7"_s, .titulo = u"S-07"_s, .extras = {{u"ocupado"_s, true}, {u"remessa"_s, u"R-9"_s}}});
         QTRY_COMPARE(acessivel->text(QAccessible::Description), u"S-07, Ocupado pela remessa R-9"_s);
         busca.escolher(EntradaDropdown{.chave = u"8"_s, .titulo = u"S-08"_s, .extras = {{u"ocupado"_s, false}}});
         QTRY_COMPARE(acessivel->text(QAccessible::Description), u"S-08, Livre"_s);

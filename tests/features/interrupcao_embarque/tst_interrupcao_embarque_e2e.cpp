@@ -7,9 +7,9 @@
 #include "support/programa_de_testes.h"
 
 #include <QPointer>
-#include <QTest>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <nlohmann/json.hpp>
 
