@@ -8,7 +8,8 @@ and whether it is checked. One route is driven by the keyboard alone, from the m
     arvore_acessivel.py PROGRAM SANDBOX DATA_FOLDER
 
 Exit code 0 when every check holds. Every process it starts is stopped before it ends. Waits are on what
-the tree shows, polled against a deadline, never on time alone.
+the tree shows (or on the one element waited for, or on the program's focus events), polled against a
+deadline, never on time alone. Each stage's time is told in the log.
 """
 
 import os
@@ -200,8 +201,9 @@ class No:
 
 class Leitor:
     """What a screen reader does with the tree of one application, spoken on the accessibility bus: every
-    read asks the program (nothing is cached, the screens change under the walk), a walk asks each level of
-    the tree at once rather than element after element."""
+    read asks the program (nothing is cached, the screens change under the walk); a walk keeps many questions
+    out at once rather than one after another; the focus events the program sends are heard, as a screen reader
+    hears where the keyboard goes."""
 
     def __init__(self, pid):
         import pyatspi
@@ -443,6 +445,7 @@ def verificar(condicao, mensagem):
 
 def percorrer(leitor):
     at = leitor.at
+    inicio = time.monotonic()
     # The login page: its fields and buttons, each with its name.
     usuario = leitor.um("text", "Usuário")
     senha = leitor.um("password text", "Senha")
@@ -496,8 +499,8 @@ def percorrer(leitor):
     leitor.um("combo box", "Bloco Destino")
     leitor.alcancar(limpar, "push button", "Limpar produto")
     ate_o_menu(leitor)
-
     # Where the time goes, told in the log.
+    print("login and a first screen: %.1f s" % (time.monotonic() - inicio), flush=True)
     for etapa in (caixa_de_selecao, so_teclado, percorrer_rotas):
         inicio = time.monotonic()
         etapa(leitor)
@@ -750,11 +753,13 @@ def dentro(pasta, programa, sandbox, dados):
     servidor = None
     app = None
     try:
+        inicio = time.monotonic()
         servidor, porta = iniciar_sandbox(sandbox, pasta)
         app = iniciar_programa(preparar_programa(programa, dados, pasta, porta), pasta)
         leitor = Leitor(app.pid)
         esperar(lambda: app.poll() is not None or leitor.aplicacao(), "the program on the accessibility bus")
         verificar(app.poll() is None, "the program stopped")
+        print("the program on the accessibility bus: %.1f s" % (time.monotonic() - inicio), flush=True)
         percorrer(leitor)
         print("PASS: the tree is whole from the application down")
         return 0
