@@ -579,10 +579,13 @@ def abrir_pelo_menu(leitor, nome, descricao, vistos=None):
             if papel == "push button" and n == nome and d == descricao:
                 return no
         return None
-    card = vistos is not None and achar(vistos)
-    try:
-        leitor.acionar(card, "Press")
-    except (leitor.sumiu, AttributeError):  # none in the walk given, or it has left the tree since
+    card = achar(vistos) if vistos is not None else None
+    if card is not None:
+        try:
+            leitor.acionar(card, "Press")
+        except leitor.sumiu:
+            card = None  # it has left the tree since that walk: the menu made anew
+    if card is None:
         card = esperar(lambda: achar(leitor.mostrados()), "the card %s (%s)" % (nome, descricao))
         leitor.acionar(card, "Press")
     esperar(lambda: leitor.sumido(card), "the menu gone after %s pressed" % nome)
