@@ -192,9 +192,6 @@ class No:
     def getRoleName(self):
         return self.leitor.nome_do_papel(self.chamar(ACESSIVEL, "GetRole")[0])
 
-    def getIndexInParent(self):
-        return self.chamar(ACESSIVEL, "GetIndexInParent")[0]
-
     def filhos(self):
         return [No(self.leitor, bus, caminho) for bus, caminho in self.chamar(ACESSIVEL, "GetChildren")[0]]
 
@@ -323,10 +320,6 @@ class Leitor:
                 raise Falha("the tree does not end")
         return [visto for _, visto in sorted(vistos, key=lambda par: par[0])]
 
-    def elementos(self):
-        """Every element of the application, shown or not, reached from it down by children."""
-        return [no for no, _, _, _, _ in self.andar(False)]
-
     def papel(self, no):
         return no.getRoleName()
 
@@ -399,7 +392,7 @@ class Leitor:
 
     def mostrados(self):
         """The elements that show now, each with its role, name, description and states, reached from the
-        application down as `elementos` reaches them; what does not show is not walked into (a page under
+        application down as `achar` walks it; what does not show is not walked into (a page under
         the one on top)."""
         return self.andar(True)[1:]
 
