@@ -2,15 +2,18 @@
 // clear of the window's edge, dialogs that close (or not) on a click outside, the result dialog that
 // completes only on OK, captions as written, the filled button's icon, app bars clear of the flavor
 // ribbon, the password eye, the digits-only field, the fields' label strips, and the stored theme.
+#include "components/carga_e_envio/retencao_do_envio.h"
 #include "components/porta/qml_ui_port.h"
 #include "environment/flavor_config.h"
 #include "settings/settings_controller.h"
 #include "startup.h"
 #include "support/api_de_teste.h"
+#include "support/portao.h"
 #include "support/programa_de_testes.h"
 #include "support/qml_environment.h"
 #include "support/quick_helpers.h"
 #include "theme/app_theme.h"
+#include "utils/acao_ocupada.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -281,6 +284,10 @@ private Q_SLOTS:
         QFETCH(QList<int>, teclas);
         QFETCH(int, resposta);
         QFETCH(bool, sim);
+        // The clerk's narrow window.
+        const QSize tamanho = m_window->size();
+        const auto deVolta = qScopeGuard([this, tamanho] { m_window->resize(tamanho); });
+        m_window->resize(480, 800);
         m_window->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         std::unique_ptr<QQuickItem> tela(load("Item {\n"
@@ -308,6 +315,10 @@ private Q_SLOTS:
                 QTest::keyClick(m_window, Qt::Key(tecla));
         }
         QVERIFY(button(m_window, sim ? u"Sim"_s : u"Não"_s)->hasActiveFocus());
+        // The button the keyboard is on is outlined, the other not: the flat button draws no focus of its own.
+        QVERIFY(acharPorNome(button(m_window, sim ? u"Sim"_s : u"Não"_s), u"marcaDeFoco"_s));
+        QVERIFY(!acharPorNome(button(m_window, sim ? u"Não"_s : u"Sim"_s), u"marcaDeFoco"_s));
+        fotografar(m_window, u"pergunta-foco-"_s + (sim ? u"sim"_s : u"nao"_s));
         QVERIFY(!answer);
         QTest::keyClick(m_window, Qt::Key(resposta));
         QTRY_COMPARE(answer, std::optional<bool>(sim));
@@ -1085,31 +1096,56 @@ private Q_SLOTS:
         QCOMPARE(dono->property("valor").toString(), final);
     }
 
-    // A field that is off is read-only to assistive technology, as it shows greyed on screen; on again, it is
+    // A field that is off, or held while its screen's send is out, is read as off and read-only to assistive
+    // technology, as it shows greyed on screen and takes nothing typed; on again, or the send over, it is
     // editable again.
     void aFieldThatIsOffIsNotEditable_data()
     {
         QTest::addColumn<QByteArray>("extra");
-        QTest::newRow("line") << QByteArray();
-        QTest::newRow("multiline") << QByteArray("multiline: true;");
+        QTest::addColumn<bool>("retido"); // held by a send, rather than off
+        QTest::newRow("line") << QByteArray() << false;
+        QTest::newRow("multiline") << QByteArray("multiline: true;") << false;
+        QTest::newRow("line held") << QByteArray() << true;
+        QTest::newRow("multiline held") << QByteArray("multiline: true;") << true;
     }
 
     void aFieldThatIsOffIsNotEditable()
     {
         QFETCH(QByteArray, extra);
-        std::unique_ptr<QQuickItem> input(load("Input { label: \"Unit\"; width: 300; enabled: false; " + extra + " }"));
+        QFETCH(bool, retido);
+        std::unique_ptr<QQuickItem> input(load("Input { label: \"Unit\"; width: 300; " + extra + " }"));
         QVERIFY(input);
+        AcaoOcupada envio;
+        Portao fimDoEnvio;
+        if (retido) {
+            auto *retencao = qobject_cast<RetencaoDoEnvio *>(qmlAttachedPropertiesObject<RetencaoDoEnvio>(input.get()));
+            QVERIFY(retencao);
+            retencao->setAcao(&envio);
+            const AcaoOcupada::Tarefa ateOPortao
+                = [&fimDoEnvio]() -> QCoro::Task<> { co_await qCoro(&fimDoEnvio, &Portao::aberto); };
+            QVERIFY(envio.executar(u"send"_s, ateOPortao));
+            QVERIFY(input->property("retido").toBool());
+        } else {
+            input->setEnabled(false);
+        }
         auto *editor = input->property("editor").value<QQuickItem *>();
         QVERIFY(editor);
         QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(editor);
         QVERIFY(acessivel);
         QCOMPARE(acessivel->role(), QAccessible::EditableText);
+        QCOMPARE(acessivel->text(QAccessible::Name), u"Unit"_s);
         QVERIFY(!acessivel->state().editable);
         QVERIFY(acessivel->state().readOnly);
+        QVERIFY(acessivel->state().disabled);
 
-        input->setEnabled(true);
+        if (retido)
+            QVERIFY(passarPeloPortao(fimDoEnvio));
+        else
+            input->setEnabled(true);
+        QVERIFY(!input->property("retido").toBool());
         QVERIFY(acessivel->state().editable);
         QVERIFY(!acessivel->state().readOnly);
+        QVERIFY(!acessivel->state().disabled);
     }
 
     void numberFieldDropsPastedLetters()

@@ -8,7 +8,8 @@ and whether it is checked. One route is driven by the keyboard alone, from the m
     arvore_acessivel.py PROGRAM SANDBOX DATA_FOLDER
 
 Exit code 0 when every check holds. Every process it starts is stopped before it ends. Waits are on what
-the tree shows, polled against a deadline, never on time alone.
+the tree shows (or on the one element waited for, or on the program's focus events), polled against a
+deadline, never on time alone. Each stage's time is told in the log.
 """
 
 import os
@@ -40,8 +41,9 @@ def parar(processo):
         processo.wait()
 
 
-def esperar(condicao, descricao, prazo=PRAZO):
-    """The first true value of `condicao`, polled until the deadline."""
+def esperar(condicao, descricao, prazo=PRAZO, mostrar=None):
+    """The first true value of `condicao`, polled until the deadline; at the deadline, what shows then is told
+    when `mostrar` is the reader."""
     fim = time.monotonic() + prazo
     ultimo_erro = None
     while True:
@@ -52,9 +54,11 @@ def esperar(condicao, descricao, prazo=PRAZO):
         except Exception as erro:  # the tree changes under the walk: try again
             ultimo_erro = erro
         if time.monotonic() > fim:
+            if mostrar is not None:
+                print("showing:", [(p, n, d) for _, p, n, d, _ in mostrar.mostrados()], flush=True)
             raise Falha("not seen within %.0f s: %s%s" % (prazo, descricao,
                                                           " (last error: %r)" % ultimo_erro if ultimo_erro else ""))
-        time.sleep(0.05)
+        time.sleep(0.02)
 
 
 # ---- outside the session bus: the virtual display, then this script again under dbus-run-session ----
@@ -132,54 +136,189 @@ def iniciar_programa(executavel, pasta):
     return subprocess.Popen([executavel], env=ambiente, stdout=log, stderr=subprocess.STDOUT)
 
 
+ACESSIVEL = "org.a11y.atspi.Accessible"
+RAIZ = "/org/a11y/atspi/accessible/root"
+NULO = "/org/a11y/atspi/null"
+EM_VOO = 100  # calls out at once on the bus, under the bus's limit of replies a connection awaits
+
+
+class Estados:
+    """The states an element says it has, as AT-SPI sends them: two words of bits."""
+
+    def __init__(self, palavras):
+        self.bits = palavras[0] | (palavras[1] << 32)
+
+    def contains(self, estado):
+        return bool(self.bits >> int(estado) & 1)
+
+    def nomes(self, at):
+        return " ".join(sorted(at.stateToString(at.StateType(e)) for e in range(int(at.STATE_LAST_DEFINED))
+                               if self.bits >> e & 1))
+
+
+class No:
+    """An element of the tree, as the bus names it: the program's connection and the element's path. What
+    it says is asked of the program at each read, never kept."""
+
+    def __init__(self, leitor, bus, caminho):
+        self.leitor = leitor
+        self.bus = bus
+        self.caminho = caminho
+
+    def __eq__(self, outro):
+        return isinstance(outro, No) and (self.bus, self.caminho) == (outro.bus, outro.caminho)
+
+    def __hash__(self):
+        return hash((self.bus, self.caminho))
+
+    def chamar(self, interface, metodo, argumentos=None):
+        return self.leitor.chamar(self.bus, self.caminho, interface, metodo, argumentos)
+
+    def propriedade(self, interface, nome):
+        from gi.repository import GLib
+        return self.chamar("org.freedesktop.DBus.Properties", "Get", GLib.Variant("(ss)", (interface, nome)))[0]
+
+    @property
+    def name(self):
+        return self.propriedade(ACESSIVEL, "Name")
+
+    @property
+    def description(self):
+        return self.propriedade(ACESSIVEL, "Description")
+
+    def getState(self):
+        return Estados(self.chamar(ACESSIVEL, "GetState")[0])
+
+    def getRoleName(self):
+        return self.leitor.nome_do_papel(self.chamar(ACESSIVEL, "GetRole")[0])
+
+    def filhos(self):
+        return [No(self.leitor, bus, caminho) for bus, caminho in self.chamar(ACESSIVEL, "GetChildren")[0]]
+
+
 class Leitor:
-    """What a screen reader does with the tree of one application."""
+    """What a screen reader does with the tree of one application, spoken on the accessibility bus: every
+    read asks the program (nothing is cached, the screens change under the walk); a walk keeps many questions
+    out at once rather than one after another; the focus events the program sends are heard, as a screen reader
+    hears where the keyboard goes."""
 
     def __init__(self, pid):
         import pyatspi
-        from gi.repository import GLib
+        from gi.repository import Gio, GLib
         self.at = pyatspi
+        self.gio = Gio
+        self.glib = GLib
         self.sumiu = GLib.Error  # asked of an element that has just left the tree
         self.pid = pid
+        self.contexto = GLib.MainContext.default()
+        sessao = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        endereco = sessao.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                    GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1, None)[0]
+        self.bus = Gio.DBusConnection.new_for_address_sync(
+            endereco, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+            None, None)
+        self.programa = None  # the program's name on the bus, once it is there
+        self.papeis = {}
+        # What gains the keyboard, told by the program as it happens: (element, time seen), in order.
+        self.focos = []
+        self.bus.signal_subscribe(None, "org.a11y.atspi.Event.Object", "StateChanged", None, None,
+                                  Gio.DBusSignalFlags.NONE, self._estado_mudou)
+        # The program tells the events someone listens to: a screen reader listens to the focus.
+        self._ouvinte = lambda evento: None
+        pyatspi.Registry.registerEventListener(self._ouvinte, "object:state-changed:focused")
+
+    def _estado_mudou(self, conexao, remetente, caminho, interface, sinal, parametros):
+        tipo, ganhou = parametros[0], parametros[1]
+        if tipo == "focused" and ganhou == 1 and remetente == self.programa:
+            self.focos.append(No(self, remetente, caminho))
+
+    def ouvir(self):
+        """What the bus has brought meanwhile (the focus events), taken in."""
+        while self.contexto.iteration(False):
+            pass
+
+    def chamar(self, bus, caminho, interface, metodo, argumentos=None):
+        return self.bus.call_sync(bus, caminho, interface, metodo, argumentos, None, self.gio.DBusCallFlags.NONE,
+                                  int(PRAZO * 1000), None).unpack()
+
+    def nome_do_papel(self, papel):
+        if papel not in self.papeis:
+            from gi.repository import Atspi
+            self.papeis[papel] = Atspi.role_get_name(Atspi.Role(papel))
+        return self.papeis[papel]
 
     def aplicacao(self):
-        desktop = self.at.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.get_process_id() == self.pid:
-                app.set_cache_mask(0)  # ask the program every time: the screens change under the walk
+        registro = No(self, "org.a11y.atspi.Registry", RAIZ)
+        for app in registro.filhos():
+            pid = self.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                     "GetConnectionUnixProcessID", self.glib.Variant("(s)", (app.bus,)), None,
+                                     self.gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+            if pid == self.pid:
+                self.programa = app.bus
                 return app
         return None
 
-    def elementos(self):
-        """Every element of the application, reached from it down by children. A child must know its
-        place: its parent is the element that lists it, at the index it is listed at."""
+    def andar(self, so_mostrados):
+        """The elements reached from the application down by children, each with its role, name, description
+        and states, in the tree's order; only the shown ones (and what is not shown is not walked into) when
+        `so_mostrados`. A child must know its place: its parent is the element that lists it, at the index it is
+        listed at. An element that leaves the tree while walked is left out with what is under it. Each
+        element's questions leave together, its children's as soon as it has answered, with no wait for the
+        rest of its level."""
         app = self.aplicacao()
         if app is None:
             return []
-        lista = []
-        pilha = [app]
-        while pilha:
-            no = pilha.pop()
-            lista.append(no)
-            if len(lista) > 5000:
-                raise Falha("the tree does not end")
+        GLib = self.glib
+        PROPRIEDADES = "org.freedesktop.DBus.Properties"
+        perguntas = [(ACESSIVEL, "GetState", None), (ACESSIVEL, "GetRole", None),
+                     (PROPRIEDADES, "Get", GLib.Variant("(ss)", (ACESSIVEL, "Name"))),
+                     (PROPRIEDADES, "Get", GLib.Variant("(ss)", (ACESSIVEL, "Description"))),
+                     (ACESSIVEL, "GetIndexInParent", None), (ACESSIVEL, "GetChildren", None)]
+        vistos = []
+        fila = [(app, None, -1, ())]  # element, its parent, its index there, its place in the tree
+        em_voo = [0]
+        erros = []
+
+        def respondido(conexao, resultado, dados):
+            em_voo[0] -= 1
+            no, pai, indice, lugar, respostas, k = dados
             try:
-                filhos = [(i, no.getChildAtIndex(i)) for i in range(no.childCount)]
-            except self.sumiu:
-                continue  # it left the tree while walked: a page going, a list filled anew
-            for i, filho in filhos:
-                if filho is None:
-                    continue
-                try:
-                    indice = filho.getIndexInParent()
-                except self.sumiu:
-                    continue
-                if indice != i:
-                    raise Falha("%s is child %d of %s but says it is child %d"
-                                % (self.descrever(filho), i, self.descrever(no), indice))
-                pilha.append(filho)
-        return lista
+                respostas[k] = conexao.call_finish(resultado).unpack()
+            except self.sumiu as erro:
+                respostas[k] = erro
+            if any(r is None for r in respostas):
+                return
+            if any(isinstance(r, self.sumiu) for r in respostas):
+                return  # it left the tree while walked: a page going, a list filled anew
+            estados, papel, nome, descricao, onde, filhos = respostas
+            estados = Estados(estados[0])
+            papel = self.nome_do_papel(papel[0])
+            if pai is not None:
+                if so_mostrados and not estados.contains(self.at.STATE_SHOWING):
+                    return
+                if onde[0] != indice:
+                    erros.append("%s %r is child %d of %s but says it is child %d"
+                                 % (papel, nome[0], indice, self.descrever(pai), onde[0]))
+                    return
+            vistos.append((lugar, (no, papel, nome[0] or "", descricao[0] or "", estados)))
+            fila.extend((No(self, bus, caminho), no, i, lugar + (i,)) for i, (bus, caminho) in enumerate(filhos[0])
+                        if caminho != NULO)
+
+        while fila or em_voo[0]:
+            while fila and em_voo[0] + len(perguntas) <= EM_VOO:
+                no, pai, indice, lugar = fila.pop()
+                respostas = [None] * len(perguntas)
+                for k, (interface, metodo, argumentos) in enumerate(perguntas):
+                    self.bus.call(no.bus, no.caminho, interface, metodo, argumentos, None, self.gio.DBusCallFlags.NONE,
+                                  int(PRAZO * 1000), None, respondido, (no, pai, indice, lugar, respostas, k))
+                    em_voo[0] += 1
+            if em_voo[0]:
+                self.contexto.iteration(True)
+            if erros:
+                raise Falha(erros[0])
+            if len(vistos) > 5000:
+                raise Falha("the tree does not end")
+        return [visto for _, visto in sorted(vistos, key=lambda par: par[0])]
 
     def papel(self, no):
         return no.getRoleName()
@@ -188,18 +327,10 @@ class Leitor:
         return "%s %r" % (self.papel(no), no.name)
 
     def achar(self, papel, nome, visivel=True):
-        """The elements of this role and name that the walk reaches (shown ones only, unless told)."""
-        achados = []
-        for no in self.elementos():
-            try:
-                if self.papel(no) != papel or no.name != nome:
-                    continue
-                if visivel and not no.getState().contains(self.at.STATE_SHOWING):
-                    continue
-            except self.sumiu:
-                continue
-            achados.append(no)
-        return achados
+        """The elements of this role and name that the walk reaches (shown ones only, unless told; the walk
+        goes through the whole tree all the same)."""
+        return [no for no, p, n, _, estados in self.andar(False)
+                if p == papel and n == nome and (not visivel or estados.contains(self.at.STATE_SHOWING))]
 
     def agora(self, papel, nome):
         """What `achar` finds now, walked again while the tree changes under the walk (an element found
@@ -210,31 +341,41 @@ class Leitor:
         return esperar(lambda: (self.achar(papel, nome) or [None])[0], "%s %r in the tree" % (papel, nome))
 
     def estados(self, no):
-        return " ".join(sorted(self.at.stateToString(e) for e in no.getState().getStates()))
+        return no.getState().nomes(self.at)
 
     def estado(self, no, estado):
         return no.getState().contains(estado)
 
     def acionar(self, no, acao):
-        acoes = no.queryAction()
-        for i in range(acoes.nActions):
-            if acoes.getName(i).lower() == acao.lower():
-                acoes.doAction(i)
+        acoes = no.chamar("org.a11y.atspi.Action", "GetActions")[0]
+        for i, (nome, _, _) in enumerate(acoes):
+            if nome.lower() == acao.lower():
+                no.chamar("org.a11y.atspi.Action", "DoAction", self.glib.Variant("(i)", (i,)))
                 return
         raise Falha("%s has no action %s" % (self.descrever(no), acao))
 
+    def texto(self, no):
+        """The text an element holds, as its text interface gives it: all of it, its count of characters, and
+        the line at its start."""
+        TEXTO = "org.a11y.atspi.Text"
+        V = self.glib.Variant
+        return (no.chamar(TEXTO, "GetText", V("(ii)", (0, -1)))[0], no.propriedade(TEXTO, "CharacterCount"),
+                no.chamar(TEXTO, "GetTextAtOffset", V("(iu)", (0, int(self.at.TEXT_BOUNDARY_LINE_START))))[0])
+
     def centro(self, no):
-        caixa = no.queryComponent().getExtents(self.at.DESKTOP_COORDS)
-        return caixa.x + caixa.width // 2, caixa.y + caixa.height // 2
+        x, y, largura, altura = no.chamar("org.a11y.atspi.Component", "GetExtents",
+                                          self.glib.Variant("(u)", (int(self.at.DESKTOP_COORDS),)))[0]
+        return x + largura // 2, y + altura // 2
 
     def no_ponto(self, x, y):
         """What hit-testing from the window finds at a point of the screen, as a screen reader under the
         pointer or a touch asks."""
         app = self.aplicacao()
-        for i in range(app.childCount):
-            janela = app.getChildAtIndex(i)
-            if janela is not None and janela.queryComponent().contains(x, y, self.at.DESKTOP_COORDS):
-                return janela.queryComponent().getAccessibleAtPoint(x, y, self.at.DESKTOP_COORDS)
+        ponto = self.glib.Variant("(iiu)", (x, y, int(self.at.DESKTOP_COORDS)))
+        for janela in app.filhos() if app is not None else []:
+            if janela.caminho != NULO and janela.chamar("org.a11y.atspi.Component", "Contains", ponto)[0]:
+                bus, caminho = janela.chamar("org.a11y.atspi.Component", "GetAccessibleAtPoint", ponto)[0]
+                return None if caminho == NULO else No(self, bus, caminho)
         return None
 
     def alcancar(self, no, papel, nome):
@@ -251,33 +392,16 @@ class Leitor:
 
     def mostrados(self):
         """The elements that show now, each with its role, name, description and states, reached from the
-        application down as `elementos` reaches them; what does not show is not walked into (a page under
+        application down as `achar` walks it; what does not show is not walked into (a page under
         the one on top)."""
-        app = self.aplicacao()
-        if app is None:
-            return []
-        vistos = []
-        pilha = [(app, None, -1)]
-        while pilha:
-            no, pai, indice = pilha.pop()
-            try:
-                estados = no.getState()
-                if pai is not None:
-                    if not estados.contains(self.at.STATE_SHOWING):
-                        continue
-                    if no.getIndexInParent() != indice:
-                        raise Falha("%s is child %d of %s but says it is child %d"
-                                    % (self.descrever(no), indice, self.descrever(pai), no.getIndexInParent()))
-                    vistos.append((no, self.papel(no), no.name or "", no.description or "", estados))
-                filhos = [(i, no.getChildAtIndex(i)) for i in range(no.childCount)]
-            except self.sumiu:
-                continue
-            if len(vistos) > 5000:
-                raise Falha("the tree does not end")
-            for i, filho in filhos:
-                if filho is not None:
-                    pilha.append((filho, no, i))
-        return vistos
+        return self.andar(True)[1:]
+
+    def sumido(self, no):
+        """Whether an element shows no more, or has left the tree."""
+        try:
+            return not no.getState().contains(self.at.STATE_SHOWING)
+        except self.sumiu:
+            return True
 
     def focado(self, no):
         try:
@@ -314,6 +438,7 @@ def verificar(condicao, mensagem):
 
 def percorrer(leitor):
     at = leitor.at
+    inicio = time.monotonic()
     # The login page: its fields and buttons, each with its name.
     usuario = leitor.um("text", "Usuário")
     senha = leitor.um("password text", "Senha")
@@ -331,7 +456,7 @@ def percorrer(leitor):
     leitor.acionar(usuario, "SetFocus")
     esperar(lambda: leitor.estado(usuario, at.STATE_FOCUSED), "the focus in Usuário")
     leitor.digitar("operador")
-    esperar(lambda: usuario.queryText().getText(0, -1) == "operador", "operador typed into Usuário")
+    esperar(lambda: leitor.texto(usuario)[0] == "operador", "operador typed into Usuário")
     leitor.acionar(senha, "SetFocus")
     esperar(lambda: leitor.estado(senha, at.STATE_FOCUSED), "the focus in Senha")
     # Leaving a field with one of the two empty is refused with a message; it is read and answered.
@@ -343,10 +468,9 @@ def percorrer(leitor):
     esperar(lambda: not leitor.achar("push button", "OK"), "the message answered")
     esperar(lambda: leitor.estado(senha, at.STATE_FOCUSED), "the focus back in Senha")
     leitor.digitar(SENHA)
-    texto = senha.queryText()
-    esperar(lambda: texto.characterCount == len(SENHA), "the password typed")
-    lido = [texto.getText(0, -1), senha.name, senha.description,
-            texto.getTextAtOffset(0, at.TEXT_BOUNDARY_LINE_START)[0]]
+    esperar(lambda: leitor.texto(senha)[1] == len(SENHA), "the password typed")
+    texto, _, linha = leitor.texto(senha)
+    lido = [texto, senha.name, senha.description, linha]
     verificar(not any(SENHA in parte for parte in lido), "the password field gives out what was typed: %r" % lido)
     # Enter at a hand's pace: keys typed at machine speed and ended by Enter are a scanner's, which the password
     # field refuses.
@@ -368,8 +492,8 @@ def percorrer(leitor):
     leitor.um("combo box", "Bloco Destino")
     leitor.alcancar(limpar, "push button", "Limpar produto")
     ate_o_menu(leitor)
-
     # Where the time goes, told in the log.
+    print("login and a first screen: %.1f s" % (time.monotonic() - inicio), flush=True)
     for etapa in (caixa_de_selecao, so_teclado, percorrer_rotas):
         inicio = time.monotonic()
         etapa(leitor)
@@ -391,10 +515,12 @@ def faltas_do_que_mostra(leitor, onde, vistos=None):
     return faltas
 
 
-def ate_o_menu(leitor, vistos=None):
+def ate_o_menu(leitor, vistos=None, sair=None):
     """Back to the menu from wherever a route left the window: the back arrow, and "Sim" or "OK" to what
     is asked on the way, each pressed once and seen to go before the next, until the menu's cards show;
-    the menu's walk. `vistos`: a walk of the window just made."""
+    the menu's walk. `vistos`: a walk of the window just made. `sair`: the menu's "Sair" of a walk made
+    before the route opened: the menu under the route is the same, and once that shows again after a press
+    the menu is back, with no walk (None)."""
     ultimo = [vistos]
 
     def proximo():
@@ -413,18 +539,19 @@ def ate_o_menu(leitor, vistos=None):
             return achados["*"]
         alvo = next((nome for nome in ("Sim", "OK", "Voltar") if nome in achados), None)
         if alvo is not None:
-            def foi():
-                # One walk a poll, kept for the next step: the press gone, or the menu back.
-                visto = proximo()
-                return visto if alvo not in visto or "Sair" in visto else None
+            pressionado = achados[alvo]
             try:
-                leitor.acionar(achados[alvo], "Press")
-                ultimo[0] = esperar(foi, alvo + " pressed and gone")["*"]
+                leitor.acionar(pressionado, "Press")
             except leitor.sumiu:
                 pass
+            # Asked of the button alone, not walked: it shows no more once its page or question has gone.
+            esperar(lambda: leitor.sumido(pressionado), alvo + " pressed and gone")
+            if sair is not None and not leitor.sumido(sair):
+                return None
         if time.monotonic() > fim:
             raise Falha("not back at the menu within %.0f s" % PRAZO)
-        time.sleep(0.05)
+        if alvo is None:
+            time.sleep(0.05)
 
 
 def cartoes(leitor):
@@ -445,9 +572,16 @@ def abrir_pelo_menu(leitor, nome, descricao, vistos=None):
             if papel == "push button" and n == nome and d == descricao:
                 return no
         return None
-    card = (vistos is not None and achar(vistos)) or esperar(lambda: achar(leitor.mostrados()),
-                                                            "the card %s (%s)" % (nome, descricao))
-    leitor.acionar(card, "Press")
+    card = achar(vistos) if vistos is not None else None
+    if card is not None:
+        try:
+            leitor.acionar(card, "Press")
+        except leitor.sumiu:
+            card = None  # it has left the tree since that walk: the menu made anew
+    if card is None:
+        card = esperar(lambda: achar(leitor.mostrados()), "the card %s (%s)" % (nome, descricao))
+        leitor.acionar(card, "Press")
+    esperar(lambda: leitor.sumido(card), "the menu gone after %s pressed" % nome)
 
     def aberta():
         vistos = leitor.mostrados()
@@ -468,13 +602,14 @@ def percorrer_rotas(leitor):
     for nome, descricoes in por_nome.items():
         if len(set(descricoes)) != len(descricoes):
             faltas.append("menu: the cards %r are not told apart: %r" % (nome, descricoes))
-    menu = None
+    menu = leitor.mostrados()
     inicio = time.monotonic()
     for nome, descricao in lista:
+        sair = next((no for no, p, n, _, _ in menu if p == "push button" and n == "Sair"), None)
         pagina = abrir_pelo_menu(leitor, nome, descricao, menu)
         onde = nome + (" (%s)" % descricao if descricao else "")
         faltas += faltas_do_que_mostra(leitor, onde, pagina)
-        menu = ate_o_menu(leitor, pagina)
+        menu = ate_o_menu(leitor, pagina, sair) or menu
     print("read %d routes in %.1f s" % (len(lista), time.monotonic() - inicio), flush=True)
     verificar(not faltas, "\n".join(faltas))
     return lista
@@ -500,16 +635,36 @@ def foco(leitor):
 
 
 def tab_ate(leitor, no, descricao, vezes=80):
-    """Tab until `no` has the keyboard, each Tab seen to move it before the next."""
+    """Tab until `no` has the keyboard, each Tab seen to move it before the next: the program tells of an element
+    the keyboard reached (the control, or the nearest scope around it that is read), or the one that had it says
+    it has it no more; where none is known to have it, what says it is focused changes in a walk."""
     for _ in range(vezes):
         if leitor.focado(no):
             return
-        antes = foco(leitor)
-        if os.environ.get("ARVORE_DEBUG"):
-            print("foco:", antes, flush=True)
+        leitor.ouvir()
+        ouvidos = len(leitor.focos)
+        # The control that has the keyboard, not a scope around it, which keeps it as the keyboard moves inside.
+        atual = leitor.focos[-1] if leitor.focos and leitor.focado(leitor.focos[-1]) else None
+        if atual is not None and leitor.papel(atual) not in ACIONAVEIS | {"text", "password text"}:
+            atual = None
+        antes = foco(leitor) if atual is None else None
         leitor.tecla(TAB)
-        esperar(lambda: leitor.focado(no) or foco(leitor) != antes, "Tab moving the keyboard on the way to " + descricao)
+
+        def moveu():
+            leitor.ouvir()
+            if len(leitor.focos) > ouvidos or leitor.focado(no):
+                return True
+            return not leitor.focado(atual) if atual is not None else foco(leitor) != antes
+        esperar(moveu, "Tab moving the keyboard on the way to " + descricao)
+        if os.environ.get("ARVORE_DEBUG"):
+            print("foco:", foco(leitor), flush=True)
     raise Falha("Tab never reaches " + descricao)
+
+
+def na_busca_da_lista(leitor):
+    """The keyboard in the search box of the open list, where Down goes to its entries."""
+    esperar(lambda: any(p == "text" and n == "Pesquisar" and e.contains(leitor.at.STATE_FOCUSED)
+                        for _, p, n, _, e in leitor.mostrados()), "the keyboard in the list's search box")
 
 
 def so_teclado(leitor):
@@ -528,6 +683,7 @@ def so_teclado(leitor):
     tab_ate(leitor, lote, "Lote")
     leitor.tecla(RETURN)
     leitor.um("list item", "Lote A-01 Bobinas")
+    na_busca_da_lista(leitor)
     # Down from the search box to the first entry, Enter chooses it.
     leitor.tecla(DOWN)
     leitor.tecla(RETURN)
@@ -551,6 +707,7 @@ def escolher(leitor, caixa, descricao, escolhido, lido=None, descidas=1):
     tab_ate(leitor, caixa, descricao)
     leitor.tecla(RETURN)
     leitor.um("list item", escolhido)
+    na_busca_da_lista(leitor)
     for _ in range(descidas):
         leitor.tecla(DOWN)
     leitor.tecla(RETURN)
@@ -575,13 +732,16 @@ def so_teclado_pergunta(leitor):
     leitor.tecla(SPACE)
     # The question takes the keyboard: Tab stays among its buttons and reaches "Sim"; Enter answers it.
     sim = leitor.um("push button", "Sim")
+    nao = leitor.um("push button", "Não")
+    esperar(lambda: leitor.focado(nao), "the question taking the keyboard on Não")
     tab_ate(leitor, sim, "Sim", vezes=4)
     # At a hand's pace: an Enter that ends a run of keys at machine speed is a scanner's.
     time.sleep(0.15)
     leitor.tecla(RETURN)
     esperar(lambda: not leitor.achar("push button", "Sim"), "the question answered by Enter")
     # Stuffed: the form empties once the shown outcome has had its time.
-    esperar(lambda: "BK-2024-001" not in (booking.description or ""), "the form emptied after the stuffing")
+    esperar(lambda: "BK-2024-001" not in (booking.description or ""), "the form emptied after the stuffing",
+            mostrar=leitor)
     ate_o_menu(leitor)
 
 
@@ -589,11 +749,13 @@ def dentro(pasta, programa, sandbox, dados):
     servidor = None
     app = None
     try:
+        inicio = time.monotonic()
         servidor, porta = iniciar_sandbox(sandbox, pasta)
         app = iniciar_programa(preparar_programa(programa, dados, pasta, porta), pasta)
         leitor = Leitor(app.pid)
         esperar(lambda: app.poll() is not None or leitor.aplicacao(), "the program on the accessibility bus")
         verificar(app.poll() is None, "the program stopped")
+        print("the program on the accessibility bus: %.1f s" % (time.monotonic() - inicio), flush=True)
         percorrer(leitor)
         print("PASS: the tree is whole from the application down")
         return 0

@@ -16,12 +16,17 @@ CampoAcessivel::CampoAcessivel(QQuickItem *campo)
 
 bool CampoAcessivel::serve(const QQuickItem *item)
 {
-    return item->inherits("QQuickTextInput") && item->property("nomeAcessivel").isValid();
+    return (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+        && item->property("nomeAcessivel").isValid();
 }
 
 QString CampoAcessivel::mostrado() const
 {
-    return isValid() ? item()->property("displayText").toString() : QString();
+    if (!isValid())
+        return {};
+    // A text area has no echo: what it shows is its text.
+    const QVariant mostrado = item()->property("displayText");
+    return mostrado.isValid() ? mostrado.toString() : item()->property("text").toString();
 }
 
 QString CampoAcessivel::text(QAccessible::Text tipo) const
@@ -53,8 +58,10 @@ QAccessible::State CampoAcessivel::state() const
         return estado;
     // TextInput.Normal is 0: any other echo hides the text.
     estado.passwordEdit = item()->property("echoMode").toInt() != 0;
-    estado.editable = item()->isEnabled() && !item()->property("readOnly").toBool();
+    // A field held by a send reads as off (ControleAcessivel), and takes nothing typed.
+    estado.editable = !estado.disabled && !item()->property("readOnly").toBool();
     estado.readOnly = !estado.editable;
+    estado.multiLine = item()->inherits("QQuickTextEdit");
     estado.focusable = true;
     return estado;
 }

@@ -6,16 +6,17 @@
 
 namespace dromik {
 
-// What assistive technology reads of the kit's one-line field (Input's editor): its name, its states, and the
-// text as the field shows it, so a password is masked while hidden. Qt 6.4's own interface of a Qt Quick
-// Controls text field that starts hidden has no name, and hands the typed password to whoever asks. The
-// field's name is its `nomeAcessivel`.
+// What assistive technology reads of the kit's field (Input's editor, one line or an area): its name, its
+// states (off, as it shows, while off or held by a send), and the text as the field shows it, so a password is
+// masked while hidden. Qt 6.4's own interface of a Qt Quick Controls text field that starts hidden has no name,
+// and hands the typed password to whoever asks; it never says a field is off. The field's name is its
+// `nomeAcessivel`.
 class CampoAcessivel : public ControleAcessivel, public QAccessibleTextInterface
 {
 public:
     explicit CampoAcessivel(QQuickItem *campo);
 
-    // Whether an item is the kit's field, which this interface serves.
+    // Whether an item is the kit's field (a line or an area), which this interface serves.
     [[nodiscard]] static bool serve(const QQuickItem *item);
 
     [[nodiscard]] QString text(QAccessible::Text tipo) const override;

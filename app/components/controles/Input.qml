@@ -195,6 +195,8 @@ FocusScope {
             // Qt 6.4 drops the Accessible.name of a field that starts hidden, and would read out a password
             // typed in it: the kit's interface of this field (CampoAcessivel) reads its name here.
             readonly property string nomeAcessivel: root.label.length > 0 ? root.label : root.hint
+            // Held by a send, it reads as off: typing does nothing until the send is over.
+            readonly property bool retido: root.retido
             Accessible.name: nomeAcessivel
             // Off, greyed on screen: read-only to assistive technology too.
             Accessible.editable: root.enabled && !root.readOnly && !root.retido
@@ -251,7 +253,10 @@ FocusScope {
             wrapMode: TextEdit.Wrap
             selectByMouse: true
             onTextChanged: if (activeFocus && !interno.substituindo) root.userEdited(text)
-            Accessible.name: root.label.length > 0 ? root.label : root.hint
+            // Read through the kit's interface of the field (CampoAcessivel), as the line editor is.
+            readonly property string nomeAcessivel: root.label.length > 0 ? root.label : root.hint
+            readonly property bool retido: root.retido
+            Accessible.name: nomeAcessivel
             Accessible.editable: root.enabled && !root.readOnly && !root.retido
             Accessible.readOnly: !root.enabled || root.readOnly || root.retido
         }

@@ -95,6 +95,8 @@ FocusScope {
     QtObject {
         id: interno
         property bool focoAoFechar: false
+        // The chosen value as drawn, while one is.
+        property Item itemEscolhido: null
     }
 
     onRetidoChanged: if (retido) fechar()
@@ -104,13 +106,18 @@ FocusScope {
     activeFocusOnTab: true
     Accessible.role: Accessible.ComboBox
     Accessible.name: label
-    // What the field shows: the chosen title and, under it, its subtitle.
-    Accessible.description: !controller ? ""
-                            : semEscolha && placeholder.length > 0 ? placeholder
-                            : controller.escolhaVazia ? textoNenhum
-                            : controller.subtituloEscolhido.length > 0
-                              ? controller.tituloEscolhido + ", " + controller.subtituloEscolhido
-                              : controller.tituloEscolhido
+    // What the field shows: the chosen title and, under it, its subtitle; and what a screen's own chosen value
+    // says it shows besides (its Accessible.description: a badge, a lock), read with it.
+    Accessible.description: {
+        const escolhido = !controller ? ""
+                        : semEscolha && placeholder.length > 0 ? placeholder
+                        : controller.escolhaVazia ? textoNenhum
+                        : controller.subtituloEscolhido.length > 0
+                          ? controller.tituloEscolhido + ", " + controller.subtituloEscolhido
+                          : controller.tituloEscolhido
+        const alem = delegateEscolhido && interno.itemEscolhido ? interno.itemEscolhido.Accessible.description : ""
+        return alem.length > 0 && escolhido.length > 0 ? escolhido + ", " + alem : escolhido + alem
+    }
     Accessible.onPressAction: abrir()
     Keys.onSpacePressed: abrir()
     Keys.onReturnPressed: abrir()
@@ -143,6 +150,11 @@ FocusScope {
             Repeater {
                 model: root.controller ? root.controller.escolha : null
                 delegate: root.delegateEscolhido ? root.delegateEscolhido : escolhidoPadrao
+                onItemAdded: (indice, item) => interno.itemEscolhido = item
+                onItemRemoved: (indice, item) => {
+                    if (interno.itemEscolhido === item)
+                        interno.itemEscolhido = null
+                }
             }
         }
 

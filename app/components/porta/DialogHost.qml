@@ -38,6 +38,31 @@ Item {
         custom.open()
     }
 
+    // A dialog's flat button, which takes Tab: the one the keyboard is on is outlined, as the flat button
+    // draws no focus of its own, so the clerk sees which button Enter or Space answers. A tap draws none.
+    component BotaoDoDialogo: Button {
+        id: botao
+
+        flat: true
+        focusPolicy: Qt.TabFocus
+        Accessible.name: text
+
+        Rectangle {
+            objectName: "marcaDeFoco"
+            // Around the button's drawn face, inside its insets.
+            anchors.fill: parent
+            anchors.topMargin: botao.topInset
+            anchors.bottomMargin: botao.bottomInset
+            anchors.leftMargin: botao.leftInset
+            anchors.rightMargin: botao.rightInset
+            visible: botao.visualFocus
+            radius: 4
+            color: "transparent"
+            border.width: 2
+            border.color: AppTheme.accentText
+        }
+    }
+
     Component {
         id: dialog
 
@@ -72,8 +97,14 @@ Item {
             aceitaEnter: request.kind !== "confirm"
             tomaTeclado: request.kind === "confirm"
             onEnterPressionado: popup.answer(true)
-            // Shown as a keyboard's focus: the clerk sees which button Enter or Space answers.
-            onOpened: if (tomaTeclado) botaoNao.forceActiveFocus(Qt.TabFocusReason)
+            // Shown as a keyboard's focus: the clerk sees which button Enter or Space answers. The button may
+            // have the focus already (its `focus`), from the opening rather than a key: the reason is the keyboard's.
+            onOpened: {
+                if (!tomaTeclado)
+                    return
+                botaoNao.forceActiveFocus(Qt.TabFocusReason)
+                botaoNao.focusReason = Qt.TabFocusReason
+            }
             Component.onCompleted: open()
             onClosed: {
                 if (!answered) {
@@ -105,26 +136,22 @@ Item {
                 id: rodape
                 spacing: 8
                 Item { Layout.fillWidth: true }
-                Button {
+                BotaoDoDialogo {
                     id: botaoNao
+                    objectName: "botaoNao"
                     visible: popup.request.kind === "confirm"
-                    focusPolicy: Qt.TabFocus
                     // The question's first stop: a stray Enter answers no.
                     focus: popup.tomaTeclado
-                    flat: true
                     text: popup.request.rejectText
                     onClicked: popup.answer(false)
-                    Accessible.name: text
                 }
                 // A message without a button text has no button: a tap outside closes it.
-                Button {
+                BotaoDoDialogo {
+                    objectName: "botaoSim"
                     visible: (!popup.request.raisedButton || popup.request.kind !== "result")
                              && popup.request.acceptText.length > 0
-                    focusPolicy: Qt.TabFocus
-                    flat: true
                     text: popup.request.acceptText
                     onClicked: popup.answer(true)
-                    Accessible.name: text
                 }
                 RaisedButton {
                     visible: popup.request.raisedButton && popup.request.kind === "result"

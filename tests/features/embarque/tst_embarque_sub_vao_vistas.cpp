@@ -1,5 +1,7 @@
 // The sub-bay views on a window: the pair editor keeps each row with its pair through the mode by units and
-// a removal, and the sub-bay item's chip is announced as a whole.
+// a removal, the sub-bay item's chip is announced as a whole, and the closed drop-down reads the chosen
+// sub-bay's chip.
+#include "components/controles/dropdown_busca.h"
 #include "environment/flavor_config.h"
 #include "pares_sub_vao.h"
 #include "settings/settings_controller.h"
@@ -64,6 +66,33 @@ Window {
     ItemSubVaoOcupacao {
         width: 300
         titulo: "S-07"
+    }
+}
+)";
+
+// The closed sub-bay drop-down of the occupancy-aware lists, its chosen value drawn as they draw it.
+const char *const subVaoFechado = R"(
+import QtQuick
+import Dromik
+import Dromik.Embarque
+
+Window {
+    width: 320
+    height: 120
+    SearchableDropdown {
+        objectName: "subVao"
+        width: 300
+        label: "SubVão"
+        delegateEscolhido: Component {
+            EntradaSubVaoOcupacao {
+                required titulo
+                required subtitulo
+                required habilitado
+                required index
+                required extras
+                selecionado: false
+            }
+        }
     }
 }
 )";
@@ -209,6 +238,33 @@ private Q_SLOTS:
         for (QQuickItem *parte : partes)
             QVERIFY(QQmlProperty::read(parte, u"Accessible.ignored"_s, qmlContext(parte)).toBool());
         idiomaDoPrograma(u"pt"_s);
+    }
+
+    // The closed drop-down reads its chosen sub-bay with the chip beside it, which decides the loading mode:
+    // free, or the shipment that occupies it; a new choice reads anew.
+    void oSubVaoEscolhidoLeSeuChip()
+    {
+        auto objeto = criar(subVaoFechado);
+        QVERIFY(objeto);
+        auto *janela = qobject_cast<QQuickWindow *>(objeto.get());
+        QVERIFY(janela);
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela));
+        QPointer<QQuickItem> campo = testing::acharPorNome(janela->contentItem(), u"subVao"_s);
+        QVERIFY(campo);
+        DropdownBusca busca;
+        campo->setProperty("controller", QVariant::fromValue(&busca));
+        QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(campo);
+        QVERIFY(acessivel);
+        QCOMPARE(acessivel->role(), QAccessible::ComboBox);
+
+        busca.escolher(EntradaDropdown{
+            .chave = u"7"_s, .titulo = u"S-07"_s, .extras = {{u"ocupado"_s, true}, {u"remessa"_s, u"R-9"_s}}});
+        QTRY_COMPARE(acessivel->text(QAccessible::Description), u"S-07, Ocupado pela remessa R-9"_s);
+        busca.escolher(EntradaDropdown{.chave = u"8"_s, .titulo = u"S-08"_s, .extras = {{u"ocupado"_s, false}}});
+        QTRY_COMPARE(acessivel->text(QAccessible::Description), u"S-08, Livre"_s);
+        busca.limparEscolha();
+        QTRY_COMPARE(acessivel->text(QAccessible::Description), QString());
     }
 };
 

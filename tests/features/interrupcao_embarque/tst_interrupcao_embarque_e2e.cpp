@@ -1,14 +1,15 @@
 // Loading interruptions through the program's own view against the sandbox: a clerk opens "Interrupções"
 // from the menu, picks the trip and the hold whose stoppage is open, finishes it, finds a cause by a search
 // without accents, picks level and crane, types a remark and starts a new stoppage, which the screen then
-// shows open; a hold without period data shows the planner warning. A second clerk, in Spanish and the dark
-// theme, starts and finishes one on a free hold.
+// shows open; a hold without period data shows the planner warning. A cause is chosen by the keyboard alone.
+// A second clerk, in Spanish and the dark theme, starts and finishes one on a free hold.
 #include "support/e2e_support.h"
 #include "support/programa_de_testes.h"
 
 #include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <nlohmann/json.hpp>
 
@@ -141,6 +142,49 @@ private Q_SLOTS:
         QVERIFY(!habilitado(window, u"finalizar"_s));
         trazerParaATela(campo(window, u"semPeriodo"_s));
         fotografar(window, u"interrupcao-claro-sem-periodo"_s);
+    }
+
+    // The keyboard alone chooses a cause: Tab from the search reaches the first cause (the group headers take
+    // none), Enter or Space chooses the row that has the keyboard, and INICIAR lights.
+    void aCauseIsChosenByTheKeyboard_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << u"\r"_s;
+        QTest::newRow("Space") << int(Qt::Key_Space) << u" "_s;
+    }
+
+    void aCauseIsChosenByTheKeyboard()
+    {
+        QFETCH(int, tecla);
+        QFETCH(QString, texto);
+        JanelaDoPrograma programa;
+        QVERIFY(programa.exposta());
+        QQuickWindow *window = programa.window;
+        QVERIFY(abrirTela(window, u"operador"_s));
+        QVERIFY(escolherNaLista(window, u"viagem"_s, u"MV Aurora Austral - 095/26"_s));
+        QVERIFY(escolherNaSelecao(window, u"porao"_s, u"Porão 1"_s));
+        QTRY_VERIFY(habilitado(window, u"buscaCausa"_s));
+        QVERIFY(!habilitado(window, u"iniciar"_s));
+
+        auto *busca = campo(window, u"buscaCausa"_s)->property("editor").value<QQuickItem *>();
+        busca->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(busca->hasActiveFocus());
+        QPointer<QQuickItem> causa;
+        for (int i = 0; i < 3 && !causa; ++i) {
+            teclar(window, Qt::Key_Tab);
+            QQuickItem *focado = window->activeFocusItem();
+            if (focado && focado->objectName() == u"causa"_s)
+                causa = focado;
+        }
+        QVERIFY2(causa, "Tab from the search reaches no cause");
+        QVERIFY(!causa->property("highlighted").toBool());
+        const QString escolhida = causa->property("text").toString();
+
+        teclar(window, tecla, texto);
+        QTRY_VERIFY(habilitado(window, u"iniciar"_s));
+        QTRY_VERIFY(causa->property("highlighted").toBool());
+        QCOMPARE(causa->property("text").toString(), escolhida);
     }
 
     void aSpanishClerkStartsAndFinishesOnAFreeHold()
