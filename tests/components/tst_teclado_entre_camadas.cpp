@@ -3,13 +3,17 @@
 // a unit field that becomes usable takes it on the page shown only; and a tap in the open side menu keeps it in
 // the menu, never on the page the menu covers.
 #include "support/cena_de_tela.h"
+#include "support/portao.h"
 #include "support/programa_de_testes.h"
 #include "support/quick_helpers.h"
+#include "utils/acao_ocupada.h"
 
+#include <QCoroSignal>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -235,15 +239,19 @@ private Q_SLOTS:
     // sliding out, or one the next page slides over, it takes nothing, not even for a moment.
     void aFieldThatBecomesUsableTakesTheKeyboardOnlyOnThePageShown_data()
     {
-        QTest::addColumn<QString>("enquanto"); // what the navigator does as the load ends
+        QTest::addColumn<QString>("acaba"); // what makes the unit field usable again
+        QTest::addColumn<QString>("enquanto"); // what the navigator does as it ends
         QTest::addColumn<bool>("toma");
-        QTest::newRow("the page shown") << QString() << true;
-        QTest::newRow("the page going back") << u"voltar"_s << false;
-        QTest::newRow("the page the next one covers") << u"cobrir"_s << false;
+        for (const QString &acaba : {u"load"_s, u"send"_s}) {
+            QTest::addRow("%s ends, the page shown", qPrintable(acaba)) << acaba << QString() << true;
+            QTest::addRow("%s ends, the page going back", qPrintable(acaba)) << acaba << u"voltar"_s << false;
+            QTest::addRow("%s ends, the page the next one covers", qPrintable(acaba)) << acaba << u"cobrir"_s << false;
+        }
     }
 
     void aFieldThatBecomesUsableTakesTheKeyboardOnlyOnThePageShown()
     {
+        QFETCH(QString, acaba);
         QFETCH(QString, enquanto);
         QFETCH(bool, toma);
         // Beneath it, a page whose keyboard is on no field: going back, nothing there keeps it.
@@ -252,6 +260,21 @@ private Q_SLOTS:
         QVERIFY(pagina);
         QPointer<QQuickItem> unit = acharPorNome(pagina, u"unit"_s);
         QVERIFY(unit && !unit->isEnabled());
+        // A send: the field is usable, and held while the send is out, the keyboard on the page but on no field.
+        AcaoOcupada envio;
+        Portao fimDoEnvio;
+        const auto semEnvio = qScopeGuard([&] {
+            if (pagina)
+                pagina->setProperty("envio", QVariant::fromValue<AcaoOcupada *>(nullptr));
+        });
+        if (acaba == u"send") {
+            pagina->setProperty("carregado", true);
+            pagina->setProperty("envio", QVariant::fromValue(&envio));
+            envio.executar(u"send"_s,
+                           [portao = &fimDoEnvio]() -> QCoro::Task<> { co_await qCoro(portao, &Portao::aberto); });
+            QTRY_VERIFY(unit->property("retido").toBool());
+            pagina->forceActiveFocus();
+        }
         QVERIFY(!dentroDe(m_janela->activeFocusItem(), pagina) || !dentroDe(m_janela->activeFocusItem(), unit));
 
         const FocoQueEntra naPagina([&](const QQuickItem *item) { return dentroDe(item, pagina); });
@@ -261,8 +284,16 @@ private Q_SLOTS:
             m_processo->env->ui().empilhar(QUrl::fromLocalFile(m_telas.filePath(u"Aviso.qml"_s)).toString(), {});
         if (!enquanto.isEmpty())
             QVERIFY(m_navegador->property("busy").toBool());
-        pagina->setProperty("carregado", true);
-        QVERIFY(unit->isEnabled());
+        if (acaba == u"send") {
+            QVERIFY(passarPeloPortao(fimDoEnvio));
+            QTRY_VERIFY(!envio.ocupada());
+            QVERIFY(!pagina || !unit->property("retido").toBool());
+        } else {
+            pagina->setProperty("carregado", true);
+            QVERIFY(unit->isEnabled());
+        }
+        if (!enquanto.isEmpty())
+            QVERIFY(m_navegador->property("busy").toBool());
         QTRY_VERIFY(!m_navegador->property("busy").toBool());
         QVERIFY(esperarQuadro(m_janela));
 

@@ -106,6 +106,12 @@ void CampoDeLeitura::focarSeLivre(QQuickItem *campo)
         campo->forceActiveFocus(Qt::OtherFocusReason);
 }
 
+void CampoDeLeitura::focarNaPaginaAtiva(QQuickItem *campo)
+{
+    if (campo && campo->window() && naPaginaAtiva(campo))
+        campo->forceActiveFocus(Qt::OtherFocusReason);
+}
+
 bool CampoDeLeitura::focarPerto(QQuickItem *origem)
 {
     QQuickItem *campo = origem ? maisProximo(origem) : nullptr;

@@ -44,6 +44,9 @@ public:
     // Gives the keyboard to `campo` (a unit field that became usable) unless what has it keeps it, or the page
     // of `campo` is not the one its navigator shows.
     Q_INVOKABLE void focarSeLivre(QQuickItem *campo);
+    // Gives the keyboard to `campo` (a unit field whose screen's send has ended) wherever it is on its page, but
+    // not when its page is sliding out or covered: the page shown keeps it.
+    Q_INVOKABLE void focarNaPaginaAtiva(QQuickItem *campo);
 
     // What a unit field held by its screen's send says to a scan, in `idioma` (the screens' L.idioma, so that a
     // binding follows the language).

@@ -57,7 +57,7 @@ Input {
     }
 
     // Once the screen's send is over, the next code goes here again.
-    onRetidoChanged: if (!retido && visible && enabled) forceActiveFocus()
+    onRetidoChanged: if (!retido && visible && enabled) CampoDeLeitura.focarNaPaginaAtiva(root)
     // Off while something loads or runs, then on again: the next code goes here, unless the clerk is in
     // another field or a list or a dialog has the keyboard.
     onEnabledChanged: if (enabled && visible) CampoDeLeitura.focarSeLivre(root)
