@@ -13,7 +13,7 @@ Item {
     objectName: "ConsultaUnitScreen"
 
     readonly property ConsultaUnitModel model: ConsultaUnitModel {
-        onFocoNaUnit: unitField.forceActiveFocus()
+        onFocoNaUnit: CampoDeLeitura.focarNaPaginaAtiva(unitField)
     }
 
     // The field takes the focus as the sheet opens.

@@ -15,7 +15,7 @@ FormCard {
     property DevolucaoBase model
 
     function focarUnit() {
-        unitField.forceActiveFocus()
+        CampoDeLeitura.focarNaPaginaAtiva(unitField)
     }
 
     SearchableDropdown {

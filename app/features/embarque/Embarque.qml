@@ -16,7 +16,7 @@ TelaFeature {
     envio: model.envio
 
     readonly property EmbarqueModel model: EmbarqueModel {
-        onFocoNaUnit: unitField.forceActiveFocus()
+        onFocoNaUnit: CampoDeLeitura.focarNaPaginaAtiva(unitField)
     }
 
     FormCard {

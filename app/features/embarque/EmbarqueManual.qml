@@ -16,7 +16,7 @@ TelaFeature {
     envio: model.envio
 
     readonly property EmbarqueManualModel model: EmbarqueManualModel {
-        onFocoNaUnit: unitField.forceActiveFocus()
+        onFocoNaUnit: CampoDeLeitura.focarNaPaginaAtiva(unitField)
     }
 
     FormCard {

@@ -18,7 +18,7 @@ ColumnLayout {
     readonly property int modo: modelo ? modelo.embarqueModo : EmbarqueSubVaoBase.ESCOLHA
 
     function focarUnit() {
-        unitField.forceActiveFocus()
+        CampoDeLeitura.focarNaPaginaAtiva(unitField)
     }
 
     Layout.fillWidth: true

@@ -13,7 +13,7 @@ TelaFeature {
     envio: model.envio
 
     readonly property EstornoModel model: EstornoModel {
-        onFocoNaUnit: unitField.forceActiveFocus()
+        onFocoNaUnit: CampoDeLeitura.focarNaPaginaAtiva(unitField)
     }
     readonly property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",
                                               "No item selected")

@@ -19,8 +19,8 @@ TelaFeature {
     envio: model.envio
 
     readonly property EstornoBraskModel model: EstornoBraskModel {
-        onFocoNaUnit: unitBuffer.forceActiveFocus()
-        onFocoNaUnitSimples: unitSimples.forceActiveFocus()
+        onFocoNaUnit: CampoDeLeitura.focarNaPaginaAtiva(unitBuffer)
+        onFocoNaUnitSimples: CampoDeLeitura.focarNaPaginaAtiva(unitSimples)
         onCarrosselPara: (item) => grade.irPara(item)
     }
     readonly property string textoNenhum: L.t("Nenhum item selecionado", "Ningún ítem seleccionado",

@@ -19,7 +19,7 @@ TelaFeature {
     envio: model.envio.acao
 
     readonly property EstornoSobraSubBlocoModel model: EstornoSobraSubBlocoModel {
-        onFocoNaUnit: unitField.forceActiveFocus()
+        onFocoNaUnit: CampoDeLeitura.focarNaPaginaAtiva(unitField)
     }
     readonly property int modo: model.modo
     readonly property bool comVao: modo === EstornoSobraSubBlocoModel.COLETA_SOBRA

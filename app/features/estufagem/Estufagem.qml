@@ -15,7 +15,7 @@ TelaFeature {
     envio: model.confirmacao.acao
 
     readonly property EstufagemModel model: EstufagemModel {
-        onFocoNaUnit: unitField.forceActiveFocus()
+        onFocoNaUnit: CampoDeLeitura.focarNaPaginaAtiva(unitField)
         onAbrirFolhaFotos: folhaFotos.open()
     }
     readonly property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado",

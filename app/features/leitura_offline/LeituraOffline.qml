@@ -16,7 +16,7 @@ TelaFeature {
     comMenuLateral: false
 
     readonly property LeituraOfflineModel model: LeituraOfflineModel {
-        onFocoNaUnit: unitField.forceActiveFocus()
+        onFocoNaUnit: CampoDeLeitura.focarNaPaginaAtiva(unitField)
     }
 
     ColumnLayout {

@@ -16,7 +16,7 @@ FormCard {
     property string textoNenhum: L.t("Nenhum item selecionado", "Ningún elemento seleccionado", "No item selected")
 
     function focarUnit() {
-        unitField.forceActiveFocus()
+        CampoDeLeitura.focarNaPaginaAtiva(unitField)
     }
 
     SearchableDropdown {

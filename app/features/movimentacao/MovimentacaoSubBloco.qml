@@ -17,7 +17,7 @@ TelaFeature {
     envio: model.envio
 
     readonly property MovimentacaoSubBlocoModel model: MovimentacaoSubBlocoModel {
-        onFocoNaUnit: unitField.forceActiveFocus()
+        onFocoNaUnit: CampoDeLeitura.focarNaPaginaAtiva(unitField)
     }
     readonly property int modo: model.movimentacaoModo
     readonly property bool comOrigem: modo === MovimentacaoSubBlocoModel.TRANSFERIR_UNITS

@@ -11,7 +11,7 @@ FormularioVeiculo {
     objectName: "NovoRecebimento"
     model: NovoRecebimentoModel {
         id: recebimento
-        onFocoNaUnit: unitField.forceActiveFocus()
+        onFocoNaUnit: CampoDeLeitura.focarNaPaginaAtiva(unitField)
     }
 
     UnitStandardInput {

@@ -12,7 +12,7 @@ TelaFeature {
     titulo: L.t("RECEBIMENTO", "RECEPCIÓN", "RECEIPT")
 
     readonly property RecebimentoModel model: RecebimentoModel {
-        onFocoNaUnit: unitField.forceActiveFocus()
+        onFocoNaUnit: CampoDeLeitura.focarNaPaginaAtiva(unitField)
     }
 
     FormCard {

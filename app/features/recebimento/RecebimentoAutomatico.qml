@@ -16,7 +16,7 @@ TelaFeature {
     titulo: L.t("RECEBIMENTO AUTOMATICO", "RECEPCIÓN AUTOMÁTICA", "AUTOMATIC RECEIPT")
 
     readonly property RecebimentoAutomaticoModel model: RecebimentoAutomaticoModel {
-        onFocoNaUnit: unitField.forceActiveFocus()
+        onFocoNaUnit: CampoDeLeitura.focarNaPaginaAtiva(unitField)
         onCarrosselPara: (item) => grade.irPara(item)
     }
 

@@ -13,7 +13,7 @@ TelaFeature {
     titulo: L.t("RECEBIMENTO", "RECEPCIÓN", "RECEIPT")
 
     readonly property RecebimentoModelBrask model: RecebimentoModelBrask {
-        onFocoNaUnit: unitField.forceActiveFocus()
+        onFocoNaUnit: CampoDeLeitura.focarNaPaginaAtiva(unitField)
     }
 
     FormCard {

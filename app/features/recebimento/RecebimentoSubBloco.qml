@@ -17,7 +17,7 @@ TelaFeature {
     envio: model.envio
 
     readonly property RecebimentoSubBlocoModel model: RecebimentoSubBlocoModel {
-        onFocoNaUnit: unitField.forceActiveFocus()
+        onFocoNaUnit: CampoDeLeitura.focarNaPaginaAtiva(unitField)
     }
     readonly property bool mostraCartoes: !model.selecionarNota && !model.coletarUnit
 

@@ -13,7 +13,7 @@ TelaFeature {
     titulo: L.t("Recebimento Unitário", "Recepción Unitaria", "Unit Receipt")
 
     readonly property RecebimentoUnitarioModel model: RecebimentoUnitarioModel {
-        onFocoNaUnit: campos.unitField.forceActiveFocus()
+        onFocoNaUnit: CampoDeLeitura.focarNaPaginaAtiva(campos.unitField)
     }
 
     ColumnLayout {

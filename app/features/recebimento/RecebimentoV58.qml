@@ -14,7 +14,7 @@ TelaFeature {
     titulo: L.t("RECEBIMENTO", "RECEPCIÓN", "RECEIPT")
 
     readonly property RecebimentoModelV58 model: RecebimentoModelV58 {
-        onFocoNaUnit: campos.unitField.forceActiveFocus()
+        onFocoNaUnit: CampoDeLeitura.focarNaPaginaAtiva(campos.unitField)
     }
 
     ColumnLayout {
