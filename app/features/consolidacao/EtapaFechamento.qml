@@ -65,7 +65,6 @@ ColumnLayout {
                             delegate: RowLayout {
                                 id: linha
                                 required property var modelData
-                                width: linhas.width
                                 ColumnLayout {
                                     Layout.fillWidth: true
                                     spacing: 0
