@@ -1,6 +1,6 @@
 // Loads every QML file of the application's module offscreen, as the program would, and fails on any
-// error or warning, or on a control that a screen reader would announce without a meaningful name. New
-// screens and components join by being in the module.
+// error or warning, on a control that a screen reader would announce without a meaningful name, or on rows
+// that come and go straight inside a Quick layout. New screens and components join by being in the module.
 #include "components/acessibilidade/controle_acessivel.h"
 #include "components/porta/qml_ui_port.h"
 #include "environment/flavor_config.h"
@@ -24,7 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace dromik;
+    using namespace dromik;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -200,6 +200,29 @@ private Q_SLOTS:
         qInstallMessageHandler(previousHandler);
         captured = nullptr;
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
+    // A repeater's rows stand in a positioner, never straight in a Quick layout: a layout of this Qt keeps a
+    // removed row until its next polish, and a resize or rearrange before then reads it freed (a crash when a
+    // list reloads). Checked on what each file builds, its popups included.
+    void repeatersStandOutsideLayouts_data() { loadsWithoutWarnings_data(); }
+
+    void repeatersStandOutsideLayouts()
+    {
+        QFETCH(QString, url);
+        QQmlComponent component(m_engine.get(), QUrl(url));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QSet<QQuickItem *> itens;
+        coletarItens(object.get(), itens);
+        QStringList faltas;
+        for (QQuickItem *item : std::as_const(itens)) {
+            QQuickItem *pai = item->parentItem();
+            if (item->inherits("QQuickRepeater") && pai && pai->inherits("QQuickLayout"))
+                faltas << descrever(item) + u": straight in "_s + descrever(pai);
+        }
+        faltas.sort();
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
     }
 
     // Each control has a name of its own: not empty, and not the password eye's away from a password. The

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Dromik
 
 // A plain list of options: tapping one answers its index; Escape or a tap outside answers nothing.
@@ -31,7 +30,10 @@ FocoNaTelaDialog {
     padding: 8
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
-    contentItem: ColumnLayout {
+    // The options stand in a positioner: a layout of this Qt keeps a removed row until its next polish, and a
+    // resize before then reads it freed.
+    contentItem: Column {
+        id: opcoes
         spacing: 0
 
         Repeater {
@@ -40,7 +42,7 @@ FocoNaTelaDialog {
                 id: opcao
                 required property string modelData
                 required property int index
-                Layout.fillWidth: true
+                width: opcoes.width
                 objectName: "opcao" + index
                 focusPolicy: Qt.NoFocus
                 text: modelData

@@ -22,17 +22,27 @@ ColumnLayout {
         controller: niveis.cadeia ? niveis.cadeia.blocoDropdown : null
     }
 
-    Repeater {
-        model: niveis.cadeia ? niveis.cadeia.niveis : []
+    // Rows that come and go stand in a positioner, not in the layout: a layout of this Qt keeps a removed row until its
+    // next polish, and a resize before then reads it freed.
+    Column {
+        id: subBlocos
+        Layout.fillWidth: true
+        visible: listasSubBloco.count > 0
+        spacing: niveis.spacing
 
-        SearchableDropdown {
-            required property DropdownBusca modelData
-            required property int index
+        Repeater {
+            id: listasSubBloco
+            model: niveis.cadeia ? niveis.cadeia.niveis : []
 
-            objectName: "subBloco" + index
-            Layout.fillWidth: true
-            label: niveis.rotuloSubBloco
-            controller: modelData
+            SearchableDropdown {
+                required property DropdownBusca modelData
+                required property int index
+
+                objectName: "subBloco" + index
+                width: subBlocos.width
+                label: niveis.rotuloSubBloco
+                controller: modelData
+            }
         }
     }
 }

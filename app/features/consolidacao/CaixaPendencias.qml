@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -26,34 +28,42 @@ Rectangle {
             color: AppTheme.failureColor
             font.bold: true
         }
-        Repeater {
-            model: caixa.textos
-            delegate: RowLayout {
-                id: linha
-                required property string modelData
-                Layout.fillWidth: true
-                spacing: 8
-                // Beside the first line of its text, however many lines the text wraps to: centred on the height
-                // of one line of its font, which is known before the text is laid out.
-                Rectangle {
-                    objectName: "marcador"
-                    Layout.preferredWidth: 6
-                    Layout.preferredHeight: 6
-                    Layout.alignment: Qt.AlignTop
-                    Layout.topMargin: Math.max(0, (metricas.height - 6) / 2)
-                    radius: 3
-                    color: ScreenColors.neutral
-                }
-                FontMetrics {
-                    id: metricas
-                    font: texto.font
-                }
-                Label {
-                    id: texto
-                    Layout.fillWidth: true
-                    text: linha.modelData
-                    wrapMode: Text.WordWrap
-                    opacity: 0.85
+        // Rows that come and go stand in a positioner, not in the layout: a layout of this Qt keeps a removed row until
+        // its next polish, and a resize before then reads it freed.
+        Column {
+            id: linhas
+            Layout.fillWidth: true
+            spacing: coluna.spacing
+
+            Repeater {
+                model: caixa.textos
+                delegate: RowLayout {
+                    id: linha
+                    required property string modelData
+                    width: linhas.width
+                    spacing: 8
+                    // Beside the first line of its text, however many lines the text wraps to: centred on the
+                    // height of one line of its font, which is known before the text is laid out.
+                    Rectangle {
+                        objectName: "marcador"
+                        Layout.preferredWidth: 6
+                        Layout.preferredHeight: 6
+                        Layout.alignment: Qt.AlignTop
+                        Layout.topMargin: Math.max(0, (metricas.height - 6) / 2)
+                        radius: 3
+                        color: ScreenColors.neutral
+                    }
+                    FontMetrics {
+                        id: metricas
+                        font: texto.font
+                    }
+                    Label {
+                        id: texto
+                        Layout.fillWidth: true
+                        text: linha.modelData
+                        wrapMode: Text.WordWrap
+                        opacity: 0.85
+                    }
                 }
             }
         }

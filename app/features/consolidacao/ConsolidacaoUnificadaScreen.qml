@@ -51,38 +51,46 @@ TelaFeature {
             delegateEscolhido: linhaEscolhida
         }
 
-        Repeater {
-            model: 6
-            delegate: CartaoEtapa {
-                id: cartao
-                required property int index
-                readonly property int revisao: screen.tela.revisao
-                Layout.fillWidth: true
-                numero: index + 1
-                titulo: screen.titulos[index]
-                bloqueada: revisao >= 0 && screen.tela.etapaBloqueada(numero)
-                concluida: revisao >= 0 && screen.tela.etapaConcluidaNoCartao(numero)
-                aberta: revisao >= 0 && screen.tela.etapaAberta(numero)
-                onTocado: screen.tela.tocarEtapa(numero)
+        // Rows that come and go stand in a positioner, not in the layout: a layout of this Qt keeps a removed row until
+        // its next polish, and a resize before then reads it freed.
+        Column {
+            id: etapas
+            Layout.fillWidth: true
+            spacing: 14
 
-                // A step's content is made only while its card is open.
-                EtapaContainer {
-                    Layout.fillWidth: true
-                    visible: cartao.numero === 1
-                    tela: cartao.numero === 1 && cartao.aberta ? screen.tela : null
-                }
-                Loader {
-                    Layout.fillWidth: true
-                    visible: active
-                    active: cartao.numero >= 2 && cartao.numero <= 5 && cartao.aberta
-                    source: ["", "EtapaFotosPrevias.qml", "EtapaCargaFisica.qml", "EtapaFotosCarga.qml",
-                             "EtapaSelo.qml", ""][cartao.numero - 1]
-                    onLoaded: item.tela = screen.tela
-                }
-                EtapaFechamento {
-                    Layout.fillWidth: true
-                    visible: cartao.numero === 6
-                    tela: cartao.numero === 6 && cartao.aberta ? screen.tela : null
+            Repeater {
+                model: 6
+                delegate: CartaoEtapa {
+                    id: cartao
+                    required property int index
+                    readonly property int revisao: screen.tela.revisao
+                    width: etapas.width
+                    numero: index + 1
+                    titulo: screen.titulos[index]
+                    bloqueada: revisao >= 0 && screen.tela.etapaBloqueada(numero)
+                    concluida: revisao >= 0 && screen.tela.etapaConcluidaNoCartao(numero)
+                    aberta: revisao >= 0 && screen.tela.etapaAberta(numero)
+                    onTocado: screen.tela.tocarEtapa(numero)
+
+                    // A step's content is made only while its card is open.
+                    EtapaContainer {
+                        Layout.fillWidth: true
+                        visible: cartao.numero === 1
+                        tela: cartao.numero === 1 && cartao.aberta ? screen.tela : null
+                    }
+                    Loader {
+                        Layout.fillWidth: true
+                        visible: active
+                        active: cartao.numero >= 2 && cartao.numero <= 5 && cartao.aberta
+                        source: ["", "EtapaFotosPrevias.qml", "EtapaCargaFisica.qml", "EtapaFotosCarga.qml",
+                                 "EtapaSelo.qml", ""][cartao.numero - 1]
+                        onLoaded: item.tela = screen.tela
+                    }
+                    EtapaFechamento {
+                        Layout.fillWidth: true
+                        visible: cartao.numero === 6
+                        tela: cartao.numero === 6 && cartao.aberta ? screen.tela : null
+                    }
                 }
             }
         }

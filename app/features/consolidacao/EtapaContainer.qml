@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -13,94 +15,104 @@ ColumnLayout {
     spacing: 0
 
     // The content is made once the screen hands its state over, and goes when it takes it back.
-    Repeater {
-        model: raiz.tela ? [raiz.tela] : []
+    // It stands in a plain item, not in the layout, which keeps a removed item until its next polish, where a
+    // resize before then reads it freed; the layout sizes the item, and the item its one content.
+    Item {
+        id: conteudo
+        Layout.fillWidth: true
+        implicitHeight: etapas.count > 0 ? (etapas.itemAt(0)?.implicitHeight ?? 0) : 0
 
-        delegate: ColumnLayout {
-            id: etapa
+        Repeater {
+            id: etapas
+            model: raiz.tela ? [raiz.tela] : []
 
-            required property ConsolidacaoUnificadaTela modelData
-            readonly property ConsolidacaoUnificadaTela tela: modelData
+            delegate: ColumnLayout {
+                id: etapa
 
-            Layout.fillWidth: true
-            readonly property ConsolidacaoUnificadaModel modelo: tela.modelo
-            readonly property ConsolidacaoUnificadaContainer container: modelo.container
-            readonly property bool carregandoItens: modelo.carregando && !tela.temItens
+                required property ConsolidacaoUnificadaTela modelData
+                readonly property ConsolidacaoUnificadaTela tela: modelData
 
-            spacing: 10
+                width: conteudo.width
+                height: conteudo.height
+                readonly property ConsolidacaoUnificadaModel modelo: tela.modelo
+                readonly property ConsolidacaoUnificadaContainer container: modelo.container
+                readonly property bool carregandoItens: modelo.carregando && !tela.temItens
 
-            Label {
-                visible: etapa.tela.temLinha && etapa.carregandoItens
-                text: L.t("Carregando contêineres do booking...", "Cargando contenedores de la reserva...",
-                          "Loading booking containers...")
-            }
-
-            ColumnLayout {
-                visible: etapa.tela.temLinha && !etapa.carregandoItens
-                Layout.fillWidth: true
                 spacing: 10
 
-                CaixaInformacao { Layout.fillWidth: true; texto: etapa.tela.informacaoContainer }
-
-                SearchableDropdown {
-                    objectName: "container"
-                    visible: etapa.tela.temItens
-                    Layout.fillWidth: true
-                    Layout.bottomMargin: 10
-                    label: L.t("Selecionar Contêiner", "Seleccionar Contenedor", "Select Container")
-                    placeholder: L.t("Selecione o contêiner para operar", "Seleccione el contenedor a operar",
-                                     "Select the container to operate")
-                    controller: etapa.tela.escolhas.containers
-                    delegateEntrada: Component { ItemContainer {} }
-                    delegateEscolhido: Component { EscolhidoContainer {} }
+                Label {
+                    visible: etapa.tela.temLinha && etapa.carregandoItens
+                    text: L.t("Carregando contêineres do booking...", "Cargando contenedores de la reserva...",
+                              "Loading booking containers...")
                 }
 
-                Flow {
-                    id: campos
-                    readonly property int porLinha: etapa.tela.camposPorLinha(width)
-                    readonly property real larguraCampo: (width - (porLinha - 1) * spacing) / porLinha
+                ColumnLayout {
+                    visible: etapa.tela.temLinha && !etapa.carregandoItens
                     Layout.fillWidth: true
                     spacing: 10
 
-                    Input {
-                        objectName: "numeroContainer"
-                        recebeLeitura: true
-                        width: campos.larguraCampo
-                        label: L.t("Nº Contêiner", "Nº Contenedor", "Container No")
-                        uppercase: true
-                        readOnly: !etapa.container.containerEditavel
-                        prefixIcon: etapa.container.containerEditavel ? "keyboard" : "check"
-                        text: etapa.container.containerTexto
-                        onTextEdited: texto => etapa.tela.digitarContainer(texto)
+                    CaixaInformacao { Layout.fillWidth: true; texto: etapa.tela.informacaoContainer }
+
+                    SearchableDropdown {
+                        objectName: "container"
+                        visible: etapa.tela.temItens
+                        Layout.fillWidth: true
+                        Layout.bottomMargin: 10
+                        label: L.t("Selecionar Contêiner", "Seleccionar Contenedor", "Select Container")
+                        placeholder: L.t("Selecione o contêiner para operar", "Seleccione el contenedor a operar",
+                                         "Select the container to operate")
+                        controller: etapa.tela.escolhas.containers
+                        delegateEntrada: Component { ItemContainer {} }
+                        delegateEscolhido: Component { EscolhidoContainer {} }
                     }
-                    Input {
-                        objectName: "tara"
-                        width: campos.larguraCampo
-                        label: L.t("Tara do Contêiner (ton)", "Tara del Contenedor (ton)", "Container Tare (ton)")
-                        prefixIcon: "inbox"
-                        text: etapa.container.taraTexto
-                        onTextEdited: texto => etapa.container.atualizarTaraDigitada(texto)
+
+                    Flow {
+                        id: campos
+                        readonly property int porLinha: etapa.tela.camposPorLinha(width)
+                        readonly property real larguraCampo: (width - (porLinha - 1) * spacing) / porLinha
+                        Layout.fillWidth: true
+                        spacing: 10
+
+                        Input {
+                            objectName: "numeroContainer"
+                            recebeLeitura: true
+                            width: campos.larguraCampo
+                            label: L.t("Nº Contêiner", "Nº Contenedor", "Container No")
+                            uppercase: true
+                            readOnly: !etapa.container.containerEditavel
+                            prefixIcon: etapa.container.containerEditavel ? "keyboard" : "check"
+                            text: etapa.container.containerTexto
+                            onTextEdited: texto => etapa.tela.digitarContainer(texto)
+                        }
+                        Input {
+                            objectName: "tara"
+                            width: campos.larguraCampo
+                            label: L.t("Tara do Contêiner (ton)", "Tara del Contenedor (ton)", "Container Tare (ton)")
+                            prefixIcon: "inbox"
+                            text: etapa.container.taraTexto
+                            onTextEdited: texto => etapa.container.atualizarTaraDigitada(texto)
+                        }
+                        Input {
+                            objectName: "mgw"
+                            width: campos.larguraCampo
+                            label: "MGW (ton)"
+                            prefixIcon: "fitness_center"
+                            text: etapa.container.mgwTexto
+                            onTextEdited: texto => etapa.container.atualizarMgwDigitado(texto)
+                        }
                     }
-                    Input {
-                        objectName: "mgw"
-                        width: campos.larguraCampo
-                        label: "MGW (ton)"
-                        prefixIcon: "fitness_center"
-                        text: etapa.container.mgwTexto
-                        onTextEdited: texto => etapa.container.atualizarMgwDigitado(texto)
+
+                    ResumoContainer {
+                        Layout.fillWidth: true
+                        Layout.topMargin: 10
+                        tela: etapa.tela
                     }
+
+                    BotaoEtapa { tela: etapa.tela; numero: 1; Layout.fillWidth: true }
                 }
 
-                ResumoContainer {
-                    Layout.fillWidth: true
-                    Layout.topMargin: 10
-                    tela: etapa.tela
-                }
-
-                BotaoEtapa { tela: etapa.tela; numero: 1; Layout.fillWidth: true }
+                CaixaPendencias { Layout.fillWidth: true; textos: etapa.tela.caixaPendenciasContainer }
             }
-
-            CaixaPendencias { Layout.fillWidth: true; textos: etapa.tela.caixaPendenciasContainer }
         }
     }
 

@@ -33,7 +33,10 @@ FocoNaTelaDialog {
             wrapMode: Text.Wrap
         }
 
-        ColumnLayout {
+        // The lines stand in a positioner: a layout of this Qt keeps a removed line until its next polish, and a
+        // resize before then reads it freed.
+        Column {
+            id: linhasSubVao
             Layout.fillWidth: true
             spacing: 2
 
@@ -42,7 +45,7 @@ FocoNaTelaDialog {
 
                 delegate: Label {
                     required property string modelData
-                    Layout.fillWidth: true
+                    width: linhasSubVao.width
                     text: modelData
                     font.bold: true
                     wrapMode: Text.Wrap

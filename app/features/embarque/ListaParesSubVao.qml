@@ -28,40 +28,50 @@ ColumnLayout {
 
     spacing: 4
 
-    Repeater {
-        model: lista.pares
+    // Rows that come and go stand in a positioner, not in the layout: a layout of this Qt keeps a removed row until its
+    // next polish, and a resize before then reads it freed.
+    Column {
+        id: linhasPares
+        Layout.fillWidth: true
+        visible: repeticaoPares.count > 0
+        spacing: lista.spacing
 
-        delegate: RowLayout {
-            id: linha
+        Repeater {
+            id: repeticaoPares
+            model: lista.pares
 
-            required property int index
-            required property ParSubVao par
+            delegate: RowLayout {
+                id: linha
 
-            objectName: "linhaPar" + index
-            Layout.fillWidth: true
-            visible: index === 0 || !lista.modoColeta
-            spacing: 4
+                required property int index
+                required property ParSubVao par
 
-            Loader {
-                Layout.fillWidth: true
-                sourceComponent: lista.construirPar
-                onLoaded: {
-                    if ("par" in item)
-                        item.par = linha.par
-                    if ("indice" in item)
-                        item.indice = Qt.binding(() => linha.index)
+                objectName: "linhaPar" + index
+                width: linhasPares.width
+                visible: index === 0 || !lista.modoColeta
+                spacing: 4
+
+                Loader {
+                    Layout.fillWidth: true
+                    sourceComponent: lista.construirPar
+                    onLoaded: {
+                        if ("par" in item)
+                            item.par = linha.par
+                        if ("indice" in item)
+                            item.indice = Qt.binding(() => linha.index)
+                    }
                 }
-            }
 
-            ToolButton {
-                objectName: "removerPar" + linha.index
-                visible: lista.podeRemover
-                focusPolicy: Qt.NoFocus
-                contentItem: Icon { name: "close"; size: 20; color: Material.foreground }
-                ToolTip.text: L.t("Remover subvão", "Quitar vano", "Remove subbay")
-                ToolTip.visible: hovered
-                Accessible.name: ToolTip.text
-                onClicked: lista.remover(linha.index)
+                ToolButton {
+                    objectName: "removerPar" + linha.index
+                    visible: lista.podeRemover
+                    focusPolicy: Qt.NoFocus
+                    contentItem: Icon { name: "close"; size: 20; color: Material.foreground }
+                    ToolTip.text: L.t("Remover subvão", "Quitar vano", "Remove subbay")
+                    ToolTip.visible: hovered
+                    Accessible.name: ToolTip.text
+                    onClicked: lista.remover(linha.index)
+                }
             }
         }
     }

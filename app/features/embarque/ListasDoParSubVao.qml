@@ -28,19 +28,29 @@ ColumnLayout {
         controller: listas.doPar ? listas.doPar.vao : null
     }
 
-    Repeater {
-        model: listas.doPar ? listas.doPar.niveis : []
+    // Rows that come and go stand in a positioner, not in the layout: a layout of this Qt keeps a removed row until its
+    // next polish, and a resize before then reads it freed.
+    Column {
+        id: subVaos
+        Layout.fillWidth: true
+        visible: niveisSubVao.count > 0
+        spacing: listas.spacing
 
-        delegate: SearchableDropdown {
-            required property DropdownBusca modelData
-            required property int index
+        Repeater {
+            id: niveisSubVao
+            model: listas.doPar ? listas.doPar.niveis : []
 
-            objectName: listas.prefixo + "subVao" + listas.indice + "-" + index
-            Layout.fillWidth: true
-            label: L.t("SubVão", "Vano", "SubBay")
-            controller: modelData
-            delegateEntrada: listas.modelo && listas.modelo.multiSubVao ? entradaOcupacao : null
-            delegateEscolhido: listas.modelo && listas.modelo.multiSubVao ? escolhidoOcupacao : null
+            delegate: SearchableDropdown {
+                required property DropdownBusca modelData
+                required property int index
+
+                objectName: listas.prefixo + "subVao" + listas.indice + "-" + index
+                width: subVaos.width
+                label: L.t("SubVão", "Vano", "SubBay")
+                controller: modelData
+                delegateEntrada: listas.modelo && listas.modelo.multiSubVao ? entradaOcupacao : null
+                delegateEscolhido: listas.modelo && listas.modelo.multiSubVao ? escolhidoOcupacao : null
+            }
         }
     }
 

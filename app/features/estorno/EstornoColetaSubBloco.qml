@@ -39,37 +39,48 @@ TelaFeature {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Repeater {
-                model: screen.modo === EstornoSobraSubBlocoModel.ESCOLHA ? screen.model.cartoes : []
+            // Rows that come and go stand in a positioner, not in the layout: a layout of this Qt keeps a removed row
+            // until its next polish, and a resize before then reads it freed.
+            Column {
+                id: cartoes
+                Layout.fillWidth: true
+                visible: cartoesModo.count > 0
+                spacing: 14
 
-                CartaoModo {
-                    required property int modelData
+                Repeater {
+                    id: cartoesModo
+                    model: screen.modo === EstornoSobraSubBlocoModel.ESCOLHA ? screen.model.cartoes : []
 
-                    objectName: "cartao-" + modelData
-                    Layout.fillWidth: true
-                    iconName: modelData === EstornoSobraSubBlocoModel.COLETA_SOBRA ? "receipt"
-                            : modelData === EstornoSobraSubBlocoModel.ESTORNO ? "document_scanner"
-                            : modelData === EstornoSobraSubBlocoModel.ESTORNO_SEQUENCIA ? "grid_view"
-                            : "indeterminate_check_box"
-                    titulo: modelData === EstornoSobraSubBlocoModel.COLETA_SOBRA
-                            ? L.t("Coleta Sobra", "Recoger Sobrante", "Collect Leftover")
-                            : modelData === EstornoSobraSubBlocoModel.ESTORNO ? L.t("Estorno", "Reintegro", "Reversal")
-                            : modelData === EstornoSobraSubBlocoModel.ESTORNO_SEQUENCIA
-                              ? L.t("Estorno Sequencia", "Reintegro Secuencia", "Sequence Reversal")
-                              : L.t("Estorno Unit", "Reintegro Unit", "Unit Reversal")
-                    descricao: modelData === EstornoSobraSubBlocoModel.COLETA_SOBRA
-                               ? L.t("Coletar sobra de um vão/subvão", "Recoger sobrante de una bodega/vano",
-                                     "Collect leftover from a bay/sub-bay")
-                               : modelData === EstornoSobraSubBlocoModel.ESTORNO
-                                 ? L.t("Realize o estorno de uma quantidade de units",
-                                       "Realice el reintegro de una cantidad de units",
-                                       "Perform reversal of a quantity of units")
-                               : modelData === EstornoSobraSubBlocoModel.ESTORNO_SEQUENCIA
-                                 ? L.t("Estorno de Sequencia após Coleta de Sobra ou Subvão Finalizado",
-                                       "Reintegro de Secuencia después de Recoger Sobrante o Vano Finalizado",
-                                       "Sequence Reversal after Leftover Collection or Finished Sub-bay")
-                                 : L.t("Estorno de Units", "Reintegro de Units", "Reversal of Units")
-                    onClicked: screen.model.setDevolucaoColetaModo(modelData)
+                    CartaoModo {
+                        required property int modelData
+
+                        objectName: "cartao-" + modelData
+                        width: cartoes.width
+                        iconName: modelData === EstornoSobraSubBlocoModel.COLETA_SOBRA ? "receipt"
+                                : modelData === EstornoSobraSubBlocoModel.ESTORNO ? "document_scanner"
+                                : modelData === EstornoSobraSubBlocoModel.ESTORNO_SEQUENCIA ? "grid_view"
+                                : "indeterminate_check_box"
+                        titulo: modelData === EstornoSobraSubBlocoModel.COLETA_SOBRA
+                                ? L.t("Coleta Sobra", "Recoger Sobrante", "Collect Leftover")
+                                : modelData === EstornoSobraSubBlocoModel.ESTORNO
+                                  ? L.t("Estorno", "Reintegro", "Reversal")
+                                : modelData === EstornoSobraSubBlocoModel.ESTORNO_SEQUENCIA
+                                  ? L.t("Estorno Sequencia", "Reintegro Secuencia", "Sequence Reversal")
+                                  : L.t("Estorno Unit", "Reintegro Unit", "Unit Reversal")
+                        descricao: modelData === EstornoSobraSubBlocoModel.COLETA_SOBRA
+                                   ? L.t("Coletar sobra de um vão/subvão", "Recoger sobrante de una bodega/vano",
+                                         "Collect leftover from a bay/sub-bay")
+                                   : modelData === EstornoSobraSubBlocoModel.ESTORNO
+                                     ? L.t("Realize o estorno de uma quantidade de units",
+                                           "Realice el reintegro de una cantidad de units",
+                                           "Perform reversal of a quantity of units")
+                                   : modelData === EstornoSobraSubBlocoModel.ESTORNO_SEQUENCIA
+                                     ? L.t("Estorno de Sequencia após Coleta de Sobra ou Subvão Finalizado",
+                                           "Reintegro de Secuencia después de Recoger Sobrante o Vano Finalizado",
+                                           "Sequence Reversal after Leftover Collection or Finished Sub-bay")
+                                     : L.t("Estorno de Units", "Reintegro de Units", "Reversal of Units")
+                        onClicked: screen.model.setDevolucaoColetaModo(modelData)
+                    }
                 }
             }
 

@@ -22,17 +22,27 @@ ColumnLayout {
 
     spacing: 14
 
-    Repeater {
-        model: colaboradores.emUso.colaboradoresEmUso
+    // Rows that come and go stand in a positioner, not in the layout: a layout of this Qt keeps a removed row until its
+    // next polish, and a resize before then reads it freed.
+    Column {
+        id: tiles
+        Layout.fillWidth: true
+        visible: tilesColaboradores.count > 0
+        spacing: colaboradores.spacing
 
-        delegate: ColaboradorTileWidget {
-            required property colaboradorTile modelData
-            required property int index
+        Repeater {
+            id: tilesColaboradores
+            model: colaboradores.emUso.colaboradoresEmUso
 
-            Layout.fillWidth: true
-            colaborador: modelData
-            comEdicao: true
-            onEditar: colaboradores.modelo.edicao.editarColaborador(index)
+            delegate: ColaboradorTileWidget {
+                required property colaboradorTile modelData
+                required property int index
+
+                width: tiles.width
+                colaborador: modelData
+                comEdicao: true
+                onEditar: colaboradores.modelo.edicao.editarColaborador(index)
+            }
         }
     }
 

@@ -73,14 +73,24 @@ ColumnLayout {
                   "Select the start and end dates of the workforce history.")
     }
 
-    Repeater {
-        model: historicoModel.resultados
+    // Rows that come and go stand in a positioner, not in the layout: a layout of this Qt keeps a removed row until its
+    // next polish, and a resize before then reads it freed.
+    Column {
+        id: tiles
+        Layout.fillWidth: true
+        visible: tilesResultados.count > 0
+        spacing: historico.spacing
 
-        delegate: ColaboradorTileWidget {
-            required property colaboradorTile modelData
+        Repeater {
+            id: tilesResultados
+            model: historicoModel.resultados
 
-            Layout.fillWidth: true
-            colaborador: modelData
+            delegate: ColaboradorTileWidget {
+                required property colaboradorTile modelData
+
+                width: tiles.width
+                colaborador: modelData
+            }
         }
     }
 

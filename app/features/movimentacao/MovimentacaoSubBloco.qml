@@ -40,14 +40,22 @@ TelaFeature {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Repeater {
+            // The cards come and go with the mode: they stand in a list of their own, not in the layout, which keeps
+            // a removed card until its next polish, where a resize before then reads it freed.
+            ListView {
+                id: cartoes
+                Layout.fillWidth: true
+                implicitHeight: contentHeight
+                visible: count > 0
+                interactive: false
+                spacing: 14
                 model: screen.modo === MovimentacaoSubBlocoModel.ESCOLHA ? screen.model.cartoes : []
 
-                CartaoModo {
+                delegate: CartaoModo {
                     required property int modelData
 
                     objectName: "cartao-" + modelData
-                    Layout.fillWidth: true
+                    width: cartoes.width
                     iconName: modelData === MovimentacaoSubBlocoModel.TRANSFERIR_NF ? "receipt"
                             : modelData === MovimentacaoSubBlocoModel.TRANSFERIR_UNIT ? "document_scanner" : "apps"
                     titulo: modelData === MovimentacaoSubBlocoModel.TRANSFERIR_NF

@@ -39,30 +39,42 @@ TelaFeature {
                 rotuloSubBloco: L.t("SubVão", "Vano", "SubBay")
             }
 
-            Repeater {
-                model: screen.mostraCartoes ? screen.model.cartoes : []
+            // Rows that come and go stand in a positioner, not in the layout: a layout of this Qt keeps a removed row
+            // until its next polish, and a resize before then reads it freed.
+            Column {
+                id: cartoes
+                Layout.fillWidth: true
+                visible: cartoesModo.count > 0
+                spacing: 14
 
-                CartaoModo {
-                    required property string modelData
-                    required property int index
-                    readonly property bool escolheNota: modelData === "selecionarNota"
+                Repeater {
+                    id: cartoesModo
+                    model: screen.mostraCartoes ? screen.model.cartoes : []
 
-                    objectName: "cartao-" + modelData + "-" + index
-                    Layout.fillWidth: true
-                    iconName: escolheNota ? "receipt_long" : "qr_code_scanner"
-                    titulo: escolheNota ? L.t("Selecionar Nota", "Seleccionar Guía", "Select Invoice")
-                          : modelData === "coletarUnit" ? L.t("Coletar Unit", "Recolectar Unit", "Collect Unit")
-                          : L.t("Recebimento Unitário", "Recepción Unitaria", "Unit Receipt")
-                    descricao: escolheNota
-                               ? L.t("Escolha uma nota para associar ao vão", "Elija una guía para asociar a la bodega",
-                                     "Choose an invoice to associate with the bay")
-                               : modelData === "coletarUnit"
-                                 ? L.t("Faça a leitura de uma Unit e os dados de NF serão buscados automaticamente",
-                                       "Escanee una Unit y los datos de la GD se buscarán automáticamente",
-                                       "Scan a Unit and NF data will be fetched automatically")
-                                 : L.t("Faça a leitura das units de uma Nota Fiscal", "Escanee units de una Guía",
-                                       "Scan units from an Invoice")
-                    onClicked: screen.model.abrirCartao(modelData)
+                    CartaoModo {
+                        required property string modelData
+                        required property int index
+                        readonly property bool escolheNota: modelData === "selecionarNota"
+
+                        objectName: "cartao-" + modelData + "-" + index
+                        width: cartoes.width
+                        iconName: escolheNota ? "receipt_long" : "qr_code_scanner"
+                        titulo: escolheNota ? L.t("Selecionar Nota", "Seleccionar Guía", "Select Invoice")
+                              : modelData === "coletarUnit" ? L.t("Coletar Unit", "Recolectar Unit", "Collect Unit")
+                              : L.t("Recebimento Unitário", "Recepción Unitaria", "Unit Receipt")
+                        descricao: escolheNota
+                                   ? L.t("Escolha uma nota para associar ao vão",
+                                         "Elija una guía para asociar a la bodega",
+                                         "Choose an invoice to associate with the bay")
+                                   : modelData === "coletarUnit"
+                                     ? L.t(
+                                           "Faça a leitura de uma Unit e os dados de NF serão buscados automaticamente",
+                                           "Escanee una Unit y los datos de la GD se buscarán automáticamente",
+                                           "Scan a Unit and NF data will be fetched automatically")
+                                     : L.t("Faça a leitura das units de uma Nota Fiscal", "Escanee units de una Guía",
+                                           "Scan units from an Invoice")
+                        onClicked: screen.model.abrirCartao(modelData)
+                    }
                 }
             }
 

@@ -78,58 +78,68 @@ TelaFeature {
                     Layout.fillWidth: true
                 }
 
-                Repeater {
-                    objectName: "cartoesEncoste"
-                    model: tela.cartoes
+                // Rows that come and go stand in a positioner, not in the layout: a layout of this Qt keeps a removed
+                // row until its next polish, and a resize before then reads it freed.
+                Column {
+                    id: colunaCartoes
+                    Layout.fillWidth: true
+                    visible: cartoesEncoste.count > 0
+                    spacing: lista.spacing
 
-                    ItemDelegate {
-                        id: cartao
+                    Repeater {
+                        id: cartoesEncoste
+                        objectName: "cartoesEncoste"
+                        model: tela.cartoes
 
-                        required property cartaoEncoste modelData
-                        required property int index
-                        readonly property string titulo: modelData.seqencoste + L.t("º Encoste", "º Atraque", "º Docking")
+                        ItemDelegate {
+                            id: cartao
 
-                        objectName: "encoste" + index
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.fillWidth: true
-                        Layout.maximumWidth: (cartaoLista.width - 32) * 0.9
-                        padding: 14
-                        Accessible.name: titulo
-                        onClicked: tela.abrirEncoste(index)
+                            required property cartaoEncoste modelData
+                            required property int index
+                            readonly property string titulo: modelData.seqencoste
+                                                             + L.t("º Encoste", "º Atraque", "º Docking")
 
-                        background: Rectangle {
-                            radius: 6
-                            color: cartao.down ? Qt.darker(cartao.Material.background, 1.08)
-                                 : cartao.hovered ? cartao.Material.rippleColor : "transparent"
-                            border.width: 1
-                            border.color: AppTheme.accentText
-                        }
+                            objectName: "encoste" + index
+                            x: (colunaCartoes.width - width) / 2
+                            width: Math.min(colunaCartoes.width, (cartaoLista.width - 32) * 0.9)
+                            padding: 14
+                            Accessible.name: titulo
+                            onClicked: tela.abrirEncoste(index)
 
-                        contentItem: ColumnLayout {
-                            spacing: 6
-
-                            Label {
-                                Layout.fillWidth: true
-                                text: cartao.titulo
-                                font.pixelSize: 18
-                                font.bold: true
-                                color: AppTheme.accentText
+                            background: Rectangle {
+                                radius: 6
+                                color: cartao.down ? Qt.darker(cartao.Material.background, 1.08)
+                                     : cartao.hovered ? cartao.Material.rippleColor : "transparent"
+                                border.width: 1
+                                border.color: AppTheme.accentText
                             }
 
-                            LinhaCartao {
-                                icone: "train"
-                                texto: cartao.modelData.quantidadeVagoes + L.t(" VAGÕES", " VAGONES", " WAGONS")
-                            }
+                            contentItem: ColumnLayout {
+                                spacing: 6
 
-                            LinhaCartao {
-                                icone: "calendar_today"
-                                texto: L.t("Data Encoste - ", "Fecha Atraque - ", "Docking Date - ")
-                                       + cartao.modelData.dataEncoste
-                            }
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: cartao.titulo
+                                    font.pixelSize: 18
+                                    font.bold: true
+                                    color: AppTheme.accentText
+                                }
 
-                            LinhaCartao {
-                                icone: "info"
-                                texto: L.t("Status - ", "Estado - ", "Status - ")
+                                LinhaCartao {
+                                    icone: "train"
+                                    texto: cartao.modelData.quantidadeVagoes + L.t(" VAGÕES", " VAGONES", " WAGONS")
+                                }
+
+                                LinhaCartao {
+                                    icone: "calendar_today"
+                                    texto: L.t("Data Encoste - ", "Fecha Atraque - ", "Docking Date - ")
+                                           + cartao.modelData.dataEncoste
+                                }
+
+                                LinhaCartao {
+                                    icone: "info"
+                                    texto: L.t("Status - ", "Estado - ", "Status - ")
+                                }
                             }
                         }
                     }

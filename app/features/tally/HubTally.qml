@@ -50,7 +50,10 @@ TelaFeature {
             }
         }
 
-        GridLayout {
+        // The tiles stand in a positioner, not in a layout: a layout of this Qt keeps a removed tile until its next
+        // polish, and a resize before then reads it freed.
+        Grid {
+            id: grade
             Layout.fillWidth: true
             Layout.fillHeight: true
             columns: 2
@@ -65,18 +68,12 @@ TelaFeature {
                     required property int index
 
                     objectName: "menu" + index
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 110
-                    Layout.alignment: Qt.AlignTop
+                    width: (grade.width - grade.columnSpacing) / 2
+                    height: 110
                     text: modelData
                     iconName: screen.model.iconesMenus[index]
                     onClicked: screen.model.abrirMenu(index)
                 }
-            }
-
-            Item {
-                Layout.columnSpan: 2
-                Layout.fillHeight: true
             }
         }
     }

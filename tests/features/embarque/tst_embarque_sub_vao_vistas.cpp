@@ -1,6 +1,6 @@
 // The sub-bay views on a window: the pair editor keeps each row with its pair through the mode by units and
-// a removal, the sub-bay item's chip is announced as a whole, and the closed drop-down reads the chosen
-// sub-bay's chip.
+// a removal, a pair removed before a resize is never read again, the sub-bay item's chip is announced as a
+// whole, and the closed drop-down reads the chosen sub-bay's chip.
 #include "components/controles/dropdown_busca.h"
 #include "environment/flavor_config.h"
 #include "pares_sub_vao.h"
@@ -37,7 +37,9 @@ Window {
     property ParesSubVao pares: ParesSubVao {}
     property bool modoColeta: false
 
+    property alias lista: lista
     ListaParesSubVao {
+        id: lista
         width: 480
         pares: janela.pares
         modoColeta: janela.modoColeta
@@ -190,6 +192,34 @@ private Q_SLOTS:
         QCOMPARE(escolhaSegundo->property("currentIndex").toInt(), 2);
         QVERIFY(visivel(raiz, u"adicionarPar"_s));
         QVERIFY(!visivel(raiz, u"removerPar0"_s));
+    }
+
+    // The clerk removes a pair and the window is resized before the next frame: the pair left is laid out at the
+    // new width, and nothing reads the removed pair's row.
+    void parQueSaiAntesDeUmNovoTamanho()
+    {
+        auto objeto = criar(editor);
+        QVERIFY(objeto);
+        auto *janela = qobject_cast<QQuickWindow *>(objeto.get());
+        QVERIFY(janela);
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela));
+        auto *pares = objeto->property("pares").value<ParesSubVao *>();
+        auto *lista = objeto->property("lista").value<QQuickItem *>();
+        QVERIFY(pares && lista);
+        pares->adicionar();
+        QTRY_VERIFY(visivel(janela->contentItem(), u"linhaPar1"_s));
+        QVERIFY(testing::esperarLayout(janela));
+
+        pares->remover(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        lista->setWidth(300);
+        QVERIFY(testing::esperarLayout(janela));
+        QQuickItem *linha = testing::acharPorNome(janela->contentItem(), u"linhaPar0"_s);
+        QVERIFY(linha);
+        QVERIFY(!visivel(janela->contentItem(), u"linhaPar1"_s));
+        const QRectF onde = linha->mapRectToScene(QRectF(0, 0, linha->width(), linha->height()));
+        QVERIFY2(onde.width() > 0 && onde.right() <= 300, qPrintable(u"%1 to %2"_s.arg(onde.left()).arg(onde.right())));
     }
 
     void anuncioDoChip_data()
