@@ -24,7 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-    using namespace dromik;
+using namespace dromik;
 using namespace Qt::StringLiterals;
 
 namespace {
