@@ -83,15 +83,6 @@ def lambdas_em(expressao: str):
         yield m.start()
 
 
-def permitidos() -> dict:
-    contagens = {}
-    for linha in (RAIZ / 'tools' / 'co-await-lambdas.allow').read_text(encoding='utf-8').splitlines():
-        campos = linha.split()
-        if campos and not campos[0].startswith('#'):
-            contagens[campos[0]] = int(campos[1])
-    return contagens
-
-
 def main() -> int:
     achados = {}
     for arquivo in sorted((RAIZ / 'app').rglob('*')):
@@ -104,25 +95,14 @@ def main() -> int:
             for posicao in lambdas_em(expressao):
                 linha = texto.count('\n', 0, m.end() + posicao) + 1
                 achados.setdefault(str(arquivo.relative_to(RAIZ)), []).append(linha)
-    falhou = False
-    antigos = permitidos()
-    for arquivo in sorted(set(achados) | set(antigos)):
-        linhas = achados.get(arquivo, [])
-        permitido = antigos.get(arquivo, 0)
-        if len(linhas) > permitido:
-            falhou = True
-            for linha in linhas:
-                print(f'lambda inside a co_await expression: {arquivo}:{linha}', file=sys.stderr)
-        elif len(linhas) < permitido:
-            falhou = True
-            print(f'{arquivo} holds {len(linhas)} such lambdas now: lower its count in tools/co-await-lambdas.allow '
-                  f'(or remove the line at 0)', file=sys.stderr)
-    if falhou:
+    for arquivo, linhas in sorted(achados.items()):
+        for linha in linhas:
+            print(f'lambda inside a co_await expression: {arquivo}:{linha}', file=sys.stderr)
+    if achados:
         print('name each lambda, and the task its call makes, before the co_await (see tools/check-co-await-lambdas.py)',
               file=sys.stderr)
         return 1
-    print(f'no new lambda inside a co_await expression ({sum(antigos.values())} older ones in '
-          f'{len(antigos)} files allowed)')
+    print('no lambda inside a co_await expression')
     return 0
 
 

@@ -22,8 +22,10 @@ QCoro::Task<Carregado<QList<ItemDropdown>>> ApiPessoas::getResponsavelAuxiliarFe
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(), u"/api/Responsavel"_s,
                                       {{u"idtiporesponsavel"_s, u"2"_s}});
-    co_return co_await resposta::itensOuVazia<ResponsavelVagoesMultiencosteModel>(
-        m_api, std::move(req), [](const ResponsavelVagoesMultiencosteModel &r) { return r.responsavel; });
+    const auto rotulo = [](const ResponsavelVagoesMultiencosteModel &r) { return r.responsavel; };
+    QCoro::Task<Carregado<QList<ItemDropdown>>> tarefa
+        = resposta::itensOuVazia<ResponsavelVagoesMultiencosteModel>(m_api, std::move(req), rotulo);
+    co_return co_await std::move(tarefa);
 }
 
 QCoro::Task<Carregado<QList<ItemDropdown>>> ApiPessoas::getAuxiliarRespFechamento()
@@ -47,15 +49,19 @@ QCoro::Task<Carregado<QList<ItemDropdown>>> ApiPessoas::getAuxiliarRespFechament
 QCoro::Task<Carregado<QList<ItemDropdown>>> ApiPessoas::getUsuariosByIdGrupo()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/UsuarioGrupo"_s);
-    co_return co_await resposta::itensOuVazia<UsuarioGrupoModel>(m_api, std::move(req),
-                                                                 [](const UsuarioGrupoModel &u) { return u.usuario; });
+    const auto rotulo = [](const UsuarioGrupoModel &u) { return u.usuario; };
+    QCoro::Task<Carregado<QList<ItemDropdown>>> tarefa
+        = resposta::itensOuVazia<UsuarioGrupoModel>(m_api, std::move(req), rotulo);
+    co_return co_await std::move(tarefa);
 }
 
 QCoro::Task<Carregado<QList<ItemDropdown>>> ApiPessoas::getEquipes()
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsCadastroRead(), u"/api/Equipe"_s);
-    co_return co_await resposta::itensOuVazia<EquipeModel>(m_api, std::move(req),
-                                                           [](const EquipeModel &e) { return e.nome; });
+    const auto rotulo = [](const EquipeModel &e) { return e.nome; };
+    QCoro::Task<Carregado<QList<ItemDropdown>>> tarefa
+        = resposta::itensOuVazia<EquipeModel>(m_api, std::move(req), rotulo);
+    co_return co_await std::move(tarefa);
 }
 
 QCoro::Task<Carregado<QList<EquipeModel>>> ApiPessoas::GetAllEquipes()

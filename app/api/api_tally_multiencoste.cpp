@@ -121,8 +121,10 @@ QCoro::Task<Carregado<QList<ItemDropdown>>> ApiTallyMultiencoste::getMotivosPara
 {
     Requisicao req = m_api.requisicao("GET", m_api.wmsRecebimentoRead(),
                                       u"/api/MotivoParalisacao/MotivoParalisacaoGetTodosTally"_s);
-    co_return co_await resposta::itensOuVazia<MotivoParalisacaoModel>(
-        m_api, std::move(req), [](const MotivoParalisacaoModel &m) { return std::optional(m.descricao); });
+    const auto rotulo = [](const MotivoParalisacaoModel &m) { return std::optional(m.descricao); };
+    QCoro::Task<Carregado<QList<ItemDropdown>>> tarefa
+        = resposta::itensOuVazia<MotivoParalisacaoModel>(m_api, std::move(req), rotulo);
+    co_return co_await std::move(tarefa);
 }
 
 QCoro::Task<Carregado<std::optional<ParalisacaoMultiencosteGetModel>>>

@@ -46,8 +46,10 @@ QCoro::Task<bool> AcaoOcupada::aguardar(QString nome, Tarefa tarefa, std::functi
         co_return false;
     entrar();
     // Cleared only while this object lives: executarAcao runs its end step only then.
-    co_await executarAcao(
-        this, std::move(nome), std::move(tarefa), [this] { sair(); }, std::move(aoFalhar));
+    std::function<void()> fim = [this] { sair(); };
+    QCoro::Task<> execucao
+        = executarAcao(this, std::move(nome), std::move(tarefa), std::move(fim), std::move(aoFalhar));
+    co_await std::move(execucao);
     co_return true;
 }
 
@@ -63,9 +65,10 @@ QCoro::Task<std::optional<ResultadoAcao>> AcaoOcupada::aguardar(QString nome, Ta
 {
     // Shared with the action: it is written while this frame waits, and an exception leaves it a failure.
     auto resultado = std::make_shared<std::optional<ResultadoAcao>>();
-    const bool rodou = co_await aguardar(
-        std::move(nome), [tarefa = std::move(tarefa), resultado]() -> QCoro::Task<> { *resultado = co_await tarefa(); },
-        [resultado] { *resultado = ResultadoAcao::falha(std::nullopt); });
+    Tarefa acao = [tarefa = std::move(tarefa), resultado]() -> QCoro::Task<> { *resultado = co_await tarefa(); };
+    std::function<void()> aoFalhar = [resultado] { *resultado = ResultadoAcao::falha(std::nullopt); };
+    QCoro::Task<bool> espera = aguardar(std::move(nome), std::move(acao), std::move(aoFalhar));
+    const bool rodou = co_await std::move(espera);
     if (!rodou)
         co_return std::nullopt;
     // The action ended without a result only when its owner went away mid-way: nothing to tell.

@@ -74,13 +74,16 @@ QCoro::Task<> ConclusaoDaOperacao::escrever(Api &api, UiPort *ui, Nome operacao,
     // Its own frame: whatever becomes of the caller's, the answer reaches the steps, and they start before the
     // caller goes on, so nothing the caller makes of the answer can keep them back. What was out on the same
     // records ends first.
-    co_await executarDesprendida([api = &api, ui, operacao = std::move(operacao), registros = std::move(registros),
-                                  escrita = std::move(escrita)]() -> QCoro::Task<> {
+    std::function<QCoro::Task<>()> desprendida
+        = [api = &api, ui, operacao = std::move(operacao), registros = std::move(registros),
+           escrita = std::move(escrita)]() -> QCoro::Task<> {
         Marca marca = co_await OperacoesEmCurso::doCliente(*api).aVez(registros, operacao ? operacao() : QString());
         QList<Passo> passos = co_await escrita();
         if (!passos.isEmpty())
             iniciar(*api, ui, operacao, std::move(passos), std::move(marca));
-    });
+    };
+    QCoro::Task<> execucao = executarDesprendida(std::move(desprendida));
+    co_await std::move(execucao);
 }
 
 void ConclusaoDaOperacao::exigirOk(const QString &resposta)

@@ -41,10 +41,11 @@ QCoro::Task<FonteDeFotos::Origem> FonteDeFotos::perguntarOrigem() const
     UiPort *ui = m_ui;
     if (!ui)
         co_return Origem::Galeria;
-    const QVariant resposta = co_await ui->abrirDialogo(
-        dialogoOpcoes,
-        {{u"opcoes"_s,
-          QStringList{tr3(u"Camera"_s, u"Cámara"_s, u"Camera"_s), tr3(u"Galeria"_s, u"Galería"_s, u"Gallery"_s)}}});
+    QVariantMap propriedades{
+        {u"opcoes"_s,
+         QStringList{tr3(u"Camera"_s, u"Cámara"_s, u"Camera"_s), tr3(u"Galeria"_s, u"Galería"_s, u"Gallery"_s)}}};
+    QCoro::Task<QVariant> dialogo = ui->abrirDialogo(dialogoOpcoes, std::move(propriedades));
+    const QVariant resposta = co_await std::move(dialogo);
     co_return resposta.isValid() && resposta.toInt() == 0 ? Origem::Camera : Origem::Galeria;
 }
 
@@ -59,10 +60,11 @@ QCoro::Task<std::optional<Camera::Lado>> FonteDeFotos::perguntarCamera() const
             tr3(u"Permitir Permissão de Camera"_s, u"Permitir Permisos de Cámara"_s, u"Allow Camera Permission"_s));
         co_return std::nullopt;
     }
-    const QVariant resposta = co_await ui->abrirDialogo(
-        dialogoOpcoes,
-        {{u"opcoes"_s,
-          QStringList{tr3(u"Traseira"_s, u"Trasera"_s, u"Rear"_s), tr3(u"Frontal"_s, u"Frontal"_s, u"Front"_s)}}});
+    QVariantMap propriedades{
+        {u"opcoes"_s,
+         QStringList{tr3(u"Traseira"_s, u"Trasera"_s, u"Rear"_s), tr3(u"Frontal"_s, u"Frontal"_s, u"Front"_s)}}};
+    QCoro::Task<QVariant> dialogo = ui->abrirDialogo(dialogoOpcoes, std::move(propriedades));
+    const QVariant resposta = co_await std::move(dialogo);
     co_return resposta.isValid() && resposta.toInt() == 1 ? Camera::Lado::Frontal : Camera::Lado::Traseira;
 }
 
@@ -86,8 +88,10 @@ QCoro::Task<std::optional<QByteArray>> FonteDeFotos::daGaleria() const
     const FonteDeFotos fonte = *this;
     if (!fonte.m_arquivos)
         co_return std::nullopt;
-    const auto caminho = co_await fonte.m_arquivos->abrir(
-        {FiltroDeArquivos{tr3(u"Imagens"_s, u"Imágenes"_s, u"Images"_s), {u"jpg"_s, u"jpeg"_s, u"png"_s}}});
+    QList<FiltroDeArquivos> filtros{
+        FiltroDeArquivos{tr3(u"Imagens"_s, u"Imágenes"_s, u"Images"_s), {u"jpg"_s, u"jpeg"_s, u"png"_s}}};
+    QCoro::Task<std::optional<QString>> escolha = fonte.m_arquivos->abrir(std::move(filtros));
+    const auto caminho = co_await std::move(escolha);
     if (!caminho)
         co_return std::nullopt;
     auto bytes = lerImagem(*caminho);

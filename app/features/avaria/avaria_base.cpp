@@ -142,8 +142,9 @@ QCoro::Task<bool> AvariaBase::enviarPor(Envio envio, QString titulo)
 
 QCoro::Task<QString> AvariaBase::enviarSemTela(Api *api, UiPort *ui, QPointer<QObject> tela, AvariaUnit avaria)
 {
-    const QString resposta = co_await respostaDe(
-        api, [avaria = std::move(avaria)](Api &api) { return api.recebimento().CadastrarAvaria(avaria); });
+    Envio envio = [avaria = std::move(avaria)](Api &api) { return api.recebimento().CadastrarAvaria(avaria); };
+    QCoro::Task<QString> chamada = respostaDe(api, std::move(envio));
+    const QString resposta = co_await std::move(chamada);
     if (tela)
         contar(ui, resposta, tituloFalha());
     co_return resposta;

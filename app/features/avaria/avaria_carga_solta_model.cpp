@@ -261,8 +261,11 @@ void AvariaCargaSoltaModel::confirmar()
 
 QCoro::Task<> AvariaCargaSoltaModel::registrar()
 {
-    if (validar())
-        co_await m_processando->aguardar(u"break-bulk damage report"_s, [this] { return registrarAvaria(); });
+    if (!validar())
+        co_return;
+    AcaoOcupada::Tarefa tarefa = [this] { return registrarAvaria(); };
+    QCoro::Task<bool> acao = m_processando->aguardar(u"break-bulk damage report"_s, std::move(tarefa));
+    co_await std::move(acao);
 }
 
 QCoro::Task<> AvariaCargaSoltaModel::registrarAvaria()

@@ -207,7 +207,9 @@ QCoro::Task<> AvariaModel::registrar()
     if (processando())
         co_return;
     logData();
-    co_await m_processando->aguardar(u"damage reports"_s, [this] { return registrarAvaria(); });
+    AcaoOcupada::Tarefa tarefa = [this] { return registrarAvaria(); };
+    QCoro::Task<bool> acao = m_processando->aguardar(u"damage reports"_s, std::move(tarefa));
+    co_await std::move(acao);
 }
 
 AvariaUnit AvariaModel::avariaAgora(const QString &codigo) const
@@ -246,18 +248,20 @@ QCoro::Task<> AvariaModel::registrarAvaria()
     QList<OperacoesEmCurso::Registro> registros;
     for (const QString &codigo : enviadas)
         registros.append(OperacoesEmCurso::unit(codigo));
-    co_await executarDesprendida(
-        [api = &m_api, ui = m_ui, tela = QPointer<QObject>(this), enviadas, montar, registros]() -> QCoro::Task<> {
-            const auto emCurso = co_await OperacoesEmCurso::doCliente(*api).aVez(registros, u"damage reports"_s);
-            QList<ConclusaoDaOperacao::Falha> falhas;
-            for (const QString &codigo : enviadas) {
-                const QString resposta = co_await enviarSemTela(api, ui, tela, montar(codigo));
-                if (resposta != u"OK" && !tela)
-                    falhas.append({codigo.trimmed(), resposta});
-            }
-            ConclusaoDaOperacao::avisarFalhas(
-                ui, tr3(u"o registro de avaria"_s, u"el registro de avería"_s, u"the damage report"_s), falhas);
-        });
+    std::function<QCoro::Task<>()> envios
+        = [api = &m_api, ui = m_ui, tela = QPointer<QObject>(this), enviadas, montar, registros]() -> QCoro::Task<> {
+        const auto emCurso = co_await OperacoesEmCurso::doCliente(*api).aVez(registros, u"damage reports"_s);
+        QList<ConclusaoDaOperacao::Falha> falhas;
+        for (const QString &codigo : enviadas) {
+            const QString resposta = co_await enviarSemTela(api, ui, tela, montar(codigo));
+            if (resposta != u"OK" && !tela)
+                falhas.append({codigo.trimmed(), resposta});
+        }
+        ConclusaoDaOperacao::avisarFalhas(
+            ui, tr3(u"o registro de avaria"_s, u"el registro de avería"_s, u"the damage report"_s), falhas);
+    };
+    QCoro::Task<> desprendida = executarDesprendida(std::move(envios));
+    co_await std::move(desprendida);
     if (!tela)
         co_return;
     disconnect(acompanhar);

@@ -48,8 +48,11 @@ void AvariaSubBlocoModel::confirmar()
 
 QCoro::Task<> AvariaSubBlocoModel::registrar()
 {
-    if (validar())
-        co_await m_processando->aguardar(u"bay damage report"_s, [this] { return registrarAvaria(); });
+    if (!validar())
+        co_return;
+    AcaoOcupada::Tarefa tarefa = [this] { return registrarAvaria(); };
+    QCoro::Task<bool> acao = m_processando->aguardar(u"bay damage report"_s, std::move(tarefa));
+    co_await std::move(acao);
 }
 
 QCoro::Task<> AvariaSubBlocoModel::registrarAvaria()

@@ -100,8 +100,11 @@ void DespachoModel::limparLinha()
 
 QCoro::Task<> DespachoModel::esperarLinha()
 {
-    if (linhaACaminho() && m_esperaDaLinha)
-        co_await m_esperaDaLinha->executar([]() -> QCoro::Task<> { co_return; });
+    if (!linhaACaminho() || !m_esperaDaLinha)
+        co_return;
+    FilaSerial::Trabalho nada = []() -> QCoro::Task<> { co_return; };
+    QCoro::Task<> vez = m_esperaDaLinha->executar(std::move(nada));
+    co_await std::move(vez);
 }
 
 QCoro::Task<> DespachoModel::iniciar()
@@ -147,12 +150,13 @@ QCoro::Task<> DespachoModel::escolherNave(EmbarqueOperacao embarque)
     const qint64 id = embarque.id;
     m_embarque = std::move(embarque);
     limparBodega();
-    co_await m_cargas->carregar<QList<qint64>>(
-        this, daGeracao(g), [fonte = m_fonte, id] { return fonte->carregarPoroes(id); },
-        [this](QList<qint64> bodegas) {
-            std::sort(bodegas.begin(), bodegas.end());
-            m_bodegas = std::move(bodegas);
-        });
+    std::function<QCoro::Task<QList<qint64>>()> pedir = [fonte = m_fonte, id] { return fonte->carregarPoroes(id); };
+    std::function<void(QList<qint64>)> aplicar = [this](QList<qint64> bodegas) {
+        std::sort(bodegas.begin(), bodegas.end());
+        m_bodegas = std::move(bodegas);
+    };
+    QCoro::Task<> carga = m_cargas->carregar<QList<qint64>>(this, daGeracao(g), std::move(pedir), std::move(aplicar));
+    co_await std::move(carga);
 }
 
 QCoro::Task<> DespachoModel::escolherBodega(qint64 bodega)
@@ -162,12 +166,14 @@ QCoro::Task<> DespachoModel::escolherBodega(qint64 bodega)
     const quint64 g = novaGeracao();
     limparCamada();
     m_bodega = bodega;
-    co_await m_cargas->carregar<QList<qint64>>(
-        this, daGeracao(g), [fonte = m_fonte, id = m_embarque->id, bodega] { return fonte->carregarTiers(id, bodega); },
-        [this](QList<qint64> camadas) {
-            std::sort(camadas.begin(), camadas.end());
-            m_camadas = std::move(camadas);
-        });
+    std::function<QCoro::Task<QList<qint64>>()> pedir
+        = [fonte = m_fonte, id = m_embarque->id, bodega] { return fonte->carregarTiers(id, bodega); };
+    std::function<void(QList<qint64>)> aplicar = [this](QList<qint64> camadas) {
+        std::sort(camadas.begin(), camadas.end());
+        m_camadas = std::move(camadas);
+    };
+    QCoro::Task<> carga = m_cargas->carregar<QList<qint64>>(this, daGeracao(g), std::move(pedir), std::move(aplicar));
+    co_await std::move(carga);
 }
 
 QCoro::Task<> DespachoModel::escolherCamada(qint64 camada)
@@ -177,12 +183,15 @@ QCoro::Task<> DespachoModel::escolherCamada(qint64 camada)
     const quint64 g = novaGeracao();
     limparSecuencia();
     m_camada = camada;
-    co_await m_cargas->carregar<QList<ItemEmbarque>>(
-        this, daGeracao(g),
-        [fonte = m_fonte, id = m_embarque->id, bodega = *m_bodega, camada] {
-            return fonte->carregarItens(id, bodega, camada);
-        },
-        [this](QList<ItemEmbarque> itens) { m_secuencias = ordenadas(std::move(itens)); });
+    std::function<QCoro::Task<QList<ItemEmbarque>>()> pedir
+        = [fonte = m_fonte, id = m_embarque->id, bodega = *m_bodega, camada] {
+              return fonte->carregarItens(id, bodega, camada);
+          };
+    std::function<void(QList<ItemEmbarque>)> aplicar
+        = [this](QList<ItemEmbarque> itens) { m_secuencias = ordenadas(std::move(itens)); };
+    QCoro::Task<> carga
+        = m_cargas->carregar<QList<ItemEmbarque>>(this, daGeracao(g), std::move(pedir), std::move(aplicar));
+    co_await std::move(carga);
 }
 
 QCoro::Task<> DespachoModel::escolherSecuencia(ItemEmbarque item)

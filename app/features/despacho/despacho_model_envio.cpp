@@ -116,10 +116,10 @@ QCoro::Task<ResultadoDespacho> DespachoModel::confirmar()
     auto resultado = std::make_shared<ResultadoDespacho>();
     const bool deUnits = m_modo == DespachoModo::lerUnits;
     // The runner holds enviando up until the send ended, however it ended.
-    const bool enviou
-        = co_await m_envio->aguardar(u"despacho"_s, [this, envio = std::move(*envio), deUnits, resultado]() {
-              return enviar(envio, deUnits, resultado);
-          });
+    AcaoOcupada::Tarefa tarefa
+        = [this, envio = std::move(*envio), deUnits, resultado]() { return enviar(envio, deUnits, resultado); };
+    QCoro::Task<bool> acao = m_envio->aguardar(u"despacho"_s, std::move(tarefa));
+    const bool enviou = co_await std::move(acao);
     if (!enviou)
         co_return ResultadoDespacho::nadaEnviado();
     co_return *resultado;

@@ -66,9 +66,12 @@ void VanoDespacho::aceitarForaDaSequencia(const QString &lote)
 
 QCoro::Task<> VanoDespacho::carregarBlocos()
 {
-    co_await m_cargas->carregar<QList<Bloco>>(
-        this, [] { return true; }, [fonte = m_fonte] { return fonte->carregarBlocos(); },
-        [this](QList<Bloco> lista) { m_blocos = std::move(lista); });
+    std::function<bool()> sempre = [] { return true; };
+    std::function<QCoro::Task<QList<Bloco>>()> pedir = [fonte = m_fonte] { return fonte->carregarBlocos(); };
+    std::function<void(QList<Bloco>)> aplicar = [this](QList<Bloco> lista) { m_blocos = std::move(lista); };
+    QCoro::Task<> carga
+        = m_cargas->carregar<QList<Bloco>>(this, std::move(sempre), std::move(pedir), std::move(aplicar));
+    co_await std::move(carga);
 }
 
 QCoro::Task<> VanoDespacho::voltarASequencia()
@@ -104,9 +107,11 @@ QCoro::Task<> VanoDespacho::trocarSubBloco(qint64 idSubBloco)
 
 QCoro::Task<> VanoDespacho::carregarSubBlocos(quint64 g, qint64 idBloco)
 {
-    co_await m_cargas->carregar<QList<Bloco>>(
-        this, daGeracao(g), [fonte = m_fonte, idBloco] { return fonte->carregarSubBlocos(idBloco); },
-        [this](QList<Bloco> subBlocos) { m_subBlocos = std::move(subBlocos); });
+    std::function<QCoro::Task<QList<Bloco>>()> pedir
+        = [fonte = m_fonte, idBloco] { return fonte->carregarSubBlocos(idBloco); };
+    std::function<void(QList<Bloco>)> aplicar = [this](QList<Bloco> subBlocos) { m_subBlocos = std::move(subBlocos); };
+    QCoro::Task<> carga = m_cargas->carregar<QList<Bloco>>(this, daGeracao(g), std::move(pedir), std::move(aplicar));
+    co_await std::move(carga);
 }
 
 QCoro::Task<> VanoDespacho::carregarLotes(quint64 g)
@@ -114,16 +119,18 @@ QCoro::Task<> VanoDespacho::carregarLotes(quint64 g)
     const std::optional<LinhaSequenciaDespacho> &linha = m_model->linha();
     if (!linha || !m_idBloco || !m_idSubBloco)
         co_return;
-    co_await m_cargas->carregar<QList<LoteVano>>(
-        this, daGeracao(g),
-        [fonte = m_fonte, bloco = *m_idBloco, subBloco = *m_idSubBloco, item = linha->iditemembarque] {
-            return fonte->carregarLotesVano(bloco, subBloco, item);
-        },
-        [this](QList<LoteVano> lotes) { m_lotesVano = std::move(lotes); },
-        [this](FalhaApiDespacho falha) {
-            m_lotesVano = QList<LoteVano>();
-            m_falhaLotes = std::move(falha);
-        });
+    std::function<QCoro::Task<QList<LoteVano>>()> pedir
+        = [fonte = m_fonte, bloco = *m_idBloco, subBloco = *m_idSubBloco, item = linha->iditemembarque] {
+              return fonte->carregarLotesVano(bloco, subBloco, item);
+          };
+    std::function<void(QList<LoteVano>)> aplicar = [this](QList<LoteVano> lotes) { m_lotesVano = std::move(lotes); };
+    std::function<void(FalhaApiDespacho)> falhar = [this](FalhaApiDespacho falha) {
+        m_lotesVano = QList<LoteVano>();
+        m_falhaLotes = std::move(falha);
+    };
+    QCoro::Task<> carga = m_cargas->carregar<QList<LoteVano>>(this, daGeracao(g), std::move(pedir), std::move(aplicar),
+                                                              std::move(falhar));
+    co_await std::move(carga);
 }
 
 } // namespace dromik

@@ -140,13 +140,16 @@ QCoro::Task<> DevolucaoBase::setSelectedNF(Nfmanual nf)
     // In the reading queue: a code read meanwhile is checked once the collected ones are in.
     const qint64 id = m_nf.item.id;
     const GuardaResposta guarda(this, &m_escolha);
-    co_await m_tela->naVez([this, id, guarda] { return esperarColetadas(id, guarda); });
+    FilaSerial::Trabalho espera = [this, id, guarda] { return esperarColetadas(id, guarda); };
+    QCoro::Task<> vez = m_tela->naVez(std::move(espera));
+    co_await std::move(vez);
 }
 
 QCoro::Task<> DevolucaoBase::esperarColetadas(qint64 idNota, GuardaResposta guarda)
 {
-    co_await m_cargaColetadas->recarregarEAguardar(
-        [this, idNota, guarda] { return carregarColetadas(idNota, guarda); });
+    EstadoCarga::Carga carga = [this, idNota, guarda] { return carregarColetadas(idNota, guarda); };
+    QCoro::Task<ResultadoAcao> recarga = m_cargaColetadas->recarregarEAguardar(std::move(carga));
+    co_await std::move(recarga);
 }
 
 QCoro::Task<ResultadoAcao> DevolucaoBase::carregarColetadas(qint64 idNota, GuardaResposta guarda)
@@ -198,7 +201,9 @@ QCoro::Task<> DevolucaoBase::ConfirmarCarregamento()
 {
     if (!podeConfirmar())
         co_return;
-    co_await m_confirmando->aguardar(u"invoice return"_s, [this] { return devolverLidas(); });
+    AcaoOcupada::Tarefa tarefa = [this] { return devolverLidas(); };
+    QCoro::Task<bool> acao = m_confirmando->aguardar(u"invoice return"_s, std::move(tarefa));
+    co_await std::move(acao);
 }
 
 QCoro::Task<> DevolucaoBase::devolverLidas()

@@ -224,7 +224,8 @@ void DevolucaoCargaSoltaModel::confirmar()
 
 QCoro::Task<> DevolucaoCargaSoltaModel::confirmarEAguardar()
 {
-    co_await confirmarEnvio(
+    AcaoOcupada::Tarefa escrita = [this] { return DevolverCargaSolta(); };
+    QCoro::Task<> confirmacao = confirmarEnvio(
         m_ui, m_envio, isInvalid(),
         PerguntaEnvio{
             .titulo = tr3(u"Armazenar"_s, u"Almacenar"_s, u"Store"_s),
@@ -237,7 +238,8 @@ QCoro::Task<> DevolucaoCargaSoltaModel::confirmarEAguardar()
                       u"Complete todos los datos antes de confirmar la recepción"_s,
                       u"Fill in all data before confirming receipt"_s),
         },
-        u"break-bulk return"_s, [this] { return DevolverCargaSolta(); });
+        u"break-bulk return"_s, std::move(escrita));
+    co_await std::move(confirmacao);
 }
 
 QCoro::Task<> DevolucaoCargaSoltaModel::DevolverCargaSolta()

@@ -92,14 +92,13 @@ QCoro::Task<QString> ConfirmacaoDaSequencia::carregar(Api &api, UiPort *ui, qint
                           }};
         return QList<Passo>{std::move(confirmacao)};
     };
-    co_return co_await ConclusaoDaOperacao::escrever<QString>(
-        api, ui,
-        [] {
-            return tr3(u"a confirmação do embarque no planejador"_s,
-                       u"la confirmación del embarque en el planificador"_s,
-                       u"the loading's confirmation in the planner"_s);
-        },
-        {OperacoesEmCurso::sequencia(iditem)}, std::move(carga), std::move(seguintes));
+    ConclusaoDaOperacao::Nome operacao = [] {
+        return tr3(u"a confirmação do embarque no planejador"_s, u"la confirmación del embarque en el planificador"_s,
+                   u"the loading's confirmation in the planner"_s);
+    };
+    QCoro::Task<QString> escrita = ConclusaoDaOperacao::escrever<QString>(
+        api, ui, std::move(operacao), {OperacoesEmCurso::sequencia(iditem)}, std::move(carga), std::move(seguintes));
+    co_return co_await std::move(escrita);
 }
 
 QCoro::Task<QString> ConfirmacaoDaSequencia::realizarEmbarque(Api &api, UiPort *ui, qint64 iditem,

@@ -148,8 +148,10 @@ QCoro::Task<> EmbarqueCargaSoltaCaminhao::getAgendamentoEntradaSaida()
     m_selectedGateIn = {};
     m_selectedGateOut = {};
     notificar();
-    co_await m_cargaGate->recarregarEAguardar(
-        [this, guarda, idAgendamento = m_selectedPlaca.id] { return lerEstadoGate(idAgendamento, guarda); });
+    EstadoCarga::Carga carga
+        = [this, guarda, idAgendamento = m_selectedPlaca.id] { return lerEstadoGate(idAgendamento, guarda); };
+    QCoro::Task<ResultadoAcao> recarga = m_cargaGate->recarregarEAguardar(std::move(carga));
+    co_await std::move(recarga);
 }
 
 QCoro::Task<ResultadoAcao> EmbarqueCargaSoltaCaminhao::lerEstadoGate(qint64 idAgendamento, GuardaResposta guarda)

@@ -127,8 +127,9 @@ QCoro::Task<> EscolhaDosPares::carregarOcupacao(QPointer<ParSubVao> p)
         co_return;
     const GuardaResposta guarda(listasDoPar(p), &listasDoPar(p)->escolhaVao);
     UiPort *ui = m_ui;
-    const ResultadoAcao resultado
-        = co_await p->cargaOcupacao()->recarregarEAguardar([this, p, guarda] { return lerOcupacao(p, guarda); });
+    EstadoCarga::Carga carga = [this, p, guarda] { return lerOcupacao(p, guarda); };
+    QCoro::Task<ResultadoAcao> recarga = p->cargaOcupacao()->recarregarEAguardar(std::move(carga));
+    const ResultadoAcao resultado = co_await std::move(recarga);
     if (!resultado.sucesso && !resultado.ignorada && ui)
         ui->alertarEmToast(textoFalhaAoCarregar());
 }

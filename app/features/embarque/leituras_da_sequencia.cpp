@@ -30,7 +30,9 @@ LeiturasDaSequencia::LeiturasDaSequencia(const Servicos &servicos, bool mascara,
 
 QCoro::Task<> LeiturasDaSequencia::carregarLidas(ItemEmbarque item, GuardaResposta guarda)
 {
-    co_await m_carga->recarregarEAguardar([this, item, guarda] { return lerLidas(item, guarda); });
+    EstadoCarga::Carga carga = [this, item, guarda] { return lerLidas(item, guarda); };
+    QCoro::Task<ResultadoAcao> recarga = m_carga->recarregarEAguardar(std::move(carga));
+    co_await std::move(recarga);
 }
 
 QCoro::Task<ResultadoAcao> LeiturasDaSequencia::lerLidas(ItemEmbarque item, GuardaResposta guarda)

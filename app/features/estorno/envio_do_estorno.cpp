@@ -130,7 +130,9 @@ QCoro::Task<> EnvioDoEstorno::confirmacao()
                                        4000);
         co_return;
     }
-    co_await m_envio->aguardar(u"sub-block reversal request"_s, [this] { return enviar(); });
+    AcaoOcupada::Tarefa tarefa = [this] { return enviar(); };
+    QCoro::Task<bool> acao = m_envio->aguardar(u"sub-block reversal request"_s, std::move(tarefa));
+    co_await std::move(acao);
 }
 
 QCoro::Task<> EnvioDoEstorno::enviar()

@@ -113,17 +113,17 @@ QCoro::Task<> ConfirmacaoDaEstufagem::confirmarEstufagem()
     const QString sucesso
         = tr3(u"Container %1 estufado."_s, u"Contenedor %1 consolidado."_s, u"Container %1 stuffed."_s)
               .arg(container.container);
-    co_await operar(
-        [api = &m_api, estufagem, usuario]() -> QCoro::Task<QString> {
-            co_return co_await api->estufagem().PostEfetuarEstufagem(estufagem, usuario);
-        },
-        [](const QString &resposta) {
-            if (!resposta.contains(u"N4 Response"_s))
-                return resposta;
-            return tr3(u"Erro ao processar no N4: "_s, u"Error al procesar en N4: "_s, u"Error processing in N4: "_s)
-                + resposta;
-        },
-        sucesso);
+    std::function<QCoro::Task<QString>()> chamada = [api = &m_api, estufagem, usuario]() -> QCoro::Task<QString> {
+        co_return co_await api->estufagem().PostEfetuarEstufagem(estufagem, usuario);
+    };
+    std::function<QString(const QString &)> recusa = [](const QString &resposta) {
+        if (!resposta.contains(u"N4 Response"_s))
+            return resposta;
+        return tr3(u"Erro ao processar no N4: "_s, u"Error al procesar en N4: "_s, u"Error processing in N4: "_s)
+            + resposta;
+    };
+    QCoro::Task<> operacao = operar(std::move(chamada), std::move(recusa), sucesso);
+    co_await std::move(operacao);
 }
 
 QCoro::Task<> ConfirmacaoDaEstufagem::desestufarContainer()
@@ -138,19 +138,22 @@ QCoro::Task<> ConfirmacaoDaEstufagem::desestufarContainer()
     const QString sucesso
         = tr3(u"Container %1 desestufado."_s, u"Contenedor %1 desconsolidado."_s, u"Container %1 unstuffed."_s)
               .arg(container.container);
-    co_await operar(
-        [api = &m_api, idBooking, idContainer, usuario]() -> QCoro::Task<QString> {
-            co_return co_await api->estufagem().PutEfetuarDesestufagem(idBooking, idContainer, usuario);
-        },
-        [](const QString &resposta) { return resposta; }, sucesso);
+    std::function<QCoro::Task<QString>()> chamada
+        = [api = &m_api, idBooking, idContainer, usuario]() -> QCoro::Task<QString> {
+        co_return co_await api->estufagem().PutEfetuarDesestufagem(idBooking, idContainer, usuario);
+    };
+    std::function<QString(const QString &)> recusa = [](const QString &resposta) { return resposta; };
+    QCoro::Task<> operacao = operar(std::move(chamada), std::move(recusa), sucesso);
+    co_await std::move(operacao);
 }
 
 QCoro::Task<> ConfirmacaoDaEstufagem::operar(std::function<QCoro::Task<QString>()> chamada,
                                              std::function<QString(const QString &)> recusa, QString sucesso)
 {
     // The runner clears the flag however the call ends.
-    co_await m_processando->aguardar(u"stuffing"_s,
-                                     [this, chamada, recusa, sucesso] { return chamar(chamada, recusa, sucesso); });
+    AcaoOcupada::Tarefa tarefa = [this, chamada, recusa, sucesso] { return chamar(chamada, recusa, sucesso); };
+    QCoro::Task<bool> acao = m_processando->aguardar(u"stuffing"_s, std::move(tarefa));
+    co_await std::move(acao);
 }
 
 QCoro::Task<> ConfirmacaoDaEstufagem::chamar(std::function<QCoro::Task<QString>()> chamada,

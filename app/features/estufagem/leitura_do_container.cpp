@@ -80,7 +80,9 @@ QString LeituraDoContainer::limiteUnitsLabel() const
 
 QCoro::Task<> LeituraDoContainer::carregarUnits(qint64 idBookingItem, GuardaResposta guarda)
 {
-    co_await m_carga->recarregarEAguardar([this, idBookingItem, guarda] { return lerUnits(idBookingItem, guarda); });
+    EstadoCarga::Carga carga = [this, idBookingItem, guarda] { return lerUnits(idBookingItem, guarda); };
+    QCoro::Task<ResultadoAcao> recarga = m_carga->recarregarEAguardar(std::move(carga));
+    co_await std::move(recarga);
 }
 
 QCoro::Task<ResultadoAcao> LeituraDoContainer::lerUnits(qint64 idBookingItem, GuardaResposta guarda)

@@ -139,7 +139,9 @@ void LiberacaoDeUnits::confirmar()
 
 QCoro::Task<> LiberacaoDeUnits::processar()
 {
-    co_await m_processando->aguardar(u"units release"_s, [this] { return enviarLista(); });
+    AcaoOcupada::Tarefa tarefa = [this] { return enviarLista(); };
+    QCoro::Task<bool> acao = m_processando->aguardar(u"units release"_s, std::move(tarefa));
+    co_await std::move(acao);
 }
 
 QCoro::Task<> LiberacaoDeUnits::enviarLista()

@@ -102,8 +102,9 @@ QCoro::Task<> ControleGateModel::changeViagem(Viagem viagem)
 {
     limparViagem();
     const GuardaResposta guarda(this, &m_escolha);
-    const ResultadoAcao resultado
-        = co_await m_cargaViagem->recarregarEAguardar([this, viagem] { return carregarViagem(viagem); });
+    EstadoCarga::Carga carga = [this, viagem] { return carregarViagem(viagem); };
+    QCoro::Task<ResultadoAcao> recarga = m_cargaViagem->recarregarEAguardar(std::move(carga));
+    const ResultadoAcao resultado = co_await std::move(recarga);
     // Another trip's load took over, or the screen is gone.
     if (!guarda || resultado.ignorada)
         co_return;

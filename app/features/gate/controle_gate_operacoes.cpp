@@ -33,12 +33,16 @@ void ControleGateModel::gateOut()
 
 QCoro::Task<> ControleGateModel::executarGateIn()
 {
-    co_await m_acao->aguardar(u"gate control: gate in"_s, [this] { return doGateIn(); });
+    AcaoOcupada::Tarefa tarefa = [this] { return doGateIn(); };
+    QCoro::Task<bool> acao = m_acao->aguardar(u"gate control: gate in"_s, std::move(tarefa));
+    co_await std::move(acao);
 }
 
 QCoro::Task<> ControleGateModel::executarGateOut()
 {
-    co_await m_acao->aguardar(u"gate control: gate out"_s, [this] { return doGateOut(); });
+    AcaoOcupada::Tarefa tarefa = [this] { return doGateOut(); };
+    QCoro::Task<bool> acao = m_acao->aguardar(u"gate control: gate out"_s, std::move(tarefa));
+    co_await std::move(acao);
 }
 
 QCoro::Task<> ControleGateModel::doGateIn()

@@ -91,12 +91,13 @@ QCoro::Task<> GateDoVeiculo::changeVeiculo(std::optional<Nfxml> nf)
     if (ui)
         ui->abrirCarregando();
     const GuardaResposta guarda(this, &m_escolha);
-    co_await executarAcao(
-        this, u"gate: vehicle"_s, [this, nf = *nf] { return carregarVeiculo(nf); }, {},
-        [this, guarda] {
-            if (guarda)
-                falhaDeCarga();
-        });
+    std::function<QCoro::Task<>()> carga = [this, nf = *nf] { return carregarVeiculo(nf); };
+    std::function<void()> aoFalhar = [this, guarda] {
+        if (guarda)
+            falhaDeCarga();
+    };
+    QCoro::Task<> acao = executarAcao(this, u"gate: vehicle"_s, std::move(carga), {}, std::move(aoFalhar));
+    co_await std::move(acao);
     if (ui)
         ui->fecharCarregando();
 }
@@ -154,12 +155,16 @@ void GateDoVeiculo::gateOut()
 
 QCoro::Task<> GateDoVeiculo::executarGateIn()
 {
-    co_await m_acao->aguardar(u"gate in"_s, [this] { return doGateIn(); });
+    AcaoOcupada::Tarefa tarefa = [this] { return doGateIn(); };
+    QCoro::Task<bool> acao = m_acao->aguardar(u"gate in"_s, std::move(tarefa));
+    co_await std::move(acao);
 }
 
 QCoro::Task<> GateDoVeiculo::executarGateOut()
 {
-    co_await m_acao->aguardar(u"gate out"_s, [this] { return doGateOut(); });
+    AcaoOcupada::Tarefa tarefa = [this] { return doGateOut(); };
+    QCoro::Task<bool> acao = m_acao->aguardar(u"gate out"_s, std::move(tarefa));
+    co_await std::move(acao);
 }
 
 QString GateDoVeiculo::horaAgora() const

@@ -21,10 +21,12 @@ bool jaPassou(const Nfxml &nf, bool entrada)
 QCoro::Task<> registrarPorNota(Api *api, UiPort *ui, QPointer<QObject> tela, std::function<IsoDateTime()> relogio,
                                QList<Nfxml> nfs, bool entrada, std::shared_ptr<QSet<qint64>> feitas)
 {
-    co_await executarDesprendida([api, ui, tela, relogio, nfs, entrada, feitas]() -> QCoro::Task<> {
+    std::function<QCoro::Task<>()> porNota = [api, ui, tela, relogio, nfs, entrada, feitas]() -> QCoro::Task<> {
         const qint64 idViagem = nfs.isEmpty() ? 0 : nfs.constFirst().idviagem;
-        const auto emCurso = co_await OperacoesEmCurso::doCliente(*api).aVez(
-            {OperacoesEmCurso::viagem(idViagem)}, entrada ? u"gate in by invoice"_s : u"gate out by invoice"_s);
+        const QList<OperacoesEmCurso::Registro> registros{OperacoesEmCurso::viagem(idViagem)};
+        QCoro::Task<std::shared_ptr<OperacoesEmCurso::Marca>> vez = OperacoesEmCurso::doCliente(*api).aVez(
+            registros, entrada ? u"gate in by invoice"_s : u"gate out by invoice"_s);
+        const auto emCurso = co_await std::move(vez);
         QList<ConclusaoDaOperacao::Falha> falhas;
         for (const Nfxml &nf : nfs) {
             if (feitas->contains(nf.id) || jaPassou(nf, entrada))
@@ -44,7 +46,9 @@ QCoro::Task<> registrarPorNota(Api *api, UiPort *ui, QPointer<QObject> tela, std
                                           entrada ? tr3(u"o gate in"_s, u"el gate in"_s, u"the gate in"_s)
                                                   : tr3(u"o gate out"_s, u"el gate out"_s, u"the gate out"_s),
                                           falhas);
-    });
+    };
+    QCoro::Task<> desprendida = executarDesprendida(std::move(porNota));
+    co_await std::move(desprendida);
 }
 
 } // namespace dromik::gate

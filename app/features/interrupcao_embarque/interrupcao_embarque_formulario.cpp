@@ -116,8 +116,9 @@ QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueFormulario::finalizar()
 
 QCoro::Task<ResultadoAcao> InterrupcaoEmbarqueFormulario::enviar(std::function<QCoro::Task<>()> envio)
 {
-    const std::optional<ResultadoAcao> resultado
-        = co_await m_envio->aguardar(u"stoppage"_s, [this, envio] { return enviarJa(envio); });
+    AcaoOcupada::TarefaComResultado tarefa = [this, envio] { return enviarJa(envio); };
+    QCoro::Task<std::optional<ResultadoAcao>> acao = m_envio->aguardar(u"stoppage"_s, std::move(tarefa));
+    const std::optional<ResultadoAcao> resultado = co_await std::move(acao);
     co_return resultado.value_or(ResultadoAcao::ignorado());
 }
 

@@ -271,8 +271,9 @@ QCoro::Task<> MaoDeObraEdicao::getConfirmOnTap()
         co_return;
     // From "Sim" until the answer is handled the buttons spin and another press sends nothing.
     const ColaboradorMaoDeObraEditInterface enviado = editado();
-    (void)co_await m_modelo->acaoProcessando()->aguardar(u"atualizarMaoDeObra"_s,
-                                                         [this, enviado] { return atualizar(enviado); });
+    AcaoOcupada::Tarefa tarefa = [this, enviado] { return atualizar(enviado); };
+    QCoro::Task<bool> acao = m_modelo->acaoProcessando()->aguardar(u"atualizarMaoDeObra"_s, std::move(tarefa));
+    (void)co_await std::move(acao);
 }
 
 QCoro::Task<> MaoDeObraEdicao::atualizar(ColaboradorMaoDeObraEditInterface enviado)
@@ -312,8 +313,9 @@ QCoro::Task<> MaoDeObraEdicao::getDeleteOnTap()
         co_return;
     const qint64 id = editado().id;
     const QString re = editado().re;
-    (void)co_await m_modelo->acaoProcessando()->aguardar(u"deletarMaoDeObra"_s,
-                                                         [this, id, re] { return deletar(id, re); });
+    AcaoOcupada::Tarefa tarefa = [this, id, re] { return deletar(id, re); };
+    QCoro::Task<bool> acao = m_modelo->acaoProcessando()->aguardar(u"deletarMaoDeObra"_s, std::move(tarefa));
+    (void)co_await std::move(acao);
 }
 
 QCoro::Task<> MaoDeObraEdicao::deletar(qint64 id, QString re)

@@ -21,7 +21,9 @@ MaoDeObraEmUso::~MaoDeObraEmUso() = default;
 
 QCoro::Task<> MaoDeObraEmUso::getListaMaoDeObraUso()
 {
-    co_await m_carga->recarregarEAguardar([this] { return lerLista(); });
+    EstadoCarga::Carga carga = [this] { return lerLista(); };
+    QCoro::Task<ResultadoAcao> recarga = m_carga->recarregarEAguardar(std::move(carga));
+    co_await std::move(recarga);
 }
 
 QCoro::Task<ResultadoAcao> MaoDeObraEmUso::lerLista()

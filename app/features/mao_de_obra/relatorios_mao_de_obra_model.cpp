@@ -158,7 +158,9 @@ QCoro::Task<> RelatoriosMaoDeObraModel::pesquisar(Pedido pedido)
 QCoro::Task<> RelatoriosMaoDeObraModel::searchOnTapInicio()
 {
     const QString dia = m_dataInicio.value_or(QString());
-    co_await pesquisar([api = &m_api, dia] { return api->relatorios().reportMaoDeObraByData(dia); });
+    Pedido pedido = [api = &m_api, dia] { return api->relatorios().reportMaoDeObraByData(dia); };
+    QCoro::Task<> pesquisa = pesquisar(std::move(pedido));
+    co_await std::move(pesquisa);
 }
 
 QCoro::Task<> RelatoriosMaoDeObraModel::searchOnTap()
@@ -166,23 +168,29 @@ QCoro::Task<> RelatoriosMaoDeObraModel::searchOnTap()
     if (const std::optional<QString> falha
         = mao_de_obra::recusaDoIntervalo(m_dataInicio.value_or(QString()), m_dataFim.value_or(QString())))
         co_return recusar(*falha);
-    co_await pesquisar([api = &m_api, inicio = *m_dataInicio, fim = *m_dataFim] {
+    Pedido pedido = [api = &m_api, inicio = *m_dataInicio, fim = *m_dataFim] {
         return api->relatorios().reportMaoDeObraByIntervalo(inicio, fim);
-    });
+    };
+    QCoro::Task<> pesquisa = pesquisar(std::move(pedido));
+    co_await std::move(pesquisa);
 }
 
 QCoro::Task<> RelatoriosMaoDeObraModel::searchTodosPendentes()
 {
-    co_await pesquisar([api = &m_api, idua = m_idua, iduamaodeobra = m_iduamaodeobra] {
+    Pedido pedido = [api = &m_api, idua = m_idua, iduamaodeobra = m_iduamaodeobra] {
         return api->relatorios().listaMaoDeObraPendentes(idua, iduamaodeobra);
-    });
+    };
+    QCoro::Task<> pesquisa = pesquisar(std::move(pedido));
+    co_await std::move(pesquisa);
 }
 
 QCoro::Task<> RelatoriosMaoDeObraModel::searchTodosFinalizado()
 {
-    co_await pesquisar([api = &m_api, idua = m_idua, iduamaodeobra = m_iduamaodeobra] {
+    Pedido pedido = [api = &m_api, idua = m_idua, iduamaodeobra = m_iduamaodeobra] {
         return api->relatorios().listaMaoDeObraFinalizados(idua, iduamaodeobra);
-    });
+    };
+    QCoro::Task<> pesquisa = pesquisar(std::move(pedido));
+    co_await std::move(pesquisa);
 }
 
 void RelatoriosMaoDeObraModel::buscar()

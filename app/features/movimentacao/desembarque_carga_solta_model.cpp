@@ -107,16 +107,18 @@ QCoro::Task<> DesembarqueCargaSoltaModel::setSelectedRemessa(std::optional<Remes
     m_saldo.clear();
     Q_EMIT changed();
     // Also run by a reload of a failed balance at the confirm: a quantity the clerk typed meanwhile stands.
-    co_await m_saldoDaRemessa->carregar(
-        *remessa, guarda, [this, inicial = m_quantidade](const SaldoDaRemessa::Saldo &saldo) {
-            m_saldo = QString::number(saldo.saldo);
-            if (saldo.nf) {
-                m_nfxmlComUnits = saldo.nf;
-                if (m_quantidade == inicial)
-                    m_quantidade = m_saldo; // the whole balance, unless the clerk typed another quantity
-            }
-            Q_EMIT changed();
-        });
+    std::function<void(const SaldoDaRemessa::Saldo &)> aplicar
+        = [this, inicial = m_quantidade](const SaldoDaRemessa::Saldo &saldo) {
+              m_saldo = QString::number(saldo.saldo);
+              if (saldo.nf) {
+                  m_nfxmlComUnits = saldo.nf;
+                  if (m_quantidade == inicial)
+                      m_quantidade = m_saldo; // the whole balance, unless the clerk typed another quantity
+              }
+              Q_EMIT changed();
+          };
+    QCoro::Task<> carga = m_saldoDaRemessa->carregar(*remessa, guarda, std::move(aplicar));
+    co_await std::move(carga);
 }
 
 void DesembarqueCargaSoltaModel::setSelectedPlacaSemirreboque(const std::optional<PlacasSemirreboqueEmbarque> &placa)
@@ -210,11 +212,12 @@ QCoro::Task<> DesembarqueCargaSoltaModel::Confirmar()
     };
     // Only the post runs under the busy flag; an exception leaves the answer empty.
     const auto resposta = std::make_shared<QString>();
-    const bool postou = co_await m_envio->aguardar(
-        u"import discharge post"_s,
-        [api = &api, ui, pedido, inteira = restante == 0, aoRegistrar, resposta]() -> QCoro::Task<> {
-            *resposta = co_await desembarque::desembarcar(api, ui, pedido, inteira, aoRegistrar);
-        });
+    AcaoOcupada::Tarefa post
+        = [api = &api, ui, pedido, inteira = restante == 0, aoRegistrar, resposta]() -> QCoro::Task<> {
+        *resposta = co_await desembarque::desembarcar(api, ui, pedido, inteira, aoRegistrar);
+    };
+    QCoro::Task<bool> acao = m_envio->aguardar(u"import discharge post"_s, std::move(post));
+    const bool postou = co_await std::move(acao);
     const bool aceito = postou && *resposta == u"OK";
     if (postou && remessa.vivo() && ui) {
         if (!aceito) {

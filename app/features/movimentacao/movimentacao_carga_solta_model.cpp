@@ -240,7 +240,8 @@ void MovimentacaoCargaSoltaModel::confirmar()
 
 QCoro::Task<> MovimentacaoCargaSoltaModel::confirmarEAguardar()
 {
-    co_await confirmarEnvio(
+    AcaoOcupada::Tarefa escrita = [this] { return MovimentarCargaSolta(); };
+    QCoro::Task<> confirmacao = confirmarEnvio(
         m_ui, m_envio, isInvalid(),
         PerguntaEnvio{
             .titulo = tr3(u"Armazenar NF"_s, u"Almacenar GD"_s, u"Store NF"_s),
@@ -253,7 +254,8 @@ QCoro::Task<> MovimentacaoCargaSoltaModel::confirmarEAguardar()
                       u"Complete todos los datos antes de confirmar la recepción"_s,
                       u"Fill in all data before confirming receipt"_s),
         },
-        u"break-bulk movement"_s, [this] { return MovimentarCargaSolta(); });
+        u"break-bulk movement"_s, std::move(escrita));
+    co_await std::move(confirmacao);
 }
 
 void MovimentacaoCargaSoltaModel::falhaDoEnvio(const QString &texto)

@@ -309,8 +309,9 @@ QCoro::Task<> MovimentacaoSubBlocoModel::confirmacao()
     const std::optional<bool> sim = co_await entrega(ui->confirmarEmCaixa(titulo, texto, textoSim(), textoNao()));
     if (!sim || !*sim)
         co_return;
-    co_await m_transferencia->aguardar(u"sub-block transfer"_s,
-                                       [this, registro, modo] { return Movimentar(registro, modo); });
+    AcaoOcupada::Tarefa tarefa = [this, registro, modo] { return Movimentar(registro, modo); };
+    QCoro::Task<bool> acao = m_transferencia->aguardar(u"sub-block transfer"_s, std::move(tarefa));
+    co_await std::move(acao);
 }
 
 QCoro::Task<> MovimentacaoSubBlocoModel::Movimentar(request::MovimentacaoSubBloco registro, MOVIMENTACAOMODOS modo)

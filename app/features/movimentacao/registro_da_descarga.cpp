@@ -30,14 +30,16 @@ QCoro::Task<QString> desembarcar(Api *api, UiPort *ui, DesembarqueImportacao ped
                              }};
               return QList<Passo>{std::move(registro)};
           };
-    co_return co_await ConclusaoDaOperacao::escrever<QString>(
-        *api, ui,
-        [] {
-            return tr3(u"o registro da descarga da remessa"_s, u"el registro de la descarga de la entrega"_s,
-                       u"the shipment's discharge registration"_s);
-        },
-        {OperacoesEmCurso::remessa(idRemessa)},
-        [api, pedido] { return api->importacao().DesembarcarCargaSolta(pedido); }, std::move(seguintes));
+    ConclusaoDaOperacao::Nome operacao = [] {
+        return tr3(u"o registro da descarga da remessa"_s, u"el registro de la descarga de la entrega"_s,
+                   u"the shipment's discharge registration"_s);
+    };
+    std::function<QCoro::Task<QString>()> escrita
+        = [api, pedido] { return api->importacao().DesembarcarCargaSolta(pedido); };
+    QCoro::Task<QString> registro
+        = ConclusaoDaOperacao::escrever<QString>(*api, ui, std::move(operacao), {OperacoesEmCurso::remessa(idRemessa)},
+                                                 std::move(escrita), std::move(seguintes));
+    co_return co_await std::move(registro);
 }
 
 } // namespace dromik::desembarque

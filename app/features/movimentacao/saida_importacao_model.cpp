@@ -157,7 +157,9 @@ void SaidaImportacaoModel::confirmar()
 
 QCoro::Task<> SaidaImportacaoModel::ConfirmarCarregamento()
 {
-    co_await m_confirmando->aguardar(u"import exit"_s, [this] { return enviarSaida(); });
+    AcaoOcupada::Tarefa tarefa = [this] { return enviarSaida(); };
+    QCoro::Task<bool> acao = m_confirmando->aguardar(u"import exit"_s, std::move(tarefa));
+    co_await std::move(acao);
 }
 
 QCoro::Task<> SaidaImportacaoModel::enviarSaida()

@@ -34,7 +34,9 @@ SaldoDaRemessa::SaldoDaRemessa(Api &api, UiPort *ui, QObject *parent)
 QCoro::Task<> SaldoDaRemessa::carregar(RemessaImportacao remessa, GuardaResposta guarda,
                                        std::function<void(const Saldo &)> aplicar)
 {
-    co_await m_carga->recarregarEAguardar([this, remessa, guarda, aplicar] { return ler(remessa, guarda, aplicar); });
+    EstadoCarga::Carga carga = [this, remessa, guarda, aplicar] { return ler(remessa, guarda, aplicar); };
+    QCoro::Task<ResultadoAcao> recarga = m_carga->recarregarEAguardar(std::move(carga));
+    co_await std::move(recarga);
 }
 
 QCoro::Task<bool> SaldoDaRemessa::garantir()

@@ -199,7 +199,9 @@ QCoro::Task<> ArmazenagemNota::confirmacao()
     const std::optional<bool> sim = co_await entrega(ui->confirmar(titulo, texto, textoSim(), textoNao()));
     if (!sim || !*sim)
         co_return;
-    co_await m_envio->aguardar(u"store of the invoice"_s, [this, registro] { return ArmazenarNota(registro); });
+    AcaoOcupada::Tarefa tarefa = [this, registro] { return ArmazenarNota(registro); };
+    QCoro::Task<bool> acao = m_envio->aguardar(u"store of the invoice"_s, std::move(tarefa));
+    co_await std::move(acao);
 }
 
 QCoro::Task<> ArmazenagemNota::ArmazenarNota(RecebimentoSubBloco registro)

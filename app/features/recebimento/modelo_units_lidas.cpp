@@ -142,7 +142,9 @@ void ModeloUnitsLidas::abrirUnitsLidas()
 QCoro::Task<> ModeloUnitsLidas::CarregarUnitsNF()
 {
     // The load state runs the lookup on this model and drops it once the model is gone.
-    co_await m_cargaUnits->recarregarEAguardar([this] { return lerUnitsNF(); });
+    EstadoCarga::Carga carga = [this] { return lerUnitsNF(); };
+    QCoro::Task<ResultadoAcao> recarga = m_cargaUnits->recarregarEAguardar(std::move(carga));
+    co_await std::move(recarga);
 }
 
 QCoro::Task<> ModeloUnitsLidas::doAbrirUnitsLidas()
