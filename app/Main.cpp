@@ -33,9 +33,16 @@ QString dataDirectory()
 
 void carregarFonteDeIcones()
 {
-    // Debian's icon font package; fontconfig usually knows it already, loading it makes sure.
+    // Debian's icon font package. It installs the font three times under one name, as TrueType, WOFF and WOFF2, and
+    // of the system's copies Qt takes the WOFF2 one, which FreeType unpacks (Brotli) each time it opens the font:
+    // for the first icon's layout and again for the render thread's glyphs, some 25 ms of the start-up. A font
+    // added to the database after the system's, of the same name and style, takes their place: the system's are
+    // listed first (which the first text does anyway), then the TrueType file is added.
     const QString font = u"/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"_s;
-    if (QFile::exists(font) && QFontDatabase::addApplicationFont(font) < 0)
+    if (!QFile::exists(font))
+        return;
+    [[maybe_unused]] const QStringList sistema = QFontDatabase::families();
+    if (QFontDatabase::addApplicationFont(font) < 0)
         qCWarning(lcStartup) << "the icon font could not be loaded:" << font;
 }
 

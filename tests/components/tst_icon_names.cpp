@@ -196,6 +196,20 @@ private Q_SLOTS:
         QCOMPARE(umIcone(glifos(nome)), existe);
     }
 
+    // The icons are drawn from the TrueType copy of the font, which FreeType maps as it is; the package's WOFF2
+    // copy of the same name has to be unpacked each time it is opened, which costs the start-up a good part of
+    // its time.
+    void iconsAreDrawnFromTheTrueTypeFile()
+    {
+        const QList<quint32> fechar = glifos(u"close"_s);
+        QVERIFY(umIcone(fechar));
+        QFile mapas(u"/proc/self/maps"_s);
+        QVERIFY(mapas.open(QIODevice::ReadOnly));
+        const QByteArray mapeados = mapas.readAll();
+        QVERIFY2(mapeados.contains("material-design-icons-iconfont/MaterialIcons-Regular.ttf"),
+                 "the icon font drawn is not the TrueType file");
+    }
+
     void everyUsedNameIsInTheFont_data()
     {
         QTest::addColumn<QString>("nome");
