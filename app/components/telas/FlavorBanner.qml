@@ -16,10 +16,12 @@ Item {
     // How far from the start edge an app bar's first button sits clear of the ribbon.
     readonly property real ribbonClearance: 40
 
+    // The dialog is loaded at its first opening, not with every page.
     function openDeviceInfo() {
-        const dialog = deviceInfoDialog.createObject(banner.Overlay.overlay)
+        const dialog = Qt.createComponent("DeviceInfoDialog.qml").createObject(banner.Overlay.overlay)
         // The linter knows only a QObject here, and `as Popup` yields null in 6.4.
         // qmllint disable
+        dialog.closed.connect(dialog.destroy)
         dialog.open()
         // qmllint enable
     }
@@ -91,14 +93,6 @@ Item {
             Accessible.name: L.t("Informações do Dispositivo", "Información del Dispositivo", "Device Info")
             Accessible.description: banner.bannerConfig.bannerName
             Accessible.onPressAction: banner.openDeviceInfo()
-        }
-    }
-
-    Component {
-        id: deviceInfoDialog
-
-        DeviceInfoDialog {
-            onClosed: destroy()
         }
     }
 }

@@ -14,6 +14,17 @@ Page {
 
     readonly property LoginModel model: LoginModel {}
 
+    // The LDAP dialog, loaded at its first opening: most environments never offer it.
+    function abrirLdap() {
+        const componente = Qt.createComponent("LDAPLoginDialog.qml")
+        // The linter knows only a QObject here, and `as Popup` yields null in 6.4.
+        // qmllint disable
+        const dialogo = componente.createObject(page.Overlay.overlay, { "model": page.model })
+        dialogo.closed.connect(dialogo.destroy)
+        dialogo.open()
+        // qmllint enable
+    }
+
     // The login asks the window for 480 by 800; no other screen changes the window's size.
     Component.onCompleted: {
         if (Window.window) {
@@ -114,60 +125,65 @@ Page {
 
                 Item { Layout.fillHeight: true }
 
-                RaisedButton {
+                // Made only where the environment offers the LDAP login; elsewhere its place stays empty.
+                Loader {
                     Layout.alignment: Qt.AlignHCenter
-                    visible: page.model.mostrarLdap
-                    text: page.model.entrarLdapTexto
-                    icon.name: "key"
-                    // The linter knows only a QObject here, and `as Popup` yields null in 6.4.
-                    // qmllint disable
-                    onClicked: ldapDialog.createObject(page.Overlay.overlay, { "model": page.model }).open()
-                    // qmllint enable
-                }
-                Item {
-                    visible: !page.model.mostrarLdap
-                    Layout.preferredHeight: 36
+                    Layout.preferredHeight: active ? -1 : 36
+                    active: page.model.mostrarLdap
+                    // The linter does not follow the page's id into a component, which Qt 6.4 allows.
+                    // qmllint disable unqualified
+                    sourceComponent: RaisedButton {
+                        text: page.model.entrarLdapTexto
+                        icon.name: "key"
+                        onClicked: page.abrirLdap()
+                    }
+                    // qmllint enable unqualified
                 }
 
                 Item { Layout.fillHeight: true }
             }
 
-            // The offline reading: an icon, widening to show its label while the pointer is over it.
-            RoundButton {
-                objectName: "leituraOffline"
-                visible: page.model.mostrarLeituraOffline
+            // The offline reading: an icon, widening to show its label while the pointer is over it. Made only
+            // where the environment offers it.
+            Loader {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.margins: 16
-                radius: 28
-                height: 56
-                width: hover.hovered ? offlineRow.implicitWidth + 32 : 56
-                Material.background: AppTheme.color
-                contentItem: Row {
-                    id: offlineRow
-                    spacing: 8
-                    Icon { name: "wifi_off"; color: "white" }
-                    Label {
-                        visible: hover.hovered
-                        text: page.model.leituraOfflineTexto
-                        color: "white"
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                }
-                HoverHandler {
-                    id: hover
-                    onHoveredChanged: page.model.mouseSobreOffline = hovered
-                }
-                onClicked: page.model.abrirLeituraOffline()
-                Accessible.name: page.model.leituraOfflineTexto
+                active: page.model.mostrarLeituraOffline
+                sourceComponent: leituraOffline
             }
         }
     }
 
+    // The linter does not follow the page's id into a component, which Qt 6.4 allows.
+    // qmllint disable unqualified
     Component {
-        id: ldapDialog
-        LDAPLoginDialog {
-            onClosed: destroy()
+        id: leituraOffline
+
+        RoundButton {
+            objectName: "leituraOffline"
+            radius: 28
+            height: 56
+            width: hover.hovered ? offlineRow.implicitWidth + 32 : 56
+            Material.background: AppTheme.color
+            contentItem: Row {
+                id: offlineRow
+                spacing: 8
+                Icon { name: "wifi_off"; color: "white" }
+                Label {
+                    visible: hover.hovered
+                    text: page.model.leituraOfflineTexto
+                    color: "white"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            HoverHandler {
+                id: hover
+                onHoveredChanged: page.model.mouseSobreOffline = hovered
+            }
+            onClicked: page.model.abrirLeituraOffline()
+            Accessible.name: page.model.leituraOfflineTexto
         }
     }
+    // qmllint enable unqualified
 }
