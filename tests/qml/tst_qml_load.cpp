@@ -142,6 +142,23 @@ void textosMostrados(QQuickItem *item, QStringList &textos)
     }
 }
 
+// Made as its maker makes it: a file whose root requires properties gets them, and the others nothing.
+// `sobreposicao` stands for the window's overlay, which a dialog of the UI port is given.
+std::unique_ptr<QObject> criar(QQmlComponent &component, QQuickItem *sobreposicao)
+{
+    if (!component.url().path().endsWith(u"/porta/DialogoDoPedido.qml"_s))
+        return std::unique_ptr<QObject>(component.create());
+    // A question, with both its buttons; the dialog releases the request when it goes.
+    auto *pedido = new DialogRequest;
+    pedido->kind = u"confirm"_s;
+    pedido->title = u"Confirmar"_s;
+    pedido->text = u"Confirma o envio?"_s;
+    pedido->acceptText = u"Sim"_s;
+    pedido->rejectText = u"Não"_s;
+    return std::unique_ptr<QObject>(component.createWithInitialProperties(
+        {{u"request"_s, QVariant::fromValue(pedido)}, {u"sobreposicao"_s, QVariant::fromValue(sobreposicao)}}));
+}
+
 } // namespace
 
 class TestQmlLoad : public QObject
@@ -152,6 +169,8 @@ private:
     std::unique_ptr<testing::QmlEnvironment> m_env;
     // One engine for every file, as the program has: its types are compiled once.
     std::unique_ptr<QQmlEngine> m_engine;
+    // The window's overlay, for the dialogs that are given it.
+    QQuickItem m_sobreposicao;
 
 private Q_SLOTS:
     void initTestCase()
@@ -159,6 +178,7 @@ private Q_SLOTS:
         m_env = std::make_unique<testing::QmlEnvironment>();
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(u"qrc:/"_s);
+        m_sobreposicao.setSize(QSizeF(480, 800));
     }
 
     void cleanupTestCase() { m_engine.reset(); }
@@ -188,7 +208,7 @@ private Q_SLOTS:
         previousHandler = qInstallMessageHandler(capture);
         {
             QQmlComponent component(m_engine.get(), QUrl(url));
-            std::unique_ptr<QObject> object(component.create());
+            std::unique_ptr<QObject> object = criar(component, &m_sobreposicao);
             if (!object)
                 warnings << component.errorString();
             // What the file leaves for later runs now: queued calls and zero timers, then what those queued.
@@ -211,7 +231,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, url);
         QQmlComponent component(m_engine.get(), QUrl(url));
-        std::unique_ptr<QObject> object(component.create());
+        std::unique_ptr<QObject> object = criar(component, &m_sobreposicao);
         QVERIFY2(object, qPrintable(component.errorString()));
         QSet<QQuickItem *> itens;
         coletarItens(object.get(), itens);
@@ -234,7 +254,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, url);
         QQmlComponent component(m_engine.get(), QUrl(url));
-        std::unique_ptr<QObject> object(component.create());
+        std::unique_ptr<QObject> object = criar(component, &m_sobreposicao);
         QVERIFY2(object, qPrintable(component.errorString()));
         // A component is named by the screen that uses it: it gets a caption as a screen would give it.
         for (const char *legenda : {"text", "label", "hint", "titulo"}) {
@@ -269,7 +289,7 @@ private Q_SLOTS:
         QAccessible::setActive(true);
         const auto desligar = qScopeGuard([] { QAccessible::setActive(false); });
         QQmlComponent component(m_engine.get(), QUrl(url));
-        std::unique_ptr<QObject> object(component.create());
+        std::unique_ptr<QObject> object = criar(component, &m_sobreposicao);
         QVERIFY2(object, qPrintable(component.errorString()));
         QSet<QQuickItem *> itens;
         coletarItens(object.get(), itens);
