@@ -8,6 +8,10 @@ import Dromik
 ApplicationWindow {
     id: window
 
+    // The blocking spinner and the short notice ("Copiado!"), made at their first use rather than with the window.
+    property QtObject espera: null
+    property QtObject aviso: null
+
     // Finds an item by objectName on the current page, for the UI port's focus requests.
     function findItem(item: Item, name: string): Item {
         if (!item)
@@ -20,6 +24,20 @@ ApplicationWindow {
                 return found
         }
         return null
+    }
+
+    function esperar() {
+        if (UiPort.busy && !espera)
+            espera = Qt.createComponent("components/porta/BusyOverlay.qml").createObject(Overlay.overlay)
+    }
+
+    function avisar(text: string) {
+        if (!aviso)
+            aviso = Qt.createComponent("components/porta/Notice.qml").createObject(Overlay.overlay)
+        // The linter knows only a QObject here.
+        // qmllint disable
+        aviso.show(text)
+        // qmllint enable
     }
 
     // The keys left with the window's root (where no screen hears them) when the focused item went away with its
@@ -78,15 +96,9 @@ ApplicationWindow {
         close.accepted = fechamento.podeFechar()
     }
 
-    BusyOverlay {}
-
     // Every key and press of the window meets its input policy first.
     PoliticaDeEntrada {
         janela: window
-    }
-
-    Notice {
-        id: notice
     }
 
     Connections {
@@ -96,7 +108,8 @@ ApplicationWindow {
             toasts.show(color, text, width, height, durationMs, position, keepOthers, fillWindow)
         }
         function onDialogRequested(request: DialogRequest) { dialogs.open(request) }
-        function onNoticeRequested(text: string) { notice.show(text) }
+        function onNoticeRequested(text: string) { window.avisar(text) }
+        function onBusyChanged() { window.esperar() }
         function onFocusRequested(objectName: string) {
             const item = window.findItem(navigator.currentItem, objectName)
             if (item)

@@ -195,6 +195,32 @@ private Q_SLOTS:
                          u"toast %1 %2 posição 0: Unit Já Lida"_s.arg(AppTheme::failureColor().name()).arg(mostrada)}));
     }
 
+    // The port's blocking spinner covers the window while anything keeps the port busy, and goes with the last.
+    void theBlockingSpinnerShowsWhileThePortIsBusy()
+    {
+        const auto girando = [this] {
+            return acharEntreTodos(m_window->contentItem(), [](QQuickItem *item) {
+                       QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(item);
+                       return item->inherits("QQuickBusyIndicator") && item->isVisible()
+                           && item->property("running").toBool() && acessivel
+                           && acessivel->text(QAccessible::Name) == u"Carregando"_s;
+                   })
+                != nullptr;
+        };
+        QVERIFY(!girando());
+        m_env->ui().abrirCarregando();
+        m_env->ui().abrirCarregando();
+        QTRY_VERIFY(girando());
+        m_env->ui().fecharCarregando();
+        QVERIFY(girando());
+        m_env->ui().fecharCarregando();
+        QTRY_VERIFY(!girando());
+        m_env->ui().abrirCarregando();
+        QTRY_VERIFY(girando());
+        m_env->ui().fecharCarregando();
+        QTRY_VERIFY(!girando());
+    }
+
     // A bottom toast stands clear of the window's edge.
     void toastKeepsClearOfTheBottomEdge()
     {
