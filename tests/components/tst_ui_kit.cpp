@@ -199,12 +199,13 @@ private Q_SLOTS:
     void theBlockingSpinnerShowsWhileThePortIsBusy()
     {
         const auto girando = [this] {
-            return acharEntreTodos(m_window->contentItem(), [](QQuickItem *item) {
-                       QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(item);
-                       return item->inherits("QQuickBusyIndicator") && item->isVisible()
-                           && item->property("running").toBool() && acessivel
-                           && acessivel->text(QAccessible::Name) == u"Carregando"_s;
-                   })
+            return acharEntreTodos(m_window->contentItem(),
+                                   [](QQuickItem *item) {
+                                       QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(item);
+                                       return item->inherits("QQuickBusyIndicator") && item->isVisible()
+                                           && item->property("running").toBool() && acessivel
+                                           && acessivel->text(QAccessible::Name) == u"Carregando"_s;
+                                   })
                 != nullptr;
         };
         QVERIFY(!girando());

@@ -67,8 +67,9 @@ QCoro::Task<> SaidaDaConsolidacao::doPedir()
     m_pedido->passarA(AcaoOcupada::Fase::perguntando);
     const EntregaAoDono entrega(this, lcConsolidacaoUnificada, u"answer to the leaving question"_s);
     // The dialog reads the question from here, so that its count follows the wizard while it is open.
+    const QVariantMap propriedades{{u"saida"_s, QVariant::fromValue(this)}};
     const std::optional<std::optional<bool>> sair
-        = co_await entrega(abrirDialogoDe<bool>(*m_ui, dialogoSaida, {{u"saida"_s, QVariant::fromValue(this)}}));
+        = co_await entrega(abrirDialogoDe<bool>(*m_ui, dialogoSaida, propriedades));
     if (sair && *sair && **sair && pendentes() > 0)
         Q_EMIT confirmada();
 }

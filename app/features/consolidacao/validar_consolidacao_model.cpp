@@ -265,8 +265,8 @@ QCoro::Task<> ValidarConsolidacaoModel::doAprovarItem()
                                                        &fotos.foto4, &fotos.foto5, &fotos.foto6};
         for (size_t i = 0; i < m_fotos.size(); ++i)
             *textos[i] = m_fotos[i] ? QString::fromLatin1(m_fotos[i]->toBase64()) : QString();
-        const bool aprovado = co_await m_api.estufagem().PutAprovarEstufagem(
-            AprovarEstufagemRequest{.idBookingItem = id, .fotos = {fotos}});
+        const AprovarEstufagemRequest pedido{.idBookingItem = id, .fotos = {fotos}};
+        const bool aprovado = co_await m_api.estufagem().PutAprovarEstufagem(pedido);
         if (!guardaLinha.vivo())
             co_return;
         if (!aprovado) {

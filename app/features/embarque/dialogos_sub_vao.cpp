@@ -34,7 +34,8 @@ QCoro::Task<> mostrarSucessoPorSubVao(UiPort *ui, QList<SubVaoEmbarcado> subvaos
     QStringList linhas;
     for (const SubVaoEmbarcado &subvao : std::as_const(subvaos))
         linhas << u"%1 / %2: %3"_s.arg(subvao.vao, subvao.subVao, QString::number(subvao.quantidade));
-    co_await ui->abrirDialogo(dialogoSucesso, {{u"linhas"_s, linhas}});
+    const QVariantMap propriedades{{u"linhas"_s, linhas}};
+    co_await ui->abrirDialogo(dialogoSucesso, propriedades);
 }
 
 } // namespace dromik::embarque

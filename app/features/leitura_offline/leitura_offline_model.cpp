@@ -190,8 +190,8 @@ QCoro::Task<> LeituraOfflineModel::salvar()
 QCoro::Task<> LeituraOfflineModel::carregar()
 {
     const EntregaAoDono entrega(this, lcLeituraOffline, u"file chosen to load"_s);
-    const std::optional<std::optional<QString>> escolhido
-        = co_await entrega(m_arquivos->abrir({{u"Planilha"_s, {u"xlsx"_s}}}));
+    const QList<FiltroDeArquivos> filtros{{u"Planilha"_s, {u"xlsx"_s}}};
+    const std::optional<std::optional<QString>> escolhido = co_await entrega(m_arquivos->abrir(filtros));
     if (!escolhido)
         co_return;
     const std::optional<QString> &caminho = *escolhido;
