@@ -300,10 +300,14 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("teclas"); // before the answer; Backtab as Shift+Tab
         QTest::addColumn<int>("resposta");
         QTest::addColumn<bool>("sim");
-        QTest::newRow("Space on the first button") << QList<int>{} << int(Qt::Key_Space) << false;
-        QTest::newRow("Tab, then Enter") << QList<int>{Qt::Key_Tab} << int(Qt::Key_Return) << true;
+        // The keys go in while the question is still opening: a quick clerk does not wait for its animation.
+        QTest::addColumn<bool>("abrindo");
+        QTest::newRow("Space on the first button") << QList<int>{} << int(Qt::Key_Space) << false << false;
+        QTest::newRow("Tab, then Enter") << QList<int>{Qt::Key_Tab} << int(Qt::Key_Return) << true << false;
         QTest::newRow("Tab round, Backtab, Space")
-            << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab} << int(Qt::Key_Space) << true;
+            << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab} << int(Qt::Key_Space) << true << false;
+        QTest::newRow("Tab while it opens, then Enter")
+            << QList<int>{Qt::Key_Tab} << int(Qt::Key_Return) << true << true;
     }
 
     void aQuestionTakesTheKeyboard()
@@ -311,6 +315,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, teclas);
         QFETCH(int, resposta);
         QFETCH(bool, sim);
+        QFETCH(bool, abrindo);
         // The clerk's narrow window.
         const QSize tamanho = m_window->size();
         const auto deVolta = qScopeGuard([this, tamanho] { m_window->resize(tamanho); });
@@ -333,14 +338,18 @@ private Q_SLOTS:
         auto running = [&]() -> QCoro::Task<> {
             answer = co_await m_env->ui().confirmar(u"Sair"_s, u"Deseja sair?"_s, u"Sim"_s, u"Não"_s);
         }();
-        QTRY_VERIFY(button(m_window, u"Sim"_s) && popupAberto(button(m_window, u"Sim"_s)));
-        QTRY_VERIFY(button(m_window, u"Não"_s)->hasActiveFocus());
+        QTRY_VERIFY(button(m_window, u"Sim"_s) && button(m_window, u"Não"_s)->hasActiveFocus());
+        if (abrindo && popupAberto(button(m_window, u"Sim"_s)))
+            QSKIP("the question had finished opening before the keys");
+        if (!abrindo)
+            QTRY_VERIFY(popupAberto(button(m_window, u"Sim"_s)));
         for (const int tecla : std::as_const(teclas)) {
             if (tecla == Qt::Key_Backtab)
                 QTest::keyClick(m_window, Qt::Key_Tab, Qt::ShiftModifier);
             else
                 QTest::keyClick(m_window, Qt::Key(tecla));
         }
+        QTRY_VERIFY(popupAberto(button(m_window, u"Sim"_s)));
         QVERIFY(button(m_window, sim ? u"Sim"_s : u"Não"_s)->hasActiveFocus());
         // The button the keyboard is on is outlined, the other not: the flat button draws no focus of its own.
         QVERIFY(acharPorNome(button(m_window, sim ? u"Sim"_s : u"Não"_s), u"marcaDeFoco"_s));

@@ -71,6 +71,9 @@ FocoNaTelaDialog {
     onOpened: {
         if (!tomaTeclado)
             return
+        // A Tab during the opening has moved the keyboard on to the other answer already: it stays there.
+        if (botaoSim.activeFocus)
+            return
         botaoNao.forceActiveFocus(Qt.TabFocusReason)
         botaoNao.focusReason = Qt.TabFocusReason
     }
@@ -115,6 +118,7 @@ FocoNaTelaDialog {
         }
         // A message without a button text has no button: a tap outside closes it.
         BotaoDoDialogo {
+            id: botaoSim
             objectName: "botaoSim"
             visible: (!popup.request.raisedButton || popup.request.kind !== "result")
                      && popup.request.acceptText.length > 0
