@@ -306,6 +306,7 @@ private Q_SLOTS:
         QTest::newRow("Tab, then Enter") << QList<int>{Qt::Key_Tab} << int(Qt::Key_Return) << true << false;
         QTest::newRow("Tab round, Backtab, Space")
             << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab} << int(Qt::Key_Space) << true << false;
+        QTest::newRow("Escape answers no") << QList<int>{} << int(Qt::Key_Escape) << false << false;
         QTest::newRow("Tab while it opens, then Enter")
             << QList<int>{Qt::Key_Tab} << int(Qt::Key_Return) << true << true;
     }
